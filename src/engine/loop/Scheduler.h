@@ -3,6 +3,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/reactive/Disposable.h"
 
+#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,14 @@ enum class TimeKind { Scaled, Unscaled };
 // The main thread's frame scheduler. Everything here runs on the main thread inside RunFrame(),
 // except Post(), which any thread may call. Every scheduled action returns a Subscription that
 // cancels it; an action whose Subscription is dropped is cancelled too.
+//
+// An action scheduled during a frame never runs earlier than the step it belongs to: one added by
+// a step for that same step waits for the next frame. Frame targets count from FrameCount(), so
+// NextFrame() called anywhere in frame N (or between N and N+1) runs in frame N+1. Timers fire
+// when their time (scaled or unscaled, as read at the start of the frame) has reached the due
+// time; due timers run most overdue first. A repeating timer runs at most once per frame and keeps
+// its phase, skipping the intervals it missed. An exception escaping an action is reported through
+// UnhandledErrors and the frame goes on.
 class Scheduler {
 public:
     explicit Scheduler(IClock& clock);
@@ -49,6 +58,11 @@ public:
     // The scheduler of the running app (or of a test); absent until one is made current.
     static Scheduler* Current();
     static void SetCurrent(Scheduler* scheduler);
+
+    // The coroutine frames of unfinished tasks; those still alive when the scheduler is destroyed
+    // are destroyed first, in the destructor. Used by Task.
+    void AdoptTaskFrame(std::coroutine_handle<> frame);
+    void ReleaseTaskFrame(std::coroutine_handle<> frame);
 
 private:
     struct Impl;

@@ -8,15 +8,16 @@ namespace PVA::Core::Controllers {
 template <class T>
 class Singleton {
 public:
-    static T* Instance() { return instance_; }
+    // The slot holds the base; the cast to T happens only once the object is fully built.
+    static T* Instance() { return instance_ ? static_cast<T*>(instance_) : nullptr; }
     // For tests that build several apps in one process.
     static void ResetInstance() { instance_ = nullptr; }
 
 protected:
-    Singleton() { instance_ = static_cast<T*>(this); }
+    Singleton() { instance_ = this; }
     ~Singleton()
     {
-        if (instance_ == static_cast<T*>(this)) {
+        if (instance_ == this) {
             instance_ = nullptr;
         }
     }
@@ -24,7 +25,7 @@ protected:
     Singleton& operator=(const Singleton&) = delete;
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline Singleton* instance_ = nullptr;
 };
 
 } // namespace PVA::Core::Controllers

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/states/TypedState.h"
+#include "foundation/states/ViewStateType.h"
+
+namespace PVA::Core::States {
+
+// The view layer's state while the desktop link is down.
+class ViewDisconnectedState : public TypedState<ViewStateType> {
+public:
+    ViewDisconnectedState() : TypedState(ViewStateType::Disconnected) {}
+
+    ::PVA::Core::States::StateEntityType StateEntityType() const override
+    {
+        return ::PVA::Core::States::StateEntityType::View;
+    }
+    void OnUpdate() override {}
+    void OnStateEnter(const std::any& /*args*/) override {}
+    void OnStateExit() override {}
+    void Dispose() override {}
+};
+
+} // namespace PVA::Core::States

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/states/StateController.h"
+
+namespace PVA::GUI {
+
+class ActionBarStateController : public Core::Controllers::StateController {
+};
+
+} // namespace PVA::GUI
