@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Texture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class TexturePool;
+
+// A decoded image, or why there is none.
+struct TextureDecodeResult {
+    std::shared_ptr<Texture> texture;
+    std::string error;
+
+    bool Ok() const { return texture != nullptr; }
+};
+
+// Encoded file bytes, or why there are none.
+struct TextureEncodeResult {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+
+    bool Ok() const { return error.empty(); }
+};
+
+// PNG and JPEG to and from RGBA32 textures. Input is untrusted: damaged, truncated or oversized
+// files give an error result, and the image size is checked before any pixel memory is taken.
+class TextureCodec {
+public:
+    // Largest side and pixel count accepted when decoding.
+    static constexpr int kMaxSide = 16384;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+
+    // Decodes a PNG or JPEG file. With a pool, the pixels go into a texture rented from it.
+    static TextureDecodeResult Decode(std::span<const std::uint8_t> bytes, TexturePool* pool = nullptr);
+    // Replaces the texture's size and pixels with the decoded file; on error it is left unchanged.
+    static std::string LoadImage(Texture& texture, std::span<const std::uint8_t> bytes);
+
+    static TextureEncodeResult EncodeToPng(const Texture& texture);
+    // quality 1..100 (clamped).
+    static TextureEncodeResult EncodeToJpg(const Texture& texture, int quality = 75);
+};
+
+} // namespace engine
