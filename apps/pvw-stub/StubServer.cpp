@@ -1,0 +1,326 @@
+#include "StubServer.h"
+
+#include "StubSession.h"
+
+#include "link/codec/WireCodec.h"
+#include "link/manager/NetworkManager.h"
+
+#include <google/protobuf/util/json_util.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace pvwstub {
+
+using Message = Pavox::Network::Proto::TcpMessage;
+
+namespace {
+
+asio::ip::tcp::endpoint TcpEndpoint(const std::string& address, std::uint16_t port)
+{
+    return {asio::ip::make_address_v4(address), port};
+}
+
+// A data file holds one message or an array of messages, in protobuf's JSON form.
+std::vector<Message> ReadMessages(const std::filesystem::path& path)
+{
+    std::vector<Message> messages;
+    std::ifstream file(path);
+    if (!file) {
+        return messages;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
+        std::cerr << "pvw-stub: " << path << " is not JSON\n";
+        return messages;
+    }
+    const auto items = json.is_array() ? json : nlohmann::json::array({json});
+    for (const auto& item : items) {
+        Message message;
+        const auto status = google::protobuf::util::JsonStringToMessage(item.dump(), &message);
+        if (!status.ok()) {
+            std::cerr << "pvw-stub: " << path << ": " << status.ToString() << "\n";
+            continue;
+        }
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
+
+std::string RelayKeyOf(const std::string& text, const NetworkCore::ConnectionKeySettings& keys)
+{
+    using NetworkCore::NetworkManager;
+    return NetworkManager::ComputeMD5ConnectionString(NetworkManager::ComputeMD5ConnectionString(text, keys.ConnectionKeySalt1), keys.ConnectionKeySalt2);
+}
+
+} // namespace
+
+StubServer::StubServer(StubSettings settings)
+    : settings_(std::move(settings))
+    , tcpAcceptor_(io_, TcpEndpoint(settings_.BindAddress, settings_.TcpPort))
+    , relayAcceptor_(io_)
+    , discoverySocket_(io_)
+{
+    tcpPort_ = tcpAcceptor_.local_endpoint().port();
+    if (settings_.EnableRelay) {
+        relayAcceptor_ = asio::ip::tcp::acceptor(io_, TcpEndpoint(settings_.BindAddress, settings_.RelayPort));
+        relayPort_ = relayAcceptor_.local_endpoint().port();
+    }
+    if (settings_.EnableDiscovery) {
+        discoverySocket_.open(asio::ip::udp::v4());
+        discoverySocket_.bind(asio::ip::udp::endpoint(asio::ip::make_address_v4(settings_.BindAddress), settings_.DiscoveryPort));
+        discoveryPort_ = discoverySocket_.local_endpoint().port();
+    }
+    if (!settings_.LogPath.empty()) {
+        log_ = std::fopen(settings_.LogPath.string().c_str(), "a");
+        if (!log_) {
+            throw std::runtime_error("pvw-stub: cannot open the request log " + settings_.LogPath.string());
+        }
+    }
+    AcceptLinks(tcpAcceptor_, false);
+    if (settings_.EnableRelay) {
+        AcceptLinks(relayAcceptor_, true);
+    }
+    if (settings_.EnableDiscovery) {
+        ReceiveDiscovery();
+    }
+    thread_ = std::thread([this] { io_.run(); });
+}
+
+StubServer::~StubServer()
+{
+    asio::post(io_, [this] {
+        asio::error_code ignored;
+        tcpAcceptor_.close(ignored);
+        relayAcceptor_.close(ignored);
+        discoverySocket_.close(ignored);
+        std::set<std::shared_ptr<StubSession>> sessions;
+        {
+            std::lock_guard lock(mutex_);
+            sessions = sessions_;
+        }
+        for (const auto& session : sessions) {
+            session->Close();
+        }
+    });
+    thread_.join();
+    if (log_) {
+        std::fclose(log_);
+    }
+}
+
+void StubServer::AcceptLinks(asio::ip::tcp::acceptor& acceptor, bool relay)
+{
+    acceptor.async_accept([this, &acceptor, relay](const asio::error_code& error, asio::ip::tcp::socket socket) {
+        if (error) {
+            return;
+        }
+        auto session = std::make_shared<StubSession>(*this, std::move(socket), relay);
+        {
+            std::lock_guard lock(mutex_);
+            sessions_.insert(session);
+        }
+        session->Start();
+        AcceptLinks(acceptor, relay);
+    });
+}
+
+void StubServer::ReceiveDiscovery()
+{
+    discoverySocket_.async_receive_from(asio::buffer(discoveryBuffer_), discoverySender_, [this](const asio::error_code& error, std::size_t count) {
+        if (error) {
+            return;
+        }
+        const auto request = NetworkCore::WireCodec::Deserialize<Pavox::Network::Proto::UdpMessage>(
+            std::span<const std::uint8_t>(discoveryBuffer_.data(), count));
+        if (request.Ok() && request.message->request() == Pavox::Network::Proto::UdpMessage::SearchingServers) {
+            Pavox::Network::Proto::UdpMessage answer;
+            answer.set_request(Pavox::Network::Proto::UdpMessage::ServerAuthorization);
+            answer.mutable_info()->set_name(settings_.ServerName);
+            answer.mutable_info()->set_address(settings_.BindAddress);
+            const auto bytes = NetworkCore::WireCodec::SerializeToBytes(answer).bytes;
+            asio::error_code ignored;
+            discoverySocket_.send_to(asio::buffer(bytes), asio::ip::udp::endpoint(discoverySender_.address(), settings_.AnswerPort), 0, ignored);
+        }
+        ReceiveDiscovery();
+    });
+}
+
+void StubServer::Record(const Message& message)
+{
+    std::string payload;
+    google::protobuf::util::JsonPrintOptions options;
+    options.preserve_proto_field_names = true;
+    (void)google::protobuf::util::MessageToJsonString(message, &payload, options);
+    const int code = message.request();
+    const std::string name = Message::RequestType_IsValid(code) ? Message::RequestType_Name(static_cast<Message::RequestType>(code)) : "";
+    const std::string text = "{\"request\":" + std::to_string(code) + ",\"name\":\"" + name + "\",\"payload\":" + payload + "}\n";
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back({code, payload});
+        ++counts_[code];
+        std::fputs(text.c_str(), log_ ? log_ : stdout);
+        std::fflush(log_ ? log_ : stdout);
+    }
+    requestArrived_.notify_all();
+}
+
+void StubServer::Forget(const std::shared_ptr<StubSession>& session)
+{
+    std::lock_guard lock(mutex_);
+    sessions_.erase(session);
+}
+
+std::vector<Message> StubServer::AnswersFor(int request) const
+{
+    if (settings_.DataDir.empty()) {
+        return {};
+    }
+    return ReadMessages(settings_.DataDir / "answers" / (std::to_string(request) + ".json"));
+}
+
+std::vector<Message> StubServer::OnConnectMessages() const
+{
+    std::vector<Message> messages;
+    const auto folder = settings_.DataDir / "on_connect";
+    if (settings_.DataDir.empty() || !std::filesystem::is_directory(folder)) {
+        return messages;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        for (auto& message : ReadMessages(file)) {
+            messages.push_back(std::move(message));
+        }
+    }
+    return messages;
+}
+
+bool StubServer::AcceptsRelayKey(const std::string& key) const
+{
+    if (!settings_.ConnectionCode.empty() && key == RelayKeyOf(settings_.ConnectionCode, settings_.Keys)) {
+        return true;
+    }
+    std::lock_guard lock(mutex_);
+    return std::find(reconnectionKeys_.begin(), reconnectionKeys_.end(), key) != reconnectionKeys_.end();
+}
+
+void StubServer::RememberSession(const std::string& deviceUid, const std::string& pvaToken, const std::string& pvwToken)
+{
+    const std::string hardwareKey = NetworkCore::NetworkManager::ComputeMD5ConnectionString(settings_.Keys.HardwareKeySalt, deviceUid);
+    const std::string key = RelayKeyOf(pvaToken + hardwareKey + pvwToken, settings_.Keys);
+    std::lock_guard lock(mutex_);
+    reconnectionKeys_.push_back(key);
+}
+
+void StubServer::DropLinks()
+{
+    asio::post(io_, [this] {
+        std::set<std::shared_ptr<StubSession>> sessions;
+        {
+            std::lock_guard lock(mutex_);
+            sessions = sessions_;
+        }
+        for (const auto& session : sessions) {
+            session->Close();
+        }
+    });
+}
+
+void StubServer::SetSilent(bool silent)
+{
+    std::lock_guard lock(mutex_);
+    silent_ = silent;
+}
+
+void StubServer::SetAnswerDelay(std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(mutex_);
+    answerDelay_ = delay;
+}
+
+void StubServer::SetRefuseHandshake(bool refuse)
+{
+    std::lock_guard lock(mutex_);
+    refuseHandshake_ = refuse;
+}
+
+bool StubServer::Silent() const
+{
+    std::lock_guard lock(mutex_);
+    return silent_;
+}
+
+std::chrono::milliseconds StubServer::AnswerDelay() const
+{
+    std::lock_guard lock(mutex_);
+    return answerDelay_;
+}
+
+bool StubServer::RefuseHandshake() const
+{
+    std::lock_guard lock(mutex_);
+    return refuseHandshake_;
+}
+
+void StubServer::Push(Message message)
+{
+    asio::post(io_, [this, message = std::move(message)] {
+        std::set<std::shared_ptr<StubSession>> sessions;
+        {
+            std::lock_guard lock(mutex_);
+            sessions = sessions_;
+        }
+        for (const auto& session : sessions) {
+            if (session->Authorised()) {
+                session->Send(message);
+            }
+        }
+    });
+}
+
+std::vector<RecordedRequest> StubServer::Requests() const
+{
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+std::size_t StubServer::CountOf(int request) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = counts_.find(request);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+bool StubServer::WaitForRequest(int request, std::size_t count, std::chrono::milliseconds deadline) const
+{
+    std::unique_lock lock(mutex_);
+    return requestArrived_.wait_for(lock, deadline, [&] {
+        const auto it = counts_.find(request);
+        return it != counts_.end() && it->second >= count;
+    });
+}
+
+std::size_t StubServer::LinkCount() const
+{
+    std::lock_guard lock(mutex_);
+    return sessions_.size();
+}
+
+std::size_t StubServer::RefusedRelayKeys() const
+{
+    std::lock_guard lock(mutex_);
+    return refusedRelayKeys_;
+}
+
+} // namespace pvwstub

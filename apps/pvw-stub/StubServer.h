@@ -1,0 +1,97 @@
+#pragma once
+
+#include "RecordedRequest.h"
+#include "StubSettings.h"
+
+#include "TcpMessage.pb.h"
+
+#include <asio.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pvwstub {
+
+class StubSession;
+
+// The stand-in desktop server: answers discovery, accepts the link (direct and through the relay
+// path), answers the handshake and pings, sends records from its data folder, and records every
+// request. Tests script it through the methods below; all of them are thread-safe.
+class StubServer {
+public:
+    explicit StubServer(StubSettings settings);
+    ~StubServer();
+    StubServer(const StubServer&) = delete;
+    StubServer& operator=(const StubServer&) = delete;
+
+    std::uint16_t TcpPort() const { return tcpPort_; }
+    std::uint16_t DiscoveryPort() const { return discoveryPort_; }
+    std::uint16_t RelayPort() const { return relayPort_; }
+    const StubSettings& Settings() const { return settings_; }
+
+    // Scripting.
+    void DropLinks();
+    void SetSilent(bool silent);
+    void SetAnswerDelay(std::chrono::milliseconds delay);
+    void SetRefuseHandshake(bool refuse);
+    // Sends a message to every authorised link.
+    void Push(Pavox::Network::Proto::TcpMessage message);
+
+    std::vector<RecordedRequest> Requests() const;
+    std::size_t CountOf(int request) const;
+    bool WaitForRequest(int request, std::size_t count = 1, std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
+    std::size_t LinkCount() const;
+    std::size_t RefusedRelayKeys() const;
+
+private:
+    friend class StubSession;
+
+    void AcceptLinks(asio::ip::tcp::acceptor& acceptor, bool relay);
+    void ReceiveDiscovery();
+    void Record(const Pavox::Network::Proto::TcpMessage& message);
+    void Forget(const std::shared_ptr<StubSession>& session);
+    // What to send in answer to a request, from answers/<code>.json.
+    std::vector<Pavox::Network::Proto::TcpMessage> AnswersFor(int request) const;
+    std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
+    bool AcceptsRelayKey(const std::string& key) const;
+    void RememberSession(const std::string& deviceUid, const std::string& pvaToken, const std::string& pvwToken);
+    bool Silent() const;
+    std::chrono::milliseconds AnswerDelay() const;
+    bool RefuseHandshake() const;
+
+    const StubSettings settings_;
+    asio::io_context io_;
+    asio::ip::tcp::acceptor tcpAcceptor_;
+    asio::ip::tcp::acceptor relayAcceptor_;
+    asio::ip::udp::socket discoverySocket_;
+    asio::ip::udp::endpoint discoverySender_;
+    std::array<std::uint8_t, 2048> discoveryBuffer_{};
+    std::uint16_t tcpPort_ = 0;
+    std::uint16_t discoveryPort_ = 0;
+    std::uint16_t relayPort_ = 0;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable requestArrived_;
+    std::vector<RecordedRequest> requests_;
+    std::map<int, std::size_t> counts_;
+    std::set<std::shared_ptr<StubSession>> sessions_;
+    std::vector<std::string> reconnectionKeys_;
+    std::size_t refusedRelayKeys_ = 0;
+    bool silent_ = false;
+    bool refuseHandshake_ = false;
+    std::chrono::milliseconds answerDelay_{0};
+    std::FILE* log_ = nullptr;
+
+    std::thread thread_;
+};
+
+} // namespace pvwstub

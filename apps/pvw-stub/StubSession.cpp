@@ -1,0 +1,200 @@
+#include "StubSession.h"
+
+#include "StubServer.h"
+
+#include "link/codec/WireCodec.h"
+#include "link/manager/NetworkManager.h"
+
+#include <iostream>
+#include <random>
+
+namespace pvwstub {
+
+using Message = Pavox::Network::Proto::TcpMessage;
+
+namespace {
+
+std::string RandomToken()
+{
+    thread_local std::mt19937_64 engine{std::random_device{}()};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string token;
+    for (int i = 0; i < 32; ++i) {
+        token.push_back(kHex[engine() & 0x0F]);
+    }
+    return token;
+}
+
+} // namespace
+
+StubSession::StubSession(StubServer& server, asio::ip::tcp::socket socket, bool relay)
+    : server_(server), socket_(std::move(socket)), relay_(relay), reader_(server.settings_.MaxFrameLength)
+{
+    asio::error_code ignored;
+    socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+}
+
+void StubSession::Start()
+{
+    if (relay_) {
+        ReadKey();
+    } else {
+        Read();
+    }
+}
+
+void StubSession::ReadKey()
+{
+    key_.resize(kKeyLength);
+    asio::async_read(socket_, asio::buffer(key_), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+        if (error) {
+            self->Close();
+            return;
+        }
+        if (!self->server_.AcceptsRelayKey(self->key_)) {
+            std::cerr << "pvw-stub: relay link refused: unknown connection key\n";
+            {
+                std::lock_guard lock(self->server_.mutex_);
+                ++self->server_.refusedRelayKeys_;
+            }
+            self->Close();
+            return;
+        }
+        self->Read();
+    });
+}
+
+void StubSession::Read()
+{
+    socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this()](const asio::error_code& error, std::size_t count) {
+        if (error) {
+            self->Close();
+            return;
+        }
+        const auto result = self->reader_.Feed(self->buffer_.data(), count, [&](NetworkCore::Bytes&& frame) { self->HandleFrame(frame); });
+        if (result != NetworkCore::FrameReader::Result::Ok) {
+            std::cerr << "pvw-stub: bad frame length " << self->reader_.DataSize() << "; dropping the link\n";
+            self->Close();
+            return;
+        }
+        self->Read();
+    });
+}
+
+void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
+{
+    auto decoded = NetworkCore::WireCodec::Deserialize<Message>(std::span<const std::uint8_t>(frame));
+    if (!decoded.Ok()) {
+        std::cerr << "pvw-stub: undecodable frame: " << decoded.error->ToString() << "\n";
+        return;
+    }
+    const Message& request = *decoded.message;
+    server_.Record(request);
+    if (server_.Silent()) {
+        return;
+    }
+    std::vector<Message> answers;
+    if (request.request() == Message::ClientToServer_Authorization) {
+        Message reply;
+        reply.set_request(Message::ServerToClient_AuthorizationResponse);
+        auto* auth = reply.mutable_authinfo();
+        auth->set_protocolversionmajor(Message::VersionMajor);
+        auth->set_protocolversionminor(Message::VersionMinor);
+        auth->set_appversionpvw(server_.settings_.AppVersionPVW);
+        auth->set_appversionpva(request.authinfo().appversionpva());
+        auth->set_uiversionpva(request.authinfo().uiversionpva());
+        auth->set_controlmacrotype("");
+        auth->set_deviceuid(request.authinfo().deviceuid());
+        auth->set_devicehardwareinfo("");
+        auth->set_devicesoftwareinfo("");
+        auth->set_sessionid(request.authinfo().sessionid());
+        if (server_.RefuseHandshake()) {
+            auth->set_authstate(Message::Authorization_Failed_Login);
+            answers.push_back(std::move(reply));
+        } else {
+            auth->set_authstate(Message::Authorization_Passed);
+            const std::string pvaToken = RandomToken();
+            const std::string pvwToken = RandomToken();
+            auth->set_sessionpvatoken(pvaToken);
+            auth->set_sessionpvwtokensalted3(pvwToken);
+            server_.RememberSession(request.authinfo().deviceuid(), pvaToken, pvwToken);
+            authorised_ = true;
+            answers.push_back(std::move(reply));
+            for (auto& message : server_.OnConnectMessages()) {
+                answers.push_back(std::move(message));
+            }
+        }
+    } else if (request.request() == Message::ClientToServer_PingRequest) {
+        Message pong;
+        pong.set_request(Message::ServerToClient_PingResponse);
+        pong.set_intvalue(request.intvalue());
+        answers.push_back(std::move(pong));
+    } else {
+        answers = server_.AnswersFor(request.request());
+    }
+    Answer(std::move(answers));
+}
+
+void StubSession::Answer(std::vector<Message> answers)
+{
+    if (answers.empty()) {
+        return;
+    }
+    const auto delay = server_.AnswerDelay();
+    if (delay.count() <= 0) {
+        for (const auto& message : answers) {
+            Send(message);
+        }
+        return;
+    }
+    auto timer = std::make_shared<asio::steady_timer>(socket_.get_executor(), delay);
+    timer->async_wait([self = shared_from_this(), timer, answers = std::move(answers)](const asio::error_code& error) {
+        if (!error) {
+            for (const auto& message : answers) {
+                self->Send(message);
+            }
+        }
+    });
+}
+
+// Socket thread only.
+void StubSession::Send(const Message& message)
+{
+    Message copy = message;
+    auto encoded = NetworkCore::WireCodec::SerializeToBytes(copy);
+    if (!encoded.Ok()) {
+        std::cerr << "pvw-stub: cannot encode an answer: " << encoded.error->ToString() << "\n";
+        return;
+    }
+    writes_.push_back(NetworkCore::EncodeFrame(encoded.bytes));
+    WriteNext();
+}
+
+void StubSession::WriteNext()
+{
+    if (writing_ || writes_.empty() || !socket_.is_open()) {
+        return;
+    }
+    writing_ = true;
+    asio::async_write(socket_, asio::buffer(writes_.front()), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+        self->writing_ = false;
+        self->writes_.pop_front();
+        if (error) {
+            self->Close();
+            return;
+        }
+        self->WriteNext();
+    });
+}
+
+void StubSession::Close()
+{
+    asio::error_code ignored;
+    if (socket_.is_open()) {
+        socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+    }
+    server_.Forget(shared_from_this());
+}
+
+} // namespace pvwstub

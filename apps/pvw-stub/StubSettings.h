@@ -1,0 +1,30 @@
+#pragma once
+
+#include "link/manager/ConnectionKeySettings.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace pvwstub {
+
+// Every port defaults to the protocol's number; tests pass free ephemeral ports (0 binds one).
+struct StubSettings {
+    std::string BindAddress = "127.0.0.1";
+    std::uint16_t TcpPort = 25565;
+    std::uint16_t DiscoveryPort = 9050;
+    std::uint16_t AnswerPort = 9051;   // where discovery answers go, on the asking host
+    std::uint16_t RelayPort = 25566;
+    bool EnableDiscovery = true;
+    bool EnableRelay = true;
+    std::string ServerName = "PVW Stub";
+    std::string AppVersionPVW = "stub-1.0";
+    std::filesystem::path DataDir;      // answers/<code>.json and on_connect/*.json
+    std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
+    NetworkCore::ConnectionKeySettings Keys;
+    std::string ConnectionCode;         // the relay accepts the key of this code
+    std::int32_t MaxFrameLength = 64 * 1024 * 1024;
+};
+
+} // namespace pvwstub

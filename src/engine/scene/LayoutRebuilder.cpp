@@ -1,0 +1,88 @@
+#include "engine/scene/LayoutRebuilder.h"
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/ILayoutController.h"
+#include "engine/scene/ILayoutElement.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+bool Skip(const SceneObject& o)
+{
+    return !o.ActiveInHierarchy() || o.IsDestroyPending();
+}
+
+void Calculate(SceneObject& o, int axis)
+{
+    if (Skip(o)) {
+        return;
+    }
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        Calculate(o.GetChild(i), axis);
+    }
+    for (int i = 0; i < o.ComponentCount(); ++i) {
+        Component& c = o.GetComponentAt(i);
+        if ((c.Roles() & RoleLayoutElement) && c.IsActiveAndEnabled()) {
+            ILayoutElement& element = *c.AsLayoutElement();
+            if (axis == 0) {
+                element.CalculateLayoutInputHorizontal();
+            } else {
+                element.CalculateLayoutInputVertical();
+            }
+        }
+    }
+}
+
+void Control(SceneObject& o, int axis)
+{
+    if (Skip(o)) {
+        return;
+    }
+    const int count = o.ComponentCount();
+    for (int pass = 0; pass < 2; ++pass) {
+        const unsigned wanted = pass == 0 ? static_cast<unsigned>(RoleLayoutSelfController) : 0u;
+        for (int i = 0; i < count && i < o.ComponentCount(); ++i) {
+            Component& c = o.GetComponentAt(i);
+            const unsigned roles = c.Roles();
+            if (!(roles & RoleLayoutController) || (roles & RoleLayoutSelfController) != wanted || !c.IsActiveAndEnabled()) {
+                continue;
+            }
+            ILayoutController& controller = *c.AsLayoutController();
+            if (axis == 0) {
+                controller.SetLayoutHorizontal();
+            } else {
+                controller.SetLayoutVertical();
+            }
+        }
+    }
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        Control(o.GetChild(i), axis);
+    }
+}
+
+void RebuildSubtree(SceneObject& root)
+{
+    Calculate(root, 0);
+    Control(root, 0);
+    Calculate(root, 1);
+    Control(root, 1);
+}
+
+} // namespace
+
+void LayoutRebuilder::Run(Scene& scene)
+{
+    Canvas::DriveRootCanvases(scene);
+    for (SceneObject* root : scene.Roots()) {
+        RebuildSubtree(*root);
+    }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(SceneObject& root)
+{
+    RebuildSubtree(root);
+}
+
+} // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/ComponentRoles.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), instanceId_(scene.NextInstanceId()), transform_(*this)
+{
+}
+
+SceneObject::~SceneObject()
+{
+    // Children first, then components: a component's destructor may still look at its object.
+    children_.clear();
+    components_.clear();
+}
+
+void SceneObject::SetName(std::string name)
+{
+    name_ = std::move(name);
+}
+
+void SceneObject::SetActive(bool active)
+{
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    scene_.MarkLayoutDirty();
+    RefreshActive();
+}
+
+std::vector<SceneObject*> SceneObject::Children() const
+{
+    std::vector<SceneObject*> out;
+    out.reserve(children_.size());
+    for (const auto& c : children_) {
+        out.push_back(c.get());
+    }
+    return out;
+}
+
+std::vector<Handle<Component>> SceneObject::ComponentSnapshot() const
+{
+    std::vector<Handle<Component>> out;
+    out.reserve(components_.size());
+    for (const auto& c : components_) {
+        out.emplace_back(c.get());
+    }
+    return out;
+}
+
+std::vector<ObjectHandle> SceneObject::ChildSnapshot() const
+{
+    std::vector<ObjectHandle> out;
+    out.reserve(children_.size());
+    for (const auto& c : children_) {
+        out.emplace_back(c.get());
+    }
+    return out;
+}
+
+bool SceneObject::ParentActive() const
+{
+    return parent_ ? parent_->activeInHierarchy_ : true;
+}
+
+void SceneObject::RefreshActive()
+{
+    const bool now = activeSelf_ && !destroyed_ && ParentActive();
+    if (now == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = now;
+    for (const auto& h : ComponentSnapshot()) {
+        if (Component* c = h.Get()) {
+            if (activeInHierarchy_) {
+                ActivateComponent(*c);
+            } else {
+                DeactivateComponent(*c);
+            }
+        }
+    }
+    for (const auto& h : ChildSnapshot()) {
+        if (SceneObject* child = h.Get(); child && child->parent_ == this) {
+            child->RefreshActive();
+        }
+    }
+}
+
+void SceneObject::ActivateComponent(Component& c)
+{
+    if (!activeInHierarchy_ || c.destroyPending_) {
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        scene_.Guard("Awake", [&c] { c.Awake(); });
+    }
+    if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy_ && c.Alive()) {
+        c.enabledCalled_ = true;
+        scene_.RegisterUpdate(c);
+        scene_.Guard("OnEnable", [&c] { c.OnEnable(); });
+    }
+}
+
+void SceneObject::DeactivateComponent(Component& c)
+{
+    if (!c.enabledCalled_) {
+        return;
+    }
+    c.enabledCalled_ = false;
+    scene_.UnregisterUpdate(c);
+    scene_.Guard("OnDisable", [&c] { c.OnDisable(); });
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component)
+{
+    Component& c = *component;
+    c.owner_ = this;
+    ResolveComponentRoles(c);
+    components_.push_back(std::move(component));
+    scene_.MarkLayoutDirty();
+    ActivateComponent(c);
+}
+
+void SceneObject::NotifyChildrenChanged()
+{
+    scene_.GeometryChanged();
+    for (const auto& h : ComponentSnapshot()) {
+        if (Component* c = h.Get()) {
+            scene_.Guard("OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
+        }
+    }
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
+{
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
+    if (it == children_.end()) {
+        return nullptr;
+    }
+    auto owned = std::move(*it);
+    children_.erase(it);
+    return owned;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
+{
+    if (parent == parent_) {
+        return;
+    }
+    if (parent && parent->IsChildOf(*this)) {
+        throw std::invalid_argument("SetParent: '" + name_ + "' cannot be placed under itself or its own descendant");
+    }
+    if (parent && &parent->scene_ != &scene_) {
+        throw std::invalid_argument("SetParent: '" + name_ + "' and its new parent belong to different scenes");
+    }
+    const Vector2 worldPosition = transform_.Position();
+    const float worldRotation = transform_.WorldRotation();
+    const Vector2 lossyScale = transform_.LossyScale();
+
+    SceneObject* old = parent_;
+    std::unique_ptr<SceneObject> self = old ? old->DetachChild(*this) : scene_.DetachRoot(*this);
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(std::move(self));
+    } else {
+        scene_.AddRoot(std::move(self));
+    }
+    scene_.GeometryChanged();
+    if (worldPositionStays) {
+        transform_.PlaceInWorld(worldPosition, worldRotation, lossyScale);
+    }
+    if (old) {
+        old->NotifyChildrenChanged();
+    }
+    if (parent) {
+        parent->NotifyChildrenChanged();
+    }
+    for (const auto& h : ComponentSnapshot()) {
+        if (Component* c = h.Get()) {
+            scene_.Guard("OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
+        }
+    }
+    RefreshActive();
+}
+
+int SceneObject::SiblingIndex() const
+{
+    const auto& list = parent_ ? parent_->children_ : scene_.roots_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index)
+{
+    auto& list = parent_ ? parent_->children_ : scene_.roots_;
+    const int from = SiblingIndex();
+    const int last = static_cast<int>(list.size()) - 1;
+    const int to = std::clamp(index, 0, last);
+    if (from < 0 || from == to) {
+        return;
+    }
+    auto owned = std::move(list[static_cast<std::size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(owned));
+    if (parent_) {
+        parent_->NotifyChildrenChanged();
+    } else {
+        scene_.GeometryChanged();
+    }
+}
+
+void SceneObject::SetAsLastSibling()
+{
+    const auto& list = parent_ ? parent_->children_ : scene_.roots_;
+    SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const
+{
+    const SceneObject* current = this;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (const auto& c : current->children_) {
+            if (c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        }
+        if (!next) {
+            return nullptr;
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current == this ? nullptr : const_cast<SceneObject*>(current);
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const
+{
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (o == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& fn)
+{
+    // Children as they were before fn ran: fn may end this object's life or change its children.
+    const std::vector<ObjectHandle> children = ChildSnapshot();
+    fn(*this);
+    for (const ObjectHandle& h : children) {
+        if (SceneObject* child = h.Get()) {
+            child->ForEachInHierarchy(fn);
+        }
+    }
+}
+
+Subscription SceneObject::SubscribeDestroyed(std::function<void()> callback)
+{
+    const int id = ++nextCallbackId_;
+    destroyedCallbacks_.emplace_back(id, std::move(callback));
+    std::shared_ptr<const LifeToken> token = Token();
+    return Subscription([this, token, id] {
+        if (!token->alive) {
+            return;
+        }
+        std::erase_if(destroyedCallbacks_, [id](const auto& entry) { return entry.first == id; });
+    });
+}
+
+} // namespace engine

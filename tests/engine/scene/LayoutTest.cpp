@@ -1,0 +1,247 @@
+#include "SceneTestSupport.h"
+
+#include "engine/scene/AspectRatioFitter.h"
+#include "engine/scene/ContentSizeFitter.h"
+#include "engine/scene/GridLayoutGroup.h"
+#include "engine/scene/HorizontalLayoutGroup.h"
+#include "engine/scene/LayoutElement.h"
+#include "engine/scene/LayoutRebuilder.h"
+#include "engine/scene/LayoutUtility.h"
+#include "engine/scene/SceneHarness.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/VerticalLayoutGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace scene_test;
+using engine::LayoutElement;
+using engine::Rect;
+using engine::SceneObject;
+using engine::Vector2;
+
+class LayoutTest : public ::testing::Test {
+protected:
+    SceneObject& Child(const std::string& name, float minW, float prefW, float flexW, float prefH = -1)
+    {
+        SceneObject& o = scene.CreateObject(name, &group);
+        auto& e = o.AddComponent<LayoutElement>();
+        e.SetMinWidth(minW);
+        e.SetPreferredWidth(prefW);
+        e.SetFlexibleWidth(flexW);
+        e.SetPreferredHeight(prefH);
+        return o;
+    }
+    // The child's rect in the group's space.
+    Rect InGroup(const SceneObject& o) const
+    {
+        const auto c = o.Transform().GetWorldCorners();
+        const Vector2 min = group.Transform().InverseTransformPoint(c[0]);
+        const Vector2 max = group.Transform().InverseTransformPoint(c[2]);
+        return Rect::MinMax(min, max);
+    }
+
+    engine::SceneHarness harness;
+    engine::Scene& scene = harness.GetScene();
+    SceneObject& group = MakeBox(scene, "Group", &harness.RootCanvas(), {400, 300});
+};
+
+TEST_F(LayoutTest, VerticalGroupStacksWithPaddingSpacingAndAlignment)
+{
+    auto& layout = group.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetPadding({10, 10, 20, 20});
+    layout.SetSpacing(5);
+    layout.SetChildForceExpandHeight(false);
+    SceneObject& a = Child("a", -1, -1, -1, 50);
+    SceneObject& b = Child("b", -1, -1, -1, 70);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(a), (Rect{-190, 80, 380, 50}));
+    EXPECT_EQ(InGroup(b), (Rect{-190, 5, 380, 70}));
+    EXPECT_EQ(a.Transform().AnchorMin(), Vector2(0, 1));
+    EXPECT_EQ(layout.PreferredHeight(), 165);
+    EXPECT_EQ(layout.MinHeight(), 45);
+
+    layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(a).y, 80 - 67.5f);
+}
+
+TEST_F(LayoutTest, HorizontalGroupSharesSurplusByFlexibleAndShrinksTowardsMin)
+{
+    auto& layout = group.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildForceExpandWidth(false);
+    SceneObject& a = Child("a", 50, 100, 1);
+    SceneObject& b = Child("b", 50, 100, 3);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(a).width, 147.5f);
+    EXPECT_EQ(InGroup(b).width, 242.5f);
+    EXPECT_EQ(InGroup(b).x, -200 + 157.5f);
+    EXPECT_EQ(InGroup(a).height, 300) << "force-expanded height fills the group";
+
+    group.Transform().SetSizeDelta({160, 300});
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(a).width, 75);
+    EXPECT_EQ(InGroup(b).width, 75);
+}
+
+TEST_F(LayoutTest, WithoutChildSizeControlChildrenArePlacedKeepingTheirSize)
+{
+    auto& layout = group.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    layout.SetChildAlignment(engine::TextAnchor::LowerRight);
+    SceneObject& a = MakeBox(scene, "a", &group, {30, 40});
+    SceneObject& b = MakeBox(scene, "b", &group, {50, 60});
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(a), (Rect{120, -150, 30, 40}));
+    EXPECT_EQ(InGroup(b), (Rect{150, -150, 50, 60}));
+}
+
+TEST_F(LayoutTest, IgnoredAndInactiveChildrenAreLeftOut)
+{
+    group.AddComponent<engine::VerticalLayoutGroup>().SetChildForceExpandHeight(false);
+    SceneObject& a = Child("a", -1, -1, -1, 50);
+    SceneObject& ignored = Child("ignored", -1, -1, -1, 50);
+    ignored.GetComponent<LayoutElement>()->SetIgnoreLayout(true);
+    ignored.Transform().SetAnchoredPosition({7, 7});
+    SceneObject& hidden = Child("hidden", -1, -1, -1, 50);
+    hidden.SetActive(false);
+    SceneObject& b = Child("b", -1, -1, -1, 50);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(a).y, 100);
+    EXPECT_EQ(InGroup(b).y, 50);
+    EXPECT_EQ(ignored.Transform().AnchoredPosition(), Vector2(7, 7));
+}
+
+TEST_F(LayoutTest, GridFillsFixedColumnsFromTheStartCorner)
+{
+    auto& grid = group.AddComponent<engine::GridLayoutGroup>();
+    group.Transform().SetSizeDelta({400, 400});
+    grid.SetCellSize({100, 50});
+    grid.SetSpacing({10, 10});
+    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 7; ++i) {
+        cells.push_back(&scene.CreateObject("cell" + std::to_string(i), &group));
+    }
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(*cells[4]), (Rect{-200 + 110, 200 - 60 - 50, 100, 50}));
+    EXPECT_EQ(InGroup(*cells[6]), (Rect{-200, 200 - 120 - 50, 100, 50}));
+    EXPECT_EQ(grid.PreferredWidth(), 320);
+    EXPECT_EQ(grid.MinHeight(), 170);
+
+    grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperRight);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(*cells[0]).x, -200 + 220);
+
+    grid.SetStartCorner(engine::GridLayoutGroup::Corner::UpperLeft);
+    grid.SetStartAxis(engine::GridLayoutGroup::Axis::Vertical);
+    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedRowCount);
+    grid.SetConstraintCount(2);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(*cells[1]), (Rect{-200, 200 - 60 - 50, 100, 50}));
+    EXPECT_EQ(InGroup(*cells[2]).x, -200 + 110);
+}
+
+TEST_F(LayoutTest, ContentSizeFitterTakesThePreferredSizeOfItsGroup)
+{
+    auto& grid = group.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize({100, 50});
+    grid.SetSpacing({10, 10});
+    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(3);
+    grid.SetPadding({5, 5, 5, 5});
+    auto& fitter = group.AddComponent<engine::ContentSizeFitter>();
+    fitter.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    fitter.SetVerticalFit(engine::ContentSizeFitter::FitMode::MinSize);
+    for (int i = 0; i < 7; ++i) {
+        scene.CreateObject("cell", &group);
+    }
+    harness.Step();
+    EXPECT_EQ(group.Transform().GetRect().Size(), Vector2(330, 180));
+}
+
+TEST_F(LayoutTest, NestedFittersFollowTheirChildrenBottomUp)
+{
+    auto& column = group.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetChildForceExpandHeight(false);
+    column.SetSpacing(4);
+    group.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->rect = {0, 0, 64, 32};
+    engine::Image& image = MakeImage(scene, "icon", &group, {1, 1});
+    image.SetSprite(sprite);
+    Child("row", -1, -1, -1, 20);
+    harness.Step();
+    EXPECT_EQ(group.Transform().GetRect().height, 32 + 4 + 20) << "an image prefers its sprite's size";
+    image.Owner().SetActive(false);
+    harness.Step();
+    EXPECT_EQ(group.Transform().GetRect().height, 20);
+}
+
+TEST_F(LayoutTest, AspectRatioFitterModes)
+{
+    SceneObject& box = MakeBox(scene, "box", &group, {200, 10});
+    auto& fitter = box.AddComponent<engine::AspectRatioFitter>();
+    fitter.SetAspectRatio(2);
+    struct Case {
+        engine::AspectRatioFitter::AspectMode mode;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {engine::AspectRatioFitter::AspectMode::WidthControlsHeight, {200, 100}},
+        {engine::AspectRatioFitter::AspectMode::HeightControlsWidth, {200, 100}},
+        {engine::AspectRatioFitter::AspectMode::FitInParent, {400, 200}},
+        {engine::AspectRatioFitter::AspectMode::EnvelopeParent, {600, 300}},
+    };
+    for (const Case& c : cases) {
+        fitter.SetMode(c.mode);
+        scene.ForceUpdateCanvases();
+        EXPECT_EQ(box.Transform().GetRect().Size(), c.size) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(LayoutTest, LayoutComponentsAddedAndRemovedAtRunTime)
+{
+    SceneObject& a = Child("a", -1, -1, -1, 50);
+    SceneObject& b = Child("b", -1, -1, -1, 50);
+    harness.Step();
+    EXPECT_EQ(InGroup(a), InGroup(b)) << "no group yet: both centred";
+
+    auto& layout = group.AddComponent<engine::VerticalLayoutGroup>();
+    layout.SetChildForceExpandHeight(false);
+    harness.Step();
+    EXPECT_EQ(InGroup(b).y, 50);
+
+    scene.Destroy(layout);
+    harness.Step();
+    b.Transform().SetAnchoredPosition({0, 0});
+    harness.Step();
+    EXPECT_EQ(b.Transform().AnchoredPosition(), Vector2(0, 0)) << "nothing drives the child any more";
+
+    group.AddComponent<engine::HorizontalLayoutGroup>();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(group);
+    EXPECT_EQ(InGroup(b).x, 0);
+    EXPECT_EQ(InGroup(b).width, 200);
+}
+
+TEST_F(LayoutTest, HighestPriorityElementWins)
+{
+    SceneObject& o = Child("o", -1, 100, -1);
+    auto& strong = o.AddComponent<LayoutElement>();
+    strong.SetLayoutPriority(5);
+    strong.SetPreferredWidth(30);
+    EXPECT_EQ(engine::LayoutUtility::GetPreferredSize(o.Transform(), 0), 30);
+    strong.SetPreferredWidth(-1);
+    EXPECT_EQ(engine::LayoutUtility::GetPreferredSize(o.Transform(), 0), 100) << "no opinion falls back";
+    strong.SetEnabled(false);
+    strong.SetPreferredWidth(300);
+    EXPECT_EQ(engine::LayoutUtility::GetPreferredSize(o.Transform(), 0), 100) << "disabled elements do not count";
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+#include "SceneTestSupport.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/SceneHarness.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace scene_test;
+using engine::ObjectHandle;
+using engine::SceneObject;
+using ::testing::ElementsAre;
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    engine::SceneHarness harness;
+    engine::Scene& scene = harness.GetScene();
+    Log log = NewLog();
+};
+
+TEST_F(SceneObjectTest, LifecycleRunsAwakeEnableStartUpdateDisableDestroyInOrder)
+{
+    SceneObject& o = scene.CreateObject("A");
+    o.AddComponent<LifecycleRecorder>(log);
+    EXPECT_THAT(*log, ElementsAre("A:Awake", "A:OnEnable"));
+    harness.Step(2);
+    o.SetActive(false);
+    harness.Step();
+    o.SetActive(true);
+    scene.Destroy(o);
+    harness.Step();
+    EXPECT_THAT(*log, ElementsAre("A:Awake", "A:OnEnable", "A:Start", "A:Update", "A:Update", "A:OnDisable", "A:OnEnable",
+                                  "A:Update", "A:OnDisable", "A:OnDestroy"));
+}
+
+TEST_F(SceneObjectTest, ComponentOnInactiveObjectWakesOnFirstActivation)
+{
+    SceneObject& parent = scene.CreateObject("P");
+    parent.SetActive(false);
+    SceneObject& child = scene.CreateObject("C", &parent);
+    auto& rec = child.AddComponent<LifecycleRecorder>(log);
+    rec.SetEnabled(false);
+    EXPECT_TRUE(log->empty());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+
+    parent.SetActive(true);
+    EXPECT_THAT(*log, ElementsAre("C:Awake")) << "awake even while disabled, enable only when enabled";
+    rec.SetEnabled(true);
+    harness.Step();
+    EXPECT_THAT(*log, ElementsAre("C:Awake", "C:OnEnable", "C:Start", "C:Update"));
+}
+
+TEST_F(SceneObjectTest, NeverActiveObjectsGetNoDestroyHook)
+{
+    SceneObject& o = scene.CreateObject("A");
+    o.SetActive(false);
+    o.AddComponent<LifecycleRecorder>(log);
+    scene.DestroyImmediate(o);
+    EXPECT_TRUE(log->empty());
+}
+
+TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren)
+{
+    SceneObject& parent = scene.CreateObject("P");
+    SceneObject& child = scene.CreateObject("C", &parent);
+    child.AddComponent<LifecycleRecorder>(log);
+    ObjectHandle parentHandle = parent.GetHandle();
+    ObjectHandle childHandle = child.GetHandle();
+    engine::Handle<LifecycleRecorder> componentHandle(child.GetComponent<LifecycleRecorder>());
+
+    scene.Destroy(parent);
+    EXPECT_TRUE(parentHandle.Alive()) << "still usable until the frame's update ends";
+    EXPECT_TRUE(parent.IsDestroyPending());
+    harness.Step();
+    EXPECT_FALSE(parentHandle.Alive());
+    EXPECT_FALSE(childHandle.Alive());
+    EXPECT_FALSE(componentHandle.Alive());
+    EXPECT_EQ(childHandle.Get(), nullptr);
+    EXPECT_EQ(scene.FindObject("C"), nullptr);
+    EXPECT_EQ(log->back(), "C:OnDestroy");
+}
+
+TEST_F(SceneObjectTest, DestroyRequestedByLaterFrameCallbacksEndsWithThatFrame)
+{
+    SceneObject& o = scene.CreateObject("A");
+    ObjectHandle handle = o.GetHandle();
+    bool requested = false;
+    engine::Subscription tick = harness.GetScheduler().OnUpdate([&] {
+        if (!requested) {
+            requested = true;
+            scene.Destroy(o);
+        }
+    });
+    harness.Step();
+    EXPECT_FALSE(handle.Alive());
+
+    SceneObject& b = scene.CreateObject("B");
+    ObjectHandle bHandle = b.GetHandle();
+    scene.Destroy(b);
+    EXPECT_TRUE(bHandle.Alive());
+    scene.BuildDrawList();
+    EXPECT_FALSE(bHandle.Alive()) << "drawing flushes what is pending";
+}
+
+TEST_F(SceneObjectTest, DestroyedComponentLeavesItsObject)
+{
+    SceneObject& o = scene.CreateObject("A");
+    auto& rec = o.AddComponent<LifecycleRecorder>(log);
+    engine::Handle<LifecycleRecorder> handle(&rec);
+    scene.Destroy(rec);
+    EXPECT_EQ(o.GetComponent<LifecycleRecorder>(), nullptr) << "a component pending destruction is not found";
+    harness.Step();
+    EXPECT_FALSE(handle.Alive());
+    EXPECT_EQ(o.ComponentCount(), 0);
+    EXPECT_EQ(log->back(), "A:OnDestroy");
+}
+
+TEST_F(SceneObjectTest, DestroyCallbacksAndBoundLifetimesRunOnce)
+{
+    SceneObject& o = scene.CreateObject("A");
+    int destroyed = 0;
+    int disposed = 0;
+    engine::Subscription keep = o.SubscribeDestroyed([&] { ++destroyed; });
+    engine::Subscription dropped = o.SubscribeDestroyed([&] { destroyed += 100; });
+    dropped.Dispose();
+    o.BindLifetime(engine::Subscription([&] { ++disposed; }));
+    scene.DestroyImmediate(o);
+    keep.Dispose();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(disposed, 1);
+}
+
+TEST_F(SceneObjectTest, SetParentKeepsWorldPositionOrLocalValues)
+{
+    SceneObject& a = MakeBox(scene, "A", &harness.RootCanvas(), {200, 200}, {100, 0});
+    SceneObject& b = MakeBox(scene, "B", &harness.RootCanvas(), {200, 200}, {-50, 30});
+    b.Transform().SetLocalScale({2, 2, 1});
+    SceneObject& item = MakeBox(scene, "Item", &a, {10, 10}, {5, 5});
+    const engine::Vector2 world = item.Transform().Position();
+
+    item.SetParent(&b, true);
+    EXPECT_EQ(item.Transform().Position(), world);
+    EXPECT_EQ(item.Transform().AnchoredPosition(), engine::Vector2(77.5f, -12.5f));
+    EXPECT_EQ(item.Transform().LocalScale().x, 0.5f);
+
+    item.SetParent(&a, false);
+    EXPECT_EQ(item.Transform().AnchoredPosition(), engine::Vector2(77.5f, -12.5f)) << "local values kept";
+    EXPECT_EQ(item.Parent(), &a);
+    EXPECT_EQ(b.ChildCount(), 0);
+}
+
+TEST_F(SceneObjectTest, SetParentRefusesCycles)
+{
+    SceneObject& a = scene.CreateObject("A");
+    SceneObject& b = scene.CreateObject("B", &a);
+    EXPECT_THROW(a.SetParent(&b), std::invalid_argument);
+    EXPECT_THROW(a.SetParent(&a), std::invalid_argument);
+}
+
+TEST_F(SceneObjectTest, ReparentingUnderAnInactiveParentDisables)
+{
+    SceneObject& hidden = scene.CreateObject("Hidden");
+    hidden.SetActive(false);
+    SceneObject& o = scene.CreateObject("A");
+    o.AddComponent<LifecycleRecorder>(log);
+    o.SetParent(&hidden);
+    EXPECT_FALSE(o.ActiveInHierarchy());
+    EXPECT_EQ(log->back(), "A:OnDisable");
+    o.SetParent(nullptr);
+    EXPECT_TRUE(o.ActiveInHierarchy());
+    EXPECT_EQ(log->back(), "A:OnEnable");
+}
+
+TEST_F(SceneObjectTest, SiblingIndexAndFind)
+{
+    SceneObject& p = scene.CreateObject("P");
+    SceneObject& a = scene.CreateObject("a", &p);
+    SceneObject& b = scene.CreateObject("b", &p);
+    SceneObject& c = scene.CreateObject("c", &p);
+    scene.CreateObject("deep", &b);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(&p.GetChild(0), &c);
+    EXPECT_EQ(a.SiblingIndex(), 1);
+    c.SetAsLastSibling();
+    EXPECT_EQ(c.SiblingIndex(), 2);
+    a.SetSiblingIndex(99);
+    EXPECT_EQ(a.SiblingIndex(), 2);
+    EXPECT_EQ(p.Find("b/deep")->Name(), "deep");
+    EXPECT_EQ(p.Find("b/none"), nullptr);
+    EXPECT_TRUE(p.Find("b/deep")->IsChildOf(p));
+}
+
+class IMarker {
+public:
+    virtual ~IMarker() = default;
+};
+
+class Marked : public engine::Component, public IMarker {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Marked>(*this); }
+};
+
+TEST_F(SceneObjectTest, ComponentQueriesBySelfParentsChildrenAndInterfaces)
+{
+    SceneObject& root = scene.CreateObject("Root");
+    SceneObject& mid = scene.CreateObject("Mid", &root);
+    SceneObject& leaf = scene.CreateObject("Leaf", &mid);
+    auto& rootMark = root.AddComponent<Marked>();
+    auto& leafMark = leaf.AddComponent<Marked>();
+    mid.SetActive(false);
+
+    EXPECT_EQ(leaf.GetComponent<IMarker>(), &leafMark);
+    EXPECT_EQ(root.GetComponentInChildren<Marked>(), &rootMark);
+    EXPECT_EQ(mid.GetComponentInChildren<Marked>(), nullptr);
+    EXPECT_EQ(mid.GetComponentInChildren<Marked>(true), &leafMark);
+    EXPECT_EQ(root.GetComponentsInChildren<IMarker>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<IMarker>(true).size(), 2u);
+    EXPECT_EQ(leaf.GetComponentInParent<Marked>(), &rootMark) << "the inactive leaf and parent are skipped";
+    EXPECT_EQ(leaf.GetComponentInParent<Marked>(true), &leafMark);
+    EXPECT_EQ(leaf.GetComponentsInParent<Marked>(true).size(), 2u);
+    Marked& added = mid.GetOrAddComponent<Marked>();
+    EXPECT_EQ(&mid.GetOrAddComponent<Marked>(), &added);
+    EXPECT_EQ(mid.ComponentCount(), 1);
+}
+
+// A component that points at another object of its view.
+class Pointer : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Pointer>(*this); }
+    void RemapReferences(const engine::CloneMap& map) override { target = ObjectHandle(map.Map(target.Get())); }
+    ObjectHandle target;
+};
+
+TEST_F(SceneObjectTest, InstantiatedCopyHasItsOwnComponentsAndInnerReferences)
+{
+    SceneObject& original = MakeBox(scene, "View", nullptr, {30, 40}, {1, 2});
+    original.SetTag("GUI");
+    SceneObject& label = scene.CreateObject("Label", &original);
+    SceneObject& outside = scene.CreateObject("Outside");
+    auto& inner = original.AddComponent<Pointer>();
+    inner.target = label.GetHandle();
+    auto& outer = label.AddComponent<Pointer>();
+    outer.target = outside.GetHandle();
+    original.AddComponent<LifecycleRecorder>(log);
+    log->clear();
+
+    SceneObject& parent = scene.CreateObject("Parent");
+    SceneObject& copy = scene.Instantiate(original, &parent);
+    EXPECT_EQ(copy.Name(), "View(Clone)");
+    EXPECT_EQ(copy.Tag(), "GUI");
+    EXPECT_EQ(copy.Parent(), &parent);
+    EXPECT_EQ(copy.Transform().SizeDelta(), engine::Vector2(30, 40));
+    SceneObject* copiedLabel = copy.Find("Label");
+    ASSERT_NE(copiedLabel, nullptr);
+    EXPECT_EQ(copy.GetComponent<Pointer>()->target.Get(), copiedLabel);
+    EXPECT_EQ(copiedLabel->GetComponent<Pointer>()->target.Get(), &outside);
+    EXPECT_THAT(*log, ElementsAre("View(Clone):Awake", "View(Clone):OnEnable"));
+
+    Pointer& typed = scene.Instantiate(inner, nullptr);
+    EXPECT_NE(&typed, &inner);
+    EXPECT_EQ(typed.target.Get(), typed.Owner().Find("Label"));
+}
+
+TEST_F(SceneObjectTest, TemplateIsBuiltWhileInactiveThenActivated)
+{
+    engine::ViewTemplate view{"Row", [this](SceneObject& root) {
+        root.AddComponent<LifecycleRecorder>(log);
+        log->push_back("built");
+        scene.CreateObject("Child", &root).AddComponent<LifecycleRecorder>(log);
+    }};
+    SceneObject& row = scene.Instantiate(view, &harness.RootCanvas());
+    EXPECT_TRUE(row.ActiveSelf());
+    EXPECT_THAT(*log, ElementsAre("built", "Row:Awake", "Row:OnEnable", "Child:Awake", "Child:OnEnable"));
+
+    view.active = false;
+    log->clear();
+    SceneObject& hidden = scene.Instantiate(view, nullptr);
+    EXPECT_FALSE(hidden.ActiveSelf());
+    EXPECT_THAT(*log, ElementsAre("built"));
+}
+
+class Throwing : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Throwing>(*this); }
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(SceneObjectTest, AHookThatThrowsIsReportedAndOthersStillRun)
+{
+    std::vector<std::string> errors;
+    scene.SetErrorHandler([&](const std::string& e) { errors.push_back(e); });
+    scene.CreateObject("Bad").AddComponent<Throwing>();
+    scene.CreateObject("Good").AddComponent<LifecycleRecorder>(log);
+    harness.Step();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    EXPECT_EQ(log->back(), "Good:Update");
+}
+
+TEST_F(SceneObjectTest, DumpJsonListsNamesRectsAndActiveFlags)
+{
+    SceneObject& box = MakeBox(scene, "Box", &harness.RootCanvas(), {100, 50});
+    box.SetActive(false);
+    const auto json = nlohmann::json::parse(harness.DumpJson());
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0]["name"], "Canvas");
+    EXPECT_EQ(json[0]["rect"]["width"], 1080);
+    const auto& child = json[0]["children"][0];
+    EXPECT_EQ(child["name"], "Box");
+    EXPECT_EQ(child["active"], false);
+    EXPECT_EQ(child["rect"]["height"], 50);
+    EXPECT_EQ(child["position"][0], 540);
+}
+
+} // namespace
