@@ -20,11 +20,13 @@ bool ParseNumber(const std::string& text, T& value)
 
 std::string Usage()
 {
-    return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--no-logging]\n"
+    return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds\n"
            "  --data-dir DIR  keep the app's files in DIR\n"
+           "  --screenshot FILE  write a PNG of the screen when the run ends (headless, 3 frames\n"
+           "                  unless --frames or --seconds says otherwise)\n"
            "  --no-logging    write no log lines\n";
 }
 
@@ -74,9 +76,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 return result;
             }
             o.dataDir = text;
+        } else if (arg == "--screenshot") {
+            if (!value(text)) {
+                return result;
+            }
+            o.screenshot = text;
         } else {
             result.error = "unknown argument '" + arg + "'";
             return result;
+        }
+    }
+    if (o.screenshot) {
+        o.headless = true;
+        if (!o.frames && !o.seconds) {
+            o.frames = 3;
         }
     }
     return result;

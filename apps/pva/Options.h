@@ -14,6 +14,7 @@ struct Options {
     std::optional<std::int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;        // stop after this much time
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> screenshot;  // write a PNG of the screen when the run ends
     bool logging = true;
     bool help = false;
 };

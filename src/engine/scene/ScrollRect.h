@@ -4,6 +4,7 @@
 #include "engine/scene/EventHandlers.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Rect.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/Vector2.h"
 

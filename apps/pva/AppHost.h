@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Options.h"
+
+#include "engine/container/Container.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/MainLoop.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Scene.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::qt {
+class QtPlatform;
+class SceneRenderer;
+class WindowHost;
+} // namespace engine::qt
+
+namespace pva_app {
+
+// The running app: the clock, the main loop, the container with everything composed, and the
+// scene drawn headless or in a window. Built and destroyed on the main thread; the destructor
+// tears the container down, newest singleton first.
+class AppHost {
+public:
+    explicit AppHost(const Options& options);
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // Runs frames until the limits of the options, a stop signal or the window closing.
+    std::int64_t Run();
+    // Any thread, and signal handlers.
+    void Stop() { loop_.Stop(); }
+    // The PNG of what the app shows now; false (with a message on stderr) when it cannot be written.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    void Compose();
+    void BuildRootView();
+
+    Options options_;
+    engine::SteadyClock clock_;
+    engine::Scheduler scheduler_{clock_};
+    engine::MainLoop loop_{scheduler_, 60};
+    std::unique_ptr<engine::qt::QtPlatform> platform_;
+    engine::Scene scene_{scheduler_};
+    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
+    std::unique_ptr<engine::qt::WindowHost> window_;
+    std::unique_ptr<engine::Container> container_;
+    engine::Subscription tick_;
+    engine::Subscription qtEvents_;
+};
+
+} // namespace pva_app

@@ -1,0 +1,98 @@
+// Runs the real pva executable and checks what a user sees: its output, exit code and screenshot.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunPva(const std::string& arguments)
+{
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + PVA_APP_PATH + "' " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        result.output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class AppProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("pva-app-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string DataDir() const { return "--data-dir '" + (dir_ / "data").string() + "'"; }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(AppProcessTest, HeadlessRunStopsByItselfAndLogsInTheAppFormat)
+{
+    const RunResult run = RunPva("--headless --frames 5 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // "[HH:mm:ss.fff][caller] message"
+    EXPECT_NE(run.output.find("][AppHost] PVA started (headless)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("PVA stopping after 5 frames"), std::string::npos) << run.output;
+}
+
+TEST_F(AppProcessTest, ScreenshotIsAPngOfThePhoneScreen)
+{
+    const auto shot = dir_ / "screen.png";
+    const RunResult run = RunPva("--screenshot '" + shot.string() + "' " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(shot, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    file.read(reinterpret_cast<char*>(head.data()), head.size());
+    ASSERT_TRUE(file) << "no screenshot written";
+    const std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), head.begin()));
+    const auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    EXPECT_EQ(be32(16), 1080);
+    EXPECT_EQ(be32(20), 1920);
+}
+
+struct BadArguments {
+    const char* arguments;
+    const char* message;
+};
+
+class AppArgumentsTest : public AppProcessTest, public ::testing::WithParamInterface<BadArguments> {};
+
+TEST_P(AppArgumentsTest, BadArgumentsAreRefusedWithAClearMessage)
+{
+    const RunResult run = RunPva(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("usage: pva"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
+    ::testing::Values(BadArguments{"--frames", "--frames needs a value"},
+                      BadArguments{"--frames ten", "--frames takes a whole number of frames, not 'ten'"},
+                      BadArguments{"--seconds -1", "--seconds takes a number of seconds, not '-1'"},
+                      BadArguments{"--fly", "unknown argument '--fly'"}));
+
+} // namespace
