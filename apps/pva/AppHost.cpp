@@ -1,6 +1,5 @@
 #include "AppHost.h"
 
-#include "engine/log/PlatformLog.h"
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
@@ -8,15 +7,14 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/assets/StreamingAssets.h"
+#include "foundation/installers/AppInstaller.h"
+#include "foundation/app/AppModeType.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/AppLogger.h"
-#include "foundation/logging/ApplicationLogger.h"
-#include "foundation/logging/LoggerType.h"
-#include "foundation/logging/NetworkLogger.h"
-#include "foundation/logging/PvwLogCacheService.h"
 #include "foundation/states/StateManager.h"
-#include "foundation/states/ViewStateController.h"
-#include "link/device/DeviceFacts.h"
-#include "network/HttpsLogService.h"
+#include "model/enums/EnumText.h"
 
 #include <QObject>
 
@@ -28,14 +26,15 @@ namespace pva_app {
 namespace {
 
 using MerrowinLab::Utils::AppLogger;
-using PVA::Core::PvwLogCacheService;
-using PVA::Core::Services::ApplicationLogger;
-using PVA::Core::Services::ILogger;
-using PVA::Core::Services::LoggerType;
-using PVA::Core::Services::NetworkLogger;
 
 // A phone screen in portrait, for headless runs and screenshots.
 constexpr engine::Vector2 HeadlessScreen{1080, 1920};
+
+// The shipped files: next to the executable when installed, else the source tree's.
+std::filesystem::path DefaultAssetsDir()
+{
+    return PVA_ASSETS_DIR;
+}
 
 } // namespace
 
@@ -44,7 +43,6 @@ AppHost::AppHost(const Options& options) : options_(options)
     if (options_.dataDir) {
         engine::DataFolder::SetPath(*options_.dataDir);
     }
-    engine::PlatformLog::SetEnabled(options_.logging);
     engine::Scheduler::SetCurrent(&scheduler_);
     AppLogger::SetClock(&clock_);
 
@@ -67,19 +65,43 @@ AppHost::AppHost(const Options& options) : options_(options)
     }
     qtEvents_ = scheduler_.OnUpdate([this] { platform_->ProcessEvents(); });
 
+    application_.SetUrlOpener([this](const std::string& url) { return platform_->OpenUrl(url); });
+    engine::LinuxDeviceSettings deviceSettings;
+    deviceSettings.openUrl = [this](const std::string& url) { return platform_->OpenUrl(url); };
+    deviceSettings.windowScreen = [this]() -> std::optional<engine::ScreenSize> {
+        if (!window_) {
+            return std::nullopt;
+        }
+        const auto screen = platform_->Screen();
+        const auto size = scene_.ScreenSize();
+        return engine::ScreenSize{static_cast<int>(size.x), static_cast<int>(size.y), static_cast<float>(screen.dpi)};
+    };
+    device_ = std::make_unique<engine::LinuxDevice>(scheduler_, deviceSettings);
+    PVA::Core::AndroidBridge::SetDevice(device_.get());
+    engine::Application::SetCurrent(&application_);
+    PVA::Core::Utils::StreamingAssets::SetPath(options_.assetsDir ? *options_.assetsDir : DefaultAssetsDir());
+    installer_ = std::make_unique<PVA::Installers::AppInstaller>(
+        application_, PVA::Core::Utils::StreamingAssets::Path() / "settings", options_.logging);
     container_ = std::make_unique<engine::Container>();
-    PVA::Core::StateManager::SetContainer(container_.get());
     Compose();
     container_->FinishComposition();
+    installer_->OnComposed(*container_);
     tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
+    ReportLifecycle();
+    PlayEvents();
     AppLogger::Print(std::string("PVA started (") + (window_ ? "window" : "headless") + ")");
 }
 
 AppHost::~AppHost()
 {
     tick_.Dispose();
-    container_.reset();  // disposes every singleton, newest first
-    PVA::Core::StateManager::SetContainer(nullptr);
+    application_.Quit();  // ExitApp, while every state machine still exists
+    installer_->Detach();
+    container_.reset();   // disposes every singleton, newest first
+    installer_.reset();
+    PVA::Core::AndroidBridge::SetDevice(nullptr);
+    device_.reset();
+    engine::Application::SetCurrent(nullptr);
     qtEvents_.Dispose();
     window_.reset();
     renderer_.reset();
@@ -93,39 +115,7 @@ void AppHost::Compose()
     c.Bind<engine::IClock>().FromInstance(clock_);
     c.Bind<engine::Scheduler>().FromInstance(scheduler_);
     c.Bind<engine::Scene>().FromInstance(scene_);
-
-    // The unnamed ILogger is the application logger; the Network one also forwards error records
-    // for the desktop through the cache service.
-    c.Bind<ILogger, ApplicationLogger>()
-        .FromMethod<ApplicationLogger>([](engine::Container& c) {
-            return std::make_shared<ApplicationLogger>(c.Resolve<engine::IClock>());
-        })
-        .AsSingle()
-        .NonLazy();
-    c.Bind<PvwLogCacheService>()
-        .FromMethod<PvwLogCacheService>([](engine::Container& c) {
-            return std::make_shared<PvwLogCacheService>(c.Resolve<ILogger>(), c.Resolve<engine::Scheduler>());
-        })
-        .AsSingle()
-        .NonLazy();
-    c.Bind<ILogger, NetworkLogger>()
-        .WithId(LoggerType::Network)
-        .FromMethod<NetworkLogger>([](engine::Container& c) {
-            return std::make_shared<NetworkLogger>(c.Resolve<engine::IClock>(), c.Resolve<PvwLogCacheService>());
-        })
-        .AsSingle()
-        .NonLazy();
-    c.Bind<PVA::Network::HttpsLogService>()
-        .FromMethod<PVA::Network::HttpsLogService>([](engine::Container& c) {
-            auto& clock = c.Resolve<engine::IClock>();
-            const auto facts = NetworkCore::DeviceFacts::Read(clock);
-            return std::make_shared<PVA::Network::HttpsLogService>(
-                clock, facts.deviceUniqueId, c.Resolve<NetworkLogger>(LoggerType::Network));
-        })
-        .AsSingle()
-        .NonLazy();
-
-    c.BindInterfacesAndSelfTo<PVA::Core::ViewStateController>().AsSingle().NonLazy();
+    installer_->InstallBindings(c);
 }
 
 void AppHost::BuildRootView()
@@ -136,6 +126,36 @@ void AppHost::BuildRootView()
     engine::SceneObject& background = scene_.CreateObject("Background", &root);
     background.Transform().StretchToFill();
     background.AddComponent<engine::Image>().SetColor(engine::Color{0.07f, 0.09f, 0.12f, 1.0f});
+}
+
+void AppHost::ReportLifecycle()
+{
+    using PVA::Core::Signals::AppStateChangedEvent;
+    using PVA::Core::States::ApplicationStateType;
+    lifecycle_.Add(AppStateChangedEvent::SubscribeToken([](const AppStateChangedEvent::SignalData& data) {
+        AppLogger::Print("App state " + PVA::Core::Models::EnumText(data.CurrentAppState));
+        if (data.CurrentAppState == ApplicationStateType::EnterApp) {
+            if (const auto mode = PVA::Core::StateManager::AppModeStateType()) {
+                AppLogger::Print("App mode " + PVA::Core::Models::EnumText(*mode));
+            }
+        }
+    }));
+}
+
+void AppHost::PlayEvents()
+{
+    for (const TimedEvent& event : options_.events) {
+        const auto delay = std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(event.seconds));
+        lifecycle_.Add(scheduler_.After(delay, [this, kind = event.kind] {
+            switch (kind) {
+            case TimedEvent::Kind::Pause: application_.NotifyPause(true); break;
+            case TimedEvent::Kind::Resume: application_.NotifyPause(false); break;
+            case TimedEvent::Kind::FocusLost: application_.NotifyFocus(false); break;
+            case TimedEvent::Kind::Focus: application_.NotifyFocus(true); break;
+            case TimedEvent::Kind::Quit: application_.Quit(); break;
+            }
+        }, engine::TimeKind::Unscaled));
+    }
 }
 
 std::int64_t AppHost::Run()

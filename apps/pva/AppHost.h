@@ -3,6 +3,8 @@
 #include "Options.h"
 
 #include "engine/container/Container.h"
+#include "engine/device/LinuxDevice.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/loop/Scheduler.h"
@@ -16,6 +18,10 @@ class QtPlatform;
 class SceneRenderer;
 class WindowHost;
 } // namespace engine::qt
+
+namespace PVA::Installers {
+class AppInstaller;
+} // namespace PVA::Installers
 
 namespace pva_app {
 
@@ -33,24 +39,33 @@ public:
     std::int64_t Run();
     // Any thread, and signal handlers.
     void Stop() { loop_.Stop(); }
+    engine::Application& Application() { return application_; }
     // The PNG of what the app shows now; false (with a message on stderr) when it cannot be written.
     bool SaveScreenshot(const std::string& path);
 
 private:
     void Compose();
     void BuildRootView();
+    // Says on the log what the app's lifecycle does (start sequence, pause, quit).
+    void ReportLifecycle();
+    // The platform events asked for on the command line.
+    void PlayEvents();
 
     Options options_;
     engine::SteadyClock clock_;
     engine::Scheduler scheduler_{clock_};
     engine::MainLoop loop_{scheduler_, 60};
+    engine::Application application_{scheduler_, &loop_, PVA_APP_VERSION};
     std::unique_ptr<engine::qt::QtPlatform> platform_;
     engine::Scene scene_{scheduler_};
     std::unique_ptr<engine::qt::SceneRenderer> renderer_;
     std::unique_ptr<engine::qt::WindowHost> window_;
+    std::unique_ptr<engine::LinuxDevice> device_;
+    std::unique_ptr<PVA::Installers::AppInstaller> installer_;
     std::unique_ptr<engine::Container> container_;
     engine::Subscription tick_;
     engine::Subscription qtEvents_;
+    engine::CompositeDisposable lifecycle_;
 };
 
 } // namespace pva_app

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -16,17 +17,44 @@ bool ParseNumber(const std::string& text, T& value)
     return ec == std::errc() && ptr == end;
 }
 
+// "pause@0.5,resume@1" → the events in order; false on anything else.
+bool ParseEvents(const std::string& text, std::vector<TimedEvent>& events, std::string& error)
+{
+    static const std::pair<const char*, TimedEvent::Kind> kinds[] = {
+        {"pause", TimedEvent::Kind::Pause}, {"resume", TimedEvent::Kind::Resume},
+        {"focus-lost", TimedEvent::Kind::FocusLost}, {"focus", TimedEvent::Kind::Focus},
+        {"quit", TimedEvent::Kind::Quit}};
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        const auto at = item.find('@');
+        double seconds = 0;
+        const std::string name = item.substr(0, at);
+        const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return name == k.first; });
+        if (at == std::string::npos || kind == std::end(kinds) || !ParseNumber(item.substr(at + 1), seconds) ||
+            !std::isfinite(seconds) || seconds < 0) {
+            error = "--events takes items like pause@0.5 (pause, resume, focus-lost, focus, quit), not '" + item + "'";
+            return false;
+        }
+        events.push_back(TimedEvent{kind->second, seconds});
+    }
+    return true;
+}
+
 } // namespace
 
 std::string Usage()
 {
-    return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--screenshot FILE] [--no-logging]\n"
+    return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR]\n"
+           "           [--screenshot FILE] [--events LIST] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds\n"
            "  --data-dir DIR  keep the app's files in DIR\n"
+           "  --assets-dir DIR  read the shipped files (settings, icons) from DIR\n"
            "  --screenshot FILE  write a PNG of the screen when the run ends (headless, 3 frames\n"
            "                  unless --frames or --seconds says otherwise)\n"
+           "  --events LIST   play platform events, e.g. pause@0.5,resume@1,focus-lost@1.2,focus@1.4,quit@2\n"
            "  --no-logging    write no log lines\n";
 }
 
@@ -76,6 +104,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 return result;
             }
             o.dataDir = text;
+        } else if (arg == "--assets-dir") {
+            if (!value(text)) {
+                return result;
+            }
+            o.assetsDir = text;
+        } else if (arg == "--events") {
+            if (!value(text) || !ParseEvents(text, o.events, result.error)) {
+                return result;
+            }
         } else if (arg == "--screenshot") {
             if (!value(text)) {
                 return result;

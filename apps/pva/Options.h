@@ -8,13 +8,22 @@
 
 namespace pva_app {
 
+// A platform notification to play at a time of the run (seconds of real time from the start).
+struct TimedEvent {
+    enum class Kind { Pause, Resume, FocusLost, Focus, Quit };
+    Kind kind;
+    double seconds;
+};
+
 // What the command line asked for.
 struct Options {
     bool headless = false;
     std::optional<std::int64_t> frames;   // stop after this many frames
     std::optional<double> seconds;        // stop after this much time
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;  // the shipped files (settings, icons)
     std::optional<std::string> screenshot;  // write a PNG of the screen when the run ends
+    std::vector<TimedEvent> events;
     bool logging = true;
     bool help = false;
 };

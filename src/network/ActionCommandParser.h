@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace PVA::Network {
 
@@ -29,6 +32,16 @@ public:
 
         std::string ToString() const { return "cmd:name=" + Name + ";value=" + Value; }
     };
+
+    // Not empty and holding "cmd" in any letter case.
+    static bool IsThisACommand(std::string_view text)
+    {
+        constexpr std::string_view marker = "cmd";
+        const auto it = std::search(text.begin(), text.end(), marker.begin(), marker.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+        return !text.empty() && it != text.end();
+    }
 };
 
 } // namespace PVA::Network

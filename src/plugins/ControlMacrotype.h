@@ -1,6 +1,9 @@
 #pragma once
 
+#include "plugins/ControlMacrotypeStructureObject.h"
+
 #include <string>
+#include <vector>
 
 namespace PVA::Network {
 
@@ -9,6 +12,8 @@ class ControlMacrotype {
 public:
     // The UI version of the app this macrotype belongs to.
     std::string UIVersionPVA;
+    // The child controls of a compound control.
+    std::vector<ControlMacrotypeStructureObject> children;
 };
 
 } // namespace PVA::Network

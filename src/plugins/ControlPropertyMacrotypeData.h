@@ -1,9 +1,16 @@
 #pragma once
 
+#include "foundation/utils/Decimal.h"
 #include "foundation/utils/EnumTraits.h"
+#include "model/enums/ActionType.h"
+#include "model/enums/AttributeType.h"
+#include "model/enums/PropertyType.h"
+#include "model/values/DynamicValue.h"
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 namespace PVA::Core::Services {
 
@@ -18,6 +25,26 @@ public:
         ltrim = 3,
         pass = 4,
     };
+
+    // The attribute this parameter describes.
+    PVA::Core::Models::PropertyType PropertyType = PVA::Core::Models::PropertyType::None;
+    PVA::Core::Models::AttributeType AttributeType = PVA::Core::Models::AttributeType::None;
+    PVA::Core::Models::ActionType ActionType = PVA::Core::Models::ActionType::None;
+    std::string ControlParamUID;
+    // The default value in network form; no value when the catalogue gives none.
+    PVA::Core::Models::DynamicValue defaultValue;
+    bool isNullable = true;
+    // Most characters left of the decimal point; 0 or less means no limit.
+    std::int32_t NumericPrecision = 10;
+    // Most characters right of the decimal point; 0 or less means no limit.
+    std::int32_t NumericScale = 4;
+    // Most characters of a text.
+    std::int32_t Length = 4096;
+    // The lowest and highest 64-bit integers mark an absent bound.
+    MerrowinLab::Utils::Decimal RangeLowest = MerrowinLab::Utils::Decimal::FromInt64(std::numeric_limits<std::int64_t>::min());
+    MerrowinLab::Utils::Decimal RangeHighest = MerrowinLab::Utils::Decimal::FromInt64(std::numeric_limits<std::int64_t>::max());
+    // An OutOfRangeInstrictions value.
+    std::int32_t OutOfRangeInstruction = static_cast<std::int32_t>(OutOfRangeInstrictions::pass);
 };
 
 } // namespace PVA::Core::Services

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
+
+#include <functional>
 #include <memory>
 
 namespace PVA::Core::Models {
@@ -13,6 +16,10 @@ class ControlHelper {
 public:
     // True when the control has a parent control that is a Panel or a RadioButtonGroup.
     static bool CanBeCloneable(const std::shared_ptr<PVA::Core::Models::ControlModel>& control);
+    // Runs onReady once the control has a live facade with a view: at once when it has, else on
+    // the first frame it has. Disposing the result cancels the wait; a destroyed control ends it.
+    static engine::Subscription WaitForFacadeReady(const std::shared_ptr<PVA::Core::Models::ControlModel>& control,
+                                                   std::function<void()> onReady);
 };
 
 } // namespace PVA::GUI

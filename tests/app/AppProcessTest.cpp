@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -56,6 +57,31 @@ TEST_F(AppProcessTest, HeadlessRunStopsByItselfAndLogsInTheAppFormat)
     EXPECT_NE(run.output.find("PVA stopping after 5 frames"), std::string::npos) << run.output;
 }
 
+TEST_F(AppProcessTest, StartSequencePauseAndQuitAreAnnouncedInOrder)
+{
+    const RunResult run =
+        RunPva("--headless --seconds 5 --events pause@0.3,resume@0.5,focus-lost@0.7,focus@0.8,quit@1 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> expected = {"App state Launching", "App state EnterApp", "App mode View",
+        "App state Background", "App state Default", "App state Background", "App state Default", "App state ExitApp"};
+    std::size_t from = 0;
+    for (const std::string& line : expected) {
+        const auto at = run.output.find(line, from);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << run.output;
+        from = at + line.size();
+    }
+    // Quitting ends the run long before the time limit.
+    EXPECT_EQ(run.output.find("App state ExitApp", from), std::string::npos) << "ExitApp announced twice";
+}
+
+TEST_F(AppProcessTest, MissingSettingsFailTheStartNamingTheFile)
+{
+    std::filesystem::create_directories(dir_ / "assets" / "settings");
+    const RunResult run = RunPva("--headless --frames 1 --assets-dir '" + (dir_ / "assets").string() + "' " + DataDir());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("AppSettingsInstaller.json"), std::string::npos) << run.output;
+}
+
 TEST_F(AppProcessTest, ScreenshotIsAPngOfThePhoneScreen)
 {
     const auto shot = dir_ / "screen.png";
@@ -93,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
     ::testing::Values(BadArguments{"--frames", "--frames needs a value"},
                       BadArguments{"--frames ten", "--frames takes a whole number of frames, not 'ten'"},
                       BadArguments{"--seconds -1", "--seconds takes a number of seconds, not '-1'"},
-                      BadArguments{"--fly", "unknown argument '--fly'"}));
+                      BadArguments{"--fly", "unknown argument '--fly'"},
+                      BadArguments{"--events jump@1", "--events takes items like pause@0.5"},
+                      BadArguments{"--events pause@soon", "not 'pause@soon'"}));
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "editor/states/PresetEditorState.h"
 #include "editor/states/PresetEditorStateController.h"
 #include "engine/container/ResolveError.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/app/AppStateController.h"
 #include "foundation/states/ViewStateController.h"
 #include "network/states/NetworkState.h"
 #include "network/states/NetworkStateController.h"
@@ -48,6 +51,18 @@ engine::Container& StateManager::RequireContainer(const MerrowinLab::Utils::Type
     return *container_;
 }
 
+Controllers::AppStateController& StateManager::AppStateController() { return Get<Controllers::AppStateController>(); }
+
+Controllers::AppModeStateController& StateManager::AppModeStateController()
+{
+    return Get<Controllers::AppModeStateController>();
+}
+
+Controllers::AppOrientationStateController& StateManager::AppOrientationStateController()
+{
+    return Get<Controllers::AppOrientationStateController>();
+}
+
 PVA::Core::ViewStateController& StateManager::ViewStateController()
 {
     return Get<PVA::Core::ViewStateController>();
@@ -83,6 +98,21 @@ GUI::NavigationDrawerStateController& StateManager::NavigationDrawerStateControl
 GUI::EditorAttributePanelStateController& StateManager::EditorAttributePanelStateController()
 {
     return Get<GUI::EditorAttributePanelStateController>();
+}
+
+std::optional<States::AppModeType> StateManager::AppModeStateType()
+{
+    return KindOf<States::AppModeState>(&AppModeStateController());
+}
+
+std::optional<States::ApplicationStateType> StateManager::GetApplicationStateType()
+{
+    return KindOf<States::ApplicationState>(&AppStateController());
+}
+
+std::optional<States::ApplicationOrientation> StateManager::GetAppOrientation()
+{
+    return KindOf<States::AppOrientationState>(&AppOrientationStateController());
 }
 
 std::optional<States::GridStateType> StateManager::GetGridStateType()

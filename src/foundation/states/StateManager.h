@@ -3,13 +3,20 @@
 #include "engine/container/Container.h"
 #include "foundation/utils/TypeIdentity.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace PVA::Core::Controllers {
+class AppModeStateController;
+class AppOrientationStateController;
+class AppStateController;
 class EditorStateController;
 class GridStateController;
 } // namespace PVA::Core::Controllers
 namespace PVA::Core::States {
+enum class AppModeType : std::int32_t;
+enum class ApplicationOrientation : std::int32_t;
+enum class ApplicationStateType : std::int32_t;
 enum class EditorStateType;
 enum class GridStateType;
 enum class PresetEditorStateType;
@@ -38,6 +45,9 @@ public:
     static void SetContainer(engine::Container* container);
     static engine::Container* Container() { return container_; }
 
+    static Controllers::AppStateController& AppStateController();
+    static Controllers::AppModeStateController& AppModeStateController();
+    static Controllers::AppOrientationStateController& AppOrientationStateController();
     static ::PVA::Core::ViewStateController& ViewStateController();
     static Controllers::EditorStateController& EditorStateController();
     static GUI::ToolBarStateController& ToolBarStateController();
@@ -49,6 +59,9 @@ public:
     static GUI::EditorAttributePanelStateController& EditorAttributePanelStateController();
 
     // The kind of the machine's current state; absent when the machine or its state is absent.
+    static std::optional<States::AppModeType> AppModeStateType();
+    static std::optional<States::ApplicationStateType> GetApplicationStateType();
+    static std::optional<States::ApplicationOrientation> GetAppOrientation();
     static std::optional<States::GridStateType> GetGridStateType();
     static std::optional<States::EditorStateType> GetEditorStateType();
     static std::optional<States::PresetEditorStateType> GetPresetEditorState();

@@ -102,13 +102,13 @@ protected:
     virtual void OnAttributeChangedCallback(const AttributeChangeCommandData& data);
     // Subscriptions the attribute owns; disposed on Initialize and Dispose.
     std::vector<engine::Subscription>& Disposables();
+    // The owning property's parent: a control, a widget, or the parent property.
+    std::shared_ptr<IEntityModel> GrandParent() const;
 
 private:
     void StoreValue(const std::shared_ptr<AttributeValue>& value);
     void Assign(const std::shared_ptr<AttributeValue>& value, bool setDirty);
     void DisposeSubscriptions();
-    // The owning property's parent: a control, a widget, or the parent property.
-    std::shared_ptr<IEntityModel> GrandParent() const;
 
     // The plugin-link uids; most attributes have none, so they live apart.
     struct PluginLink {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "model/attributes/Attribute.h"
-
-namespace PVA::Core::Services {
-class ILogger;
-} // namespace PVA::Core::Services
-
-namespace PVA::Core::Controllers {
-class ControlsController;
-class GridController;
-} // namespace PVA::Core::Controllers
+#include "model/attributes/behaviour/ActionAttribute.h"
+#include "model/attributes/behaviour/AnchorAttribute.h"
+#include "model/attributes/behaviour/CloneableAttribute.h"
+#include "model/attributes/behaviour/CloneableSelectedIdAttribute.h"
+#include "model/attributes/behaviour/EnabledAttribute.h"
+#include "model/attributes/behaviour/ExtendAttribute.h"
+#include "model/attributes/behaviour/FocusedAttribute.h"
+#include "model/attributes/behaviour/HiddenAttribute.h"
+#include "model/attributes/behaviour/OrientationAttribute.h"
+#include "model/attributes/behaviour/SelectedAttribute.h"
 
 // The attribute kinds: each fixes its AttributeType. Kinds with behaviour of their own keep what
 // that behaviour needs from the factory.
@@ -31,12 +32,6 @@ public:
 class ImageColorAttribute final : public AttributeOf<ImageColorAttribute, ColorAttribute> {
 public:
     ImageColorAttribute() : AttributeOf(AttributeType::ImageColor) {}
-};
-
-// Its value is an ActionAttributeValue; the plugin parameter flows into it.
-class ActionAttribute final : public AttributeOf<ActionAttribute> {
-public:
-    ActionAttribute() : AttributeOf(AttributeType::Action) {}
 };
 
 class SizeAttribute final : public AttributeOf<SizeAttribute> {
@@ -67,11 +62,6 @@ public:
 class RangeValueAttribute final : public AttributeOf<RangeValueAttribute> {
 public:
     RangeValueAttribute() : AttributeOf(AttributeType::RangeValue) {}
-};
-
-class OrientationAttribute final : public AttributeOf<OrientationAttribute> {
-public:
-    OrientationAttribute() : AttributeOf(AttributeType::Orientation) {}
 };
 
 class NumericValueArrayAttribute final : public AttributeOf<NumericValueArrayAttribute> {
@@ -109,11 +99,6 @@ public:
     CellSizeAttribute() : AttributeOf(AttributeType::CellSize) {}
 };
 
-class EnabledAttribute final : public AttributeOf<EnabledAttribute> {
-public:
-    EnabledAttribute() : AttributeOf(AttributeType::Enabled) {}
-};
-
 class PlaceholderAttribute final : public AttributeOf<PlaceholderAttribute> {
 public:
     PlaceholderAttribute() : AttributeOf(AttributeType::Placeholder) {}
@@ -149,29 +134,9 @@ public:
     WrappingAttribute() : AttributeOf(AttributeType::Wrapping) {}
 };
 
-class ExtendAttribute final : public AttributeOf<ExtendAttribute> {
-public:
-    ExtendAttribute() : AttributeOf(AttributeType::Extend) {}
-};
-
-class SelectedAttribute final : public AttributeOf<SelectedAttribute> {
-public:
-    SelectedAttribute() : AttributeOf(AttributeType::Selected) {}
-};
-
-class AnchorAttribute final : public AttributeOf<AnchorAttribute> {
-public:
-    AnchorAttribute() : AttributeOf(AttributeType::Anchor) {}
-};
-
 class CloneableMacrotypeAttribute final : public AttributeOf<CloneableMacrotypeAttribute> {
 public:
     CloneableMacrotypeAttribute() : AttributeOf(AttributeType::CloneableMacrotype) {}
-};
-
-class CloneableSelectedIdAttribute final : public AttributeOf<CloneableSelectedIdAttribute> {
-public:
-    CloneableSelectedIdAttribute() : AttributeOf(AttributeType::CloneableSelectedId) {}
 };
 
 class SignAttribute final : public AttributeOf<SignAttribute> {
@@ -207,37 +172,6 @@ public:
 class DisableCyclesAttribute final : public AttributeOf<DisableCyclesAttribute> {
 public:
     DisableCyclesAttribute() : AttributeOf(AttributeType::DisableCycles) {}
-};
-
-class FocusedAttribute final : public AttributeOf<FocusedAttribute> {
-public:
-    explicit FocusedAttribute(Services::ILogger& logger) : AttributeOf(AttributeType::Focused), logger_(&logger) {}
-
-private:
-    Services::ILogger* logger_;
-};
-
-class CloneableAttribute final : public AttributeOf<CloneableAttribute> {
-public:
-    explicit CloneableAttribute(Services::ILogger& logger) : AttributeOf(AttributeType::Cloneable), logger_(&logger) {}
-
-private:
-    Services::ILogger* logger_;
-};
-
-class HiddenAttribute final : public AttributeOf<HiddenAttribute> {
-public:
-    HiddenAttribute(Services::ILogger& logger, Controllers::GridController* gridController,
-                    Controllers::ControlsController* controlsController)
-        : AttributeOf(AttributeType::Hidden), logger_(&logger), gridController_(gridController),
-          controlsController_(controlsController)
-    {
-    }
-
-private:
-    Services::ILogger* logger_;
-    Controllers::GridController* gridController_;
-    Controllers::ControlsController* controlsController_;
 };
 
 } // namespace PVA::Core::Models

@@ -637,54 +637,6 @@ void ControlModel::CancelEdit()
     RevertChanges();
 }
 
-std::shared_ptr<ControlModel> ControlModel::Clone() const
-{
-    auto copy = CloneSelf();
-    if (!copy) {
-        return nullptr;
-    }
-    // The copy gets lists of its own below; until then it must not reach the source's nodes.
-    copy->children_.clear();
-    copy->properties_.clear();
-    copy->position_ = std::make_shared<engine::ReactiveProperty<engine::Vector2>>(position_->Value());
-    copy->isVisible_ = std::make_shared<engine::ReactiveProperty<bool>>(isVisible_->Value());
-    copy->isEnabled_ = std::make_shared<engine::ReactiveProperty<bool>>(isEnabled_->Value());
-    copy->SetCanBeParent(CanBeParent());
-    copy->innerSize_ = std::make_shared<engine::ReactiveProperty<GSize>>(innerSize_->Value());
-    copy->outerSize_ = std::make_shared<engine::ReactiveProperty<GSize>>(outerSize_->Value());
-    copy->cellSize_ = std::make_shared<engine::ReactiveProperty<float>>(cellSize_->Value());
-    copy->nestingLevel_ = std::make_shared<engine::ReactiveProperty<int>>(nestingLevel_->Value());
-    copy->isScrollable_ = std::make_shared<engine::ReactiveProperty<bool>>(isScrollable_->Value());
-    copy->orientation_ = orientation_->Clone();
-    copy->facade_.reset();
-
-    copy->properties_.reserve(properties_.size());
-    for (const auto& property : properties_) {
-        auto cloned = property->Clone();
-        if (cloned) {
-            cloned->SetParent(copy);
-        }
-        copy->properties_.push_back(std::move(cloned));
-    }
-    copy->SubscribePropertyChange();
-    copy->SetParent(ParentControl());
-    copy->filter_ = filter_->Clone();
-
-    copy->onPropertyChanged_ = std::make_shared<PropertyChangedCommand>();
-    copy->onGridCellsChanged_.reset();
-    copy->onDisposed_.reset();
-    copy->onDummyModEnabled_.reset();
-    copy->onControlDeleted_.reset();
-
-    copy->children_.reserve(children_.size());
-    for (const auto& child : children_) {
-        auto cloned = child->Clone();
-        cloned->SetParent(copy);
-        copy->children_.push_back(std::move(cloned));
-    }
-    return copy;
-}
-
 bool ControlModel::Equals(const ControlModel* other) const
 {
     if (other == nullptr) {

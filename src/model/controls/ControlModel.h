@@ -5,6 +5,8 @@
 #include "engine/reactive/ReactiveCommand.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/Vector2.h"
+#include "foundation/utils/Bounds.h"
+#include "foundation/utils/Decimal.h"
 #include "model/contracts/ICustomEditableObject.h"
 #include "model/contracts/IDynamicControl.h"
 #include "model/contracts/IEntityChangeObserver.h"
@@ -21,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +153,8 @@ public:
     virtual bool CanTraverseActionUp() const { return true; }
     virtual bool IsHideOnDeleteInEditor() const { return true; }
     virtual bool CanBeParent() const { return canBeParent_; }
+    // Whether presets may be dropped into the control in the editor.
+    virtual bool CanSpawnPresetsInside() const { return true; }
     virtual void SetCanBeParent(bool value) { canBeParent_ = value; }
 
     // Tree.
@@ -194,13 +199,28 @@ public:
     void SetEnabled(bool enabled);
     bool IsDisabledRecursive() const;
 
-    // Grid geometry (the changing operations the placement data needs).
+    // Grid geometry. Each change reaches the reactive subscribers first, then the bus, and marks
+    // the control dirty last where it marks at all.
     void Move(engine::Vector2 newPos);
     void MoveForce(engine::Vector2 newPos);
     bool CanMove() const { return controlType_ != ControlType::MainPanel; }
     bool CanResizeOuter() const { return controlType_ != ControlType::MainPanel; }
     bool CanResizeInner() const { return true; }
     void SetVisibility(bool visible);
+    // After the control's cells were recomputed; fails with ObjectDisposedException once disposed.
+    void SetGridCells();
+    // Truncated toward zero to 2 decimals; not marked dirty.
+    void SetGridCellSize(MerrowinLab::Utils::Decimal newSize);
+    void ChangeScrollOrientation(PVA::Core::Models::Orientation newOrientation);
+    // From the centre of the first cell to the centre of the last one, in cells.
+    MerrowinLab::Utils::Bounds GetBounds() const;
+    // Overlapping or touching on every axis.
+    bool IsGridIntersect(const MerrowinLab::Utils::Bounds& otherBound) const;
+    bool IsGridContains(engine::Vector2 point) const;
+    GSize GetGridOuterScreenSize() const;
+    GSize GetGridInnerScreenSize() const;
+    bool CanDrawGrid() const;
+    virtual bool CanHaveChildren() const;
 
     // Lifecycle: announces on OnControlDeleted, marks deleted and disposes, once.
     void Delete();
@@ -216,8 +236,30 @@ public:
     void CancelEdit() override;
     std::shared_ptr<IEntityChangeObserver> GetOriginalState() const override { return nullptr; }
 
-    // A deep copy of the control and its subtree with the same uid (see the cloning rules).
+    // A deep copy of the control and its subtree with the same uid (see the cloning rules). The
+    // source is never changed, also when copying fails part way.
     std::shared_ptr<ControlModel> Clone() const;
+    // Fills a control fresh from the factory from baseModel; the children become copies of
+    // baseModel's children (never the same objects, so neither side can dispose the other's).
+    void CopyFromControl(const ControlModel& baseModel);
+    bool CanClone() const { return isCloneable_; }
+
+    // Roles in a dynamic cluster.
+    void SetRole(PVA::Control::Dynamic::ControlRole role);
+    void SetMasterControl(std::shared_ptr<ControlModel> master) { masterControl_ = std::move(master); }
+    // Announced on every call (before the role changes); a slave ignores it.
+    void SetCloneable(bool cloneable);
+    void InitializeCloneableFromAttribute();
+    bool HasCloneableChildren() const;
+    void IterateCloneableSelfOrChildren(const std::function<void(const std::shared_ptr<ControlModel>&)>& action) const;
+    bool CanCloneableHighlight() const;
+    std::shared_ptr<ControlModel> GetSelfOrParentCloneable() const;
+    std::shared_ptr<ControlModel> GetParentCloneable() const;
+    void SetDummyMode();
+
+    // The control factory (bound by the composition root to CustomFactory).
+    class Factory;
+    class CustomFactory;
 
     // Equality by object or uid.
     bool Equals(const ControlModel* other) const;

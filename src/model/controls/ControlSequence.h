@@ -10,17 +10,18 @@ namespace PVA::Core::Models {
 
 class ControlModel;
 
-// A lazily evaluated, single-pass sequence of controls: the walk advances only as far as the
-// caller reads, so a caller that stops early does not walk a whole subtree.
-class ControlSequence {
+// A lazily evaluated, single-pass sequence (of controls, attributes, ...): the walk advances only
+// as far as the caller reads, so a caller that stops early does not walk a whole subtree.
+template <class T>
+class LazySequence {
 public:
-    using value_type = std::shared_ptr<ControlModel>;
+    using value_type = T;
 
     struct promise_type {
         const value_type* current = nullptr;
         std::exception_ptr error;
 
-        ControlSequence get_return_object() { return ControlSequence(Handle::from_promise(*this)); }
+        LazySequence get_return_object() { return LazySequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(const value_type& value) noexcept
@@ -37,7 +38,7 @@ public:
     public:
         using iterator_category = std::input_iterator_tag;
         using difference_type = std::ptrdiff_t;
-        using value_type = ControlSequence::value_type;
+        using value_type = LazySequence::value_type;
 
         iterator() = default;
         explicit iterator(Handle handle) : handle_(handle) {}
@@ -54,9 +55,9 @@ public:
         Handle handle_;
     };
 
-    ControlSequence(ControlSequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
-    ControlSequence& operator=(ControlSequence&&) = delete;
-    ~ControlSequence()
+    LazySequence(LazySequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    LazySequence& operator=(LazySequence&&) = delete;
+    ~LazySequence()
     {
         if (handle_) {
             handle_.destroy();
@@ -75,7 +76,7 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    explicit ControlSequence(Handle handle) : handle_(handle) {}
+    explicit LazySequence(Handle handle) : handle_(handle) {}
 
     static void Advance(Handle handle)
     {
@@ -88,5 +89,7 @@ private:
     Handle handle_;
     bool started_ = false;
 };
+
+using ControlSequence = LazySequence<std::shared_ptr<ControlModel>>;
 
 } // namespace PVA::Core::Models

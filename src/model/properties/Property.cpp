@@ -11,8 +11,14 @@
 
 namespace PVA::Core::Models {
 
-Property::Property(PVA::Core::Models::PropertyType type)
-    : propertyType_(type), onAttributeChanged_(std::make_shared<AttributeChangedCommand>())
+Property::Property(PVA::Core::Models::PropertyType type) : Property(Kind{type})
+{
+}
+
+Property::Property(const Kind& kind)
+    : isEditable_(kind.IsEditable), isSubProperty_(kind.IsSubProperty), entityType_(kind.EntityType),
+      propertyType_(kind.Type), onAttributeChanged_(std::make_shared<AttributeChangedCommand>()),
+      onEnable_(std::make_shared<EnableCommand>()), disposables_(std::make_shared<engine::CompositeDisposable>())
 {
 }
 
@@ -42,6 +48,21 @@ void Property::AddChild(const std::shared_ptr<IEntityModel>& child)
         throw std::bad_cast();
     }
     AddAttribute(attribute);
+}
+
+void Property::RemoveAttribute(AttributeType type)
+{
+    const auto it = std::find_if(attributes_.begin(), attributes_.end(),
+                                 [&](const auto& attribute) { return attribute->GetAttributeType() == type; });
+    if (it != attributes_.end()) {
+        attributes_.erase(it);
+    }
+}
+
+void Property::Enable(bool enable)
+{
+    enabled_ = enable;
+    onEnable_->Execute(enable);
 }
 
 void Property::RemoveChild(const std::shared_ptr<IEntityModel>& child)
@@ -82,6 +103,7 @@ void Property::Dispose()
     for (const auto& sub : subProperties_) {
         sub->Dispose();
     }
+    disposables_->Dispose();
     if (onDisposed_) {
         onDisposed_->Execute(shared_from_this());
     }
@@ -201,18 +223,12 @@ std::shared_ptr<ControlModel> Property::GetParentControl() const
 
 std::shared_ptr<IProperty> Property::Clone() const
 {
-    auto copy = std::make_shared<Property>(propertyType_);
-    copy->uid_ = uid_;
-    copy->onDisposed_ = OnDisposed();
-    copy->lifetimeState_ = lifetimeState_;
-    copy->isDirty_ = isDirty_;
-    copy->isEditable_ = isEditable_;
-    copy->disposed_ = disposed_;
-    copy->isSubProperty_ = isSubProperty_;
-    copy->trackChanges_ = trackChanges_;
-    copy->parent_ = parent_;
-    copy->entityType_ = entityType_;
-    copy->controlParent_ = controlParent_;
+    OnDisposed(); // made now so that the copy shares it
+    auto copy = CloneSelf();
+    copy->onAttributeChanged_ = std::make_shared<AttributeChangedCommand>();
+    copy->onEnable_ = std::make_shared<EnableCommand>();
+    copy->attributes_.clear();
+    copy->subProperties_.clear();
     copy->attributes_.reserve(attributes_.size());
     for (const auto& attribute : attributes_) {
         auto cloned = attribute->Clone();
@@ -225,6 +241,11 @@ std::shared_ptr<IProperty> Property::Clone() const
         copy->subProperties_.push_back(std::move(cloned));
     }
     return copy;
+}
+
+std::shared_ptr<Property> Property::CloneSelf() const
+{
+    return std::shared_ptr<Property>(new Property(*this));
 }
 
 std::string Property::ToString() const

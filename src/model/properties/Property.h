@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
+#include "engine/reactive/ReactiveCommand.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 
@@ -13,6 +15,9 @@ namespace PVA::Core::Models {
 // changes through OnAttributeChanged and marks its control dirty. Always owned by a shared pointer.
 class Property : public IProperty {
 public:
+    class CustomFactory;
+    using EnableCommand = engine::ReactiveCommand<bool>;
+
     explicit Property(PVA::Core::Models::PropertyType type);
 
     // IEntityModel
@@ -66,13 +71,37 @@ public:
     void AddSubProperty(const std::shared_ptr<IProperty>& sub) override { subProperties_.push_back(sub); }
     std::shared_ptr<IAttribute> GetAction(ActionType actionType) const override;
     std::shared_ptr<ControlModel> GetParentControl() const override;
-    // A deep copy of the property's own content, still naming the source's parent.
+    // A deep copy of the property's own content, of the same class, still naming the source's
+    // parent; the copy has commands of its own, so the source's subscribers do not hear it.
     std::shared_ptr<IProperty> Clone() const override;
 
     // Appends without setting the attribute's parent (the caller does).
     void AddAttribute(const std::shared_ptr<IAttribute>& attribute) { attributes_.push_back(attribute); }
+    // Removes the first attribute of the type, if any.
+    void RemoveAttribute(AttributeType type);
+    bool IsEditable() const { return isEditable_; }
     bool CanEdit() const { return isEditable_; }
+    void Enable(bool enable);
+    bool IsEnabled() const { return enabled_; }
+    const std::shared_ptr<EnableCommand>& OnEnable() const { return onEnable_; }
+    // Owned by the property and disposed with it; a clone shares them.
+    engine::CompositeDisposable& Disposables() const { return *disposables_; }
     std::string ToString() const;
+
+protected:
+    // What the kinds fix besides the type.
+    struct Kind {
+        PVA::Core::Models::PropertyType Type;
+        PVA::Core::Models::EntityType EntityType = EntityType::Property;
+        bool IsSubProperty = false;
+        bool IsEditable = true;
+    };
+    explicit Property(const Kind& kind);
+    // A member-wise copy; Clone replaces what a copy must not share.
+    Property(const Property& other) = default;
+    Property& operator=(const Property&) = delete;
+
+    virtual std::shared_ptr<Property> CloneSelf() const;
 
 private:
     std::string uid_;
@@ -89,7 +118,23 @@ private:
     std::vector<std::shared_ptr<IAttribute>> attributes_;
     std::vector<std::shared_ptr<IProperty>> subProperties_;
     std::shared_ptr<AttributeChangedCommand> onAttributeChanged_;
+    std::shared_ptr<EnableCommand> onEnable_;
+    std::shared_ptr<engine::CompositeDisposable> disposables_;
+    bool enabled_ = true;
     std::weak_ptr<ControlModel> controlParent_;
+};
+
+// Base of every property kind: gives the kind a clone of its own class.
+template <class Derived>
+class PropertyOf : public Property {
+protected:
+    using Property::Property;
+    PropertyOf(const PropertyOf&) = default;
+
+    std::shared_ptr<Property> CloneSelf() const override
+    {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
 };
 
 } // namespace PVA::Core::Models

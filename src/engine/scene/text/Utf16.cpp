@@ -6,8 +6,28 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// Decodes one code point at the start of `text` (not empty); returns the bytes consumed.
-std::size_t Decode(std::string_view text, char32_t& out)
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace
+
+std::size_t Utf16::DecodeUtf8(std::string_view text, char32_t& out)
 {
     const auto lead = static_cast<unsigned char>(text[0]);
     if (lead < 0x80) {
@@ -45,27 +65,6 @@ std::size_t Decode(std::string_view text, char32_t& out)
     return length;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-} // namespace
-
 std::u16string Utf16::FromUtf8(std::string_view utf8)
 {
     std::u16string out;
@@ -73,7 +72,7 @@ std::u16string Utf16::FromUtf8(std::string_view utf8)
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp = 0;
-        i += Decode(utf8.substr(i), cp);
+        i += DecodeUtf8(utf8.substr(i), cp);
         if (cp < 0x10000) {
             out += static_cast<char16_t>(cp);
         } else {

@@ -10,6 +10,10 @@ namespace engine {
 class Utf16 {
 public:
     static std::u16string FromUtf8(std::string_view utf8);
+    // Decodes the code point at the start of `utf8` (not empty) and returns the bytes it takes;
+    // each malformed sequence (bad lead byte, truncated or over-long, surrogate, above U+10FFFF)
+    // gives one U+FFFD.
+    static std::size_t DecodeUtf8(std::string_view utf8, char32_t& codePoint);
     static std::string ToUtf8(std::u16string_view utf16);
     // The code point starting at `index`, and how many units it takes (1 or 2); a lone
     // surrogate is U+FFFD of one unit.

@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
-namespace PVA::Core::Input {
+namespace engine {
 class GestureRecognizer;
-} // namespace PVA::Core::Input
+} // namespace engine
 
 namespace PVA::Core::Signals {
 
@@ -124,7 +124,7 @@ enum class GlobalInputEventGestureType : std::int32_t {
 // The payload of GlobalInputEvent.
 struct GlobalInputEventSignalData {
     GlobalInputEventGestureType Type{};
-    std::shared_ptr<PVA::Core::Input::GestureRecognizer> Gesture;
+    std::shared_ptr<engine::GestureRecognizer> Gesture;
 
 };
 

@@ -1,0 +1,32 @@
+#include "foundation/android/AndroidBridge.h"
+
+#include "engine/device/IDevice.h"
+#include "foundation/utils/PlatformInfo.h"
+
+#include <stdexcept>
+
+namespace PVA::Core {
+
+namespace {
+
+engine::IDevice* currentDevice = nullptr;
+
+} // namespace
+
+void AndroidBridge::SetDevice(engine::IDevice* device)
+{
+    currentDevice = device;
+    States::PlatformInfo::SetSDKLevel(device ? device->ApiLevel() : 0);
+}
+
+engine::IDevice& AndroidBridge::Device()
+{
+    if (!currentDevice) {
+        throw std::logic_error("No device is set for the Android bridge");
+    }
+    return *currentDevice;
+}
+
+bool AndroidBridge::HasDevice() { return currentDevice != nullptr; }
+
+} // namespace PVA::Core

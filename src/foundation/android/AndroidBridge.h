@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class IDevice;
+}
+
+namespace PVA::Core {
+
+// The app's way to the device it runs on; the composition root sets it (tests set a fake).
+// Setting it also publishes the device's API level (PlatformInfo::GetSDKLevel).
+class AndroidBridge {
+public:
+    static void SetDevice(engine::IDevice* device);
+    // Throws std::logic_error when no device has been set.
+    static engine::IDevice& Device();
+    static bool HasDevice();
+};
+
+} // namespace PVA::Core

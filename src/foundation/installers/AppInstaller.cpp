@@ -1,0 +1,138 @@
+#include "foundation/installers/AppInstaller.h"
+
+#include "engine/container/Container.h"
+#include "engine/log/PlatformLog.h"
+#include "engine/loop/Application.h"
+#include "foundation/app/AppManager.h"
+#include "foundation/app/AppPauseHandler.h"
+#include "foundation/app/AppStateController.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "foundation/installers/ControllersInstaller.h"
+#include "foundation/installers/FactoriesInstaller.h"
+#include "foundation/installers/ModelsInstaller.h"
+#include "foundation/installers/NetworkInstaller.h"
+#include "foundation/installers/ServicesInstaller.h"
+#include "foundation/installers/TweenerInstaller.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/logging/ApplicationLogger.h"
+#include "foundation/logging/LoggerType.h"
+#include "foundation/logging/NetworkLogger.h"
+#include "foundation/logging/PvwLogCacheService.h"
+#include "foundation/settings/AndroidSettingsInstaller.h"
+#include "foundation/settings/AppSettingsInstaller.h"
+#include "foundation/settings/GuiSettingsInstaller.h"
+#include "foundation/settings/InputInstaller.h"
+#include "foundation/settings/PluginSettingsInstaller.h"
+#include "foundation/settings/SettingsManager.h"
+#include "foundation/settings/ToastrSettingsInstaller.h"
+#include "foundation/states/StateManager.h"
+
+namespace PVA::Installers {
+
+using Core::Services::ApplicationLogger;
+using Core::Services::ILogger;
+using Core::Services::LoggerType;
+using Core::Services::NetworkLogger;
+
+AppInstaller::AppInstaller(engine::Application& application, const std::filesystem::path& settingsFolder,
+    bool enableLogging)
+    : application_(application), settingsFolder_(settingsFolder), enableLogging_(enableLogging)
+{
+}
+
+AppInstaller::~AppInstaller() = default;
+
+// The app's binding order. Subsystems join at their place in this list as they are built.
+void AppInstaller::InstallBindings(engine::Container& container)
+{
+    InstallSettings(container);
+
+    engine::PlatformLog::SetEnabled(enableLogging_);
+    application_.SetRunInBackground(true);
+
+    InstallManagers(container);
+    settingsManager_ = std::make_unique<Core::SettingsManager>(container);
+
+    container.BindInterfacesAndSelfTo<Core::Controllers::AppManager>().AsSingle().NonLazy();
+
+    container.Install<NetworkInstaller>();
+    container.Install<ModelsInstaller>();
+    container.Install<TweenerInstaller>();
+    // SignalsInstaller binds nothing.
+    container.Install<FactoriesInstaller>();
+    container.Install<ControllersInstaller>();
+    container.Install<ServicesInstaller>();
+    // FacadesInstaller and GuiInstaller come here with the presentation and GUI subsystems.
+
+    InstallLogger(container);
+}
+
+void AppInstaller::InstallSettings(engine::Container& container)
+{
+    // Each reads its record file now; the records are bound as instances these installers own.
+    settingsInstallers_.push_back(std::make_unique<AppSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<GuiSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<InputInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<ToastrSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<AndroidSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<PluginSettingsInstaller>(settingsFolder_));
+    for (auto& installer : settingsInstallers_) {
+        container.Install(*installer);
+    }
+}
+
+void AppInstaller::InstallManagers(engine::Container& container)
+{
+    Core::StateManager::SetContainer(&container);
+    container.Bind<engine::Application>().FromInstance(application_);
+    pauseHandler_ = std::make_unique<Core::Controllers::AppPauseHandler>(application_);
+}
+
+void AppInstaller::InstallLogger(engine::Container& container)
+{
+    container.Bind<ILogger, ApplicationLogger>()
+        .FromMethod<ApplicationLogger>([](engine::Container& c) {
+            return std::make_shared<ApplicationLogger>(c.Resolve<engine::IClock>());
+        })
+        .AsSingle();
+    container.Bind<ILogger, NetworkLogger>()
+        .WithId(LoggerType::Network)
+        .FromMethod<NetworkLogger>([](engine::Container& c) {
+            return std::make_shared<NetworkLogger>(c.Resolve<engine::IClock>(), c.Resolve<Core::PvwLogCacheService>());
+        })
+        .AsSingle();
+}
+
+void AppInstaller::OnComposed(engine::Container& container)
+{
+    appStateController_ = &container.Resolve<Core::Controllers::AppStateController>();
+    pauseHandler_->AttachAppStateController(appStateController_);
+}
+
+void AppInstaller::Detach()
+{
+    if (pauseHandler_) {
+        pauseHandler_->AttachAppStateController(nullptr);
+    }
+    appStateController_ = nullptr;
+    Core::StateManager::SetContainer(nullptr);
+}
+
+void AppInstaller::ReceiveClientIp(const std::string& ip)
+{
+    if (!ip.empty()) {
+        Core::NativeDeviceIpAddressReceivedEvent::Invoke(ip);
+    }
+}
+
+void AppInstaller::ReceiveSpellCheckSuggestion(const std::string& word)
+{
+    MerrowinLab::Utils::AppLogger::Print("Spell check suggestion: " + word);
+}
+
+void AppInstaller::FireDeviceBackButtonClick()
+{
+    Core::Signals::DeviceBackButtonClickEvent::Invoke();
+}
+
+} // namespace PVA::Installers

@@ -1,0 +1,62 @@
+#include "foundation/installers/ControllersInstaller.h"
+
+#include "editor/states/EditorStateController.h"
+#include "editor/states/GridStateController.h"
+#include "editor/states/PresetEditorStateController.h"
+#include "engine/container/Container.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "foundation/android/AndroidController.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/app/AppStateController.h"
+#include "foundation/logging/ILogger.h"
+#include "foundation/settings/AndroidSettingsInstallerSettings.h"
+#include "foundation/states/ViewStateController.h"
+#include "network/states/NetworkStateController.h"
+#include "panels/states/EditorAttributePanelStateController.h"
+#include "shell/states/ActionBarStateController.h"
+#include "shell/states/IconPickerStateController.h"
+#include "shell/states/NavigationDrawerStateController.h"
+#include "shell/states/ToolBarStateController.h"
+
+namespace PVA::Installers {
+
+namespace {
+
+// The state machines, all built at start, in this order.
+void InstallStates(engine::Container& container)
+{
+    using namespace Core::Controllers;
+    using Core::ViewStateController;
+    container.BindInterfacesAndSelfTo<AppStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GridStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<EditorStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<AppModeStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<AppOrientationStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::ToolBarStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ViewStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::ActionBarStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::IconPickerStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::EditorAttributePanelStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Network::NetworkStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<PresetEditorStateController>().AsSingle().NonLazy();
+}
+
+} // namespace
+
+void ControllersInstaller::InstallBindings(engine::Container& container)
+{
+    container.Bind<Core::AndroidController>()
+        .FromMethod<Core::AndroidController>([](engine::Container& c) {
+            return std::make_shared<Core::AndroidController>(
+                c.Resolve<Core::Services::ILogger>(), c.Resolve<AndroidSettingsInstallerSettings>());
+        })
+        .AsSingle()
+        .NonLazy();
+    InstallStates(container);
+}
+
+} // namespace PVA::Installers

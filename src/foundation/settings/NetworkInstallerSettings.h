@@ -1,0 +1,23 @@
+#pragma once
+
+#include "link/connection/NetworkConnectionType.h"
+
+#include <cstdint>
+#include <string>
+
+namespace PVA::Installers {
+
+// The network client's authored values (NetworkInstaller::Settings); times in seconds.
+struct NetworkInstallerSettings {
+    std::string NetworkFactoryTemplate;
+    std::string LayoutFilePrefix;
+    NetworkCore::NetworkConnectionType LastNetworkType = NetworkCore::NetworkConnectionType::Default;
+    std::int32_t PvwTimeoutSeconds = 0;
+    float TimeoutForReconnect = 0;
+    float TimeoutForReconnectError = 0;
+    float PingTimeout = 0;
+    float BluetoothPingTimeout = 0;
+    std::string LocalPvwIp;
+};
+
+} // namespace PVA::Installers

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/reactive/IReadOnlyReactiveProperty.h"
+#include "engine/reactive/ReactiveProperty.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class SaveFileStore;
+}
+
+namespace PVA::GUI {
+
+// The settings menu's screen-dimming delay: kept in the save-file store as "FadeTime" under the
+// root "data", in seconds.
+class SettingsMenu {
+public:
+    static constexpr const char* FadeTimeRoot = "data";
+    static constexpr const char* FadeTimeKey = "FadeTime";
+    static constexpr float DefaultFadeTimeDelay = 30.0f;
+
+    explicit SettingsMenu(engine::SaveFileStore& store);
+
+    // Notifies every time a delay is set, also an unchanged one; nothing before the first set.
+    const engine::IReadOnlyReactiveProperty<float>& FadeTimeDelay() const { return fadeTimeDelay_; }
+
+    // The stored delay, or 30 seconds when none is stored.
+    float GetSavedFadeTimeDelay() const;
+
+    // Stores and announces the delay when the text (blanks around it ignored) is a number of
+    // seconds; anything else changes nothing.
+    void OnFadeTimeSet(std::string_view text);
+
+    // A finite, non-negative number of seconds written in invariant form ("20", " 2.5 ", "+1e1").
+    static std::optional<float> ParseSeconds(std::string_view text);
+
+private:
+    engine::SaveFileStore& store_;
+    engine::ReactiveProperty<float> fadeTimeDelay_{engine::NoInitialValue};
+};
+
+} // namespace PVA::GUI

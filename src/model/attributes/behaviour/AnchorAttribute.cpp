@@ -1,0 +1,82 @@
+#include "model/attributes/behaviour/AnchorAttribute.h"
+
+#include "editor/controllers/GridController.h"
+#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/contracts/IProperty.h"
+#include "model/controls/ControlModel.h"
+#include "model/controls/extensions/ControlModelExtensions.h"
+#include "model/controls/kinds/CheckboxModel.h"
+#include "model/controls/kinds/RadiobuttonModel.h"
+
+namespace PVA::Core::Models {
+
+AnchorAttribute::AnchorAttribute() : AttributeOf(AttributeType::Anchor)
+{
+    gridSubscription_ = Signals::ControlGridPropertyChangedEvent::SubscribeToken(
+        [this](const Signals::ControlGridPropertyChangedEventSignalData& data) { OnGridPropertyChanged(data); });
+}
+
+void AnchorAttribute::Dispose()
+{
+    Attribute::Dispose();
+    gridSubscription_.Dispose();
+    frames_.Cancel();
+}
+
+void AnchorAttribute::OnGridPropertyChanged(const Signals::ControlGridPropertyChangedEventSignalData& data)
+{
+    if (data.PropType != GridPropType::InnerSize || Anchor() == ControlAnchorOption::None) {
+        return;
+    }
+    const auto control = std::dynamic_pointer_cast<ControlModel>(GrandParent());
+    if (!control || !data.Control || control->ParentControl() != data.Control) {
+        return;
+    }
+    ApplyAnchor(control, Anchor());
+}
+
+void AnchorAttribute::OnAttributeChangedCallback(const AttributeChangeCommandData&)
+{
+    const auto control = std::dynamic_pointer_cast<ControlModel>(GrandParent());
+    if (control && Anchor() != ControlAnchorOption::None) {
+        ApplyAnchor(control, Anchor());
+    }
+}
+
+void AnchorAttribute::ApplyAnchor(const std::shared_ptr<ControlModel>& control, ControlAnchorOption anchor)
+{
+    frames_.NextFrame([weak = std::weak_ptr(control), anchor] {
+        const auto target = weak.lock();
+        auto* grid = Controllers::GridController::Instance();
+        if (!target || target->IsDisposed() || grid == nullptr) {
+            return;
+        }
+        grid->AnchorControlInsideParent(target, anchor);
+        if (target->IsCompound || target->IsCompoundChild()) {
+            AlignCompoundLabel(target, anchor);
+        }
+    });
+}
+
+void AnchorAttribute::AlignCompoundLabel(const std::shared_ptr<ControlModel>& control, ControlAnchorOption anchor)
+{
+    const auto base = ControlModelExtensions::GetCompoundBaseControl(control);
+    if (!base) {
+        return;
+    }
+    const bool isToggle = (base->GetControlType() == ControlType::Radiobutton &&
+                           std::dynamic_pointer_cast<RadiobuttonModel>(base)) ||
+                          (base->GetControlType() == ControlType::Checkbox && std::dynamic_pointer_cast<CheckboxModel>(base));
+    if (!isToggle) {
+        return;
+    }
+    const auto label = ToggleModel::GetChildRecursive(base, ControlType::Label);
+    const auto text = label ? label->GetProperty(PropertyType::Text) : nullptr;
+    const auto alignment = text ? text->GetAttribute(AttributeType::Alignment) : nullptr;
+    if (alignment) {
+        alignment->SetValue(std::make_shared<AttributeValue>(anchor == ControlAnchorOption::Left ? "MiddleLeft" : "MiddleRight"),
+                            true);
+    }
+}
+
+} // namespace PVA::Core::Models

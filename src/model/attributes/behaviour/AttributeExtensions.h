@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace PVA::Core::Models {
+
+class IAttribute;
+
+class AttributeExtensions {
+public:
+    // "Property.Action" when the attribute carries an action, else "Property.Attribute"
+    // (Action.Tap, Text.Text): the control parameter name of a plugin link.
+    static std::string GetAttributeParamName(const IAttribute& attribute);
+    // The attribute's property belongs directly to a widget.
+    static bool IsWidgetPropertyAttribute(const IAttribute& attribute);
+};
+
+} // namespace PVA::Core::Models

@@ -1,0 +1,23 @@
+#include "model/controls/kinds/ControlDeletion.h"
+
+#include "editor/controllers/EditorController.h"
+#include "model/controls/ControlModel.h"
+
+namespace PVA::Core::Models {
+
+void ControlDeletion::DeleteControl(const std::shared_ptr<ControlModel>& control)
+{
+    if (!control) {
+        return;
+    }
+    if (auto* editor = Controllers::EditorController::Instance()) {
+        editor->DeleteControl(control);
+        return;
+    }
+    if (const auto parent = control->ParentControl()) {
+        parent->RemoveChild(control);
+    }
+    control->Delete();
+}
+
+} // namespace PVA::Core::Models

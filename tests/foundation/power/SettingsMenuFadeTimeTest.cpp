@@ -1,0 +1,63 @@
+#include "engine/storage/SaveFileStore.h"
+#include "menus/SettingsMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using PVA::GUI::SettingsMenu;
+
+class SettingsMenuFadeTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove(file_); }
+    void TearDown() override { std::filesystem::remove(file_); }
+
+    std::filesystem::path file_ = std::filesystem::temp_directory_path() / "pva_fadetime_test.json";
+};
+
+TEST_F(SettingsMenuFadeTimeTest, TheDelayIs30SecondsUntilOneIsSet)
+{
+    engine::SaveFileStore store(file_);
+    SettingsMenu menu(store);
+    EXPECT_FLOAT_EQ(menu.GetSavedFadeTimeDelay(), 30.0f);
+    store.WriteString("data", "Other", "x"); // the root without the value
+    EXPECT_FLOAT_EQ(menu.GetSavedFadeTimeDelay(), 30.0f);
+}
+
+TEST_F(SettingsMenuFadeTimeTest, ANumberIsStoredAndAnnouncedEveryTime)
+{
+    std::vector<float> heard;
+    {
+        engine::SaveFileStore store(file_);
+        SettingsMenu menu(store);
+        auto token = menu.FadeTimeDelay().Subscribe([&heard](const float& v) { heard.push_back(v); });
+        EXPECT_TRUE(heard.empty()); // nothing before the first set
+        menu.OnFadeTimeSet(" 20 ");
+        menu.OnFadeTimeSet("20");
+        menu.OnFadeTimeSet("+2.5e1");
+        EXPECT_EQ(heard, (std::vector<float>{20.0f, 20.0f, 25.0f}));
+    }
+    engine::SaveFileStore reopened(file_);
+    EXPECT_FLOAT_EQ(SettingsMenu(reopened).GetSavedFadeTimeDelay(), 25.0f);
+}
+
+TEST_F(SettingsMenuFadeTimeTest, TextsThatAreNotADelayChangeNothing)
+{
+    engine::SaveFileStore store(file_);
+    SettingsMenu menu(store);
+    menu.OnFadeTimeSet("15");
+    int heard = 0;
+    auto token = menu.FadeTimeDelay().SubscribeSkipCurrent([&heard](const float&) { ++heard; });
+    for (const char* text : {"", "   ", "abc", "20s", "1,5", "-5", "inf", "nan", "1e99"}) {
+        menu.OnFadeTimeSet(text);
+        EXPECT_FLOAT_EQ(menu.GetSavedFadeTimeDelay(), 15.0f) << text;
+    }
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(SettingsMenu::ParseSeconds("\t7\n"), std::optional<float>(7.0f));
+}
+
+} // namespace
