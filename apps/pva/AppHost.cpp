@@ -49,13 +49,24 @@ AppHost::AppHost(const Options& options) : options_(options)
     platform_ = std::make_unique<engine::qt::QtPlatform>(
         options_.headless ? engine::qt::QtPlatform::Display::Offscreen : engine::qt::QtPlatform::Display::Auto);
     renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
-    BuildRootView();
+    engine::SceneObject& guiRoot = BuildRootView();
+    renderingOptimization_ = std::make_unique<PVA::Core::Services::RenderingOptimization>(
+        scene_, &guiRoot, guiRoot.GetComponent<engine::Canvas>());
     if (platform_->Offscreen()) {
         scene_.SetScreenSize(HeadlessScreen);
     } else {
         window_ = std::make_unique<engine::qt::WindowHost>(scene_, *renderer_);
         window_->resize(540, 960);
         window_->setTitle("PVA");
+        window_->SetPresentGate([this] { return renderingOptimization_->IsDisplayOn(); });
+        window_->SetKeyHandler([this](const engine::qt::KeyInput& key) {
+            if (key.pressed) {
+                renderingOptimization_->NotifyKeyDown(key.character);
+            }
+            if (!key.pressed && key.key == engine::qt::KeyInput::Key::Back) {
+                installer_->FireDeviceBackButtonClick();
+            }
+        });
         QObject::connect(window_.get(), &QWindow::visibleChanged, [this](bool visible) {
             if (!visible) {
                 Stop();
@@ -80,8 +91,10 @@ AppHost::AppHost(const Options& options) : options_(options)
     PVA::Core::AndroidBridge::SetDevice(device_.get());
     engine::Application::SetCurrent(&application_);
     PVA::Core::Utils::StreamingAssets::SetPath(options_.assetsDir ? *options_.assetsDir : DefaultAssetsDir());
-    installer_ = std::make_unique<PVA::Installers::AppInstaller>(
-        application_, PVA::Core::Utils::StreamingAssets::Path() / "settings", options_.logging);
+    preferences_ = std::make_unique<engine::PreferenceStore>();
+    saveFile_ = std::make_unique<engine::SaveFileStore>();
+    installer_ = std::make_unique<PVA::Installers::AppInstaller>(application_,
+        PVA::Core::Utils::StreamingAssets::Path() / "settings", options_.logging, *renderingOptimization_);
     container_ = std::make_unique<engine::Container>();
     Compose();
     container_->FinishComposition();
@@ -104,6 +117,7 @@ AppHost::~AppHost()
     engine::Application::SetCurrent(nullptr);
     qtEvents_.Dispose();
     window_.reset();
+    renderingOptimization_.reset();
     renderer_.reset();
     engine::Scheduler::SetCurrent(nullptr);
     AppLogger::SetClock(nullptr);
@@ -115,10 +129,12 @@ void AppHost::Compose()
     c.Bind<engine::IClock>().FromInstance(clock_);
     c.Bind<engine::Scheduler>().FromInstance(scheduler_);
     c.Bind<engine::Scene>().FromInstance(scene_);
+    c.Bind<engine::PreferenceStore>().FromInstance(*preferences_);
+    c.Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
     installer_->InstallBindings(c);
 }
 
-void AppHost::BuildRootView()
+engine::SceneObject& AppHost::BuildRootView()
 {
     // The GUI root: one canvas over the whole screen with the app's background.
     engine::SceneObject& root = scene_.CreateObject("GUI");
@@ -126,6 +142,7 @@ void AppHost::BuildRootView()
     engine::SceneObject& background = scene_.CreateObject("Background", &root);
     background.Transform().StretchToFill();
     background.AddComponent<engine::Image>().SetColor(engine::Color{0.07f, 0.09f, 0.12f, 1.0f});
+    return root;
 }
 
 void AppHost::ReportLifecycle()

@@ -9,6 +9,9 @@
 #include "engine/loop/MainLoop.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFileStore.h"
+#include "foundation/power/RenderingOptimization.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +48,8 @@ public:
 
 private:
     void Compose();
-    void BuildRootView();
+    // The GUI root object; its canvas is the UI power saving switches off.
+    engine::SceneObject& BuildRootView();
     // Says on the log what the app's lifecycle does (start sequence, pause, quit).
     void ReportLifecycle();
     // The platform events asked for on the command line.
@@ -61,6 +65,9 @@ private:
     std::unique_ptr<engine::qt::SceneRenderer> renderer_;
     std::unique_ptr<engine::qt::WindowHost> window_;
     std::unique_ptr<engine::LinuxDevice> device_;
+    std::unique_ptr<engine::PreferenceStore> preferences_;
+    std::unique_ptr<engine::SaveFileStore> saveFile_;
+    std::unique_ptr<PVA::Core::Services::RenderingOptimization> renderingOptimization_;
     std::unique_ptr<PVA::Installers::AppInstaller> installer_;
     std::unique_ptr<engine::Container> container_;
     engine::Subscription tick_;

@@ -49,6 +49,9 @@ WindowHost::~WindowHost() = default;
 
 void WindowHost::Present()
 {
+    if (presentGate_ && !presentGate_()) {
+        return;
+    }
     if (renderer_.Render()) {
         update();
     }

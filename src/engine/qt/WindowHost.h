@@ -32,8 +32,10 @@ public:
     // Receives every key press and release; Escape arrives as KeyInput::Key::Back.
     void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
 
-    // Renders the scene if it changed and schedules a repaint when it did.
+    // Renders the scene if it changed and schedules a repaint when it did; nothing while the gate
+    // says no (power saving).
     void Present();
+    void SetPresentGate(std::function<bool()> gate) { presentGate_ = std::move(gate); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +58,7 @@ private:
     Scene& scene_;
     SceneRenderer& renderer_;
     KeyHandler keyHandler_;
+    std::function<bool()> presentGate_;
     std::map<int, int> fingers_; // Qt touch point id -> finger number
     Subscription presentHook_;
 };

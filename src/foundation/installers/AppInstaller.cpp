@@ -18,6 +18,8 @@
 #include "foundation/logging/LoggerType.h"
 #include "foundation/logging/NetworkLogger.h"
 #include "foundation/logging/PvwLogCacheService.h"
+#include "foundation/power/IRenderingOptimization.h"
+#include "foundation/power/RenderingOptimizationController.h"
 #include "foundation/settings/AndroidSettingsInstaller.h"
 #include "foundation/settings/AppSettingsInstaller.h"
 #include "foundation/settings/GuiSettingsInstaller.h"
@@ -35,8 +37,11 @@ using Core::Services::LoggerType;
 using Core::Services::NetworkLogger;
 
 AppInstaller::AppInstaller(engine::Application& application, const std::filesystem::path& settingsFolder,
-    bool enableLogging)
-    : application_(application), settingsFolder_(settingsFolder), enableLogging_(enableLogging)
+    bool enableLogging, Core::Services::IRenderingOptimization& renderingOptimization)
+    : application_(application),
+      renderingOptimization_(renderingOptimization),
+      settingsFolder_(settingsFolder),
+      enableLogging_(enableLogging)
 {
 }
 
@@ -53,6 +58,14 @@ void AppInstaller::InstallBindings(engine::Container& container)
     InstallManagers(container);
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
+    container.Bind<Core::Services::IRenderingOptimization>().FromInstance(renderingOptimization_);
+    container.Bind<Core::Services::RenderingOptimizationController>()
+        .FromMethod<Core::Services::RenderingOptimizationController>([](engine::Container& c) {
+            return std::make_shared<Core::Services::RenderingOptimizationController>(
+                c.Resolve<Core::Services::IRenderingOptimization>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::AppManager>().AsSingle().NonLazy();
 
     container.Install<NetworkInstaller>();

@@ -13,6 +13,10 @@ class Application;
 class Container;
 } // namespace engine
 
+namespace PVA::Core::Services {
+class IRenderingOptimization;
+} // namespace PVA::Core::Services
+
 namespace PVA::Core {
 class SettingsManager;
 namespace Controllers {
@@ -30,7 +34,9 @@ class AppInstaller final : public engine::IInstaller {
 public:
     // settingsFolder holds one JSON record file per settings installer; a missing or malformed one
     // fails here with an error naming the file and the field.
-    AppInstaller(engine::Application& application, const std::filesystem::path& settingsFolder, bool enableLogging);
+    // renderingOptimization: the scene's power-saving component; it must outlive the container.
+    AppInstaller(engine::Application& application, const std::filesystem::path& settingsFolder, bool enableLogging,
+        Core::Services::IRenderingOptimization& renderingOptimization);
     ~AppInstaller() override;
     AppInstaller(const AppInstaller&) = delete;
     AppInstaller& operator=(const AppInstaller&) = delete;
@@ -56,6 +62,7 @@ private:
     void InstallLogger(engine::Container& container);
 
     engine::Application& application_;
+    Core::Services::IRenderingOptimization& renderingOptimization_;
     std::filesystem::path settingsFolder_;
     bool enableLogging_;
     std::vector<std::unique_ptr<engine::IInstaller>> settingsInstallers_;

@@ -6,6 +6,8 @@
 #include "foundation/account/UserAccountData.h"
 #include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/logging/ILogger.h"
+#include "foundation/power/IRenderingOptimization.h"
+#include "menus/SettingsMenu.h"
 #include "foundation/logging/LoggerType.h"
 #include "foundation/logging/NetworkLogger.h"
 #include "foundation/logging/PvwLogCacheService.h"
@@ -26,8 +28,10 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.Bind<User::UserAccountData>()
-        .FromMethod<User::UserAccountData>([](engine::Container&) {
-            return std::make_shared<User::UserAccountData>(nullptr, nullptr);
+        .FromMethod<User::UserAccountData>([](engine::Container& c) {
+            auto& power = c.Resolve<Core::Services::IRenderingOptimization>();
+            return std::make_shared<User::UserAccountData>(
+                c.TryResolve<GUI::SettingsMenu>(), [&power](float seconds) { power.SetInactivityDuration(seconds); });
         })
         .AsSingle()
         .NonLazy();

@@ -131,6 +131,18 @@ public:
     std::vector<Orientation> scrollDirections;
 };
 
+class FakePanelFacade final : public PVA::GUI::ControlFacade {
+public:
+    explicit FakePanelFacade(engine::Vector2 content) : content_(content) {}
+    bool IsDisposed() const override { return false; }
+    bool HasView() const override { return true; }
+    bool IsViewVisible() const override { return true; }
+    std::optional<engine::Vector2> PanelContentSize() const override { return content_; }
+
+private:
+    engine::Vector2 content_;
+};
+
 // Gives the control a property of the type (made when missing) with an attribute of the kind.
 template <class Kind = TextAttribute, class... Args>
 std::shared_ptr<IAttribute> AddAttribute(const std::shared_ptr<ControlModel>& control, PropertyType type,

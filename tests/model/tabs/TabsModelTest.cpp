@@ -129,4 +129,135 @@ TEST_F(TabsTest, SelectingAPageIsOneCommandPerPageAndFadesTheOtherButtons)
     EXPECT_FLOAT_EQ(alpha(buttons[2]), TabsModel::DisableAlpha);
 }
 
+TEST_F(TabsTest, DeletingAButtonTakesItsPageAndSelectsTheFirst)
+{
+    CommandRunner runner;
+    const auto tabs = MakeTabs(3, GSize(12.0f, 10.0f));
+    const auto pages = tabs->Tabs();
+    tabs->RemoveChild(tabs->Buttons()[1]);
+    EXPECT_EQ(tabs->Buttons().size(), 2u);
+    ASSERT_EQ(tabs->Tabs().size(), 2u);
+    EXPECT_EQ(tabs->Tabs()[0], pages[0]);
+    EXPECT_EQ(tabs->Tabs()[1], pages[2]);
+    EXPECT_TRUE(pages[1]->IsDisposed());
+    EXPECT_FALSE(IsHidden(pages[0]));
+    EXPECT_TRUE(IsHidden(pages[2]));
+    EXPECT_FLOAT_EQ(tabs->Buttons()[1]->Position().Value().x, 7.0f);
+}
+
+TEST_F(TabsTest, SelectingNothingIsLogged)
+{
+    engine::LogCapture capture;
+    const auto tabs = MakeTabs(1, GSize(12.0f, 10.0f));
+    tabs->SelectPanelFromButton(Make<ButtonModel>("stranger"));
+    EXPECT_TRUE(ModelTest::Logged(capture, "TabsModel: SelectTab - tabToSelect is null"));
+}
+
+class ToggleBarTest : public ::testing::Test {
+protected:
+    ToggleBarTest()
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto button = Make<ButtonModel>("t" + std::to_string(i));
+            AddAttribute<ColorAttribute>(button, PropertyType::Background, colors[i]);
+            Attach(bar, button);
+        }
+        actions = AddAttribute<ActionAttribute>(bar, PropertyType::Group, "[\"a\"]");
+        selected = AddAttribute<CloneableSelectedIdAttribute>(bar, PropertyType::Group);
+    }
+
+    engine::Color ColorOf(int index) const
+    {
+        return bar->Buttons()[index]->GetAttributeValue<engine::Color>(PropertyType::Background, AttributeType::Color);
+    }
+
+    FrameFixture frames;
+    CommandRunner runner;
+    FakeCloneController cloner;
+    const engine::Color colors[3] = {{0.7f, 0.7f, 0.7f, 1}, {0.14f, 0.28f, 0.42f, 0.5f}, {1, 1, 1, 1}};
+    std::shared_ptr<ToggleBarModel> bar = Make<ToggleBarModel>("bar", &cloner);
+    std::shared_ptr<IAttribute> actions;
+    std::shared_ptr<IAttribute> selected;
+};
+
+TEST_F(ToggleBarTest, ButtonsWithoutValuesUseTheirPosition)
+{
+    const auto buttons = bar->Buttons();
+    EXPECT_EQ(bar->GetButtonValue(buttons[0]), "a");
+    EXPECT_EQ(bar->GetButtonValue(buttons[1]), "2");
+    EXPECT_EQ(bar->GetButtonValue(buttons[2]), "3");
+    bar->ExpandActionValues(2);
+    EXPECT_EQ(runner.count, 2);
+    EXPECT_EQ(bar->ActionJson(), R"(["a","2","3"])");
+
+    engine::LogCapture capture;
+    EXPECT_EQ(bar->GetButtonValue(Make<ButtonModel>("stranger")), "");
+    EXPECT_TRUE(ModelTest::Logged(capture, "This button not from toggle bar but it tries to get it value on press"));
+}
+
+TEST_F(ToggleBarTest, AddingAButtonGivesItAValueAndSavingTrims)
+{
+    bar->SetActions({"a", "b", "c"});
+    bar->AddNewTab();
+    EXPECT_EQ(bar->Buttons().size(), 4u);
+    EXPECT_EQ(bar->Actions(), (std::vector<std::string>{"a", "b", "c", "4"}));
+    bar->RemoveChild(bar->Buttons()[3]);
+    bar->PrepareForSaveInPVW();
+    EXPECT_EQ(bar->Actions(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(ToggleBarTest, StoredSelectionRoundTripsAndBadValuesAreSafe)
+{
+    const auto buttons = bar->Buttons();
+    bar->SaveSelectedButton(buttons[2]);
+    EXPECT_EQ(selected->GetValue()->Value.ToString(), "3");
+    EXPECT_EQ(bar->GetSelectedButton(), buttons[2]);
+
+    engine::LogCapture capture;
+    selected->SetValue(Holder("third"), true);
+    EXPECT_EQ(bar->GetSelectedButton(), buttons[0]);
+    EXPECT_TRUE(ModelTest::Logged(capture, "SelectedId is not number third"));
+    for (const char* outside : {"4", "0", "-1"}) {
+        selected->SetValue(Holder(outside), true);
+        EXPECT_EQ(bar->GetSelectedButton(), nullptr) << outside;
+    }
+}
+
+TEST_F(ToggleBarTest, PressingDarkensTheOthersAndSavingRestoresThem)
+{
+    const auto buttons = bar->Buttons();
+    const auto dark = [](engine::Color c) { return engine::Color{c.r / 1.4f, c.g / 1.4f, c.b / 1.4f, std::min(c.a, 0.99f)}; };
+    const auto opaque = [](engine::Color c) { return engine::Color{c.r, c.g, c.b, 1}; };
+
+    bar->VisualySelectButton(buttons[1]);
+    EXPECT_EQ(ColorOf(0), dark(colors[0]));
+    EXPECT_EQ(ColorOf(1), opaque(colors[1]));
+    EXPECT_EQ(ColorOf(2), dark(colors[2]));
+
+    bar->VisualySelectButton(buttons[0]);
+    EXPECT_EQ(ColorOf(0), opaque(colors[0]));
+    EXPECT_EQ(ColorOf(1), dark(opaque(colors[1])));
+    EXPECT_EQ(ColorOf(2), dark(colors[2]));
+
+    bar->PrepareForSaveInPVW();
+    EXPECT_EQ(ColorOf(0), opaque(colors[0]));
+    EXPECT_EQ(ColorOf(1), opaque(colors[1]));
+    EXPECT_EQ(ColorOf(2), colors[2]);
+}
+
+TEST_F(ToggleBarTest, LaysOutByOrientation)
+{
+    auto facade = std::make_shared<FakePanelFacade>(engine::Vector2{300, 100});
+    bar->SetFacade(facade);
+    bar->CellSize().SetValueAndForceNotify(50);
+    bar->ReAlign();
+    EXPECT_FLOAT_EQ(bar->Buttons()[1]->Position().Value().x, 3.0f);
+    EXPECT_FLOAT_EQ(bar->Buttons()[1]->OuterSize().Value().height, 2.0f);
+
+    AddAttribute<OrientationAttribute>(bar, PropertyType::Group, Orientation::Vertical);
+    bar->ReAlign();
+    EXPECT_FLOAT_EQ(bar->Buttons()[2]->Position().Value().y, 1.0f + 2.0f * 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(bar->Buttons()[2]->OuterSize().Value().width, 6.0f);
+}
+
 } // namespace

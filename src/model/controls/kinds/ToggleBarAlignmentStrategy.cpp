@@ -38,28 +38,4 @@ float ToggleBarAlignmentStrategy::ButtonCount() const
     return static_cast<float>(std::max<std::size_t>(ToggleBarModel_.Buttons().size(), 1));
 }
 
-engine::Vector2 ToggleBarAlignmentStrategyTop::GetButtonPosition(int index)
-{
-    const auto corner = GetButtonStartCorner();
-    return {corner.x + static_cast<float>(index) * GetButtonFreeSpace().width / ButtonCount(), corner.y};
-}
-
-GSize ToggleBarAlignmentStrategyTop::CalculateButtonSize()
-{
-    const auto free = GetButtonFreeSpace();
-    return GSize(free.width / ButtonCount(), free.height);
-}
-
-engine::Vector2 ToggleBarAlignmentStrategyRight::GetButtonPosition(int index)
-{
-    const auto corner = GetButtonStartCorner();
-    return {corner.x, corner.y + static_cast<float>(index) * GetButtonFreeSpace().height / ButtonCount()};
-}
-
-GSize ToggleBarAlignmentStrategyRight::CalculateButtonSize()
-{
-    const auto free = GetButtonFreeSpace();
-    return GSize(free.width, free.height / ButtonCount());
-}
-
 } // namespace PVA::Core::Models

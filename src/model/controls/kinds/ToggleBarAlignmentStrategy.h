@@ -28,20 +28,4 @@ protected:
     ToggleBarModel& ToggleBarModel_;
 };
 
-// Buttons side by side.
-class ToggleBarAlignmentStrategyTop final : public ToggleBarAlignmentStrategy {
-public:
-    using ToggleBarAlignmentStrategy::ToggleBarAlignmentStrategy;
-    engine::Vector2 GetButtonPosition(int index) override;
-    GSize CalculateButtonSize() override;
-};
-
-// Buttons stacked downwards.
-class ToggleBarAlignmentStrategyRight final : public ToggleBarAlignmentStrategy {
-public:
-    using ToggleBarAlignmentStrategy::ToggleBarAlignmentStrategy;
-    engine::Vector2 GetButtonPosition(int index) override;
-    GSize CalculateButtonSize() override;
-};
-
 } // namespace PVA::Core::Models

@@ -12,7 +12,8 @@
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/RadiobuttonJsonDecoder.h"
-#include "model/controls/kinds/ToggleBarAlignmentStrategy.h"
+#include "model/controls/kinds/ToggleBarAlignmentStrategyRight.h"
+#include "model/controls/kinds/ToggleBarAlignmentStrategyTop.h"
 
 #include <algorithm>
 #include <charconv>
