@@ -1,12 +1,15 @@
 // Drawing a full phone screen in software: 500 images at 1080x1920 (solid panels, rounded
-// nine-sliced panels, tinted sprites, some translucent), redrawn in full and left unchanged.
+// nine-sliced panels, tinted sprites, some translucent), each with a text label (500 texts),
+// redrawn in full and left unchanged.
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
+#include "engine/qt/text/QtTextBackend.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/text/Text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +65,7 @@ public:
 
     ScreenOfImages()
     {
-        Platform();
+        text_.AttachTo(renderer_);
         scene_.SetScreenSize({1080, 1920});
         engine::SceneObject& root = scene_.CreateObject("Canvas");
         root.AddComponent<engine::Canvas>();
@@ -93,6 +96,14 @@ public:
                 break;
             }
             images_.push_back(&image);
+
+            engine::SceneObject& label = scene_.CreateObject("label" + std::to_string(i), &object);
+            label.Transform().StretchToFill();
+            engine::Text& text = label.AddComponent<engine::Text>();
+            text.SetText("Label " + std::to_string(i));
+            text.SetFontSize(18);
+            text.SetColor(engine::Color{1, 1, 1, 1});
+            text.SetAlignment(engine::TextAnchor::MiddleCenter);
         }
         scheduler_.RunFrame();
         renderer_.Render();
@@ -109,10 +120,13 @@ public:
     engine::qt::SceneRenderer& Renderer() { return renderer_; }
 
 private:
+    // First: text and drawing need the Qt application.
+    engine::qt::QtPlatform& platform_ = Platform();
     engine::ManualClock clock_;
     engine::Scheduler scheduler_{clock_};
     engine::Scene scene_{scheduler_};
     engine::qt::SceneRenderer renderer_{scene_};
+    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
     std::vector<engine::Image*> images_;
     bool touched_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/WindowHost.h"
+#include "engine/qt/text/QtTextBackend.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
 #include "engine/storage/DataFolder.h"
@@ -49,6 +50,8 @@ AppHost::AppHost(const Options& options) : options_(options)
     platform_ = std::make_unique<engine::qt::QtPlatform>(
         options_.headless ? engine::qt::QtPlatform::Display::Offscreen : engine::qt::QtPlatform::Display::Auto);
     renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
+    text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
+    text_->AttachTo(*renderer_);
     engine::SceneObject& guiRoot = BuildRootView();
     renderingOptimization_ = std::make_unique<PVA::Core::Services::RenderingOptimization>(
         scene_, &guiRoot, guiRoot.GetComponent<engine::Canvas>());
@@ -119,6 +122,7 @@ AppHost::~AppHost()
     window_.reset();
     renderingOptimization_.reset();
     renderer_.reset();
+    text_.reset();
     engine::Scheduler::SetCurrent(nullptr);
     AppLogger::SetClock(nullptr);
 }

@@ -18,6 +18,7 @@
 
 namespace engine::qt {
 class QtPlatform;
+class QtTextBackend;
 class SceneRenderer;
 class WindowHost;
 } // namespace engine::qt
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<engine::qt::QtPlatform> platform_;
     engine::Scene scene_{scheduler_};
     std::unique_ptr<engine::qt::SceneRenderer> renderer_;
+    std::unique_ptr<engine::qt::QtTextBackend> text_;
     std::unique_ptr<engine::qt::WindowHost> window_;
     std::unique_ptr<engine::LinuxDevice> device_;
     std::unique_ptr<engine::PreferenceStore> preferences_;

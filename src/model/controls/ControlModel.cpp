@@ -116,8 +116,11 @@ void ControlModel::AddChildModel(const std::shared_ptr<ControlModel>& child)
     if (!child) {
         return;
     }
-    const bool present = std::any_of(children_.begin(), children_.end(),
-                                     [&](const auto& existing) { return existing->Equals(child.get()); });
+    // A control fresh from the factory has no uid yet: it duplicates only itself, or a parent
+    // would take just the first of its new children.
+    const bool present = std::any_of(children_.begin(), children_.end(), [&](const auto& existing) {
+        return existing == child || (!child->Uid().empty() && existing->Equals(child.get()));
+    });
     if (!present) {
         children_.push_back(child);
     }
@@ -131,8 +134,11 @@ void ControlModel::RemoveChildModel(const std::shared_ptr<ControlModel>& child)
     if (child->EntityLifetimeState() == EntityLifetimeState::Default) {
         SetDirty(true);
     }
-    const auto it = std::find_if(children_.begin(), children_.end(),
-                                 [&](const auto& existing) { return existing->Equals(child.get()); });
+    // The object itself first: several children may share an (empty) uid.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) {
+        it = std::find_if(children_.begin(), children_.end(), [&](const auto& existing) { return existing->Equals(child.get()); });
+    }
     if (it != children_.end()) {
         children_.erase(it);
     }
