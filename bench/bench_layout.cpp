@@ -76,7 +76,10 @@ void BM_BuildCloneDisposeLayout(benchmark::State& state)
     ControlModel::CustomFactory factory(container, nullptr);
     long long leftOver = 0;
     for (auto _ : state) {
+        // Reading the heap walks it: kept out of the timing.
+        state.PauseTiming();
         const long long before = HeapInUse();
+        state.ResumeTiming();
         {
             auto layout = BuildLayout(factory);
             layout->SortWidgets();
@@ -91,7 +94,9 @@ void BM_BuildCloneDisposeLayout(benchmark::State& state)
                 clone->Dispose();
             }
         }
+        state.PauseTiming();
         leftOver = HeapInUse() - before;
+        state.ResumeTiming();
     }
     state.counters["controls"] = WidgetCount * (1 + PanelCount * (1 + ButtonsPerPanel));
     state.counters["heap_left_bytes"] = static_cast<double>(leftOver);

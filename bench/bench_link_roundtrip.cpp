@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -31,7 +34,8 @@ struct LinkFixture {
         settings.TcpPort = 0;
         settings.EnableDiscovery = false;
         settings.EnableRelay = false;
-        settings.LogPath = "/dev/null";
+        // The stub's normal request log, written to a real file.
+        settings.LogPath = std::filesystem::temp_directory_path() / ("bench-link-requests-" + std::to_string(::getpid()) + ".jsonl");
         stub = std::make_unique<pvwstub::StubServer>(settings);
         NetworkCore::ProtocolFactoryTemplate factoryTemplate;
         factoryTemplate.Discovery.ServerPort = stub->TcpPort();
@@ -56,6 +60,8 @@ struct LinkFixture {
     {
         manager.reset();
         stub.reset();
+        std::error_code ignored;
+        std::filesystem::remove(settings.LogPath, ignored);
     }
 
     pvwstub::StubSettings settings;
@@ -90,7 +96,8 @@ void BM_RoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_RoundTrip)->Iterations(20000)->UseRealTime();
 
-// One way: small event frames through one connection, until the stub has recorded them all.
+// One way: small event frames through one connection, until the stub has received them all. The
+// request log trails behind on its own thread; logged_per_s counts until it has written them too.
 void BM_OneWayThroughput(benchmark::State& state)
 {
     LinkFixture link;
@@ -99,14 +106,22 @@ void BM_OneWayThroughput(benchmark::State& state)
         return;
     }
     constexpr int kFrames = 100000;
+    double loggedSeconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const std::size_t before = link.stub->CountOf(Message::ClientToServer_EventSet);
         for (int i = 0; i < kFrames; ++i) {
             link.manager->Protocol()->SendControlEvent(Message::ControlTapSingle, "L", "W", "C");
         }
         link.stub->WaitForRequest(Message::ClientToServer_EventSet, before + kFrames, 60s);
+        state.PauseTiming();
+        link.stub->Requests();
+        loggedSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
     }
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
+    const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["logged_per_s"] = frames / loggedSeconds;
 }
 BENCHMARK(BM_OneWayThroughput)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 

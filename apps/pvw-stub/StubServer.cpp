@@ -62,6 +62,7 @@ std::string RelayKeyOf(const std::string& text, const NetworkCore::ConnectionKey
 
 StubServer::StubServer(StubSettings settings)
     : settings_(std::move(settings))
+    , requestLog_(settings_.LogPath)
     , tcpAcceptor_(io_, TcpEndpoint(settings_.BindAddress, settings_.TcpPort))
     , relayAcceptor_(io_)
     , discoverySocket_(io_)
@@ -75,12 +76,6 @@ StubServer::StubServer(StubSettings settings)
         discoverySocket_.open(asio::ip::udp::v4());
         discoverySocket_.bind(asio::ip::udp::endpoint(asio::ip::make_address_v4(settings_.BindAddress), settings_.DiscoveryPort));
         discoveryPort_ = discoverySocket_.local_endpoint().port();
-    }
-    if (!settings_.LogPath.empty()) {
-        log_ = std::fopen(settings_.LogPath.string().c_str(), "a");
-        if (!log_) {
-            throw std::runtime_error("pvw-stub: cannot open the request log " + settings_.LogPath.string());
-        }
     }
     AcceptLinks(tcpAcceptor_, false);
     if (settings_.EnableRelay) {
@@ -109,9 +104,6 @@ StubServer::~StubServer()
         }
     });
     thread_.join();
-    if (log_) {
-        std::fclose(log_);
-    }
 }
 
 void StubServer::AcceptLinks(asio::ip::tcp::acceptor& acceptor, bool relay)
@@ -153,19 +145,10 @@ void StubServer::ReceiveDiscovery()
 
 void StubServer::Record(const Message& message)
 {
-    std::string payload;
-    google::protobuf::util::JsonPrintOptions options;
-    options.preserve_proto_field_names = true;
-    (void)google::protobuf::util::MessageToJsonString(message, &payload, options);
-    const int code = message.request();
-    const std::string name = Message::RequestType_IsValid(code) ? Message::RequestType_Name(static_cast<Message::RequestType>(code)) : "";
-    const std::string text = "{\"request\":" + std::to_string(code) + ",\"name\":\"" + name + "\",\"payload\":" + payload + "}\n";
+    requestLog_.Append(message);
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({code, payload});
-        ++counts_[code];
-        std::fputs(text.c_str(), log_ ? log_ : stdout);
-        std::fflush(log_ ? log_ : stdout);
+        ++counts_[message.request()];
     }
     requestArrived_.notify_all();
 }
@@ -289,11 +272,7 @@ void StubServer::Push(Message message)
     });
 }
 
-std::vector<RecordedRequest> StubServer::Requests() const
-{
-    std::lock_guard lock(mutex_);
-    return requests_;
-}
+std::vector<RecordedRequest> StubServer::Requests() const { return requestLog_.Flush(); }
 
 std::size_t StubServer::CountOf(int request) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordedRequest.h"
+#include "RequestLog.h"
 #include "StubSettings.h"
 
 #include "TcpMessage.pb.h"
@@ -9,7 +10,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +46,7 @@ public:
     // Sends a message to every authorised link.
     void Push(Pavox::Network::Proto::TcpMessage message);
 
+    // Every request so far, once the request log has written them all.
     std::vector<RecordedRequest> Requests() const;
     std::size_t CountOf(int request) const;
     bool WaitForRequest(int request, std::size_t count = 1, std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
@@ -69,6 +70,7 @@ private:
     bool RefuseHandshake() const;
 
     const StubSettings settings_;
+    RequestLog requestLog_;
     asio::io_context io_;
     asio::ip::tcp::acceptor tcpAcceptor_;
     asio::ip::tcp::acceptor relayAcceptor_;
@@ -81,7 +83,6 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable requestArrived_;
-    std::vector<RecordedRequest> requests_;
     std::map<int, std::size_t> counts_;
     std::set<std::shared_ptr<StubSession>> sessions_;
     std::vector<std::string> reconnectionKeys_;
@@ -89,7 +90,6 @@ private:
     bool silent_ = false;
     bool refuseHandshake_ = false;
     std::chrono::milliseconds answerDelay_{0};
-    std::FILE* log_ = nullptr;
 
     std::thread thread_;
 };

@@ -258,12 +258,14 @@ TEST(AttributeLifetimeTest, CloneKeepsOriginalSubscriptionsAndOwnHolder)
     EXPECT_EQ(clone->Uid(), set.attribute->Uid());
     EXPECT_NE(clone->GetValue(), set.attribute->GetValue());
     EXPECT_EQ(clone->GetValue<std::string>(), "v");
-    EXPECT_EQ(clone->OnDisposed(), set.attribute->OnDisposed());
+    EXPECT_NE(clone->OnDisposed(), set.attribute->OnDisposed());
     EXPECT_FALSE(clone->InEditMode());
 
     clone->SetDefaultValue(Holder("other"));
     EXPECT_EQ(set.attribute->GetValue<std::string>(), "v");
 
+    clone->Dispose();
+    EXPECT_EQ(disposedCount, 0) << "disposing a clone told the source's subscribers";
     set.attribute->Dispose();
     EXPECT_EQ(disposedCount, 1);
     EXPECT_TRUE(set.attribute->IsDisposed());

@@ -2,37 +2,60 @@
 
 #include "engine/reactive/Disposable.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
-#include <memory>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
 // An ordered list of callbacks, each held by the Subscription that Add() returns. Notifying walks
 // the callbacks present when it starts, in the order added: callbacks added meanwhile wait for the
 // next notification, and a callback removed meanwhile is not called, even later in the same pass.
-// Notifications may nest. Main thread only; no allocation per notification.
+// Notifications may nest, and a callback may destroy the list's owner: the running pass still
+// reaches the remaining callbacks. Main thread only.
+//
+// Most reactive members never get a subscriber and most others get one, so the list itself is two
+// pointers and allocates one node per subscriber, nothing else; notifying allocates nothing.
+// Not movable: the nodes point back at their list.
 template <class... Args>
 class SubscriberList {
 public:
     using Callback = std::function<void(Args...)>;
 
-    SubscriberList() : state_(std::make_shared<State>()) {}
+    SubscriberList() = default;
     SubscriberList(const SubscriberList&) = delete;
     SubscriberList& operator=(const SubscriberList&) = delete;
+    ~SubscriberList()
+    {
+        Entry* chain = std::exchange(head_, nullptr);
+        tail_ = nullptr;
+        if (pass_ == nullptr) {
+            ReleaseChain(chain);
+            return;
+        }
+        // Destroyed by one of its own callbacks: the outermost running pass releases the nodes.
+        Pass* outermost = pass_;
+        for (Pass* pass = pass_; pass != nullptr; pass = pass->outer) {
+            pass->list = nullptr;
+            outermost = pass;
+        }
+        for (Entry* entry = chain; entry != nullptr; entry = entry->next) {
+            entry->owner = nullptr;
+        }
+        outermost->orphans = chain;
+    }
 
     Subscription Add(Callback callback)
     {
-        const std::uint64_t id = state_->nextId++;
-        state_->entries.push_back(std::make_unique<Entry>(Entry{std::move(callback), id, true}));
-        return Subscription([weak = std::weak_ptr<State>(state_), id] {
-            if (auto state = weak.lock()) {
-                state->Remove(id);
-            }
-        });
+        Entry* entry = new Entry{std::move(callback), this};
+        if (tail_ != nullptr) {
+            tail_->next = entry;
+        } else {
+            head_ = entry;
+        }
+        tail_ = entry;
+        // A capture of one pointer is stored inside the std::function, so this allocates nothing.
+        return Subscription([entry] { Unsubscribe(entry); });
     }
 
     // Calls call(callback) for each live callback; an exception from one stops the pass and
@@ -40,15 +63,21 @@ public:
     template <class Call>
     void ForEach(Call&& call) const
     {
-        // Keeps the list alive if a callback destroys its owner.
-        const std::shared_ptr<State> state = state_;
-        const std::size_t count = state->entries.size();
-        ++state->depth;
-        const DepthGuard guard{*state};
-        for (std::size_t i = 0; i < count; ++i) {
-            Entry& entry = *state->entries[i];
-            if (entry.active) {
-                call(entry.callback);
+        Entry* entry = head_;
+        Entry* const last = tail_;
+        if (entry == nullptr) {
+            return;
+        }
+        Pass pass{this, pass_};
+        pass_ = &pass;
+        const PassGuard guard{pass};
+        // Nodes stay linked until the outermost pass ends, so the walk survives any change.
+        for (;; entry = entry->next) {
+            if (entry->active) {
+                call(entry->callback);
+            }
+            if (entry == last) {
+                break;
             }
         }
     }
@@ -60,66 +89,129 @@ public:
 
     void Clear()
     {
-        for (auto& entry : state_->entries) {
+        for (Entry* entry = head_; entry != nullptr; entry = entry->next) {
             entry->active = false;
         }
-        state_->Compact();
+        OnRemoved();
     }
 
     std::size_t Count() const
     {
-        return static_cast<std::size_t>(std::count_if(state_->entries.begin(), state_->entries.end(),
-                                                      [](const auto& entry) { return entry->active; }));
+        std::size_t count = 0;
+        for (const Entry* entry = head_; entry != nullptr; entry = entry->next) {
+            count += entry->active ? 1 : 0;
+        }
+        return count;
     }
     bool Empty() const { return Count() == 0; }
 
 private:
+    // Owned jointly by the list (while linked) and by its Subscription (until disposed); freed
+    // when neither holds it.
     struct Entry {
         Callback callback;
-        std::uint64_t id;
-        bool active;
+        const SubscriberList* owner; // null once the list is gone
+        Entry* next = nullptr;
+        bool active = true;
+        bool linked = true;
+        bool subscribed = true;
     };
 
-    struct State {
-        std::vector<std::unique_ptr<Entry>> entries;
-        std::uint64_t nextId = 0;
-        int depth = 0;
-        bool dirty = false;
+    // One running notification, on the stack of ForEach.
+    struct Pass {
+        const SubscriberList* list; // null once the list is destroyed
+        Pass* outer;
+        Entry* orphans = nullptr; // the nodes of a destroyed list, for the outermost pass to release
+    };
 
-        void Remove(std::uint64_t id)
+    struct PassGuard {
+        Pass& pass;
+        ~PassGuard()
         {
-            for (auto& entry : entries) {
-                if (entry->id == id) {
-                    entry->active = false;
-                    dirty = true;
-                    break;
+            if (const SubscriberList* list = pass.list) {
+                list->pass_ = pass.outer;
+                if (list->pass_ == nullptr && list->dirty_) {
+                    list->Compact();
                 }
+            } else {
+                ReleaseChain(pass.orphans);
             }
+        }
+    };
+
+    static void Unsubscribe(Entry* entry)
+    {
+        entry->subscribed = false;
+        entry->active = false;
+        if (!entry->linked) {
+            delete entry;
+        } else if (entry->owner != nullptr) {
+            entry->owner->OnRemoved();
+        }
+    }
+
+    // Frees the nodes nobody holds and detaches the others from the list.
+    static void ReleaseChain(Entry* chain)
+    {
+        for (Entry* entry = chain; entry != nullptr; entry = entry->next) {
+            entry->owner = nullptr;
+        }
+        while (chain != nullptr) {
+            Entry* entry = chain;
+            chain = chain->next;
+            entry->linked = false;
+            entry->next = nullptr;
+            if (!entry->subscribed) {
+                delete entry; // may dispose subscriptions of later nodes: they only get marked
+            }
+        }
+    }
+
+    void OnRemoved() const
+    {
+        if (pass_ != nullptr) {
+            dirty_ = true;
+        } else {
             Compact();
         }
-        // Entries are only erased outside notifications, so a running callback stays alive.
-        void Compact()
-        {
-            if (depth > 0) {
-                dirty = true;
-                return;
-            }
-            std::erase_if(entries, [](const auto& entry) { return !entry->active; });
-            dirty = false;
-        }
-    };
+    }
 
-    struct DepthGuard {
-        State& state;
-        ~DepthGuard()
-        {
-            if (--state.depth == 0 && state.dirty) {
-                state.Compact();
+    // Unlinks the inactive nodes, only outside notifications so a running callback stays alive.
+    // The list is consistent before any callback is destroyed, as a destructor may unsubscribe.
+    void Compact() const
+    {
+        dirty_ = false;
+        Entry* dead = nullptr;
+        Entry* previous = nullptr;
+        Entry** link = &head_;
+        while (Entry* entry = *link) {
+            if (entry->active) {
+                previous = entry;
+                link = &entry->next;
+                continue;
+            }
+            *link = entry->next;
+            entry->owner = nullptr;
+            entry->linked = false;
+            entry->next = nullptr;
+            if (!entry->subscribed) {
+                entry->next = dead;
+                dead = entry;
             }
         }
-    };
+        tail_ = previous;
+        while (dead != nullptr) {
+            Entry* entry = dead;
+            dead = dead->next;
+            delete entry;
+        }
+    }
 
-    std::shared_ptr<State> state_;
+    // Passes and the compaction after them run on a const list: a notification is not a change.
+    mutable Entry* head_ = nullptr;
+    mutable Entry* tail_ = nullptr;
+    mutable Pass* pass_ = nullptr;
+    mutable bool dirty_ = false;
 };
 
 } // namespace engine

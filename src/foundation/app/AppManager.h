@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/container/Inject.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 
@@ -14,6 +16,11 @@ namespace PVA::Core::Models {
 class AppEntityModel;
 } // namespace PVA::Core::Models
 
+namespace PVA::Core::Signals {
+struct ActionCommandEventSignalData;
+struct NetworkUserAuthorizationResponseEventData;
+} // namespace PVA::Core::Signals
+
 namespace PVA::Installers {
 struct AppInstallerSettings;
 } // namespace PVA::Installers
@@ -21,28 +28,47 @@ struct AppInstallerSettings;
 namespace PVA::Core::Controllers {
 
 class AppStateController;
+class NotificationManager;
 
 // The app-level singleton: holds the app entity (versions, update prompt) and the app settings,
-// and turns the platform's quit notification into the ExitApp app state. Instance() is the last
-// one constructed.
+// answers the app's own named commands (notifications, app info, sign-in, support, user settings,
+// screenshot), hands the back key to the shell and turns the platform's quit notification into
+// the ExitApp app state. Instance() is the last one constructed.
 class AppManager : public Singleton<AppManager>, public engine::IDisposable {
 public:
-    using Inject = engine::Inject<AppStateController&, Installers::AppInstallerSettings&, engine::Application&>;
+    static constexpr const char* SignInTitle = "Sign in / Register";
+    static constexpr const char* SignInConnectedMessage = "Please enter login and password in the dialog on Windows computer";
+    static constexpr const char* SignInNotConnectedMessage =
+        "Not connected. In order to sing in, make sure Android app is connected to Windows app";
+
+    // Without a preference store the notification switch is not kept across runs.
+    using Inject = engine::Inject<AppStateController&, Installers::AppInstallerSettings&, engine::Application&,
+                                  engine::Scheduler&, engine::PreferenceStore*>;
     AppManager(AppStateController& appState, Installers::AppInstallerSettings& appSettings,
-               engine::Application& application);
+               engine::Application& application, engine::Scheduler& scheduler, engine::PreferenceStore* preferences);
     ~AppManager() override;
 
     const std::shared_ptr<Models::AppEntityModel>& AppEntity() const { return appEntity_; }
     Installers::AppInstallerSettings& AppSettings() const { return appSettings_; }
 
-    // Stops listening for the quit notification and version announcements.
+    // Stops listening for events, the quit notification and version announcements.
     void Dispose() override;
 
 private:
+    void OnDeviceBackButtonClick();
+    void OnActionCommandSignal(const Signals::ActionCommandEventSignalData& data);
+    void OnUserAuthorizationResponse(const Signals::NetworkUserAuthorizationResponseEventData& data);
+    void UserSignIn();
+    void OnSignInAccepted();
+
     AppStateController& appState_;
     Installers::AppInstallerSettings& appSettings_;
+    engine::Scheduler& scheduler_;
+    std::unique_ptr<NotificationManager> notificationManager_;
     std::shared_ptr<Models::AppEntityModel> appEntity_;
     engine::Subscription quitting_;
+    engine::Subscription signInInfo_;
+    bool disposed_ = false;
 };
 
 } // namespace PVA::Core::Controllers

@@ -28,6 +28,7 @@
 #include "foundation/settings/SettingsManager.h"
 #include "foundation/settings/ToastrSettingsInstaller.h"
 #include "foundation/states/StateManager.h"
+#include "plugins/UiVersionService.h"
 
 namespace PVA::Installers {
 
@@ -54,6 +55,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
 
     engine::PlatformLog::SetEnabled(enableLogging_);
     application_.SetRunInBackground(true);
+    Network::UiVersionService::SetAppVersion(application_.Version());
 
     InstallManagers(container);
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);

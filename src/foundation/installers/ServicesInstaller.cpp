@@ -12,6 +12,7 @@
 #include "foundation/logging/NetworkLogger.h"
 #include "foundation/logging/PvwLogCacheService.h"
 #include "link/device/DeviceFacts.h"
+#include "model/presets/ControlPresetsProvider.h"
 #include "network/HttpsLogService.h"
 
 namespace PVA::Installers {
@@ -42,6 +43,7 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Utils::IconsBundleProvider>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Services::ControlPresetsProvider>().AsSingle().NonLazy();
 }
 
 } // namespace PVA::Installers

@@ -1,23 +1,178 @@
 #include "foundation/widgets/WidgetUtils.h"
 
+#include "editor/states/PresetEditorStateType.h"
+#include "foundation/account/UserAccountUtils.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppModeType.h"
+#include "foundation/commands/BinaryDialogData.h"
 #include "foundation/controllers/HiddenWidgetController.h"
+#include "foundation/events/catalogue/EditorEvents.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/settings/AppInstallerSettings.h"
+#include "foundation/settings/SettingsManager.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/view/PVAController.h"
+#include "foundation/widgets/IEditedWidgetSource.h"
+#include "link/info/WidgetInfo.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
+#include "shell/IDialogMenuStateController.h"
 
 namespace PVA::Core {
 
-bool WidgetUtils::CanDisplayWidget(const std::shared_ptr<Models::IWidget>& widget)
+namespace {
+
+using Models::IWidget;
+
+std::shared_ptr<Models::ILayout> ActiveLayout()
+{
+    const auto* pva = Controllers::PVAController::Instance();
+    return pva ? pva->GetActiveLayoutModel() : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<IWidget> WidgetUtils::CurrentWidget(bool withPresetEditor)
+{
+    const auto mode = StateManager::AppModeStateType();
+    if (mode == States::AppModeType::View) {
+        const auto layout = ActiveLayout();
+        return layout ? layout->GetActiveWidget() : nullptr;
+    }
+    if (mode != States::AppModeType::Editor) {
+        return nullptr;
+    }
+    const auto* editor = IEditedWidgetSource::Instance();
+    if (!editor) {
+        return nullptr;
+    }
+    if (withPresetEditor && StateManager::GetPresetEditorState() == States::PresetEditorStateType::Enable) {
+        if (auto presetWidget = editor->PresetEditWidget()) {
+            return presetWidget;
+        }
+    }
+    return editor->EditorCurrentWidget();
+}
+
+std::shared_ptr<IWidget> WidgetUtils::GetCurrentWidget() { return CurrentWidget(true); }
+
+std::string WidgetUtils::GetCurrentWidgetUid()
+{
+    const auto widget = GetCurrentWidget();
+    return widget ? widget->Uid() : std::string();
+}
+
+std::string WidgetUtils::GetCurrentWidgetName()
+{
+    const auto widget = GetCurrentWidget();
+    return widget ? widget->Name() : std::string();
+}
+
+std::shared_ptr<Models::ControlModel> WidgetUtils::GetCurrentWidgetMainPanel()
+{
+    const auto widget = GetCurrentWidget();
+    return widget ? widget->GetMainPanel() : nullptr;
+}
+
+std::shared_ptr<Models::IAttribute> WidgetUtils::GetCurrentWidgetAttribute(Models::PropertyType propertyType,
+                                                                          Models::AttributeType attributeType)
+{
+    const auto widget = GetCurrentWidget();
+    const auto property = widget ? Network::IEntityWithPropertiesExtensions::GetProperty(*widget, propertyType) : nullptr;
+    return property ? property->GetAttribute(attributeType) : nullptr;
+}
+
+void WidgetUtils::SetCurrentWidgetDirty()
+{
+    if (const auto widget = GetCurrentWidget()) {
+        widget->SetDirty(true);
+    }
+}
+
+bool WidgetUtils::IsCurrentWidgetPinned()
+{
+    const auto widget = CurrentWidget(false);
+    const auto& pinned = widget ? widget->PinnedLayoutUid() : nullptr;
+    return pinned && !pinned->Value().empty();
+}
+
+void WidgetUtils::SetActiveWidgetPinnedMode(bool pinned)
+{
+    const auto widget = GetCurrentWidget();
+    if (!widget || !widget->PinnedLayoutUid()) {
+        return;
+    }
+    std::string layoutUid;
+    if (pinned) {
+        const auto* settings = SettingsManager::Instance();
+        if (!settings) {
+            MerrowinLab::Utils::AppLogger::PrintError("No settings to pin the widget with.");
+            return;
+        }
+        layoutUid = settings->AppSettings().PinnedLayoutUid;
+    }
+    widget->PinnedLayoutUid()->SetValueAndForceNotify(layoutUid);
+}
+
+bool WidgetUtils::IsWidgetTemporary(const std::string& widgetUid) { return widgetUid.find("tmp") != std::string::npos; }
+
+bool WidgetUtils::IsPinnedWidgetRequireUpdate(const std::string& widgetUid, const std::string& uiVersion)
+{
+    const auto layout = ActiveLayout();
+    if (!layout) {
+        return true;
+    }
+    for (const auto& widget : layout->Children()) {
+        if (widget->Uid() != widgetUid) {
+            continue;
+        }
+        const auto& pinned = widget->PinnedLayoutUid();
+        if (!pinned || pinned->Value().empty()) {
+            return true;
+        }
+        const auto& record = widget->LegacyData();
+        return !record || record->Version() != std::optional<std::string>(uiVersion);
+    }
+    return true;
+}
+
+bool WidgetUtils::CanDisplayWidget(const std::shared_ptr<IWidget>& widget)
 {
     if (!widget) {
         return true;
     }
-    const auto general = PVA::Network::IEntityWithPropertiesExtensions::GetProperty(*widget, Models::PropertyType::General);
+    const auto general = Network::IEntityWithPropertiesExtensions::GetProperty(*widget, Models::PropertyType::General);
     const auto hidden = general ? general->GetAttribute(Models::AttributeType::Hidden) : nullptr;
     if (hidden && hidden->GetValue<bool>()) {
         return Controllers::HiddenWidgetController::DisplayHiddenWidgets();
     }
     return true;
+}
+
+void WidgetUtils::TryDeleteActiveWidget()
+{
+    if (!UserAccountUtils::CanDeleteWidget(GetCurrentWidgetUid())) {
+        Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(Installers::ToastContextType::PermissionDeniedDeleteWidget));
+        return;
+    }
+    auto* dialogs = GUI::IDialogMenuStateController::Instance();
+    if (!dialogs) {
+        MerrowinLab::Utils::AppLogger::PrintError("No dialog controller to confirm deleting the widget.");
+        return;
+    }
+    States::BinaryDialogData dialog;
+    dialog.Type = States::SimpleDialogType::DeleteWidget;
+    dialog.OnAcceptClick = [] {
+        Signals::GUIControllerEvent::Invoke({Signals::GUIControllerEventSignalType::DeleteWidget, {}, {}});
+        if (StateManager::AppModeStateType() == States::AppModeType::Editor) {
+            StateManager::AppModeStateController().SetAppModeState(States::AppModeType::View);
+        }
+    };
+    dialogs->SetState(GUI::DialogMenuStateType::Simple, dialog);
 }
 
 } // namespace PVA::Core

@@ -56,7 +56,7 @@ Attribute::Attribute(PVA::Core::Models::AttributeType type)
 }
 
 Attribute::Attribute(const Attribute& other)
-    : IAttribute(other), uid_(other.Uid()), uidSet_(true), onDisposed_(other.OnDisposed()), isEnabled_(other.isEnabled_),
+    : IAttribute(other), uid_(other.Uid()), uidSet_(true), isEnabled_(other.isEnabled_),
       isEditable_(other.isEditable_), isExternal_(other.isExternal_), disposed_(other.disposed_), trackChanges_(false),
       editType_(other.editType_), direction_(other.direction_), attributeType_(other.attributeType_),
       link_(other.link_ ? std::make_unique<PluginLink>(*other.link_) : nullptr), valueTypeNames_(other.valueTypeNames_),

@@ -223,8 +223,9 @@ std::shared_ptr<ControlModel> Property::GetParentControl() const
 
 std::shared_ptr<IProperty> Property::Clone() const
 {
-    OnDisposed(); // made now so that the copy shares it
     auto copy = CloneSelf();
+    // A copy has its own disposal notification: disposing it must not tell the source's subscribers.
+    copy->onDisposed_ = nullptr;
     copy->onAttributeChanged_ = std::make_shared<AttributeChangedCommand>();
     copy->onEnable_ = std::make_shared<EnableCommand>();
     copy->attributes_.clear();

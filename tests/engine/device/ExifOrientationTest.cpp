@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <vector>
+#include "support/TempPath.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(ExifOrientationTest, ReadsTheTagFromEveryContainer)
 
 TEST(ExifOrientationTest, ReadsAFileAndAnswersNothingForAMissingOne)
 {
-    const auto path = std::filesystem::temp_directory_path() / "pva_exif_test.jpg";
+    const auto path = pva_test::UniqueTempPath("pva_exif_test.jpg");
     const Bytes bytes = Jpeg(Tiff(true, 6));
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "support/TempPath.h"
 
 namespace UserAccountTest {
 namespace {
@@ -106,7 +107,7 @@ protected:
         account.ParseUserConfiguration(&config);
     }
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "pva-user-account-test.json";
+    std::filesystem::path file = pva_test::UniqueTempPath("pva-user-account-test.json");
     engine::SaveFileStore store{file};
     PVA::GUI::SettingsMenu menu{store};
     std::vector<float> inactivity;

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <vector>
+#include "support/TempPath.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(AndroidDeviceUtilsTest, WifiAndAddressRequestsSurviveAFailingDevice)
 
 TEST_F(AndroidDeviceUtilsTest, InstalledExternallyWhenTheDataFolderIsOnTheCard)
 {
-    const auto root = std::filesystem::temp_directory_path() / "pva_android_test";
+    const auto root = pva_test::UniqueTempPath("pva_android_test");
     engine::DataFolder::SetPath(root / "sdcard" / "data");
     EXPECT_TRUE(AndroidUtils::IsAppInstalledExternally());
     engine::DataFolder::SetPath(root / "internal");

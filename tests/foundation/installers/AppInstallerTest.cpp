@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/TempPath.h"
 
 namespace AppInstallerTest {
 namespace {
@@ -42,7 +43,7 @@ class AppInstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dataDir_ = std::filesystem::temp_directory_path() / "pva-app-installer-test";
+        dataDir_ = pva_test::UniqueTempPath("pva-app-installer-test");
         std::filesystem::remove_all(dataDir_);
         engine::DataFolder::SetPath(dataDir_);
         scene_.SetScreenSize({1080, 1920});

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include "support/TempPath.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
         return count;
     }
 
-    std::filesystem::path file_ = std::filesystem::temp_directory_path() / "pva_dimmer_test.json";
+    std::filesystem::path file_ = pva_test::UniqueTempPath("pva_dimmer_test.json");
     std::unique_ptr<engine::SaveFileStore> store_;
     std::unique_ptr<PVA::GUI::SettingsMenu> menu_;
     std::unique_ptr<ScreenDimmerService> dimmer_;

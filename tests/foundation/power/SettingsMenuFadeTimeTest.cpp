@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
+#include "support/TempPath.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override { std::filesystem::remove(file_); }
     void TearDown() override { std::filesystem::remove(file_); }
 
-    std::filesystem::path file_ = std::filesystem::temp_directory_path() / "pva_fadetime_test.json";
+    std::filesystem::path file_ = pva_test::UniqueTempPath("pva_fadetime_test.json");
 };
 
 TEST_F(SettingsMenuFadeTimeTest, TheDelayIs30SecondsUntilOneIsSet)

@@ -181,7 +181,7 @@ TEST(PropertyCloneTest, SameClassOwnCommandsAndReparentedAttributes)
     ASSERT_TRUE(clone);
     EXPECT_EQ(typeid(*clone), typeid(GroupProperty));
     EXPECT_EQ(clone->GetParent(), set.control);
-    EXPECT_EQ(clone->OnDisposed(), source->OnDisposed());
+    EXPECT_NE(clone->OnDisposed(), source->OnDisposed());
     auto cloneToken = clone->OnAttributeChanged()->Subscribe([&](const AttributeChangeCommandData&) { ++cloneHeard; });
 
     const auto clonedAttribute = clone->GetAttributes().front();
@@ -194,6 +194,19 @@ TEST(PropertyCloneTest, SameClassOwnCommandsAndReparentedAttributes)
     clonedAttribute->SetValue(Holder("new"), false);
     EXPECT_EQ(cloneHeard, 1);
     EXPECT_EQ(sourceHeard, 0);
+}
+
+TEST(PropertyLifecycleTest, DisposingACloneDoesNotTellTheSourcesSubscribers)
+{
+    auto set = ControlWithAttribute::Make();
+    int sourceHeard = 0;
+    auto token = set.property->OnDisposed()->Subscribe([&](const std::shared_ptr<IEntityModel>&) { ++sourceHeard; });
+    const auto clone = set.property->Clone();
+    clone->Dispose();
+    EXPECT_EQ(sourceHeard, 0);
+    EXPECT_FALSE(set.attribute->IsDisposed());
+    set.property->Dispose();
+    EXPECT_EQ(sourceHeard, 1);
 }
 
 TEST(PropertyLifecycleTest, DisposesOnceAndEnableIsAnnounced)

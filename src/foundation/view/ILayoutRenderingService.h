@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace PVA::Core::Models {
+class ILayout;
+} // namespace PVA::Core::Models
+
+namespace PVA::GUI {
+
+// What the view layer needs of the renderer of the active layout. The presentation's rendering
+// service implements it.
+class ILayoutRenderingService {
+public:
+    virtual ~ILayoutRenderingService() = default;
+
+    // The layout being rendered, or none.
+    virtual std::shared_ptr<Core::Models::ILayout> ActiveLayout() const = 0;
+    virtual bool HasActiveLayout() const = 0;
+    virtual void Unload() = 0;
+};
+
+} // namespace PVA::GUI
