@@ -121,7 +121,6 @@ void BM_BuildTree(benchmark::State& state)
         state.PauseTiming();
         tree->Dispose();
         tree.reset();
-        malloc_trim(0);
         state.ResumeTiming();
     }
     state.counters["tree_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
@@ -140,9 +139,8 @@ void BM_CloneTreeForEdit(benchmark::State& state)
         bytes = g_liveBytes.load() - before;
         benchmark::DoNotOptimize(original);
         state.PauseTiming();
+        // The next clone reuses the heap this one leaves, as a new edit session does.
         original.reset();
-        // Hands the freed clone back, so the next clone is timed on a settled heap.
-        malloc_trim(0);
         state.ResumeTiming();
     }
     state.counters["clone_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);

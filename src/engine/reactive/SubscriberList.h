@@ -14,8 +14,8 @@ namespace engine {
 // Notifications may nest, and a callback may destroy the list's owner: the running pass still
 // reaches the remaining callbacks. Main thread only.
 //
-// Most reactive members never get a subscriber and most others get one, so the list itself is two
-// pointers and allocates one node per subscriber, nothing else; notifying allocates nothing.
+// Most reactive members never get a subscriber and most others get one, so the list itself is
+// three pointers and allocates one node per subscriber, nothing else; notifying allocates nothing.
 // Not movable: the nodes point back at their list.
 template <class... Args>
 class SubscriberList {
@@ -69,7 +69,15 @@ public:
             return;
         }
         Pass pass{this, pass_};
+        // The guard takes the frame back off the list before returning, unless the list is gone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         pass_ = &pass;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         const PassGuard guard{pass};
         // Nodes stay linked until the outermost pass ends, so the walk survives any change.
         for (;; entry = entry->next) {
@@ -122,6 +130,7 @@ private:
         const SubscriberList* list; // null once the list is destroyed
         Pass* outer;
         Entry* orphans = nullptr; // the nodes of a destroyed list, for the outermost pass to release
+        bool removed = false;     // some node went inactive: compact when the outermost pass ends
     };
 
     struct PassGuard {
@@ -130,7 +139,9 @@ private:
         {
             if (const SubscriberList* list = pass.list) {
                 list->pass_ = pass.outer;
-                if (list->pass_ == nullptr && list->dirty_) {
+                if (pass.outer != nullptr) {
+                    pass.outer->removed = pass.outer->removed || pass.removed;
+                } else if (pass.removed) {
                     list->Compact();
                 }
             } else {
@@ -170,7 +181,7 @@ private:
     void OnRemoved() const
     {
         if (pass_ != nullptr) {
-            dirty_ = true;
+            pass_->removed = true;
         } else {
             Compact();
         }
@@ -180,7 +191,6 @@ private:
     // The list is consistent before any callback is destroyed, as a destructor may unsubscribe.
     void Compact() const
     {
-        dirty_ = false;
         Entry* dead = nullptr;
         Entry* previous = nullptr;
         Entry** link = &head_;
@@ -210,8 +220,7 @@ private:
     // Passes and the compaction after them run on a const list: a notification is not a change.
     mutable Entry* head_ = nullptr;
     mutable Entry* tail_ = nullptr;
-    mutable Pass* pass_ = nullptr;
-    mutable bool dirty_ = false;
+    mutable Pass* pass_ = nullptr; // the innermost running notification
 };
 
 } // namespace engine

@@ -5,12 +5,13 @@
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/view/PVAController.h"
+#include "foundation/widgets/WidgetUtils.h"
 
 namespace PVA::Core::Controllers {
 
 void ApplicationController::DeleteControl(const std::shared_ptr<Models::ControlModel>& control)
 {
-    if (StateManager::AppModeStateType() == States::AppModeType::Editor) {
+    if (WidgetUtils::CurrentAppMode() == States::AppModeType::Editor) {
         if (auto* editor = EditorController::Instance()) {
             editor->DeleteControl(control);
             return;

@@ -96,7 +96,7 @@ const std::shared_ptr<Models::ILayout>& PVAController::LastSelectedLayout() cons
 void PVAController::OnGUIControllerEvent(const Signals::GUIControllerEventSignalData& data)
 {
     if (data.Type == Signals::GUIControllerEventSignalType::DeleteWidget
-        && StateManager::AppModeStateType() == States::AppModeType::View) {
+        && WidgetUtils::CurrentAppMode() == States::AppModeType::View) {
         Signals::WidgetDeleteEvent::Invoke({PVA::Core::WidgetUtils::GetCurrentWidget()});
     }
 }

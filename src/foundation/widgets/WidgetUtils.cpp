@@ -36,9 +36,18 @@ std::shared_ptr<Models::ILayout> ActiveLayout()
 
 } // namespace
 
+std::optional<States::AppModeType> WidgetUtils::CurrentAppMode()
+{
+    auto* container = StateManager::Container();
+    if (!container || !container->TryResolve<Controllers::AppModeStateController>()) {
+        return std::nullopt;
+    }
+    return StateManager::AppModeStateType();
+}
+
 std::shared_ptr<IWidget> WidgetUtils::CurrentWidget(bool withPresetEditor)
 {
-    const auto mode = StateManager::AppModeStateType();
+    const auto mode = CurrentAppMode();
     if (mode == States::AppModeType::View) {
         const auto layout = ActiveLayout();
         return layout ? layout->GetActiveWidget() : nullptr;
@@ -168,7 +177,7 @@ void WidgetUtils::TryDeleteActiveWidget()
     dialog.Type = States::SimpleDialogType::DeleteWidget;
     dialog.OnAcceptClick = [] {
         Signals::GUIControllerEvent::Invoke({Signals::GUIControllerEventSignalType::DeleteWidget, {}, {}});
-        if (StateManager::AppModeStateType() == States::AppModeType::Editor) {
+        if (CurrentAppMode() == States::AppModeType::Editor) {
             StateManager::AppModeStateController().SetAppModeState(States::AppModeType::View);
         }
     };

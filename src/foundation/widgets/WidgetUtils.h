@@ -1,9 +1,11 @@
 #pragma once
 
+#include "foundation/app/AppModeType.h"
 #include "model/enums/AttributeType.h"
 #include "model/enums/PropertyType.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace PVA::Core::Models {
@@ -19,6 +21,9 @@ namespace PVA::Core {
 // editor is on, else the editor's widget; otherwise none.
 class WidgetUtils {
 public:
+    // The app mode; absent without a mode machine or its state.
+    static std::optional<States::AppModeType> CurrentAppMode();
+
     static std::shared_ptr<Models::IWidget> GetCurrentWidget();
     // The empty text without a widget.
     static std::string GetCurrentWidgetUid();

@@ -1,6 +1,7 @@
 #include "foundation/commands/CommandsFixture.h"
 
 #include "engine/log/LogCapture.h"
+#include "engine/log/PlatformLog.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/commands/ExitAppListener.h"
 #include "foundation/controllers/HiddenWidgetController.h"
@@ -129,6 +130,7 @@ TEST_F(HiddenWidgetControllerTest, SwitchingOffWithoutPinnedWidgetLogsAndRequest
 {
     Add("a");
     HiddenWidgetController::SetDisplayHiddenWidgets(true);
+    engine::PlatformLog::SetEnabled(true); // another test may have switched it off
     engine::LogCapture log;
     RaiseCommand(CommandType::DisplayHiddenWidgets);
     EXPECT_TRUE(network.requests.empty());
@@ -140,6 +142,7 @@ TEST_F(HiddenWidgetControllerTest, SwitchingOffWithoutActiveLayoutLogs)
 {
     rendering.layout.reset();
     HiddenWidgetController::SetDisplayHiddenWidgets(true);
+    engine::PlatformLog::SetEnabled(true); // another test may have switched it off
     engine::LogCapture log;
     RaiseCommand(CommandType::DisplayHiddenWidgets);
     EXPECT_TRUE(network.requests.empty());

@@ -4,6 +4,7 @@
 #include "foundation/view/ILayoutWidgetCacheService.h"
 #include "foundation/widgets/IEditedWidgetSource.h"
 #include "link/info/EventInfo.h"
+#include "link/info/WidgetDuplicateInfo.h"
 #include "link/session/IProtocol.h"
 #include "network/INetworkWidgetRequests.h"
 #include "network/IWidgetScreenshotService.h"
@@ -81,13 +82,13 @@ public:
         events.push_back(event);
         return 0;
     }
-    int SendWidgetDuplicate(const NetworkCore::WidgetDuplicateInfo*) override
+    int SendWidgetDuplicate(const NetworkCore::WidgetDuplicateInfo* info) override
     {
-        ++duplicates;
+        duplicates.push_back(*info);
         return 0;
     }
     std::vector<NetworkCore::EventInfo> events;
-    int duplicates = 0;
+    std::vector<NetworkCore::WidgetDuplicateInfo> duplicates;
 };
 
 class FakeRendering final : public PVA::GUI::ILayoutRenderingService {

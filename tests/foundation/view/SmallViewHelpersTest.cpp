@@ -1,0 +1,116 @@
+#include "foundation/commands/NeighbourFakes.h"
+
+#include "foundation/view/ToggleBarInnerButtonsPropertySyncer.h"
+#include "foundation/view/WidgetDuplicateController.h"
+#include "link/info/WidgetInfo.h"
+#include "model/layouts/ApplicationLayoutModel.h"
+#include "model/values/AttributeValue.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "network/NetworkController.h"
+
+#include <gtest/gtest.h>
+
+namespace SmallViewHelpersTest {
+namespace {
+
+using PVA::Core::Controllers::ToggleBarInnerButtonsPropertySyncer;
+using PVA::Core::Controllers::WidgetDuplicateController;
+using namespace WidgetTest;
+
+class WidgetDuplicateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        layout->SetUid("L");
+        widget->SetParent(layout);
+        layout->AddChild(widget);
+        widget->SetMetadataUid("meta");
+    }
+
+    PVA::Network::NetworkController network;
+    NeighbourFakes::FakeProtocol protocol;
+    std::shared_ptr<ApplicationLayoutModel> layout = std::make_shared<ApplicationLayoutModel>();
+    std::shared_ptr<WidgetModel> widget = NewWidget("w1");
+};
+
+TEST_F(WidgetDuplicateTest, SendsTheRecordsVersionsAndUids)
+{
+    network.SetProtocol(&protocol);
+    widget->SetLegacyData(std::make_shared<NetworkCore::WidgetInfo>(70, "w1", "n", "v3", "", "", "", 0.0f, "",
+                                                                    std::vector<std::string>{}, std::string("")));
+    WidgetDuplicateController::TryDuplicateWidget(widget);
+    ASSERT_EQ(protocol.duplicates.size(), 1u);
+    const auto& sent = protocol.duplicates[0];
+    EXPECT_EQ(sent.UIVersionPVA(), 70u);
+    EXPECT_EQ(sent.LayoutUID(), std::optional<std::string>("L"));
+    EXPECT_EQ(sent.WidgetUID(), std::optional<std::string>("w1"));
+    EXPECT_EQ(sent.WidgetVersion(), std::optional<std::string>("v3"));
+    EXPECT_EQ(sent.WidgetMetadataUID(), std::optional<std::string>("meta"));
+}
+
+TEST_F(WidgetDuplicateTest, NothingWithoutRecordOrLink)
+{
+    network.SetProtocol(&protocol);
+    WidgetDuplicateController::TryDuplicateWidget(widget);
+    WidgetDuplicateController::TryDuplicateWidget(nullptr);
+    network.SetProtocol(nullptr);
+    widget->SetLegacyData(std::make_shared<NetworkCore::WidgetInfo>(1, "w1", "n", "v", "", "", "", 0.0f, "",
+                                                                    std::vector<std::string>{}, std::string("")));
+    WidgetDuplicateController::TryDuplicateWidget(widget);
+    EXPECT_TRUE(protocol.duplicates.empty());
+}
+
+// A toggle bar with three buttons, each with a Text property holding size, alignment and colour.
+class ToggleBarSyncTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const auto& uid : {"b1", "b2", "b3"}) {
+            auto button = NewTyped(uid, ControlType::Button);
+            ModelTest::Attach(bar, button);
+            AddAttribute(button, PropertyType::Text, AttributeType::Size, 10);
+            AddAttribute(button, PropertyType::Text, AttributeType::Alignment, std::string("Left"));
+            AddAttribute(button, PropertyType::Text, AttributeType::Color, std::string("FFFFFFFF"));
+        }
+    }
+    std::shared_ptr<IAttribute> Of(int index, AttributeType type) const
+    {
+        return bar->Children()[index]->GetProperty(PropertyType::Text)->GetAttribute(type);
+    }
+    static std::shared_ptr<AttributeValue> Value(DynamicValue value) { return std::make_shared<AttributeValue>(std::move(value)); }
+
+    std::shared_ptr<TypedControl> bar = NewTyped("bar", ControlType::ToggleBar);
+};
+
+TEST_F(ToggleBarSyncTest, SizeAndAlignmentReachEveryOtherButtonWithItsOwnHolder)
+{
+    const auto size = Value(14);
+    ToggleBarInnerButtonsPropertySyncer::TrySync(*Of(0, AttributeType::Size), size);
+    EXPECT_EQ(Of(1, AttributeType::Size)->GetValue<int>(), 14);
+    EXPECT_EQ(Of(2, AttributeType::Size)->GetValue<int>(), 14);
+    EXPECT_NE(Of(1, AttributeType::Size)->GetValue(), size);
+    EXPECT_EQ(Of(0, AttributeType::Size)->GetValue<int>(), 10) << "the caller sets its own attribute";
+
+    ToggleBarInnerButtonsPropertySyncer::TrySync(*Of(2, AttributeType::Alignment), Value(std::string("Right")));
+    EXPECT_EQ(Of(0, AttributeType::Alignment)->GetValue<std::string>(), "Right");
+    EXPECT_EQ(Of(1, AttributeType::Alignment)->GetValue<std::string>(), "Right");
+}
+
+TEST_F(ToggleBarSyncTest, OtherAttributesAndButtonsOffABarChangeNothing)
+{
+    ToggleBarInnerButtonsPropertySyncer::TrySync(*Of(0, AttributeType::Color), Value(std::string("000000FF")));
+    EXPECT_EQ(Of(1, AttributeType::Color)->GetValue<std::string>(), "FFFFFFFF");
+
+    auto panel = ModelTest::NewControl("panel");
+    auto loose = NewTyped("loose", ControlType::Button);
+    auto sibling = NewTyped("sibling", ControlType::Button);
+    ModelTest::Attach(panel, loose);
+    ModelTest::Attach(panel, sibling);
+    const auto looseSize = AddAttribute(loose, PropertyType::Text, AttributeType::Size, 10);
+    const auto siblingSize = AddAttribute(sibling, PropertyType::Text, AttributeType::Size, 10);
+    ToggleBarInnerButtonsPropertySyncer::TrySync(*looseSize, Value(20));
+    EXPECT_EQ(siblingSize->GetValue<int>(), 10);
+}
+
+} // namespace
+} // namespace SmallViewHelpersTest
