@@ -1,4 +1,5 @@
 #include "StubServer.h"
+#include "support/TempPath.h"
 
 #include "link/manager/NetworkManager.h"
 #include "link/session/ServerCallbackInfo.h"
@@ -37,7 +38,7 @@ protected:
         settings.AnswerPort = chaintest::FreeUdpPort();
         settings.Keys = StubKeys();
         settings.ConnectionCode = "246-810";
-        settings.LogPath = ::testing::TempDir() + "pvw-stub-requests.jsonl";
+        settings.LogPath = pva_test::UniqueTempPath("pvw-stub-requests.jsonl");
         stub = std::make_unique<pvwstub::StubServer>(settings);
 
         factoryTemplate.Discovery.BroadcastAddresses = {"127.0.0.1"};

@@ -1,4 +1,5 @@
 #include "RequestLog.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ protected:
         return lines;
     }
 
-    const std::filesystem::path path = ::testing::TempDir() + "request-log-test.jsonl";
+    const std::filesystem::path path = pva_test::UniqueTempPath("request-log-test.jsonl");
 };
 
 Message Ping(std::int32_t value)
