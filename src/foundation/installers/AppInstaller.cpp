@@ -6,6 +6,8 @@
 #include "foundation/app/AppManager.h"
 #include "foundation/app/AppPauseHandler.h"
 #include "foundation/app/AppStateController.h"
+#include "foundation/commands/ExitAppListener.h"
+#include "foundation/controllers/HiddenWidgetController.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/installers/ControllersInstaller.h"
 #include "foundation/installers/FactoriesInstaller.h"
@@ -28,6 +30,7 @@
 #include "foundation/settings/SettingsManager.h"
 #include "foundation/settings/ToastrSettingsInstaller.h"
 #include "foundation/states/StateManager.h"
+#include "foundation/widgets/GridManager.h"
 #include "plugins/UiVersionService.h"
 
 namespace PVA::Installers {
@@ -69,6 +72,8 @@ void AppInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::AppManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::HiddenWidgetController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::ExitAppListener>().AsSingle().NonLazy();
 
     container.Install<NetworkInstaller>();
     container.Install<ModelsInstaller>();
@@ -99,6 +104,7 @@ void AppInstaller::InstallSettings(engine::Container& container)
 void AppInstaller::InstallManagers(engine::Container& container)
 {
     Core::StateManager::SetContainer(&container);
+    Core::GridManager::SetContainer(&container);
     container.Bind<engine::Application>().FromInstance(application_);
     pauseHandler_ = std::make_unique<Core::Controllers::AppPauseHandler>(application_);
 }
@@ -131,6 +137,7 @@ void AppInstaller::Detach()
     }
     appStateController_ = nullptr;
     Core::StateManager::SetContainer(nullptr);
+    Core::GridManager::SetContainer(nullptr);
 }
 
 void AppInstaller::ReceiveClientIp(const std::string& ip)

@@ -14,6 +14,7 @@
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/AndroidSettingsInstallerSettings.h"
 #include "foundation/states/ViewStateController.h"
+#include "foundation/view/ApplicationController.h"
 #include "network/states/NetworkStateController.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "shell/states/ActionBarStateController.h"
@@ -56,6 +57,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     InstallStates(container);
 }
 

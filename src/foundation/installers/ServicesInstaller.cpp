@@ -5,6 +5,7 @@
 #include "engine/loop/Scheduler.h"
 #include "foundation/account/UserAccountData.h"
 #include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/editing/ToggleAttributeService.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/power/IRenderingOptimization.h"
 #include "menus/SettingsMenu.h"
@@ -42,6 +43,7 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Core::Services::ToggleAttributeService>().To<Core::Services::ToggleAttributeService>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Utils::IconsBundleProvider>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Services::ControlPresetsProvider>().AsSingle().NonLazy();
 }

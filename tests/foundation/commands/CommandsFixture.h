@@ -14,6 +14,7 @@
 #include "foundation/settings/AppInstallerSettings.h"
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ inline void RaiseCommand(CommandType type)
 inline std::filesystem::path FreshPreferenceFile()
 {
     static int counter = 0;
-    auto file = std::filesystem::path(::testing::TempDir()) / ("cmds-prefs-" + std::to_string(++counter) + ".json");
+    auto file = pva_test::UniqueTempPath("cmds-prefs-" + std::to_string(++counter) + ".json");
     std::filesystem::remove(file);
     return file;
 }

@@ -1,5 +1,6 @@
 // The whole composition over the shipped settings, driven on a manual clock.
 #include "engine/container/Container.h"
+#include "engine/log/PlatformLog.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override
     {
+        engine::PlatformLog::SetEnabled(true);  // the composition switched it off
         container_.reset();
         installer_.reset();
         std::filesystem::remove_all(dataDir_);
