@@ -31,7 +31,7 @@ using MerrowinLab::Utils::AppLogger;
 // A phone screen in portrait, for headless runs and screenshots.
 constexpr engine::Vector2 HeadlessScreen{1080, 1920};
 
-// The shipped files: next to the executable when installed, else the source tree's.
+// The shipped files: the source tree's assets folder, as the app runs from the build tree.
 std::filesystem::path DefaultAssetsDir()
 {
     return PVA_ASSETS_DIR;
