@@ -31,13 +31,15 @@ function(pva_test target)
     PVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PVA_FONT_DIR="${PVA_FONT_DIR}")
   include(GoogleTest)
-  set(labels ${ARG_LABELS})
-  if(NOT labels)
-    set(labels unit)
+  # One label per test (gtest_discover_tests cannot pass a list): "threads" marks the tests that
+  # also run under ThreadSanitizer, "unit" the others.
+  set(label unit)
+  if("threads" IN_LIST ARG_LABELS)
+    set(label threads)
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}" TIMEOUT 120
+    PROPERTIES LABELS ${label} TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
