@@ -31,12 +31,6 @@ using MerrowinLab::Utils::AppLogger;
 // A phone screen in portrait, for headless runs and screenshots.
 constexpr engine::Vector2 HeadlessScreen{1080, 1920};
 
-// The shipped files: the source tree's assets folder, as the app runs from the build tree.
-std::filesystem::path DefaultAssetsDir()
-{
-    return PVA_ASSETS_DIR;
-}
-
 } // namespace
 
 AppHost::AppHost(const Options& options) : options_(options)
@@ -93,7 +87,8 @@ AppHost::AppHost(const Options& options) : options_(options)
     device_ = std::make_unique<engine::LinuxDevice>(scheduler_, deviceSettings);
     PVA::Core::AndroidBridge::SetDevice(device_.get());
     engine::Application::SetCurrent(&application_);
-    PVA::Core::Utils::StreamingAssets::SetPath(options_.assetsDir ? *options_.assetsDir : DefaultAssetsDir());
+    // The shipped files default to the source tree's assets folder: the app runs from the build tree.
+    PVA::Core::Utils::StreamingAssets::SetPath(options_.assetsDir ? *options_.assetsDir : PVA_ASSETS_DIR);
     preferences_ = std::make_unique<engine::PreferenceStore>();
     saveFile_ = std::make_unique<engine::SaveFileStore>();
     installer_ = std::make_unique<PVA::Installers::AppInstaller>(application_,

@@ -1,5 +1,6 @@
 #include "model/controls/kinds/TabsAlignmentStrategy.h"
 
+#include "model/controls/kinds/AlignButtons.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/TabModel.h"
 #include "model/controls/kinds/TabsModel.h"
@@ -17,16 +18,8 @@ void TabsAlignmentStrategy::Align()
 
 void TabsAlignmentStrategy::AlignButton()
 {
-    const auto buttons = TabsModel_.Buttons();
-    for (const auto& button : buttons) {
-        button->ResizeOuter(GSize(1.0f, 1.0f));
-        button->Move(engine::Vector2{4, 4});
-    }
-    int index = 0;
-    for (const auto& button : buttons) {
-        button->ResizeOuter(CalculateButtonSize());
-        button->Move(GetButtonPosition(index++));
-    }
+    AlignButtons(TabsModel_.Buttons(), [this] { return CalculateButtonSize(); },
+        [this](int index) { return GetButtonPosition(index); });
 }
 
 void TabsAlignmentStrategy::AlignTabs()

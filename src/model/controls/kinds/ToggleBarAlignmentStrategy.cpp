@@ -1,5 +1,6 @@
 #include "model/controls/kinds/ToggleBarAlignmentStrategy.h"
 
+#include "model/controls/kinds/AlignButtons.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/ToggleBarModel.h"
 #include "presentation/ControlFacade.h"
@@ -10,16 +11,8 @@ namespace PVA::Core::Models {
 
 void ToggleBarAlignmentStrategy::Align()
 {
-    const auto buttons = ToggleBarModel_.Buttons();
-    for (const auto& button : buttons) {
-        button->ResizeOuter(GSize(1.0f, 1.0f));
-        button->Move(engine::Vector2{4, 4});
-    }
-    int index = 0;
-    for (const auto& button : buttons) {
-        button->ResizeOuter(CalculateButtonSize());
-        button->Move(GetButtonPosition(index++));
-    }
+    AlignButtons(ToggleBarModel_.Buttons(), [this] { return CalculateButtonSize(); },
+        [this](int index) { return GetButtonPosition(index); });
 }
 
 GSize ToggleBarAlignmentStrategy::GetButtonFreeSpace() const
