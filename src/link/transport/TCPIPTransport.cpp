@@ -354,13 +354,8 @@ void TCPIPTransport::FailAttempt(const std::shared_ptr<Attempt>& attempt, const 
         Logger::Log(error);
         Logger::LogNetwork("TCPIPTransport::StartListeningException; Change transport status!");
     }
+    ForgetAttempt(attempt);
     ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
-    {
-        std::lock_guard lock(mutex_);
-        if (current_ == attempt) {
-            DisconnectLocked();
-        }
-    }
     ChangeTransportStatus(ETransportStatus::ETransportStatus_None);
     LogExit(*attempt);
 }
@@ -378,14 +373,18 @@ void TCPIPTransport::ConnectionLost(const std::shared_ptr<Attempt>& attempt)
     } else {
         Logger::Log("TCPIPTransport::ThreadUpdate: socket not connected, socket " + attempt->host + "   False  False");
     }
+    ForgetAttempt(attempt);
     ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
-    {
-        std::lock_guard lock(mutex_);
-        if (current_ == attempt) {
-            DisconnectLocked();
-        }
-    }
     LogExit(*attempt);
+}
+
+// Before the status is reported, so a listener may connect again at once.
+void TCPIPTransport::ForgetAttempt(const std::shared_ptr<Attempt>& attempt)
+{
+    std::lock_guard lock(mutex_);
+    if (current_ == attempt) {
+        DisconnectLocked();
+    }
 }
 
 void TCPIPTransport::LogExit(const Attempt& attempt)

@@ -78,6 +78,7 @@ private:
     void WriteNext(const std::shared_ptr<Attempt>& attempt);
     void FailAttempt(const std::shared_ptr<Attempt>& attempt, const std::string& error);
     void ConnectionLost(const std::shared_ptr<Attempt>& attempt);
+    void ForgetAttempt(const std::shared_ptr<Attempt>& attempt);
     void LogExit(const Attempt& attempt);
     int DisconnectLocked();
 
