@@ -16,6 +16,7 @@
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
 #include "model/enums/EnumText.h"
+#include "shell/GUIView.h"
 
 #include <QObject>
 
@@ -46,9 +47,10 @@ AppHost::AppHost(const Options& options) : options_(options)
     renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
     text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
     text_->AttachTo(*renderer_);
-    engine::SceneObject& guiRoot = BuildRootView();
+    engine::SceneObject& drawingRoot = BuildRootView();
+    // The GUI layer it switches off is made at composition and handed over then.
     renderingOptimization_ = std::make_unique<PVA::Core::Services::RenderingOptimization>(
-        scene_, &guiRoot, guiRoot.GetComponent<engine::Canvas>());
+        scene_, nullptr, drawingRoot.GetComponent<engine::Canvas>());
     if (platform_->Offscreen()) {
         scene_.SetScreenSize(HeadlessScreen);
     } else {
@@ -74,6 +76,8 @@ AppHost::AppHost(const Options& options) : options_(options)
     qtEvents_ = scheduler_.OnUpdate([this] { platform_->ProcessEvents(); });
 
     application_.SetUrlOpener([this](const std::string& url) { return platform_->OpenUrl(url); });
+    application_.SetClipboardWriter([this](const std::string& text) { platform_->SetClipboardText(text); });
+    // The desktop host keeps no downloaded-asset cache and has no collector: those hooks stay unset.
     engine::LinuxDeviceSettings deviceSettings;
     deviceSettings.openUrl = [this](const std::string& url) { return platform_->OpenUrl(url); };
     deviceSettings.windowScreen = [this]() -> std::optional<engine::ScreenSize> {
@@ -97,6 +101,7 @@ AppHost::AppHost(const Options& options) : options_(options)
     Compose();
     container_->FinishComposition();
     installer_->OnComposed(*container_);
+    renderingOptimization_->SetGuiView(&container_->Resolve<PVA::GUI::GUIView>().Owner());
     tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
     ReportLifecycle();
     PlayEvents();
@@ -135,7 +140,8 @@ void AppHost::Compose()
 
 engine::SceneObject& AppHost::BuildRootView()
 {
-    // The GUI root: one canvas over the whole screen with the app's background.
+    // The drawing root: one canvas over the whole screen with the app's background; the view
+    // layers and loading indicators are composed into its "CanvasContext" group.
     engine::SceneObject& root = scene_.CreateObject("GUI");
     root.AddComponent<engine::Canvas>();
     engine::SceneObject& background = scene_.CreateObject("Background", &root);

@@ -49,7 +49,7 @@ public:
 
 private:
     void Compose();
-    // The GUI root object; its canvas is the UI power saving switches off.
+    // The scene's drawing root; its canvas is the UI power saving switches off.
     engine::SceneObject& BuildRootView();
     // Says on the log what the app's lifecycle does (start sequence, pause, quit).
     void ReportLifecycle();

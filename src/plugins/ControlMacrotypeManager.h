@@ -1,12 +1,20 @@
 #pragma once
 
 #include "foundation/controllers/Singleton.h"
+#include "model/enums/ActionType.h"
+#include "model/enums/AttributeType.h"
 #include "model/enums/ControlGroup.h"
 #include "model/enums/ControlType.h"
+#include "model/enums/PropertyType.h"
+#include "plugins/ControlMacrotype.h"
 #include "plugins/ControlPropertyMacrotypeData.h"
+#include "plugins/MacrotypeParser.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace NetworkCore {
@@ -14,32 +22,70 @@ class WidgetInfo;
 } // namespace NetworkCore
 
 namespace PVA::Core::Models {
+class ControlModel;
 class ControlPreset;
+class IAttribute;
 } // namespace PVA::Core::Models
 
 namespace PVA::Network {
 
+class ControlMacrotypeDataDistributor;
 class GatewayParamItemWrapper;
 
-// The control macrotype catalogue, looked up by control type and UI version. The newest
-// implementation is Instance(); the catalogue's loader provides it.
+// The facade of the control macrotype catalogue: reading it, looking it up, and completing
+// presets from it. Callers reach it through Instance() and treat "no instance" as "no data".
 class ControlMacrotypeManager : public PVA::Core::Controllers::Singleton<ControlMacrotypeManager> {
 public:
-    virtual ~ControlMacrotypeManager() = default;
+    // macrotypeFilePath names the catalogue file inside the streaming-assets folder.
+    ControlMacrotypeManager(ControlMacrotypeDataDistributor& distributor, std::string macrotypeFilePath);
 
+    // Starts reading the catalogue file; the new catalogue replaces the old one once read.
+    void ParseAndStoreControlMacrotypes();
+    MacrotypeParser& Parser() { return macrotypeParser_; }
+
+    // Control-parameter name grammar; unknown or empty parts give None.
+    static PVA::Core::Models::PropertyType ParsePropertyType(std::string_view name);
+    static PVA::Core::Models::PropertyType ParseSubPropertyType(std::string_view name);
+    static PVA::Core::Models::AttributeType ParseAttributeType(std::string_view name);
+    static PVA::Core::Models::ActionType ParseActionType(std::string_view name);
+
+    std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::IAttribute& attribute) const;
+    std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::ControlModel* control,
+                                                                                    const GatewayParamItemWrapper& gateway) const;
+    std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(
+        const PVA::Core::Models::ControlPreset& preset, const GatewayParamItemWrapper& gateway) const;
+    std::uint32_t GetControlHighestVersion(PVA::Core::Models::ControlType controlType) const;
     // None when no macrotype has that uid.
-    virtual PVA::Core::Models::ControlType GetControlTypeByMacrotypeUid(const std::string& macrotypeUid) const = 0;
+    PVA::Core::Models::ControlType GetControlTypeByMacrotypeUid(const std::string& macrotypeUid) const;
+    std::shared_ptr<ControlMacrotype> GetWidgetMacrotype() const;
+    // The control's own macrotype, else the highest version of its type (then remembered on it).
+    std::shared_ptr<ControlMacrotype> GetWidgetMacrotype(PVA::Core::Models::ControlModel& control) const;
+    // The highest version not above uiVersion, else the highest not above 20. Throws
+    // std::out_of_range above 20.
+    std::shared_ptr<ControlMacrotype> FindMacrotype(PVA::Core::Models::ControlType controlType, std::uint32_t uiVersion) const;
+    std::shared_ptr<ControlMacrotype> FindMacrotype(PVA::Core::Models::ControlType controlType, const std::string& version) const;
+    // The uid of the highest version of the control's type; empty when the type has none.
+    std::string GetControlMacrotypeUid(const PVA::Core::Models::ControlModel& control) const;
+    // Empty when the attribute has no entry or the entry no uid.
+    std::string GetControlParamUid(const PVA::Core::Models::ControlModel& control, const PVA::Core::Models::IAttribute& attribute) const;
+    // Widget-property attribute, a control-param uid, or a control: no catalogue lookup.
+    bool ContainsMacrotypeDataFor(const PVA::Core::Models::IAttribute* attribute) const;
+
+    std::vector<std::string> GetControlContextMenuListItems(PVA::Core::Models::ControlType controlType) const;
+    std::int32_t GetContextMenuIndex(PVA::Core::Models::ControlType controlType, const std::string& contextMenuUid) const;
+    std::string GetContextMenuByIndex(PVA::Core::Models::ControlType controlType, std::int32_t index) const;
+
     // The group the preset widget's name parses to, else the control type's default group.
-    virtual PVA::Core::Models::ControlGroup GetPresetControlGroup(const NetworkCore::WidgetInfo* widgetInfo,
-                                                                  PVA::Core::Models::ControlType controlType) const = 0;
-    // The parameter the gateway addresses for the preset's type and UI version.
-    virtual std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(
-        const PVA::Core::Models::ControlPreset& preset, const GatewayParamItemWrapper& gateway) const = 0;
+    PVA::Core::Models::ControlGroup GetPresetControlGroup(const NetworkCore::WidgetInfo* widgetInfo,
+                                                          PVA::Core::Models::ControlType controlType) const;
     // Completes the preset's properties from its macrotype (with the structure entry's overrides)
     // and sets IsParent, IsCompound and IgnoreChildProperties; nothing without a macrotype.
-    virtual void InitializePresetPropsFromMacrotype(
-        PVA::Core::Models::ControlPreset& preset,
-        const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* overrides) const = 0;
+    void InitializePresetPropsFromMacrotype(PVA::Core::Models::ControlPreset& preset,
+                                            const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* overrides) const;
+
+private:
+    ControlMacrotypeDataDistributor& distributor_;
+    MacrotypeParser macrotypeParser_;
 };
 
 } // namespace PVA::Network

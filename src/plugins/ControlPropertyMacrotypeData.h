@@ -26,13 +26,16 @@ public:
         pass = 4,
     };
 
-    // The attribute this parameter describes.
-    PVA::Core::Models::PropertyType PropertyType = PVA::Core::Models::PropertyType::None;
-    PVA::Core::Models::AttributeType AttributeType = PVA::Core::Models::AttributeType::None;
-    PVA::Core::Models::ActionType ActionType = PVA::Core::Models::ActionType::None;
-    std::string ControlParamUID;
+    // A readable name, for diagnostics.
+    std::string name;
     // The default value in network form; no value when the catalogue gives none.
     PVA::Core::Models::DynamicValue defaultValue;
+    bool isEditable = false;
+    bool isEnabled = false;
+    bool isSubProperty = false;
+    // Dot-separated enumeration member names: "Text.Color", "Value.Text.Color", "Action.Tap".
+    std::string ControlParamName;
+    std::string ControlParamUID;
     bool isNullable = true;
     // Most characters left of the decimal point; 0 or less means no limit.
     std::int32_t NumericPrecision = 10;
@@ -45,6 +48,22 @@ public:
     MerrowinLab::Utils::Decimal RangeHighest = MerrowinLab::Utils::Decimal::FromInt64(std::numeric_limits<std::int64_t>::max());
     // An OutOfRangeInstrictions value.
     std::int32_t OutOfRangeInstruction = static_cast<std::int32_t>(OutOfRangeInstrictions::pass);
+    // The desktop's type name of the parameter.
+    std::string ControlParamType;
+
+    // Derived from ControlParamName when the catalogue is parsed; never read from the file.
+    PVA::Core::Models::PropertyType ParentProperty = PVA::Core::Models::PropertyType::None;
+    PVA::Core::Models::PropertyType InnerProperty = PVA::Core::Models::PropertyType::None;
+    PVA::Core::Models::AttributeType AttributeType = PVA::Core::Models::AttributeType::None;
+    PVA::Core::Models::PropertyType PropertyType = PVA::Core::Models::PropertyType::None;
+    PVA::Core::Models::ActionType ActionType = PVA::Core::Models::ActionType::None;
+
+    // ControlParamName has more than three dot-separated parts.
+    bool HasInnerProperty() const;
+    // Fills the fields that hold their "empty" value from the base entry; the record defaults
+    // (10, 4, 4096, the range limits, pass) do not count as empty.
+    void CopyToEmptyValues(const ControlPropertyMacrotypeData* base);
+    std::string ToString() const;
 };
 
 } // namespace PVA::Core::Services

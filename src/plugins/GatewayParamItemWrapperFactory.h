@@ -6,11 +6,10 @@
 
 namespace PVA::Network {
 
-// Wraps wire gateway items.
+// Wraps wire gateway records.
 class GatewayParamItemWrapperFactory {
 public:
-    // The direction is Output when the item's input end names a control parameter, else Input;
-    // the action type is the item's event code read as an ActionType name (None otherwise).
+    // A new wrapper over a copy of the record.
     static std::shared_ptr<GatewayParamItemWrapper> Create(const NetworkCore::GatewayParamItem& gatewayItem);
 };
 

@@ -28,6 +28,8 @@ public:
 
     // Hands a URL to the desktop; false when it was refused or could not be opened.
     using UrlOpener = std::function<bool(const std::string&)>;
+    using ClipboardWriter = std::function<void(const std::string&)>;
+    using PlatformAction = std::function<void()>;
 
     // Without a loop the frame rate is only remembered (tests).
     Application(Scheduler& scheduler, MainLoop* loop, std::string version);
@@ -64,6 +66,30 @@ public:
     // Without an opener nothing is opened.
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     bool OpenUrl(const std::string& url) const { return urlOpener_ && urlOpener_(url); }
+    // Without a writer the text goes nowhere.
+    void SetClipboardWriter(ClipboardWriter writer) { clipboardWriter_ = std::move(writer); }
+    void SetClipboardText(const std::string& text) const
+    {
+        if (clipboardWriter_) {
+            clipboardWriter_(text);
+        }
+    }
+    // Platform upkeep: dropping the cache of downloaded assets and forcing a full memory
+    // collection. A host without such a cache or collector leaves them unset, and they do nothing.
+    void SetAssetCacheCleaner(PlatformAction cleaner) { assetCacheCleaner_ = std::move(cleaner); }
+    void SetGarbageCollector(PlatformAction collector) { garbageCollector_ = std::move(collector); }
+    void ClearAssetCache() const
+    {
+        if (assetCacheCleaner_) {
+            assetCacheCleaner_();
+        }
+    }
+    void CollectGarbage() const
+    {
+        if (garbageCollector_) {
+            garbageCollector_();
+        }
+    }
 
     // The application of the running app (or of a test); absent until one is made current.
     static Application* Current();
@@ -75,6 +101,9 @@ private:
     std::string version_;
     std::string installerPackage_;
     UrlOpener urlOpener_;
+    ClipboardWriter clipboardWriter_;
+    PlatformAction assetCacheCleaner_;
+    PlatformAction garbageCollector_;
     int frameRate_;
     bool quitting_ = false;
     bool runInBackground_ = false;

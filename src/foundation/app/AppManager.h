@@ -4,6 +4,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/reactive/Disposable.h"
+#include "editor/systems/ExitPresetEditorSystem.h"
 #include "foundation/controllers/Singleton.h"
 
 #include <memory>
@@ -51,6 +52,9 @@ public:
     const std::shared_ptr<Models::AppEntityModel>& AppEntity() const { return appEntity_; }
     Installers::AppInstallerSettings& AppSettings() const { return appSettings_; }
 
+    // Leaves the preset editor through this manager's own exit system.
+    void ExitPresetEditor() { exitPresetEditorSystem_.ExitPresetEditor(); }
+
     // Stops listening for events, the quit notification and version announcements.
     void Dispose() override;
 
@@ -65,6 +69,7 @@ private:
     Installers::AppInstallerSettings& appSettings_;
     engine::Scheduler& scheduler_;
     std::unique_ptr<NotificationManager> notificationManager_;
+    ExitPresetEditorSystem exitPresetEditorSystem_;
     std::shared_ptr<Models::AppEntityModel> appEntity_;
     engine::Subscription quitting_;
     engine::Subscription signInInfo_;

@@ -22,6 +22,7 @@
 #include "foundation/logging/PvwLogCacheService.h"
 #include "foundation/power/IRenderingOptimization.h"
 #include "foundation/power/RenderingOptimizationController.h"
+#include "foundation/preload/PreloaderManager.h"
 #include "foundation/settings/AndroidSettingsInstaller.h"
 #include "foundation/settings/AppSettingsInstaller.h"
 #include "foundation/settings/GuiSettingsInstaller.h"
@@ -105,6 +106,7 @@ void AppInstaller::InstallManagers(engine::Container& container)
 {
     Core::StateManager::SetContainer(&container);
     Core::GridManager::SetContainer(&container);
+    Core::Services::PreloaderManager::SetContainer(&container);
     container.Bind<engine::Application>().FromInstance(application_);
     pauseHandler_ = std::make_unique<Core::Controllers::AppPauseHandler>(application_);
 }
@@ -138,6 +140,7 @@ void AppInstaller::Detach()
     appStateController_ = nullptr;
     Core::StateManager::SetContainer(nullptr);
     Core::GridManager::SetContainer(nullptr);
+    Core::Services::PreloaderManager::SetContainer(nullptr);
 }
 
 void AppInstaller::ReceiveClientIp(const std::string& ip)

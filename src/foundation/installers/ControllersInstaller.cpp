@@ -11,12 +11,26 @@
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/app/AppOrientationStateController.h"
 #include "foundation/app/AppStateController.h"
+#include "foundation/installers/ViewLayerRoot.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/AndroidSettingsInstallerSettings.h"
+#include "foundation/settings/ControllersInstallerSettings.h"
 #include "foundation/states/ViewStateController.h"
+#include "editor/controllers/EditorAccessController.h"
+#include "editor/controllers/WidgetController.h"
+#include "foundation/preload/IPreloader.h"
 #include "foundation/view/ApplicationController.h"
+#include "foundation/view/ILayoutRenderingService.h"
+#include "foundation/view/LayoutLoader.h"
+#include "foundation/view/PVAController.h"
+#include "foundation/view/WidgetChooser.h"
+#include "presentation/LayoutWidgetCacheService.h"
+#include "presentation/PVAView.h"
+#include "foundation/views/ViewTemplateCatalogue.h"
+#include "network/FromNetworkPropertyChanger.h"
 #include "network/states/NetworkStateController.h"
 #include "panels/states/EditorAttributePanelStateController.h"
+#include "shell/GUIView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/IconPickerStateController.h"
 #include "shell/states/NavigationDrawerStateController.h"
@@ -57,7 +71,30 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::PVAController, Core::Controllers::IWidgetCreator>().AsSingle();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
+    container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
+    container.BindInterfacesAndSelfTo<GUI::LayoutWidgetCacheService, GUI::ILayoutWidgetCacheService>().AsSingle();
+    container.Bind<Core::Controllers::LayoutLoader>().AsSingle();
+    // The view layers, in drawing order: PVAView, EditorView, then GUIView on top.
+    container.Bind<GUI::PVAView>()
+        .FromMethod<GUI::PVAView>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            return GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::PVAView>(
+                scene, c.Resolve<ControllersInstallerSettings>().PVATemplate, &ViewLayerRoot::GetCanvasContext(scene));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::GUIView>()
+        .FromMethod<GUI::GUIView>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            return GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::GUIView>(
+                scene, c.Resolve<ControllersInstallerSettings>().GUITemplate, &ViewLayerRoot::GetCanvasContext(scene));
+        })
+        .AsSingle()
+        .NonLazy();
+    // After the layers: its busy indicator's view goes into the same group, above them.
+    container.Bind<Core::Controllers::EditorAccessController>().AsSingle().NonLazy();
     InstallStates(container);
 }
 

@@ -30,6 +30,8 @@ public:
     void StartOptimization() override;
     void TempDisableOptimization() override;
     void SetInactivityDuration(float duration) override { inactivityDuration_ = duration; }
+    // The GUI root object, for a host that makes it after this component (at composition).
+    void SetGuiView(engine::SceneObject* guiView) { guiView_ = guiView; }
 
     // The host: draw frames only while this is true.
     bool IsDisplayOn() const { return displayOn_; }

@@ -138,24 +138,33 @@ std::string StringExtend::ToBase64(std::string_view text)
     return encoded;
 }
 
-std::optional<std::string> StringExtend::TryParseBase64(std::string_view text)
+std::optional<std::vector<std::uint8_t>> StringExtend::TryDecodeBase64(std::string_view text)
 {
     const auto clean = CleanBase64(text);
     if (!clean) {
         return std::nullopt;
     }
-    std::string bytes(clean->size() / 4 * 3 + 1, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(clean->data()),
+    std::vector<std::uint8_t> bytes(clean->size() / 4 * 3 + 1, 0);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(clean->data()),
                                        static_cast<int>(clean->size()));
     if (length < 0) {
         return std::nullopt;
     }
     // The block decoder counts the padding as zero bytes.
     bytes.resize(static_cast<std::size_t>(length) - PaddingOf(*clean));
+    return bytes;
+}
+
+std::optional<std::string> StringExtend::TryParseBase64(std::string_view text)
+{
+    const auto bytes = TryDecodeBase64(text);
+    if (!bytes) {
+        return std::nullopt;
+    }
     std::string decoded;
-    decoded.reserve(bytes.size());
-    MerrowinLab::Utils::TextEncoding::ForEachCodePoint(bytes, [&](char32_t cp) { AppendUtf8(decoded, cp); });
+    decoded.reserve(bytes->size());
+    MerrowinLab::Utils::TextEncoding::ForEachCodePoint(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                                                       [&](char32_t cp) { AppendUtf8(decoded, cp); });
     return decoded;
 }
 

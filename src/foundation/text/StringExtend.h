@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace PVA::Core {
 
@@ -16,6 +18,8 @@ public:
     // The decoded text, or absent when the text is empty or not Base64. Invalid UTF-8 in the
     // decoded bytes becomes U+FFFD.
     static std::optional<std::string> TryParseBase64(std::string_view text);
+    // The decoded bytes, or absent when the text is empty or not Base64 (white space ignored).
+    static std::optional<std::vector<std::uint8_t>> TryDecodeBase64(std::string_view text);
 };
 
 } // namespace PVA::Core

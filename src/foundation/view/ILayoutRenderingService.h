@@ -8,6 +8,8 @@ class ILayout;
 
 namespace PVA::GUI {
 
+class LayoutFacade;
+
 // What the view layer needs of the renderer of the active layout. The presentation's rendering
 // service implements it.
 class ILayoutRenderingService {
@@ -18,6 +20,8 @@ public:
     virtual std::shared_ptr<Core::Models::ILayout> ActiveLayout() const = 0;
     virtual bool HasActiveLayout() const = 0;
     virtual void Unload() = 0;
+    // The facade of the layout on screen, or none.
+    virtual std::shared_ptr<LayoutFacade> ActiveLayoutFacade() const = 0;
 };
 
 } // namespace PVA::GUI

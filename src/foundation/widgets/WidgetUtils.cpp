@@ -1,6 +1,7 @@
 #include "foundation/widgets/WidgetUtils.h"
 
 #include "editor/states/PresetEditorStateType.h"
+#include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/account/UserAccountUtils.h"
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/app/AppModeType.h"
@@ -12,7 +13,6 @@
 #include "foundation/settings/AppInstallerSettings.h"
 #include "foundation/settings/SettingsManager.h"
 #include "foundation/states/StateManager.h"
-#include "foundation/view/PVAController.h"
 #include "foundation/widgets/IEditedWidgetSource.h"
 #include "link/info/WidgetInfo.h"
 #include "model/contracts/IAttribute.h"
@@ -20,6 +20,9 @@
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
+#include "network/LocalStorageService.h"
+#include "presentation/AssetDataFileManager.h"
+#include "presentation/LayoutUtils.h"
 #include "shell/IDialogMenuStateController.h"
 
 namespace PVA::Core {
@@ -28,11 +31,7 @@ namespace {
 
 using Models::IWidget;
 
-std::shared_ptr<Models::ILayout> ActiveLayout()
-{
-    const auto* pva = Controllers::PVAController::Instance();
-    return pva ? pva->GetActiveLayoutModel() : nullptr;
-}
+SpriteData ImageOf(std::shared_ptr<engine::Sprite> sprite) { return SpriteData{std::move(sprite), SpriteDataType::Image, {}}; }
 
 } // namespace
 
@@ -49,7 +48,7 @@ std::shared_ptr<IWidget> WidgetUtils::CurrentWidget(bool withPresetEditor)
 {
     const auto mode = CurrentAppMode();
     if (mode == States::AppModeType::View) {
-        const auto layout = ActiveLayout();
+        const auto layout = GUI::LayoutUtils::GetActiveLayout();
         return layout ? layout->GetActiveWidget() : nullptr;
     }
     if (mode != States::AppModeType::Editor) {
@@ -131,7 +130,7 @@ bool WidgetUtils::IsWidgetTemporary(const std::string& widgetUid) { return widge
 
 bool WidgetUtils::IsPinnedWidgetRequireUpdate(const std::string& widgetUid, const std::string& uiVersion)
 {
-    const auto layout = ActiveLayout();
+    const auto layout = GUI::LayoutUtils::GetActiveLayout();
     if (!layout) {
         return true;
     }
@@ -183,5 +182,49 @@ void WidgetUtils::TryDeleteActiveWidget()
     };
     dialogs->SetState(GUI::DialogMenuStateType::Simple, dialog);
 }
+
+std::string WidgetUtils::GetUiFriendlySortingOrder()
+{
+    return GUI::LayoutUtils::GetWidgetUserFriendlySortingOrder(GetCurrentWidget());
+}
+
+engine::Task<SpriteData> WidgetUtils::GetWidgetIcon(std::shared_ptr<IWidget> widget, engine::CancellationToken token,
+                                                    std::shared_ptr<engine::Sprite> defaultSprite)
+{
+    const std::string source =
+        widget ? Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(
+                     *widget, Models::PropertyType::Icon, Models::AttributeType::ImageSource)
+               : std::string();
+    if (source.empty()) {
+        co_return ImageOf(defaultSprite);
+    }
+    if (GUI::AssetDataFileManager::IsImageHash(source)) {
+        if (token.IsCancellationRequested()) {
+            co_return ImageOf(defaultSprite);
+        }
+        if (const auto* storage = Network::LocalStorageService::Instance()) {
+            if (auto cached = storage->GetStorageItemFromCacheAsSprite(source); cached && cached->Sprite) {
+                co_return ImageOf(std::move(cached->Sprite));
+            }
+        }
+        if (auto* assets = GUI::AssetDataFileManager::Instance()) {
+            auto sprite = co_await assets->FindSprite(widget, source);
+            if (token.IsCancellationRequested()) {
+                co_return ImageOf(defaultSprite);
+            }
+            if (sprite) {
+                co_return ImageOf(std::move(sprite));
+            }
+        }
+    }
+    if (auto* icons = Utils::IconsBundleProvider::Instance()) {
+        if (auto icon = icons->GetIconSprite(source)) {
+            co_return SpriteData{nullptr, SpriteDataType::Svg, std::move(icon)};
+        }
+    }
+    co_return ImageOf(defaultSprite);
+}
+
+std::string WidgetUtils::GetWidgetChecksum(const std::shared_ptr<IWidget>& /*widget*/) { return {}; }
 
 } // namespace PVA::Core

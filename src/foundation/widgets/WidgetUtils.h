@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/loop/CancellationToken.h"
+#include "engine/loop/Task.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/app/AppModeType.h"
+#include "foundation/widgets/SpriteData.h"
 #include "model/enums/AttributeType.h"
 #include "model/enums/PropertyType.h"
 
@@ -50,6 +54,21 @@ public:
     // Without the right a permission toast; with it a confirmation whose accept deletes the widget
     // and, in editor mode, returns to view mode.
     static void TryDeleteActiveWidget();
+
+    // The current widget's place among the active layout's widgets of its pin group, as text.
+    static std::string GetUiFriendlySortingOrder();
+
+    // The widget's icon, from its Icon property's ImageSource: a 32-character image hash is looked
+    // up in the desktop's storage cache, then in the widget's image archive; any other source (and
+    // a hash found in neither) names an icon of the app's icon set. The default sprite (Image) when
+    // nothing is found, the source is empty, or cancellation was asked for during a hash lookup.
+    // Finishes on the main thread; a failure of a lookup fails the task.
+    static engine::Task<SpriteData> GetWidgetIcon(std::shared_ptr<Models::IWidget> widget,
+                                                  engine::CancellationToken token,
+                                                  std::shared_ptr<engine::Sprite> defaultSprite);
+
+    // Always the empty text.
+    static std::string GetWidgetChecksum(const std::shared_ptr<Models::IWidget>& widget);
 
 private:
     static std::shared_ptr<Models::IWidget> CurrentWidget(bool withPresetEditor);

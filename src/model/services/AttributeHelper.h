@@ -1,17 +1,25 @@
 #pragma once
 
+#include "model/enums/AttributeEditType.h"
 #include "model/enums/AttributeType.h"
 #include "model/values/AttributeValue.h"
 #include "model/values/DynamicValue.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace PVA::Core::Models {
+class ControlModel;
 class IAttribute;
+class IWidget;
 } // namespace PVA::Core::Models
+
+namespace PVA::Network {
+class GatewayParamItemWrapper;
+} // namespace PVA::Network
 
 namespace PVA::Core::Services {
 
@@ -38,6 +46,22 @@ public:
     // The same as 1 or 0.
     static std::int32_t GetLegacyBooleanValue(const Models::DynamicValue& value);
 
+    // Whether the held value differs from the macrotype default, or sits at it while an external
+    // plugin link drives it. False without macrotype data and on any failure.
+    static bool IsAttributeChanged(const Models::IAttribute& attribute);
+    // Drops the widget-level plugin link, then sets the macrotype default through an undoable command.
+    static void ResetAttributeValue(const Models::IWidget& widget, const std::shared_ptr<Models::IAttribute>& attribute);
+    // Each raises an undoable removal command only when the attribute has links.
+    static void TryRemovePluginLink(const Models::IWidget& widget, const std::shared_ptr<Models::IAttribute>& attribute);
+    static void TryRemovePluginLink(const Models::ControlModel& control, const std::shared_ptr<Models::IAttribute>& attribute);
+    // Marks the image the attribute's text names as deleted for this control; nothing for no text.
+    static void TryRemoveAsset(const Models::ControlModel& control, const Models::IAttribute& attribute);
+    // An array-typed link that does not flow into the control gets the empty text.
+    static std::string ValidateAttributeValue(const std::string& newValue, const PVA::Network::GatewayParamItemWrapper& gateway);
+
+    // The attribute's name as the attribute editor shows it for this edit type; none only for an
+    // ImageColor attribute whose tint option has no text.
+    static std::optional<std::string> GetUiAttributeName(const Models::IAttribute& attribute, Models::AttributeEditType editType);
     // The value as the attribute editor lists it.
     static std::string GetUiAttributeValue(const Models::IAttribute& attribute);
 

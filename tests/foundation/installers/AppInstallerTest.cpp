@@ -6,6 +6,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFileStore.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/installers/AppInstaller.h"
@@ -64,6 +65,8 @@ protected:
         container_->Bind<engine::IClock>().FromInstance(clock_);
         container_->Bind<engine::Scheduler>().FromInstance(scheduler_);
         container_->Bind<engine::Scene>().FromInstance(scene_);
+        saveFile_ = std::make_unique<engine::SaveFileStore>(dataDir_ / engine::SaveFileStore::FileName);
+        container_->Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
         installer_->InstallBindings(*container_);
         container_->FinishComposition();
         installer_->OnComposed(*container_);
@@ -88,6 +91,7 @@ protected:
     engine::Application application_{scheduler_, nullptr, "1.0.0"};
     engine::Scene scene_{scheduler_};
     NoPowerSaving power_;
+    std::unique_ptr<engine::SaveFileStore> saveFile_;
     std::unique_ptr<PVA::Installers::AppInstaller> installer_;
     std::unique_ptr<engine::Container> container_;
     engine::Subscription tick_;

@@ -40,7 +40,7 @@ int CountLines(const engine::LogCapture& log, const std::string& text)
 
 class ControlPresetTest : public ::testing::Test {
 protected:
-    FakeMacrotypes catalogue;
+    Catalogue catalogue;
 };
 
 } // namespace
@@ -87,7 +87,7 @@ TEST_F(ControlPresetTest, BuildsFromTheRecords)
 
 TEST_F(ControlPresetTest, UiVersionFallsBackToTheParentsThenTheDefaultOnce)
 {
-    PVA::Network::UiVersionService::SetAppVersion("42.1.7");
+    PVA::Network::UiVersionService::SetAppVersion("12.1.7");
     auto withVersion = Record("top", ControlType::Panel, 5);
     withVersion.Children.emplace();
     withVersion.Children->push_back(Record("child", ControlType::Button, 0));
@@ -103,32 +103,27 @@ TEST_F(ControlPresetTest, UiVersionFallsBackToTheParentsThenTheDefaultOnce)
     without.Children->push_back(Record("child", ControlType::Button, 0));
     const auto bare = ControlPreset::Create(without, PresetWidget("pw"), nullptr);
     engine::LogCapture log;
-    EXPECT_EQ(bare->Children()[0]->GetPresetUiVersion(), 42u);
+    EXPECT_EQ(bare->Children()[0]->GetPresetUiVersion(), 12u);
     EXPECT_EQ(CountLines(log, "ControlPreset.GetPresetUiVersion: No valid PresetUiVersion found for PresetUid: pw; Version: 3"), 1);
     PVA::Network::UiVersionService::SetAppVersion("");
 }
 
 TEST_F(ControlPresetTest, GatewaysFillTheirTemplateAttributes)
 {
-    ControlPropertyMacrotypeData text;
-    text.PropertyType = PropertyType::Text;
-    text.AttributeType = AttributeType::Text;
-    catalogue.parameters["p-text"] = text;
-    ControlPropertyMacrotypeData tap;
-    tap.PropertyType = PropertyType::Action;
-    tap.AttributeType = AttributeType::Action;
-    tap.ActionType = ActionType::Tap;
-    catalogue.parameters["p-tap"] = tap;
-    catalogue.parameters["30387e25"] = text;
+    // Found by control-param uid at the preset's version "0"; a Label, so the Checkbox is not completed.
+    catalogue.Load(R"([{"Uid":"m","UIVersionPVA":"0","controlTypePva":"Label","properties":[
+        {"ControlParamName":"Text.Text","ControlParamUID":"p-text"},
+        {"ControlParamName":"Action.Tap","ControlParamUID":"p-tap"},
+        {"ControlParamName":"Text.Text","ControlParamUID":"30387e25"}]}])");
 
     auto record = WithAttribute(Record("box", ControlType::Checkbox), PropertyType::Text, AttributeType::Text, "old");
     record = WithAttribute(record, PropertyType::Action, AttributeType::Action, "");
     (*record.Properties)[1].Attributes[0].AttributeValue = std::make_shared<ActionAttributeValue>(ActionType::Tap, DynamicValue("x"));
     auto widget = PresetWidget("pw");
-    widget->AddGatewayParam(Gateway("box", "p-text", "Text", "from plugin"));
-    widget->AddGatewayParam(Gateway("box", "p-tap", "Tap", "pressed", "Tap"));
-    widget->AddGatewayParam(Gateway("other", "p-text", "Text", "not mine"));
-    widget->AddGatewayParam(Gateway("box", "p-none", "Missing", "lost"));
+    widget->AddGatewayParam(Gateway("box", "p-text", "Text.Text", "from plugin"));
+    widget->AddGatewayParam(Gateway("box", "p-tap", "Action.Tap", "pressed"));
+    widget->AddGatewayParam(Gateway("other", "p-text", "Text.Text", "not mine"));
+    widget->AddGatewayParam(Gateway("box", "p-none", "Missing.Text", "lost"));
     engine::LogCapture log;
 
     const auto preset = ControlPreset::Create(record, widget, nullptr);
@@ -143,35 +138,44 @@ TEST_F(ControlPresetTest, GatewaysFillTheirTemplateAttributes)
     // The scroll switch of a gateway never reaches the template.
     auto scrollWidget = PresetWidget("pw2");
     scrollWidget->AddGatewayParam(Gateway("box", "p-text", "Scroll.Enabled", "1"));
-    scrollWidget->AddGatewayParam(Gateway("box", "30387e25", "Other", "2"));
+    scrollWidget->AddGatewayParam(Gateway("box", "30387e25", "Text.Text", "2"));
     const auto untouched = ControlPreset::Create(record, scrollWidget, nullptr);
     EXPECT_EQ(FindAttribute(*untouched, PropertyType::Text, AttributeType::Text)->AttributeValue.ToString(), "old");
 }
 
 TEST_F(ControlPresetTest, ChildrenTakeTheirStructureEntries)
 {
-    PVA::Network::ControlMacrotypeStructureObject buttonSlot;
-    buttonSlot.macrotypeUid = "m-button";
-    ControlPropertyMacrotypeData overrideParameter;
-    overrideParameter.ControlParamUID = "o1";
-    buttonSlot.overrideProperties.push_back(overrideParameter);
-    auto panelMacrotype = std::make_shared<PVA::Network::ControlMacrotype>();
-    PVA::Network::ControlMacrotypeStructureObject labelSlot;
-    labelSlot.macrotypeUid = "m-label";
-    panelMacrotype->children = {labelSlot, buttonSlot};
-    catalogue.macrotypes[ControlType::Panel] = panelMacrotype;
-    catalogue.macrotypeTypes = {{"m-button", ControlType::Button}, {"m-label", ControlType::Label}};
+    // The panel's second slot is the Button's; its override replaces the Button macrotype's default.
+    catalogue.Load(R"([
+      {"Uid":"m-panel","UIVersionPVA":"1","controlTypePva":"Panel","properties":[],"children":[
+        {"Uid":"s-label","macrotypeUid":"m-label","controlTypePva":"Label"},
+        {"Uid":"s-button","macrotypeUid":"m-button","controlTypePva":"Button",
+         "overrideProperties":[{"ControlParamUID":"o1","defaultValue":"from slot"}]}]},
+      {"Uid":"m-button","UIVersionPVA":"1","controlTypePva":"Button","properties":[
+        {"ControlParamName":"Text.Text","ControlParamUID":"o1","defaultValue":"from button"}]},
+      {"Uid":"m-label","UIVersionPVA":"1","controlTypePva":"Label","properties":[
+        {"ControlParamName":"Text.Text","ControlParamUID":"l1","defaultValue":"from label"}]}
+    ])");
 
     auto record = Record("panel", ControlType::Panel, 1);
     record.Children.emplace();
     record.Children->push_back(Record("b", ControlType::Button));
     record.Children->push_back(Record("s", ControlType::Slider));
-    ControlPreset::Create(record, PresetWidget("pw"), nullptr);
+    const auto preset = ControlPreset::Create(record, PresetWidget("pw"), nullptr);
 
-    ASSERT_EQ(catalogue.completions.size(), 3u);
-    EXPECT_EQ(catalogue.completions[0], (std::pair<std::string, std::vector<std::string>>{"panel", {}}));
-    EXPECT_EQ(catalogue.completions[1], (std::pair<std::string, std::vector<std::string>>{"b", {"o1"}}));
-    EXPECT_EQ(catalogue.completions[2], (std::pair<std::string, std::vector<std::string>>{"s", {}}));
+    ASSERT_EQ(preset->Children().size(), 2u);
+    ASSERT_NE(preset->Properties(), nullptr);
+    EXPECT_TRUE(preset->Properties()->empty());
+    const auto* caption = FindAttribute(*preset->Children()[0], PropertyType::Text, AttributeType::Text);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->AttributeValue.ToString(), "from slot");
+    EXPECT_EQ(preset->Children()[1]->Properties(), nullptr);
+
+    // A top preset of its own gets the macrotype's default.
+    const auto alone = ControlPreset::Create(Record("b2", ControlType::Button, 1), PresetWidget("pw"), nullptr);
+    const auto* own = FindAttribute(*alone, PropertyType::Text, AttributeType::Text);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->AttributeValue.ToString(), "from button");
 }
 
 TEST_F(ControlPresetTest, TheFirstChildWithACloneableAttributeDecides)

@@ -4,8 +4,8 @@
 #include "model/presets/ControlPreset.h"
 #include "network/models/NetworkEntityModel.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeDataFinder.h"
 #include "plugins/ControlMacrotypeManager.h"
-#include "plugins/GatewayParamItemWrapper.h"
 
 #include <map>
 #include <memory>
@@ -19,46 +19,24 @@ using namespace PVA::Core::Models;
 using PVA::Core::Services::ControlPropertyMacrotypeData;
 using PVA::Network::NetworkEntityModel;
 
-// A catalogue whose answers the test sets.
-class FakeMacrotypes final : public PVA::Network::ControlMacrotypeManager, public PVA::Network::ControlMacrotypeDataDistributor {
+// The real catalogue, filled from JSON text; the shared list and lookup caches are reset around it.
+class Catalogue final {
 public:
-    // Parameters by control-param uid.
-    std::map<std::string, ControlPropertyMacrotypeData> parameters;
-    std::map<std::string, ControlType> macrotypeTypes;
-    std::map<ControlType, std::shared_ptr<PVA::Network::ControlMacrotype>> macrotypes;
-    // The override lists each preset was completed with (by preset uid).
-    mutable std::vector<std::pair<std::string, std::vector<std::string>>> completions;
+    Catalogue() { Reset(); }
+    ~Catalogue() { Reset(); }
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
 
-    ControlType GetControlTypeByMacrotypeUid(const std::string& uid) const override
+    void Load(const std::string& json) { manager.Parser().ParseAndStore(json); }
+
+    PVA::Network::ControlMacrotypeDataDistributor distributor;
+    PVA::Network::ControlMacrotypeManager manager{distributor, "macrotypes.json"};
+
+private:
+    static void Reset()
     {
-        const auto it = macrotypeTypes.find(uid);
-        return it == macrotypeTypes.end() ? ControlType::None : it->second;
-    }
-    ControlGroup GetPresetControlGroup(const NetworkCore::WidgetInfo*, ControlType type) const override
-    {
-        return type == ControlType::Button ? ControlGroup::Button : ControlGroup::None;
-    }
-    std::optional<ControlPropertyMacrotypeData> GetPropertyData(const ControlPreset&,
-                                                                const PVA::Network::GatewayParamItemWrapper& gateway) const override
-    {
-        const auto it = parameters.find(gateway.ControlParamUid());
-        return it == parameters.end() ? std::nullopt : std::optional(it->second);
-    }
-    void InitializePresetPropsFromMacrotype(ControlPreset& preset,
-                                            const std::vector<ControlPropertyMacrotypeData>* overrides) const override
-    {
-        std::vector<std::string> uids;
-        if (overrides) {
-            for (const auto& each : *overrides) {
-                uids.push_back(each.ControlParamUID);
-            }
-        }
-        completions.emplace_back(preset.PresetUid(), std::move(uids));
-    }
-    std::shared_ptr<const PVA::Network::ControlMacrotype> GetControlMacrotype(ControlType type, std::uint32_t) const override
-    {
-        const auto it = macrotypes.find(type);
-        return it == macrotypes.end() ? nullptr : it->second;
+        PVA::Network::ControlMacrotypeDataDistributor::ResetMacrotypes();
+        PVA::Network::ControlMacrotypeDataFinder::ClearCaches();
     }
 };
 
@@ -100,16 +78,15 @@ inline std::shared_ptr<NetworkCore::WidgetInfo> PresetWidget(const std::string& 
 
 // A gateway from the control parameter to a plugin, holding value on the control side.
 inline NetworkCore::GatewayParamItem Gateway(const std::string& controlUid, const std::string& controlParamUid,
-                                             const std::string& name, const std::string& value,
-                                             const std::string& eventCode = "")
+                                             const std::string& name, const std::string& value)
 {
     NetworkCore::GatewayParamItem::Values values;
     values.GatewayUId = "g-" + controlParamUid;
+    values.GatewayServiceInCode = "PVA";
     values.ControlUId = controlUid;
     values.IControlParamUId = controlParamUid;
     values.IParamName = name;
     values.IParamValue = value;
-    values.GatewayEventCode = eventCode;
     return NetworkCore::GatewayParamItem(values);
 }
 

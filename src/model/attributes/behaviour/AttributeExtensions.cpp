@@ -1,11 +1,42 @@
 #include "model/attributes/behaviour/AttributeExtensions.h"
 
+#include "foundation/logging/AppLogger.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/enums/EnumText.h"
+#include "plugins/ControlMacrotypeManager.h"
+
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string_view>
 
 namespace PVA::Core::Models {
+
+namespace {
+
+// A member name, or the number of a member.
+std::optional<Orientation> ParseOrientation(std::string_view text)
+{
+    if (auto named = MerrowinLab::EnumUtils::TryParse<Orientation>(text)) {
+        return named;
+    }
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    for (const auto& member : MerrowinLab::EnumTraits<Orientation>::Members) {
+        if (static_cast<std::int32_t>(member.Value) == number) {
+            return member.Value;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::string AttributeExtensions::GetAttributeParamName(const IAttribute& attribute)
 {
@@ -19,6 +50,26 @@ bool AttributeExtensions::IsWidgetPropertyAttribute(const IAttribute& attribute)
 {
     const auto property = attribute.GetProperty();
     return property && std::dynamic_pointer_cast<IWidget>(property->GetParent()) != nullptr;
+}
+
+Orientation AttributeExtensions::GetFallbackDefaultOrientation(const IAttribute& attribute)
+{
+    using MerrowinLab::Utils::AppLogger;
+    try {
+        const auto* manager = PVA::Network::ControlMacrotypeManager::Instance();
+        const auto data = manager ? manager->GetPropertyData(attribute) : std::nullopt;
+        if (!data) {
+            AppLogger::PrintError("GetFallbackDefaultOrientation ControlPropertyMacrotypeData missing");
+            return Orientation::Vertical;
+        }
+        if (const auto orientation = ParseOrientation(data->defaultValue.ToString())) {
+            return *orientation;
+        }
+    } catch (const std::exception&) {
+        // Reported below like a default that does not parse.
+    }
+    AppLogger::PrintError("GetFallbackDefaultOrientation enum parsing fail");
+    return Orientation::Vertical;
 }
 
 } // namespace PVA::Core::Models

@@ -5,6 +5,8 @@
 #include "model/contracts/IProperty.h"
 #include "model/controls/DynamicControlData.h"
 #include "model/controls/kinds/RadiobuttonModel.h"
+#include "plugins/GatewayParamItemExtensions.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
 
 #include <exception>
 
@@ -74,8 +76,14 @@ void RadioButtonGroupModel::SelectRadiobutton(const std::shared_ptr<RadiobuttonM
         if (!radio || !radio->DynamicData()) {
             return;
         }
-        if (const auto attribute = SelectedIdAttribute()) {
-            attribute->SetValue(std::make_shared<AttributeValue>(radio->DynamicData()->Id()), true);
+        const auto attribute = SelectedIdAttribute();
+        if (!attribute) {
+            return;
+        }
+        attribute->SetValue(std::make_shared<AttributeValue>(radio->DynamicData()->Id()), true);
+        // A plugin linked to the selection gets the item's value.
+        if (const auto gateway = PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParam(attribute.get())) {
+            PVA::Network::GatewayParamItemExtensions::UpdateTargetInputValue(*gateway, radio->DynamicData()->Hash());
         }
     } catch (const std::exception& error) {
         MerrowinLab::Utils::AppLogger::Debug(std::string("RadioButtonGroupModel: selection not stored: ") + error.what());

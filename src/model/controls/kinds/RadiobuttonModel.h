@@ -15,6 +15,10 @@ public:
     bool IsSelected() const;
     // Marks the model dirty; nothing for a radio button without a switch holding State.Selected.
     void SetSelected(bool selected);
+    // A master's generated copies and their cluster go before the radio button itself.
+    void Dispose() override;
+    // For a master with a facade whose cluster is stored: removes the copies' data and the cluster.
+    void RemoveDynamicRadioButtonData();
 
 protected:
     std::shared_ptr<ControlModel> CloneSelf() const override { return std::make_shared<RadiobuttonModel>(*this); }

@@ -8,6 +8,7 @@
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/utils/EnumUtils.h"
+#include "model/attributes/behaviour/AttributeExtensions.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
@@ -111,8 +112,9 @@ void ToggleBarModel::SetActions(const std::vector<std::string>& actions)
 std::unique_ptr<ToggleBarAlignmentStrategy> ToggleBarModel::AlignmentStrategy()
 {
     const auto orientation = GroupAttribute(AttributeType::Orientation);
-    // An unreadable value counts as Vertical, the catalogue's default.
-    if (orientation && orientation->GetEnumValue(Orientation::Vertical) == Orientation::Vertical) {
+    // An unreadable value counts as the macrotype's default.
+    if (orientation &&
+        orientation->GetEnumValue(AttributeExtensions::GetFallbackDefaultOrientation(*orientation)) == Orientation::Vertical) {
         return std::make_unique<ToggleBarAlignmentStrategyRight>(*this);
     }
     return std::make_unique<ToggleBarAlignmentStrategyTop>(*this);

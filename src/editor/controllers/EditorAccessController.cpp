@@ -1,0 +1,125 @@
+#include "editor/controllers/EditorAccessController.h"
+
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppModeType.h"
+#include "foundation/events/catalogue/LayoutEvents.h"
+#include "foundation/events/catalogue/NetworkEvents.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/preload/IPreloader.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/view/PVAController.h"
+#include "link/info/WidgetInfo.h"
+#include "link/session/IProtocol.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "network/NetworkController.h"
+
+#include <algorithm>
+
+namespace PVA::Core::Controllers {
+
+namespace {
+
+using MerrowinLab::Utils::AppLogger;
+
+// The last selected layout when it may be edited, else the active one when it may; else none.
+std::shared_ptr<Models::ILayout> EditableLayout()
+{
+    auto* pva = PVAController::Instance();
+    if (!pva) {
+        return nullptr;
+    }
+    if (const auto& last = pva->LastSelectedLayout(); last && last->CanEdit()) {
+        return last;
+    }
+    auto active = pva->GetActiveLayoutModel();
+    return active && active->CanEdit() ? active : nullptr;
+}
+
+} // namespace
+
+EditorAccessController::EditorAccessController(Services::IPreloader* preloader) : preloader_(preloader)
+{
+    Signals::NetworkDisconnectedEvent::Subscribe(this, &EditorAccessController::OnNetworkDisconnected);
+}
+
+EditorAccessController::~EditorAccessController()
+{
+    Signals::NetworkDisconnectedEvent::Unsubscribe(this, &EditorAccessController::OnNetworkDisconnected);
+}
+
+void EditorAccessController::TryEnterWidgetEditor(const std::shared_ptr<Models::IWidget>& widget, EditorAccessRequestData::Callback onEditAccess)
+{
+    const auto layout = EditableLayout();
+    if (!layout) {
+        return;
+    }
+    EditorAccessRequestData request;
+    request.Mode = EditAccessMode::Widget;
+    request.LayoutUid = layout->Uid();
+    request.WidgetUid = widget ? widget->Uid() : std::string();
+    const auto& record = widget ? widget->LegacyData() : nullptr;
+    request.Version = record ? record->Version().value_or("") : std::string();
+    request.OnEditAccess = std::move(onEditAccess);
+
+    auto* network = Network::NetworkController::Instance();
+    auto* protocol = network ? network->Protocol() : nullptr;
+    if (!protocol) {
+        // No answer can ever come: refuse now rather than leave the caller waiting.
+        AppLogger::PrintError(NoLinkError + request.WidgetUid);
+        enteringEditor_ = false;
+        if (request.OnEditAccess) {
+            request.OnEditAccess(false, request);
+        }
+        return;
+    }
+    request.PreloaderId = preloader_ ? preloader_->Start() : std::string();
+    requests_.push_back(request);
+    protocol->SendLayoutEventEditBegin(request.LayoutUid, request.WidgetUid, request.Version);
+    enteringEditor_ = true;
+}
+
+void EditorAccessController::OnEditorAccessResponse(bool granted, const std::string& widgetUid, const std::string& /*version*/)
+{
+    enteringEditor_ = false;
+    const auto it = std::find_if(requests_.begin(), requests_.end(), [&widgetUid](const auto& r) { return r.WidgetUid == widgetUid; });
+    if (it == requests_.end()) {
+        AppLogger::PrintError(NoRequestError + widgetUid);
+        return;
+    }
+    const EditorAccessRequestData request = std::move(*it);
+    requests_.erase(it);
+    if (preloader_) {
+        preloader_->End(request.PreloaderId);
+    }
+    if (request.OnEditAccess) {
+        request.OnEditAccess(granted, request);
+        return;
+    }
+    if (request.Mode == EditAccessMode::Preset) {
+        return;
+    }
+    if (granted) {
+        StateManager::AppModeStateController().SetAppModeState(States::AppModeType::Editor, widgetUid);
+    } else if (widgetUid.find("tmp") != std::string::npos) {
+        if (auto* pva = PVAController::Instance()) {
+            pva->ReturnToPreviouslyFocusedWidget();
+        }
+    } else {
+        Signals::LayoutRefreshEvent::Invoke();
+    }
+}
+
+void EditorAccessController::OnNetworkDisconnected(const Signals::NetworkDisconnectedEventSignalData& /*data*/)
+{
+    // No answer will come for these: their busy indicators end with them.
+    const auto dropped = std::move(requests_);
+    requests_.clear();
+    if (preloader_) {
+        for (const auto& request : dropped) {
+            preloader_->End(request.PreloaderId);
+        }
+    }
+}
+
+} // namespace PVA::Core::Controllers

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editor/controllers/EditorAccessRequestData.h"
+#include "engine/container/Inject.h"
+#include "foundation/controllers/Singleton.h"
+#include "foundation/preload/PreloaderType.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PVA::Core::Models {
+class IWidget;
+} // namespace PVA::Core::Models
+
+namespace PVA::Core::Services {
+class IPreloader;
+} // namespace PVA::Core::Services
+
+namespace PVA::Core::Signals {
+struct NetworkDisconnectedEventSignalData;
+} // namespace PVA::Core::Signals
+
+namespace PVA::Core::Controllers {
+
+// Asks the desktop for edit access to a widget and turns its answer into entering Editor mode or
+// into the caller's callback. Instance() is the last one constructed. Main thread only.
+class EditorAccessController : public Singleton<EditorAccessController> {
+public:
+    static constexpr const char* NoLinkError = "[TryEnterWidgetEditor] no link to the desktop; access refused for widget - ";
+    static constexpr const char* NoRequestError = "[OnEditorAccessResponse] can't find request for widget - ";
+
+    using Inject = engine::Inject<engine::Keyed<Services::IPreloader*, Services::PreloaderType::GuiGlobal>>;
+    explicit EditorAccessController(Services::IPreloader* preloader);
+    ~EditorAccessController();
+    EditorAccessController(const EditorAccessController&) = delete;
+    EditorAccessController& operator=(const EditorAccessController&) = delete;
+
+    // Set while a widget edit request waits for its answer.
+    static bool EnteringEditor() { return enteringEditor_; }
+    static void SetEnteringEditor(bool entering) { enteringEditor_ = entering; }
+
+    // Nothing happens when neither the last selected layout nor the active one may be edited.
+    void TryEnterWidgetEditor(const std::shared_ptr<Models::IWidget>& widget, EditorAccessRequestData::Callback onEditAccess);
+    // The desktop's answer for the oldest request of that widget; `version` is not used.
+    void OnEditorAccessResponse(bool granted, const std::string& widgetUid, const std::string& version);
+
+    const std::vector<EditorAccessRequestData>& WaitingRequests() const { return requests_; }
+
+private:
+    void OnNetworkDisconnected(const Signals::NetworkDisconnectedEventSignalData& data);
+
+    Services::IPreloader* preloader_;
+    std::vector<EditorAccessRequestData> requests_;
+    static inline bool enteringEditor_ = false;
+};
+
+} // namespace PVA::Core::Controllers

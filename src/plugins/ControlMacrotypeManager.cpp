@@ -1,0 +1,297 @@
+#include "plugins/ControlMacrotypeManager.h"
+
+#include "link/info/WidgetInfo.h"
+#include "model/attributes/behaviour/AttributeExtensions.h"
+#include "model/contracts/IAttribute.h"
+#include "model/controls/ControlModel.h"
+#include "model/presets/ControlPreset.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/EnumParse.h"
+
+#include <algorithm>
+#include <map>
+
+namespace PVA::Network {
+
+using PVA::Core::Models::ActionType;
+using PVA::Core::Models::AttributeType;
+using PVA::Core::Models::ControlGroup;
+using PVA::Core::Models::ControlType;
+using PVA::Core::Models::PropertyType;
+using PVA::Core::Services::ControlPropertyMacrotypeData;
+using PropertyData = std::optional<ControlPropertyMacrotypeData>;
+
+namespace {
+
+std::string_view BeforeFirstDot(std::string_view name)
+{
+    return name.substr(0, name.find('.'));
+}
+
+ControlGroup DefaultGroup(ControlType type)
+{
+    switch (type) {
+    case ControlType::Panel:
+        return ControlGroup::Panel;
+    case ControlType::Button:
+    case ControlType::Checkbox:
+    case ControlType::Radiobutton:
+    case ControlType::Toggle:
+    case ControlType::Switch:
+        return ControlGroup::Button;
+    case ControlType::Label:
+    case ControlType::InputField:
+        return ControlGroup::Label;
+    case ControlType::ProgressBar:
+    case ControlType::BarGraph:
+    case ControlType::Slider:
+        return ControlGroup::Value;
+    default:
+        return ControlGroup::None;
+    }
+}
+
+using PVA::Core::Models::ControlPresetAttribute;
+using PVA::Core::Models::ControlPresetProperty;
+
+// The preset's existing attribute for the entry: only the first property of the type is searched.
+const ControlPresetAttribute* ExistingAttribute(const PVA::Core::Models::ControlPreset& preset, const ControlPropertyMacrotypeData& entry)
+{
+    const auto& properties = preset.Properties();
+    if (!properties) {
+        return nullptr;
+    }
+    const auto property = std::find_if(properties->begin(), properties->end(),
+                                       [&](const auto& each) { return each.PropertyType == entry.PropertyType; });
+    if (property == properties->end()) {
+        return nullptr;
+    }
+    const auto attribute = std::find_if(property->Attributes.begin(), property->Attributes.end(), [&](const auto& each) {
+        return entry.AttributeType == AttributeType::Action
+                   ? each.AttributeType == AttributeType::Action && each.ActionType == entry.ActionType
+                   : each.AttributeType == entry.AttributeType;
+    });
+    return attribute == property->Attributes.end() ? nullptr : &*attribute;
+}
+
+ControlPresetProperty NewPresetProperty(const ControlPropertyMacrotypeData& entry)
+{
+    ControlPresetProperty property;
+    property.PropertyType = entry.PropertyType;
+    property.IsSubProperty = entry.isSubProperty;
+    property.ParentPropertyType = entry.ParentProperty;
+    return property;
+}
+
+ControlPresetAttribute NewPresetAttribute(const ControlPropertyMacrotypeData& entry,
+                                          const std::vector<ControlPropertyMacrotypeData>* overrides)
+{
+    auto value = entry.AttributeType == AttributeType::Action ? PVA::Core::Models::DynamicValue(std::string()) : entry.defaultValue;
+    bool editable = entry.isEditable;
+    if (overrides) {
+        const auto found = std::find_if(overrides->begin(), overrides->end(),
+                                        [&](const auto& each) { return each.ControlParamUID == entry.ControlParamUID; });
+        if (found != overrides->end()) {
+            if (found->defaultValue.HasValue()) {
+                value = found->defaultValue;
+            }
+            editable = found->isEditable;
+        }
+    }
+    ControlPresetAttribute attribute;
+    attribute.ActionType = entry.ActionType;
+    attribute.AttributeType = entry.AttributeType;
+    attribute.IsEditable = editable;
+    attribute.IsEnabled = entry.isEnabled;
+    attribute.SetAttributeValueFromNetwork(entry.AttributeType, entry.ActionType, value, std::nullopt);
+    return attribute;
+}
+
+} // namespace
+
+ControlMacrotypeManager::ControlMacrotypeManager(ControlMacrotypeDataDistributor& distributor, std::string macrotypeFilePath)
+    : distributor_(distributor), macrotypeParser_(distributor, std::move(macrotypeFilePath))
+{
+}
+
+void ControlMacrotypeManager::ParseAndStoreControlMacrotypes()
+{
+    macrotypeParser_.ParseAndStoreControlMacrotypes();
+}
+
+PropertyType ControlMacrotypeManager::ParsePropertyType(std::string_view name)
+{
+    return MerrowinLab::EnumUtils::UnsafeParseLong<PropertyType>(BeforeFirstDot(name));
+}
+
+PropertyType ControlMacrotypeManager::ParseSubPropertyType(std::string_view name)
+{
+    const auto dot = name.find('.');
+    if (dot == std::string_view::npos) {
+        return PropertyType::None;
+    }
+    return MerrowinLab::EnumUtils::UnsafeParseLong<PropertyType>(BeforeFirstDot(name.substr(dot + 1)));
+}
+
+AttributeType ControlMacrotypeManager::ParseAttributeType(std::string_view name)
+{
+    if (ParsePropertyType(name) == PropertyType::Action) {
+        return AttributeType::Action;
+    }
+    const auto dot = name.rfind('.');
+    return MerrowinLab::EnumUtils::UnsafeParseLong<AttributeType>(dot == std::string_view::npos ? name : name.substr(dot + 1));
+}
+
+ActionType ControlMacrotypeManager::ParseActionType(std::string_view name)
+{
+    const auto dot = name.find('.');
+    if (ParseAttributeType(name) != AttributeType::Action || dot == std::string_view::npos) {
+        return ActionType::None;
+    }
+    return MerrowinLab::EnumUtils::UnsafeParseLong<ActionType>(name.substr(dot + 1));
+}
+
+PropertyData ControlMacrotypeManager::GetPropertyData(const PVA::Core::Models::IAttribute& attribute) const
+{
+    return distributor_.GetPropertyData(attribute);
+}
+
+PropertyData ControlMacrotypeManager::GetPropertyData(const PVA::Core::Models::ControlModel* control,
+                                                     const GatewayParamItemWrapper& gateway) const
+{
+    return distributor_.GetPropertyData(control, gateway);
+}
+
+PropertyData ControlMacrotypeManager::GetPropertyData(const PVA::Core::Models::ControlPreset& preset,
+                                                     const GatewayParamItemWrapper& gateway) const
+{
+    return distributor_.GetPropertyData(&preset, gateway);
+}
+
+std::uint32_t ControlMacrotypeManager::GetControlHighestVersion(ControlType controlType) const
+{
+    return distributor_.GetControlHighestVersion(controlType);
+}
+
+ControlType ControlMacrotypeManager::GetControlTypeByMacrotypeUid(const std::string& macrotypeUid) const
+{
+    return distributor_.GetControlTypeByMacrotypeUid(macrotypeUid);
+}
+
+std::shared_ptr<ControlMacrotype> ControlMacrotypeManager::GetWidgetMacrotype() const
+{
+    return distributor_.GetWidgetMacrotype();
+}
+
+std::shared_ptr<ControlMacrotype> ControlMacrotypeManager::GetWidgetMacrotype(PVA::Core::Models::ControlModel& control) const
+{
+    if (!control.CreatedFromMacrotype) {
+        control.CreatedFromMacrotype = distributor_.GetControlMacrotypeHiestVersion(control.GetControlType());
+    }
+    return control.CreatedFromMacrotype;
+}
+
+std::shared_ptr<ControlMacrotype> ControlMacrotypeManager::FindMacrotype(ControlType controlType, std::uint32_t uiVersion) const
+{
+    if (auto found = distributor_.GetControlMacrotype(controlType, Version(uiVersion))) {
+        return found;
+    }
+    for (std::uint32_t version = Version::MaxVersion; version >= 2; --version) {
+        if (auto found = distributor_.GetControlMacrotype(controlType, Version(version))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ControlMacrotype> ControlMacrotypeManager::FindMacrotype(ControlType controlType, const std::string& version) const
+{
+    return distributor_.GetControlMacrotype(controlType, Version(version));
+}
+
+std::string ControlMacrotypeManager::GetControlMacrotypeUid(const PVA::Core::Models::ControlModel& control) const
+{
+    const auto macrotype = distributor_.GetControlMacrotypeHiestVersion(control.GetControlType());
+    return macrotype ? macrotype->Uid : std::string();
+}
+
+std::string ControlMacrotypeManager::GetControlParamUid(const PVA::Core::Models::ControlModel&,
+                                                        const PVA::Core::Models::IAttribute& attribute) const
+{
+    const auto entry = GetPropertyData(attribute);
+    return entry ? entry->ControlParamUID : std::string();
+}
+
+bool ControlMacrotypeManager::ContainsMacrotypeDataFor(const PVA::Core::Models::IAttribute* attribute) const
+{
+    if (!attribute) {
+        return false;
+    }
+    return PVA::Core::Models::AttributeExtensions::IsWidgetPropertyAttribute(*attribute) || !attribute->ControlParamUID().empty() ||
+           attribute->Control() != nullptr;
+}
+
+std::vector<std::string> ControlMacrotypeManager::GetControlContextMenuListItems(ControlType controlType) const
+{
+    return distributor_.GetControlContextMenuListItems(controlType);
+}
+
+std::int32_t ControlMacrotypeManager::GetContextMenuIndex(ControlType controlType, const std::string& contextMenuUid) const
+{
+    return distributor_.GetContextMenuIndex(controlType, contextMenuUid);
+}
+
+std::string ControlMacrotypeManager::GetContextMenuByIndex(ControlType controlType, std::int32_t index) const
+{
+    return distributor_.GetContextMenuByIndex(controlType, index);
+}
+
+ControlGroup ControlMacrotypeManager::GetPresetControlGroup(const NetworkCore::WidgetInfo* widgetInfo, ControlType controlType) const
+{
+    const auto named = widgetInfo ? ParseEnumNameOrNumber<ControlGroup>(widgetInfo->Name().value_or("")) : std::nullopt;
+    return named && *named != ControlGroup::None ? *named : DefaultGroup(controlType);
+}
+
+void ControlMacrotypeManager::InitializePresetPropsFromMacrotype(PVA::Core::Models::ControlPreset& preset,
+                                                                 const std::vector<ControlPropertyMacrotypeData>* overrides) const
+{
+    const auto macrotype = FindMacrotype(preset.ControlType(), preset.GetPresetUiVersion());
+    if (!macrotype) {
+        return;
+    }
+    auto result = std::make_shared<PVA::Core::Models::IControlModelPreset::PropertyList>();
+    std::map<PropertyType, std::vector<ControlPresetAttribute>> attributes;
+    const auto inResult = [&](PropertyType type) {
+        return std::find_if(result->begin(), result->end(), [&](const auto& each) { return each.PropertyType == type; });
+    };
+    for (const auto& entry : macrotype->properties) {
+        if (entry.AttributeType == AttributeType::BestFit || entry.AttributeType == AttributeType::Overflow) {
+            continue;
+        }
+        auto& collected = attributes[entry.PropertyType];
+        if (const auto* existing = ExistingAttribute(preset, entry)) {
+            collected.push_back(*existing);
+            if (inResult(entry.PropertyType) == result->end()) {
+                result->push_back(NewPresetProperty(entry));
+            }
+            continue;
+        }
+        if (inResult(entry.PropertyType) == result->end()) {
+            const auto& own = preset.Properties();
+            const auto ownProperty = own ? std::find_if(own->begin(), own->end(),
+                                                        [&](const auto& each) { return each.PropertyType == entry.PropertyType; })
+                                         : decltype(own->begin()){};
+            result->push_back(own && ownProperty != own->end() ? *ownProperty : NewPresetProperty(entry));
+        }
+        collected.push_back(NewPresetAttribute(entry, overrides));
+    }
+    for (auto& property : *result) {
+        property.Attributes = attributes[property.PropertyType];
+    }
+    preset.SetProperties(result);
+    preset.SetIsParent(macrotype->canBeParent);
+    preset.SetIsCompound(macrotype->isCompound);
+    preset.SetIgnoreChildProperties(macrotype->ignoreChildProperties);
+}
+
+} // namespace PVA::Network

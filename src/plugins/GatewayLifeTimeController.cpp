@@ -1,0 +1,38 @@
+#include "plugins/GatewayLifeTimeController.h"
+
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/events/catalogue/NetworkEvents.h"
+#include "plugins/GatewayParamItemWrapper.h"
+
+namespace PVA::Network {
+
+using PVA::Core::Signals::NetworkDisconnectedEvent;
+
+GatewayLifeTimeController::GatewayLifeTimeController()
+{
+    NetworkDisconnectedEvent::Subscribe(this, &GatewayLifeTimeController::OnNetworkDisconnect);
+}
+
+GatewayLifeTimeController::~GatewayLifeTimeController()
+{
+    NetworkDisconnectedEvent::Unsubscribe(this, &GatewayLifeTimeController::OnNetworkDisconnect);
+}
+
+void GatewayLifeTimeController::OnNetworkDisconnect(const PVA::Core::Signals::NetworkDisconnectedEventSignalData&)
+{
+    const auto* modes = PVA::Core::Controllers::AppModeStateController::Instance();
+    const auto* state = modes ? modes->CurrentState() : nullptr;
+    if (state && state->GetAppModeType() == PVA::Core::States::AppModeType::View) {
+        GatewayParamItemWrapperCollection::ClearGatewayParams();
+        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
+        return;
+    }
+    for (const auto& [widget, list] : GatewayParamItemWrapperCollection::GatewayParams()) {
+        for (const auto& gateway : list) {
+            gateway->Disable();
+            gateway->IsInitialized = false;
+        }
+    }
+}
+
+} // namespace PVA::Network

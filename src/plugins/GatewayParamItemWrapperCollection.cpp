@@ -1,0 +1,180 @@
+#include "plugins/GatewayParamItemWrapperCollection.h"
+
+#include "foundation/events/catalogue/NetworkEvents.h"
+#include "plugins/GatewayParamItemExtensions.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperExtensions.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace PVA::Network {
+
+namespace {
+
+GatewayMap& Live()
+{
+    static GatewayMap map;
+    return map;
+}
+
+GatewayMap& Pending()
+{
+    static GatewayMap map;
+    return map;
+}
+
+std::string WidgetUidOf(const GatewayParamItemWrapper& gateway)
+{
+    return gateway.GatewayItem().WidgetUId().value_or("");
+}
+
+// Removes the first entry equal to the gateway (same non-empty uid); false when there is none.
+bool RemoveEqual(GatewayList& list, const GatewayParamItemWrapper& gateway)
+{
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& each) { return gateway.Equals(each.get()); });
+    if (it == list.end()) {
+        return false;
+    }
+    list.erase(it);
+    return true;
+}
+
+void RemoveEqualTwice(GatewayList& list, const GatewayParamItemWrapper& gateway)
+{
+    if (RemoveEqual(list, gateway)) {
+        RemoveEqual(list, gateway);
+    }
+}
+
+bool IsRouteBearing(const GatewayParamItemWrapper& gateway)
+{
+    return GatewayParamItemExtensions::IsExternal(gateway.GatewayItem()) ||
+           GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
+}
+
+void RaiseRemoved(const std::shared_ptr<GatewayParamItemWrapper>& param)
+{
+    if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
+        PVA::Core::Signals::OnGatewayRemovedFromWidget::Invoke(param);
+    } else {
+        PVA::Core::Signals::OnGatewayRemovedFromControl::Invoke(param);
+    }
+}
+
+} // namespace
+
+const GatewayMap& GatewayParamItemWrapperCollection::GatewayParams()
+{
+    return Live();
+}
+
+GatewayMap& GatewayParamItemWrapperCollection::GatewayParamsToRemove()
+{
+    return Pending();
+}
+
+void GatewayParamItemWrapperCollection::AddGatewayParam(const std::string& widgetUid, const std::shared_ptr<GatewayParamItemWrapper>& param)
+{
+    auto& list = Live()[widgetUid];
+    const auto& uid = param->GatewayItem().GatewayUId();
+    const auto old = std::find_if(list.begin(), list.end(), [&](const auto& each) { return each->GatewayItem().GatewayUId() == uid; });
+    if (old != list.end()) {
+        if ((*old)->IsEnabled()) {
+            param->Enable();
+        } else {
+            param->Disable();
+        }
+        list.erase(old);
+    }
+    list.push_back(param);
+    if (IsRouteBearing(*param)) {
+        if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
+            PVA::Core::Signals::OnGatewayAddedToWidget::Invoke(param);
+        } else {
+            PVA::Core::Signals::OnGatewayAddedToControl::Invoke(param);
+        }
+    }
+    RemoveEqualTwice(Pending()[WidgetUidOf(*param)], *param);
+}
+
+std::shared_ptr<GatewayParamItemWrapper> GatewayParamItemWrapperCollection::AddGatewayParamForContextMenu(
+    const std::shared_ptr<GatewayParamItemWrapper>& gateway, bool deleteExisting)
+{
+    std::shared_ptr<GatewayParamItemWrapper> existingRemoved;
+    const auto widgetUid = WidgetUidOf(*gateway);
+    if (deleteExisting) {
+        if (const auto entry = Live().find(widgetUid); entry != Live().end()) {
+            const auto& item = gateway->GatewayItem();
+            const auto found = std::find_if(entry->second.begin(), entry->second.end(), [&](const auto& each) {
+                return each->GatewayItem().ControlUId() == item.ControlUId() && each->ControlParamUid() == gateway->ControlParamUid() &&
+                       each->Direction() == gateway->Direction() && each->PluginParamValueType() == gateway->PluginParamValueType();
+            });
+            if (found != entry->second.end()) {
+                existingRemoved = *found;
+                RemoveGatewayParam(existingRemoved);
+            }
+        }
+    }
+    AddGatewayParam(widgetUid, gateway);
+    return existingRemoved;
+}
+
+void GatewayParamItemWrapperCollection::AddGatewayParams(const std::string& widgetUid, const GatewayList& gateways)
+{
+    if (Live().contains(widgetUid)) {
+        throw std::invalid_argument("The gateway store already has an entry for the widget \"" + widgetUid + "\"");
+    }
+    Live().emplace(widgetUid, gateways);
+}
+
+void GatewayParamItemWrapperCollection::RemoveGatewayParam(const std::shared_ptr<GatewayParamItemWrapper>& param)
+{
+    const auto widgetUid = WidgetUidOf(*param);
+    RemoveEqualTwice(Live()[widgetUid], *param);
+    RaiseRemoved(param);
+    Pending()[widgetUid].push_back(param);
+}
+
+void GatewayParamItemWrapperCollection::RemoveGatewayParamLocal(const std::shared_ptr<GatewayParamItemWrapper>& param)
+{
+    RemoveEqual(Live()[WidgetUidOf(*param)], *param);
+    RaiseRemoved(param);
+}
+
+void GatewayParamItemWrapperCollection::RemoveGatewayPermanent(const std::string& gatewayUid)
+{
+    for (auto* map : {&Live(), &Pending()}) {
+        for (auto& [widget, list] : *map) {
+            const auto it = std::find_if(list.begin(), list.end(),
+                                         [&](const auto& each) { return each->GatewayItem().GatewayUId() == gatewayUid; });
+            if (it != list.end()) {
+                list.erase(it);
+            }
+        }
+    }
+}
+
+void GatewayParamItemWrapperCollection::RemoveGatewaysFromParamsToRemove(const std::string& widgetUid)
+{
+    if (const auto entry = Pending().find(widgetUid); entry != Pending().end()) {
+        entry->second.clear();
+    }
+}
+
+void GatewayParamItemWrapperCollection::RemoveGatewaysFromParams(const std::string& widgetUid)
+{
+    Live().erase(widgetUid);
+}
+
+void GatewayParamItemWrapperCollection::ClearGatewayParams()
+{
+    Live().clear();
+}
+
+void GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove()
+{
+    Pending().clear();
+}
+
+} // namespace PVA::Network

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "presentation/EntityFacade.h"
+
+#include <memory>
+
+namespace PVA::Core::Models {
+class ILayout;
+} // namespace PVA::Core::Models
+
+namespace PVA::GUI {
+
+// The root facade of a layout: it has no parent; its children are the widget facades.
+class LayoutFacade final : public EntityFacade {
+public:
+    explicit LayoutFacade(const std::shared_ptr<Core::Models::ILayout>& model);
+
+    // The model as a layout, or null when it is none.
+    std::shared_ptr<Core::Models::ILayout> Layout() const;
+
+    // Redraws every widget facade.
+    void ReDraw() override;
+
+    // The facade in this tree bound to `model`: at each level a direct child wins; otherwise the
+    // children's subtrees are searched in order and a match in a later one wins. For a control
+    // found nowhere, the control's own facade; otherwise null.
+    std::shared_ptr<EntityFacade> GetFacadeByModel(const std::shared_ptr<Core::Models::IEntityModel>& model) const;
+};
+
+} // namespace PVA::GUI

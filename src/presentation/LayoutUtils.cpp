@@ -1,0 +1,48 @@
+#include "presentation/LayoutUtils.h"
+
+#include "foundation/view/PVAController.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace PVA::GUI {
+
+namespace {
+
+std::string PinGroup(const Core::Models::IWidget& widget)
+{
+    const auto& pinned = widget.PinnedLayoutUid();
+    return pinned ? pinned->Value() : std::string();
+}
+
+} // namespace
+
+std::shared_ptr<Core::Models::ILayout> LayoutUtils::GetActiveLayout()
+{
+    const auto* pva = Core::Controllers::PVAController::Instance();
+    return pva ? pva->GetActiveLayoutModel() : nullptr;
+}
+
+std::string LayoutUtils::GetWidgetUserFriendlySortingOrder(const std::shared_ptr<Core::Models::IWidget>& widget)
+{
+    const auto layout = GetActiveLayout();
+    if (!widget || !layout) {
+        return NotFoundText;
+    }
+    const std::string group = PinGroup(*widget);
+    std::vector<std::shared_ptr<Core::Models::IWidget>> ordered;
+    for (const auto& candidate : layout->Children()) {
+        if (candidate && PinGroup(*candidate) == group) {
+            ordered.push_back(candidate);
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a->SortingOrder() < b->SortingOrder(); });
+    const auto found = std::find_if(ordered.begin(), ordered.end(),
+                                    [&](const auto& candidate) { return candidate->Uid() == widget->Uid(); });
+    return found == ordered.end() ? NotFoundText : std::to_string(found - ordered.begin() + 1);
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace PVA::Control::Dynamic {
+
+class DynamicControlCluster;
+
+// The process-wide clusters, keyed by their master's uid. Removing a cluster never disposes it.
+class DynamicControlDataStore {
+public:
+    // False for an empty key.
+    bool HasCluster(const std::string& key) const;
+    // Throws DynamicControlException when the store holds no cluster under the key.
+    std::shared_ptr<DynamicControlCluster> GetCluster(const std::string& key) const;
+    // The cluster under the key, or null.
+    std::shared_ptr<DynamicControlCluster> TryGetCluster(const std::string& key) const;
+    // Adds, or replaces the cluster held under the key.
+    void AddCluster(const std::string& key, std::shared_ptr<DynamicControlCluster> cluster);
+    void RemoveCluster(const std::string& key);
+    void RemoveAll();
+    // Copies, so callers may change the store while walking them.
+    std::vector<std::shared_ptr<DynamicControlCluster>> GetAllClusters() const;
+    std::vector<std::string> GetAllClusterKeys() const;
+
+private:
+    std::map<std::string, std::shared_ptr<DynamicControlCluster>> clusters_;
+};
+
+} // namespace PVA::Control::Dynamic

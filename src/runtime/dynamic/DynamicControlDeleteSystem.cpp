@@ -1,0 +1,88 @@
+#include "runtime/dynamic/DynamicControlDeleteSystem.h"
+
+#include "foundation/logging/ILogger.h"
+#include "foundation/view/ApplicationController.h"
+#include "model/controls/ControlModel.h"
+#include "model/controls/DynamicControlData.h"
+#include "model/controls/extensions/ControlModelExtensions.h"
+#include "presentation/ControlFacade.h"
+#include "runtime/dynamic/ControlRoleExtensions.h"
+#include "runtime/dynamic/DynamicControlCluster.h"
+#include "runtime/dynamic/DynamicControlDataProvider.h"
+#include "runtime/dynamic/DynamicControlDataStore.h"
+#include "runtime/dynamic/IClipboardControlsSorter.h"
+#include "runtime/dynamic/UpdateDynamicControlEvent.h"
+
+namespace PVA::Control::Dynamic {
+
+using PVA::Core::Models::ControlModel;
+using PVA::Core::Models::ControlModelExtensions;
+
+namespace {
+
+const std::string* ItemId(const ControlModel& control)
+{
+    return control.DynamicData() ? &control.DynamicData()->Id() : nullptr;
+}
+
+bool SameItem(const ControlModel& a, const ControlModel& b)
+{
+    const auto* idA = ItemId(a);
+    const auto* idB = ItemId(b);
+    return idA == nullptr || idB == nullptr ? idA == idB : *idA == *idB;
+}
+
+} // namespace
+
+DynamicControlDeleteSystem::DynamicControlDeleteSystem(PVA::Core::Services::ILogger& logger,
+                                                       DisposeAndRemoveClusterCallback disposeAndRemoveCluster,
+                                                       IClipboardControlsSorter& clipboardSorter)
+    : logger_(logger), disposeAndRemoveCluster_(std::move(disposeAndRemoveCluster)), clipboardSorter_(clipboardSorter)
+{
+}
+
+void DynamicControlDeleteSystem::DeleteDynamicControl(const std::string& clusterKey, const std::shared_ptr<ControlModel>& control)
+{
+    auto& store = DynamicControlDataProvider::Store();
+    if (!store.HasCluster(clusterKey) || !control) {
+        return;
+    }
+    const auto cluster = store.GetCluster(clusterKey);
+    // A child of a copy resolves to the copy.
+    const auto target = control->IsCloneable() ? control : control->GetParentCloneable();
+    if (!target) {
+        logger_.LogError("[DeleteDynamicControl] Dynamic control for deletion not found. ClusterKey - " + clusterKey + ".");
+        return;
+    }
+
+    for (const auto& member : cluster->Controls()) {
+        if (SameItem(*member, *target)) {
+            cluster->RemoveControl(member);
+            break;
+        }
+    }
+    ControlModelExtensions::ClearDynamicData(target);
+
+    const auto& master = cluster->MasterControlModel();
+    const auto masterParent = master ? master->ParentControl() : nullptr;
+
+    if (ControlRoleExtensions::IsMaster(target->ControlRole()) && target->Facade()) {
+        target->Facade()->SetViewActive(false);
+    }
+    if (ControlRoleExtensions::IsSlave(target->ControlRole())) {
+        if (auto* application = PVA::Core::Controllers::ApplicationController::Instance()) {
+            application->DeleteControl(target);
+        } else {
+            logger_.LogError("[DeleteDynamicControl] No application controller to delete the copy " + target->Uid() + " with.");
+        }
+    }
+
+    if (cluster->IsEmpty()) {
+        UpdateDynamicControlEvent::Invoke({UpdateDynamicControlEvent::UpdateMode::Update, cluster});
+        disposeAndRemoveCluster_(*cluster);
+    } else {
+        clipboardSorter_.SortClipboardControls(masterParent, target, cluster);
+    }
+}
+
+} // namespace PVA::Control::Dynamic

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/controllers/Singleton.h"
+
+#include <memory>
+
+namespace PVA::Control::Dynamic {
+
+class DynamicClusterDataRemoveSystem;
+class DynamicControlCluster;
+
+// The entry of the dynamic controls for the rest of the app, reached through Instance().
+class DynamicControlManager : public PVA::Core::Controllers::Singleton<DynamicControlManager> {
+public:
+    explicit DynamicControlManager(DynamicClusterDataRemoveSystem& removeSystem);
+
+    // Deletes the cluster's item controls and takes the cluster out of the store.
+    void RemoveDynamicControlData(const std::shared_ptr<DynamicControlCluster>& cluster);
+
+private:
+    DynamicClusterDataRemoveSystem& removeSystem_;
+};
+
+} // namespace PVA::Control::Dynamic

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/controllers/Singleton.h"
+#include "toolkit/ControlPropertySettingsRecords.h"
+
+#include <optional>
+#include <vector>
+
+namespace PVA::Core::Models {
+class IAttribute;
+} // namespace PVA::Core::Models
+
+namespace PVA::GUI {
+
+// Theme accessor over the authored property and attribute catalogue: labels, icons and tab
+// commands of the editor's tabs and the action bar. Callers treat "no instance" as "no settings".
+class ControlPropertyUiSettings : public Core::Controllers::Singleton<ControlPropertyUiSettings> {
+public:
+    static constexpr const char* NotFoundText = "Not found";
+
+    ControlPropertyUiSettings(PropertySettings propertiesSetting, AttributeSettings attributesSetting);
+
+    // The catalogue entry of the property type; a placeholder of type None and text "Not found"
+    // when there is none (never null).
+    const PropertyUiSettingsItem* GetPropertySettings(Core::Models::PropertyType propertyType) const;
+    // The first edit option of the attribute entry with that edit type, unfiltered; null when none.
+    const AttributeEditOption* GetAttributeEditOption(Core::Models::AttributeType attributeType,
+                                                      Core::Models::ActionType actionType,
+                                                      Core::Models::AttributeEditType editType) const;
+    // The edit-option tabs of the attribute: the options not excluded for its control and
+    // property type and open to the signed-in user's right; for a Tap action the Repeat and Info
+    // property tabs join them. Empty when the attribute has no catalogue entry.
+    std::vector<AttributeEditOptionTabViewModel> GetAttributeEditOptionTabViewModels(
+        const Core::Models::IAttribute& attribute) const;
+    // Action-bar text and icon; none when the attribute has no catalogue entry.
+    std::optional<AttributeTabViewModel> GetAttributeTabViewModelForActionBar(const Core::Models::IAttribute& attribute) const;
+
+private:
+    const AttributeSettingItem* FindAttributeSetting(const Core::Models::IAttribute& attribute) const;
+    void AppendPropertyTab(Core::Models::PropertyType type, std::vector<AttributeEditOptionTabViewModel>& tabs) const;
+
+    PropertySettings _propertiesSetting;
+    AttributeSettings _attributesSetting;
+    PropertySettingItem _notFoundProperty;
+};
+
+} // namespace PVA::GUI

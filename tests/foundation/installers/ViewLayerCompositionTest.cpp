@@ -1,0 +1,211 @@
+// The view layer's controllers and services as the app composes them, on a manual clock.
+#include "editor/controllers/EditorAccessController.h"
+#include "engine/container/Container.h"
+#include "engine/log/PlatformLog.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFileStore.h"
+#include "foundation/assets/StreamingAssets.h"
+#include "foundation/editing/WidgetNameService.h"
+#include "foundation/installers/AppInstaller.h"
+#include "foundation/installers/ViewLayerRoot.h"
+#include "foundation/power/IRenderingOptimization.h"
+#include "foundation/view/ILayoutRenderingService.h"
+#include "foundation/view/ILayoutWidgetCacheService.h"
+#include "foundation/view/IWidgetCreator.h"
+#include "foundation/view/LayoutLoader.h"
+#include "foundation/view/PVAController.h"
+#include "foundation/view/WidgetChooser.h"
+#include "model/ModelTestKit.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
+#include "presentation/LayoutRenderingService.h"
+#include "presentation/LayoutWidgetCacheService.h"
+#include "presentation/PVAView.h"
+#include "shell/GUIView.h"
+#include "support/TempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ViewLayerCompositionTest {
+namespace {
+
+using namespace std::chrono_literals;
+using PVA::Core::Controllers::PVAController;
+using PVA::Installers::ViewLayerRoot;
+
+class NoPowerSaving final : public PVA::Core::Services::IRenderingOptimization {
+public:
+    void StopOptimization() override {}
+    void StartOptimization() override {}
+    void TempDisableOptimization() override {}
+    void SetInactivityDuration(float) override {}
+};
+
+class ViewOnlyFacade final : public PVA::GUI::ControlFacade {
+public:
+    bool IsDisposed() const override { return false; }
+    bool HasView() const override { return true; }
+    bool IsViewVisible() const override { return true; }
+};
+
+class ViewLayerCompositionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dataDir_ = pva_test::UniqueTempPath("pva-view-layer-composition");
+        std::filesystem::remove_all(dataDir_);
+        engine::DataFolder::SetPath(dataDir_);
+        PVA::Core::Utils::StreamingAssets::SetPath(std::filesystem::path(PVA_SOURCE_DIR) / "assets");
+        scene_.SetScreenSize({1080, 1920});
+        saveFile_ = std::make_unique<engine::SaveFileStore>(dataDir_ / engine::SaveFileStore::FileName);
+        application_.SetAssetCacheCleaner([this] { ++cacheClears_; });
+
+        installer_ = std::make_unique<PVA::Installers::AppInstaller>(
+            application_, std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "settings", false, power_);
+        container_ = std::make_unique<engine::Container>();
+        container_->Bind<engine::IClock>().FromInstance(clock_);
+        container_->Bind<engine::Scheduler>().FromInstance(scheduler_);
+        container_->Bind<engine::Scene>().FromInstance(scene_);
+        container_->Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
+        installer_->InstallBindings(*container_);
+        container_->FinishComposition();
+        installer_->OnComposed(*container_);
+        tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
+    }
+    void TearDown() override
+    {
+        if (container_) {
+            TearDownApp();
+        }
+        installer_.reset();
+        engine::PlatformLog::SetEnabled(true);
+        PVA::Core::Utils::StreamingAssets::ResetPath();
+        std::filesystem::remove_all(dataDir_);
+    }
+    void TearDownApp()
+    {
+        tick_.Dispose();
+        application_.Quit();
+        installer_->Detach();
+        container_.reset();
+    }
+    void Frame(engine::Duration step = 16ms)
+    {
+        clock_.Advance(step);
+        scheduler_.RunFrame();
+    }
+
+    std::filesystem::path dataDir_;
+    engine::ManualClock clock_;
+    engine::Scheduler scheduler_{clock_};
+    engine::Application application_{scheduler_, nullptr, "1.0.0"};
+    engine::Scene scene_{scheduler_};
+    NoPowerSaving power_;
+    int cacheClears_ = 0;
+    std::unique_ptr<engine::SaveFileStore> saveFile_;
+    std::unique_ptr<PVA::Installers::AppInstaller> installer_;
+    std::unique_ptr<engine::Container> container_;
+    engine::Subscription tick_;
+};
+
+TEST_F(ViewLayerCompositionTest, TheViewLayerControllersAndServicesAreSharedSingles)
+{
+    auto& c = *container_;
+    EXPECT_NE(PVAController::Instance(), nullptr) << "built at start for the widget-name service";
+    EXPECT_EQ(&c.Resolve<PVAController>(), PVAController::Instance());
+    EXPECT_EQ(&c.Resolve<PVA::Core::Controllers::IWidgetCreator>(), PVAController::Instance());
+    EXPECT_EQ(&c.Resolve<PVA::GUI::ILayoutRenderingService>(), &c.Resolve<PVA::GUI::LayoutRenderingService>());
+    EXPECT_EQ(&c.Resolve<PVA::GUI::ILayoutWidgetCacheService>(), &c.Resolve<PVA::GUI::LayoutWidgetCacheService>());
+    EXPECT_EQ(&c.Resolve<PVA::Core::Controllers::WidgetChooser>(), &c.Resolve<PVA::Core::Controllers::WidgetChooser>());
+    EXPECT_EQ(&c.Resolve<PVA::Core::Controllers::LayoutLoader>(), &c.Resolve<PVA::Core::Controllers::LayoutLoader>());
+    EXPECT_NE(c.TryResolve<PVA::Core::Services::WidgetNameService>(), nullptr);
+    EXPECT_NE(PVA::Core::Controllers::EditorAccessController::Instance(), nullptr);
+    EXPECT_EQ(PVAController::Instance()->GetActiveLayoutModel(), nullptr) << "nothing rendered yet";
+}
+
+TEST_F(ViewLayerCompositionTest, PVAViewSitsUnderCanvasContextBehindTheGuiLayer)
+{
+    auto& pvaView = container_->Resolve<PVA::GUI::PVAView>().Owner();
+    auto& guiView = container_->Resolve<PVA::GUI::GUIView>().Owner();
+    auto& group = ViewLayerRoot::GetCanvasContext(scene_);
+    EXPECT_EQ(pvaView.Parent(), &group);
+    EXPECT_EQ(guiView.Parent(), &group);
+    EXPECT_LT(pvaView.SiblingIndex(), guiView.SiblingIndex()) << "drawn first, under the GUI";
+    EXPECT_NE(container_->Resolve<PVA::GUI::PVAView>().GuiReycaster(), nullptr);
+
+    TearDownApp();
+    EXPECT_EQ(scene_.FindObject(PVA::GUI::PVAView::TemplateName), nullptr) << "the container took its view with it";
+}
+
+TEST_F(ViewLayerCompositionTest, TheComposedControllerRaycastsItsViewAndClearsTheCacheOnItsClock)
+{
+    // The layer is under the GUI layer, which would catch the hit first: look at the view layer only.
+    auto& layer = container_->Resolve<PVA::GUI::PVAView>().Owner();
+    auto facade = std::make_shared<ViewOnlyFacade>();
+    auto& control = scene_.CreateObject("control", &layer);
+    control.Transform().StretchToFill();
+    control.AddComponent<PVA::GUI::ControlView>().SetFacadeReference(facade);
+    auto& content = scene_.CreateObject("content", &control);
+    content.Transform().StretchToFill();
+    auto& graphic = scene_.CreateObject("graphic", &content);
+    graphic.Transform().StretchToFill();
+    graphic.AddComponent<engine::Image>();
+    Frame();
+    const auto hits = PVAController::Instance()->GetControlsUnderScreenPos(540, 960);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0], facade);
+
+    PVAController::Instance()->Activate();
+    for (int i = 0; i < 99; ++i) {
+        Frame(100ms);
+    }
+    EXPECT_EQ(cacheClears_, 0);
+    Frame(200ms);
+    EXPECT_EQ(cacheClears_, 1);
+}
+
+TEST(ViewLayerRootTest, FindsTheGroupOrCreatesItUnderTheDrawingRoot)
+{
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
+
+    {
+        engine::Scene scene{scheduler};
+        auto& group = ViewLayerRoot::GetCanvasContext(scene);
+        EXPECT_EQ(group.Name(), "CanvasContext");
+        EXPECT_EQ(group.Parent(), nullptr);
+        EXPECT_NE(group.GetComponent<engine::Canvas>(), nullptr) << "a root of its own draws what it holds";
+        EXPECT_EQ(&ViewLayerRoot::GetCanvasContext(scene), &group) << "found again, not made twice";
+        EXPECT_EQ(scene.RootCount(), 1);
+    }
+    {
+        engine::Scene scene{scheduler};
+        scene.CreateObject("Plain");
+        auto& gui = scene.CreateObject("GUI");
+        gui.AddComponent<engine::Canvas>();
+        auto& group = ViewLayerRoot::GetCanvasContext(scene);
+        EXPECT_EQ(group.Parent(), &gui);
+        EXPECT_EQ(group.GetComponent<engine::Canvas>(), nullptr) << "the drawing root's canvas draws it";
+    }
+    {
+        engine::Scene scene{scheduler};
+        auto& holder = scene.CreateObject("Holder");
+        auto& existing = scene.CreateObject("CanvasContext", &scene.CreateObject("Deep", &holder));
+        EXPECT_EQ(&ViewLayerRoot::GetCanvasContext(scene), &existing);
+    }
+}
+
+} // namespace
+} // namespace ViewLayerCompositionTest

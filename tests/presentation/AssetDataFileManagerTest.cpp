@@ -1,0 +1,220 @@
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
+#include "link/info/WidgetInfo.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "presentation/AssetDataException.h"
+#include "presentation/AssetDataFileHelper.h"
+#include "presentation/AssetDataFileManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using PVA::GUI::AssetDataFileHelper;
+using PVA::GUI::AssetDataFileManager;
+using PVA::GUI::AssetFileData;
+using PVA::GUI::AssetFileDataState;
+
+const std::string kHash = "0123456789abcdef0123456789abcdef";
+const std::string kOther = "fedcba9876543210fedcba9876543210";
+
+std::shared_ptr<NetworkCore::WidgetInfo> Record(const std::string& uid, NetworkCore::InfoText version)
+{
+    return std::make_shared<NetworkCore::WidgetInfo>(0, uid, "name", std::move(version), "", "", "", 0.0f, "",
+                                                     std::vector<std::string>{}, std::nullopt);
+}
+
+std::shared_ptr<AssetFileData> Entry(const std::string& hash, std::shared_ptr<engine::Sprite> sprite = nullptr)
+{
+    return std::make_shared<AssetFileData>("/img/" + hash + ".png", hash, hash,
+                                           PVA::Core::Models::FileExtensionType::Texture, std::move(sprite));
+}
+
+class AssetDataFileManagerTest : public ::testing::Test {
+protected:
+    AssetDataFileManagerTest() { engine::Scheduler::SetCurrent(&scheduler); }
+    ~AssetDataFileManagerTest() override { engine::Scheduler::SetCurrent(nullptr); }
+
+    // A preset control; without a record it is named by its preset uid.
+    std::shared_ptr<WidgetTest::TypedControl> Preset(const std::string& presetUid)
+    {
+        auto control = WidgetTest::NewTyped("ctl", WidgetTest::ControlType::Button);
+        control->SetAsPreset(true);
+        control->PresetUid = presetUid;
+        return control;
+    }
+    template <class T>
+    T Finish(engine::Task<T>& task)
+    {
+        for (int frame = 0; frame < 5 && !task.IsDone(); ++frame) {
+            clock.Advance(std::chrono::milliseconds(20));
+            scheduler.RunFrame();
+        }
+        EXPECT_TRUE(task.IsDone());
+        return task.Result();
+    }
+    AssetFileDataState StateOf(const std::string& key, const std::string& hash)
+    {
+        return assets.GetAssetDataProvider().GetAsset(key, hash)->State();
+    }
+
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
+    AssetDataFileManager assets;
+    std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("w1");
+};
+
+TEST_F(AssetDataFileManagerTest, ArchiveNamesJoinUidAndVersion)
+{
+    EXPECT_EQ(AssetDataFileHelper::GetArchiveName(*widget), "w1_0") << "no desktop record";
+    widget->SetLegacyData(Record("w1", std::nullopt));
+    EXPECT_EQ(AssetDataFileHelper::GetArchiveName(*widget), "w1_0") << "a record without a version";
+    widget->SetLegacyData(Record("w1", "18.10.251"));
+    EXPECT_EQ(AssetDataFileHelper::GetArchiveName(*widget), "w1_18.10.251");
+
+    auto preset = Preset("p1");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "p1_0");
+    preset->PresetLegacyWidgetData = Record("rec", "7");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "rec_7") << "the record's uid wins";
+    preset->PresetLegacyWidgetData = Record("", "7");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "p1_7") << "a record without uid lends its version";
+    preset->PresetLegacyWidgetData.reset();
+    preset->PresetUid.clear();
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "ctl_0") << "falls back to its own uid";
+}
+
+TEST_F(AssetDataFileManagerTest, OnlyImageHashesAreDeleted)
+{
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    const std::string shortHash = "abc";
+    const std::string longHash = kHash + "0";
+    for (const auto& hash : {kHash, shortHash, longHash}) {
+        assets.GetAssetDataProvider().AddAsset(key, Entry(hash));
+    }
+    for (const auto& hash : {kHash, shortHash, longHash, std::string()}) {
+        assets.TryDeleteAssetWithHash(*widget, hash);
+    }
+    EXPECT_EQ(StateOf(key, kHash), AssetFileDataState::Deleted);
+    EXPECT_EQ(StateOf(key, shortHash), AssetFileDataState::Dirty) << "not 32 characters";
+    EXPECT_EQ(StateOf(key, longHash), AssetFileDataState::Dirty) << "not 32 characters";
+    EXPECT_TRUE(assets.IsFileLoaded(key, kHash)) << "the entry stays until the next archive";
+}
+
+TEST_F(AssetDataFileManagerTest, ControlDeletionUsesThePresetArchiveForAPresetControl)
+{
+    auto plain = WidgetTest::NewTyped("plain", WidgetTest::ControlType::Button);
+    plain->SetParentWidget(widget);
+    auto preset = Preset("p1");
+    preset->SetParentWidget(widget);
+    const auto widgetKey = AssetDataFileHelper::GetArchiveName(*widget);
+    const auto presetKey = AssetDataFileHelper::GetPresetArchiveName(*preset);
+    for (const auto& key : {widgetKey, presetKey}) {
+        assets.GetAssetDataProvider().AddAsset(key, Entry(kHash));
+        assets.GetAssetDataProvider().AddAsset(key, Entry(kOther));
+    }
+
+    assets.TryDeleteAssetWithHash(*preset, kHash);
+    EXPECT_EQ(StateOf(presetKey, kHash), AssetFileDataState::Deleted);
+    EXPECT_EQ(StateOf(widgetKey, kHash), AssetFileDataState::Dirty) << "the widget's archive is not the preset's";
+
+    assets.TryDeleteAssetWithHash(*plain, kOther);
+    EXPECT_EQ(StateOf(widgetKey, kOther), AssetFileDataState::Deleted);
+    EXPECT_EQ(StateOf(presetKey, kOther), AssetFileDataState::Dirty);
+
+    auto orphan = WidgetTest::NewTyped("orphan", WidgetTest::ControlType::Button);
+    assets.TryDeleteAssetWithHash(*orphan, kHash); // no widget, no key: nothing to mark
+    EXPECT_EQ(StateOf(widgetKey, kHash), AssetFileDataState::Dirty);
+}
+
+TEST_F(AssetDataFileManagerTest, FindSpriteAnswersFromTheStoreAndNoneForAMiss)
+{
+    auto sprite = std::make_shared<engine::Sprite>();
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*widget), Entry(kHash, sprite));
+    std::shared_ptr<PVA::Core::Models::IWidget> asWidget = widget;
+
+    auto found = assets.FindSprite(asWidget, kHash);
+    EXPECT_TRUE(found.IsDone()) << "an archive never announced answers at once";
+    EXPECT_EQ(found.Result(), sprite);
+    auto missing = assets.FindSprite(asWidget, kOther);
+    EXPECT_EQ(Finish(missing), nullptr);
+    auto noWidget = assets.FindSprite(std::shared_ptr<PVA::Core::Models::IWidget>(), kHash);
+    EXPECT_EQ(Finish(noWidget), nullptr);
+}
+
+TEST_F(AssetDataFileManagerTest, LookupWaitsForAnArchiveBeingUnpacked)
+{
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    assets.SetArchiveLoaded(key, false);
+    std::shared_ptr<PVA::Core::Models::IWidget> asWidget = widget;
+    auto task = assets.FindSprite(asWidget, kHash);
+    for (int frame = 0; frame < 3; ++frame) {
+        clock.Advance(std::chrono::milliseconds(20));
+        scheduler.RunFrame();
+    }
+    EXPECT_FALSE(task.IsDone());
+    auto sprite = std::make_shared<engine::Sprite>();
+    assets.GetAssetDataProvider().AddAsset(key, Entry(kHash, sprite)); // what the unpacking stored
+    assets.SetArchiveLoaded(key, true);
+    EXPECT_EQ(Finish(task), sprite);
+}
+
+TEST_F(AssetDataFileManagerTest, ControlsOwnPresetImageWinsOverTheWidgets)
+{
+    auto preset = Preset("p1");
+    auto presetSprite = std::make_shared<engine::Sprite>();
+    auto widgetSprite = std::make_shared<engine::Sprite>();
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetPresetArchiveName(*preset), Entry(kHash, presetSprite));
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*widget), Entry(kHash, widgetSprite));
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*widget), Entry(kOther, widgetSprite));
+
+    auto own = assets.FindSprite(preset, widget, kHash);
+    EXPECT_EQ(Finish(own), presetSprite);
+    auto fromWidget = assets.FindSprite(preset, widget, kOther);
+    EXPECT_EQ(Finish(fromWidget), widgetSprite);
+    auto noWidget = assets.FindSprite(preset, nullptr, kOther);
+    EXPECT_EQ(Finish(noWidget), nullptr);
+}
+
+TEST(AssetDataStoreTest, KeepsOneEntryPerHashAndReportsMisses)
+{
+    PVA::GUI::AssetDataStore store;
+    auto first = Entry(kHash);
+    first->ResetState();
+    EXPECT_TRUE(store.AddAsset("k", first));
+    EXPECT_FALSE(store.AddAsset("k", Entry(kHash))) << "same hash";
+    EXPECT_EQ(store.GetAsset("k", kHash), first);
+    EXPECT_EQ(first->State(), AssetFileDataState::Default) << "the listed entry is unchanged";
+
+    auto copy = store.GetAssets("k");
+    copy.front()->SetState(AssetFileDataState::Deleted);
+    EXPECT_EQ(first->State(), AssetFileDataState::Deleted) << "the list copy shares the entries";
+
+    EXPECT_TRUE(store.RemoveAsset("k", kHash));
+    EXPECT_TRUE(store.HasAssets("k")) << "the key stays with an empty list";
+    EXPECT_TRUE(store.RemoveAll("k"));
+    EXPECT_FALSE(store.HasAssets("k"));
+    try {
+        store.GetAsset("k", kHash);
+        FAIL() << "a miss must throw";
+    } catch (const PVA::GUI::AssetDataException& error) {
+        EXPECT_STREQ(error.what(), ("Cannot find asset for key - \"k\" with hash - \"" + kHash + "\"").c_str());
+    }
+}
+
+TEST(AssetFileDataTest, CopyIsDirtyAndSharesTheSprite)
+{
+    auto sprite = std::make_shared<engine::Sprite>();
+    auto original = Entry(kHash, sprite);
+    original->ResetState();
+    const AssetFileData copy(*original);
+    EXPECT_EQ(copy.State(), AssetFileDataState::Dirty);
+    EXPECT_EQ(copy.RawData(), sprite);
+    EXPECT_TRUE(copy == *original);
+    EXPECT_EQ(original->ToString(), "Path - /img/" + kHash + ".png; FileName: " + kHash + "; Hash: " + kHash +
+                                        "; Extension: Texture; State: Default");
+}
+
+} // namespace
