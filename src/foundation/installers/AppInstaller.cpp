@@ -24,6 +24,7 @@
 #include "foundation/power/RenderingOptimizationController.h"
 #include "foundation/preload/PreloaderManager.h"
 #include "foundation/settings/AndroidSettingsInstaller.h"
+#include "foundation/settings/AppInstallerSettings.h"
 #include "foundation/settings/AppSettingsInstaller.h"
 #include "foundation/settings/GuiSettingsInstaller.h"
 #include "foundation/settings/InputInstaller.h"
@@ -32,6 +33,8 @@
 #include "foundation/settings/ToastrSettingsInstaller.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/widgets/GridManager.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeManager.h"
 #include "plugins/UiVersionService.h"
 
 namespace PVA::Installers {
@@ -62,6 +65,13 @@ void AppInstaller::InstallBindings(engine::Container& container)
     Network::UiVersionService::SetAppVersion(application_.Version());
 
     InstallManagers(container);
+    container.Bind<Network::ControlMacrotypeManager>()
+        .FromMethod<Network::ControlMacrotypeManager>([](engine::Container& c) {
+            return std::make_shared<Network::ControlMacrotypeManager>(c.Resolve<Network::ControlMacrotypeDataDistributor>(),
+                                                                     c.Resolve<AppInstallerSettings>().MacrotypeFilePath);
+        })
+        .AsSingle()
+        .NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
     container.Bind<Core::Services::IRenderingOptimization>().FromInstance(renderingOptimization_);

@@ -39,11 +39,7 @@
 #include "foundation/view/PVAController.h"
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/editing/EditorWidgetPropertySaveTracker.h"
-#include "foundation/settings/AppInstallerSettings.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
-#include "plugins/ControlMacrotypeManager.h"
-#include "plugins/GatewayLifeTimeController.h"
-#include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
 
 #include <memory>
@@ -162,15 +158,6 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<Core::Services::ControlPresetsProvider>().AsSingle().NonLazy();
     container.Bind<Network::ControlMacrotypeDataDistributor>().AsSingle();
     container.Bind<Network::UiVersionService>().AsSingle();
-    container.Bind<Network::GatewayParamValidator>().AsSingle();
-    container.Bind<Network::GatewayLifeTimeController>().AsSingle().NonLazy();
-    container.Bind<Network::ControlMacrotypeManager>()
-        .FromMethod<Network::ControlMacrotypeManager>([](engine::Container& c) {
-            return std::make_shared<Network::ControlMacrotypeManager>(c.Resolve<Network::ControlMacrotypeDataDistributor>(),
-                                                                     c.Resolve<AppInstallerSettings>().MacrotypeFilePath);
-        })
-        .AsSingle()
-        .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::LayoutRenderingService, GUI::ILayoutRenderingService>().AsSingle().NonLazy();
     container.Bind<Core::Services::WidgetNameService>().AsSingle().NonLazy();
     // After the services: the views are built at start, once the icons they show are there.
