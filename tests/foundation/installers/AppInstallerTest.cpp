@@ -1,4 +1,5 @@
 // The whole composition over the shipped settings, driven on a manual clock.
+#include "foundation/installers/ComposedAppTest.h"
 #include "engine/container/Container.h"
 #include "engine/log/PlatformLog.h"
 #include "engine/loop/Application.h"
@@ -23,7 +24,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "support/TempPath.h"
 
 namespace AppInstallerTest {
 namespace {
@@ -33,68 +33,8 @@ using PVA::Core::StateManager;
 using PVA::Core::States::ApplicationStateType;
 using PVA::Core::States::AppModeType;
 
-class NoPowerSaving final : public PVA::Core::Services::IRenderingOptimization {
-public:
-    void StopOptimization() override {}
-    void StartOptimization() override {}
-    void TempDisableOptimization() override {}
-    void SetInactivityDuration(float) override {}
-};
-
-class AppInstallerTest : public ::testing::Test {
+class AppInstallerTest : public pva_test::ComposedAppTest {
 protected:
-    void SetUp() override
-    {
-        dataDir_ = pva_test::UniqueTempPath("pva-app-installer-test");
-        std::filesystem::remove_all(dataDir_);
-        engine::DataFolder::SetPath(dataDir_);
-        scene_.SetScreenSize({1080, 1920});
-    }
-    void TearDown() override
-    {
-        engine::PlatformLog::SetEnabled(true);  // the composition switched it off
-        container_.reset();
-        installer_.reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-
-    void Compose(const std::filesystem::path& settings = std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "settings")
-    {
-        installer_ = std::make_unique<PVA::Installers::AppInstaller>(application_, settings, false, power_);
-        container_ = std::make_unique<engine::Container>();
-        container_->Bind<engine::IClock>().FromInstance(clock_);
-        container_->Bind<engine::Scheduler>().FromInstance(scheduler_);
-        container_->Bind<engine::Scene>().FromInstance(scene_);
-        saveFile_ = std::make_unique<engine::SaveFileStore>(dataDir_ / engine::SaveFileStore::FileName);
-        container_->Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
-        installer_->InstallBindings(*container_);
-        container_->FinishComposition();
-        installer_->OnComposed(*container_);
-        tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
-    }
-    void TearDownApp()
-    {
-        tick_.Dispose();
-        application_.Quit();
-        installer_->Detach();
-        container_.reset();
-    }
-    void Frame(engine::Duration step = 16ms)
-    {
-        clock_.Advance(step);
-        scheduler_.RunFrame();
-    }
-
-    std::filesystem::path dataDir_;
-    engine::ManualClock clock_;
-    engine::Scheduler scheduler_{clock_};
-    engine::Application application_{scheduler_, nullptr, "1.0.0"};
-    engine::Scene scene_{scheduler_};
-    NoPowerSaving power_;
-    std::unique_ptr<engine::SaveFileStore> saveFile_;
-    std::unique_ptr<PVA::Installers::AppInstaller> installer_;
-    std::unique_ptr<engine::Container> container_;
-    engine::Subscription tick_;
     std::vector<ApplicationStateType> states_;
     engine::Subscription statesToken_ = PVA::Core::Signals::AppStateChangedEvent::SubscribeToken(
         [this](const PVA::Core::Signals::AppStateChangedEvent::SignalData& data) { states_.push_back(data.CurrentAppState); });
@@ -154,7 +94,7 @@ TEST_F(AppInstallerTest, AMissingSettingsFileFailsTheCompositionNamingIt)
     const auto empty = dataDir_ / "no-settings";
     std::filesystem::create_directories(empty);
     try {
-        Compose(empty);
+        Compose(noPowerSaving_, empty);
         FAIL() << "composition went on without settings";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("AppSettingsInstaller.json"), std::string::npos) << e.what();

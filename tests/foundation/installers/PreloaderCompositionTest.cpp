@@ -1,4 +1,5 @@
 // The loading indicators and the dimmer as the app composes them, on a manual clock.
+#include "foundation/installers/ComposedAppTest.h"
 #include "engine/container/Container.h"
 #include "engine/log/PlatformLog.h"
 #include "engine/loop/Application.h"
@@ -55,55 +56,10 @@ public:
     int starts = 0;
 };
 
-class PreloaderCompositionTest : public ::testing::Test {
+class PreloaderCompositionTest : public pva_test::ComposedAppTest {
 protected:
-    void SetUp() override
-    {
-        dataDir_ = pva_test::UniqueTempPath("pva-preloader-composition");
-        std::filesystem::remove_all(dataDir_);
-        engine::DataFolder::SetPath(dataDir_);
-        PVA::Core::Utils::StreamingAssets::SetPath(std::filesystem::path(PVA_SOURCE_DIR) / "assets");
-        scene_.SetScreenSize({1080, 1920});
-        saveFile_ = std::make_unique<engine::SaveFileStore>(dataDir_ / engine::SaveFileStore::FileName);
-    }
-    void TearDown() override
-    {
-        if (container_) {
-            TearDownApp();
-        }
-        installer_.reset();
-        engine::PlatformLog::SetEnabled(true);
-        PVA::Core::Utils::StreamingAssets::ResetPath();
-        std::filesystem::remove_all(dataDir_);
-    }
-
-    void Compose() { Compose(power_); }
-    void Compose(IRenderingOptimization& power)
-    {
-        installer_ = std::make_unique<PVA::Installers::AppInstaller>(
-            application_, std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "settings", false, power);
-        container_ = std::make_unique<engine::Container>();
-        container_->Bind<engine::IClock>().FromInstance(clock_);
-        container_->Bind<engine::Scheduler>().FromInstance(scheduler_);
-        container_->Bind<engine::Scene>().FromInstance(scene_);
-        container_->Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
-        installer_->InstallBindings(*container_);
-        container_->FinishComposition();
-        installer_->OnComposed(*container_);
-        tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
-    }
-    void TearDownApp()
-    {
-        tick_.Dispose();
-        application_.Quit();
-        installer_->Detach();
-        container_.reset();
-    }
-    void Frame(engine::Duration step = 16ms)
-    {
-        clock_.Advance(step);
-        scheduler_.RunFrame();
-    }
+    using ComposedAppTest::Compose;
+    void Compose() { ComposedAppTest::Compose(power_); }
     // Runs frames of `step` until `seconds` have passed since `from`.
     void RunUntil(double from, double seconds, engine::Duration step = 100ms)
     {
@@ -117,16 +73,7 @@ protected:
     engine::SceneObject& CanvasContext() { return PVA::Installers::ViewLayerRoot::GetCanvasContext(scene_); }
     engine::SceneObject& GuiLayer() { return container_->Resolve<PVA::GUI::GUIView>().Owner(); }
 
-    std::filesystem::path dataDir_;
-    engine::ManualClock clock_;
-    engine::Scheduler scheduler_{clock_};
-    engine::Application application_{scheduler_, nullptr, "1.0.0"};
-    engine::Scene scene_{scheduler_};
     PowerSavingSpy power_;
-    std::unique_ptr<engine::SaveFileStore> saveFile_;
-    std::unique_ptr<PVA::Installers::AppInstaller> installer_;
-    std::unique_ptr<engine::Container> container_;
-    engine::Subscription tick_;
 };
 
 struct Kind {

@@ -1,4 +1,5 @@
 // The view layer's controllers and services as the app composes them, on a manual clock.
+#include "foundation/installers/ComposedAppTest.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "engine/container/Container.h"
 #include "engine/log/PlatformLog.h"
@@ -45,14 +46,6 @@ using namespace std::chrono_literals;
 using PVA::Core::Controllers::PVAController;
 using PVA::Installers::ViewLayerRoot;
 
-class NoPowerSaving final : public PVA::Core::Services::IRenderingOptimization {
-public:
-    void StopOptimization() override {}
-    void StartOptimization() override {}
-    void TempDisableOptimization() override {}
-    void SetInactivityDuration(float) override {}
-};
-
 class ViewOnlyFacade final : public PVA::GUI::ControlFacade {
 public:
     bool IsDisposed() const override { return false; }
@@ -60,64 +53,16 @@ public:
     bool IsViewVisible() const override { return true; }
 };
 
-class ViewLayerCompositionTest : public ::testing::Test {
+class ViewLayerCompositionTest : public pva_test::ComposedAppTest {
 protected:
     void SetUp() override
     {
-        dataDir_ = pva_test::UniqueTempPath("pva-view-layer-composition");
-        std::filesystem::remove_all(dataDir_);
-        engine::DataFolder::SetPath(dataDir_);
-        PVA::Core::Utils::StreamingAssets::SetPath(std::filesystem::path(PVA_SOURCE_DIR) / "assets");
-        scene_.SetScreenSize({1080, 1920});
-        saveFile_ = std::make_unique<engine::SaveFileStore>(dataDir_ / engine::SaveFileStore::FileName);
+        ComposedAppTest::SetUp();
         application_.SetAssetCacheCleaner([this] { ++cacheClears_; });
-
-        installer_ = std::make_unique<PVA::Installers::AppInstaller>(
-            application_, std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "settings", false, power_);
-        container_ = std::make_unique<engine::Container>();
-        container_->Bind<engine::IClock>().FromInstance(clock_);
-        container_->Bind<engine::Scheduler>().FromInstance(scheduler_);
-        container_->Bind<engine::Scene>().FromInstance(scene_);
-        container_->Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
-        installer_->InstallBindings(*container_);
-        container_->FinishComposition();
-        installer_->OnComposed(*container_);
-        tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
-    }
-    void TearDown() override
-    {
-        if (container_) {
-            TearDownApp();
-        }
-        installer_.reset();
-        engine::PlatformLog::SetEnabled(true);
-        PVA::Core::Utils::StreamingAssets::ResetPath();
-        std::filesystem::remove_all(dataDir_);
-    }
-    void TearDownApp()
-    {
-        tick_.Dispose();
-        application_.Quit();
-        installer_->Detach();
-        container_.reset();
-    }
-    void Frame(engine::Duration step = 16ms)
-    {
-        clock_.Advance(step);
-        scheduler_.RunFrame();
+        Compose();
     }
 
-    std::filesystem::path dataDir_;
-    engine::ManualClock clock_;
-    engine::Scheduler scheduler_{clock_};
-    engine::Application application_{scheduler_, nullptr, "1.0.0"};
-    engine::Scene scene_{scheduler_};
-    NoPowerSaving power_;
     int cacheClears_ = 0;
-    std::unique_ptr<engine::SaveFileStore> saveFile_;
-    std::unique_ptr<PVA::Installers::AppInstaller> installer_;
-    std::unique_ptr<engine::Container> container_;
-    engine::Subscription tick_;
 };
 
 TEST_F(ViewLayerCompositionTest, TheViewLayerControllersAndServicesAreSharedSingles)
