@@ -1,4 +1,5 @@
 #include "ModelTestKit.h"
+#include "kinds/KindsTestKit.h"
 
 #include "foundation/events/catalogue/ControlEvents.h"
 #include "foundation/utils/RuntimeHelper.h"
@@ -175,9 +176,15 @@ TEST(ControlLifecycleTest, DisposesChildrenFirstAndOnce)
     int deleted = 0;
     subscriptions.push_back(tree.main->OnControlDeleted()->Subscribe([&] { ++deleted; }));
 
+    // A facade holds its model, so the disposed model must let go of it.
+    auto facade = std::make_shared<KindsTest::FakeFacade>();
+    tree.label->SetFacade(facade);
+
     tree.main->Delete();
     tree.main->Delete();
     tree.main->Dispose();
+    EXPECT_EQ(tree.label->Facade(), nullptr);
+    EXPECT_EQ(facade.use_count(), 1);
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(order, (std::vector<std::string>{"property", "leaf", "label", "panel", "main"}));
     EXPECT_TRUE(tree.main->IsDisposed());

@@ -157,6 +157,7 @@ TEST(LayoutFacadeTest, GetFacadeByModelSearchesLevelByLevelAndFallsBackToTheCont
         EXPECT_EQ(layoutFacade->GetFacadeByModel(c.model), c.expected) << c.name;
     }
     EXPECT_EQ(layoutFacade->Layout(), layout);
+    loose->Dispose(); // lets go of its facade, which holds it
 }
 
 TEST(LayoutFacadeTest, ReDrawReachesEveryWidgetFacade)

@@ -229,6 +229,8 @@ void ControlModel::Dispose()
     }
     SetParent(nullptr);
     dynamicData_.reset();
+    // The facade holds its model, so holding it back would keep both alive.
+    facade_.reset();
     isDisposed_ = true;
 }
 
