@@ -1,10 +1,16 @@
 #include "plugins/ControlMacrotypeManager.h"
 
+#include "editor/controllers/GridController.h"
 #include "link/info/WidgetInfo.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "model/presets/ControlPreset.h"
+#include "model/services/AttributeHelper.h"
+#include "model/services/LegacyNetworkHelper.h"
+#include "model/values/ActionAttributeValue.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/EnumParse.h"
 
@@ -105,6 +111,54 @@ ControlPresetAttribute NewPresetAttribute(const ControlPropertyMacrotypeData& en
     attribute.IsEnabled = entry.isEnabled;
     attribute.SetAttributeValueFromNetwork(entry.AttributeType, entry.ActionType, value, std::nullopt);
     return attribute;
+}
+
+// The first property of `type` in `properties`, or null.
+std::shared_ptr<PVA::Core::Models::IProperty> FindProperty(const std::vector<std::shared_ptr<PVA::Core::Models::IProperty>>& properties,
+                                                           PropertyType type)
+{
+    const auto found = std::find_if(properties.begin(), properties.end(),
+                                    [&](const auto& each) { return each && each->GetPropertyType() == type; });
+    return found == properties.end() ? nullptr : *found;
+}
+
+// A new attribute of `type` under `property`, with a uid of its own.
+std::shared_ptr<PVA::Core::Models::IAttribute> NewAttribute(PVA::Core::Models::Attribute::CustomFactory& factory, AttributeType type,
+                                                            const std::shared_ptr<PVA::Core::Models::IProperty>& property)
+{
+    auto attribute = factory.Create(type, property, PVA::Core::Controllers::GridController::Instance(), nullptr);
+    attribute->SetUid(PVA::Core::Services::LegacyNetworkHelper::GetUId());
+    return attribute;
+}
+
+// The entry's default in client form, in the action holder when the entry names an action.
+std::shared_ptr<PVA::Core::Models::AttributeValue> DefaultHolder(const ControlPropertyMacrotypeData& entry)
+{
+    auto value = PVA::Core::Services::AttributeHelper::ConvertNetworkAttributeValueToClient(entry.AttributeType, entry.defaultValue);
+    if (entry.ActionType != ActionType::None) {
+        return std::make_shared<PVA::Core::Models::ActionAttributeValue>(entry.ActionType, std::move(value));
+    }
+    return std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value));
+}
+
+// Walks the macrotype's entries in order: each entry's property is taken from `owned` when
+// `pick` finds it there, else made under `owner` the first time its type is met. Returns the
+// properties made.
+template <class Pick, class Fill>
+std::vector<std::shared_ptr<PVA::Core::Models::IProperty>> ForEachEntryProperty(
+    const ControlMacrotype& macrotype, const std::shared_ptr<PVA::Core::Models::IEntityWithProperties>& owner,
+    PVA::Core::Models::Property::CustomFactory& factory, Pick pick, Fill fill)
+{
+    std::vector<std::shared_ptr<PVA::Core::Models::IProperty>> made;
+    for (const auto& entry : macrotype.properties) {
+        auto property = pick(made, entry.PropertyType);
+        if (!property) {
+            property = factory.Create(entry.PropertyType, owner);
+            made.push_back(property);
+        }
+        fill(entry, property);
+    }
+    return made;
 }
 
 } // namespace
@@ -292,6 +346,54 @@ void ControlMacrotypeManager::InitializePresetPropsFromMacrotype(PVA::Core::Mode
     preset.SetIsParent(macrotype->canBeParent);
     preset.SetIsCompound(macrotype->isCompound);
     preset.SetIgnoreChildProperties(macrotype->ignoreChildProperties);
+}
+
+void ControlMacrotypeManager::InitializeMainPanelPropsFromMacrotype(const std::shared_ptr<PVA::Core::Models::ControlModel>& control,
+                                                                    const ModelFactories& factories) const
+{
+    if (!control || control->GetControlType() != ControlType::MainPanel) {
+        return;
+    }
+    const auto macrotype = GetWidgetMacrotype(*control);
+    if (!macrotype) {
+        return;
+    }
+    const auto ownOrMade = [&](const auto& made, PropertyType type) {
+        auto own = FindProperty(control->Properties(), type);
+        return own ? own : FindProperty(made, type);
+    };
+    ForEachEntryProperty(*macrotype, control, factories.properties, ownOrMade, [&](const auto& entry, const auto& property) {
+        const auto attribute = NewAttribute(factories.attributes, entry.AttributeType, property);
+        if (const auto data = GetPropertyData(*attribute)) {
+            attribute->SetControlParamUID(data->ControlParamUID);
+        }
+        attribute->SetDefaultValue(DefaultHolder(entry));
+        attribute->SetIsEnabled(true);
+        attribute->SetIsExternal(false);
+        attribute->SetIsEditable(true);
+    });
+}
+
+void ControlMacrotypeManager::InitializeWidgetPropsFromMacrotype(const std::shared_ptr<PVA::Core::Models::IWidget>& widget,
+                                                                 const ModelFactories& factories) const
+{
+    const auto macrotype = widget ? GetWidgetMacrotype() : nullptr;
+    if (!macrotype) {
+        return;
+    }
+    const auto madeOnly = [](const auto& made, PropertyType type) { return FindProperty(made, type); };
+    const auto made = ForEachEntryProperty(*macrotype, widget, factories.properties, madeOnly, [&](const auto& entry, const auto& property) {
+        const auto attribute = NewAttribute(factories.attributes, entry.AttributeType, property);
+        attribute->SetDefaultValue(DefaultHolder(entry));
+        attribute->SetIsEnabled(true);
+        attribute->SetIsExternal(true);
+        attribute->SetIsEditable(true);
+    });
+    if (const auto general = FindProperty(made, PropertyType::General)) {
+        const auto order = NewAttribute(factories.attributes, AttributeType::SortingOrder, general);
+        const auto& record = widget->LegacyData();
+        order->SetDefaultValue(std::make_shared<PVA::Core::Models::AttributeValue>(record ? record->SortingOrder() : 0.0f));
+    }
 }
 
 } // namespace PVA::Network

@@ -8,6 +8,8 @@
 #include "model/enums/PropertyType.h"
 #include "plugins/ControlMacrotype.h"
 #include "plugins/ControlPropertyMacrotypeData.h"
+#include "model/attributes/AttributeFactory.h"
+#include "model/properties/PropertyFactory.h"
 #include "plugins/MacrotypeParser.h"
 
 #include <cstdint>
@@ -25,6 +27,8 @@ namespace PVA::Core::Models {
 class ControlModel;
 class ControlPreset;
 class IAttribute;
+class IProperty;
+class IWidget;
 } // namespace PVA::Core::Models
 
 namespace PVA::Network {
@@ -82,6 +86,21 @@ public:
     // and sets IsParent, IsCompound and IgnoreChildProperties; nothing without a macrotype.
     void InitializePresetPropsFromMacrotype(PVA::Core::Models::ControlPreset& preset,
                                             const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* overrides) const;
+
+    // Where the two operations below make their properties and attributes.
+    struct ModelFactories {
+        PVA::Core::Models::Property::CustomFactory& properties;
+        PVA::Core::Models::Attribute::CustomFactory& attributes;
+    };
+    // Gives a MainPanel control the properties of its macrotype with their defaults; enabled, not
+    // external and editable. Nothing for another type or without a macrotype.
+    void InitializeMainPanelPropsFromMacrotype(const std::shared_ptr<PVA::Core::Models::ControlModel>& control,
+                                               const ModelFactories& factories) const;
+    // Gives the widget the widget macrotype's properties with their defaults, then a SortingOrder
+    // attribute in the first General property holding the desktop record's order (0 without one).
+    // Nothing without a widget macrotype.
+    void InitializeWidgetPropsFromMacrotype(const std::shared_ptr<PVA::Core::Models::IWidget>& widget,
+                                            const ModelFactories& factories) const;
 
 private:
     ControlMacrotypeDataDistributor& distributor_;

@@ -1,5 +1,7 @@
 #include "presentation/LayoutUtils.h"
 
+#include "foundation/app/AppModeState.h"
+#include "foundation/app/AppModeStateController.h"
 #include "foundation/view/PVAController.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
@@ -23,6 +25,22 @@ std::shared_ptr<Core::Models::ILayout> LayoutUtils::GetActiveLayout()
 {
     const auto* pva = Core::Controllers::PVAController::Instance();
     return pva ? pva->GetActiveLayoutModel() : nullptr;
+}
+
+std::vector<std::shared_ptr<Core::Models::IWidget>> LayoutUtils::GetActiveLayoutWidgets()
+{
+    const auto* modes = Core::Controllers::AppModeStateController::Instance();
+    const auto* mode = modes ? modes->CurrentState() : nullptr;
+    if (!mode) {
+        return {};
+    }
+    std::shared_ptr<Core::Models::ILayout> layout;
+    if (mode->GetAppModeType() == Core::States::AppModeType::View) {
+        layout = GetActiveLayout();
+    } else if (const auto& edited = modes->CurrentEditingWidget()) {
+        layout = edited->GetLayout();
+    }
+    return layout ? layout->GetVisibleWidgets() : std::vector<std::shared_ptr<Core::Models::IWidget>>{};
 }
 
 std::string LayoutUtils::GetWidgetUserFriendlySortingOrder(const std::shared_ptr<Core::Models::IWidget>& widget)

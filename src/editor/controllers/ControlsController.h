@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/controls/factory/ControlModelFactory.h"
+
 #include <memory>
 
 namespace PVA::Core::Models {
-class ControlModel;
 class IWidget;
 } // namespace PVA::Core::Models
 
@@ -18,6 +19,12 @@ public:
     // view facades; nothing when the widget has no facade or there is no room.
     virtual void RestoreHiddenControl(const std::shared_ptr<Models::IWidget>& widget,
                                       const std::shared_ptr<Models::ControlModel>& control) = 0;
+
+    // A new empty main panel under `widget` with a uid of its own, its inner grid the default
+    // size of the app's orientation (17 x 5 in landscape, 6 x 10 in portrait; landscape when no
+    // orientation is known).
+    static std::shared_ptr<Models::ControlModel> CreateWidgetMainPanel(Models::ControlModel::Factory& factory,
+                                                                       const std::shared_ptr<Models::IWidget>& widget);
 };
 
 } // namespace PVA::Core::Controllers

@@ -1,27 +1,78 @@
 #pragma once
 
+#include "engine/container/Hooks.h"
+#include "engine/container/Inject.h"
+#include "engine/reactive/Disposable.h"
+#include "foundation/controllers/Singleton.h"
+#include "model/attributes/AttributeFactory.h"
+#include "model/controls/factory/ControlModelFactory.h"
+#include "model/properties/PropertyFactory.h"
+#include "model/widgets/WidgetModel.h"
+#include "presentation/WidgetFacade.h"
+
 #include <memory>
+#include <string>
 
 namespace PVA::Core::Models {
 class ILayout;
+class IWidget;
 } // namespace PVA::Core::Models
 
 namespace PVA::GUI {
 class EntityFacade;
+class IControlFacadeFactory;
 } // namespace PVA::GUI
 
 namespace PVA::Core::Controllers {
 
-// What the view layer needs of the layout editor's widget controller: making a new empty widget
-// with its facade. The layout editor implements it.
-class WidgetController {
+// Makes widget models and their facades, including the new empty widget the user asks for.
+// Instance() is the last one constructed. Main thread only.
+class WidgetController : public Singleton<WidgetController>,
+                         public engine::IInitializable,
+                         public engine::ITickable,
+                         public engine::IDisposable {
 public:
-    virtual ~WidgetController() = default;
+    static constexpr int MaxGeneratedNames = 999;
 
-    // Adds a new temporary widget to `parent` and returns its facade under `layoutFacade`, or none
-    // when the widget could not be made.
-    virtual std::shared_ptr<GUI::EntityFacade> CreateEmptyWidget(
-        const std::shared_ptr<Models::ILayout>& parent, const std::shared_ptr<GUI::EntityFacade>& layoutFacade) = 0;
+    // The control facade factory is optional: without one the main panel gets no view facade.
+    using Inject = engine::Inject<Models::WidgetModel::Factory&, Models::ControlModel::Factory&, Models::Property::CustomFactory&,
+                                  Models::Attribute::CustomFactory&, GUI::WidgetFacade::Factory&, GUI::IControlFacadeFactory*>;
+    WidgetController(Models::WidgetModel::Factory& widgetFactory, Models::ControlModel::Factory& controlFactory,
+                     Models::Property::CustomFactory& propertyFactory, Models::Attribute::CustomFactory& attributeFactory,
+                     GUI::WidgetFacade::Factory& widgetFacadeFactory, GUI::IControlFacadeFactory* controlFacadeFactory = nullptr);
+    ~WidgetController() override;
+    WidgetController(const WidgetController&) = delete;
+    WidgetController& operator=(const WidgetController&) = delete;
+
+    void Initialize() override {}
+    void Tick() override {}
+    void Dispose() override;
+
+    // A new widget appended to `parent`, with `uid` or, when it is empty, a new uid.
+    std::shared_ptr<Models::IWidget> CreateModel(const std::shared_ptr<Models::ILayout>& parent, const std::string& uid = {});
+    // A facade for the widget appended to `parent`'s children; `parent` must be present.
+    std::shared_ptr<GUI::WidgetFacade> CreateFacade(const std::shared_ptr<Models::IWidget>& model,
+                                                    const std::shared_ptr<GUI::EntityFacade>& parent);
+    // Adds a new temporary widget with its main panel to `parent` and returns its facade under
+    // `layoutFacade`, or none when the model could not be made (the widget then stays in the layout).
+    virtual std::shared_ptr<GUI::EntityFacade> CreateEmptyWidget(const std::shared_ptr<Models::ILayout>& parent,
+                                                                 const std::shared_ptr<GUI::EntityFacade>& layoutFacade);
+    // The first "Widget {n}", n from 1 to 999, that no visible widget of the active layout is
+    // named; empty when all are taken.
+    static std::string GenerateWidgetName();
+
+    void OnWidgetCreated(const std::shared_ptr<Models::IWidget>& widget);
+
+private:
+    // The empty widget's order: after the visible unpinned widgets of its layout, at least 1.
+    static float NextSortingOrder(const std::shared_ptr<Models::ILayout>& layout);
+
+    Models::WidgetModel::Factory& widgetFactory_;
+    Models::ControlModel::Factory& controlFactory_;
+    Models::Property::CustomFactory& propertyFactory_;
+    Models::Attribute::CustomFactory& attributeFactory_;
+    GUI::WidgetFacade::Factory& widgetFacadeFactory_;
+    GUI::IControlFacadeFactory* controlFacadeFactory_;
 };
 
 } // namespace PVA::Core::Controllers

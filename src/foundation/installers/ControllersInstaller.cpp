@@ -16,6 +16,7 @@
 #include "foundation/settings/AndroidSettingsInstallerSettings.h"
 #include "foundation/settings/ControllersInstallerSettings.h"
 #include "foundation/states/ViewStateController.h"
+#include "editor/controllers/AttributeController.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
@@ -26,6 +27,8 @@
 #include "foundation/view/WidgetChooser.h"
 #include "presentation/LayoutWidgetCacheService.h"
 #include "presentation/PVAView.h"
+#include "presentation/IControlFacadeFactory.h"
+#include "presentation/WidgetFacade.h"
 #include "foundation/views/ViewTemplateCatalogue.h"
 #include "network/FromNetworkPropertyChanger.h"
 #include "network/states/NetworkStateController.h"
@@ -72,8 +75,11 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::PVAController, Core::Controllers::IWidgetCreator>().AsSingle();
+    container.Bind<GUI::WidgetFacade::Factory>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Controllers::WidgetController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
+    container.Bind<Core::Controllers::AttributeController>().AsSingle();
     container.BindInterfacesAndSelfTo<GUI::LayoutWidgetCacheService, GUI::ILayoutWidgetCacheService>().AsSingle();
     container.Bind<Core::Controllers::LayoutLoader>().AsSingle();
     // The view layers, in drawing order: PVAView, EditorView, then GUIView on top.

@@ -33,6 +33,8 @@
 #include "model/presets/ControlPresetsProvider.h"
 #include "network/HttpsLogService.h"
 #include "network/LocalStorageService.h"
+#include "editor/controllers/AttributeController.h"
+#include "network/FromNetworkPropertyChanger.h"
 #include "presentation/AssetDataFileManager.h"
 #include "presentation/LayoutRenderingService.h"
 #include "foundation/editing/WidgetNameService.h"
@@ -160,6 +162,7 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::UiVersionService>().AsSingle();
     container.BindInterfacesAndSelfTo<GUI::LayoutRenderingService, GUI::ILayoutRenderingService>().AsSingle().NonLazy();
     container.Bind<Core::Services::WidgetNameService>().AsSingle().NonLazy();
+    container.Bind<Core::Services::FromNetworkPropertyChanger>().AsSingle().NonLazy();
     // After the services: the views are built at start, once the icons they show are there.
     InstallPreloaderViews(container);
     // Built after the views: the app-mode machine it follows must not make them first.

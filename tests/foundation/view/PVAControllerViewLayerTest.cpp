@@ -1,4 +1,5 @@
 // The view-layer controller over a real rendering service, scene and editor access, on a manual clock.
+#include "editor/controllers/AttributeController.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/WidgetController.h"
 #include "engine/container/Container.h"
@@ -14,6 +15,7 @@
 #include "foundation/events/catalogue/LayoutEvents.h"
 #include "foundation/events/catalogue/NetworkEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/ILogger.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/view/LayoutLoader.h"
@@ -83,8 +85,35 @@ public:
     bool IsViewVisible() const override { return true; }
 };
 
-class FakeWidgetController final : public PVA::Core::Controllers::WidgetController {
+// The real controller's collaborators; none is used by the fake's CreateEmptyWidget.
+struct UnusedWidgetControllerParts {
+    struct NoWidgets final : PVA::Core::Models::WidgetModel::Factory {
+        std::shared_ptr<WidgetModel> Create(PVA::Core::Models::GSize) override { return nullptr; }
+    };
+    struct NoControls final : PVA::Core::Models::ControlModel::Factory {
+        std::shared_ptr<PVA::Core::Models::ControlModel> Create(PVA::Core::Models::ControlType, const std::shared_ptr<PVA::Core::Models::IWidget>&,
+            const std::shared_ptr<PVA::Core::Models::IEntityModel>&, PVA::Control::Dynamic::ControlRole) override
+        {
+            return nullptr;
+        }
+    };
+    NoWidgets widgets;
+    NoControls controls;
+    PVA::Core::Models::Property::CustomFactory properties;
+    struct QuietLogger final : PVA::Core::Services::ILogger {
+        void Log(const PVA::Core::Services::LogMessage&) override {}
+        void LogException(const std::exception&) override {}
+        void LogError(const PVA::Core::Services::LogMessage&) override {}
+        void LogWarning(const PVA::Core::Services::LogMessage&) override {}
+    };
+    QuietLogger logger;
+    PVA::Core::Models::Attribute::CustomFactory attributes{logger};
+    PVA::GUI::WidgetFacade::Factory facades;
+};
+
+class FakeWidgetController final : private UnusedWidgetControllerParts, public PVA::Core::Controllers::WidgetController {
 public:
+    FakeWidgetController() : WidgetController(widgets, controls, properties, attributes, facades) {}
     std::shared_ptr<PVA::GUI::EntityFacade> CreateEmptyWidget(
         const std::shared_ptr<ILayout>& parent, const std::shared_ptr<PVA::GUI::EntityFacade>& layoutFacade) override
     {
@@ -105,6 +134,7 @@ public:
 
 class FakeChanger final : public PVA::Core::Services::FromNetworkPropertyChanger {
 public:
+    explicit FakeChanger(PVA::Core::Controllers::AttributeController& attributes) : FromNetworkPropertyChanger(attributes) {}
     void SetPropertyAttributeData(const std::shared_ptr<PVA::Network::LegacyNetworkControlPropertyModel>& data) override
     {
         received.push_back(data);
@@ -199,7 +229,8 @@ protected:
     PVA::Core::Controllers::WidgetChooser chooser{cache};
     PVA::Core::Controllers::LayoutLoader loader{chooser};
     FakeWidgetController widgetController;
-    FakeChanger changer;
+    PVA::Core::Controllers::AttributeController attributes;
+    FakeChanger changer{attributes};
     PVA::GUI::PVAView& view = *scene.Instantiate(PVA::GUI::PVAView::Template(), nullptr).GetComponent<PVA::GUI::PVAView>();
     PVA::Core::Controllers::PVAController pva{rendering, loader, &scheduler, &application, &view, &widgetController, &changer};
     EditorAccessController access{&preloader};

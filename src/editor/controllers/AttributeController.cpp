@@ -1,0 +1,52 @@
+#include "editor/controllers/AttributeController.h"
+
+#include "model/services/AttributeHelper.h"
+#include "model/values/ActionAttributeValue.h"
+#include "network/models/NetworkEntityModelAttribute.h"
+
+#include <exception>
+#include <string>
+
+namespace PVA::Core::Controllers {
+
+namespace {
+
+using Models::ActionAttributeValue;
+using Models::ActionType;
+using Models::AttributeType;
+using Models::AttributeValue;
+using Services::AttributeHelper;
+
+// Null when the record's value cannot be converted.
+std::shared_ptr<AttributeValue> Convert(const Network::NetworkEntityModelAttribute& record)
+{
+    const auto& value = record.AttributeValue;
+    if (record.AttributeType == AttributeType::Action) {
+        if (!value) {
+            return nullptr;
+        }
+        const auto* action = dynamic_cast<const ActionAttributeValue*>(value.get());
+        const ActionType actionType = action ? action->ActionType : ActionType::Tap;
+        return std::make_shared<ActionAttributeValue>(
+            actionType, AttributeHelper::ConvertNetworkAttributeValueToClient(AttributeType::Action, value->Value));
+    }
+    return std::make_shared<AttributeValue>(AttributeHelper::ConvertNetworkAttributeValueToClient(
+        record.AttributeType, value ? value->Value : Models::DynamicValue()));
+}
+
+} // namespace
+
+std::shared_ptr<Models::AttributeValue> AttributeController::ParseNetworkAttribute(
+    const std::shared_ptr<Network::NetworkEntityModelAttribute>& networkModel) const
+{
+    // A desktop value that does not convert must not stop the layout or the push it came with.
+    try {
+        if (auto converted = networkModel ? Convert(*networkModel) : nullptr) {
+            return converted;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::make_shared<AttributeValue>(std::string());
+}
+
+} // namespace PVA::Core::Controllers

@@ -1,0 +1,28 @@
+#include "editor/controllers/ControlsController.h"
+
+#include "foundation/states/StateManager.h"
+#include "model/enums/ApplicationOrientation.h"
+#include "model/contracts/IWidget.h"
+#include "model/services/LegacyNetworkHelper.h"
+
+namespace PVA::Core::Controllers {
+
+namespace {
+
+Models::GSize DefaultMainPanelInnerSize()
+{
+    return StateManager::GetAppOrientation() == States::ApplicationOrientation::P ? Models::GSize(6, 10) : Models::GSize(17, 5);
+}
+
+} // namespace
+
+std::shared_ptr<Models::ControlModel> ControlsController::CreateWidgetMainPanel(Models::ControlModel::Factory& factory,
+                                                                               const std::shared_ptr<Models::IWidget>& widget)
+{
+    auto panel = factory.Create(Models::ControlType::MainPanel, widget, widget, Control::Dynamic::ControlRole::None);
+    panel->SetUid(Services::LegacyNetworkHelper::GetUId());
+    panel->ResizeInner(DefaultMainPanelInnerSize());
+    return panel;
+}
+
+} // namespace PVA::Core::Controllers

@@ -1,0 +1,79 @@
+#include "editor/controllers/AttributeController.h"
+
+#include "model/values/ActionAttributeValue.h"
+#include "network/models/NetworkEntityModelAttribute.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using PVA::Core::Models::ActionAttributeValue;
+using PVA::Core::Models::ActionType;
+using PVA::Core::Models::AttributeType;
+using PVA::Core::Models::AttributeValue;
+using PVA::Core::Models::DynamicValue;
+using PVA::Network::NetworkEntityModelAttribute;
+
+std::shared_ptr<NetworkEntityModelAttribute> Record(AttributeType type, std::shared_ptr<AttributeValue> value)
+{
+    auto record = std::make_shared<NetworkEntityModelAttribute>();
+    record->AttributeType = type;
+    record->AttributeValue = std::move(value);
+    return record;
+}
+
+std::shared_ptr<AttributeValue> Plain(DynamicValue value) { return std::make_shared<AttributeValue>(std::move(value)); }
+
+TEST(AttributeControllerTest, ParseNetworkAttributeGivesTheDeviceForm)
+{
+    struct Case {
+        std::string name;
+        std::shared_ptr<NetworkEntityModelAttribute> record;
+        // The action type of the result; none for a plain value.
+        std::optional<ActionType> action;
+        DynamicValue value;
+    };
+    const Case cases[] = {
+        {"action value keeps its type", Record(AttributeType::Action, std::make_shared<ActionAttributeValue>(ActionType::Hold, "H")),
+         ActionType::Hold, std::string("H")},
+        {"action record with a plain value taps", Record(AttributeType::Action, Plain(std::string("go"))), ActionType::Tap,
+         std::string("go")},
+        {"action value without a type stays without", Record(AttributeType::Action,
+         std::make_shared<ActionAttributeValue>(ActionType::None, "n")), ActionType::None, std::string("n")},
+        {"action record without a value", Record(AttributeType::Action, nullptr), std::nullopt, std::string()},
+        {"text", Record(AttributeType::Text, Plain(std::string("hello"))), std::nullopt, std::string("hello")},
+        {"boolean text", Record(AttributeType::Hidden, Plain(std::string("False"))), std::nullopt, false},
+        {"number text", Record(AttributeType::Thickness, Plain(std::string("7"))), std::nullopt, std::int32_t{7}},
+        {"text record without a value", Record(AttributeType::Text, nullptr), std::nullopt, DynamicValue()},
+        {"offset that is no JSON", Record(AttributeType::Offset, Plain(std::string("{oops"))), std::nullopt, std::string()},
+        {"no record", nullptr, std::nullopt, std::string()},
+    };
+    const PVA::Core::Controllers::AttributeController controller;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = controller.ParseNetworkAttribute(c.record);
+        ASSERT_NE(parsed, nullptr);
+        const auto* action = dynamic_cast<const ActionAttributeValue*>(parsed.get());
+        EXPECT_EQ(action != nullptr, c.action.has_value());
+        if (action != nullptr && c.action) {
+            EXPECT_EQ(action->ActionType, *c.action);
+        }
+        EXPECT_EQ(parsed->Value, c.value);
+    }
+}
+
+TEST(AttributeControllerTest, ParsedValueIsANewHolder)
+{
+    const auto held = Plain(std::string("same"));
+    const auto record = Record(AttributeType::Text, held);
+    const auto parsed = PVA::Core::Controllers::AttributeController().ParseNetworkAttribute(record);
+    EXPECT_NE(parsed, held);
+    parsed->Value = std::string("changed");
+    EXPECT_EQ(held->Value, DynamicValue(std::string("same")));
+}
+
+} // namespace
