@@ -23,16 +23,10 @@ using PVA::Control::Dynamic::ControlRole;
 using PVA::Core::Signals::ControlGridPropertyChangedEvent;
 
 ControlModel::ControlModel(std::string uid, ControlType controlType)
-    : uid_(std::move(uid)), isEnabled_(std::make_shared<engine::ReactiveProperty<bool>>(true)),
-      nestingLevel_(std::make_shared<engine::ReactiveProperty<int>>(0)), controlType_(controlType),
-      filter_(std::make_shared<ControlFilter>()),
-      isScrollable_(std::make_shared<engine::ReactiveProperty<bool>>(false)),
-      position_(std::make_shared<engine::ReactiveProperty<engine::Vector2>>()),
-      outerSize_(std::make_shared<engine::ReactiveProperty<GSize>>()),
-      innerSize_(std::make_shared<engine::ReactiveProperty<GSize>>()),
-      isVisible_(std::make_shared<engine::ReactiveProperty<bool>>(true)),
-      onPropertyChanged_(std::make_shared<PropertyChangedCommand>()),
-      cellSize_(std::make_shared<engine::ReactiveProperty<float>>(0.0f)),
+    : uid_(std::move(uid)), isEnabled_(true), nestingLevel_(0), controlType_(controlType),
+      filter_(std::make_shared<ControlFilter>()), isScrollable_(false), position_(engine::Vector2()),
+      outerSize_(GSize()), innerSize_(GSize()), isVisible_(true),
+      onPropertyChanged_(std::make_shared<PropertyChangedCommand>()), cellSize_(0.0f),
       orientation_(std::make_shared<ControlModelOrientationProperties>(controlType))
 {
 }

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,28 @@ private:
         std::vector<engine::Subscription> Items;
     };
 
+    // A reactive member held in place. A copy of the control gets a new property with the same
+    // value and no subscribers; Renew does the same for an existing control.
+    template <class T>
+    class OwnedReactive {
+    public:
+        explicit OwnedReactive(T initial) { property_.emplace(std::move(initial)); }
+        OwnedReactive(const OwnedReactive& other) { property_.emplace(other->Value()); }
+        OwnedReactive& operator=(const OwnedReactive&) = delete;
+
+        // Whoever subscribed to the replaced property is no longer notified.
+        void Renew(const OwnedReactive& source)
+        {
+            T value = source->Value(); // source may be this very member
+            property_.emplace(std::move(value));
+        }
+        engine::ReactiveProperty<T>& operator*() const { return *property_; }
+        engine::ReactiveProperty<T>* operator->() const { return &*property_; }
+
+    private:
+        mutable std::optional<engine::ReactiveProperty<T>> property_;
+    };
+
     void BindOwnParts();
     void Subscribe(const std::shared_ptr<IProperty>& prop);
     std::shared_ptr<ControlModel> Self() const;
@@ -301,29 +324,29 @@ private:
     bool isPreset_ = false;
     bool isCloneable_ = false;
     bool canBeParent_ = false;
-    std::shared_ptr<engine::ReactiveProperty<bool>> isEnabled_;
+    OwnedReactive<bool> isEnabled_;
     mutable std::shared_ptr<Command> onDummyModEnabled_;
     PVA::Control::Dynamic::ControlRole role_ = PVA::Control::Dynamic::ControlRole::None;
     std::shared_ptr<ControlModel> masterControl_;
     std::shared_ptr<DynamicControlData> dynamicData_;
     mutable std::shared_ptr<EntityDisposedCommand> onDisposed_;
     PVA::Core::Models::EntityLifetimeState lifetimeState_ = EntityLifetimeState::Default;
-    std::shared_ptr<engine::ReactiveProperty<int>> nestingLevel_;
+    OwnedReactive<int> nestingLevel_;
     ControlType controlType_;
     std::shared_ptr<PVA::GUI::ControlFacade> facade_;
     std::shared_ptr<ControlFilter> filter_;
     std::weak_ptr<ControlModel> parentControl_;
     std::vector<std::shared_ptr<ControlModel>> children_;
     mutable std::shared_ptr<Command> onGridCellsChanged_;
-    std::shared_ptr<engine::ReactiveProperty<bool>> isScrollable_;
+    OwnedReactive<bool> isScrollable_;
     PVA::Core::Models::Orientation scrollOrientation_ = Orientation::Vertical;
-    std::shared_ptr<engine::ReactiveProperty<engine::Vector2>> position_;
-    std::shared_ptr<engine::ReactiveProperty<GSize>> outerSize_;
-    std::shared_ptr<engine::ReactiveProperty<GSize>> innerSize_;
-    std::shared_ptr<engine::ReactiveProperty<bool>> isVisible_;
+    OwnedReactive<engine::Vector2> position_;
+    OwnedReactive<GSize> outerSize_;
+    OwnedReactive<GSize> innerSize_;
+    OwnedReactive<bool> isVisible_;
     std::shared_ptr<PropertyChangedCommand> onPropertyChanged_;
     mutable std::shared_ptr<Command> onControlDeleted_;
-    std::shared_ptr<engine::ReactiveProperty<float>> cellSize_;
+    OwnedReactive<float> cellSize_;
     std::vector<std::shared_ptr<IProperty>> properties_;
     std::shared_ptr<ControlModelOrientationProperties> orientation_;
 };

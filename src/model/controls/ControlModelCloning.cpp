@@ -14,12 +14,6 @@ using Role = PVA::Control::Dynamic::ControlRole;
 
 namespace {
 
-template <class T>
-std::shared_ptr<engine::ReactiveProperty<T>> Fresh(const engine::IReadOnlyReactiveProperty<T>& source)
-{
-    return std::make_shared<engine::ReactiveProperty<T>>(source.Value());
-}
-
 // The control's editable General property holds a Cloneable attribute whose value is true.
 bool HoldsCloneableTrue(const ControlModel& control)
 {
@@ -38,18 +32,11 @@ std::shared_ptr<ControlModel> ControlModel::Clone() const
         return nullptr;
     }
     // Everything the member-wise copy shares and must not is replaced before any step that can
-    // fail, so a copy dropped half made reaches nothing of the source's.
+    // fail, so a copy dropped half made reaches nothing of the source's. The reactive members
+    // come fresh from the copy itself.
     copy->children_.clear();
     copy->properties_.clear();
-    copy->position_ = Fresh<engine::Vector2>(*position_);
-    copy->isVisible_ = Fresh<bool>(*isVisible_);
-    copy->isEnabled_ = Fresh<bool>(*isEnabled_);
     copy->SetCanBeParent(CanBeParent());
-    copy->innerSize_ = Fresh<GSize>(*innerSize_);
-    copy->outerSize_ = Fresh<GSize>(*outerSize_);
-    copy->cellSize_ = Fresh<float>(*cellSize_);
-    copy->nestingLevel_ = Fresh<int>(*nestingLevel_);
-    copy->isScrollable_ = Fresh<bool>(*isScrollable_);
     copy->orientation_ = orientation_->Clone();
     copy->facade_.reset();
     copy->filter_ = filter_->Clone();
@@ -108,20 +95,20 @@ void ControlModel::CopyFromControl(const ControlModel& baseModel)
     }
     children_.clear();
 
-    position_ = Fresh<engine::Vector2>(*baseModel.position_);
-    isVisible_ = Fresh<bool>(*baseModel.isVisible_);
+    position_.Renew(baseModel.position_);
+    isVisible_.Renew(baseModel.isVisible_);
     IsEditable = baseModel.IsEditable;
     isCloneable_ = baseModel.isCloneable_;
     isDeleted_ = baseModel.isDeleted_;
     IsCompound = baseModel.IsCompound;
     DynamicOrderChildByIdAscending = baseModel.DynamicOrderChildByIdAscending;
-    isEnabled_ = Fresh<bool>(*baseModel.isEnabled_);
+    isEnabled_.Renew(baseModel.isEnabled_);
     SetCanBeParent(baseModel.CanBeParent());
-    innerSize_ = Fresh<GSize>(*baseModel.innerSize_);
-    outerSize_ = Fresh<GSize>(*baseModel.outerSize_);
-    cellSize_ = Fresh<float>(*baseModel.cellSize_);
-    nestingLevel_ = Fresh<int>(*baseModel.nestingLevel_);
-    isScrollable_ = Fresh<bool>(*baseModel.isScrollable_);
+    innerSize_.Renew(baseModel.innerSize_);
+    outerSize_.Renew(baseModel.outerSize_);
+    cellSize_.Renew(baseModel.cellSize_);
+    nestingLevel_.Renew(baseModel.nestingLevel_);
+    isScrollable_.Renew(baseModel.isScrollable_);
     scrollOrientation_ = baseModel.scrollOrientation_;
     SetParent(baseModel.ParentControl());
     filter_ = baseModel.filter_->Clone();
