@@ -72,12 +72,18 @@ protected:
     SpriteData Run(engine::CancellationToken token = {})
     {
         auto task = WidgetUtils::GetWidgetIcon(widget, token, defaultSprite);
-        for (int frame = 0; frame < 10 && !task.IsDone(); ++frame) {
+        EXPECT_TRUE(RunUntilDone(task));
+        return task.Result();
+    }
+    // Runs frames until the lookup ends, at most `frames` of them; true when it ended.
+    template <class Task>
+    bool RunUntilDone(Task& task, int frames = 10)
+    {
+        for (int frame = 0; frame < frames && !task.IsDone(); ++frame) {
             clock.Advance(std::chrono::milliseconds(20));
             scheduler.RunFrame();
         }
-        EXPECT_TRUE(task.IsDone());
-        return task.Result();
+        return task.IsDone();
     }
 
     engine::ManualClock clock;
@@ -138,17 +144,9 @@ TEST_F(WidgetIconTest, ArchiveSpriteIsFoundOnceItsArchiveHasLoaded)
     const auto archive = PVA::GUI::AssetDataFileHelper::GetArchiveName(*widget);
     assets.SetArchiveLoaded(archive, false);
     auto task = WidgetUtils::GetWidgetIcon(widget, {}, defaultSprite);
-    for (int frame = 0; frame < 3; ++frame) {
-        clock.Advance(std::chrono::milliseconds(20));
-        scheduler.RunFrame();
-    }
-    EXPECT_FALSE(task.IsDone()) << "waits while the archive is being unpacked";
+    EXPECT_FALSE(RunUntilDone(task, 3)) << "waits while the archive is being unpacked";
     assets.SetArchiveLoaded(archive, true);
-    for (int frame = 0; frame < 5 && !task.IsDone(); ++frame) {
-        clock.Advance(std::chrono::milliseconds(20));
-        scheduler.RunFrame();
-    }
-    ASSERT_TRUE(task.IsDone());
+    ASSERT_TRUE(RunUntilDone(task, 5));
     const auto result = task.Result();
     EXPECT_EQ(result.Sprite, archived);
     EXPECT_EQ(result.Type, SpriteDataType::Image);
@@ -185,11 +183,7 @@ TEST_F(WidgetIconTest, CancellationDuringTheArchiveWaitGivesTheDefaultImage)
     auto task = WidgetUtils::GetWidgetIcon(widget, source.Token(), defaultSprite);
     source.Cancel();
     assets.SetArchiveLoaded(archive, true);
-    for (int frame = 0; frame < 5 && !task.IsDone(); ++frame) {
-        clock.Advance(std::chrono::milliseconds(20));
-        scheduler.RunFrame();
-    }
-    ASSERT_TRUE(task.IsDone());
+    ASSERT_TRUE(RunUntilDone(task, 5));
     const auto result = task.Result();
     EXPECT_EQ(result.Sprite, defaultSprite);
     EXPECT_EQ(result.Type, SpriteDataType::Image);
