@@ -1,15 +1,35 @@
 #include "plugins/ControlMacrotype.h"
 
-#include "plugins/EnumParse.h"
+#include "foundation/utils/EnumUtils.h"
 #include "plugins/UiVersionService.h"
 
+#include <charconv>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <system_error>
 
 namespace PVA::Network {
 
+namespace {
+
+// Decimal digits only, within 32 bits.
+std::optional<std::uint32_t> ParseUnsigned(std::string_view text)
+{
+    std::uint32_t number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || stop != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+} // namespace
+
 void ControlMacrotype::Initialize()
 {
-    ControlType = ParseEnumNameOrNumber<PVA::Core::Models::ControlType>(controlTypePva).value_or(PVA::Core::Models::ControlType::None);
+    ControlType = MerrowinLab::EnumUtils::TryParseNameOrNumber<PVA::Core::Models::ControlType>(controlTypePva).value_or(PVA::Core::Models::ControlType::None);
 }
 
 std::uint32_t ControlMacrotype::GetUiVersion() const

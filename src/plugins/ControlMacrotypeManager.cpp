@@ -1,5 +1,6 @@
 #include "plugins/ControlMacrotypeManager.h"
 
+#include "foundation/utils/EnumUtils.h"
 #include "editor/controllers/GridController.h"
 #include "link/info/WidgetInfo.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
@@ -12,7 +13,6 @@
 #include "model/services/LegacyNetworkHelper.h"
 #include "model/values/ActionAttributeValue.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
-#include "plugins/EnumParse.h"
 
 #include <algorithm>
 #include <map>
@@ -302,7 +302,7 @@ std::string ControlMacrotypeManager::GetContextMenuByIndex(ControlType controlTy
 
 ControlGroup ControlMacrotypeManager::GetPresetControlGroup(const NetworkCore::WidgetInfo* widgetInfo, ControlType controlType) const
 {
-    const auto named = widgetInfo ? ParseEnumNameOrNumber<ControlGroup>(widgetInfo->Name().value_or("")) : std::nullopt;
+    const auto named = widgetInfo ? MerrowinLab::EnumUtils::TryParseNameOrNumber<ControlGroup>(widgetInfo->Name().value_or("")) : std::nullopt;
     return named && *named != ControlGroup::None ? *named : DefaultGroup(controlType);
 }
 

@@ -1,12 +1,12 @@
 #include "plugins/ControlMacrotypeStructureObject.h"
 
-#include "plugins/EnumParse.h"
+#include "foundation/utils/EnumUtils.h"
 
 namespace PVA::Network {
 
 void ControlMacrotypeStructureObject::Initialize()
 {
-    ControlType = ParseEnumNameOrNumber<PVA::Core::Models::ControlType>(controlTypePva).value_or(PVA::Core::Models::ControlType::None);
+    ControlType = MerrowinLab::EnumUtils::TryParseNameOrNumber<PVA::Core::Models::ControlType>(controlTypePva).value_or(PVA::Core::Models::ControlType::None);
 }
 
 } // namespace PVA::Network

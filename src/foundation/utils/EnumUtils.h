@@ -4,9 +4,12 @@
 #include "foundation/utils/TypeIdentity.h"
 #include "foundation/utils/TypeManager.h"
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace MerrowinLab {
@@ -36,6 +39,27 @@ public:
             }
         }
         return std::nullopt;
+    }
+
+    // A member name (case-sensitive) or a number in decimal text, as the platform's enumeration
+    // parse accepts them; a number need not name a member. Absent otherwise.
+    template <ReflectedEnum E>
+    static std::optional<E> TryParseNameOrNumber(std::string_view text)
+    {
+        if (auto member = TryParse<E>(text)) {
+            return member;
+        }
+        std::underlying_type_t<E> number{};
+        const auto* begin = text.data();
+        const auto* end = text.data() + text.size();
+        if (!text.empty() && *begin == '+') {
+            ++begin;
+        }
+        const auto [stop, error] = std::from_chars(begin, end, number);
+        if (text.empty() || error != std::errc() || stop != end) {
+            return std::nullopt;
+        }
+        return static_cast<E>(number);
     }
 
     // The member named by the text, or the value 0 for an empty text or no match.

@@ -1,14 +1,13 @@
 #include "model/attributes/behaviour/AttributeExtensions.h"
 
 #include "foundation/logging/AppLogger.h"
+#include "foundation/utils/EnumUtils.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/enums/EnumText.h"
 #include "plugins/ControlMacrotypeManager.h"
 
-#include <charconv>
-#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -20,20 +19,11 @@ namespace {
 // A member name, or the number of a member.
 std::optional<Orientation> ParseOrientation(std::string_view text)
 {
-    if (auto named = MerrowinLab::EnumUtils::TryParse<Orientation>(text)) {
-        return named;
-    }
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    const auto parsed = MerrowinLab::EnumUtils::TryParseNameOrNumber<Orientation>(text);
+    if (!parsed || !MerrowinLab::EnumUtils::GetName(*parsed)) {
         return std::nullopt;
     }
-    for (const auto& member : MerrowinLab::EnumTraits<Orientation>::Members) {
-        if (static_cast<std::int32_t>(member.Value) == number) {
-            return member.Value;
-        }
-    }
-    return std::nullopt;
+    return parsed;
 }
 
 } // namespace
