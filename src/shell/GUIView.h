@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/ViewTemplate.h"
+#include "presentation/AppLayerBaseView.h"
 
 #include <memory>
 
@@ -9,16 +8,13 @@ namespace PVA::GUI {
 
 // The GUI shell's layer: the root of the bars, menus and dialogs. Power saving switches its object
 // off and on, and the dimming overlay lives under its transform.
-class GUIView final : public engine::Component {
+class GUIView final : public AppLayerBaseView {
 public:
     // The name the controllers' settings record gives the layer's template.
     static constexpr const char* TemplateName = "GUIView";
-
-    // A layer covering its parent with a canvas of its own, so it draws whether or not the group
-    // it is placed in has one.
-    static engine::ViewTemplate Template();
-
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GUIView>(*this); }
+    static engine::ViewTemplate Template() { return LayerTemplate<GUIView>(TemplateName); }
+    // A copy looks its components up again on its own object.
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GUIView>(); }
 };
 
 } // namespace PVA::GUI

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GraphicRaycaster.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/ViewTemplate.h"
+
+namespace PVA::GUI {
+
+// One of the app's view layers (view mode, GUI shell): an object covering its parent with a
+// canvas and a raycaster of its own, so it draws and takes hits whether or not the group it is
+// placed in has them.
+class AppLayerBaseView : public engine::Component {
+public:
+    // Looked up on the layer's object on first use; null when it has none.
+    engine::GraphicRaycaster* GuiReycaster()
+    {
+        if (!raycaster_) {
+            raycaster_ = Owner().GetComponent<engine::GraphicRaycaster>();
+        }
+        return raycaster_.Get();
+    }
+
+protected:
+    template <class View>
+    static engine::ViewTemplate LayerTemplate(const char* name)
+    {
+        return engine::ViewTemplate{name, [](engine::SceneObject& root) {
+            root.Transform().StretchToFill();
+            root.AddComponent<engine::Canvas>();
+            root.AddComponent<engine::GraphicRaycaster>();
+            root.AddComponent<View>();
+        }};
+    }
+
+private:
+    engine::Handle<engine::GraphicRaycaster> raycaster_;
+};
+
+} // namespace PVA::GUI
