@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/container/Hooks.h"
 #include "engine/container/Inject.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
@@ -27,10 +26,7 @@ namespace PVA::Core::Controllers {
 
 // Makes widget models and their facades, including the new empty widget the user asks for.
 // Instance() is the last one constructed. Main thread only.
-class WidgetController : public Singleton<WidgetController>,
-                         public engine::IInitializable,
-                         public engine::ITickable,
-                         public engine::IDisposable {
+class WidgetController : public Singleton<WidgetController>, public engine::IDisposable {
 public:
     static constexpr int MaxGeneratedNames = 999;
 
@@ -44,8 +40,6 @@ public:
     WidgetController(const WidgetController&) = delete;
     WidgetController& operator=(const WidgetController&) = delete;
 
-    void Initialize() override {}
-    void Tick() override {}
     void Dispose() override;
 
     // A new widget appended to `parent`, with `uid` or, when it is empty, a new uid.
