@@ -10,12 +10,12 @@
 #include "engine/storage/DataFolder.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/assets/StreamingAssets.h"
-#include "foundation/installers/AppInstaller.h"
+#include "app/installers/AppInstaller.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 #include "shell/GUIView.h"
 
 #include <QObject>

@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
-#include "foundation/power/RenderingOptimization.h"
+#include "app/power/RenderingOptimization.h"
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/IReadOnlyReactiveProperty.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "foundation/settings/IFadeTimeSetting.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ namespace PVA::GUI {
 
 // The settings menu's screen-dimming delay: kept in the save-file store as "FadeTime" under the
 // root "data", in seconds.
-class SettingsMenu {
+class SettingsMenu : public Core::IFadeTimeSetting {
 public:
     static constexpr const char* FadeTimeRoot = "data";
     static constexpr const char* FadeTimeKey = "FadeTime";
@@ -29,12 +30,7 @@ public:
     // The stored delay, or 30 seconds when none is stored.
     float GetSavedFadeTimeDelay() const;
 
-    // Stores and announces the delay when the text (blanks around it ignored) is a number of
-    // seconds; anything else changes nothing.
-    void OnFadeTimeSet(std::string_view text);
-
-    // A finite, non-negative number of seconds written in invariant form ("20", " 2.5 ", "+1e1").
-    static std::optional<float> ParseSeconds(std::string_view text);
+    void OnFadeTimeSet(std::string_view text) override;
 
 private:
     engine::SaveFileStore& store_;

@@ -1,6 +1,6 @@
 #include "plugins/ControlPropertyMacrotypeData.h"
 
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 
 #include <algorithm>
 

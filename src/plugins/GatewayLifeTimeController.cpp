@@ -1,7 +1,7 @@
 #include "plugins/GatewayLifeTimeController.h"
 
 #include "foundation/app/AppModeStateController.h"
-#include "foundation/events/catalogue/NetworkEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "plugins/GatewayParamItemWrapper.h"
 
 namespace PVA::Network {

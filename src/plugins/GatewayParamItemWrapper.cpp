@@ -4,7 +4,7 @@
 #include "foundation/utils/EnumUtils.h"
 #include "foundation/utils/NotImplementedException.h"
 #include "foundation/utils/RuntimeHelper.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 #include "model/services/AttributeHelper.h"
 #include "plugins/GatewayParamItemExtensions.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"

@@ -1,6 +1,6 @@
 #include "plugins/GatewayParamItemWrapperCollection.h"
 
-#include "foundation/events/catalogue/NetworkEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "plugins/GatewayParamItemExtensions.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/app/AppModeState.h"
 #include "foundation/app/AppModeStateController.h"
-#include "foundation/view/PVAController.h"
+#include "foundation/view/IPVAController.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 
@@ -23,7 +23,7 @@ std::string PinGroup(const Core::Models::IWidget& widget)
 
 std::shared_ptr<Core::Models::ILayout> LayoutUtils::GetActiveLayout()
 {
-    const auto* pva = Core::Controllers::PVAController::Instance();
+    const auto* pva = Core::Controllers::IPVAController::Instance();
     return pva ? pva->GetActiveLayoutModel() : nullptr;
 }
 

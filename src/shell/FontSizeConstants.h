@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/GuiInstallerSettings.h"
+#include "shell/GuiInstallerSettings.h"
 #include "shell/FontPresetType.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "ModelTestKit.h"
 #include "kinds/KindsTestKit.h"
 
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "foundation/utils/RuntimeHelper.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"

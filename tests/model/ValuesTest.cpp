@@ -4,7 +4,7 @@
 #include "model/values/ActionAttributeValue.h"
 #include "model/values/BestFitOptions.h"
 #include "model/values/EmptyAttributeValue.h"
-#include "model/values/NumberText.h"
+#include "foundation/utils/NumberText.h"
 
 #include <gtest/gtest.h>
 

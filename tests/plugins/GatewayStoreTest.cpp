@@ -1,7 +1,7 @@
 #include "PluginsTestKit.h"
 
 #include "../model/ModelTestKit.h"
-#include "foundation/events/catalogue/NetworkEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "model/widgets/WidgetModel.h"
 #include "plugins/GatewayLifeTimeController.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"

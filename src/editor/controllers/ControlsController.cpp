@@ -1,7 +1,7 @@
 #include "editor/controllers/ControlsController.h"
 
 #include "foundation/states/StateManager.h"
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 #include "model/contracts/IWidget.h"
 #include "model/services/LegacyNetworkHelper.h"
 

@@ -3,11 +3,11 @@
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
-#include "foundation/events/catalogue/NetworkEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/states/StateManager.h"
-#include "foundation/view/PVAController.h"
+#include "foundation/view/IPVAController.h"
 #include "link/info/WidgetInfo.h"
 #include "link/session/IProtocol.h"
 #include "model/contracts/ILayout.h"
@@ -25,7 +25,7 @@ using MerrowinLab::Utils::AppLogger;
 // The last selected layout when it may be edited, else the active one when it may; else none.
 std::shared_ptr<Models::ILayout> EditableLayout()
 {
-    auto* pva = PVAController::Instance();
+    auto* pva = IPVAController::Instance();
     if (!pva) {
         return nullptr;
     }
@@ -102,7 +102,7 @@ void EditorAccessController::OnEditorAccessResponse(bool granted, const std::str
     if (granted) {
         StateManager::AppModeStateController().SetAppModeState(States::AppModeType::Editor, widgetUid);
     } else if (widgetUid.find("tmp") != std::string::npos) {
-        if (auto* pva = PVAController::Instance()) {
+        if (auto* pva = IPVAController::Instance()) {
             pva->ReturnToPreviouslyFocusedWidget();
         }
     } else {

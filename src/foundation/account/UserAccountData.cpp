@@ -1,6 +1,6 @@
 #include "foundation/account/UserAccountData.h"
 
-#include "menus/SettingsMenu.h"
+#include "foundation/settings/IFadeTimeSetting.h"
 
 #include "TcpMessage.pb.h"
 
@@ -40,7 +40,7 @@ std::string TrimmedLower(const std::string& text)
 
 } // namespace
 
-UserAccountData::UserAccountData(GUI::SettingsMenu* settingsMenu, InactivityDurationSetter setInactivityDuration)
+UserAccountData::UserAccountData(Core::IFadeTimeSetting* settingsMenu, InactivityDurationSetter setInactivityDuration)
     : settingsMenu_(settingsMenu), setInactivityDuration_(std::move(setInactivityDuration))
 {
 }
@@ -85,7 +85,7 @@ void UserAccountData::ParseUserConfiguration(const UserConfiguration* permission
     if (settingsMenu_ != nullptr) {
         settingsMenu_->OnFadeTimeSet(*fadeDelay);
     }
-    if (const std::optional<float> seconds = GUI::SettingsMenu::ParseSeconds(*fadeDelay); seconds && setInactivityDuration_) {
+    if (const std::optional<float> seconds = Core::IFadeTimeSetting::ParseSeconds(*fadeDelay); seconds && setInactivityDuration_) {
         setInactivityDuration_(*seconds + InactivityAfterFadeSeconds);
     }
 }

@@ -10,9 +10,9 @@ namespace Pavox::Network::Proto {
 class TcpMessage_UserConfiguration;
 } // namespace Pavox::Network::Proto
 
-namespace PVA::GUI {
-class SettingsMenu;
-} // namespace PVA::GUI
+namespace PVA::Core {
+class IFadeTimeSetting;
+} // namespace PVA::Core
 
 namespace PVA::User {
 
@@ -30,7 +30,7 @@ public:
     static constexpr float InactivityAfterFadeSeconds = 10.0f;
 
     // Either may be absent; what it would receive is then dropped.
-    UserAccountData(GUI::SettingsMenu* settingsMenu, InactivityDurationSetter setInactivityDuration);
+    UserAccountData(Core::IFadeTimeSetting* settingsMenu, InactivityDurationSetter setInactivityDuration);
 
     bool IsAuthorized = false;
     UserPrivileges Privileges;
@@ -47,7 +47,7 @@ public:
     static bool ReadsAsTrue(const std::string* value);
 
 private:
-    GUI::SettingsMenu* settingsMenu_;
+    Core::IFadeTimeSetting* settingsMenu_;
     InactivityDurationSetter setInactivityDuration_;
 };
 

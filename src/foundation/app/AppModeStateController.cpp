@@ -1,6 +1,5 @@
 #include "foundation/app/AppModeStateController.h"
 
-#include "model/contracts/IWidget.h"
 
 #include <utility>
 

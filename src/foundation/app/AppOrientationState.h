@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/container/Factory.h"
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 #include "foundation/states/TypedState.h"
 
 #include <any>

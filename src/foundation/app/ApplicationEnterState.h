@@ -2,16 +2,12 @@
 
 #include "foundation/app/ApplicationState.h"
 
-#include <any>
-
 namespace PVA::Core::States {
 
-// The app has entered: usage analytics start.
+// The app has entered. Usage analytics start on the state change it announces.
 class ApplicationEnterState : public ApplicationState {
 public:
     ApplicationEnterState() : ApplicationState(ApplicationStateType::EnterApp) {}
-
-    void OnStateEnter(const std::any& args) override;
 };
 
 } // namespace PVA::Core::States

@@ -1,6 +1,6 @@
 #include "foundation/assets/FileLoadResult.h"
 
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 
 #include <functional>
 

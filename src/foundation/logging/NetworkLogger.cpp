@@ -2,7 +2,7 @@
 
 #include "engine/log/PlatformLog.h"
 #include "foundation/logging/ExceptionInfo.h"
-#include "foundation/logging/PvwLogCacheService.h"
+#include "foundation/logging/IPvwLogCache.h"
 #include "foundation/logging/TaggedLine.h"
 
 namespace PVA::Core::Services {
@@ -10,7 +10,7 @@ namespace PVA::Core::Services {
 using engine::LogLevel;
 using engine::PlatformLog;
 
-NetworkLogger::NetworkLogger(const engine::IClock& clock, PVA::Core::PvwLogCacheService& pvwLogCache)
+NetworkLogger::NetworkLogger(const engine::IClock& clock, PVA::Core::IPvwLogCache& pvwLogCache)
     : clock_(clock), pvwLogCache_(pvwLogCache)
 {
 }

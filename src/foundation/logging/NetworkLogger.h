@@ -8,7 +8,7 @@
 #include <string>
 
 namespace PVA::Core {
-class PvwLogCacheService;
+class IPvwLogCache;
 }
 
 namespace PVA::Core::Services {
@@ -19,7 +19,7 @@ public:
     static constexpr const char* Tag = "NetworkLogger#";
     static constexpr const char* Color = "#1c0050";
 
-    NetworkLogger(const engine::IClock& clock, PVA::Core::PvwLogCacheService& pvwLogCache);
+    NetworkLogger(const engine::IClock& clock, PVA::Core::IPvwLogCache& pvwLogCache);
 
     void Log(const LogMessage& message) override;
     void LogException(const std::exception& exception) override;
@@ -33,7 +33,7 @@ private:
     std::string Line(const LogMessage& message) const;
 
     const engine::IClock& clock_;
-    PVA::Core::PvwLogCacheService& pvwLogCache_;
+    PVA::Core::IPvwLogCache& pvwLogCache_;
 };
 
 } // namespace PVA::Core::Services

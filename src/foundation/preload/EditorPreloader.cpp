@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "foundation/preload/PreloaderView.h"
-#include "model/services/GuidText.h"
+#include "foundation/utils/GuidText.h"
 
 namespace PVA::Core::Services {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/preload/PreloaderView.h"
-#include "model/services/GuidText.h"
+#include "foundation/utils/GuidText.h"
 
 #include <chrono>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/preload/PreloaderView.h"
-#include "model/services/GuidText.h"
+#include "foundation/utils/GuidText.h"
 
 namespace PVA::Core::Services {
 

@@ -134,19 +134,7 @@ engine::Color SettingsReader::Color() const
     return engine::Color{Channel(hex, 0), Channel(hex, 2), Channel(hex, 4), hex.size() == 8 ? Channel(hex, 6) : 1.0f};
 }
 
-Core::Models::GSize SettingsReader::GSize() const { return {Field("width").Float(), Field("height").Float()}; }
-
 engine::Vector2 SettingsReader::Vector2() const { return {Field("x").Float(), Field("y").Float()}; }
-
-Core::Models::Range SettingsReader::Range() const
-{
-    const float min = Field("Min").Float();
-    const float max = Field("Max").Float();
-    if (min > max) {
-        Fail("must have Min no greater than Max");
-    }
-    return {min, max};
-}
 
 engine::RectOffset SettingsReader::RectOffset() const
 {

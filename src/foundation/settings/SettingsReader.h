@@ -4,8 +4,6 @@
 #include "engine/scene/RectOffset.h"
 #include "engine/scene/Vector2.h"
 #include "foundation/utils/EnumUtils.h"
-#include "model/values/GSize.h"
-#include "model/values/Range.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,12 +33,8 @@ public:
     std::string Text() const;
     // "#RRGGBB" or "#RRGGBBAA".
     engine::Color Color() const;
-    // {"width": w, "height": h}
-    Core::Models::GSize GSize() const;
     // {"x": x, "y": y}
     engine::Vector2 Vector2() const;
-    // {"Min": min, "Max": max}
-    Core::Models::Range Range() const;
     // {"left": l, "right": r, "top": t, "bottom": b}
     engine::RectOffset RectOffset() const;
     // A member name, case-sensitive.

@@ -38,7 +38,8 @@ namespace PVA::Core {
 class ViewStateController;
 
 // Static access to the container's state machines and their current state kinds. Each machine is
-// resolved on first use and cached until the container is replaced. Main thread only.
+// resolved on first use and cached until the container is replaced. Main thread only. The
+// accessors of the machines above the foundation are defined in the app layer, which sees them all.
 class StateManager {
 public:
     // Set by the composition root before anything asks; setting it drops the cached machines.
@@ -87,6 +88,17 @@ private:
     };
 
     static engine::Container& RequireContainer(const MerrowinLab::Utils::TypeIdentity& wanted);
+
+    // The kind of a machine's current state when it is a TState.
+    template <class TState, class TMachine>
+    static std::optional<typename TState::StateTypeEnum> KindOf(const TMachine* machine)
+    {
+        const auto* state = machine != nullptr ? dynamic_cast<const TState*>(machine->CurrentState()) : nullptr;
+        if (state == nullptr) {
+            return std::nullopt;
+        }
+        return state->StateType();
+    }
 
     static inline engine::Container* container_ = nullptr;
     // Starts above every cache's initial generation, so nothing counts as cached before the first use.

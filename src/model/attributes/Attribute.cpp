@@ -6,8 +6,8 @@
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
-#include "model/enums/EnumText.h"
-#include "model/services/GuidText.h"
+#include "foundation/utils/EnumText.h"
+#include "foundation/utils/GuidText.h"
 #include "model/values/ActionAttributeValue.h"
 
 #include <algorithm>

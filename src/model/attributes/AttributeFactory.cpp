@@ -2,7 +2,7 @@
 
 #include "foundation/logging/AppLogger.h"
 #include "model/attributes/AttributeKinds.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 
 #include <stdexcept>
 

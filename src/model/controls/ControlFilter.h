@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/ReactiveCommand.h"
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/enums/ContentType.h"
 #include "model/enums/ControlFilterMode.h"
 #include "model/enums/ControlFilterType.h"

@@ -1,13 +1,13 @@
 #include "model/controls/ControlModel.h"
 
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/RuntimeHelper.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/controls/ControlVisibilityChangedEvent.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 #include "plugins/ControlMacrotype.h"
 #include "presentation/ControlFacade.h"
 

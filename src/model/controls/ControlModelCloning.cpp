@@ -2,7 +2,7 @@
 
 #include "model/controls/ControlModel.h"
 
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlFilter.h"

@@ -1,7 +1,7 @@
 // The grid queries and cell operations of ControlModel.
 #include "model/controls/ControlModel.h"
 
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/ObjectDisposedException.h"
 #include "model/contracts/IWidget.h"
 #include "presentation/ScreenHelper.h"

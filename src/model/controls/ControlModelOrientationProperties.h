@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/controls/ControlPositionData.h"
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 #include "model/enums/ControlType.h"
 
 #include <memory>

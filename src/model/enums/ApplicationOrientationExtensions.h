@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 
 namespace PVA::Core::Models {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/events/catalogue/LayoutEvents.h"
 #include "foundation/logging/ApplicationLogger.h"
-#include "foundation/widgets/WidgetExtensions.h"
-#include "foundation/widgets/WidgetUtils.h"
+#include "model/widgets/WidgetExtensions.h"
+#include "model/layouts/WidgetVisibility.h"
 #include "link/info/WidgetInfo.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IWidget.h"
@@ -160,7 +160,7 @@ std::vector<std::shared_ptr<IWidget>> LayoutModel::GetVisibleWidgets() const
 {
     std::vector<std::shared_ptr<IWidget>> visible;
     for (const auto& widget : children_) {
-        if (PVA::Core::WidgetUtils::CanDisplayWidget(widget)) {
+        if (WidgetVisibility::CanDisplayWidget(widget)) {
             visible.push_back(widget);
         }
     }

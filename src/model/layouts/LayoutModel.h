@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/contracts/ILayout.h"
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 
 #include <memory>
 #include <string>

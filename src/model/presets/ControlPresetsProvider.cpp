@@ -1,10 +1,10 @@
 #include "model/presets/ControlPresetsProvider.h"
 
-#include "foundation/events/catalogue/NetworkEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "link/info/WidgetInfo.h"
 #include "model/InvalidEnumArgumentException.h"
 #include "model/controls/ControlModel.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 
 #include <algorithm>
 #include <cmath>

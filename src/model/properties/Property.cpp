@@ -2,7 +2,7 @@
 
 #include "model/ObjectDisposedException.h"
 #include "model/controls/ControlModel.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 #include "presentation/ControlHelper.h"
 
 #include <algorithm>

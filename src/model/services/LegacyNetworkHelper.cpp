@@ -3,15 +3,15 @@
 #include "engine/media/TextureCodec.h"
 #include "foundation/assets/TextureStaticFactory.h"
 #include "foundation/text/StringExtend.h"
-#include "foundation/widgets/WidgetUtils.h"
+#include "foundation/view/IPVAController.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
 #include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
-#include "model/enums/EnumText.h"
-#include "model/services/GuidText.h"
+#include "foundation/utils/EnumText.h"
+#include "foundation/utils/GuidText.h"
 #include "network/ControlParamItemFactory.h"
 #include "plugins/ControlMacrotypeManager.h"
-#include "presentation/LayoutUtils.h"
 
 
 namespace PVA::Core::Services {
@@ -43,10 +43,12 @@ NetworkCore::ControlParamItem LegacyNetworkHelper::CreateControlParam(const Mode
                                                                       const Models::IAttribute& attribute,
                                                                       const std::string& controlParamValue)
 {
-    const auto layout = PVA::GUI::LayoutUtils::GetActiveLayout();
+    const auto* pva = Controllers::IPVAController::Instance();
+    const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+    const auto widget = pva ? pva->GetCurrentWidget() : nullptr;
     const auto* macrotypes = PVA::Network::ControlMacrotypeManager::Instance();
     return PVA::Network::ControlParamItemFactory::Create(
-        layout ? NetworkCore::InfoText(layout->Uid()) : std::nullopt, WidgetUtils::GetCurrentWidgetUid(), control.Uid(),
+        layout ? NetworkCore::InfoText(layout->Uid()) : std::nullopt, widget ? widget->Uid() : std::string(), control.Uid(),
         Models::EnumText(control.GetControlType()), macrotypes ? macrotypes->GetControlParamUid(control, attribute) : std::string(),
         Models::AttributeExtensions::GetAttributeParamName(attribute), controlParamValue, "string[]");
 }

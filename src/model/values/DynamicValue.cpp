@@ -1,6 +1,6 @@
 #include "model/values/DynamicValue.h"
 
-#include "model/values/NumberText.h"
+#include "foundation/utils/NumberText.h"
 
 #include <array>
 #include <cstdio>

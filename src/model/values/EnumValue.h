@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/utils/TypeIdentity.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "model/values/GSize.h"
 
-#include "model/values/NumberText.h"
+#include "foundation/utils/NumberText.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "model/values/Range.h"
 
-#include "model/values/NumberText.h"
+#include "foundation/utils/NumberText.h"
 
 namespace PVA::Core::Models {
 

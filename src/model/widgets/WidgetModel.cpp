@@ -2,7 +2,7 @@
 
 #include "foundation/events/catalogue/LayoutEvents.h"
 #include "foundation/logging/AppLogger.h"
-#include "foundation/widgets/WidgetExtensions.h"
+#include "model/widgets/WidgetExtensions.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IProperty.h"

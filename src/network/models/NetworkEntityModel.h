@@ -2,7 +2,7 @@
 
 #include "engine/scene/Vector2.h"
 #include "model/controls/ControlPositionData.h"
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 #include "model/enums/ControlType.h"
 #include "model/values/GSize.h"
 #include "network/models/NetworkEntityModelFilter.h"

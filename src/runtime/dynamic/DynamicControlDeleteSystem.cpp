@@ -1,7 +1,7 @@
 #include "runtime/dynamic/DynamicControlDeleteSystem.h"
 
 #include "foundation/logging/ILogger.h"
-#include "foundation/view/ApplicationController.h"
+#include "foundation/view/IApplicationController.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/DynamicControlData.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
@@ -70,7 +70,7 @@ void DynamicControlDeleteSystem::DeleteDynamicControl(const std::string& cluster
         target->Facade()->SetViewActive(false);
     }
     if (ControlRoleExtensions::IsSlave(target->ControlRole())) {
-        if (auto* application = PVA::Core::Controllers::ApplicationController::Instance()) {
+        if (auto* application = PVA::Core::Controllers::IApplicationController::Instance()) {
             application->DeleteControl(target);
         } else {
             logger_.LogError("[DeleteDynamicControl] No application controller to delete the copy " + target->Uid() + " with.");

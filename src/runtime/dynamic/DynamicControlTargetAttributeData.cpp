@@ -1,6 +1,6 @@
 #include "runtime/dynamic/DynamicControlTargetAttributeData.h"
 
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 
 namespace PVA::Control::Dynamic {
 

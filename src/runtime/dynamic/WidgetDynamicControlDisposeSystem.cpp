@@ -1,6 +1,6 @@
 #include "runtime/dynamic/WidgetDynamicControlDisposeSystem.h"
 
-#include "foundation/widgets/WidgetExtensions.h"
+#include "model/widgets/WidgetExtensions.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 

@@ -1,6 +1,6 @@
 #include "engine/storage/SaveFileStore.h"
 #include "foundation/account/UserAccountData.h"
-#include "foundation/account/UserAccountUtils.h"
+#include "app/account/UserAccountUtils.h"
 #include "foundation/account/UserPrivilegeException.h"
 #include "foundation/account/UserPrivilegeService.h"
 #include "menus/SettingsMenu.h"

@@ -4,7 +4,7 @@
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/commands/InfoDialogData.h"
 #include "foundation/events/catalogue/AppEvents.h"
-#include "foundation/version/AppEntityModel.h"
+#include "app/version/AppEntityModel.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "foundation/widgets/ModeFixture.h"
 
 #include "engine/log/LogCapture.h"
-#include "foundation/editing/EditorWidgetPropertySaveTracker.h"
+#include "app/editing/EditorWidgetPropertySaveTracker.h"
 #include "model/attributes/AttributeKinds.h"
 #include "model/properties/Property.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"

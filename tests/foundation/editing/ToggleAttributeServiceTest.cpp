@@ -1,6 +1,6 @@
 #include "model/widgets/WidgetTestKit.h"
 
-#include "foundation/editing/ToggleAttributeService.h"
+#include "app/editing/ToggleAttributeService.h"
 #include "model/values/AttributeValue.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "foundation/widgets/ModeFixture.h"
 
-#include "foundation/editing/WidgetNameService.h"
+#include "app/editing/WidgetNameService.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
 
 namespace ModeTest {

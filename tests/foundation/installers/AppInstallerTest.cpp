@@ -10,11 +10,11 @@
 #include "engine/storage/SaveFileStore.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/AppEvents.h"
-#include "foundation/installers/AppInstaller.h"
-#include "foundation/power/IRenderingOptimization.h"
-#include "foundation/settings/SettingsManager.h"
+#include "app/installers/AppInstaller.h"
+#include "app/power/IRenderingOptimization.h"
+#include "app/settings/SettingsManager.h"
 #include "foundation/states/StateManager.h"
-#include "foundation/states/ViewStateController.h"
+#include "editor/states/ViewStateController.h"
 #include "network/states/NetworkStateController.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveFileStore.h"
 #include "foundation/assets/StreamingAssets.h"
-#include "foundation/installers/AppInstaller.h"
-#include "foundation/power/IRenderingOptimization.h"
+#include "app/installers/AppInstaller.h"
+#include "app/power/IRenderingOptimization.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "foundation/logging/AppLogger.h"
 #include "foundation/logging/ApplicationLogger.h"
 #include "foundation/logging/NetworkLogger.h"
-#include "foundation/logging/PvwLogCacheService.h"
+#include "app/logging/PvwLogCacheService.h"
 #include "foundation/logging/TestLogger.h"
 #include "foundation/utils/NotImplementedException.h"
 

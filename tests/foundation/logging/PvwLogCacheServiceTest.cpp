@@ -3,7 +3,7 @@
 #include "foundation/logging/ApplicationLogger.h"
 #include "foundation/logging/LogCacheFile.h"
 #include "foundation/logging/NetworkLogger.h"
-#include "foundation/logging/PvwLogCacheService.h"
+#include "app/logging/PvwLogCacheService.h"
 #include "network/NetworkController.h"
 
 #include <algorithm>

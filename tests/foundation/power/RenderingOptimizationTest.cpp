@@ -2,9 +2,9 @@
 
 #include "engine/scene/EventHandlers.h"
 #include "foundation/events/catalogue/AppEvents.h"
-#include "foundation/events/catalogue/NetworkEvents.h"
-#include "foundation/power/RenderingOptimization.h"
-#include "foundation/power/RenderingOptimizationController.h"
+#include "network/events/NetworkEvents.h"
+#include "app/power/RenderingOptimization.h"
+#include "app/power/RenderingOptimizationController.h"
 #include "link/session/ServerCallbackInfo.h"
 #include "network/events/NetworkConnectionChangedEvent.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/storage/SaveFileStore.h"
 #include "foundation/events/catalogue/AppEvents.h"
-#include "foundation/power/DimmerScreen.h"
-#include "foundation/power/ScreenDimmerService.h"
+#include "app/power/DimmerScreen.h"
+#include "app/power/ScreenDimmerService.h"
 #include "menus/SettingsMenu.h"
 
 #include <filesystem>

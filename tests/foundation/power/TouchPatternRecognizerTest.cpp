@@ -1,6 +1,6 @@
 #include "PowerFixture.h"
 
-#include "foundation/power/TouchPatternRecognizer.h"
+#include "app/power/TouchPatternRecognizer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "foundation/states/SingletonStateController.h"
 #include "foundation/states/StateController.h"
 #include "foundation/states/TypedState.h"
-#include "foundation/states/ViewStateController.h"
+#include "editor/states/ViewStateController.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/container/Container.h"
 #include "engine/container/ResolveError.h"
 #include "foundation/states/StateManager.h"
-#include "foundation/states/ViewStateController.h"
+#include "editor/states/ViewStateController.h"
 #include "network/states/NetworkState.h"
 #include "network/states/NetworkStateController.h"
 #include "panels/states/EditorAttributePanelStateController.h"

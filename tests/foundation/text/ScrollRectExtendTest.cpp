@@ -1,7 +1,7 @@
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/tween/TweenManager.h"
-#include "foundation/text/ScrollRectExtend.h"
+#include "toolkit/ScrollRectExtend.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
 
 #include <gtest/gtest.h>

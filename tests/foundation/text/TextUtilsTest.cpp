@@ -1,7 +1,7 @@
 #include "foundation/text/HexConverter.h"
 #include "foundation/text/InputFieldExtensions.h"
 #include "foundation/text/StringExtend.h"
-#include "foundation/text/TextLookupService.h"
+#include "model/services/TextLookupService.h"
 #include "foundation/text/UiTextHelper.h"
 
 #include <gtest/gtest.h>

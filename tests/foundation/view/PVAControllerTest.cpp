@@ -2,11 +2,11 @@
 
 #include "editor/controllers/EditorController.h"
 #include "foundation/account/UserAccountData.h"
-#include "foundation/events/catalogue/EditorEvents.h"
+#include "editor/events/EditorEvents.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
-#include "foundation/events/catalogue/NetworkEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
-#include "foundation/view/ApplicationController.h"
+#include "app/view/ApplicationController.h"
 #include "link/info/LayoutInfo.h"
 #include "model/ModelTestKit.h"
 

@@ -1,7 +1,7 @@
 #include "foundation/commands/NeighbourFakes.h"
 
-#include "foundation/view/ToggleBarInnerButtonsPropertySyncer.h"
-#include "foundation/view/WidgetDuplicateController.h"
+#include "app/view/ToggleBarInnerButtonsPropertySyncer.h"
+#include "app/view/WidgetDuplicateController.h"
 #include "link/info/WidgetInfo.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/values/AttributeValue.h"

@@ -6,11 +6,11 @@
 #include "engine/scene/SvgImage.h"
 #include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/assets/SvgIconBundle.h"
-#include "foundation/power/DimmerScreen.h"
+#include "app/power/DimmerScreen.h"
 #include "foundation/preload/PreloaderView.h"
-#include "foundation/views/DimmerScreenTemplate.h"
+#include "app/views/DimmerScreenTemplate.h"
 #include "foundation/views/PreloaderTemplates.h"
-#include "foundation/views/ViewTemplateCatalogue.h"
+#include "app/views/ViewTemplateCatalogue.h"
 #include "shell/GUIView.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "foundation/account/UserAccountData.h"
-#include "foundation/widgets/PropertyHelper.h"
+#include "app/widgets/PropertyHelper.h"
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "toolkit/ControlPropertyUiSettings.h"

@@ -8,9 +8,9 @@
 #include "foundation/app/AppModeState.h"
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/states/StateManager.h"
-#include "foundation/view/LayoutLoader.h"
-#include "foundation/view/PVAController.h"
-#include "foundation/view/WidgetChooser.h"
+#include "app/view/LayoutLoader.h"
+#include "app/view/PVAController.h"
+#include "app/view/WidgetChooser.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetTestKit.h"
 

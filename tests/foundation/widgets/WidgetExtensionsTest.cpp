@@ -2,9 +2,9 @@
 
 #include "engine/container/Container.h"
 #include "engine/container/ResolveError.h"
-#include "foundation/widgets/GridManager.h"
-#include "foundation/widgets/LayoutExtensions.h"
-#include "foundation/widgets/WidgetExtensions.h"
+#include "app/widgets/GridManager.h"
+#include "model/widgets/LayoutExtensions.h"
+#include "model/widgets/WidgetExtensions.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "presentation/GridHelper.h"

@@ -6,7 +6,7 @@
 #include "engine/media/TextureCodec.h"
 #include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/text/StringExtend.h"
-#include "foundation/widgets/WidgetUtils.h"
+#include "app/widgets/WidgetUtils.h"
 #include "network/LocalStorageService.h"
 #include "presentation/AssetDataFileHelper.h"
 #include "presentation/AssetDataFileManager.h"

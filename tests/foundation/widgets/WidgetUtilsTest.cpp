@@ -3,10 +3,10 @@
 #include "foundation/account/UserAccountData.h"
 #include "foundation/account/UserPrivilegeService.h"
 #include "foundation/commands/BinaryDialogData.h"
-#include "foundation/controllers/HiddenWidgetController.h"
-#include "foundation/events/catalogue/EditorEvents.h"
+#include "app/controllers/HiddenWidgetController.h"
+#include "editor/events/EditorEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
-#include "foundation/widgets/WidgetUtils.h"
+#include "app/widgets/WidgetUtils.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "foundation/events/EventManager.h"
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/kinds/KindsTestKit.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/widgets/WidgetTestKit.h"
 
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/controls/ControlFilter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "../ModelTestKit.h"
 
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/ObjectDisposedException.h"
 #include "model/controls/ControlVisibilityChangedEvent.h"
 #include "presentation/ScreenHelper.h"

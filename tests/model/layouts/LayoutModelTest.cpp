@@ -1,7 +1,7 @@
 #include "model/widgets/WidgetTestKit.h"
 
 #include "engine/container/Container.h"
-#include "foundation/controllers/HiddenWidgetController.h"
+#include "app/controllers/HiddenWidgetController.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/layouts/LayoutFactory.h"

@@ -1,6 +1,6 @@
 #include "model/presets/PresetTestKit.h"
 
-#include "foundation/events/catalogue/NetworkEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "foundation/logging/TestLogger.h"
 #include "model/InvalidEnumArgumentException.h"
 #include "model/presets/ControlPresetsProvider.h"

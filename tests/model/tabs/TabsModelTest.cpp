@@ -1,5 +1,5 @@
 #include "editor/commands/SetAttributeValueCommand.h"
-#include "foundation/events/catalogue/EditorEvents.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "model/kinds/KindsTestKit.h"
 
 #include <gtest/gtest.h>

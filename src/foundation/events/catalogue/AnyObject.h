@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/utils/TypeIdentity.h"
-#include "model/values/NumberText.h"
+#include "foundation/utils/NumberText.h"
 
 #include <any>
 #include <concepts>

@@ -10,7 +10,7 @@
 #include "foundation/events/catalogue/AndroidNativeUiElementAttribute.h"
 #include "foundation/events/catalogue/ApplicationStateType.h"
 #include "foundation/utils/TypeIdentity.h"
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 
 #include <array>
 #include <cstdint>

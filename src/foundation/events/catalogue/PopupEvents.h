@@ -1,6 +1,6 @@
 #pragma once
 
-// Popup, hint and toast events.
+// Popup, list-hint and toast events.
 
 #include "engine/scene/Handle.h"
 #include "foundation/events/EventBase.h"
@@ -10,7 +10,6 @@
 #include "foundation/events/catalogue/DialogPopupData.h"
 #include "foundation/events/catalogue/PopupType.h"
 #include "foundation/events/catalogue/ToastContextType.h"
-#include "shell/HintModel.h"
 
 #include <array>
 #include <cstdint>
@@ -93,21 +92,6 @@ class ControlSettingsPopupEvent : public MerrowinLab::Events::EventBase<ControlS
 public:
     using SignalData = ControlSettingsPopupEventSignalData;
     using SignalAction = ControlSettingsPopupEventSignalAction;
-};
-
-// The payload of CreateHintEvent.
-struct CreateHintEventSignalData {
-    PVA::GUI::HintModel::HintText Text;
-    engine::ObjectHandle Target;
-
-    CreateHintEventSignalData() = default;
-    CreateHintEventSignalData(PVA::GUI::HintModel::HintText text, engine::ObjectHandle target) : Text(std::move(text)), Target(std::move(target)) {}
-};
-
-// Show a hint pointing at an on-screen rectangle.
-class CreateHintEvent : public MerrowinLab::Events::EventBase<CreateHintEvent, CreateHintEventSignalData> {
-public:
-    using SignalData = CreateHintEventSignalData;
 };
 
 // The payload of CreateListHintEvent.

@@ -5,7 +5,7 @@
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 #include "plugins/ControlMacrotypeManager.h"
 
 #include <exception>

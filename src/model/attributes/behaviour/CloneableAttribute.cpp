@@ -1,6 +1,6 @@
 #include "model/attributes/behaviour/CloneableAttribute.h"
 
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/ControlFacade.h"

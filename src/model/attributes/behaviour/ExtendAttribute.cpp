@@ -1,7 +1,7 @@
 #include "model/attributes/behaviour/ExtendAttribute.h"
 
 #include "editor/controllers/GridController.h"
-#include "foundation/events/catalogue/ControlEvents.h"
+#include "model/events/ControlEvents.h"
 #include "model/controls/ControlModel.h"
 
 namespace PVA::Core::Models {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Color.h"
 #include "model/controls/ControlModel.h"
-#include "model/enums/ApplicationOrientation.h"
+#include "foundation/app/ApplicationOrientation.h"
 #include "model/values/GSize.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "foundation/logging/AppLogger.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/kinds/ControlKinds.h"
-#include "model/enums/EnumText.h"
+#include "foundation/utils/EnumText.h"
 
 namespace PVA::Core::Models {
 

@@ -3,7 +3,7 @@
 #include "editor/commands/SetAttributeValueCommand.h"
 #include "editor/controllers/ControlsCloneController.h"
 #include "editor/controllers/GridController.h"
-#include "foundation/events/catalogue/EditorEvents.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/BankersRounding.h"
 #include "model/contracts/IAttribute.h"

@@ -4,7 +4,7 @@
 #include "editor/controllers/ControlsCloneController.h"
 #include "editor/controllers/GridController.h"
 #include "foundation/app/AppModeType.h"
-#include "foundation/events/catalogue/EditorEvents.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/utils/EnumUtils.h"

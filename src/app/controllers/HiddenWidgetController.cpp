@@ -1,0 +1,63 @@
+#include "app/controllers/HiddenWidgetController.h"
+
+#include "foundation/events/catalogue/LayoutEvents.h"
+#include "network/events/NetworkEvents.h"
+#include "foundation/logging/AppLogger.h"
+#include "app/view/PVAController.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "network/INetworkWidgetRequests.h"
+
+namespace PVA::Core::Controllers {
+
+HiddenWidgetController::~HiddenWidgetController() { Dispose(); }
+
+void HiddenWidgetController::Initialize()
+{
+    Signals::ActionCommandEvent::Unsubscribe(this, &HiddenWidgetController::OnActionCommandSignal);
+    Signals::ActionCommandEvent::Subscribe(this, &HiddenWidgetController::OnActionCommandSignal);
+}
+
+void HiddenWidgetController::Dispose()
+{
+    Signals::ActionCommandEvent::Unsubscribe(this, &HiddenWidgetController::OnActionCommandSignal);
+}
+
+void HiddenWidgetController::OnActionCommandSignal(const Signals::ActionCommandEventSignalData& data)
+{
+    if (data.CommandObject.CommandType != Network::ActionCommandParser::CommandType::DisplayHiddenWidgets) {
+        return;
+    }
+    SetDisplayHiddenWidgets(!DisplayHiddenWidgets());
+    if (auto* network = Network::INetworkWidgetRequests::Instance()) {
+        network->StartNetworkPreloader();
+    }
+    if (DisplayHiddenWidgets()) {
+        Signals::LayoutRefreshEvent::Invoke();
+    } else {
+        RequestFirstPinnedWidget();
+    }
+}
+
+void HiddenWidgetController::RequestFirstPinnedWidget()
+{
+    auto* pva = PVAController::Instance();
+    const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+    std::shared_ptr<Models::IWidget> pinned;
+    if (layout) {
+        for (const auto& widget : layout->GetVisibleWidgets()) {
+            if (widget->IsPinned()) {
+                pinned = widget;
+                break;
+            }
+        }
+    }
+    auto* network = Network::INetworkWidgetRequests::Instance();
+    if (!pinned || pinned->Uid().empty() || !network) {
+        MerrowinLab::Utils::AppLogger::PrintError(NoWidgetError);
+        return;
+    }
+    network->SendToPvwEventGetWidget(pinned->Uid(), layout->Uid());
+}
+
+} // namespace PVA::Core::Controllers

@@ -1,0 +1,57 @@
+#include "app/editing/WidgetNameService.h"
+
+#include "foundation/events/catalogue/LayoutEvents.h"
+#include "app/view/PVAController.h"
+#include "app/widgets/WidgetUtils.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+
+namespace PVA::Core::Services {
+
+namespace {
+
+bool InEditor() { return WidgetUtils::CurrentAppMode() == States::AppModeType::Editor; }
+
+} // namespace
+
+WidgetNameService::WidgetNameService(Controllers::PVAController& pvaController) : pvaController_(pvaController)
+{
+    Signals::LayoutActiveEvent::Subscribe(this, &WidgetNameService::OnLayoutActive);
+    LayoutActiveWidgetChangedEvent::Subscribe(this, &WidgetNameService::OnActiveWidgetChanged);
+}
+
+WidgetNameService::~WidgetNameService()
+{
+    Signals::LayoutActiveEvent::Unsubscribe(this, &WidgetNameService::OnLayoutActive);
+    LayoutActiveWidgetChangedEvent::Unsubscribe(this, &WidgetNameService::OnActiveWidgetChanged);
+}
+
+void WidgetNameService::OnLayoutActive(const Signals::LayoutActiveEventSignalData&)
+{
+    if (InEditor() || !pvaController_.HasActiveLayout()) {
+        return;
+    }
+    const auto layout = pvaController_.GetActiveLayoutModel();
+    if (layout && layout->IsDisposed()) {
+        return;
+    }
+    RememberActiveWidget();
+}
+
+void WidgetNameService::OnActiveWidgetChanged(const LayoutActiveWidgetChangedEventData&)
+{
+    if (!InEditor()) {
+        RememberActiveWidget();
+    }
+}
+
+void WidgetNameService::RememberActiveWidget()
+{
+    const auto layout = pvaController_.GetActiveLayoutModel();
+    const auto widget = layout ? layout->GetActiveWidget() : nullptr;
+    if (widget && widget->Uid() != lastActiveWidget_) {
+        lastActiveWidget_ = widget->Uid();
+    }
+}
+
+} // namespace PVA::Core::Services

@@ -1,0 +1,173 @@
+#include "app/installers/AppInstaller.h"
+
+#include "engine/container/Container.h"
+#include "engine/log/PlatformLog.h"
+#include "engine/loop/Application.h"
+#include "app/AppManager.h"
+#include "foundation/app/AppPauseHandler.h"
+#include "foundation/app/AppStateController.h"
+#include "app/commands/ExitAppListener.h"
+#include "app/controllers/HiddenWidgetController.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "app/installers/ControllersInstaller.h"
+#include "app/installers/FactoriesInstaller.h"
+#include "app/installers/ModelsInstaller.h"
+#include "app/installers/NetworkInstaller.h"
+#include "app/installers/ServicesInstaller.h"
+#include "app/installers/TweenerInstaller.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/logging/ApplicationLogger.h"
+#include "foundation/logging/LoggerType.h"
+#include "foundation/logging/NetworkLogger.h"
+#include "app/logging/PvwLogCacheService.h"
+#include "app/power/IRenderingOptimization.h"
+#include "app/power/RenderingOptimizationController.h"
+#include "foundation/preload/PreloaderManager.h"
+#include "foundation/settings/AndroidSettingsInstaller.h"
+#include "app/settings/AppInstallerSettings.h"
+#include "app/settings/AppSettingsInstaller.h"
+#include "app/settings/GuiSettingsInstaller.h"
+#include "foundation/settings/InputInstaller.h"
+#include "foundation/settings/PluginSettingsInstaller.h"
+#include "app/settings/SettingsManager.h"
+#include "app/settings/ToastrSettingsInstaller.h"
+#include "foundation/states/StateManager.h"
+#include "app/widgets/GridManager.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/UiVersionService.h"
+
+namespace PVA::Installers {
+
+using Core::Services::ApplicationLogger;
+using Core::Services::ILogger;
+using Core::Services::LoggerType;
+using Core::Services::NetworkLogger;
+
+AppInstaller::AppInstaller(engine::Application& application, const std::filesystem::path& settingsFolder,
+    bool enableLogging, Core::Services::IRenderingOptimization& renderingOptimization)
+    : application_(application),
+      renderingOptimization_(renderingOptimization),
+      settingsFolder_(settingsFolder),
+      enableLogging_(enableLogging)
+{
+}
+
+AppInstaller::~AppInstaller() = default;
+
+// The app's binding order. Subsystems join at their place in this list as they are built.
+void AppInstaller::InstallBindings(engine::Container& container)
+{
+    InstallSettings(container);
+
+    engine::PlatformLog::SetEnabled(enableLogging_);
+    application_.SetRunInBackground(true);
+    Network::UiVersionService::SetAppVersion(application_.Version());
+
+    InstallManagers(container);
+    container.Bind<Network::ControlMacrotypeManager>()
+        .FromMethod<Network::ControlMacrotypeManager>([](engine::Container& c) {
+            return std::make_shared<Network::ControlMacrotypeManager>(c.Resolve<Network::ControlMacrotypeDataDistributor>(),
+                                                                     c.Resolve<AppInstallerSettings>().MacrotypeFilePath);
+        })
+        .AsSingle()
+        .NonLazy();
+    settingsManager_ = std::make_unique<Core::SettingsManager>(container);
+
+    container.Bind<Core::Services::IRenderingOptimization>().FromInstance(renderingOptimization_);
+    container.Bind<Core::Services::RenderingOptimizationController>()
+        .FromMethod<Core::Services::RenderingOptimizationController>([](engine::Container& c) {
+            return std::make_shared<Core::Services::RenderingOptimizationController>(
+                c.Resolve<Core::Services::IRenderingOptimization>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::AppManager>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::HiddenWidgetController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::ExitAppListener>().AsSingle().NonLazy();
+
+    container.Install<NetworkInstaller>();
+    container.Install<ModelsInstaller>();
+    container.Install<TweenerInstaller>();
+    // SignalsInstaller binds nothing.
+    container.Install<FactoriesInstaller>();
+    container.Install<ControllersInstaller>();
+    container.Install<ServicesInstaller>();
+    // FacadesInstaller and GuiInstaller come here with the presentation and GUI subsystems.
+
+    InstallLogger(container);
+}
+
+void AppInstaller::InstallSettings(engine::Container& container)
+{
+    // Each reads its record file now; the records are bound as instances these installers own.
+    settingsInstallers_.push_back(std::make_unique<AppSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<GuiSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<InputInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<ToastrSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<AndroidSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<PluginSettingsInstaller>(settingsFolder_));
+    for (auto& installer : settingsInstallers_) {
+        container.Install(*installer);
+    }
+}
+
+void AppInstaller::InstallManagers(engine::Container& container)
+{
+    Core::StateManager::SetContainer(&container);
+    Core::GridManager::SetContainer(&container);
+    Core::Services::PreloaderManager::SetContainer(&container);
+    container.Bind<engine::Application>().FromInstance(application_);
+    pauseHandler_ = std::make_unique<Core::Controllers::AppPauseHandler>(application_);
+}
+
+void AppInstaller::InstallLogger(engine::Container& container)
+{
+    container.Bind<ILogger, ApplicationLogger>()
+        .FromMethod<ApplicationLogger>([](engine::Container& c) {
+            return std::make_shared<ApplicationLogger>(c.Resolve<engine::IClock>());
+        })
+        .AsSingle();
+    container.Bind<ILogger, NetworkLogger>()
+        .WithId(LoggerType::Network)
+        .FromMethod<NetworkLogger>([](engine::Container& c) {
+            return std::make_shared<NetworkLogger>(c.Resolve<engine::IClock>(), c.Resolve<Core::PvwLogCacheService>());
+        })
+        .AsSingle();
+}
+
+void AppInstaller::OnComposed(engine::Container& container)
+{
+    appStateController_ = &container.Resolve<Core::Controllers::AppStateController>();
+    pauseHandler_->AttachAppStateController(appStateController_);
+}
+
+void AppInstaller::Detach()
+{
+    if (pauseHandler_) {
+        pauseHandler_->AttachAppStateController(nullptr);
+    }
+    appStateController_ = nullptr;
+    Core::StateManager::SetContainer(nullptr);
+    Core::GridManager::SetContainer(nullptr);
+    Core::Services::PreloaderManager::SetContainer(nullptr);
+}
+
+void AppInstaller::ReceiveClientIp(const std::string& ip)
+{
+    if (!ip.empty()) {
+        Core::NativeDeviceIpAddressReceivedEvent::Invoke(ip);
+    }
+}
+
+void AppInstaller::ReceiveSpellCheckSuggestion(const std::string& word)
+{
+    MerrowinLab::Utils::AppLogger::Print("Spell check suggestion: " + word);
+}
+
+void AppInstaller::FireDeviceBackButtonClick()
+{
+    Core::Signals::DeviceBackButtonClickEvent::Invoke();
+}
+
+} // namespace PVA::Installers

@@ -1,0 +1,107 @@
+#include "app/installers/ControllersInstaller.h"
+
+#include "editor/states/EditorStateController.h"
+#include "editor/states/GridStateController.h"
+#include "editor/states/PresetEditorStateController.h"
+#include "engine/container/Container.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "foundation/android/AndroidController.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/app/AppStateController.h"
+#include "app/installers/ViewLayerRoot.h"
+#include "foundation/logging/ILogger.h"
+#include "foundation/settings/AndroidSettingsInstallerSettings.h"
+#include "foundation/settings/ControllersInstallerSettings.h"
+#include "editor/states/ViewStateController.h"
+#include "editor/controllers/AttributeController.h"
+#include "editor/controllers/EditorAccessController.h"
+#include "editor/controllers/WidgetController.h"
+#include "foundation/preload/IPreloader.h"
+#include "app/view/ApplicationController.h"
+#include "foundation/view/ILayoutRenderingService.h"
+#include "app/view/LayoutLoader.h"
+#include "app/view/PVAController.h"
+#include "app/view/WidgetChooser.h"
+#include "presentation/LayoutWidgetCacheService.h"
+#include "presentation/PVAView.h"
+#include "presentation/IControlFacadeFactory.h"
+#include "presentation/WidgetFacade.h"
+#include "app/views/ViewTemplateCatalogue.h"
+#include "network/FromNetworkPropertyChanger.h"
+#include "network/states/NetworkStateController.h"
+#include "panels/states/EditorAttributePanelStateController.h"
+#include "shell/GUIView.h"
+#include "shell/states/ActionBarStateController.h"
+#include "shell/states/IconPickerStateController.h"
+#include "shell/states/NavigationDrawerStateController.h"
+#include "shell/states/ToolBarStateController.h"
+
+namespace PVA::Installers {
+
+namespace {
+
+// The state machines, all built at start, in this order.
+void InstallStates(engine::Container& container)
+{
+    using namespace Core::Controllers;
+    using Core::ViewStateController;
+    container.BindInterfacesAndSelfTo<AppStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GridStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<EditorStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<AppModeStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<AppOrientationStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::ToolBarStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ViewStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::ActionBarStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::IconPickerStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::EditorAttributePanelStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Network::NetworkStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<PresetEditorStateController>().AsSingle().NonLazy();
+}
+
+} // namespace
+
+void ControllersInstaller::InstallBindings(engine::Container& container)
+{
+    container.Bind<Core::AndroidController>()
+        .FromMethod<Core::AndroidController>([](engine::Container& c) {
+            return std::make_shared<Core::AndroidController>(
+                c.Resolve<Core::Services::ILogger>(), c.Resolve<AndroidSettingsInstallerSettings>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::PVAController, Core::Controllers::IWidgetCreator>().AsSingle();
+    container.Bind<GUI::WidgetFacade::Factory>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Controllers::WidgetController>().AsSingle().NonLazy();
+    container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
+    container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
+    container.Bind<Core::Controllers::AttributeController>().AsSingle();
+    container.BindInterfacesAndSelfTo<GUI::LayoutWidgetCacheService, GUI::ILayoutWidgetCacheService>().AsSingle();
+    container.Bind<Core::Controllers::LayoutLoader>().AsSingle();
+    // The view layers, in drawing order: PVAView, EditorView, then GUIView on top.
+    container.Bind<GUI::PVAView>()
+        .FromMethod<GUI::PVAView>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            return GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::PVAView>(
+                scene, c.Resolve<ControllersInstallerSettings>().PVATemplate, &ViewLayerRoot::GetCanvasContext(scene));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::GUIView>()
+        .FromMethod<GUI::GUIView>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            return GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::GUIView>(
+                scene, c.Resolve<ControllersInstallerSettings>().GUITemplate, &ViewLayerRoot::GetCanvasContext(scene));
+        })
+        .AsSingle()
+        .NonLazy();
+    // After the layers: its busy indicator's view goes into the same group, above them.
+    container.Bind<Core::Controllers::EditorAccessController>().AsSingle().NonLazy();
+    InstallStates(container);
+}
+
+} // namespace PVA::Installers

@@ -1,0 +1,178 @@
+#include "app/installers/ServicesInstaller.h"
+
+#include "engine/container/Container.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "app/editing/ToggleAttributeService.h"
+#include "app/installers/ViewLayerRoot.h"
+#include "foundation/logging/ILogger.h"
+#include "app/power/IRenderingOptimization.h"
+#include "app/power/ScreenDimmerService.h"
+#include "foundation/preload/ControlPreloader.h"
+#include "foundation/preload/EditorPreloader.h"
+#include "foundation/preload/GuiGlobalPreloader.h"
+#include "foundation/preload/GuiLocalPreloader.h"
+#include "foundation/preload/PVWPreloader.h"
+#include "foundation/preload/PreloaderView.h"
+#include "foundation/preload/TaskService.h"
+#include "shell/GuiInstallerSettings.h"
+#include "foundation/settings/NetworkInstallerSettings.h"
+#include "foundation/settings/ServicesInstallerSettings.h"
+#include "app/views/ViewTemplateCatalogue.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/SaveFileStore.h"
+#include "engine/scene/tween/TweenManager.h"
+#include "shell/GUIView.h"
+#include "menus/SettingsMenu.h"
+#include "foundation/logging/LoggerType.h"
+#include "foundation/logging/NetworkLogger.h"
+#include "app/logging/PvwLogCacheService.h"
+#include "link/device/DeviceFacts.h"
+#include "model/presets/ControlPresetsProvider.h"
+#include "network/HttpsLogService.h"
+#include "network/LocalStorageService.h"
+#include "editor/controllers/AttributeController.h"
+#include "network/FromNetworkPropertyChanger.h"
+#include "presentation/AssetDataFileManager.h"
+#include "presentation/LayoutRenderingService.h"
+#include "app/editing/WidgetNameService.h"
+#include "app/view/PVAController.h"
+#include "foundation/app/AppModeStateController.h"
+#include "app/editing/EditorWidgetPropertySaveTracker.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/UiVersionService.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace PVA::Installers {
+
+namespace {
+
+using Core::Services::PreloaderType;
+using Core::Services::PreloaderView;
+
+// Each kind over its own view; the time-out is the desktop wait of the network settings.
+template <class Kind>
+std::shared_ptr<Kind> MakePreloader(engine::Container& c, PreloaderType type)
+{
+    const int timeout = c.Resolve<NetworkInstallerSettings>().PvwTimeoutSeconds;
+    auto& view = c.Resolve<PreloaderView>(type);
+    auto& scheduler = c.Resolve<engine::Scheduler>();
+    if constexpr (std::is_same_v<Kind, Core::Services::EditorPreloader>) {
+        return std::make_shared<Kind>(view, c.Resolve<engine::TweenManager>(), scheduler, timeout);
+    } else if constexpr (std::is_same_v<Kind, Core::Services::ControlPreloader>) {
+        return std::make_shared<Kind>(view, c.Resolve<GUI::GUIView>().Owner(), scheduler, timeout);
+    } else {
+        return std::make_shared<Kind>(view, scheduler, timeout);
+    }
+}
+
+template <class Kind>
+engine::BindingBuilder<Core::Services::IPreloader> BindPreloader(engine::Container& container, PreloaderType type)
+{
+    auto binding = container.Bind<Core::Services::IPreloader>();
+    binding.WithId(type).template FromMethod<Kind>([type](engine::Container& c) { return MakePreloader<Kind>(c, type); });
+    return binding;
+}
+
+void InstallPreloaders(engine::Container& container)
+{
+    BindPreloader<Core::Services::GuiGlobalPreloader>(container, PreloaderType::GuiGlobal).AsSingle();
+    BindPreloader<Core::Services::GuiLocalPreloader>(container, PreloaderType::GuiLocal).AsTransient();
+    BindPreloader<Core::Services::PVWPreloader>(container, PreloaderType::Pvw).AsSingle();
+    BindPreloader<Core::Services::ControlPreloader>(container, PreloaderType::Control).AsSingle();
+    BindPreloader<Core::Services::EditorPreloader>(container, PreloaderType::Editor).AsSingle();
+}
+
+// One view per kind, from the template the services settings name, under the view layers' group.
+void InstallPreloaderViews(engine::Container& container)
+{
+    const std::pair<PreloaderType, std::string ServicesInstallerSettings::*> views[] = {
+        {PreloaderType::GuiGlobal, &ServicesInstallerSettings::GuiPreloaderTemplate},
+        {PreloaderType::GuiLocal, &ServicesInstallerSettings::GuiLocalPreloaderTemplate},
+        {PreloaderType::Pvw, &ServicesInstallerSettings::PVWPreloaderTemplate},
+        {PreloaderType::Control, &ServicesInstallerSettings::ControlPreloaderTemplate},
+        {PreloaderType::Editor, &ServicesInstallerSettings::EditorPreloaderTemplate},
+    };
+    for (const auto& [type, templateName] : views) {
+        container.Bind<PreloaderView>()
+            .WithId(type)
+            .FromMethod<PreloaderView>([templateName = templateName](engine::Container& c) {
+                auto& scene = c.Resolve<engine::Scene>();
+                return GUI::Views::ViewTemplateCatalogue::InstantiateOwned<PreloaderView>(
+                    scene, c.Resolve<ServicesInstallerSettings>().*templateName, &ViewLayerRoot::GetCanvasContext(scene));
+            })
+            .AsSingle()
+            .NonLazy();
+    }
+}
+
+} // namespace
+
+void ServicesInstaller::InstallBindings(engine::Container& container)
+{
+    using Core::Services::LoggerType;
+    InstallPreloaders(container);
+    container.Bind<Network::HttpsLogService>()
+        .FromMethod<Network::HttpsLogService>([](engine::Container& c) {
+            auto& clock = c.Resolve<engine::IClock>();
+            return std::make_shared<Network::HttpsLogService>(clock, NetworkCore::DeviceFacts::Read(clock).deviceUniqueId,
+                c.Resolve<Core::Services::NetworkLogger>(LoggerType::Network));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<User::UserAccountData>()
+        .FromMethod<User::UserAccountData>([](engine::Container& c) {
+            auto& power = c.Resolve<Core::Services::IRenderingOptimization>();
+            return std::make_shared<User::UserAccountData>(
+                c.TryResolve<GUI::SettingsMenu>(), [&power](float seconds) { power.SetInactivityDuration(seconds); });
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Core::PvwLogCacheService>()
+        .FromMethod<Core::PvwLogCacheService>([](engine::Container& c) {
+            return std::make_shared<Core::PvwLogCacheService>(c.Resolve<Core::Services::ILogger>(), c.Resolve<engine::Scheduler>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Core::Services::ToggleAttributeService>().To<Core::Services::ToggleAttributeService>().AsSingle();
+    container.Bind<Core::Services::TaskService>().AsTransient().NonLazy();
+    container.Bind<GUI::AssetDataFileManager>().AsSingle().NonLazy();
+    container.Bind<Network::LocalStorageService>().AsSingle().NonLazy();
+    container.Bind<GUI::SettingsMenu>()
+        .FromMethod<GUI::SettingsMenu>(
+            [](engine::Container& c) { return std::make_shared<GUI::SettingsMenu>(c.Resolve<engine::SaveFileStore>()); })
+        .AsSingle();
+    container.Bind<Core::Services::ScreenDimmerService>()
+        .FromMethod<Core::Services::ScreenDimmerService>([](engine::Container& c) {
+            return std::make_shared<Core::Services::ScreenDimmerService>(
+                GUI::Views::ViewTemplateCatalogue::Get(c.Resolve<GuiInstallerSettings>().DimmerScreen),
+                c.Resolve<GUI::GUIView>().Owner(), c.Resolve<GUI::SettingsMenu>(), c.Resolve<engine::Scene>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Utils::IconsBundleProvider>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Services::ControlPresetsProvider>().AsSingle().NonLazy();
+    container.Bind<Network::ControlMacrotypeDataDistributor>().AsSingle();
+    container.Bind<Network::UiVersionService>().AsSingle();
+    container.BindInterfacesAndSelfTo<GUI::LayoutRenderingService, GUI::ILayoutRenderingService>().AsSingle().NonLazy();
+    container.Bind<Core::Services::WidgetNameService>().AsSingle().NonLazy();
+    container.Bind<Core::Services::FromNetworkPropertyChanger>().AsSingle().NonLazy();
+    // After the services: the views are built at start, once the icons they show are there.
+    InstallPreloaderViews(container);
+    // Built after the views: the app-mode machine it follows must not make them first.
+    container.Bind<Core::Services::EditorWidgetPropertySaveTracker>()
+        .FromMethod<Core::Services::EditorWidgetPropertySaveTracker>([](engine::Container& c) {
+            return std::make_shared<Core::Services::EditorWidgetPropertySaveTracker>(
+                c.Resolve<Core::Controllers::AppModeStateController>(), c.Resolve<Network::ControlMacrotypeDataDistributor>());
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+} // namespace PVA::Installers

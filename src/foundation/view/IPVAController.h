@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/controllers/Singleton.h"
+
+#include <memory>
+
+namespace PVA::Core::Models {
+class ILayout;
+class IWidget;
+} // namespace PVA::Core::Models
+
+namespace PVA::Core::Controllers {
+
+// What the layers below the app ask of the view-layer controller: the layout being shown, the
+// widget the user is on, and going back to the widget focused before. Instance() is the live
+// controller, absent before the app layer has built one.
+class IPVAController : public Singleton<IPVAController> {
+public:
+    virtual ~IPVAController() = default;
+
+    virtual std::shared_ptr<Models::ILayout> GetActiveLayoutModel() const = 0;
+    virtual const std::shared_ptr<Models::ILayout>& LastSelectedLayout() const = 0;
+    // The shown widget in view mode, the edited one (or the preset being edited) in the editor.
+    virtual std::shared_ptr<Models::IWidget> GetCurrentWidget() const = 0;
+    virtual void ReturnToPreviouslyFocusedWidget() = 0;
+};
+
+} // namespace PVA::Core::Controllers
