@@ -1,6 +1,6 @@
 #include "presentation/LayoutWidgetCacheService.h"
 
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/commands/NeighbourFakes.h"
+#include "app/commands/NeighbourFakes.h"
 
 #include "editor/systems/ExitPresetEditorSystem.h"
 #include "editor/systems/IPresetEditorExitViews.h"

@@ -9,7 +9,7 @@
 #include "foundation/app/AppOrientationState.h"
 #include "foundation/app/AppOrientationStateController.h"
 #include "foundation/logging/ILogger.h"
-#include "foundation/widgets/ModeFixture.h"
+#include "app/widgets/ModeFixture.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/factory/ControlModelCustomFactory.h"

@@ -1,6 +1,6 @@
 #include "ModelTestKit.h"
 
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "foundation/logging/TestLogger.h"
 #include "model/ObjectDisposedException.h"
 

@@ -1,9 +1,9 @@
 #include "network/FromNetworkPropertyChanger.h"
 
 #include "editor/controllers/AttributeController.h"
-#include "foundation/commands/NeighbourFakes.h"
+#include "app/commands/NeighbourFakes.h"
 #include "network/events/NetworkEvents.h"
-#include "foundation/installers/ComposedAppTest.h"
+#include "app/installers/ComposedAppTest.h"
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"

@@ -1,4 +1,4 @@
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "presentation/ControlFacade.h"

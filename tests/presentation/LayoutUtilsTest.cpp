@@ -1,4 +1,4 @@
-#include "foundation/commands/NeighbourFakes.h"
+#include "app/commands/NeighbourFakes.h"
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"

@@ -1,6 +1,6 @@
 #include "app/controllers/HiddenWidgetController.h"
 
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "app/view/PVAController.h"

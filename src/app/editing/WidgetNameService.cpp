@@ -1,6 +1,7 @@
 #include "app/editing/WidgetNameService.h"
 
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
+#include "presentation/events/LayoutFacadeEvents.h"
 #include "app/view/PVAController.h"
 #include "app/widgets/WidgetUtils.h"
 #include "model/contracts/ILayout.h"

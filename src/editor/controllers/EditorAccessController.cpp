@@ -2,7 +2,7 @@
 
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/app/AppModeType.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/preload/IPreloader.h"

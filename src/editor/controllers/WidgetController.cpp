@@ -1,7 +1,7 @@
 #include "editor/controllers/WidgetController.h"
 
 #include "editor/controllers/ControlsController.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/enums/EntityLifetimeState.h"

@@ -1,6 +1,6 @@
 #include "model/layouts/LayoutModel.h"
 
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "foundation/logging/ApplicationLogger.h"
 #include "model/widgets/WidgetExtensions.h"
 #include "model/layouts/WidgetVisibility.h"

@@ -1,6 +1,6 @@
 #include "model/widgets/WidgetModel.h"
 
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "model/widgets/WidgetExtensions.h"
 #include "model/contracts/IAttribute.h"

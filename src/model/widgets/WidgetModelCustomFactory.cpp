@@ -1,7 +1,7 @@
 #include "model/widgets/WidgetModelCustomFactory.h"
 
 #include "engine/container/Container.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 
 namespace PVA::Core::Models {
 

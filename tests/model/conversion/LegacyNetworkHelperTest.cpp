@@ -1,5 +1,5 @@
 #include "MacrotypeFixture.h"
-#include "foundation/widgets/ModeFixture.h"
+#include "app/widgets/ModeFixture.h"
 
 #include "engine/media/TextureCodec.h"
 #include "foundation/assets/TextureStaticFactory.h"

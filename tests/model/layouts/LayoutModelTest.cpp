@@ -2,7 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "app/controllers/HiddenWidgetController.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/layouts/LayoutFactory.h"
 

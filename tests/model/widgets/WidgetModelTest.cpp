@@ -1,7 +1,7 @@
 #include "model/widgets/WidgetTestKit.h"
 
 #include "engine/container/Container.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "model/controls/ControlFilter.h"
 #include "model/layouts/LayoutModel.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"

@@ -2,7 +2,7 @@
 
 #include "editor/controllers/ControlsController.h"
 #include "editor/controllers/GridController.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "foundation/logging/ILogger.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"

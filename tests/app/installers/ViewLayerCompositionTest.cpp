@@ -1,5 +1,5 @@
 // The view layer's controllers and services as the app composes them, on a manual clock.
-#include "foundation/installers/ComposedAppTest.h"
+#include "app/installers/ComposedAppTest.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "engine/container/Container.h"
 #include "engine/log/PlatformLog.h"

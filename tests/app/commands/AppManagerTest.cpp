@@ -1,4 +1,4 @@
-#include "foundation/commands/CommandsFixture.h"
+#include "app/commands/CommandsFixture.h"
 
 #include "foundation/events/catalogue/ApplicationStateType.h"
 #include "foundation/commands/BinaryDialogData.h"

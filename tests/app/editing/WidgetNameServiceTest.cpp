@@ -1,7 +1,8 @@
-#include "foundation/widgets/ModeFixture.h"
+#include "app/widgets/ModeFixture.h"
 
 #include "app/editing/WidgetNameService.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
+#include "presentation/events/LayoutFacadeEvents.h"
 
 namespace ModeTest {
 namespace {

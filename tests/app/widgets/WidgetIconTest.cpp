@@ -1,4 +1,4 @@
-#include "foundation/widgets/ModeFixture.h"
+#include "app/widgets/ModeFixture.h"
 
 #include "engine/loop/CancellationSource.h"
 #include "engine/loop/Clock.h"

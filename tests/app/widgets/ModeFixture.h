@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/commands/NeighbourFakes.h"
+#include "app/commands/NeighbourFakes.h"
 
 #include "editor/states/PresetEditorState.h"
 #include "editor/states/PresetEditorStateController.h"

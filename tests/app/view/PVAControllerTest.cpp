@@ -1,9 +1,9 @@
-#include "foundation/widgets/ModeFixture.h"
+#include "app/widgets/ModeFixture.h"
 
 #include "editor/controllers/EditorController.h"
 #include "foundation/account/UserAccountData.h"
 #include "editor/events/EditorEvents.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "app/view/ApplicationController.h"

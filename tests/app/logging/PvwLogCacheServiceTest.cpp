@@ -1,4 +1,4 @@
-#include "LoggingTestSupport.h"
+#include "foundation/logging/LoggingTestSupport.h"
 
 #include "foundation/logging/ApplicationLogger.h"
 #include "foundation/logging/LogCacheFile.h"

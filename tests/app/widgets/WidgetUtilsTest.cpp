@@ -1,4 +1,4 @@
-#include "foundation/widgets/ModeFixture.h"
+#include "app/widgets/ModeFixture.h"
 
 #include "foundation/account/UserAccountData.h"
 #include "foundation/account/UserPrivilegeService.h"

@@ -1,4 +1,4 @@
-#include "foundation/widgets/ModeFixture.h"
+#include "app/widgets/ModeFixture.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/log/PlatformLog.h"

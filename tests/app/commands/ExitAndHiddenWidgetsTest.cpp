@@ -1,11 +1,11 @@
-#include "foundation/commands/CommandsFixture.h"
+#include "app/commands/CommandsFixture.h"
 
 #include "engine/log/LogCapture.h"
 #include "engine/log/PlatformLog.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "app/commands/ExitAppListener.h"
 #include "app/controllers/HiddenWidgetController.h"
-#include "foundation/events/catalogue/LayoutEvents.h"
+#include "model/events/LayoutEvents.h"
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"

@@ -1,5 +1,5 @@
 // The whole composition over the shipped settings, driven on a manual clock.
-#include "foundation/installers/ComposedAppTest.h"
+#include "app/installers/ComposedAppTest.h"
 #include "engine/container/Container.h"
 #include "engine/log/PlatformLog.h"
 #include "engine/loop/Application.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/commands/NeighbourFakes.h"
+#include "app/commands/NeighbourFakes.h"
 
 #include "engine/container/Container.h"
 #include "engine/loop/Application.h"

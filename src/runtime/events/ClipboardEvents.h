@@ -3,7 +3,7 @@
 // Clipboard events.
 
 #include "foundation/events/EventBase.h"
-#include "foundation/events/catalogue/ClipboardValueType.h"
+#include "runtime/events/ClipboardValueType.h"
 
 #include <memory>
 #include <vector>

@@ -13,40 +13,14 @@ class ILayout;
 class IWidget;
 } // namespace PVA::Core::Models
 
-namespace PVA::GUI {
-class LayoutFacade;
-} // namespace PVA::GUI
-
 namespace NetworkCore {
 class WidgetInfo;
 } // namespace NetworkCore
 
 namespace PVA::Core::Signals {
 
-// The payload of LayoutActiveEvent.
-struct LayoutActiveEventSignalData {
-    std::shared_ptr<PVA::GUI::LayoutFacade> LayoutFacade;
-};
-
-// A layout has been rendered.
-class LayoutActiveEvent : public MerrowinLab::Events::EventBase<LayoutActiveEvent, LayoutActiveEventSignalData> {
-public:
-    using SignalData = LayoutActiveEventSignalData;
-};
-
 // Ask for the active layout again.
 class LayoutRefreshEvent : public MerrowinLab::Events::EventBase<LayoutRefreshEvent> {};
-
-// The payload of DeleteLayoutEvent.
-struct DeleteLayoutEventSignalData {
-    std::shared_ptr<PVA::GUI::LayoutFacade> LayoutFacade;
-};
-
-// Delete a layout.
-class DeleteLayoutEvent : public MerrowinLab::Events::EventBase<DeleteLayoutEvent, DeleteLayoutEventSignalData> {
-public:
-    using SignalData = DeleteLayoutEventSignalData;
-};
 
 // The payload of SaveLayoutEvent.
 struct SaveLayoutEventSignalData {

@@ -1,4 +1,4 @@
-#include "foundation/commands/NeighbourFakes.h"
+#include "app/commands/NeighbourFakes.h"
 
 #include "app/view/ToggleBarInnerButtonsPropertySyncer.h"
 #include "app/view/WidgetDuplicateController.h"
