@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/json/JsonReadResult.h"
-#include "runtime/dynamic/DynamicControlTargetAttributeData.h"
+#include "model/controls/DynamicControlTargetAttributeData.h"
 
 #include <nlohmann/json.hpp>
 

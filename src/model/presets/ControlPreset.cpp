@@ -8,7 +8,7 @@
 #include "model/services/AttributeHelper.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "network/models/NetworkEntityModel.h"
-#include "panels/OrientationTools.h"
+#include "foundation/app/OrientationTools.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemExtensions.h"

@@ -9,7 +9,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/services/AttributeHelper.h"
-#include "panels/OrientationTools.h"
+#include "foundation/app/OrientationTools.h"
 
 namespace PVA::Core::Models {
 
