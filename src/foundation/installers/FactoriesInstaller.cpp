@@ -1,6 +1,6 @@
 #include "foundation/installers/FactoriesInstaller.h"
 
-#include "editor/controllers/ControlsCloneController.h"
+#include "model/contracts/IControlsCloneController.h"
 #include "editor/states/AppModeStateCustomFactory.h"
 #include "engine/container/Container.h"
 #include "foundation/app/AppOrientationState.h"

@@ -9,7 +9,7 @@
 #include "model/controls/ControlVisibilityChangedEvent.h"
 #include "model/enums/EnumText.h"
 #include "plugins/ControlMacrotype.h"
-#include "presentation/ControlFacade.h"
+#include "model/contracts/IControlFacade.h"
 
 #include <algorithm>
 #include <exception>

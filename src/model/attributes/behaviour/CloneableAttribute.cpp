@@ -3,7 +3,7 @@
 #include "foundation/events/catalogue/ControlEvents.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
+#include "model/contracts/IControlFacade.h"
 #include "presentation/ControlHelper.h"
 
 namespace PVA::Core::Models {

@@ -5,7 +5,7 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "model/services/AttributeHelper.h"
-#include "presentation/ControlFacade.h"
+#include "model/contracts/IControlFacade.h"
 
 namespace PVA::Core::Models {
 

@@ -1,7 +1,7 @@
 #include "model/attributes/behaviour/HiddenAttribute.h"
 
-#include "editor/controllers/ControlsController.h"
-#include "editor/controllers/GridController.h"
+#include "model/contracts/IControlsController.h"
+#include "model/contracts/IGridController.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
 #include "foundation/logging/ILogger.h"
 #include "model/contracts/IProperty.h"

@@ -6,7 +6,7 @@
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/controls/DynamicControlData.h"
-#include "presentation/ControlFacade.h"
+#include "model/contracts/IControlFacade.h"
 
 namespace PVA::Core::Models {
 

@@ -2,7 +2,7 @@
 
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
-#include "presentation/InputFieldFacade.h"
+#include "model/contracts/IInputFieldFacade.h"
 
 namespace PVA::Core::Models {
 
@@ -16,7 +16,7 @@ void InputFieldModel::SetInputFieldText(const std::string& text)
 
 void InputFieldModel::OnAttributeChanged(const std::shared_ptr<IAttribute>&)
 {
-    if (const auto facade = std::dynamic_pointer_cast<PVA::GUI::InputFieldFacade>(Facade())) {
+    if (const auto facade = std::dynamic_pointer_cast<IInputFieldFacade>(Facade())) {
         facade->Resend();
     }
 }

@@ -1,8 +1,8 @@
 #include "model/controls/kinds/TabsModel.h"
 
 #include "editor/commands/SetAttributeValueCommand.h"
-#include "editor/controllers/ControlsCloneController.h"
-#include "editor/controllers/GridController.h"
+#include "model/contracts/IControlsCloneController.h"
+#include "model/contracts/IGridController.h"
 #include "foundation/events/catalogue/EditorEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/BankersRounding.h"
@@ -16,7 +16,7 @@
 #include "model/controls/kinds/TabsAlignmentStrategyRight.h"
 #include "model/controls/kinds/TabsAlignmentStrategyTop.h"
 #include "model/services/ApproximateFloat.h"
-#include "presentation/ControlFacade.h"
+#include "model/contracts/IControlFacade.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ std::shared_ptr<IAttribute> AttributeOf(const std::shared_ptr<ControlModel>& con
 
 } // namespace
 
-TabsModel::TabsModel(Controllers::ControlsCloneController* controlsCloneController)
+TabsModel::TabsModel(IControlsCloneController* controlsCloneController)
     : ControlModelOf("", ControlType::Tabs), controlsCloneController_(controlsCloneController)
 {
     SetControlGroup(ControlGroup::Panel);
@@ -116,7 +116,7 @@ void TabsModel::AddChildModel(const std::shared_ptr<ControlModel>& child)
     }
     frames_.NextFrame([this] {
         AlignButtons();
-        if (auto* grid = Controllers::GridController::Instance()) {
+        if (auto* grid = IGridController::Instance()) {
             grid->RecalculateChildrenGridForInnerSizeParent(
                 std::static_pointer_cast<ControlModel>(shared_from_this()));
         }

@@ -3,7 +3,7 @@
 #include "model/controls/kinds/AlignButtons.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/ToggleBarModel.h"
-#include "presentation/ControlFacade.h"
+#include "model/contracts/IControlFacade.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "model/controls/kinds/ToggleBarModel.h"
 
 #include "editor/commands/SetAttributeValueCommand.h"
-#include "editor/controllers/ControlsCloneController.h"
-#include "editor/controllers/GridController.h"
+#include "model/contracts/IControlsCloneController.h"
+#include "model/contracts/IGridController.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/EditorEvents.h"
 #include "foundation/logging/AppLogger.h"
@@ -48,7 +48,7 @@ bool InEditorMode()
 
 } // namespace
 
-ToggleBarModel::ToggleBarModel(Controllers::ControlsCloneController* controlsCloneController)
+ToggleBarModel::ToggleBarModel(IControlsCloneController* controlsCloneController)
     : ControlModelOf("", ControlType::ToggleBar), controlsCloneController_(controlsCloneController)
 {
     SetControlGroup(ControlGroup::Toggle);
@@ -298,7 +298,7 @@ void ToggleBarModel::RotateAroundAxis()
 
 void ToggleBarModel::Rotate()
 {
-    auto* grid = Controllers::GridController::Instance();
+    auto* grid = IGridController::Instance();
     if (grid == nullptr) {
         return;
     }
