@@ -5,6 +5,7 @@
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 #include "foundation/view/IWidgetCreator.h"
+#include "model/contracts/IActiveLayoutProvider.h"
 
 #include <chrono>
 #include <memory>
@@ -54,8 +55,10 @@ class WidgetController;
 // The app-wide entry to the layout being shown: which layout is active, deleting its controls
 // and widgets, remembering the focused widgets and asking the desktop for widget content.
 // Instance() is the last one constructed.
-class PVAController : public Singleton<PVAController>, public IWidgetCreator {
+class PVAController : public Singleton<PVAController>, public IWidgetCreator, public Models::IActiveLayoutProvider {
 public:
+    using Singleton<PVAController>::Instance;
+    using Singleton<PVAController>::ResetInstance;
     static constexpr const char* SignInLog = "SIGN IN";
     static constexpr engine::Duration CacheClearingDelay = std::chrono::seconds(10);
 
@@ -70,7 +73,7 @@ public:
     PVAController(const PVAController&) = delete;
     PVAController& operator=(const PVAController&) = delete;
 
-    std::shared_ptr<Models::ILayout> GetActiveLayoutModel() const;
+    std::shared_ptr<Models::ILayout> GetActiveLayoutModel() const override;
     std::shared_ptr<GUI::LayoutFacade> GetActiveLayoutFacade() const;
     bool HasActiveLayout() const;
     void UnloadActiveLayout();

@@ -3,7 +3,7 @@
 #include "model/ObjectDisposedException.h"
 #include "model/controls/ControlModel.h"
 #include "model/enums/EnumText.h"
-#include "presentation/ControlHelper.h"
+#include "model/controls/ControlHelper.h"
 
 #include <algorithm>
 #include <stdexcept>

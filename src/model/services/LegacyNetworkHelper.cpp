@@ -5,13 +5,13 @@
 #include "foundation/text/StringExtend.h"
 #include "foundation/widgets/WidgetUtils.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
+#include "model/contracts/IActiveLayoutProvider.h"
 #include "model/contracts/ILayout.h"
 #include "model/controls/ControlModel.h"
 #include "model/enums/EnumText.h"
 #include "model/services/GuidText.h"
 #include "network/ControlParamItemFactory.h"
 #include "plugins/ControlMacrotypeManager.h"
-#include "presentation/LayoutUtils.h"
 
 
 namespace PVA::Core::Services {
@@ -43,7 +43,7 @@ NetworkCore::ControlParamItem LegacyNetworkHelper::CreateControlParam(const Mode
                                                                       const Models::IAttribute& attribute,
                                                                       const std::string& controlParamValue)
 {
-    const auto layout = PVA::GUI::LayoutUtils::GetActiveLayout();
+    const auto layout = Models::IActiveLayoutProvider::GetActiveLayout();
     const auto* macrotypes = PVA::Network::ControlMacrotypeManager::Instance();
     return PVA::Network::ControlParamItemFactory::Create(
         layout ? NetworkCore::InfoText(layout->Uid()) : std::nullopt, WidgetUtils::GetCurrentWidgetUid(), control.Uid(),

@@ -4,7 +4,7 @@
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
 #include "model/contracts/IControlFacade.h"
-#include "presentation/ControlHelper.h"
+#include "model/controls/ControlHelper.h"
 
 namespace PVA::Core::Models {
 

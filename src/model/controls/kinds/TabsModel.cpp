@@ -1,6 +1,6 @@
 #include "model/controls/kinds/TabsModel.h"
 
-#include "editor/commands/SetAttributeValueCommand.h"
+#include "model/contracts/IEditorCommandFactory.h"
 #include "model/contracts/IControlsCloneController.h"
 #include "model/contracts/IGridController.h"
 #include "foundation/events/catalogue/EditorEvents.h"
@@ -262,7 +262,9 @@ void TabsModel::SetHidden(const std::shared_ptr<ControlModel>& page, bool hidden
     }
     const auto value = std::make_shared<AttributeValue>(hidden);
     if (asCommand) {
-        Signals::ExecuteCommandEvent::Invoke({std::make_shared<Commands::SetAttributeValueCommand>(attribute, value, false)});
+        if (const auto* commands = IEditorCommandFactory::Instance()) {
+            Signals::ExecuteCommandEvent::Invoke({commands->CreateSetAttributeValueCommand(attribute, value, false)});
+        }
     } else {
         attribute->SetValue(value, true);
     }

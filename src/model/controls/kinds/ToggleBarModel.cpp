@@ -1,6 +1,6 @@
 #include "model/controls/kinds/ToggleBarModel.h"
 
-#include "editor/commands/SetAttributeValueCommand.h"
+#include "model/contracts/IEditorCommandFactory.h"
 #include "model/contracts/IControlsCloneController.h"
 #include "model/contracts/IGridController.h"
 #include "foundation/app/AppModeType.h"
@@ -95,8 +95,10 @@ void ToggleBarModel::SetActionJson(const std::string& json)
                                                   Uid());
         return;
     }
-    Signals::ExecuteCommandEvent::Invoke(
-        {std::make_shared<Commands::SetAttributeValueCommand>(action, std::make_shared<AttributeValue>(json), false)});
+    if (const auto* commands = IEditorCommandFactory::Instance()) {
+        Signals::ExecuteCommandEvent::Invoke(
+            {commands->CreateSetAttributeValueCommand(action, std::make_shared<AttributeValue>(json), false)});
+    }
 }
 
 std::vector<std::string> ToggleBarModel::Actions() const
