@@ -1,10 +1,10 @@
 #include "plugins/ControlMacrotypeManager.h"
 
 #include "foundation/utils/EnumUtils.h"
-#include "model/contracts/IGridController.h"
 #include "link/info/WidgetInfo.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"

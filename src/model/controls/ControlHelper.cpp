@@ -1,8 +1,8 @@
 #include "model/controls/ControlHelper.h"
 
 #include "engine/loop/Scheduler.h"
-#include "model/controls/ControlModel.h"
 #include "model/contracts/IControlFacade.h"
+#include "model/controls/ControlModel.h"
 
 namespace PVA::GUI {
 

@@ -3,13 +3,13 @@
 #include "foundation/events/catalogue/ControlEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/RuntimeHelper.h"
+#include "model/contracts/IControlFacade.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/controls/ControlVisibilityChangedEvent.h"
 #include "model/enums/EnumText.h"
 #include "plugins/ControlMacrotype.h"
-#include "model/contracts/IControlFacade.h"
 
 #include <algorithm>
 #include <exception>

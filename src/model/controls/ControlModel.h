@@ -7,7 +7,6 @@
 #include "engine/scene/Vector2.h"
 #include "foundation/utils/Bounds.h"
 #include "foundation/utils/Decimal.h"
-#include "model/contracts/IControlFacade.h"
 #include "model/contracts/ICustomEditableObject.h"
 #include "model/contracts/IDynamicControl.h"
 #include "model/contracts/IEntityChangeObserver.h"
@@ -44,6 +43,7 @@ namespace PVA::Core::Models {
 class ControlFilter;
 class ControlModelOrientationProperties;
 class DynamicControlData;
+class IControlFacade;
 class IProperty;
 class IWidget;
 

@@ -3,8 +3,8 @@
 
 #include "foundation/events/catalogue/ControlEvents.h"
 #include "model/ObjectDisposedException.h"
-#include "model/contracts/IWidget.h"
 #include "model/contracts/IScreenHelper.h"
+#include "model/contracts/IWidget.h"
 
 #include <algorithm>
 

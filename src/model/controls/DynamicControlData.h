@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/json/JsonReadResult.h"
 #include "model/controls/DynamicControlTargetAttributeData.h"
+#include "model/json/JsonReadResult.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #include "model/attributes/behaviour/AnchorAttribute.h"
 
-#include "model/contracts/IGridController.h"
 #include "foundation/events/catalogue/ControlEvents.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"

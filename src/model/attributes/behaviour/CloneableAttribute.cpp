@@ -1,10 +1,10 @@
 #include "model/attributes/behaviour/CloneableAttribute.h"
 
 #include "foundation/events/catalogue/ControlEvents.h"
-#include "model/contracts/IProperty.h"
-#include "model/controls/ControlModel.h"
 #include "model/contracts/IControlFacade.h"
+#include "model/contracts/IProperty.h"
 #include "model/controls/ControlHelper.h"
+#include "model/controls/ControlModel.h"
 
 namespace PVA::Core::Models {
 

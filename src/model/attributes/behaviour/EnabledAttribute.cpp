@@ -1,11 +1,11 @@
 #include "model/attributes/behaviour/EnabledAttribute.h"
 
 #include "foundation/events/catalogue/ControlEvents.h"
+#include "model/contracts/IControlFacade.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "model/services/AttributeHelper.h"
-#include "model/contracts/IControlFacade.h"
 
 namespace PVA::Core::Models {
 

@@ -1,7 +1,7 @@
 #include "model/attributes/behaviour/ExtendAttribute.h"
 
-#include "model/contracts/IGridController.h"
 #include "foundation/events/catalogue/ControlEvents.h"
+#include "model/contracts/IGridController.h"
 #include "model/controls/ControlModel.h"
 
 namespace PVA::Core::Models {

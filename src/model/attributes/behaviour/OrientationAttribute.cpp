@@ -1,9 +1,9 @@
 #include "model/attributes/behaviour/OrientationAttribute.h"
 
+#include "model/contracts/IControlFacade.h"
 #include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
-#include "model/contracts/IControlFacade.h"
 
 namespace PVA::Core::Models {
 

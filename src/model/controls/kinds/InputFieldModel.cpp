@@ -1,8 +1,9 @@
 #include "model/controls/kinds/InputFieldModel.h"
 
 #include "model/contracts/IAttribute.h"
-#include "model/contracts/IProperty.h"
+#include "model/contracts/IControlFacade.h"
 #include "model/contracts/IInputFieldFacade.h"
+#include "model/contracts/IProperty.h"
 
 namespace PVA::Core::Models {
 

@@ -1,12 +1,13 @@
 #include "model/controls/kinds/TabsModel.h"
 
-#include "model/contracts/IEditorCommandFactory.h"
-#include "model/contracts/IControlsCloneController.h"
-#include "model/contracts/IGridController.h"
 #include "foundation/events/catalogue/EditorEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/BankersRounding.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IControlFacade.h"
+#include "model/contracts/IControlsCloneController.h"
+#include "model/contracts/IEditorCommandFactory.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/ControlDeletion.h"
@@ -16,7 +17,6 @@
 #include "model/controls/kinds/TabsAlignmentStrategyRight.h"
 #include "model/controls/kinds/TabsAlignmentStrategyTop.h"
 #include "model/services/ApproximateFloat.h"
-#include "model/contracts/IControlFacade.h"
 
 #include <algorithm>
 

@@ -1,8 +1,5 @@
 #include "model/controls/kinds/ToggleBarModel.h"
 
-#include "model/contracts/IEditorCommandFactory.h"
-#include "model/contracts/IControlsCloneController.h"
-#include "model/contracts/IGridController.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/EditorEvents.h"
 #include "foundation/logging/AppLogger.h"
@@ -10,6 +7,9 @@
 #include "foundation/utils/EnumUtils.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IControlsCloneController.h"
+#include "model/contracts/IEditorCommandFactory.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/RadiobuttonJsonDecoder.h"
