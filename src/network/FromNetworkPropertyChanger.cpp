@@ -1,6 +1,6 @@
 #include "network/FromNetworkPropertyChanger.h"
 
-#include "editor/controllers/AttributeController.h"
+#include "foundation/view/IPVAController.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IProperty.h"
@@ -10,9 +10,9 @@
 #include "model/services/AttributeHelper.h"
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
+#include "network/IDynamicControlRawDataReceiver.h"
+#include "network/INetworkAttributeParser.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
-#include "presentation/LayoutUtils.h"
-#include "runtime/dynamic/DynamicControlRawDataReceiver.h"
 
 #include <algorithm>
 #include <string>
@@ -31,14 +31,14 @@ bool IsArray(const LegacyNetworkControlPropertyModel& data) { return data.Contro
 
 } // namespace
 
-FromNetworkPropertyChanger::FromNetworkPropertyChanger(Controllers::AttributeController& attributeController)
-    : attributeController_(attributeController)
+FromNetworkPropertyChanger::FromNetworkPropertyChanger(Network::INetworkAttributeParser& attributeParser)
+    : attributeParser_(attributeParser)
 {
 }
 
 void FromNetworkPropertyChanger::SetPropertyAttributeData(const std::shared_ptr<LegacyNetworkControlPropertyModel>& data)
 {
-    SetPropertyAttributeData(data, GUI::LayoutUtils::GetActiveLayout());
+    SetPropertyAttributeData(data, Controllers::IPVAController::GetActiveLayout());
 }
 
 void FromNetworkPropertyChanger::SetPropertyAttributeData(const std::shared_ptr<LegacyNetworkControlPropertyModel>& data,
@@ -121,14 +121,14 @@ void FromNetworkPropertyChanger::SetAttributeValue(const LegacyNetworkControlPro
         return;
     }
     if (const auto attribute = property.GetAttribute(data.AttributeType)) {
-        attribute->SetValues(attributeController_.ParseNetworkAttribute(data.NetworkEntityModelAttribute), true);
+        attribute->SetValues(attributeParser_.ParseNetworkAttribute(data.NetworkEntityModelAttribute), true);
     }
 }
 
 void FromNetworkPropertyChanger::SetActionValue(const LegacyNetworkControlPropertyModel& data, const Models::IProperty& property)
 {
     const auto parsed = std::dynamic_pointer_cast<ActionAttributeValue>(
-        attributeController_.ParseNetworkAttribute(data.NetworkEntityModelAttribute));
+        attributeParser_.ParseNetworkAttribute(data.NetworkEntityModelAttribute));
     if (!parsed || parsed->ActionType == ActionType::None) {
         return;
     }
@@ -144,7 +144,7 @@ void FromNetworkPropertyChanger::SetActionValue(const LegacyNetworkControlProper
 void FromNetworkPropertyChanger::AddToRawDataQueue(const std::shared_ptr<Models::ControlModel>& control,
                                                    const std::shared_ptr<LegacyNetworkControlPropertyModel>& data)
 {
-    if (auto* receiver = Control::Dynamic::DynamicControlRawDataReceiver::Instance()) {
+    if (auto* receiver = Network::IDynamicControlRawDataReceiver::Instance()) {
         receiver->AddToRawDataQueue(control, data);
     }
 }

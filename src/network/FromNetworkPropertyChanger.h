@@ -4,10 +4,6 @@
 
 #include <memory>
 
-namespace PVA::Core::Controllers {
-class AttributeController;
-} // namespace PVA::Core::Controllers
-
 namespace PVA::Core::Models {
 class ControlModel;
 class ILayout;
@@ -16,6 +12,7 @@ class IWidget;
 } // namespace PVA::Core::Models
 
 namespace PVA::Network {
+class INetworkAttributeParser;
 class LegacyNetworkControlPropertyModel;
 } // namespace PVA::Network
 
@@ -27,8 +24,8 @@ namespace PVA::Core::Services {
 // nothing and says nothing. Main thread only.
 class FromNetworkPropertyChanger {
 public:
-    using Inject = engine::Inject<Controllers::AttributeController&>;
-    explicit FromNetworkPropertyChanger(Controllers::AttributeController& attributeController);
+    using Inject = engine::Inject<Network::INetworkAttributeParser&>;
+    explicit FromNetworkPropertyChanger(Network::INetworkAttributeParser& attributeParser);
     virtual ~FromNetworkPropertyChanger() = default;
     FromNetworkPropertyChanger(const FromNetworkPropertyChanger&) = delete;
     FromNetworkPropertyChanger& operator=(const FromNetworkPropertyChanger&) = delete;
@@ -55,7 +52,7 @@ private:
     static void AddToRawDataQueue(const std::shared_ptr<Models::ControlModel>& control,
                                   const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& data);
 
-    Controllers::AttributeController& attributeController_;
+    Network::INetworkAttributeParser& attributeParser_;
 };
 
 } // namespace PVA::Core::Services

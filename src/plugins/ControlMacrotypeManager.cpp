@@ -1,10 +1,10 @@
 #include "plugins/ControlMacrotypeManager.h"
 
 #include "foundation/utils/EnumUtils.h"
-#include "editor/controllers/GridController.h"
 #include "link/info/WidgetInfo.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
@@ -126,7 +126,7 @@ std::shared_ptr<PVA::Core::Models::IProperty> FindProperty(const std::vector<std
 std::shared_ptr<PVA::Core::Models::IAttribute> NewAttribute(PVA::Core::Models::Attribute::CustomFactory& factory, AttributeType type,
                                                             const std::shared_ptr<PVA::Core::Models::IProperty>& property)
 {
-    auto attribute = factory.Create(type, property, PVA::Core::Controllers::GridController::Instance(), nullptr);
+    auto attribute = factory.Create(type, property, PVA::Core::Models::IGridController::Instance(), nullptr);
     attribute->SetUid(PVA::Core::Services::LegacyNetworkHelper::GetUId());
     return attribute;
 }

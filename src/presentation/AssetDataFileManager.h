@@ -3,6 +3,7 @@
 #include "engine/loop/Task.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/controllers/Singleton.h"
+#include "model/contracts/IControlAssetStore.h"
 #include "presentation/AssetDataProvider.h"
 
 #include <map>
@@ -24,8 +25,10 @@ namespace PVA::GUI {
 //
 // The archives that arrive from the desktop are unpacked elsewhere; that side reports its
 // progress with SetArchiveLoaded and stores what it unpacked through GetAssetDataProvider().
-class AssetDataFileManager : public Core::Controllers::Singleton<AssetDataFileManager> {
+class AssetDataFileManager : public Core::Controllers::Singleton<AssetDataFileManager>, public Core::Models::IControlAssetStore {
 public:
+    using Core::Controllers::Singleton<AssetDataFileManager>::Instance;
+    using Core::Controllers::Singleton<AssetDataFileManager>::ResetInstance;
     using SpritePtr = std::shared_ptr<engine::Sprite>;
 
     // How often a lookup looks again at an archive that is being unpacked.
@@ -48,7 +51,7 @@ public:
 
     // Marks the image Deleted under the control's key (its preset archive for a preset control,
     // else its widget's archive); nothing for a text that is not an image hash.
-    void TryDeleteAssetWithHash(const Core::Models::ControlModel& control, const std::string& hash);
+    void TryDeleteAssetWithHash(const Core::Models::ControlModel& control, const std::string& hash) override;
     // The same under the widget's archive.
     void TryDeleteAssetWithHash(const Core::Models::IWidget& widget, const std::string& hash);
 

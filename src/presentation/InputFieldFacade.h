@@ -1,14 +1,11 @@
 #pragma once
 
+#include "model/contracts/IInputFieldFacade.h"
 #include "presentation/ControlFacade.h"
 
 namespace PVA::GUI {
 
 // The facade of an input field.
-class InputFieldFacade : public ControlFacade {
-public:
-    // Publishes the field's current text again as a Submit action.
-    virtual void Resend() = 0;
-};
+class InputFieldFacade : public ControlFacade, public Core::Models::IInputFieldFacade {};
 
 } // namespace PVA::GUI

@@ -23,8 +23,7 @@ std::string PinGroup(const Core::Models::IWidget& widget)
 
 std::shared_ptr<Core::Models::ILayout> LayoutUtils::GetActiveLayout()
 {
-    const auto* pva = Core::Controllers::IPVAController::Instance();
-    return pva ? pva->GetActiveLayoutModel() : nullptr;
+    return Core::Controllers::IPVAController::GetActiveLayout();
 }
 
 std::vector<std::shared_ptr<Core::Models::IWidget>> LayoutUtils::GetActiveLayoutWidgets()

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "foundation/controllers/Singleton.h"
-#include "model/values/GSize.h"
+#include "model/contracts/IScreenHelper.h"
 
 namespace PVA::GUI {
 
-// The shared screen service: the screen facts the model asks for. The view layer publishes its
-// implementation once it has started.
-class ScreenHelper : public PVA::Core::Controllers::Singleton<ScreenHelper> {
-public:
-    virtual ~ScreenHelper() = default;
-
-    // The screen area a widget's main panel covers.
-    virtual PVA::Core::Models::GSize GetVirtualScreenSize() const = 0;
-};
+// The shared screen service of the view layer.
+class ScreenHelper : public Core::Models::IScreenHelper {};
 
 } // namespace PVA::GUI

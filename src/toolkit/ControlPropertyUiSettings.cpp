@@ -129,4 +129,23 @@ std::optional<AttributeTabViewModel> ControlPropertyUiSettings::GetAttributeTabV
     return AttributeTabViewModel{entry->UiText, entry->DefaultIcon};
 }
 
+std::string ControlPropertyUiSettings::GetPropertyUiText(PropertyType propertyType) const
+{
+    return GetPropertySettings(propertyType)->UiText;
+}
+
+std::optional<std::string> ControlPropertyUiSettings::GetActionBarText(const Core::Models::IAttribute& attribute) const
+{
+    const auto tab = GetAttributeTabViewModelForActionBar(attribute);
+    return tab ? std::optional(tab->CustomText) : std::nullopt;
+}
+
+std::optional<std::string> ControlPropertyUiSettings::GetAttributeEditOptionUiText(Core::Models::AttributeType attributeType,
+                                                                                   Core::Models::ActionType actionType,
+                                                                                   Core::Models::AttributeEditType editType) const
+{
+    const auto* option = GetAttributeEditOption(attributeType, actionType, editType);
+    return option ? std::optional(option->UiText) : std::nullopt;
+}
+
 } // namespace PVA::GUI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controllers/Singleton.h"
+#include "model/contracts/IControlPropertyUiTexts.h"
 #include "toolkit/ControlPropertySettingsRecords.h"
 
 #include <optional>
@@ -14,8 +15,12 @@ namespace PVA::GUI {
 
 // Theme accessor over the authored property and attribute catalogue: labels, icons and tab
 // commands of the editor's tabs and the action bar. Callers treat "no instance" as "no settings".
-class ControlPropertyUiSettings : public Core::Controllers::Singleton<ControlPropertyUiSettings> {
+class ControlPropertyUiSettings : public Core::Controllers::Singleton<ControlPropertyUiSettings>,
+                                  public Core::Models::IControlPropertyUiTexts {
 public:
+    using Core::Controllers::Singleton<ControlPropertyUiSettings>::Instance;
+    using Core::Controllers::Singleton<ControlPropertyUiSettings>::ResetInstance;
+
     static constexpr const char* NotFoundText = "Not found";
 
     ControlPropertyUiSettings(PropertySettings propertiesSetting, AttributeSettings attributesSetting);
@@ -34,6 +39,12 @@ public:
         const Core::Models::IAttribute& attribute) const;
     // Action-bar text and icon; none when the attribute has no catalogue entry.
     std::optional<AttributeTabViewModel> GetAttributeTabViewModelForActionBar(const Core::Models::IAttribute& attribute) const;
+
+    std::string GetPropertyUiText(Core::Models::PropertyType propertyType) const override;
+    std::optional<std::string> GetActionBarText(const Core::Models::IAttribute& attribute) const override;
+    std::optional<std::string> GetAttributeEditOptionUiText(Core::Models::AttributeType attributeType,
+                                                            Core::Models::ActionType actionType,
+                                                            Core::Models::AttributeEditType editType) const override;
 
 private:
     const AttributeSettingItem* FindAttributeSetting(const Core::Models::IAttribute& attribute) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Color.h"
-#include "toolkit/InteractableComponentStateType.h"
+#include "model/enums/InteractableComponentStateType.h"
 
 namespace PVA::GUI {
 

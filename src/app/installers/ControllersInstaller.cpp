@@ -79,7 +79,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<Core::Controllers::WidgetController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
-    container.Bind<Core::Controllers::AttributeController>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();
     container.BindInterfacesAndSelfTo<GUI::LayoutWidgetCacheService, GUI::ILayoutWidgetCacheService>().AsSingle();
     container.Bind<Core::Controllers::LayoutLoader>().AsSingle();
     // The view layers, in drawing order: PVAView, EditorView, then GUIView on top.

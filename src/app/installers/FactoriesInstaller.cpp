@@ -1,12 +1,13 @@
 #include "app/installers/FactoriesInstaller.h"
 
-#include "editor/controllers/ControlsCloneController.h"
+#include "editor/commands/EditorCommandFactory.h"
 #include "editor/states/AppModeStateCustomFactory.h"
 #include "engine/container/Container.h"
 #include "foundation/app/AppOrientationState.h"
 #include "foundation/app/ApplicationState.h"
 #include "foundation/logging/ILogger.h"
 #include "model/attributes/AttributeFactory.h"
+#include "model/contracts/IControlsCloneController.h"
 #include "model/controls/factory/ControlModelCustomFactory.h"
 #include "model/layouts/LayoutFactory.h"
 #include "model/properties/PropertyFactory.h"
@@ -31,6 +32,8 @@ void FactoriesInstaller::InstallBindings(engine::Container& container)
     container.BindFactory<AppOrientationState::Factory>().FromFactory<AppOrientationState::CustomFactory>();
     container.BindFactory<AppModeState::Factory>().FromFactory<AppModeState::CustomFactory>();
     container.Bind<LayoutFactory>().To<LayoutFactory>().AsSingle();
+    // Published at start: the model makes the editor's commands through it.
+    container.Bind<Core::Commands::EditorCommandFactory>().AsSingle().NonLazy();
 }
 
 } // namespace PVA::Installers

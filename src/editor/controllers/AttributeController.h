@@ -1,26 +1,24 @@
 #pragma once
 
+#include "network/INetworkAttributeParser.h"
+
 #include <memory>
 
 namespace PVA::Core::Models {
 class AttributeValue;
 } // namespace PVA::Core::Models
 
-namespace PVA::Network {
-class NetworkEntityModelAttribute;
-} // namespace PVA::Network
-
 namespace PVA::Core::Controllers {
 
 // Makes the attributes of properties and decodes desktop attribute values into the device form.
-class AttributeController {
+class AttributeController : public Network::INetworkAttributeParser {
 public:
     // The device form of a desktop attribute record's value. An Action record gives an action
     // value of the record value's action type (Tap when it has none); any other record a plain
     // value. Never throws: what cannot be converted, a missing record included, gives a plain
     // value holding the empty text.
     std::shared_ptr<Models::AttributeValue> ParseNetworkAttribute(
-        const std::shared_ptr<Network::NetworkEntityModelAttribute>& networkModel) const;
+        const std::shared_ptr<Network::NetworkEntityModelAttribute>& networkModel) const override;
 };
 
 } // namespace PVA::Core::Controllers

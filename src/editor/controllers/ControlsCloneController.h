@@ -1,28 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <vector>
-
-namespace PVA::Core::Models {
-class ControlModel;
-} // namespace PVA::Core::Models
+#include "model/contracts/IControlsCloneController.h"
 
 namespace PVA::Core::Controllers {
 
-// What the tabs and toggle-bar kinds ask of the editor's clone controller.
-class ControlsCloneController {
-public:
-    using ControlPtr = std::shared_ptr<Models::ControlModel>;
-    using CompleteCallback = std::function<void(const std::vector<ControlPtr>&)>;
-    using CancelCallback = std::function<void()>;
-
-    virtual ~ControlsCloneController() = default;
-
-    // Makes count clones of the control under its parent over the following frames, then calls
-    // onComplete with them; onCanceled when the cloning is cancelled.
-    virtual void CloneControl(const ControlPtr& control, int count, CompleteCallback onComplete,
-                              CancelCallback onCanceled) = 0;
-};
+// The editor's clone controller, as the tabs and toggle-bar kinds reach it.
+class ControlsCloneController : public Models::IControlsCloneController {};
 
 } // namespace PVA::Core::Controllers

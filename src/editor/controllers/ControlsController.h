@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/contracts/IControlsController.h"
 #include "model/controls/factory/ControlModelFactory.h"
 
 #include <memory>
@@ -10,16 +11,9 @@ class IWidget;
 
 namespace PVA::Core::Controllers {
 
-// What the model asks of the editor's controls controller.
-class ControlsController {
+// The editor's controls controller: what the model asks of it, and the widget's main panel.
+class ControlsController : public Models::IControlsController {
 public:
-    virtual ~ControlsController() = default;
-
-    // Puts a hidden control back into its parent's grid when there is room and rebuilds its
-    // view facades; nothing when the widget has no facade or there is no room.
-    virtual void RestoreHiddenControl(const std::shared_ptr<Models::IWidget>& widget,
-                                      const std::shared_ptr<Models::ControlModel>& control) = 0;
-
     // A new empty main panel under `widget` with a uid of its own, its inner grid the default
     // size of the app's orientation (17 x 5 in landscape, 6 x 10 in portrait; landscape when no
     // orientation is known).

@@ -1,23 +1,10 @@
 #pragma once
 
-#include "foundation/controllers/Singleton.h"
-
-#include <memory>
-
-namespace PVA::Core::Models {
-class ControlModel;
-} // namespace PVA::Core::Models
+#include "model/contracts/IEditorController.h"
 
 namespace PVA::Core::Controllers {
 
-// What the model asks of the editor singleton.
-class EditorController : public Singleton<EditorController> {
-public:
-    virtual ~EditorController() = default;
-
-    // The editor's deletion: tells the desktop (unless the control is a dynamic slave), drops
-    // the facade, removes the control from its parent and deletes the model.
-    virtual void DeleteControl(const std::shared_ptr<Models::ControlModel>& control) = 0;
-};
+// The editor singleton, as the model and the app commands reach it.
+class EditorController : public Models::IEditorController {};
 
 } // namespace PVA::Core::Controllers

@@ -1,16 +1,6 @@
 #pragma once
 
-#include "foundation/controllers/Singleton.h"
-#include "model/enums/ControlAnchorOption.h"
-#include "model/enums/ControlExtendOption.h"
-#include "model/values/GSize.h"
-
-#include <memory>
-
-namespace PVA::Core::Models {
-class ControlModel;
-class IProperty;
-} // namespace PVA::Core::Models
+#include "model/contracts/IGridController.h"
 
 namespace PVA::GUI {
 class GridHelper;
@@ -18,24 +8,10 @@ class GridHelper;
 
 namespace PVA::Core::Controllers {
 
-// What the model asks of the editor's grid controller: placing, growing and re-laying out
-// controls on their parent's cell grid. The live controller publishes itself as the instance.
-class GridController : public Singleton<GridController> {
+// The editor's grid controller: what the model asks of it, with the grid helper behind it.
+class GridController : public Models::IGridController {
 public:
-    using ControlPtr = std::shared_ptr<Models::ControlModel>;
-
-    virtual ~GridController() = default;
-
-    // Left: to the parent's origin, the other children beside it; Right: to the parent's inner
-    // right edge, the others to the origin; nothing for other anchors or without a parent.
-    virtual void AnchorControlInsideParent(const ControlPtr& control, Models::ControlAnchorOption anchor) = 0;
-    // Grows the control into the free space of its parent's grid in the given directions.
-    virtual void ExtendControlToParentFreeSpace(const ControlPtr& control, Models::ControlExtendOption extend) = 0;
-    virtual void RecalculateChildrenGridForInnerSizeParent(const ControlPtr& grid) = 0;
-    // False when nothing changed; otherwise the validated size is applied and the cells recomputed.
-    virtual bool TryChangeGridOuterSize(const ControlPtr& grid, Models::GSize newSize,
-                                        const std::shared_ptr<Models::IProperty>& fromProp, bool scale) = 0;
-    virtual void TryChangeGridVisibility(const ControlPtr& control, bool visible) = 0;
+    void ChangePanelScrollDirection(const ControlPtr& control, Models::Orientation direction) final;
     virtual GUI::GridHelper& GetGridHelper() = 0;
 };
 

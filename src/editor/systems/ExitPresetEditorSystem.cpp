@@ -1,12 +1,12 @@
 #include "editor/systems/ExitPresetEditorSystem.h"
 
+#include "editor/systems/IDropdownMenuCloser.h"
 #include "editor/systems/IPresetEditorExitViews.h"
 #include "editor/systems/IPresetUpdateSender.h"
+#include "editor/systems/ISimpleDialogPresenter.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/logging/AppLogger.h"
 #include "model/controls/ControlModel.h"
-#include "shell/IDialogMenuStateController.h"
-#include "shell/IDropdownMenuStateController.h"
 
 namespace PVA::Core::Controllers {
 
@@ -16,8 +16,8 @@ using MerrowinLab::Utils::AppLogger;
 
 void CloseDropdownMenu()
 {
-    if (auto* dropdowns = GUI::IDropdownMenuStateController::Instance()) {
-        dropdowns->SetState(GUI::DropdownMenuStateType::Default);
+    if (auto* dropdowns = IDropdownMenuCloser::Instance()) {
+        dropdowns->CloseDropdownMenu();
     }
 }
 
@@ -31,7 +31,7 @@ void ExitPresetEditorSystem::ExitPresetEditor()
         return;
     }
     const auto control = views->CurrentPresetControl();
-    auto* dialogs = GUI::IDialogMenuStateController::Instance();
+    auto* dialogs = ISimpleDialogPresenter::Instance();
     if (control && control->IsDirty()) {
         if (!dialogs) {
             // Leaving without the dialog would lose the edits; stay in the editor instead.
@@ -42,7 +42,7 @@ void ExitPresetEditorSystem::ExitPresetEditor()
         dialog.Type = States::SimpleDialogType::PresetEditorExit;
         dialog.OnAcceptClick = [control] { OnSaveAccepted(control); };
         dialog.OnCancelClick = &ExitPresetEditorSystem::OnSaveCancelled;
-        dialogs->SetState(GUI::DialogMenuStateType::Simple, dialog);
+        dialogs->ShowSimpleDialog(dialog);
         return;
     }
     views->ResetEditorToDefaultStateInAppMode();

@@ -23,6 +23,13 @@ public:
     // The shown widget in view mode, the edited one (or the preset being edited) in the editor.
     virtual std::shared_ptr<Models::IWidget> GetCurrentWidget() const = 0;
     virtual void ReturnToPreviouslyFocusedWidget() = 0;
+
+    // The live controller's shown layout; none without a controller.
+    static std::shared_ptr<Models::ILayout> GetActiveLayout()
+    {
+        const auto* controller = Instance();
+        return controller ? controller->GetActiveLayoutModel() : nullptr;
+    }
 };
 
 } // namespace PVA::Core::Controllers

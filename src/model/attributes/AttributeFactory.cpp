@@ -10,8 +10,8 @@ namespace PVA::Core::Models {
 
 std::shared_ptr<IAttribute> Attribute::CustomFactory::Create(PVA::Core::Models::AttributeType type,
                                                              const std::shared_ptr<IEntityModel>& parent,
-                                                             Controllers::GridController* gridController,
-                                                             Controllers::ControlsController* controlsController)
+                                                             IGridController* gridController,
+                                                             IControlsController* controlsController)
 {
     auto attribute = Make(type, gridController, controlsController);
     if (!attribute) {
@@ -27,8 +27,8 @@ std::shared_ptr<IAttribute> Attribute::CustomFactory::Create(PVA::Core::Models::
 }
 
 std::shared_ptr<Attribute> Attribute::CustomFactory::Make(PVA::Core::Models::AttributeType type,
-                                                          Controllers::GridController* gridController,
-                                                          Controllers::ControlsController* controlsController)
+                                                          IGridController* gridController,
+                                                          IControlsController* controlsController)
 {
     switch (type) {
     case AttributeType::Color:

@@ -6,12 +6,10 @@ namespace PVA::Core::Services {
 class ILogger;
 } // namespace PVA::Core::Services
 
-namespace PVA::Core::Controllers {
-class ControlsController;
-class GridController;
-} // namespace PVA::Core::Controllers
-
 namespace PVA::Core::Models {
+
+class IControlsController;
+class IGridController;
 
 // Makes the attribute kind of an AttributeType and hangs it under its property.
 class Attribute::CustomFactory {
@@ -22,12 +20,12 @@ public:
     // Overflow, numbers outside the enumeration) is logged and yields an unattached
     // DefaultAttribute; Font yields an attached DefaultAttribute.
     std::shared_ptr<IAttribute> Create(PVA::Core::Models::AttributeType type, const std::shared_ptr<IEntityModel>& parent,
-                                       Controllers::GridController* gridController,
-                                       Controllers::ControlsController* controlsController);
+                                       IGridController* gridController,
+                                       IControlsController* controlsController);
 
 private:
-    std::shared_ptr<Attribute> Make(PVA::Core::Models::AttributeType type, Controllers::GridController* gridController,
-                                    Controllers::ControlsController* controlsController);
+    std::shared_ptr<Attribute> Make(PVA::Core::Models::AttributeType type, IGridController* gridController,
+                                    IControlsController* controlsController);
 
     Services::ILogger& logger_;
 };

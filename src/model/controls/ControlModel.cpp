@@ -3,13 +3,13 @@
 #include "model/events/ControlEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/RuntimeHelper.h"
+#include "model/contracts/IControlFacade.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/controls/ControlVisibilityChangedEvent.h"
 #include "foundation/utils/EnumText.h"
 #include "plugins/ControlMacrotype.h"
-#include "presentation/ControlFacade.h"
 
 #include <algorithm>
 #include <exception>

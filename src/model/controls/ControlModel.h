@@ -34,10 +34,6 @@ class LayoutInfo;
 class WidgetInfo;
 } // namespace NetworkCore
 
-namespace PVA::GUI {
-class ControlFacade;
-} // namespace PVA::GUI
-
 namespace PVA::Network {
 class ControlMacrotype;
 } // namespace PVA::Network
@@ -47,6 +43,7 @@ namespace PVA::Core::Models {
 class ControlFilter;
 class ControlModelOrientationProperties;
 class DynamicControlData;
+class IControlFacade;
 class IProperty;
 class IWidget;
 
@@ -102,8 +99,8 @@ public:
     const std::shared_ptr<DynamicControlData>& DynamicData() const override { return dynamicData_; }
     // Null clears it.
     void SetDynamicData(std::shared_ptr<DynamicControlData> data) { dynamicData_ = std::move(data); }
-    const std::shared_ptr<PVA::GUI::ControlFacade>& Facade() const { return facade_; }
-    void SetFacade(std::shared_ptr<PVA::GUI::ControlFacade> facade) { facade_ = std::move(facade); }
+    const std::shared_ptr<IControlFacade>& Facade() const { return facade_; }
+    void SetFacade(std::shared_ptr<IControlFacade> facade) { facade_ = std::move(facade); }
     void SetParentWidget(const std::shared_ptr<IWidget>& widget) { parentWidget_ = widget; }
     const std::shared_ptr<ControlFilter>& Filter() const { return filter_; }
     void SetFilter(std::shared_ptr<ControlFilter> filter) { filter_ = std::move(filter); }
@@ -333,7 +330,7 @@ private:
     PVA::Core::Models::EntityLifetimeState lifetimeState_ = EntityLifetimeState::Default;
     OwnedReactive<int> nestingLevel_;
     ControlType controlType_;
-    std::shared_ptr<PVA::GUI::ControlFacade> facade_;
+    std::shared_ptr<IControlFacade> facade_;
     std::shared_ptr<ControlFilter> filter_;
     std::weak_ptr<ControlModel> parentControl_;
     std::vector<std::shared_ptr<ControlModel>> children_;

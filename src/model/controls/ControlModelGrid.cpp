@@ -3,8 +3,8 @@
 
 #include "model/events/ControlEvents.h"
 #include "model/ObjectDisposedException.h"
+#include "model/contracts/IScreenHelper.h"
 #include "model/contracts/IWidget.h"
-#include "presentation/ScreenHelper.h"
 
 #include <algorithm>
 
@@ -90,7 +90,7 @@ GSize ControlModel::GetGridOuterScreenSize() const
 {
     if (controlType_ == ControlType::MainPanel) {
         // Present once the view layer has started.
-        const auto* screen = PVA::GUI::ScreenHelper::Instance();
+        const auto* screen = IScreenHelper::Instance();
         return screen != nullptr ? screen->GetVirtualScreenSize() : GSize::Zero;
     }
     const auto parent = ParentControl();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/controls/DynamicControlTargetAttributeData.h"
 #include "model/json/JsonReadResult.h"
-#include "runtime/dynamic/DynamicControlTargetAttributeData.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,7 @@
 #include "model/presets/ControlPreset.h"
 
 #include "foundation/account/UserAccountData.h"
+#include "foundation/app/OrientationTools.h"
 #include "foundation/logging/AppLogger.h"
 #include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
@@ -8,7 +9,6 @@
 #include "model/services/AttributeHelper.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "network/models/NetworkEntityModel.h"
-#include "panels/OrientationTools.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemExtensions.h"

@@ -1,9 +1,9 @@
 #include "model/properties/Property.h"
 
 #include "model/ObjectDisposedException.h"
+#include "model/controls/ControlHelper.h"
 #include "model/controls/ControlModel.h"
 #include "foundation/utils/EnumText.h"
-#include "presentation/ControlHelper.h"
 
 #include <algorithm>
 #include <stdexcept>

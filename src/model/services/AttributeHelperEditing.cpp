@@ -2,13 +2,13 @@
 // and display names.
 #include "model/services/AttributeHelper.h"
 
-#include "editor/commands/RemovePluginParamGateway.h"
-#include "editor/commands/RemovePluginParamsGateway.h"
-#include "editor/commands/SetAttributeValueCommand.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "foundation/logging/AppLogger.h"
 #include "model/services/TextLookupService.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IControlAssetStore.h"
+#include "model/contracts/IControlPropertyUiTexts.h"
+#include "model/contracts/IEditorCommandFactory.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
@@ -16,8 +16,6 @@
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayParamValidator.h"
-#include "presentation/AssetDataFileManager.h"
-#include "toolkit/ControlPropertyUiSettings.h"
 
 #include <exception>
 
@@ -44,9 +42,13 @@ PropertyType PropertyTypeOf(const Models::IAttribute& attribute)
     return property ? property->GetPropertyType() : PropertyType::None;
 }
 
-void Execute(std::shared_ptr<Models::ICommand> command)
+// Publishes the command the editor's factory makes; nothing without an editor.
+template <class Make>
+void Execute(Make make)
 {
-    Signals::ExecuteCommandEvent::Invoke({std::move(command)});
+    if (const auto* commands = Models::IEditorCommandFactory::Instance()) {
+        Signals::ExecuteCommandEvent::Invoke({make(*commands)});
+    }
 }
 
 } // namespace
@@ -88,7 +90,9 @@ void AttributeHelper::ResetAttributeValue(const Models::IWidget& widget, const s
         MerrowinLab::Utils::AppLogger::PrintError(std::string("ResetAttributeValue: unreadable default: ") + error.what());
         return;
     }
-    Execute(std::make_shared<Commands::SetAttributeValueCommand>(attribute, std::make_shared<Models::AttributeValue>(converted), false));
+    Execute([&](const Models::IEditorCommandFactory& commands) {
+        return commands.CreateSetAttributeValueCommand(attribute, std::make_shared<Models::AttributeValue>(converted), false);
+    });
 }
 
 void AttributeHelper::TryRemovePluginLink(const Models::IWidget& widget, const std::shared_ptr<Models::IAttribute>& attribute)
@@ -99,7 +103,9 @@ void AttributeHelper::TryRemovePluginLink(const Models::IWidget& widget, const s
     auto link = GatewayParamItemWrapperDistributor::GetWidgetGatewayParam(widget.Uid(), PropertyTypeOf(*attribute),
                                                                           attribute->GetAttributeType());
     if (link) {
-        Execute(std::make_shared<Commands::RemovePluginParamGateway>(attribute, std::move(link)));
+        Execute([&](const Models::IEditorCommandFactory& commands) {
+            return commands.CreateRemovePluginParamGateway(attribute, std::move(link));
+        });
     }
 }
 
@@ -113,7 +119,9 @@ void AttributeHelper::TryRemovePluginLink(const Models::ControlModel& control, c
                                                                       PropertyTypeOf(*attribute), attribute->GetAttributeType(),
                                                                       attribute->GetActionType());
     if (!links.empty()) {
-        Execute(std::make_shared<Commands::RemovePluginParamsGateway>(attribute, std::move(links)));
+        Execute([&](const Models::IEditorCommandFactory& commands) {
+            return commands.CreateRemovePluginParamsGateway(attribute, std::move(links));
+        });
     }
 }
 
@@ -123,7 +131,7 @@ void AttributeHelper::TryRemoveAsset(const Models::ControlModel& control, const 
     if (hash.empty()) {
         return;
     }
-    if (auto* assets = PVA::GUI::AssetDataFileManager::Instance()) {
+    if (auto* assets = Models::IControlAssetStore::Instance()) {
         assets->TryDeleteAssetWithHash(control, hash);
     }
 }
@@ -138,14 +146,13 @@ std::string AttributeHelper::ValidateAttributeValue(const std::string& newValue,
 
 std::optional<std::string> AttributeHelper::GetUiAttributeName(const Models::IAttribute& attribute, AttributeEditType editType)
 {
-    const auto* settings = PVA::GUI::ControlPropertyUiSettings::Instance();
+    const auto* texts = Models::IControlPropertyUiTexts::Instance();
     if (editType == AttributeEditType::InnerSize) {
-        const auto* item = settings ? settings->GetPropertySettings(PropertyType::CellDensity) : nullptr;
-        return item ? item->UiText : std::string();
+        return texts ? texts->GetPropertyUiText(PropertyType::CellDensity) : std::string();
     }
-    if (settings) {
-        if (const auto tab = settings->GetAttributeTabViewModelForActionBar(attribute)) {
-            return tab->CustomText;
+    if (texts) {
+        if (auto text = texts->GetActionBarText(attribute)) {
+            return text;
         }
     }
     if (attribute.GetAttributeType() != AttributeType::ImageColor) {
@@ -153,12 +160,8 @@ std::optional<std::string> AttributeHelper::GetUiAttributeName(const Models::IAt
         return lookup ? lookup->GetAttributeUiName(PropertyTypeOf(attribute), attribute.GetAttributeType(), attribute.GetActionType())
                       : std::string();
     }
-    const auto* option = settings ? settings->GetAttributeEditOption(AttributeType::ImageSource, ActionType::None, AttributeEditType::Tint)
-                                  : nullptr;
-    if (!option) {
-        return std::nullopt;
-    }
-    return option->UiText;
+    return texts ? texts->GetAttributeEditOptionUiText(AttributeType::ImageSource, ActionType::None, AttributeEditType::Tint)
+                 : std::nullopt;
 }
 
 } // namespace PVA::Core::Services

@@ -10,7 +10,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
-#include "runtime/dynamic/WidgetDynamicControlDisposeSystem.h"
+#include "model/widgets/WidgetDynamicControlDisposeSystem.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "model/controls/kinds/RadioButtonGroupModel.h"
+
 #include <string>
 
 namespace PVA::GUI {
 
-// The radio-group editor panel's controller: what the model uses of it.
+// The radio-group editor panel's controller.
 class RadioButtonGroupPanelController {
 public:
-    // The id of the item at a 0-based index: its 1-based position in decimal ("1" for 0).
-    static std::string GetRadioButtonItemUid(int index) { return std::to_string(index + 1); }
+    // The id of the item at a 0-based index, as the model numbers the group's items.
+    static std::string GetRadioButtonItemUid(int index) { return Core::Models::RadioButtonGroupModel::GetRadioButtonItemUid(index); }
 };
 
 } // namespace PVA::GUI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/contracts/IDynamicControlClusterStore.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -10,17 +12,17 @@ namespace PVA::Control::Dynamic {
 class DynamicControlCluster;
 
 // The process-wide clusters, keyed by their master's uid. Removing a cluster never disposes it.
-class DynamicControlDataStore {
+class DynamicControlDataStore final : public Core::Models::IDynamicControlClusterStore {
 public:
     // False for an empty key.
     bool HasCluster(const std::string& key) const;
     // Throws DynamicControlException when the store holds no cluster under the key.
     std::shared_ptr<DynamicControlCluster> GetCluster(const std::string& key) const;
     // The cluster under the key, or null.
-    std::shared_ptr<DynamicControlCluster> TryGetCluster(const std::string& key) const;
+    std::shared_ptr<DynamicControlCluster> TryGetCluster(const std::string& key) const override;
     // Adds, or replaces the cluster held under the key.
     void AddCluster(const std::string& key, std::shared_ptr<DynamicControlCluster> cluster);
-    void RemoveCluster(const std::string& key);
+    void RemoveCluster(const std::string& key) override;
     void RemoveAll();
     // Copies, so callers may change the store while walking them.
     std::vector<std::shared_ptr<DynamicControlCluster>> GetAllClusters() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/controllers/Singleton.h"
+#include "model/contracts/IDynamicControlManager.h"
 
 #include <memory>
 
@@ -10,12 +10,12 @@ class DynamicClusterDataRemoveSystem;
 class DynamicControlCluster;
 
 // The entry of the dynamic controls for the rest of the app, reached through Instance().
-class DynamicControlManager : public PVA::Core::Controllers::Singleton<DynamicControlManager> {
+class DynamicControlManager : public PVA::Core::Models::IDynamicControlManager {
 public:
     explicit DynamicControlManager(DynamicClusterDataRemoveSystem& removeSystem);
 
     // Deletes the cluster's item controls and takes the cluster out of the store.
-    void RemoveDynamicControlData(const std::shared_ptr<DynamicControlCluster>& cluster);
+    void RemoveDynamicControlData(const std::shared_ptr<DynamicControlCluster>& cluster) override;
 
 private:
     DynamicClusterDataRemoveSystem& removeSystem_;

@@ -1,29 +1,10 @@
 #pragma once
 
-#include "foundation/controllers/Singleton.h"
-
-#include <memory>
-
-namespace PVA::Core::Models {
-class ControlModel;
-} // namespace PVA::Core::Models
-
-namespace PVA::Network {
-class LegacyNetworkControlPropertyModel;
-} // namespace PVA::Network
+#include "network/IDynamicControlRawDataReceiver.h"
 
 namespace PVA::Control::Dynamic {
 
-// Takes the list data the desktop pushes for dynamic (cloneable) controls. The control runtime
-// publishes its receiver as the instance; without one, list pushes are dropped.
-class DynamicControlRawDataReceiver : public PVA::Core::Controllers::Singleton<DynamicControlRawDataReceiver> {
-public:
-    virtual ~DynamicControlRawDataReceiver() = default;
-
-    // Ignores a value that is missing, empty or "[]"; otherwise queues the list data for the
-    // control, which may be null when the push names no control of the layout.
-    virtual void AddToRawDataQueue(const std::shared_ptr<PVA::Core::Models::ControlModel>& control,
-                                   const std::shared_ptr<PVA::Network::LegacyNetworkControlPropertyModel>& data) = 0;
-};
+// The control runtime's receiver of the list data the desktop pushes for dynamic controls.
+class DynamicControlRawDataReceiver : public PVA::Network::IDynamicControlRawDataReceiver {};
 
 } // namespace PVA::Control::Dynamic

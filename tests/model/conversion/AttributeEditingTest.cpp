@@ -1,5 +1,6 @@
 #include "MacrotypeFixture.h"
 
+#include "editor/commands/EditorCommandFactory.h"
 #include "editor/commands/RemovePluginParamGateway.h"
 #include "editor/commands/RemovePluginParamsGateway.h"
 #include "editor/commands/SetAttributeValueCommand.h"
@@ -37,6 +38,7 @@ public:
     std::vector<std::shared_ptr<PVA::Core::Models::ICommand>> all;
 
 private:
+    PVA::Core::Commands::EditorCommandFactory commands_;
     engine::Subscription token_;
 };
 

@@ -1,3 +1,4 @@
+#include "editor/commands/EditorCommandFactory.h"
 #include "editor/commands/SetAttributeValueCommand.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/kinds/KindsTestKit.h"
@@ -22,6 +23,7 @@ public:
     int count = 0;
 
 private:
+    PVA::Core::Commands::EditorCommandFactory commands_;
     engine::Subscription token_;
 };
 

@@ -1,6 +1,6 @@
 #include "model/attributes/behaviour/AnchorAttribute.h"
 
-#include "editor/controllers/GridController.h"
+#include "model/contracts/IGridController.h"
 #include "model/events/ControlEvents.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
@@ -47,7 +47,7 @@ void AnchorAttribute::ApplyAnchor(const std::shared_ptr<ControlModel>& control, 
 {
     frames_.NextFrame([weak = std::weak_ptr(control), anchor] {
         const auto target = weak.lock();
-        auto* grid = Controllers::GridController::Instance();
+        auto* grid = IGridController::Instance();
         if (!target || target->IsDisposed() || grid == nullptr) {
             return;
         }

@@ -1,10 +1,10 @@
 #include "model/attributes/behaviour/CloneableAttribute.h"
 
+#include "model/contracts/IControlFacade.h"
 #include "model/events/ControlEvents.h"
 #include "model/contracts/IProperty.h"
+#include "model/controls/ControlHelper.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/ControlHelper.h"
 
 namespace PVA::Core::Models {
 

@@ -1,11 +1,11 @@
 #include "model/attributes/behaviour/EnabledAttribute.h"
 
+#include "model/contracts/IControlFacade.h"
 #include "model/events/ControlEvents.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "model/services/AttributeHelper.h"
-#include "presentation/ControlFacade.h"
 
 namespace PVA::Core::Models {
 

@@ -1,6 +1,6 @@
 #include "model/attributes/behaviour/ExtendAttribute.h"
 
-#include "editor/controllers/GridController.h"
+#include "model/contracts/IGridController.h"
 #include "model/events/ControlEvents.h"
 #include "model/controls/ControlModel.h"
 
@@ -32,7 +32,7 @@ void ExtendAttribute::OnGridPropertyChanged(const Signals::ControlGridPropertyCh
     if (option != ControlExtendOption::Horizontally && option != ControlExtendOption::BothDirections) {
         return;
     }
-    if (auto* grid = Controllers::GridController::Instance()) {
+    if (auto* grid = IGridController::Instance()) {
         grid->ExtendControlToParentFreeSpace(control, option);
     }
 }

@@ -1,15 +1,15 @@
 #include "model/attributes/behaviour/HiddenAttribute.h"
 
-#include "editor/controllers/ControlsController.h"
-#include "editor/controllers/GridController.h"
+#include "foundation/app/OrientationTools.h"
 #include "model/events/LayoutEvents.h"
 #include "foundation/logging/ILogger.h"
+#include "model/contracts/IControlsController.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/services/AttributeHelper.h"
-#include "panels/OrientationTools.h"
 
 namespace PVA::Core::Models {
 

@@ -6,18 +6,16 @@ namespace PVA::Core::Services {
 class ILogger;
 } // namespace PVA::Core::Services
 
-namespace PVA::Core::Controllers {
-class ControlsController;
-class GridController;
-} // namespace PVA::Core::Controllers
-
 namespace PVA::Core::Models {
+
+class IControlsController;
+class IGridController;
 
 // Hides its control in the grid or puts it back; on a widget it announces the widget's change.
 class HiddenAttribute final : public AttributeOf<HiddenAttribute> {
 public:
-    HiddenAttribute(Services::ILogger& logger, Controllers::GridController* gridController,
-                    Controllers::ControlsController* controlsController)
+    HiddenAttribute(Services::ILogger& logger, IGridController* gridController,
+                    IControlsController* controlsController)
         : AttributeOf(AttributeType::Hidden), logger_(&logger), gridController_(gridController),
           controlsController_(controlsController)
     {
@@ -32,8 +30,8 @@ private:
     void ApplyToControl(const std::shared_ptr<ControlModel>& control);
 
     Services::ILogger* logger_;
-    Controllers::GridController* gridController_;
-    Controllers::ControlsController* controlsController_;
+    IGridController* gridController_;
+    IControlsController* controlsController_;
 };
 
 } // namespace PVA::Core::Models

@@ -1,10 +1,9 @@
 #include "model/attributes/behaviour/OrientationAttribute.h"
 
-#include "editor/controllers/GridController.h"
+#include "model/contracts/IControlFacade.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/GridHelper.h"
 
 namespace PVA::Core::Models {
 
@@ -37,8 +36,8 @@ void OrientationAttribute::OnAttributeChangedCallback(const AttributeChangeComma
         view->SetScrollDirection(direction);
     }
     if (control->IsScrollable().Value() && direction != control->ScrollOrientation()) {
-        if (auto* grid = Controllers::GridController::Instance()) {
-            grid->GetGridHelper().ChangePanelScrollDirection(control, direction);
+        if (auto* grid = IGridController::Instance()) {
+            grid->ChangePanelScrollDirection(control, direction);
         }
     }
     control->ChangeScrollOrientation(direction);

@@ -2,11 +2,11 @@
 
 #include "foundation/logging/AppLogger.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IControlFacade.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/controls/DynamicControlData.h"
-#include "presentation/ControlFacade.h"
 
 namespace PVA::Core::Models {
 

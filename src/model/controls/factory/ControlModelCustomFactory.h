@@ -7,20 +7,18 @@ namespace engine {
 class Container;
 } // namespace engine
 
-namespace PVA::Core::Controllers {
-class ControlsCloneController;
-} // namespace PVA::Core::Controllers
-
 namespace PVA::Core::Models {
+
+class IControlsCloneController;
 
 // Makes the control kind of each ControlType and attaches it: role, widget link, parent. A type
 // it does not build gives an unattached DefaultControlModel and the error line
 // "Control type {0} is not supported in ControlModel factory.".
 class ControlModel::CustomFactory final : public ControlModel::Factory {
 public:
-    using Inject = engine::Inject<engine::Container&, Controllers::ControlsCloneController*>;
+    using Inject = engine::Inject<engine::Container&, IControlsCloneController*>;
     // The clone controller goes to the tabs and toggle-bar kinds.
-    CustomFactory(engine::Container& container, Controllers::ControlsCloneController* controlsCloneController)
+    CustomFactory(engine::Container& container, IControlsCloneController* controlsCloneController)
         : container_(container), controlsCloneController_(controlsCloneController)
     {
     }
@@ -36,7 +34,7 @@ private:
     std::shared_ptr<ControlModel> MakeKind(ControlType type) const;
 
     engine::Container& container_;
-    Controllers::ControlsCloneController* controlsCloneController_;
+    IControlsCloneController* controlsCloneController_;
 };
 
 } // namespace PVA::Core::Models

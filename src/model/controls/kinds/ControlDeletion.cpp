@@ -1,6 +1,6 @@
 #include "model/controls/kinds/ControlDeletion.h"
 
-#include "editor/controllers/EditorController.h"
+#include "model/contracts/IEditorController.h"
 #include "model/controls/ControlModel.h"
 
 namespace PVA::Core::Models {
@@ -10,7 +10,7 @@ void ControlDeletion::DeleteControl(const std::shared_ptr<ControlModel>& control
     if (!control) {
         return;
     }
-    if (auto* editor = Controllers::EditorController::Instance()) {
+    if (auto* editor = IEditorController::Instance()) {
         editor->DeleteControl(control);
         return;
     }

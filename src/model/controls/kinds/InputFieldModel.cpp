@@ -1,8 +1,9 @@
 #include "model/controls/kinds/InputFieldModel.h"
 
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IControlFacade.h"
+#include "model/contracts/IInputFieldFacade.h"
 #include "model/contracts/IProperty.h"
-#include "presentation/InputFieldFacade.h"
 
 namespace PVA::Core::Models {
 
@@ -16,7 +17,7 @@ void InputFieldModel::SetInputFieldText(const std::string& text)
 
 void InputFieldModel::OnAttributeChanged(const std::shared_ptr<IAttribute>&)
 {
-    if (const auto facade = std::dynamic_pointer_cast<PVA::GUI::InputFieldFacade>(Facade())) {
+    if (const auto facade = std::dynamic_pointer_cast<IInputFieldFacade>(Facade())) {
         facade->Resend();
     }
 }

@@ -19,6 +19,8 @@ public:
     RadioButtonGroupModel() : ControlModelOf("", ControlType::RadioButtonGroup) { SetControlGroup(ControlGroup::Panel); }
     RadioButtonGroupModel(const RadioButtonGroupModel&) = default;
 
+    // The id of the item at a 0-based index: its 1-based position in decimal ("1" for 0).
+    static std::string GetRadioButtonItemUid(int index) { return std::to_string(index + 1); }
     // The cached master while it has children; else the first Master child when it is a radio button.
     std::shared_ptr<RadiobuttonModel> MasterRadiobutton();
     // A non-slave radio button becomes the cached master.

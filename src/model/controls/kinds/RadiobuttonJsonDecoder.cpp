@@ -1,11 +1,10 @@
 #include "model/controls/kinds/RadiobuttonJsonDecoder.h"
 
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IGroupPanelItem.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/DynamicControlData.h"
 #include "model/controls/kinds/RadioButtonGroupModel.h"
-#include "panels/groups/GroupPanelItemView.h"
-#include "panels/groups/RadioButtonGroupPanelController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -120,20 +119,20 @@ std::string RadiobuttonJsonDecoder::StringArrToJson(const std::vector<std::strin
     return nlohmann::json(items).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string RadiobuttonJsonDecoder::GetCaptionsJson(const std::vector<std::shared_ptr<GroupPanelItemView>>& views)
+std::string RadiobuttonJsonDecoder::GetCaptionsJson(const std::vector<std::shared_ptr<IGroupPanelItem>>& views)
 {
     std::vector<std::string> captions;
     for (const auto& view : views) {
-        captions.push_back(view->Model().Caption);
+        captions.push_back(view->Caption());
     }
     return StringArrToJson(captions);
 }
 
-std::string RadiobuttonJsonDecoder::GetItemValuesJson(const std::vector<std::shared_ptr<GroupPanelItemView>>& views)
+std::string RadiobuttonJsonDecoder::GetItemValuesJson(const std::vector<std::shared_ptr<IGroupPanelItem>>& views)
 {
     std::vector<std::string> values;
     for (const auto& view : views) {
-        values.push_back(view->Model().ItemValue);
+        values.push_back(view->ItemValue());
     }
     return StringArrToJson(values);
 }
@@ -143,7 +142,7 @@ std::string RadiobuttonJsonDecoder::GetJsonForDynamicData(const std::vector<std:
     auto items = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < captions.size(); ++i) {
         items.push_back(
-            DynamicControlData(RadioButtonGroupPanelController::GetRadioButtonItemUid(static_cast<int>(i)), captions[i], "", false)
+            DynamicControlData(RadioButtonGroupModel::GetRadioButtonItemUid(static_cast<int>(i)), captions[i], "", false)
                 .ToJson());
     }
     return items.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -7,12 +7,9 @@
 #include <vector>
 
 namespace PVA::Core::Models {
+class IGroupPanelItem;
 class RadioButtonGroupModel;
 } // namespace PVA::Core::Models
-
-namespace PVA::GUI {
-class GroupPanelItemView;
-} // namespace PVA::GUI
 
 namespace PVA::GUI::Services {
 
@@ -36,8 +33,8 @@ public:
     // text with neither is one item.
     static std::optional<std::vector<std::string>> JsonToStringArray(std::string_view text);
     static std::string StringArrToJson(const std::vector<std::string>& items);
-    static std::string GetCaptionsJson(const std::vector<std::shared_ptr<GroupPanelItemView>>& views);
-    static std::string GetItemValuesJson(const std::vector<std::shared_ptr<GroupPanelItemView>>& views);
+    static std::string GetCaptionsJson(const std::vector<std::shared_ptr<Core::Models::IGroupPanelItem>>& views);
+    static std::string GetItemValuesJson(const std::vector<std::shared_ptr<Core::Models::IGroupPanelItem>>& views);
     // One dynamic-data object per caption: id = 1-based position, value = caption, empty hash.
     static std::string GetJsonForDynamicData(const std::vector<std::string>& captions);
 

@@ -1,11 +1,9 @@
 #include "model/controls/kinds/RadiobuttonModel.h"
 
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IDynamicControlClusterStore.h"
+#include "model/contracts/IDynamicControlManager.h"
 #include "model/contracts/IProperty.h"
-#include "runtime/dynamic/ControlRoleExtensions.h"
-#include "runtime/dynamic/DynamicControlDataProvider.h"
-#include "runtime/dynamic/DynamicControlDataStore.h"
-#include "runtime/dynamic/DynamicControlManager.h"
 
 namespace PVA::Core::Models {
 
@@ -40,19 +38,18 @@ void RadiobuttonModel::Dispose()
 
 void RadiobuttonModel::RemoveDynamicRadioButtonData()
 {
-    using namespace PVA::Control::Dynamic;
-    if (!ControlRoleExtensions::IsMaster(ControlRole()) || !Facade()) {
+    if (ControlRole() != PVA::Control::Dynamic::ControlRole::Master || !Facade()) {
         return;
     }
-    auto& store = DynamicControlDataProvider::Store();
-    const auto cluster = store.TryGetCluster(Uid());
+    auto* store = IDynamicControlClusterStore::Instance();
+    const auto cluster = store ? store->TryGetCluster(Uid()) : nullptr;
     if (!cluster) {
         return;
     }
-    if (auto* manager = DynamicControlManager::Instance()) {
+    if (auto* manager = IDynamicControlManager::Instance()) {
         manager->RemoveDynamicControlData(cluster);
     }
-    store.RemoveCluster(Uid());
+    store->RemoveCluster(Uid());
 }
 
 } // namespace PVA::Core::Models

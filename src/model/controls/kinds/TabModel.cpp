@@ -1,7 +1,7 @@
 #include "model/controls/kinds/TabModel.h"
 
+#include "model/contracts/IControlFacade.h"
 #include "model/controls/kinds/TabsModel.h"
-#include "presentation/ControlFacade.h"
 
 namespace PVA::Core::Models {
 

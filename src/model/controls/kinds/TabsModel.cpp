@@ -1,12 +1,13 @@
 #include "model/controls/kinds/TabsModel.h"
 
-#include "editor/commands/SetAttributeValueCommand.h"
-#include "editor/controllers/ControlsCloneController.h"
-#include "editor/controllers/GridController.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/BankersRounding.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IControlFacade.h"
+#include "model/contracts/IControlsCloneController.h"
+#include "model/contracts/IEditorCommandFactory.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/ControlDeletion.h"
@@ -16,7 +17,6 @@
 #include "model/controls/kinds/TabsAlignmentStrategyRight.h"
 #include "model/controls/kinds/TabsAlignmentStrategyTop.h"
 #include "model/services/ApproximateFloat.h"
-#include "presentation/ControlFacade.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ std::shared_ptr<IAttribute> AttributeOf(const std::shared_ptr<ControlModel>& con
 
 } // namespace
 
-TabsModel::TabsModel(Controllers::ControlsCloneController* controlsCloneController)
+TabsModel::TabsModel(IControlsCloneController* controlsCloneController)
     : ControlModelOf("", ControlType::Tabs), controlsCloneController_(controlsCloneController)
 {
     SetControlGroup(ControlGroup::Panel);
@@ -116,7 +116,7 @@ void TabsModel::AddChildModel(const std::shared_ptr<ControlModel>& child)
     }
     frames_.NextFrame([this] {
         AlignButtons();
-        if (auto* grid = Controllers::GridController::Instance()) {
+        if (auto* grid = IGridController::Instance()) {
             grid->RecalculateChildrenGridForInnerSizeParent(
                 std::static_pointer_cast<ControlModel>(shared_from_this()));
         }
@@ -262,7 +262,9 @@ void TabsModel::SetHidden(const std::shared_ptr<ControlModel>& page, bool hidden
     }
     const auto value = std::make_shared<AttributeValue>(hidden);
     if (asCommand) {
-        Signals::ExecuteCommandEvent::Invoke({std::make_shared<Commands::SetAttributeValueCommand>(attribute, value, false)});
+        if (const auto* commands = IEditorCommandFactory::Instance()) {
+            Signals::ExecuteCommandEvent::Invoke({commands->CreateSetAttributeValueCommand(attribute, value, false)});
+        }
     } else {
         attribute->SetValue(value, true);
     }

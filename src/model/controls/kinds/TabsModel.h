@@ -7,11 +7,9 @@
 #include <memory>
 #include <vector>
 
-namespace PVA::Core::Controllers {
-class ControlsCloneController;
-} // namespace PVA::Core::Controllers
-
 namespace PVA::Core::Models {
+
+class IControlsCloneController;
 
 class ButtonModel;
 class TabModel;
@@ -24,7 +22,7 @@ class TabsModel final : public ControlModelOf<TabsModel> {
 public:
     static constexpr float DisableAlpha = 0.6f;
 
-    explicit TabsModel(Controllers::ControlsCloneController* controlsCloneController);
+    explicit TabsModel(IControlsCloneController* controlsCloneController);
     TabsModel(const TabsModel&) = default;
 
     std::vector<std::shared_ptr<ButtonModel>> Buttons() const;
@@ -62,7 +60,7 @@ private:
     static void SetAlpha(const std::shared_ptr<ControlModel>& button, float alpha);
     static float GetBackgroundAlpha(const std::shared_ptr<ControlModel>& button);
 
-    Controllers::ControlsCloneController* controlsCloneController_;
+    IControlsCloneController* controlsCloneController_;
     OwnedSubscriptions subscriptions_;
     FrameActions frames_;
 };

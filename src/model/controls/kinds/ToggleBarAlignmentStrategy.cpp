@@ -1,9 +1,9 @@
 #include "model/controls/kinds/ToggleBarAlignmentStrategy.h"
 
+#include "model/contracts/IControlFacade.h"
 #include "model/controls/kinds/AlignButtons.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/ToggleBarModel.h"
-#include "presentation/ControlFacade.h"
 
 #include <algorithm>
 

@@ -1,8 +1,5 @@
 #include "model/controls/kinds/ToggleBarModel.h"
 
-#include "editor/commands/SetAttributeValueCommand.h"
-#include "editor/controllers/ControlsCloneController.h"
-#include "editor/controllers/GridController.h"
 #include "foundation/app/AppModeType.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "foundation/logging/AppLogger.h"
@@ -10,6 +7,9 @@
 #include "foundation/utils/EnumUtils.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
 #include "model/contracts/IAttribute.h"
+#include "model/contracts/IControlsCloneController.h"
+#include "model/contracts/IEditorCommandFactory.h"
+#include "model/contracts/IGridController.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/RadiobuttonJsonDecoder.h"
@@ -48,7 +48,7 @@ bool InEditorMode()
 
 } // namespace
 
-ToggleBarModel::ToggleBarModel(Controllers::ControlsCloneController* controlsCloneController)
+ToggleBarModel::ToggleBarModel(IControlsCloneController* controlsCloneController)
     : ControlModelOf("", ControlType::ToggleBar), controlsCloneController_(controlsCloneController)
 {
     SetControlGroup(ControlGroup::Toggle);
@@ -95,8 +95,10 @@ void ToggleBarModel::SetActionJson(const std::string& json)
                                                   Uid());
         return;
     }
-    Signals::ExecuteCommandEvent::Invoke(
-        {std::make_shared<Commands::SetAttributeValueCommand>(action, std::make_shared<AttributeValue>(json), false)});
+    if (const auto* commands = IEditorCommandFactory::Instance()) {
+        Signals::ExecuteCommandEvent::Invoke(
+            {commands->CreateSetAttributeValueCommand(action, std::make_shared<AttributeValue>(json), false)});
+    }
 }
 
 std::vector<std::string> ToggleBarModel::Actions() const
@@ -298,7 +300,7 @@ void ToggleBarModel::RotateAroundAxis()
 
 void ToggleBarModel::Rotate()
 {
-    auto* grid = Controllers::GridController::Instance();
+    auto* grid = IGridController::Instance();
     if (grid == nullptr) {
         return;
     }

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace PVA::Core::Controllers {
-class ControlsCloneController;
-} // namespace PVA::Core::Controllers
-
 namespace PVA::Core::Models {
+
+class IControlsCloneController;
 
 class ButtonModel;
 class ToggleBarAlignmentStrategy;
@@ -23,7 +21,7 @@ class ToggleBarAlignmentStrategy;
 // Orientation the layout (Vertical stacks, Horizontal or none puts them side by side).
 class ToggleBarModel final : public ControlModelOf<ToggleBarModel>, public IPrepareForSave<ToggleBarModel> {
 public:
-    explicit ToggleBarModel(Controllers::ControlsCloneController* controlsCloneController);
+    explicit ToggleBarModel(IControlsCloneController* controlsCloneController);
     ToggleBarModel(const ToggleBarModel&) = default;
 
     std::vector<std::shared_ptr<ButtonModel>> Buttons() const;
@@ -65,7 +63,7 @@ private:
     int IndexOfButton(const std::shared_ptr<ControlModel>& control) const;
     void Rotate();
 
-    Controllers::ControlsCloneController* controlsCloneController_;
+    IControlsCloneController* controlsCloneController_;
     OwnedSubscriptions subscriptions_;
     FrameActions frames_;
 };

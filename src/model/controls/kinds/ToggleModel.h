@@ -2,7 +2,7 @@
 
 #include "engine/scene/Color.h"
 #include "model/controls/ControlModel.h"
-#include "toolkit/InteractableComponentStateType.h"
+#include "model/enums/InteractableComponentStateType.h"
 
 namespace PVA::Core::Models {
 

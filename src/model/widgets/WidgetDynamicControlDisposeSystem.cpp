@@ -1,4 +1,4 @@
-#include "runtime/dynamic/WidgetDynamicControlDisposeSystem.h"
+#include "model/widgets/WidgetDynamicControlDisposeSystem.h"
 
 #include "model/widgets/WidgetExtensions.h"
 #include "model/contracts/IWidget.h"

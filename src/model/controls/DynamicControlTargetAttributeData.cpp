@@ -1,4 +1,4 @@
-#include "runtime/dynamic/DynamicControlTargetAttributeData.h"
+#include "model/controls/DynamicControlTargetAttributeData.h"
 
 #include "foundation/utils/EnumText.h"
 

@@ -1,8 +1,8 @@
-#include "presentation/ControlHelper.h"
+#include "model/controls/ControlHelper.h"
 
 #include "engine/loop/Scheduler.h"
+#include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
 
 namespace PVA::GUI {
 

@@ -1,4 +1,4 @@
-#include "panels/OrientationTools.h"
+#include "foundation/app/OrientationTools.h"
 
 #include "foundation/states/StateManager.h"
 
