@@ -48,7 +48,8 @@ void PollingThreadTransportProxy::AddEvent(EPollingThreadTransportProxyEvent kin
             }
             // Statuses always queue: they are few, and the drop below reports one.
             const std::size_t cost = CostOf(event);
-            if (queuedMessages_ + 1 > limits_.MaxMessages || queuedBytes_ + cost > limits_.MaxBytes) {
+            // One message always fits, so a frame of the longest length allowed gets through.
+            if (queuedMessages_ > 0 && (queuedMessages_ + 1 > limits_.MaxMessages || queuedBytes_ + cost > limits_.MaxBytes)) {
                 overrun_ = overrun = true;
             } else {
                 ++queuedMessages_;
