@@ -1,5 +1,7 @@
 #include "engine/storage/JsonReader.h"
 
+#include "engine/log/PlatformLog.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -40,6 +42,17 @@ std::size_t JsonReader::NestingDepth(std::string_view text)
         }
     }
     return deepest;
+}
+
+bool JsonReader::RefuseDepth(std::string_view text)
+{
+    const std::size_t depth = NestingDepth(text);
+    if (depth <= MaxDepth) {
+        return false;
+    }
+    PlatformLog::Write(LogLevel::Warning, "JsonReader",
+        "refused JSON nested " + std::to_string(depth) + " levels deep (at most " + std::to_string(MaxDepth) + ")");
+    return true;
 }
 
 } // namespace engine

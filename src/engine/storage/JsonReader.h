@@ -18,11 +18,11 @@ public:
     static std::size_t NestingDepth(std::string_view text);
 
     // The value; a discarded value when the text is not one JSON value (text after it included)
-    // or is nested too deeply. `problem`, when given, says why.
+    // or is nested too deeply (which is logged). `problem`, when given, says why.
     template <class Json = nlohmann::json>
     static Json Parse(std::string_view text, std::string* problem = nullptr)
     {
-        if (NestingDepth(text) > MaxDepth) {
+        if (RefuseDepth(text)) {
             return Refuse<Json>(problem, "nested deeper than " + std::to_string(MaxDepth) + " levels");
         }
         try {
@@ -33,6 +33,9 @@ public:
     }
 
 private:
+    // True, with a log line, when the text is nested deeper than MaxDepth.
+    static bool RefuseDepth(std::string_view text);
+
     template <class Json>
     static Json Refuse(std::string* problem, std::string why)
     {

@@ -234,7 +234,11 @@ TEST(JsonReaderTest, RefusesDeepNestingAndTextAfterTheValue)
         EXPECT_EQ(!JsonReader::Parse(c.text, &problem).is_discarded(), c.accepted);
         EXPECT_EQ(problem.empty(), c.accepted);
     }
-    EXPECT_THAT([] { std::string p; JsonReader::Parse(std::string(200, '['), &p); return p; }(), HasSubstr("nested deeper than 128"));
+    LogCapture log;
+    std::string problem;
+    JsonReader::Parse<nlohmann::ordered_json>(std::string(200, '['), &problem);
+    EXPECT_THAT(problem, HasSubstr("nested deeper than 128"));
+    EXPECT_TRUE(Logged(log, "refused JSON nested 200 levels deep"));
 }
 
 TEST_F(StorageTest, AtomicWriteReplacesAndLeavesNoTemporary)

@@ -18,7 +18,8 @@
 #define PVA_SANITIZER_HEAP 1
 #endif
 #ifdef PVA_SANITIZER_HEAP
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (its header is not always installed).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
