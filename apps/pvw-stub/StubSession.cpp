@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <random>
+#include <utility>
 
 namespace pvwstub {
 
@@ -33,6 +34,13 @@ StubSession::StubSession(StubServer& server, asio::ip::tcp::socket socket, bool 
 {
     asio::error_code ignored;
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+}
+
+void StubSession::SayOnce(bool& told, const std::string& text)
+{
+    if (!std::exchange(told, true)) {
+        std::cerr << "pvw-stub: " << text << "\n";
+    }
 }
 
 void StubSession::Start()
@@ -111,7 +119,7 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
 {
     auto decoded = NetworkCore::WireCodec::Deserialize<Message>(std::span<const std::uint8_t>(frame));
     if (!decoded.Ok()) {
-        std::cerr << "pvw-stub: undecodable frame: " << decoded.error->ToString() << "\n";
+        SayOnce(toldUndecodable_, "undecodable frame: " + decoded.error->ToString() + "; later ones on this link are not logged");
         return;
     }
     const Message& request = *decoded.message;
@@ -123,7 +131,7 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
     if (request.request() == Message::ClientToServer_Authorization) {
         answers = AnswerHandshake(request);
     } else if (!authorised_) {
-        std::cerr << "pvw-stub: request " << request.request() << " before the handshake; not answered\n";
+        SayOnce(toldUnanswered_, "request " + std::to_string(request.request()) + " before the handshake; such requests are not answered");
     } else if (request.request() == Message::ClientToServer_PingRequest) {
         Message pong;
         pong.set_request(Message::ServerToClient_PingResponse);
@@ -140,7 +148,7 @@ std::vector<Message> StubSession::AnswerHandshake(const Message& request)
     std::vector<Message> answers;
     // An empty frame decodes as this request code too: only a real request is answered.
     if (!request.has_authinfo() || request.authinfo().authstate() != Message::Authorization_Request) {
-        std::cerr << "pvw-stub: a handshake frame without an authorisation request; not answered\n";
+        SayOnce(toldNoHandshake_, "a handshake frame without an authorisation request; such frames are not answered");
         return answers;
     }
     Message reply;

@@ -32,6 +32,7 @@ private:
     void ReadKey();
     void Read();
     void ResumeReadingIfDrained();
+    static void SayOnce(bool& told, const std::string& text);
     bool Closed() const { return closed_; }
     void HandleFrame(const NetworkCore::Bytes& frame);
     std::vector<Pavox::Network::Proto::TcpMessage> AnswerHandshake(const Pavox::Network::Proto::TcpMessage& request);
@@ -51,6 +52,9 @@ private:
     bool writing_ = false;
     bool readPaused_ = false;
     bool closed_ = false;
+    bool toldUnanswered_ = false;   // each kind of refusal is logged once per link
+    bool toldNoHandshake_ = false;
+    bool toldUndecodable_ = false;
 };
 
 } // namespace pvwstub
