@@ -41,12 +41,11 @@ public:
     // The most bytes (by the bound's count) queued at once.
     std::size_t PeakQueuedBytes() const;
 
-    // What one queued message counts against PollingQueueSettings::MaxBytes beyond its bytes.
-    static constexpr std::size_t kBytesPerMessage = sizeof(PollingThreadTransportProxyEvent);
-
 private:
     void PollNetworkMessages();
     void Deliver(const PollingThreadTransportProxyEvent& event);
+    // What one queued message counts against PollingQueueSettings::MaxBytes beyond its bytes.
+    static constexpr std::size_t kBytesPerMessage = sizeof(PollingThreadTransportProxyEvent);
     static std::size_t CostOf(const PollingThreadTransportProxyEvent& event) { return event.Data.size() + kBytesPerMessage; }
 
     const PollingQueueSettings limits_;
