@@ -265,8 +265,8 @@ TEST_F(HostileDesktopTest, AThousandTinyFramesAfterTheHandshakeAllArriveAndTheLi
     traffic.insert(traffic.end(), pongs.begin(), pongs.end());
     HostileDesktop desktop(traffic, traffic.size(), true);
     Connect(desktop);
-    ASSERT_TRUE(TickUntil([&] { return Saw(ETransportStatus::ETransportStatus_NotConnected); }));
-    EXPECT_TRUE(Saw(ETransportStatus::ETransportStatus_Ready));
+    // Ready is set from the polling thread and queued again, so it may come after the drop.
+    ASSERT_TRUE(TickUntil([&] { return Saw(ETransportStatus::ETransportStatus_NotConnected) && Saw(ETransportStatus::ETransportStatus_Ready); }));
     EXPECT_EQ(answers.load(), 1000);
     EXPECT_TRUE(desktop.WaitClientClosed());
     ExpectHeapWithinBound();
