@@ -151,50 +151,66 @@ TEST_F(StubRobustnessTest, OnlyARealHandshakeRequestIsAnsweredAndNothingElseBefo
     EXPECT_EQ(stub->CountOf(Message::ClientToServer_Authorization), 3u);
 }
 
-// A client that floods pings and never reads the answers: the stub stops reading it once the
+// A client that floods requests and never reads the answers: the stub stops reading it once the
 // answers back up, and its request log keeps within its bound, counting what it drops.
-TEST_F(StubRobustnessTest, APingFloodKeepsTheAnswerQueueAndTheRequestLogBounded)
+TEST_F(StubRobustnessTest, AFloodKeepsTheAnswerQueueAndTheRequestLogBounded)
 {
+    // A large answer, so that the answers back up after a few hundred requests.
+    const auto data = pva_test::UniqueTempPath("stub-robustness-data");
+    std::filesystem::create_directories(data / "answers");
+    std::ofstream(data / "answers" / (std::to_string(Message::ClientToServer_PluginCatalogGet) + ".json"))
+        << "{\"Request\": \"ServerToClient_PluginCatalogGetResponse\", \"StringValue\": \"" << std::string(32 * 1024, 'x') << "\"}";
+    settings.DataDir = data;
     settings.MaxQueuedReplyBytes = 64 * 1024;
     settings.RequestLog.MaxMessages = 100;
     Start();
     RawClient client(stub->TcpPort());
-    // A small window, so the answers back up in the stub soon.
-    client.Socket().set_option(asio::socket_base::receive_buffer_size(4096));
     client.Connect();
     client.Send(Framed(Handshake("flood")));
     ASSERT_TRUE(client.Next().has_value());
 
+    // Pings come faster than the log's writer can keep up with.
     Bytes burst;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         const Bytes frame = Framed(Ping(i));
         burst.insert(burst.end(), frame.begin(), frame.end());
+    }
+    Message catalogue;
+    catalogue.set_request(Message::ClientToServer_PluginCatalogGet);
+    const Bytes big = Framed(catalogue);
+    for (int i = 0; i < 100; ++i) {
+        burst.insert(burst.end(), big.begin(), big.end());
     }
     client.Socket().non_blocking(true);
     std::size_t sent = 0;
     auto stalledSince = std::chrono::steady_clock::now();
-    // Bounded: at most 2000 bursts; stops once the stub has not read for a fifth of a second.
-    int round = 0;
-    while (round < 2000 && std::chrono::steady_clock::now() - stalledSince < 200ms) {
+    // Bounded: at most 100 bursts; stops once the stub has not read for a fifth of a second.
+    std::size_t round = 0;
+    while (round < 100 && std::chrono::steady_clock::now() - stalledSince < 200ms) {
         asio::error_code error;
-        const std::size_t written = client.Socket().write_some(asio::buffer(burst.data() + sent % burst.size(), burst.size() - sent % burst.size()), error);
+        const std::size_t at = sent % burst.size();
+        const std::size_t written = client.Socket().write_some(asio::buffer(burst.data() + at, burst.size() - at), error);
         if (error == asio::error::would_block) {
             std::this_thread::yield();
             continue;
         }
         ASSERT_FALSE(error) << error.message();
         sent += written;
-        round = static_cast<int>(sent / burst.size());
+        round = sent / burst.size();
         stalledSince = std::chrono::steady_clock::now();
     }
-    EXPECT_LT(round, 2000) << "the stub kept reading a client that reads nothing";
+    EXPECT_LT(round, 100u) << "the stub kept reading a client that reads nothing";
     EXPECT_LE(stub->PeakQueuedReplyBytes(), settings.MaxQueuedReplyBytes + 64 * 1024);
-    const std::size_t received = stub->CountOf(Message::ClientToServer_PingRequest) + 1;
+    // Once the link is gone the counts are final.
+    client.Socket().close();
+    ASSERT_TRUE(chaintest::WaitUntil([&] { return stub->LinkCount() == 0; }));
+    const std::size_t received = stub->CountOf(Message::ClientToServer_PingRequest) + stub->CountOf(Message::ClientToServer_PluginCatalogGet) + 1;
     EXPECT_EQ(stub->Requests().size() + stub->DroppedRequests(), received);
     EXPECT_GT(stub->DroppedRequests(), 0u);
     std::ifstream log(logPath);
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("{\"dropped\":"), std::string::npos);
+    std::filesystem::remove_all(data);
 }
 
 // Every descriptor is taken while a client connects: the accept fails, is logged, and is
