@@ -59,7 +59,7 @@ std::string Usage()
            "           [--screenshot FILE] [--events LIST] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
-           "  --seconds S     stop after S seconds\n"
+           "  --seconds S     stop after S seconds (at most 1000000, as for event times)\n"
            "  --data-dir DIR  keep the app's files in DIR\n"
            "  --assets-dir DIR  read the shipped files (settings, icons) from DIR\n"
            "  --screenshot FILE  write a PNG of the screen when the run ends (headless, 3 frames\n"
