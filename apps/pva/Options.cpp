@@ -9,12 +9,22 @@ namespace pva_app {
 
 namespace {
 
+// Longer runs and later events overflow the clock's count; nobody waits eleven days for a test.
+constexpr double kMaxSeconds = 1000000;
+const std::string kSecondsRange = "from 0 to 1000000";
+
 template <class T>
 bool ParseNumber(const std::string& text, T& value)
 {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
+}
+
+// A finite number of seconds within the range, nothing after it.
+bool ParseSeconds(const std::string& text, double& seconds)
+{
+    return ParseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds;
 }
 
 // "pause@0.5,resume@1" → the events in order; false on anything else.
@@ -31,9 +41,9 @@ bool ParseEvents(const std::string& text, std::vector<TimedEvent>& events, std::
         double seconds = 0;
         const std::string name = item.substr(0, at);
         const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return name == k.first; });
-        if (at == std::string::npos || kind == std::end(kinds) || !ParseNumber(item.substr(at + 1), seconds) ||
-            !std::isfinite(seconds) || seconds < 0) {
-            error = "--events takes items like pause@0.5 (pause, resume, focus-lost, focus, quit), not '" + item + "'";
+        if (at == std::string::npos || kind == std::end(kinds) || !ParseSeconds(item.substr(at + 1), seconds)) {
+            error = "--events takes items like pause@0.5 (pause, resume, focus-lost, focus, quit; seconds " + kSecondsRange + "), not '"
+                + item + "'";
             return false;
         }
         events.push_back(TimedEvent{kind->second, seconds});
@@ -49,7 +59,7 @@ std::string Usage()
            "           [--screenshot FILE] [--events LIST] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
-           "  --seconds S     stop after S seconds\n"
+           "  --seconds S     stop after S seconds (at most 1000000, as for event times)\n"
            "  --data-dir DIR  keep the app's files in DIR\n"
            "  --assets-dir DIR  read the shipped files (settings, icons) from DIR\n"
            "  --screenshot FILE  write a PNG of the screen when the run ends (headless, 3 frames\n"
@@ -94,8 +104,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(text)) {
                 return result;
             }
-            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0) {
-                result.error = "--seconds takes a number of seconds, not '" + text + "'";
+            if (!ParseSeconds(text, seconds)) {
+                result.error = "--seconds takes a number of seconds " + kSecondsRange + ", not '" + text + "'";
                 return result;
             }
             o.seconds = seconds;

@@ -6,7 +6,7 @@
 #include "link/manager/NetworkManager.h"
 
 #include <google/protobuf/util/json_util.h>
-#include <nlohmann/json.hpp>
+#include "engine/storage/JsonReader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -18,6 +18,9 @@ namespace pvwstub {
 using Message = Pavox::Network::Proto::TcpMessage;
 
 namespace {
+
+constexpr std::chrono::milliseconds kFirstBackOff{50};
+constexpr std::chrono::milliseconds kLastBackOff{1000};
 
 asio::ip::tcp::endpoint TcpEndpoint(const std::string& address, std::uint16_t port)
 {
@@ -34,9 +37,10 @@ std::vector<Message> ReadMessages(const std::filesystem::path& path)
     }
     std::stringstream text;
     text << file.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string problem;
+    const auto json = engine::JsonReader::Parse(text.str(), &problem);
     if (json.is_discarded()) {
-        std::cerr << "pvw-stub: " << path << " is not JSON\n";
+        std::cerr << "pvw-stub: " << path << " is " << problem << "\n";
         return messages;
     }
     const auto items = json.is_array() ? json : nlohmann::json::array({json});
@@ -62,9 +66,11 @@ std::string RelayKeyOf(const std::string& text, const NetworkCore::ConnectionKey
 
 StubServer::StubServer(StubSettings settings)
     : settings_(std::move(settings))
-    , requestLog_(settings_.LogPath)
+    , requestLog_(settings_.LogPath, settings_.RequestLog)
     , tcpAcceptor_(io_, TcpEndpoint(settings_.BindAddress, settings_.TcpPort))
     , relayAcceptor_(io_)
+    , tcpAcceptRetry_(io_)
+    , relayAcceptRetry_(io_)
     , discoverySocket_(io_)
 {
     tcpPort_ = tcpAcceptor_.local_endpoint().port();
@@ -77,9 +83,9 @@ StubServer::StubServer(StubSettings settings)
         discoverySocket_.bind(asio::ip::udp::endpoint(asio::ip::make_address_v4(settings_.BindAddress), settings_.DiscoveryPort));
         discoveryPort_ = discoverySocket_.local_endpoint().port();
     }
-    AcceptLinks(tcpAcceptor_, false);
+    AcceptLinks(tcpAcceptor_, tcpAcceptRetry_, false, kFirstBackOff);
     if (settings_.EnableRelay) {
-        AcceptLinks(relayAcceptor_, true);
+        AcceptLinks(relayAcceptor_, relayAcceptRetry_, true, kFirstBackOff);
     }
     if (settings_.EnableDiscovery) {
         ReceiveDiscovery();
@@ -89,10 +95,14 @@ StubServer::StubServer(StubSettings settings)
 
 StubServer::~StubServer()
 {
+    // Whatever is still being written or waited for is abandoned: stopping takes no longer than
+    // the request log's bounded rest.
     asio::post(io_, [this] {
         asio::error_code ignored;
         tcpAcceptor_.close(ignored);
         relayAcceptor_.close(ignored);
+        tcpAcceptRetry_.cancel();
+        relayAcceptRetry_.cancel();
         discoverySocket_.close(ignored);
         std::set<std::shared_ptr<StubSession>> sessions;
         {
@@ -102,14 +112,30 @@ StubServer::~StubServer()
         for (const auto& session : sessions) {
             session->Close();
         }
+        io_.stop();
     });
     thread_.join();
 }
 
-void StubServer::AcceptLinks(asio::ip::tcp::acceptor& acceptor, bool relay)
+void StubServer::AcceptLinks(asio::ip::tcp::acceptor& acceptor, asio::steady_timer& retry, bool relay, std::chrono::milliseconds backOff)
 {
-    acceptor.async_accept([this, &acceptor, relay](const asio::error_code& error, asio::ip::tcp::socket socket) {
+    acceptor.async_accept([this, &acceptor, &retry, relay, backOff](const asio::error_code& error, asio::ip::tcp::socket socket) {
+        if (error == asio::error::operation_aborted || !acceptor.is_open()) {
+            return;
+        }
         if (error) {
+            {
+                std::lock_guard lock(mutex_);
+                ++failedAccepts_;
+            }
+            std::cerr << "pvw-stub: accepting a " << (relay ? "relay" : "direct") << " link failed: " << error.message() << "; retrying in "
+                      << backOff.count() << " ms" << std::endl;
+            retry.expires_after(backOff);
+            retry.async_wait([this, &acceptor, &retry, relay, backOff](const asio::error_code& waited) {
+                if (!waited) {
+                    AcceptLinks(acceptor, retry, relay, std::min(backOff * 2, kLastBackOff));
+                }
+            });
             return;
         }
         auto session = std::make_shared<StubSession>(*this, std::move(socket), relay);
@@ -118,7 +144,7 @@ void StubServer::AcceptLinks(asio::ip::tcp::acceptor& acceptor, bool relay)
             sessions_.insert(session);
         }
         session->Start();
-        AcceptLinks(acceptor, relay);
+        AcceptLinks(acceptor, retry, relay, kFirstBackOff);
     });
 }
 
@@ -300,6 +326,24 @@ std::size_t StubServer::RefusedRelayKeys() const
 {
     std::lock_guard lock(mutex_);
     return refusedRelayKeys_;
+}
+
+std::size_t StubServer::FailedAccepts() const
+{
+    std::lock_guard lock(mutex_);
+    return failedAccepts_;
+}
+
+void StubServer::NoteQueuedReplyBytes(std::size_t bytes)
+{
+    std::lock_guard lock(mutex_);
+    peakQueuedReplyBytes_ = std::max(peakQueuedReplyBytes_, bytes);
+}
+
+std::size_t StubServer::PeakQueuedReplyBytes() const
+{
+    std::lock_guard lock(mutex_);
+    return peakQueuedReplyBytes_;
 }
 
 } // namespace pvwstub

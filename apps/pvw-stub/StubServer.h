@@ -52,11 +52,17 @@ public:
     bool WaitForRequest(int request, std::size_t count = 1, std::chrono::milliseconds deadline = std::chrono::seconds(10)) const;
     std::size_t LinkCount() const;
     std::size_t RefusedRelayKeys() const;
+    std::size_t DroppedRequests() const { return requestLog_.Dropped(); }
+    std::size_t FailedAccepts() const;
+    // The most answer bytes that waited for one link at once.
+    std::size_t PeakQueuedReplyBytes() const;
 
 private:
     friend class StubSession;
 
-    void AcceptLinks(asio::ip::tcp::acceptor& acceptor, bool relay);
+    // After a failed accept (out of descriptors, say) the next one waits `backOff`, doubling to a second.
+    void AcceptLinks(asio::ip::tcp::acceptor& acceptor, asio::steady_timer& retry, bool relay, std::chrono::milliseconds backOff);
+    void NoteQueuedReplyBytes(std::size_t bytes);
     void ReceiveDiscovery();
     void Record(const Pavox::Network::Proto::TcpMessage& message);
     void Forget(const std::shared_ptr<StubSession>& session);
@@ -74,6 +80,8 @@ private:
     asio::io_context io_;
     asio::ip::tcp::acceptor tcpAcceptor_;
     asio::ip::tcp::acceptor relayAcceptor_;
+    asio::steady_timer tcpAcceptRetry_;
+    asio::steady_timer relayAcceptRetry_;
     asio::ip::udp::socket discoverySocket_;
     asio::ip::udp::endpoint discoverySender_;
     std::array<std::uint8_t, 2048> discoveryBuffer_{};
@@ -87,6 +95,8 @@ private:
     std::set<std::shared_ptr<StubSession>> sessions_;
     std::vector<std::string> reconnectionKeys_;
     std::size_t refusedRelayKeys_ = 0;
+    std::size_t failedAccepts_ = 0;
+    std::size_t peakQueuedReplyBytes_ = 0;
     bool silent_ = false;
     bool refuseHandshake_ = false;
     std::chrono::milliseconds answerDelay_{0};

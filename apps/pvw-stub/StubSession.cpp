@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <random>
+#include <utility>
 
 namespace pvwstub {
 
@@ -28,14 +29,31 @@ std::string RandomToken()
 } // namespace
 
 StubSession::StubSession(StubServer& server, asio::ip::tcp::socket socket, bool relay)
-    : server_(server), socket_(std::move(socket)), relay_(relay), reader_(server.settings_.MaxFrameLength)
+    : server_(server), socket_(std::move(socket)), handshakeTimer_(socket_.get_executor()), relay_(relay),
+      reader_(server.settings_.MaxFrameLength)
 {
     asio::error_code ignored;
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
 }
 
+void StubSession::SayOnce(bool& told, const std::string& text)
+{
+    if (!std::exchange(told, true)) {
+        std::cerr << "pvw-stub: " << text << "\n";
+    }
+}
+
 void StubSession::Start()
 {
+    handshakeTimer_.expires_after(server_.settings_.HandshakeTimeout);
+    handshakeTimer_.async_wait([self = shared_from_this()](const asio::error_code& error) {
+        if (error || self->authorised_ || self->closed_) {
+            return;
+        }
+        std::cerr << "pvw-stub: dropping a link that did not complete the handshake within "
+                  << self->server_.settings_.HandshakeTimeout.count() << " ms\n";
+        self->Close();
+    });
     if (relay_) {
         ReadKey();
     } else {
@@ -77,15 +95,31 @@ void StubSession::Read()
             self->Close();
             return;
         }
+        if (self->closed_) {
+            return;
+        }
+        if (self->queuedBytes_ > self->server_.settings_.MaxQueuedReplyBytes) {
+            // The peer sends faster than it reads its answers: it waits, not our memory.
+            self->readPaused_ = true;
+            return;
+        }
         self->Read();
     });
+}
+
+void StubSession::ResumeReadingIfDrained()
+{
+    if (readPaused_ && !closed_ && queuedBytes_ <= server_.settings_.MaxQueuedReplyBytes / 2) {
+        readPaused_ = false;
+        Read();
+    }
 }
 
 void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
 {
     auto decoded = NetworkCore::WireCodec::Deserialize<Message>(std::span<const std::uint8_t>(frame));
     if (!decoded.Ok()) {
-        std::cerr << "pvw-stub: undecodable frame: " << decoded.error->ToString() << "\n";
+        SayOnce(toldUndecodable_, "undecodable frame: " + decoded.error->ToString() + "; later ones on this link are not logged");
         return;
     }
     const Message& request = *decoded.message;
@@ -95,35 +129,9 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
     }
     std::vector<Message> answers;
     if (request.request() == Message::ClientToServer_Authorization) {
-        Message reply;
-        reply.set_request(Message::ServerToClient_AuthorizationResponse);
-        auto* auth = reply.mutable_authinfo();
-        auth->set_protocolversionmajor(Message::VersionMajor);
-        auth->set_protocolversionminor(Message::VersionMinor);
-        auth->set_appversionpvw(server_.settings_.AppVersionPVW);
-        auth->set_appversionpva(request.authinfo().appversionpva());
-        auth->set_uiversionpva(request.authinfo().uiversionpva());
-        auth->set_controlmacrotype("");
-        auth->set_deviceuid(request.authinfo().deviceuid());
-        auth->set_devicehardwareinfo("");
-        auth->set_devicesoftwareinfo("");
-        auth->set_sessionid(request.authinfo().sessionid());
-        if (server_.RefuseHandshake()) {
-            auth->set_authstate(Message::Authorization_Failed_Login);
-            answers.push_back(std::move(reply));
-        } else {
-            auth->set_authstate(Message::Authorization_Passed);
-            const std::string pvaToken = RandomToken();
-            const std::string pvwToken = RandomToken();
-            auth->set_sessionpvatoken(pvaToken);
-            auth->set_sessionpvwtokensalted3(pvwToken);
-            server_.RememberSession(request.authinfo().deviceuid(), pvaToken, pvwToken);
-            authorised_ = true;
-            answers.push_back(std::move(reply));
-            for (auto& message : server_.OnConnectMessages()) {
-                answers.push_back(std::move(message));
-            }
-        }
+        answers = AnswerHandshake(request);
+    } else if (!authorised_) {
+        SayOnce(toldUnanswered_, "request " + std::to_string(request.request()) + " before the handshake; such requests are not answered");
     } else if (request.request() == Message::ClientToServer_PingRequest) {
         Message pong;
         pong.set_request(Message::ServerToClient_PingResponse);
@@ -133,6 +141,47 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
         answers = server_.AnswersFor(request.request());
     }
     Answer(std::move(answers));
+}
+
+std::vector<Message> StubSession::AnswerHandshake(const Message& request)
+{
+    std::vector<Message> answers;
+    // An empty frame decodes as this request code too: only a real request is answered.
+    if (!request.has_authinfo() || request.authinfo().authstate() != Message::Authorization_Request) {
+        SayOnce(toldNoHandshake_, "a handshake frame without an authorisation request; such frames are not answered");
+        return answers;
+    }
+    Message reply;
+    reply.set_request(Message::ServerToClient_AuthorizationResponse);
+    auto* auth = reply.mutable_authinfo();
+    auth->set_protocolversionmajor(Message::VersionMajor);
+    auth->set_protocolversionminor(Message::VersionMinor);
+    auth->set_appversionpvw(server_.settings_.AppVersionPVW);
+    auth->set_appversionpva(request.authinfo().appversionpva());
+    auth->set_uiversionpva(request.authinfo().uiversionpva());
+    auth->set_controlmacrotype("");
+    auth->set_deviceuid(request.authinfo().deviceuid());
+    auth->set_devicehardwareinfo("");
+    auth->set_devicesoftwareinfo("");
+    auth->set_sessionid(request.authinfo().sessionid());
+    if (server_.RefuseHandshake()) {
+        auth->set_authstate(Message::Authorization_Failed_Login);
+        answers.push_back(std::move(reply));
+        return answers;
+    }
+    auth->set_authstate(Message::Authorization_Passed);
+    const std::string pvaToken = RandomToken();
+    const std::string pvwToken = RandomToken();
+    auth->set_sessionpvatoken(pvaToken);
+    auth->set_sessionpvwtokensalted3(pvwToken);
+    server_.RememberSession(request.authinfo().deviceuid(), pvaToken, pvwToken);
+    authorised_ = true;
+    handshakeTimer_.cancel();
+    answers.push_back(std::move(reply));
+    for (auto& message : server_.OnConnectMessages()) {
+        answers.push_back(std::move(message));
+    }
+    return answers;
 }
 
 void StubSession::Answer(std::vector<Message> answers)
@@ -166,7 +215,12 @@ void StubSession::Send(const Message& message)
         std::cerr << "pvw-stub: cannot encode an answer: " << encoded.error->ToString() << "\n";
         return;
     }
+    if (closed_) {
+        return;
+    }
     writes_.push_back(NetworkCore::EncodeFrame(encoded.bytes));
+    queuedBytes_ += writes_.back().size();
+    server_.NoteQueuedReplyBytes(queuedBytes_);
     WriteNext();
 }
 
@@ -178,17 +232,24 @@ void StubSession::WriteNext()
     writing_ = true;
     asio::async_write(socket_, asio::buffer(writes_.front()), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
         self->writing_ = false;
+        self->queuedBytes_ -= self->writes_.front().size();
         self->writes_.pop_front();
         if (error) {
             self->Close();
             return;
         }
         self->WriteNext();
+        self->ResumeReadingIfDrained();
     });
 }
 
 void StubSession::Close()
 {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    handshakeTimer_.cancel();
     asio::error_code ignored;
     if (socket_.is_open()) {
         socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);

@@ -15,6 +15,8 @@ namespace pvwstub {
 class StubServer;
 
 // One accepted link. Relay links first deliver the connection key, checked before any frame.
+// Until the handshake is done only a real handshake request is answered, and a link that does not
+// get there in time is dropped. While its answers back up beyond the bound, the link is not read.
 class StubSession : public std::enable_shared_from_this<StubSession> {
 public:
     StubSession(StubServer& server, asio::ip::tcp::socket socket, bool relay);
@@ -29,19 +31,30 @@ private:
 
     void ReadKey();
     void Read();
+    void ResumeReadingIfDrained();
+    static void SayOnce(bool& told, const std::string& text);
+    bool Closed() const { return closed_; }
     void HandleFrame(const NetworkCore::Bytes& frame);
+    std::vector<Pavox::Network::Proto::TcpMessage> AnswerHandshake(const Pavox::Network::Proto::TcpMessage& request);
     void Answer(std::vector<Pavox::Network::Proto::TcpMessage> answers);
     void WriteNext();
 
     StubServer& server_;
     asio::ip::tcp::socket socket_;
+    asio::steady_timer handshakeTimer_;
     const bool relay_;
     bool authorised_ = false;
     NetworkCore::FrameReader reader_;
     std::array<std::uint8_t, 16 * 1024> buffer_{};
     std::string key_;
     std::deque<NetworkCore::Bytes> writes_;
+    std::size_t queuedBytes_ = 0;
     bool writing_ = false;
+    bool readPaused_ = false;
+    bool closed_ = false;
+    bool toldUnanswered_ = false;   // each kind of refusal is logged once per link
+    bool toldNoHandshake_ = false;
+    bool toldUndecodable_ = false;
 };
 
 } // namespace pvwstub

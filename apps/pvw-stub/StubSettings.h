@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RequestLogLimits.h"
+
 #include "link/manager/ConnectionKeySettings.h"
 
 #include <chrono>
@@ -25,6 +27,11 @@ struct StubSettings {
     NetworkCore::ConnectionKeySettings Keys;
     std::string ConnectionCode;         // the relay accepts the key of this code
     std::int32_t MaxFrameLength = 64 * 1024 * 1024;
+    // A link that has not completed the handshake (or sent its relay key) by then is dropped.
+    std::chrono::milliseconds HandshakeTimeout{30000};
+    // Answers waiting to be written to one link; beyond this the link is not read until they drain.
+    std::size_t MaxQueuedReplyBytes = 4 * 1024 * 1024;
+    RequestLogLimits RequestLog;
 };
 
 } // namespace pvwstub

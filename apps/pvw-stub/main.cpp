@@ -2,6 +2,7 @@
 #include "StubClient.h"
 #include "StubServer.h"
 
+#include <charconv>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -17,14 +18,20 @@ void Usage()
                  "                [--keys FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n";
 }
 
-std::uint16_t Port(const std::string& text)
+// A whole number from `min` to `max`, nothing before or after it.
+int Whole(const std::string& option, const std::string& text, int min, int max)
 {
-    const int port = std::stoi(text);
-    if (port < 0 || port > 65535) {
-        throw std::out_of_range("port " + text);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max) {
+        throw std::invalid_argument(option + " takes a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not '"
+            + text + "'");
     }
-    return static_cast<std::uint16_t>(port);
+    return value;
 }
+
+std::uint16_t Port(const std::string& option, const std::string& text) { return static_cast<std::uint16_t>(Whole(option, text, 0, 65535)); }
 
 } // namespace
 
@@ -46,10 +53,10 @@ int main(int argc, char** argv)
             };
             if (arg == "--client") client = true;
             else if (arg == "--bind") settings.BindAddress = value();
-            else if (arg == "--port") settings.TcpPort = Port(value());
-            else if (arg == "--discovery-port") settings.DiscoveryPort = Port(value());
-            else if (arg == "--answer-port") settings.AnswerPort = Port(value());
-            else if (arg == "--relay-port") settings.RelayPort = Port(value());
+            else if (arg == "--port") settings.TcpPort = Port(arg, value());
+            else if (arg == "--discovery-port") settings.DiscoveryPort = Port(arg, value());
+            else if (arg == "--answer-port") settings.AnswerPort = Port(arg, value());
+            else if (arg == "--relay-port") settings.RelayPort = Port(arg, value());
             else if (arg == "--no-relay") settings.EnableRelay = false;
             else if (arg == "--no-discovery") settings.EnableDiscovery = false;
             else if (arg == "--name") settings.ServerName = value();
@@ -57,7 +64,7 @@ int main(int argc, char** argv)
             else if (arg == "--log") settings.LogPath = value();
             else if (arg == "--keys") keysFile = value();
             else if (arg == "--code") settings.ConnectionCode = value();
-            else if (arg == "--timeout") timeoutSeconds = std::stoi(value());
+            else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
             else {
                 Usage();
                 return 2;

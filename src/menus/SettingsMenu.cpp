@@ -8,7 +8,9 @@ SettingsMenu::SettingsMenu(engine::SaveFileStore& store) : store_(store) {}
 
 float SettingsMenu::GetSavedFadeTimeDelay() const
 {
-    return store_.TryReadFloat(FadeTimeRoot, FadeTimeKey).value_or(DefaultFadeTimeDelay);
+    // A stored value obeys the rule of the field that writes it: an edited file cannot dim at once.
+    const auto stored = store_.TryReadFloat(FadeTimeRoot, FadeTimeKey);
+    return stored && std::isfinite(*stored) && *stored >= 0 ? *stored : DefaultFadeTimeDelay;
 }
 
 void SettingsMenu::OnFadeTimeSet(std::string_view text)

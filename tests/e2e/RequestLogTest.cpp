@@ -83,6 +83,27 @@ TEST_F(RequestLogTest, RequestWithMissingRequiredFieldsIsRecorded)
     EXPECT_NE(recorded[0].Json.find("\"LayoutUId\":\"L\""), std::string::npos) << recorded[0].Json;
 }
 
+// A writer that falls behind drops requests rather than holding them all: each one is either
+// written or counted, and the count is written where they would have been.
+TEST_F(RequestLogTest, AWriterThatFallsBehindDropsAndCounts)
+{
+    constexpr std::size_t kCount = 2000;
+    RequestLog log(path, pvwstub::RequestLogLimits{2, 1 << 20});
+    for (std::size_t i = 0; i < kCount; ++i) {
+        log.Append(Ping(static_cast<std::int32_t>(i)));
+    }
+    const auto recorded = log.Flush();
+    EXPECT_GT(log.Dropped(), 0u);
+    EXPECT_EQ(recorded.size() + log.Dropped(), kCount);
+    std::size_t countedInFile = 0;
+    for (const auto& line : Lines()) {
+        if (line.rfind("{\"dropped\":", 0) == 0) {
+            countedInFile += std::stoul(line.substr(11));
+        }
+    }
+    EXPECT_EQ(countedInFile, log.Dropped());
+}
+
 TEST(RequestLogOpenTest, UnwritablePathIsRefused)
 {
     EXPECT_THROW(RequestLog(std::filesystem::path("/nonexistent-dir/requests.jsonl")), std::runtime_error);

@@ -118,7 +118,12 @@ TEST_P(AppArgumentsTest, BadArgumentsAreRefusedWithAClearMessage)
 INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
     ::testing::Values(BadArguments{"--frames", "--frames needs a value"},
                       BadArguments{"--frames ten", "--frames takes a whole number of frames, not 'ten'"},
-                      BadArguments{"--seconds -1", "--seconds takes a number of seconds, not '-1'"},
+                      BadArguments{"--frames 2junk", "--frames takes a whole number of frames, not '2junk'"},
+                      BadArguments{"--frames 99999999999999999999", "not '99999999999999999999'"},
+                      BadArguments{"--seconds -1", "--seconds takes a number of seconds from 0 to 1000000, not '-1'"},
+                      BadArguments{"--seconds 1e10", "--seconds takes a number of seconds from 0 to 1000000, not '1e10'"},
+                      BadArguments{"--seconds 2junk", "not '2junk'"},
+                      BadArguments{"--events quit@1e10", "not 'quit@1e10'"},
                       BadArguments{"--fly", "unknown argument '--fly'"},
                       BadArguments{"--events jump@1", "--events takes items like pause@0.5"},
                       BadArguments{"--events pause@soon", "not 'pause@soon'"}));

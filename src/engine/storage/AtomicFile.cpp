@@ -2,8 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +40,16 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+// Temporary files are "<folder>/.<name>.tmp" and six characters from mkstemp.
+std::string TemporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp"; }
+
+constexpr std::size_t kTemporarySuffixLength = 6;
+
+[[noreturn]] void FailRead(int error, const std::filesystem::path& file)
+{
+    throw std::system_error(error, std::generic_category(), "Cannot read " + file.string());
+}
+
 } // namespace
 
 void AtomicFile::Write(const std::filesystem::path& file, std::string_view content)
@@ -49,7 +58,7 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
     std::error_code created;
     std::filesystem::create_directories(folder, created);
 
-    std::string pattern = (folder / ("." + file.filename().string() + ".tmpXXXXXX")).string();
+    std::string pattern = (folder / (TemporaryPrefix(file) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -84,22 +93,60 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        if (error) {
-            throw std::system_error(error, "Cannot read " + file.string());
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        FailRead(errno, file);
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::system_error(errno ? errno : EIO, std::generic_category(), "Cannot read " + file.string());
+    const auto fail = [&](int error) {
+        ::close(fd);
+        FailRead(error, file);
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        fail(errno);
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw std::system_error(EIO, std::generic_category(), "Cannot read " + file.string());
+    if (!S_ISREG(info.st_mode)) {
+        fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        if (count == 0) {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
     return content;
+}
+
+std::vector<std::filesystem::path> AtomicFile::RemoveLeftovers(const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::string prefix = TemporaryPrefix(file);
+    std::vector<std::filesystem::path> removed;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + kTemporarySuffixLength && name.compare(0, prefix.size(), prefix) == 0
+            && it->is_regular_file(error)) {
+            std::error_code ignored;
+            if (std::filesystem::remove(it->path(), ignored)) {
+                removed.push_back(it->path());
+            }
+        }
+    }
+    return removed;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,9 +18,12 @@ public:
     // file is left behind.
     static void Write(const std::filesystem::path& file, std::string_view content);
 
-    // The file's content; nullopt when there is no such file. Throws std::system_error when the
-    // file exists but cannot be read.
+    // The file's content; nullopt when there is no such file. Throws std::system_error naming the
+    // file when it exists but cannot be read (no permission, a folder in its place).
     static std::optional<std::string> Read(const std::filesystem::path& file);
+
+    // Removes the temporary files a kill during Write left next to the file; returns their paths.
+    static std::vector<std::filesystem::path> RemoveLeftovers(const std::filesystem::path& file);
 };
 
 } // namespace engine

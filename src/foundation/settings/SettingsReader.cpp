@@ -1,9 +1,12 @@
 #include "foundation/settings/SettingsReader.h"
 
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonReader.h"
 #include "foundation/settings/SettingsLoadError.h"
 
 #include <cmath>
-#include <fstream>
+#include <optional>
+#include <system_error>
 #include <limits>
 #include <utility>
 
@@ -28,15 +31,19 @@ SettingsReader::SettingsReader(std::shared_ptr<const nlohmann::json> document, c
 SettingsReader SettingsReader::Open(const std::filesystem::path& file)
 {
     const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw SettingsLoadError("Settings file \"" + name + "\" cannot be read");
-    }
-    auto document = std::make_shared<nlohmann::json>();
+    std::optional<std::string> text;
     try {
-        in >> *document;
-    } catch (const nlohmann::json::parse_error& error) {
-        throw SettingsLoadError("Settings file \"" + name + "\" is not valid JSON: " + error.what());
+        text = engine::AtomicFile::Read(file);
+    } catch (const std::system_error& error) {
+        throw SettingsLoadError("Settings file \"" + name + "\" cannot be read: " + error.code().message());
+    }
+    if (!text) {
+        throw SettingsLoadError("Settings file \"" + name + "\" cannot be read: it does not exist");
+    }
+    std::string problem;
+    auto document = std::make_shared<nlohmann::json>(engine::JsonReader::Parse(*text, &problem));
+    if (document->is_discarded()) {
+        throw SettingsLoadError("Settings file \"" + name + "\" is " + problem);
     }
     if (!document->is_object()) {
         throw SettingsLoadError("Settings file \"" + name + "\" must hold a JSON object");

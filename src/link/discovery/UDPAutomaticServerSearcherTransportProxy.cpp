@@ -67,6 +67,10 @@ std::vector<ITransport::ReconnectionTimeoutCallback> UDPAutomaticServerSearcherT
 {
     Logger::LogNetwork("[UDPAutomaticServerSearcherTransportProxy][ReconnectTimeout]");
     StopSearchingLocked();
+    // The link being given up is closed and its threads stopped before NotConnected is reported.
+    if (Transport()) {
+        Transport()->ReconnectTimeout();
+    }
     // The time-out ends the search strategy: the NotConnected it reports must not start a new search.
     const auto mode = ServerSearchMode();
     suppressSearchRestart_ = mode == EServerSearchMode::BROADCAST || mode == EServerSearchMode::BROADCASTRECONNECT;

@@ -1,6 +1,6 @@
 #include "link/manager/ConnectionKeySettings.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/storage/JsonReader.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,8 +29,12 @@ std::string ReadSalt(const nlohmann::json& json, const char* name, std::size_t l
 
 ConnectionKeySettings ConnectionKeySettings::FromJson(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::string problem;
+    const auto json = engine::JsonReader::Parse(text, &problem);
+    if (json.is_discarded()) {
+        throw std::invalid_argument("Connection key settings: " + problem);
+    }
+    if (!json.is_object()) {
         throw std::invalid_argument("Connection key settings: not a JSON object");
     }
     return {ReadSalt(json, "HardwareKeySalt", 30, true), ReadSalt(json, "ConnectionKeySalt1", 32, false),

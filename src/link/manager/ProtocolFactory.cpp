@@ -61,7 +61,7 @@ IProtocol* ProtocolFactory::GetProtocol(NetworkConnectionType connectionType, co
         outer = object->AttachTransport(template_.BluetoothTransportTemplate());
     } else {
         auto* tcp = object->AttachTransport(std::make_unique<TCPIPTransportWithHeaders>(template_.Tcp));
-        auto* polling = object->AttachTransport(std::make_unique<PollingThreadTransportProxy>());
+        auto* polling = object->AttachTransport(std::make_unique<PollingThreadTransportProxy>(template_.Polling));
         polling->SetTransport(tcp);
         chain.tcpTransport = tcp;
         if (connectionType == NetworkConnectionType::WiFi) {

@@ -3,6 +3,7 @@
 #include "link/discovery/DiscoverySettings.h"
 #include "link/session/ProtobufProtocol.h"
 #include "link/transport/InternetReconnectionTransportProxy.h"
+#include "link/transport/PollingQueueSettings.h"
 #include "link/transport/TcpTransportSettings.h"
 
 #include <functional>
@@ -14,6 +15,7 @@ namespace NetworkCore {
 // the maker of the platform's transport.
 struct ProtocolFactoryTemplate {
     TcpTransportSettings Tcp;
+    PollingQueueSettings Polling;
     DiscoverySettings Discovery;
     RelayReconnectionSettings Relay;
     ProtocolDeviceFacts Device;

@@ -146,10 +146,13 @@ void ProtobufProtocol::OnTransportStatusChanged(ETransportStatus status)
     // The app sees every status before the protocol reacts to it.
     IProtocol::OnTransportStatusChanged(status);
     if (status == ETransportStatus::ETransportStatus_NotConnected) {
+        awaitingHandshake_ = false;
         if (waitingForAuthorizationResponse_) {
             ReconnectDuringAuthorization();
         }
     } else if (status == ETransportStatus::ETransportStatus_Connected) {
+        awaitingHandshake_ = true;
+        droppedOutOfTurn_ = false;
         waitingForAuthorizationResponse_ = false;
         authorizationTime_ = 0;
         SendHandshake();
@@ -214,6 +217,7 @@ void ProtobufProtocol::OnAuthorizationResponse(const Message& message)
         Transport()->ReconnectTimeout();
         return;
     }
+    awaitingHandshake_ = false;
     SetDebugMode(reply.debugmode());
     SetAppVersionPVW(reply.appversionpvw());
     SetControlMacrotype(reply.controlmacrotype());
@@ -227,6 +231,9 @@ void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
 {
     try {
         auto decoded = WireCodec::Deserialize<Message>(std::span<const std::uint8_t>(bytes));
+        if (!AcceptedDuringHandshake(decoded.Ok() ? &*decoded.message : nullptr)) {
+            return;
+        }
         if (!decoded.Ok()) {
             throw NetworkConnectionException(decoded.error->ToString());
         }
@@ -290,6 +297,20 @@ void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
         Logger::LogNetwork(std::string("[ServerToClient_UserPermissionsResponse] Exception: ") + error.what());
         throw;
     }
+}
+
+bool ProtobufProtocol::AcceptedDuringHandshake(const Message* message)
+{
+    if (!awaitingHandshake_ || (message && message->request() == Message::ServerToClient_AuthorizationResponse)) {
+        return true;
+    }
+    if (!droppedOutOfTurn_.exchange(true)) {
+        Logger::LogError(std::string("[ProtobufProtocol]: the desktop sent ")
+            + (message ? "request " + std::to_string(message->request()) : std::string("an undecodable frame"))
+            + " before the handshake completed; dropping the link");
+        Transport()->DropLink();
+    }
+    return false;
 }
 
 int ProtobufProtocol::SendRaw(const Bytes& bytes)

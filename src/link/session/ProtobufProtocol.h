@@ -18,6 +18,8 @@ struct ProtocolDeviceFacts {
 
 // The protobuf session: the authorisation handshake with its resends and time-out, reconnects
 // during authorisation, the dispatch of every server message to a typed record, and the sends.
+// From Connected until the desktop accepts the handshake only its answer is taken: any other
+// frame drops the link.
 class ProtobufProtocol final : public BaseProtocol {
 public:
     ProtobufProtocol(const engine::IClock& clock, ProtocolDeviceFacts facts = {});
@@ -76,6 +78,9 @@ private:
     void SendHandshake();
     void ReconnectDuringAuthorization();
     void OnAuthorizationResponse(const Message& message);
+    // False (and the link dropped) for a frame other than the handshake's answer while one is awaited.
+    // `message` is null for a frame that did not decode.
+    bool AcceptedDuringHandshake(const Message* message);
     int Send(Message& message);
     int SendRequest(Message::RequestType request);
     int SendEventRecord(Message::RequestType request, const EventInfo& event, const InfoText& email);
@@ -86,6 +91,8 @@ private:
     Message::ServerAuthInfo authInfo_;     // under lockKey_
     std::atomic<bool> waitingForAuthorizationResponse_{false};
     std::atomic<bool> handshakeStampPending_{false};
+    std::atomic<bool> awaitingHandshake_{false};     // a link is up and not yet authorised
+    std::atomic<bool> droppedOutOfTurn_{false};      // logged once per link
     engine::Duration authorizationRequestTimeStamp_{0};  // main thread only
     std::atomic<int> authorizationTime_{0};
 };

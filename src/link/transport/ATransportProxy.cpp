@@ -41,6 +41,13 @@ void ATransportProxy::ChangeTransportStatus(ETransportStatus newStatus)
     }
 }
 
+void ATransportProxy::DropLink()
+{
+    if (transport_) {
+        transport_->DropLink();
+    }
+}
+
 void ATransportProxy::ProxyServerCallback(const Bytes& data) { serverCallback.Invoke(data); }
 void ATransportProxy::ProxyTransportStatusChanged(ETransportStatus newStatus) { transportStatusChanged.Invoke(newStatus); }
 

@@ -25,6 +25,7 @@ public:
     std::string GetServerHost() override;
     int Send(const Bytes& data) override;
     void ChangeTransportStatus(ETransportStatus newStatus) override;
+    void DropLink() override;
 
     virtual void ProxyServerCallback(const Bytes& data);
     virtual void ProxyTransportStatusChanged(ETransportStatus newStatus);

@@ -56,6 +56,9 @@ public:
     virtual void Tick() {}
     // The chain is being destroyed: stop every thread that uses this member.
     virtual void Teardown() {}
+    // The peer broke the link's rules (overran a bound, sent traffic out of turn): close the link
+    // as for a bad frame, reporting NotConnected. Any thread.
+    virtual void DropLink() {}
 
     void SubscribeToConnectionFailed(ConnectionFailedCallback callback);
 

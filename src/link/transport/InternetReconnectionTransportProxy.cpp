@@ -45,6 +45,10 @@ int InternetReconnectionTransportProxy::ReconnectTimeout()
         Logger::LogNetwork("[InternetReconnectionTransportProxy][ReconnectTimeout]");
         StopReconnectionJob();
     }
+    // The link being given up is closed and its threads stopped before NotConnected is reported.
+    if (Transport()) {
+        Transport()->ReconnectTimeout();
+    }
     ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
     std::lock_guard lock(mutex_);
     // The handlers run on the main thread, at the next tick.

@@ -3,11 +3,15 @@
 #include "link/logging/Logger.h"
 #include "link/transport/SpinWait.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace NetworkCore {
 
-PollingThreadTransportProxy::PollingThreadTransportProxy() : eventUpdateJob_([this] { PollNetworkMessages(); }) {}
+PollingThreadTransportProxy::PollingThreadTransportProxy(PollingQueueSettings limits)
+    : limits_(limits), eventUpdateJob_([this] { PollNetworkMessages(); })
+{
+}
 
 PollingThreadTransportProxy::~PollingThreadTransportProxy() { Teardown(); }
 
@@ -34,9 +38,36 @@ void PollingThreadTransportProxy::AddEvent(EPollingThreadTransportProxyEvent kin
     if (!isActive_.load(std::memory_order_acquire)) {
         return;
     }
+    PollingThreadTransportProxyEvent event{kind, std::move(data), status};
+    bool overrun = false;
     {
         std::lock_guard lock(queueMutex_);
-        netEvents_.push_back({kind, std::move(data), status});
+        if (kind == EPollingThreadTransportProxyEvent::EPollingThreadTransportProxyEvent_IncomingData) {
+            if (overrun_) {
+                return;
+            }
+            // Statuses always queue: they are few, and the drop below reports one.
+            const std::size_t cost = CostOf(event);
+            // One message always fits, so a frame of the longest length allowed gets through.
+            if (queuedMessages_ > 0 && (queuedMessages_ + 1 > limits_.MaxMessages || queuedBytes_ + cost > limits_.MaxBytes)) {
+                overrun_ = overrun = true;
+            } else {
+                ++queuedMessages_;
+                queuedBytes_ += cost;
+                peakQueuedBytes_ = std::max(peakQueuedBytes_, queuedBytes_);
+            }
+        } else {
+            overrun_ = false;
+        }
+        if (!overrun) {
+            netEvents_.push_back(std::move(event));
+        }
+    }
+    if (overrun) {
+        Logger::LogError("[PollingThreadTransportProxy]: the peer is more than " + std::to_string(limits_.MaxMessages) + " messages or "
+            + std::to_string(limits_.MaxBytes) + " bytes ahead of the main thread; dropping the link");
+        DropLink();
+        return;
     }
     newDataArrived_.exchange(1);
 }
@@ -57,6 +88,12 @@ std::size_t PollingThreadTransportProxy::QueuedEvents() const
     return netEvents_.size();
 }
 
+std::size_t PollingThreadTransportProxy::PeakQueuedBytes() const
+{
+    std::lock_guard lock(queueMutex_);
+    return peakQueuedBytes_;
+}
+
 void PollingThreadTransportProxy::PollNetworkMessages()
 {
     SpinWait spinner;
@@ -72,6 +109,10 @@ void PollingThreadTransportProxy::PollNetworkMessages()
                     }
                     event = std::move(netEvents_.front());
                     netEvents_.pop_front();
+                    if (event.ProxyEvent == EPollingThreadTransportProxyEvent::EPollingThreadTransportProxyEvent_IncomingData) {
+                        --queuedMessages_;
+                        queuedBytes_ -= CostOf(event);
+                    }
                 }
                 if (!isActive_.load(std::memory_order_acquire)) {
                     return;

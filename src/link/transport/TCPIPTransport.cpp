@@ -50,6 +50,7 @@ TCPIPTransport::~TCPIPTransport() { Teardown(); }
 
 int TCPIPTransport::Connect(const std::string& host)
 {
+    std::lock_guard threadLock(threadMutex_);
     std::lock_guard lock(mutex_);
     if (tornDown_) {
         return 1;
@@ -73,6 +74,7 @@ int TCPIPTransport::Connect(const std::string& host)
 
 int TCPIPTransport::Connect(const ConnectionData& data)
 {
+    std::lock_guard threadLock(threadMutex_);
     std::lock_guard lock(mutex_);
     if (tornDown_) {
         return 1;
@@ -107,7 +109,14 @@ int TCPIPTransport::StartAttempt(std::shared_ptr<Attempt> attempt)
 // Reconnection belongs to the proxies in front of this transport.
 int TCPIPTransport::Reconnect(const std::string&) { return 0; }
 int TCPIPTransport::Reconnect(const ConnectionData&) { return 0; }
-int TCPIPTransport::ReconnectTimeout() { return 0; }
+
+// The time-out ends the link for good: its socket must not keep reading.
+int TCPIPTransport::ReconnectTimeout()
+{
+    Logger::LogNetwork("[TCPIPTransport][ReconnectTimeout]: closing the link and stopping its socket thread");
+    StopSocketThread(false);
+    return 0;
+}
 int TCPIPTransport::SubscribeToReconnectionTimeout(ReconnectionTimeoutCallback) { return 0; }
 int TCPIPTransport::ClearSubscriptions() { return 0; }
 
@@ -160,20 +169,46 @@ int TCPIPTransport::Send(const Bytes& data)
     return 0;
 }
 
-void TCPIPTransport::Teardown()
+void TCPIPTransport::Teardown() { StopSocketThread(true); }
+
+void TCPIPTransport::StopSocketThread(bool forGood)
 {
+    std::lock_guard threadLock(threadMutex_);
     {
         std::lock_guard lock(mutex_);
         if (tornDown_) {
             return;
         }
-        tornDown_ = true;
+        tornDown_ = forGood;
         DisconnectLocked();
+    }
+    // A status listener on the socket thread cannot join it; the closed link is enough there.
+    if (socketThread_.get_id() == std::this_thread::get_id()) {
+        return;
     }
     work_.reset();
     if (socketThread_.joinable()) {
         socketThread_.join();
     }
+    io_.restart();
+}
+
+bool TCPIPTransport::HasSocketThread() const
+{
+    std::lock_guard threadLock(threadMutex_);
+    return socketThread_.joinable();
+}
+
+void TCPIPTransport::DropLink()
+{
+    std::lock_guard lock(mutex_);
+    const auto attempt = current_;
+    if (!attempt || !attempt->socketUp) {
+        return;
+    }
+    attempt->dropRequested = true;
+    // The socket thread drops it after the read in progress, or at once when idle.
+    asio::post(io_, [this, attempt] { ConnectionLost(attempt); });
 }
 
 bool TCPIPTransport::ReadCallback(Attempt&, const std::uint8_t* bytes, std::size_t count)
@@ -306,11 +341,11 @@ void TCPIPTransport::ConnectionEstablished(const std::shared_ptr<Attempt>& attem
 void TCPIPTransport::BeginReceive(const std::shared_ptr<Attempt>& attempt)
 {
     attempt->socket.async_read_some(asio::buffer(attempt->buffer), [this, attempt](const asio::error_code& error, std::size_t count) {
-        if (error || count == 0 || attempt->cancelled) {
+        if (error || count == 0 || attempt->cancelled || attempt->dropRequested) {
             ConnectionLost(attempt);
             return;
         }
-        if (!ReadCallback(*attempt, attempt->buffer.data(), count)) {
+        if (!ReadCallback(*attempt, attempt->buffer.data(), count) || attempt->dropRequested) {
             ConnectionLost(attempt);
             return;
         }

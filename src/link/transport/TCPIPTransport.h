@@ -19,7 +19,8 @@ namespace NetworkCore {
 
 // A TCP client for one chain: direct Wi-Fi connections ("address:port") and relay connections
 // (the connection key first, then the stream). Every attempt runs on the transport's socket
-// thread; a newer attempt or Disconnect() cancels the older one, which then ends quietly.
+// thread; a newer attempt or Disconnect() cancels the older one, which then ends quietly. The
+// socket thread starts with the first attempt and stops at a reconnection time-out or teardown.
 class TCPIPTransport : public ITransport {
 public:
     explicit TCPIPTransport(TcpTransportSettings settings = {});
@@ -38,6 +39,9 @@ public:
     std::string GetServerHost() override;
     int Send(const Bytes& data) override;
     void Teardown() override;
+    void DropLink() override;
+
+    bool HasSocketThread() const;
 
 protected:
     // One connection attempt and, once connected, its socket.
@@ -55,6 +59,7 @@ protected:
         asio::ip::tcp::resolver resolver;
         std::atomic<bool> cancelled{false};
         std::atomic<bool> socketUp{false};
+        std::atomic<bool> dropRequested{false};
         bool connectDone = false;                       // socket thread only
         std::deque<Bytes> pendingWrites;                // socket thread only
         std::vector<Bytes> writing;                     // socket thread only
@@ -81,8 +86,12 @@ private:
     void ForgetAttempt(const std::shared_ptr<Attempt>& attempt);
     void LogExit(const Attempt& attempt);
     int DisconnectLocked();
+    // Closes the link and joins the socket thread; `forGood` refuses every later attempt.
+    void StopSocketThread(bool forGood);
 
     const TcpTransportSettings settings_;
+    // Guards starting and stopping the socket thread; taken before mutex_, never on that thread.
+    mutable std::mutex threadMutex_;
     asio::io_context io_;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_;
     std::thread socketThread_;

@@ -1,5 +1,6 @@
 #include "model/controls/ControlPositionData.h"
 
+#include "engine/storage/JsonReader.h"
 #include "foundation/logging/AppLogger.h"
 #include "model/controls/ControlModel.h"
 #include "model/json/JsonMembers.h"
@@ -111,7 +112,7 @@ JsonReadResult<ControlPositionData> ControlPositionData::FromJson(const nlohmann
 
 JsonReadResult<ControlPositionData> ControlPositionData::FromJsonText(std::string_view text)
 {
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(text);
     if (json.is_discarded()) {
         return Fail("malformed JSON");
     }

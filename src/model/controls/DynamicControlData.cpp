@@ -1,5 +1,6 @@
 #include "model/controls/DynamicControlData.h"
 
+#include "engine/storage/JsonReader.h"
 #include "foundation/logging/AppLogger.h"
 #include "model/json/JsonMembers.h"
 
@@ -150,7 +151,7 @@ JsonReadResult<DynamicControlData> DynamicControlData::FromJson(const nlohmann::
 
 JsonReadResult<DynamicControlData> DynamicControlData::FromJsonText(std::string_view text)
 {
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(text);
     if (json.is_discarded()) {
         return Fail("malformed JSON");
     }

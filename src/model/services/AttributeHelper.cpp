@@ -1,5 +1,6 @@
 #include "model/services/AttributeHelper.h"
 
+#include "engine/storage/JsonReader.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/text/HexConverter.h"
 #include "foundation/text/UiTextHelper.h"
@@ -77,7 +78,7 @@ double JsonFloat(float value)
 
 std::optional<Json> ReadJson(std::string_view text)
 {
-    auto json = Json::parse(text, nullptr, false);
+    auto json = engine::JsonReader::Parse<Json>(text);
     if (json.is_discarded()) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 #include "support/TempPath.h"
@@ -27,6 +28,21 @@ TEST_F(SettingsMenuFadeTimeTest, TheDelayIs30SecondsUntilOneIsSet)
     EXPECT_FLOAT_EQ(menu.GetSavedFadeTimeDelay(), 30.0f);
     store.WriteString("data", "Other", "x"); // the root without the value
     EXPECT_FLOAT_EQ(menu.GetSavedFadeTimeDelay(), 30.0f);
+}
+
+// A hand-edited save file gets the same rule as the field that writes the value.
+TEST_F(SettingsMenuFadeTimeTest, AStoredDelayOutsideTheFieldsRangeReadsAsTheDefault)
+{
+    for (const char* stored : {"-100", "1e300", "-0.5"}) {
+        {
+            std::ofstream(file_) << "{\"data\":{\"FadeTime\":" << stored << "}}";
+        }
+        engine::SaveFileStore store(file_);
+        EXPECT_FLOAT_EQ(SettingsMenu(store).GetSavedFadeTimeDelay(), 30.0f) << stored;
+    }
+    std::ofstream(file_) << "{\"data\":{\"FadeTime\":0}}";
+    engine::SaveFileStore store(file_);
+    EXPECT_FLOAT_EQ(SettingsMenu(store).GetSavedFadeTimeDelay(), 0.0f);
 }
 
 TEST_F(SettingsMenuFadeTimeTest, ANumberIsStoredAndAnnouncedEveryTime)

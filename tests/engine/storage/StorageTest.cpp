@@ -1,4 +1,6 @@
+#include "engine/log/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/JsonReader.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
@@ -6,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -134,30 +137,108 @@ TEST_F(StorageTest, SaveFileKeepsKeysUnderRoots)
     EXPECT_EQ(reloaded.TryReadString("other", "Name"), std::nullopt);
 }
 
-TEST_F(StorageTest, CorruptFilesAreMovedAsideAndTheStoreStartsEmpty)
+bool Logged(const LogCapture& log, const std::string& text)
+{
+    const auto texts = log.Texts();
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST_F(StorageTest, CorruptFilesAreMovedAsideLoggedAndTheStoreStartsEmpty)
 {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"not JSON", "{\"ConnectedOnce\": 1"},
         {"empty file", ""},
         {"not an object", "[1, 2]"},
+        {"text after the value", "{\"ConnectedOnce\": 1} x"},
+        {"nested too deeply", "{\"a\":" + std::string(10000, '[') + std::string(10000, ']') + "}"},
     };
-    for (const auto& [what, text] : cases) {
+    const fs::path file = folder / PreferenceStore::FileName;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [what, text] = cases[i];
         SCOPED_TRACE(what);
-        const fs::path file = folder / PreferenceStore::FileName;
-        const fs::path aside = folder / "preferences.json.corrupt";
-        fs::remove(aside);
+        // Each move-aside keeps the copies before it: "<name>.corrupt", then ".corrupt.1", ...
+        const fs::path aside = folder / (i == 0 ? std::string("preferences.json.corrupt") : "preferences.json.corrupt." + std::to_string(i));
         WriteRaw(file, text);
 
+        LogCapture log;
         PreferenceStore prefs;
         EXPECT_FALSE(prefs.HasKey("ConnectedOnce"));
         EXPECT_THAT(prefs.LastWarning(), HasSubstr("corrupt"));
-        EXPECT_THAT(prefs.LastWarning(), HasSubstr("preferences.json.corrupt"));
+        EXPECT_THAT(prefs.LastWarning(), HasSubstr(aside.string()));
+        EXPECT_TRUE(Logged(log, file.string() + " is corrupt"));
         EXPECT_EQ(AtomicFile::Read(aside), text);
         EXPECT_FALSE(fs::exists(file));
 
         prefs.SetInt("ConnectedOnce", 1);
         EXPECT_EQ(PreferenceStore().GetInt("ConnectedOnce"), 1);
     }
+    EXPECT_EQ(AtomicFile::Read(folder / "preferences.json.corrupt"), cases[0].second);
+}
+
+// A file the store cannot read (a folder in its place: root reads through any permission) is
+// never replaced; the store runs on without saving and says so.
+TEST_F(StorageTest, UnreadableFileIsNeverOverwritten)
+{
+    const fs::path file = folder / SaveFileStore::FileName;
+    fs::create_directories(file / "kept");
+    LogCapture log;
+    SaveFileStore store;
+    EXPECT_FALSE(store.HasRoot("data"));
+    EXPECT_THAT(store.LastWarning(), HasSubstr("Cannot read " + file.string()));
+    EXPECT_THAT(store.LastWarning(), HasSubstr("saving nothing"));
+    EXPECT_TRUE(Logged(log, "Cannot read " + file.string()));
+
+    store.WriteFloat("data", "FadeTime", 10.0f);
+    EXPECT_EQ(store.TryReadFloat("data", "FadeTime"), 10.0f);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(fs::is_directory(file / "kept"));
+}
+
+TEST_F(StorageTest, TemporariesOfAnInterruptedWriteAreRemovedAtStart)
+{
+    const fs::path file = folder / PreferenceStore::FileName;
+    WriteRaw(file, "{\"Kept\": 3}");
+    WriteRaw(folder / ".preferences.json.tmpA1b2C3", "{\"half");
+    WriteRaw(folder / ".savefile.json.tmpA1b2C3", "other store");
+    WriteRaw(folder / ".preferences.json.tmp-not-ours", "x");
+    LogCapture log;
+    PreferenceStore prefs;
+    EXPECT_EQ(prefs.GetInt("Kept"), 3);
+    EXPECT_TRUE(Logged(log, (folder / ".preferences.json.tmpA1b2C3").string()));
+    auto others = Others(PreferenceStore::FileName);
+    std::sort(others.begin(), others.end());
+    EXPECT_EQ(others, (std::vector<std::string>{".preferences.json.tmp-not-ours", ".savefile.json.tmpA1b2C3"}));
+}
+
+TEST(JsonReaderTest, RefusesDeepNestingAndTextAfterTheValue)
+{
+    struct Case {
+        std::string text;
+        std::size_t depth;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"1", 0, true},
+        {"{\"a\": [1, {\"b\": []}]}", 4, true},
+        {"[\"[[[[\", \"\\\"{{\"]", 1, true},
+        {std::string(128, '[') + std::string(128, ']'), 128, true},
+        {std::string(129, '[') + std::string(129, ']'), 129, false},
+        {std::string(100000, '['), 100000, false},
+        {"{} {}", 1, false},
+        {"{\"a\": 1", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_EQ(JsonReader::NestingDepth(c.text), c.depth);
+        std::string problem;
+        EXPECT_EQ(!JsonReader::Parse(c.text, &problem).is_discarded(), c.accepted);
+        EXPECT_EQ(problem.empty(), c.accepted);
+    }
+    LogCapture log;
+    std::string problem;
+    JsonReader::Parse<nlohmann::ordered_json>(std::string(200, '['), &problem);
+    EXPECT_THAT(problem, HasSubstr("nested deeper than 128"));
+    EXPECT_TRUE(Logged(log, "refused JSON nested 200 levels deep"));
 }
 
 TEST_F(StorageTest, AtomicWriteReplacesAndLeavesNoTemporary)

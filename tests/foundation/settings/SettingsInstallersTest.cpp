@@ -79,6 +79,7 @@ struct BrokenFile {
     const char* name;
     std::string content;
     std::string message;
+    bool folderInItsPlace = false;
 };
 
 class BrokenSettings : public ::testing::TestWithParam<BrokenFile> {
@@ -91,7 +92,9 @@ protected:
 TEST_P(BrokenSettings, FailsNamingTheFileAndTheField)
 {
     const fs::path file = folder / InputInstaller::FileName;
-    if (!GetParam().content.empty()) {
+    if (GetParam().folderInItsPlace) {
+        fs::create_directories(file);
+    } else if (!GetParam().content.empty()) {
         std::ofstream(file) << GetParam().content;
     }
     try {
@@ -118,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenFile{"Missing", "", " cannot be read"},
         BrokenFile{"NotJson", "{\"InputSettings\": ", " is not valid JSON"},
+        BrokenFile{"AFolder", "", " cannot be read: Is a directory", true},
+        BrokenFile{"TextAfterTheValue", "{} {}", " is not valid JSON"},
+        BrokenFile{"NestedTooDeeply", "{\"a\":" + std::string(200, '[') + std::string(200, ']') + "}",
+                   " is nested deeper than 128 levels"},
         BrokenFile{"NotAnObject", "[1]", " must hold a JSON object"},
         BrokenFile{"MissingRecord", "{}", ": field \"InputSettings\" is missing"},
         BrokenFile{"MissingField", Replace(Valid, "\"AutoRepeatRate\": 100", "\"AutoRepeatRat\": 100"),

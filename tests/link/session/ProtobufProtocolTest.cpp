@@ -3,6 +3,7 @@
 #include "link/codec/WireCodec.h"
 #include "link/manager/NetworkManager.h"
 #include "link/session/ServerCallbackInfo.h"
+#include "link/support/LogCapture.h"
 #include "link/transport/FakeTransport.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,34 @@ TEST_F(ProtocolTest, NoReplyResendsEveryTwoSecondsThenTimesOutAfterSevenSends)
     const auto handshakes = SentOf(Message::ClientToServer_Authorization);
     EXPECT_NE(handshakes[0].authinfo().sessionid(), handshakes[1].authinfo().sessionid());
     EXPECT_EQ(protocol.SessionId(), handshakes.back().authinfo().sessionid());
+}
+
+// While the handshake is awaited only its answer is taken; anything else drops the link, once.
+TEST_F(ProtocolTest, TrafficBeforeTheHandshakeCompletesDropsTheLink)
+{
+    Message ping;
+    ping.set_request(Message::ServerToClient_PingResponse);
+    const std::vector<std::pair<const char*, Bytes>> cases = {{"another request", Encode(ping)}, {"an undecodable frame", Bytes{0x00}}};
+    for (const auto& [what, frame] : cases) {
+        SCOPED_TRACE(what);
+        linktest::LinkLogCapture log;
+        transport.ClearCalls();
+        received.clear();
+        transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
+        protocol.OnServerCallback(frame);
+        protocol.OnServerCallback(frame);
+        EXPECT_TRUE(received.empty());
+        EXPECT_EQ(transport.CountOf("DropLink"), 1u);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("before the handshake completed; dropping the link"), std::string::npos);
+        transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
+    }
+    // Once accepted, the same frames pass.
+    transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
+    protocol.OnServerCallback(AuthReply(Message::Authorization_Passed));
+    protocol.OnServerCallback(Encode(ping));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(transport.CountOf("DropLink"), 1u);
 }
 
 TEST_F(ProtocolTest, AcceptedReplyMakesTheLinkReadyAndKeepsTheDesktopsValues)

@@ -25,6 +25,7 @@ public:
     int SubscribeToReconnectionTimeout(ReconnectionTimeoutCallback) override { return 0; }
     int ClearSubscriptions() override { return 0; }
     int Disconnect() override { return Record("Disconnect"); }
+    void DropLink() override { Record("DropLink"); }
     NetworkCore::ETransportStatus GetTransportStatus() override { return TransportStatus(); }
     EServerSearchMode GetServerSearchMode() override { return ServerSearchMode(); }
     std::string GetServerHost() override { return "fake"; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <stdexcept>
 
 namespace {
@@ -127,6 +128,52 @@ TEST(PollingProxy, ForwardsOperationsToTheInnerTransport)
     EXPECT_EQ(proxy.GetTransportStatus(), ETransportStatus::ETransportStatus_Ready);
     EXPECT_EQ(inner.Calls(), (std::vector<std::string>{"Connect h:1", "Connect h:2", "Disconnect"}));
     proxy.Teardown();
+}
+
+// The polling thread is held in a handler while the peer keeps sending.
+TEST(PollingProxyBoundTest, APeerThatOverrunsTheQueueHasItsLinkDroppedOnceWithALogLine)
+{
+    struct Limits {
+        const char* name;
+        NetworkCore::PollingQueueSettings limits;
+        std::size_t messageSize;
+    };
+    const std::vector<Limits> cases = {
+        {"by count", {10, 1 << 20}, 1},
+        {"by bytes", {1000, 4096}, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chaintest::LinkLogCapture log;
+        FakeTransport inner;
+        PollingThreadTransportProxy proxy(c.limits);
+        proxy.SetTransport(&inner);
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        Recorder<std::string> seen;
+        proxy.serverCallback.Add([&](const Bytes&) {
+            seen.Push("M");
+            released.wait();
+        });
+        proxy.transportStatusChanged.Add([&](ETransportStatus) { seen.Push("S"); });
+        inner.Deliver(Bytes(c.messageSize, 1));
+        ASSERT_TRUE(seen.WaitForCount(1));
+        for (int i = 0; i < 100; ++i) {
+            inner.Deliver(Bytes(c.messageSize, 1));
+        }
+        EXPECT_EQ(inner.CountOf("DropLink"), 1u);
+        EXPECT_TRUE(log.WaitForLineContaining("ahead of the main thread; dropping the link"));
+        EXPECT_LE(proxy.PeakQueuedBytes(), c.limits.MaxBytes);
+        EXPECT_LE(proxy.QueuedEvents(), c.limits.MaxMessages);
+        // The drop's status still queues; after it, and the drain, a new link may send again.
+        inner.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
+        release.set_value();
+        ASSERT_TRUE(chaintest::WaitUntil([&] { return proxy.QueuedEvents() == 0; }));
+        inner.Deliver(Bytes(c.messageSize, 2));
+        ASSERT_TRUE(seen.WaitFor([](const std::vector<std::string>& v) { return v.size() > 2 && v.back() == "M" && v[v.size() - 2] == "S"; }));
+        EXPECT_EQ(inner.CountOf("DropLink"), 1u);
+        proxy.Teardown();
+    }
 }
 
 } // namespace

@@ -164,6 +164,32 @@ TEST_F(TcpTransportTest, DisconnectReportsNothingClearsTheHostAndClosesTheSocket
     EXPECT_EQ(statuses.Values(), (std::vector<ETransportStatus>{Connecting, Connected}));
 }
 
+TEST_F(TcpTransportTest, ReconnectTimeoutClosesTheSocketAndStopsTheSocketThreadUntilTheNextConnect)
+{
+    ConnectToPeer();
+    EXPECT_TRUE(transport->HasSocketThread());
+    EXPECT_EQ(transport->ReconnectTimeout(), 0);
+    EXPECT_FALSE(transport->HasSocketThread());
+    EXPECT_TRUE(peer.WaitPeerClosed());
+    EXPECT_EQ(transport->Send({1}), 1);
+    // Bytes the peer sends now reach no one.
+    peer.Write(Frame({7}));
+    EXPECT_EQ(transport->Connect(peer.Host()), 0);
+    ASSERT_TRUE(peer.WaitAccepted(2));
+    EXPECT_TRUE(transport->HasSocketThread());
+    EXPECT_TRUE(messages.Values().empty());
+}
+
+TEST_F(TcpTransportTest, DropLinkClosesTheSocketAndReportsNotConnected)
+{
+    ConnectToPeer();
+    transport->DropLink();
+    ASSERT_TRUE(statuses.WaitForValue(NotConnected));
+    EXPECT_TRUE(peer.WaitPeerClosed());
+    EXPECT_EQ(statuses.Values(), (std::vector<ETransportStatus>{Connecting, Connected, NotConnected}));
+    EXPECT_EQ(transport->Send({1}), 1);
+}
+
 TEST_F(TcpTransportTest, NoServerListeningFailsAfterTheConnectWait)
 {
     TcpTransportSettings settings;

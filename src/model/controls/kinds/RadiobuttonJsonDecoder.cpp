@@ -1,5 +1,6 @@
 #include "model/controls/kinds/RadiobuttonJsonDecoder.h"
 
+#include "engine/storage/JsonReader.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IGroupPanelItem.h"
 #include "model/contracts/IProperty.h"
@@ -41,7 +42,7 @@ RadiobuttonJsonDecoder::RadioButtonData RadiobuttonJsonDecoder::GetRadioButtonDa
 
 bool RadiobuttonJsonDecoder::TryParseOldData(std::string_view captionText, RadioButtonData& data)
 {
-    const auto json = nlohmann::ordered_json::parse(captionText, nullptr, false);
+    const auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(captionText);
     if (json.is_discarded() || !json.is_array()) {
         return false;
     }
@@ -76,7 +77,7 @@ std::optional<std::vector<std::string>> RadiobuttonJsonDecoder::JsonToStringArra
         return std::vector<std::string>();
     }
     // JSON first: a list written by StringArrToJson keeps captions that contain a separator.
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    const auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(text);
     if (!json.is_discarded()) {
         if (json.is_null()) {
             return std::nullopt;
