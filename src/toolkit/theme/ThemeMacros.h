@@ -24,11 +24,13 @@
     template <class V>                                                                                                 \
     void VisitFields(V&& visit)                                                                                        \
     {                                                                                                                  \
+        (void)visit;                                                                                                   \
         PVA_THEME_FOR_EACH(PVA_THEME_VISIT_ONE, __VA_ARGS__)                                                           \
     }                                                                                                                  \
     template <class V>                                                                                                 \
     void VisitFields(V&& visit) const                                                                                  \
     {                                                                                                                  \
+        (void)visit;                                                                                                   \
         PVA_THEME_FOR_EACH(PVA_THEME_VISIT_ONE, __VA_ARGS__)                                                           \
     }
 

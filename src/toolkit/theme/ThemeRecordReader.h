@@ -60,7 +60,8 @@ public:
     static void Read(const Installers::SettingsReader& in, engine::RectOffset& value) { value = in.RectOffset(); }
     static void Read(const Installers::SettingsReader& in, ThemeSprite& value) { value.Key = in.Text(); }
     static void Read(const Installers::SettingsReader& in, ThemeFont& value) { value.Key = in.Text(); }
-    static void Read(const Installers::SettingsReader& in, ThemeTemplate& value) { value.Key = in.Text(); }
+    // Empty, or one of ThemeTemplateKeys.
+    static void Read(const Installers::SettingsReader& in, ThemeTemplate& value);
     static void Read(const Installers::SettingsReader& in, Network::ActionCommandParser::ActionCommand& value);
 };
 

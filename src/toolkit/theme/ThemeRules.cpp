@@ -25,15 +25,6 @@ engine::RectOffset Sides(const engine::RectOffset& dp, Rule rule)
     return {rule(dp.left * density), rule(dp.right * density), rule(dp.top * density), rule(dp.bottom * density)};
 }
 
-engine::Color GlobalOr(InteractableComponentStateType state, bool label)
-{
-    const GlobalUiSettings* global = GlobalUiSettings::Instance();
-    if (!global) {
-        return ThemeRules::Magenta;
-    }
-    return label ? global->GetLabelStateColor(state) : global->GetIconStateColor(state);
-}
-
 } // namespace
 
 float ThemeRules::Density() { return Core::AndroidMetrics::Density(); }
@@ -72,10 +63,16 @@ float ThemeRules::Corner(float multiplier) { return std::clamp(4.0f - multiplier
 
 float ThemeRules::ScrollbarCorner(float radius) { return std::clamp(std::fabs(4.0f - radius) * Density(), 1.0f, 3.0f); }
 
-bool ThemeRules::IsKnownState(InteractableComponentStateType state)
+engine::Color ThemeRules::GlobalLabelColor(InteractableComponentStateType state)
 {
-    const auto value = static_cast<std::int32_t>(state);
-    return value >= 0 && value <= 3;
+    const GlobalUiSettings* global = GlobalUiSettings::Instance();
+    return global ? global->GetLabelStateColor(state) : Magenta;
+}
+
+engine::Color ThemeRules::GlobalIconColor(InteractableComponentStateType state)
+{
+    const GlobalUiSettings* global = GlobalUiSettings::Instance();
+    return global ? global->GetIconStateColor(state) : Magenta;
 }
 
 const InteractableComponentColorSettings* ThemeRules::Override(const ColorStateList& list,
@@ -88,20 +85,20 @@ const InteractableComponentColorSettings* ThemeRules::Override(const ColorStateL
 engine::Color ThemeRules::LabelColor(const ColorStateList& list, InteractableComponentStateType state)
 {
     const auto* entry = Override(list, state);
-    return entry ? entry->Normal_Color : GlobalOr(state, true);
+    return entry ? entry->Normal_Color : GlobalLabelColor(state);
 }
 
 engine::Color ThemeRules::IconColor(const ColorStateList& list, InteractableComponentStateType state)
 {
     const auto* entry = Override(list, state);
-    return entry ? entry->Normal_Color : GlobalOr(state, false);
+    return entry ? entry->Normal_Color : GlobalIconColor(state);
 }
 
 engine::Color ThemeRules::PlainIconColor(const std::vector<ComponentStateColorSettings>& list,
                                          InteractableComponentStateType state)
 {
     const auto* entry = First(list, [state](const auto& item) { return item.State == state; });
-    return entry ? entry->Color : GlobalOr(state, false);
+    return entry ? entry->Color : GlobalIconColor(state);
 }
 
 } // namespace PVA::GUI

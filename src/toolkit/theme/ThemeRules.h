@@ -60,7 +60,9 @@ public:
     // Plain lookup: the first entry's colour whatever its flag; else the global icon colour.
     static engine::Color PlainIconColor(const std::vector<ComponentStateColorSettings>& list,
                                         InteractableComponentStateType state);
-    static bool IsKnownState(InteractableComponentStateType state);
+    // The global label or icon colour of the state; magenta before the global theme exists.
+    static engine::Color GlobalLabelColor(InteractableComponentStateType state);
+    static engine::Color GlobalIconColor(InteractableComponentStateType state);
 
     // First match: the first entry in list order for which the predicate holds, or null.
     template <class Item, class Predicate>

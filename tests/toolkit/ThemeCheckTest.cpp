@@ -1,0 +1,140 @@
+#include "ThemeCheck.h"
+
+#include "engine/container/Container.h"
+#include "foundation/settings/ToastrSettingsInstaller.h"
+#include "toolkit/ToastrUiSettings.h"
+#include "toolkit/theme/ControlProgressBarUiSettings.h"
+#include "toolkit/theme/ControlSelectionUiSettings.h"
+#include "toolkit/theme/ControlSliderUiSettings.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+#include "toolkit/theme/InfoDialogMenuUiSettings.h"
+#include "toolkit/theme/MainGridUiSettings.h"
+#include "toolkit/theme/NavigationDrawerUiSettings.h"
+#include "toolkit/theme/ThemeSettingsInstallers.h"
+#include "toolkit/theme/TransitionAnimationUiSettings.h"
+
+namespace ThemeTests {
+namespace {
+
+using namespace PVA::GUI;
+
+// The shipped theme, loaded and bound once per test as the app does.
+class ShippedTheme : public ThemeFixture {
+protected:
+    ShippedTheme() : theme_(ShippedSettings), toastr_(ShippedSettings)
+    {
+        container_.Install(theme_);
+        container_.Install(toastr_);
+    }
+
+    ThemeSettingsInstallers theme_;
+    PVA::Installers::ToastrSettingsInstaller toastr_;
+    engine::Container container_;
+};
+
+template <class Accessor>
+const Accessor& Built()
+{
+    const Accessor* accessor = Accessor::Instance();
+    if (!accessor) {
+        throw std::runtime_error("an accessor was not built");
+    }
+    return *accessor;
+}
+
+class ThemeCheckTest : public ShippedTheme, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ThemeCheckTest, EveryGetterAnswersAtTheDensity)
+{
+    SetMetrics(GetParam(), 1.3f);
+    {
+        const auto& accessor = Built<GlobalUiSettings>();
+        const ThemeValueCheck check{"GlobalUiSettings"};
+        PVA_GLOBAL_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (const auto state : AllStates) {
+            for (const auto kind : {UiComponentType::Icon, UiComponentType::Label, UiComponentType::Overlay,
+                                    UiComponentType::Outline}) {
+                check("GetStateColor", accessor.GetStateColor(kind, state));
+            }
+            for (const bool active : {false, true}) {
+                for (const auto part : {SwitchComponentType::Track, SwitchComponentType::Thumb}) {
+                    check("GetSwitchStateColor", accessor.GetSwitchStateColor(state, part, engine::Color{}, active));
+                }
+                check("GetRadiobuttonColor", accessor.GetRadiobuttonColor(state, engine::Color{}, active));
+                check("GetCheckboxColor", accessor.GetCheckboxColor(state, engine::Color{}, active));
+            }
+            for (const auto style : {UiButtonType::Primary, UiButtonType::Secondary}) {
+                check("GetButtonColor", accessor.GetButtonColor(style, state));
+                check("GetButtonLabelColor", accessor.GetButtonLabelColor(style, state));
+                check("GetButtonIconColor", accessor.GetButtonIconColor(style, state));
+            }
+        }
+        for (const auto style : {UiButtonType::Primary, UiButtonType::Secondary}) {
+            ASSERT_TRUE(accessor.GetButtonComponentSettings(style)) << "button style " << static_cast<int>(style);
+            ASSERT_TRUE(accessor.GetButtonFont(style));
+            check("GetButtonFont", *accessor.GetButtonFont(style));
+            check("GetButtonCornerRadius", accessor.GetButtonCornerRadius(style));
+            EXPECT_GT(accessor.GetButtonFontSize(style), 0);
+            check("GetButtonLetterSpacing", accessor.GetButtonLetterSpacing(style));
+        }
+    }
+    {
+        const auto& accessor = Built<InfoDialogMenuUiSettings>();
+        const ThemeValueCheck check{"InfoDialogMenuUiSettings"};
+        PVA_INFO_DIALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<NavigationDrawerUiSettings>();
+        const ThemeValueCheck check{"NavigationDrawerUiSettings"};
+        PVA_NAVIGATION_DRAWER_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetNavMenuViewItemPrefab());
+        check("GetNavMenuViewItemPrefab", *accessor.GetNavMenuViewItemPrefab());
+        for (const auto& item : accessor.GetNavMenuViewItemsSetting()) {
+            check("GetNavMenuViewItemHeight", accessor.GetNavMenuViewItemHeight(item.Type));
+            for (const auto state : AllStates) {
+                check("GetNavMenuViewItemIconColor", accessor.GetNavMenuViewItemIconColor(item.ContextType, state));
+            }
+            if (item.Type != UiMenuItemType::Delimiter) {
+                check("Items.Icon", item.Icon);
+            }
+        }
+        for (const auto type : {NetworkCore::NetworkConnectionType::Default, NetworkCore::NetworkConnectionType::WiFi,
+                                NetworkCore::NetworkConnectionType::Bluetooth, NetworkCore::NetworkConnectionType::Internet}) {
+            ASSERT_TRUE(accessor.GetConnectionTypeIcon(type));
+            check("GetConnectionTypeIcon", *accessor.GetConnectionTypeIcon(type));
+        }
+    }
+    {
+        const auto& accessor = Built<ToastrUiSettings>();
+        const ThemeValueCheck check{"ToastrUiSettings"};
+        PVA_TOASTR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_TRUE(FontKnown(accessor.GetToastTextItemFont()));
+        EXPECT_TRUE(FontKnown(accessor.GetToastActionTextItemFont()));
+        EXPECT_TRUE(ThemeTemplateKeys::Contains(accessor.GetHintPrefab()));
+        EXPECT_TRUE(ThemeTemplateKeys::Contains(accessor.GetToastPrefab()));
+    }
+    {
+        const auto& accessor = Built<ControlProgressBarUiSettings>();
+        const ThemeValueCheck check{"ControlProgressBarUiSettings"};
+        PVA_CONTROL_PROGRESS_BAR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<ControlSliderUiSettings>();
+        const ThemeValueCheck check{"ControlSliderUiSettings"};
+        PVA_CONTROL_SLIDER_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<ControlSelectionUiSettings>();
+        const ThemeValueCheck check{"ControlSelectionUiSettings"};
+        PVA_CONTROL_SELECTION_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    for (const auto type : {TransitionAnimationType::Fade, TransitionAnimationType::ColorAlpha, TransitionAnimationType::Slide}) {
+        EXPECT_TRUE(Built<TransitionAnimationUiSettings>().GetTransitionAnimationSettings(type));
+    }
+    EXPECT_NE(Built<MainGridUiSettings>().MainGridSettings().CellColor, ThemeRules::Magenta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ThemeCheckTest, ::testing::Values(1.0f, 2.625f, 3.5f));
+
+} // namespace
+} // namespace ThemeTests
