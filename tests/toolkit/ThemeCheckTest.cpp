@@ -10,6 +10,7 @@
 #include "toolkit/theme/InfoDialogMenuUiSettings.h"
 #include "toolkit/theme/MainGridUiSettings.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
+#include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ThemeSettingsInstallers.h"
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
 
@@ -127,6 +128,46 @@ TEST_P(ThemeCheckTest, EveryGetterAnswersAtTheDensity)
         const auto& accessor = Built<ControlSelectionUiSettings>();
         const ThemeValueCheck check{"ControlSelectionUiSettings"};
         PVA_CONTROL_SELECTION_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<PanelsUiSettings>();
+        const ThemeValueCheck check{"PanelsUiSettings"};
+        PVA_PANELS_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (int type = 0; type <= static_cast<int>(AttributeEditorPanelType::TimeSpan); ++type) {
+            const auto panel = static_cast<AttributeEditorPanelType>(type);
+            check("GetPanelMaxWidth", accessor.GetPanelMaxWidth(panel));
+            if (panel != AttributeEditorPanelType::Tabs) {
+                ASSERT_TRUE(accessor.GetPanelPrefab(panel)) << type;
+                check("GetPanelPrefab", *accessor.GetPanelPrefab(panel));
+            }
+        }
+        EXPECT_FALSE(accessor.GetContextMenuEditorPanelItemNameDefaultText(1).empty());
+        EXPECT_FALSE(accessor.GetRadioButtonGroupEditorPanelItemNameDefaultText(1).empty());
+        for (const auto state : AllStates) {
+            check("GetRadioButtonGroupEditorPanelItemIconSelected", accessor.GetRadioButtonGroupEditorPanelItemIconSelected(state));
+        }
+        for (const auto hook : {PcPluginHooks::App, PcPluginHooks::File, PcPluginHooks::Folder, PcPluginHooks::Url}) {
+            EXPECT_FALSE(accessor.GetKeystrokePanelOpenOnPcPlaceholderText(hook).empty());
+        }
+        for (const auto mode : {SizePanelMode::Default, SizePanelMode::InnerSize}) {
+            check("GetSizeEditorPanelAutoFitIcon", accessor.GetSizeEditorPanelAutoFitIcon(mode));
+            check("GetSizeEditorInteractivePanelSize", accessor.GetSizeEditorInteractivePanelSize(mode));
+        }
+        for (int model = 1; model <= static_cast<int>(AlignmentEditorItemModel::Center); ++model) {
+            check("GetAlignEditorPanelGroupItemIcon",
+                  accessor.GetAlignEditorPanelGroupItemIcon(static_cast<AlignmentEditorItemModel>(model)));
+        }
+        for (const auto& member : MerrowinLab::EnumTraits<PVA::Core::Models::TextWrapOption>::Members) {
+            check("GetWrapEditorPanelGroupItemIcon", accessor.GetWrapEditorPanelGroupItemIcon(member.Value));
+        }
+        for (const auto orientation : {PVA::Core::Models::Orientation::Vertical, PVA::Core::Models::Orientation::Horizontal}) {
+            check("GetOrientationEditorPanelTabWidth", accessor.GetOrientationEditorPanelTabWidth(orientation));
+        }
+        int selectedGroups = 0;
+        for (const auto& member : MerrowinLab::EnumTraits<PVA::Core::Models::ControlGroup>::Members) {
+            selectedGroups += accessor.GetPresetsPanelState(member.Value) == InteractableComponentStateType::Selected;
+        }
+        EXPECT_EQ(selectedGroups, 1);
     }
     for (const auto type : {TransitionAnimationType::Fade, TransitionAnimationType::ColorAlpha, TransitionAnimationType::Slide}) {
         EXPECT_TRUE(Built<TransitionAnimationUiSettings>().GetTransitionAnimationSettings(type));

@@ -51,4 +51,4 @@
 #define PVA_THEME_GETTER(Type, Name, ...)                                                                              \
     Type Name() const { return __VA_ARGS__; }
 #define PVA_THEME_STATE_GETTER(Type, Name, ...)                                                                        \
-    Type Name(InteractableComponentStateType state) const { return __VA_ARGS__; }
+    Type Name([[maybe_unused]] InteractableComponentStateType state) const { return __VA_ARGS__; }

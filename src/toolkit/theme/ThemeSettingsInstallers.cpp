@@ -8,6 +8,7 @@
 #include "toolkit/theme/InfoDialogMenuSettingsInstaller.h"
 #include "toolkit/theme/MainGridSettingsInstaller.h"
 #include "toolkit/theme/NavigationDrawerSettingsInstaller.h"
+#include "toolkit/theme/PanelsUiSettingsInstaller.h"
 #include "toolkit/theme/TransitionAnimationSettingsInstaller.h"
 
 namespace PVA::GUI {
@@ -27,7 +28,7 @@ ThemeSettingsInstallers::ThemeSettingsInstallers(const std::filesystem::path& se
     : installers_(Make<GlobalUiSettingsInstaller, InfoDialogMenuSettingsInstaller, NavigationDrawerSettingsInstaller,
                        MainGridSettingsInstaller, TransitionAnimationSettingsInstaller,
                        ControlProgressBarSettingsInstaller, ControlSelectionSettingInstaller,
-                       ControlSliderSettingsInstaller>(settingsFolder))
+                       ControlSliderSettingsInstaller, PanelsUiSettingsInstaller>(settingsFolder))
 {
 }
 

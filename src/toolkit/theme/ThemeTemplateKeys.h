@@ -10,12 +10,44 @@ namespace PVA::GUI {
 // view registers its builder under the key; the theme may name no other.
 class ThemeTemplateKeys {
 public:
-    static constexpr std::array<std::string_view, 4> Keys{
+    static constexpr auto Keys = std::to_array<std::string_view>({
         "NavigationDrawerMenuItemView",
         "SelectedControlBorderView",
         "HintView",
         "ToastView",
-    };
+        "DynamicUiPanel.ClipboardText",
+        "DynamicUiPanel.ClipboardImage",
+        "DynamicUiPanel.CurrentColorPalette",
+        "DynamicUiPanel.ColorPalette",
+        "DynamicUiPanel.ColorPicker",
+        "DynamicUiPanel.PluginSelector",
+        "DynamicUiPanel.SizeEditor",
+        "DynamicUiPanel.TextAlignment",
+        "DynamicUiPanel.TextWrapping",
+        "DynamicUiPanel.ImageTint",
+        "DynamicUiPanel.CloneableEditor",
+        "DynamicUiPanel.HotkeyEditor",
+        "DynamicUiPanel.ContextMenu",
+        "DynamicUiPanel.KeystrokeEditor",
+        "DynamicUiPanel.OpenOnPc",
+        "DynamicUiPanel.EnabledEditor",
+        "DynamicUiPanel.AnchorEditor",
+        "DynamicUiPanel.SelectedEditor",
+        "DynamicUiPanel.RadioButtonGroup",
+        "DynamicUiPanel.Orientation",
+        "DynamicUiPanel.PresetsPanel",
+        "DynamicUiPanel.WidgetSelector",
+        "DynamicUiPanel.Sign",
+        "DynamicUiPanel.Step",
+        "DynamicUiPanel.TimeSpan",
+        "ContextMenuPanelItemView",
+        "GroupPanelItemView",
+        "SelectWidgetPanelItemView",
+        "ListableHintView",
+        "ClipboardEmptyItemPlugView.Image",
+        "ClipboardEmptyItemPlugView.Text",
+        "PresetsHintView",
+    });
 
     static bool Contains(std::string_view key) { return std::find(Keys.begin(), Keys.end(), key) != Keys.end(); }
 };
