@@ -11,6 +11,8 @@
 #include "toolkit/theme/MainGridUiSettings.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
 #include "toolkit/theme/PanelsUiSettings.h"
+#include "toolkit/theme/PluginCatalogMenuUiSettings.h"
+#include "toolkit/theme/PluginSelectorUiSettings.h"
 #include "toolkit/theme/ThemeSettingsInstallers.h"
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
 
@@ -168,6 +170,48 @@ TEST_P(ThemeCheckTest, EveryGetterAnswersAtTheDensity)
             selectedGroups += accessor.GetPresetsPanelState(member.Value) == InteractableComponentStateType::Selected;
         }
         EXPECT_EQ(selectedGroups, 1);
+    }
+    {
+        const auto& accessor = Built<PluginSelectorUiSettings>();
+        const ThemeValueCheck check{"PluginSelectorUiSettings"};
+        PVA_PLUGIN_SELECTOR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        check("GetPlayStopIcon", accessor.GetPlayStopIcon(true));
+        check("GetPlayStopIcon", accessor.GetPlayStopIcon(false));
+    }
+    {
+        const auto& accessor = Built<PluginCatalogMenuUiSettings>();
+        const ThemeValueCheck check{"PluginCatalogMenuUiSettings"};
+        PVA_PLUGIN_CATALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemPrefab());
+        check("GetMenuItemPrefab", *accessor.GetMenuItemPrefab());
+        for (const auto& member : MerrowinLab::EnumTraits<NetworkPluginEntityType>::Members) {
+            const auto type = member.Value;
+#define PVA_CHECK_KIND(Type, Name, ...) check(#Name, accessor.Name(type));
+#define PVA_CHECK_KIND_STATE(Type, Name, ...)                                                                          \
+    for (const auto state : AllStates) {                                                                               \
+        check(#Name, accessor.Name(type, state));                                                                      \
+    }
+            PVA_PLUGIN_CATALOG_MENU_UI_SETTINGS_KIND_GETTERS(PVA_CHECK_KIND, PVA_CHECK_KIND_STATE)
+#undef PVA_CHECK_KIND
+#undef PVA_CHECK_KIND_STATE
+            check("GetMenuItemInfoIconMarginRight", accessor.GetMenuItemInfoIconMarginRight(type));
+            check("GetMenuItemForwardIconMarginRight", accessor.GetMenuItemForwardIconMarginRight(type));
+            check("GetMenuItemLabelHeight", accessor.GetMenuItemLabelHeight(type));
+            check("GetMenuItemDescriptionFontSize", accessor.GetMenuItemDescriptionFontSize(type));
+            check("GetMenuItemDescriptionFont", accessor.GetMenuItemDescriptionFont(type));
+            for (const auto state : AllStates) {
+                check("GetMenuItemInfoIconColor", accessor.GetMenuItemInfoIconColor(type, state));
+                check("GetMenuItemForwardIconColor", accessor.GetMenuItemForwardIconColor(type, state));
+                if (const auto icon = accessor.GetMenuItemInfoIcon(type, state)) {
+                    check("GetMenuItemInfoIcon", *icon);
+                }
+            }
+            for (const auto direction : {PVA::Network::PluginParamDirection::Input, PVA::Network::PluginParamDirection::Both}) {
+                if (const auto icon = accessor.GetMenuItemIcon(type, direction)) {
+                    check("GetMenuItemIcon", *icon);
+                }
+            }
+        }
     }
     for (const auto type : {TransitionAnimationType::Fade, TransitionAnimationType::ColorAlpha, TransitionAnimationType::Slide}) {
         EXPECT_TRUE(Built<TransitionAnimationUiSettings>().GetTransitionAnimationSettings(type));

@@ -9,6 +9,8 @@
 #include "toolkit/theme/MainGridSettingsInstaller.h"
 #include "toolkit/theme/NavigationDrawerSettingsInstaller.h"
 #include "toolkit/theme/PanelsUiSettingsInstaller.h"
+#include "toolkit/theme/PluginCatalogMenuSettingsInstaller.h"
+#include "toolkit/theme/PluginSelectorSettingsInstaller.h"
 #include "toolkit/theme/TransitionAnimationSettingsInstaller.h"
 
 namespace PVA::GUI {
@@ -28,7 +30,8 @@ ThemeSettingsInstallers::ThemeSettingsInstallers(const std::filesystem::path& se
     : installers_(Make<GlobalUiSettingsInstaller, InfoDialogMenuSettingsInstaller, NavigationDrawerSettingsInstaller,
                        MainGridSettingsInstaller, TransitionAnimationSettingsInstaller,
                        ControlProgressBarSettingsInstaller, ControlSelectionSettingInstaller,
-                       ControlSliderSettingsInstaller, PanelsUiSettingsInstaller>(settingsFolder))
+                       ControlSliderSettingsInstaller, PanelsUiSettingsInstaller, PluginSelectorSettingsInstaller,
+                       PluginCatalogMenuSettingsInstaller>(settingsFolder))
 {
 }
 

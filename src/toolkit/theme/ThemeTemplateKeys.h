@@ -47,6 +47,7 @@ public:
         "ClipboardEmptyItemPlugView.Image",
         "ClipboardEmptyItemPlugView.Text",
         "PresetsHintView",
+        "PluginCatalogMenuItemView",
     });
 
     static bool Contains(std::string_view key) { return std::find(Keys.begin(), Keys.end(), key) != Keys.end(); }
