@@ -48,6 +48,16 @@ public:
         "ClipboardEmptyItemPlugView.Text",
         "PresetsHintView",
         "PluginCatalogMenuItemView",
+        "ToolBarTabView.Normal",
+        "ToolBarTabView.Pinned",
+        "ToolBarTabView.Editor",
+        "LayoutEntityInfoDropdownMenuItemView",
+        "WidgetContextDropdownMenuItemView",
+        "WidgetEditorDropdownMenuItemView",
+        "WidgetPropertiesDropdownMenuItemView",
+        "PropertyAttributeOptionBooleanItemView",
+        "PropertyAttributeOptionNumericItemView",
+        "WidgetViewDropdownMenuItemView",
     });
 
     static bool Contains(std::string_view key) { return std::find(Keys.begin(), Keys.end(), key) != Keys.end(); }
