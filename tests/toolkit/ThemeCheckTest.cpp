@@ -1,3 +1,4 @@
+#include "ShippedTheme.h"
 #include "ThemeCheck.h"
 
 #include "engine/container/Container.h"
@@ -20,30 +21,6 @@ namespace ThemeTests {
 namespace {
 
 using namespace PVA::GUI;
-
-// The shipped theme, loaded and bound once per test as the app does.
-class ShippedTheme : public ThemeFixture {
-protected:
-    ShippedTheme() : theme_(ShippedSettings), toastr_(ShippedSettings)
-    {
-        container_.Install(theme_);
-        container_.Install(toastr_);
-    }
-
-    ThemeSettingsInstallers theme_;
-    PVA::Installers::ToastrSettingsInstaller toastr_;
-    engine::Container container_;
-};
-
-template <class Accessor>
-const Accessor& Built()
-{
-    const Accessor* accessor = Accessor::Instance();
-    if (!accessor) {
-        throw std::runtime_error("an accessor was not built");
-    }
-    return *accessor;
-}
 
 class ThemeCheckTest : public ShippedTheme, public ::testing::WithParamInterface<float> {};
 
