@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"NoSuchView\"", "View.MenuItems.OverallSettings.MenuItemPrefab", "unknown view template"},
         BrokenValue{"BadColourInList", "PanelsUiSettingsInstaller.json", "\"#FFFFFFFF\",", "\"white\",",
                     "CurrentColorPaletteSetting.Colors[0]", "must be a colour"},
-        BrokenValue{"NotJson", "PluginCatalogMenuSettingsInstaller.json", "{", "", "", "is not valid JSON"}),
+        BrokenValue{"NotAnObject", "PluginCatalogMenuSettingsInstaller.json", "{", "", "", "must hold a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
