@@ -35,10 +35,10 @@ const Accessor& Built()
 
 // The installer of that type among the theme's, as the composition ran it.
 template <class Installer>
-const Installer& InstallerOf(const PVA::GUI::ThemeSettingsInstallers& theme)
+Installer& InstallerOf(const PVA::GUI::ThemeSettingsInstallers& theme)
 {
     for (const auto& installer : theme.Installers()) {
-        if (const auto* found = dynamic_cast<const Installer*>(installer.get())) {
+        if (auto* found = dynamic_cast<Installer*>(installer.get())) {
             return *found;
         }
     }
