@@ -287,7 +287,8 @@ public:
                          InputMarginLeft, InputMarginRight, AcceptButtonMarginTop, AcceptButtonMarginRight,
                          InputFontSize, InputLetterSpacing, InputFont, InputFontSettings, PanelPrefab)
     };
-    struct EditorContextMenuPanelItemSettings {
+    // The fields both list editors' items share.
+    struct ListEditorItemSettings {
         float HeightPx = 0;
         float DelimiterHeightPx = 0;
         float IconsSizePx = 0;
@@ -303,19 +304,19 @@ public:
         ThemeFont NameLabelFont;
         ColorStateList NameLabelFontSettings;
         float ItemIconMarginLeft = 0;
-        float ExpandIconMarginRight = 0;
         float DeleteIconMarginRight = 0;
         GSize PullerObjectSize;
         GSize PullerIconSize;
         std::string PlaceholderText;
         ThemeTemplate Prefab;
-        PVA_THEME_FIELDS(HeightPx, DelimiterHeightPx, IconsSizePx, BackgroundColor, NameLabelHeightPx, NameLabelMargin,
-                         NameInputMargin, NameInputMarginLeft, NameInputBackgroundColor,
-                         NameInputBackgroundRoundedCornerMult, NameLabelFontSize, NameLabelLetterSpacing, NameLabelFont,
-                         NameLabelFontSettings, ItemIconMarginLeft, ExpandIconMarginRight, DeleteIconMarginRight,
-                         PullerObjectSize, PullerIconSize, PlaceholderText, Prefab)
     };
-    struct EditorContextMenuPanelSettings {
+#define PVA_LIST_EDITOR_ITEM_FIELDS                                                                                    \
+    HeightPx, DelimiterHeightPx, IconsSizePx, BackgroundColor, NameLabelHeightPx, NameLabelMargin, NameInputMargin,    \
+        NameInputMarginLeft, NameInputBackgroundColor, NameInputBackgroundRoundedCornerMult, NameLabelFontSize,        \
+        NameLabelLetterSpacing, NameLabelFont, NameLabelFontSettings, ItemIconMarginLeft, DeleteIconMarginRight,       \
+        PullerObjectSize, PullerIconSize, PlaceholderText, Prefab
+    // The fields both list editors' panels share.
+    struct ListEditorPanelSettings {
         float PanelDefaultHeightPx = 0;
         float PanelMaximumHeightPx = 0;
         float PanelMaxWidthPx = 0;
@@ -328,18 +329,25 @@ public:
         float AddItemButtonLetterSpacing = 0;
         ThemeFont AddItemButtonFont;
         ColorStateList AddItemButtonFontSettings;
-        std::int32_t DefaultMenuItemsCount = 0;
         std::int32_t MinMenuItemsCount = 0;
         std::int32_t MaxMenuItemsCount = 0;
+        ThemeTemplate PanelPrefab;
+    };
+#define PVA_LIST_EDITOR_PANEL_FIELDS                                                                                   \
+    PanelDefaultHeightPx, PanelMaximumHeightPx, PanelMaxWidthPx, PanelBackground, ScrollMargin, AddItemButtonHeightPx, \
+        AddItemButtonMargin, AddItemButtonText, AddItemButtonFontSize, AddItemButtonLetterSpacing, AddItemButtonFont,  \
+        AddItemButtonFontSettings, MinMenuItemsCount, MaxMenuItemsCount, PanelPrefab
+    struct EditorContextMenuPanelItemSettings : ListEditorItemSettings {
+        float ExpandIconMarginRight = 0;
+        PVA_THEME_FIELDS(PVA_LIST_EDITOR_ITEM_FIELDS, ExpandIconMarginRight)
+    };
+    struct EditorContextMenuPanelSettings : ListEditorPanelSettings {
+        std::int32_t DefaultMenuItemsCount = 0;
         float PluginSelectorCustomHeight = 0;
         engine::RectOffset PluginSelectorCustomContentPadding;
         EditorContextMenuPanelItemSettings MenuItemSettings;
-        ThemeTemplate PanelPrefab;
-        PVA_THEME_FIELDS(PanelDefaultHeightPx, PanelMaximumHeightPx, PanelMaxWidthPx, PanelBackground, ScrollMargin,
-                         AddItemButtonHeightPx, AddItemButtonMargin, AddItemButtonText, AddItemButtonFontSize,
-                         AddItemButtonLetterSpacing, AddItemButtonFont, AddItemButtonFontSettings,
-                         DefaultMenuItemsCount, MinMenuItemsCount, MaxMenuItemsCount, PluginSelectorCustomHeight,
-                         PluginSelectorCustomContentPadding, MenuItemSettings, PanelPrefab)
+        PVA_THEME_FIELDS(PVA_LIST_EDITOR_PANEL_FIELDS, DefaultMenuItemsCount, PluginSelectorCustomHeight,
+                         PluginSelectorCustomContentPadding, MenuItemSettings)
     };
     struct KeystrokePanelItemSettings {
         GSize ItemSize;
@@ -443,58 +451,15 @@ public:
     };
     struct EditorAnchorPanelSettings : RadioPairPanelSettings {};
     struct EditorSelectedPanelSettings : RadioPairPanelSettings {};
-    struct EditorRadioButtonGroupEditPanelItemSettings {
-        float HeightPx = 0;
-        float DelimiterHeightPx = 0;
-        float IconsSizePx = 0;
-        engine::Color BackgroundColor;
+    struct EditorRadioButtonGroupEditPanelItemSettings : ListEditorItemSettings {
         ThemeSprite IconDefault;
         ThemeSprite IconSelected;
-        float NameLabelHeightPx = 0;
-        engine::RectOffset NameLabelMargin;
-        engine::RectOffset NameInputMargin;
-        float NameInputMarginLeft = 0;
-        engine::Color NameInputBackgroundColor;
-        float NameInputBackgroundRoundedCornerMult = 0;
-        std::int32_t NameLabelFontSize = 0;
-        float NameLabelLetterSpacing = 0;
-        ThemeFont NameLabelFont;
-        ColorStateList NameLabelFontSettings;
-        float ItemIconMarginLeft = 0;
-        float DeleteIconMarginRight = 0;
-        GSize PullerObjectSize;
-        GSize PullerIconSize;
         float ItemValueHeightPx = 0;
-        std::string PlaceholderText;
-        ThemeTemplate Prefab;
-        PVA_THEME_FIELDS(HeightPx, DelimiterHeightPx, IconsSizePx, BackgroundColor, IconDefault, IconSelected,
-                         NameLabelHeightPx, NameLabelMargin, NameInputMargin, NameInputMarginLeft,
-                         NameInputBackgroundColor, NameInputBackgroundRoundedCornerMult, NameLabelFontSize,
-                         NameLabelLetterSpacing, NameLabelFont, NameLabelFontSettings, ItemIconMarginLeft,
-                         DeleteIconMarginRight, PullerObjectSize, PullerIconSize, ItemValueHeightPx, PlaceholderText,
-                         Prefab)
+        PVA_THEME_FIELDS(PVA_LIST_EDITOR_ITEM_FIELDS, IconDefault, IconSelected, ItemValueHeightPx)
     };
-    struct EditorRadioButtonGroupEditPanelSettings {
-        float PanelDefaultHeightPx = 0;
-        float PanelMaximumHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ScrollMargin;
-        float AddItemButtonHeightPx = 0;
-        engine::RectOffset AddItemButtonMargin;
-        std::string AddItemButtonText;
-        std::int32_t AddItemButtonFontSize = 0;
-        float AddItemButtonLetterSpacing = 0;
-        ThemeFont AddItemButtonFont;
-        ColorStateList AddItemButtonFontSettings;
-        std::int32_t MinMenuItemsCount = 0;
-        std::int32_t MaxMenuItemsCount = 0;
+    struct EditorRadioButtonGroupEditPanelSettings : ListEditorPanelSettings {
         EditorRadioButtonGroupEditPanelItemSettings MenuItemSettings;
-        ThemeTemplate PanelPrefab;
-        PVA_THEME_FIELDS(PanelDefaultHeightPx, PanelMaximumHeightPx, PanelMaxWidthPx, PanelBackground, ScrollMargin,
-                         AddItemButtonHeightPx, AddItemButtonMargin, AddItemButtonText, AddItemButtonFontSize,
-                         AddItemButtonLetterSpacing, AddItemButtonFont, AddItemButtonFontSettings, MinMenuItemsCount,
-                         MaxMenuItemsCount, MenuItemSettings, PanelPrefab)
+        PVA_THEME_FIELDS(PVA_LIST_EDITOR_PANEL_FIELDS, MenuItemSettings)
     };
     struct EditorOrientationPanelSettings {
         float PanelHeightPx = 0;

@@ -30,69 +30,41 @@ public:
         engine::RectOffset ContentMargin;
         PVA_THEME_FIELDS(Color, MenuMargin, ScrollMargin, ContentMargin)
     };
-    struct CategoryMenuItemSettings {
+    // The fields every kind of row has.
+    struct MenuItemRowSettings {
         engine::Color Color;
         float HeightPx = 0;
         float DelimiterHeightPx = 0;
         float ComponentSpacing = 0;
         float IconWidthPx = 0;
+        float ForwardIconMarginRight = 0;
+        float LabelHeightPx = 0;
+        std::int32_t LabelFontSize = 0;
+        float LabelLetterSpacing = 0;
+        ThemeFont LabelFont;
+        float LabelMarginLeft = 0;
+        float LabelMarginRight = 0;
+        ColorStateList LabelSettings;
+    };
+#define PVA_CATALOG_ROW_FIELDS                                                                                         \
+    Color, HeightPx, DelimiterHeightPx, ComponentSpacing, IconWidthPx, ForwardIconMarginRight, LabelHeightPx,          \
+        LabelFontSize, LabelLetterSpacing, LabelFont, LabelMarginLeft, LabelMarginRight, LabelSettings
+    struct CategoryMenuItemSettings : MenuItemRowSettings {
         ThemeSprite CategoryIcon;
-        float ForwardIconMarginRight = 0;
-        float LabelHeightPx = 0;
-        std::int32_t LabelFontSize = 0;
-        float LabelLetterSpacing = 0;
-        ThemeFont LabelFont;
-        float LabelMarginLeft = 0;
-        float LabelMarginRight = 0;
-        ColorStateList LabelSettings;
-        PVA_THEME_FIELDS(Color, HeightPx, DelimiterHeightPx, ComponentSpacing, IconWidthPx, CategoryIcon,
-                         ForwardIconMarginRight, LabelHeightPx, LabelFontSize, LabelLetterSpacing, LabelFont,
-                         LabelMarginLeft, LabelMarginRight, LabelSettings)
+        PVA_THEME_FIELDS(PVA_CATALOG_ROW_FIELDS, CategoryIcon)
     };
-    struct PluginMenuItemSettings {
-        engine::Color Color;
-        float HeightPx = 0;
-        float DelimiterHeightPx = 0;
-        float ComponentSpacing = 0;
-        float IconWidthPx = 0;
-        float ForwardIconMarginRight = 0;
+    // Plugin rows; parameter rows add their direction icons.
+    struct PluginMenuItemSettings : MenuItemRowSettings {
         float InfoIconMarginRight = 0;
         ThemeSprite DefaultInfoIcon;
         ThemeSprite ActiveInfoIcon;
-        float LabelHeightPx = 0;
-        std::int32_t LabelFontSize = 0;
-        float LabelLetterSpacing = 0;
-        ThemeFont LabelFont;
-        float LabelMarginLeft = 0;
-        float LabelMarginRight = 0;
-        ColorStateList LabelSettings;
-        PVA_THEME_FIELDS(Color, HeightPx, DelimiterHeightPx, ComponentSpacing, IconWidthPx, ForwardIconMarginRight,
-                         InfoIconMarginRight, DefaultInfoIcon, ActiveInfoIcon, LabelHeightPx, LabelFontSize,
-                         LabelLetterSpacing, LabelFont, LabelMarginLeft, LabelMarginRight, LabelSettings)
+        PVA_THEME_FIELDS(PVA_CATALOG_ROW_FIELDS, InfoIconMarginRight, DefaultInfoIcon, ActiveInfoIcon)
     };
-    struct ParameterMenuItemSettings {
-        engine::Color Color;
-        float HeightPx = 0;
-        float DelimiterHeightPx = 0;
-        float ComponentSpacing = 0;
-        float IconWidthPx = 0;
-        float ForwardIconMarginRight = 0;
-        float InfoIconMarginRight = 0;
-        ThemeSprite DefaultInfoIcon;
-        ThemeSprite ActiveInfoIcon;
+    struct ParameterMenuItemSettings : PluginMenuItemSettings {
         ThemeSprite DirectionInputIcon;
         ThemeSprite DirectionOutputIcon;
-        float LabelHeightPx = 0;
-        std::int32_t LabelFontSize = 0;
-        float LabelLetterSpacing = 0;
-        ThemeFont LabelFont;
-        float LabelMarginLeft = 0;
-        float LabelMarginRight = 0;
-        ColorStateList LabelSettings;
-        PVA_THEME_FIELDS(Color, HeightPx, DelimiterHeightPx, ComponentSpacing, IconWidthPx, ForwardIconMarginRight,
-                         InfoIconMarginRight, DefaultInfoIcon, ActiveInfoIcon, DirectionInputIcon, DirectionOutputIcon,
-                         LabelHeightPx, LabelFontSize, LabelLetterSpacing, LabelFont, LabelMarginLeft,
-                         LabelMarginRight, LabelSettings)
+        PVA_THEME_FIELDS(PVA_CATALOG_ROW_FIELDS, InfoIconMarginRight, DefaultInfoIcon, ActiveInfoIcon,
+                         DirectionInputIcon, DirectionOutputIcon)
     };
     struct DescriptionLabelSettings {
         float LineHeight = 0;

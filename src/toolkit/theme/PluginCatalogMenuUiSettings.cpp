@@ -2,13 +2,19 @@
 
 namespace PVA::GUI {
 
-float PluginCatalogMenuUiSettings::GetMenuItemInfoIconMarginRight(Kind type) const
+const PluginCatalogMenuSettingsInstaller::PluginMenuItemSettings* PluginCatalogMenuUiSettings::WithInfo(Kind type) const
 {
     switch (type) {
-    case Kind::Plugin: return R::Px(_itemSettings.PluginSetting.InfoIconMarginRight);
-    case Kind::PluginParams: return R::Px(_itemSettings.ParameterSetting.InfoIconMarginRight);
-    default: return 0.0f;
+    case Kind::Plugin: return &_itemSettings.PluginSetting;
+    case Kind::PluginParams: return &_itemSettings.ParameterSetting;
+    default: return nullptr;
     }
+}
+
+float PluginCatalogMenuUiSettings::GetMenuItemInfoIconMarginRight(Kind type) const
+{
+    const auto* item = WithInfo(type);
+    return item ? R::Px(item->InfoIconMarginRight) : 0.0f;
 }
 
 float PluginCatalogMenuUiSettings::GetMenuItemForwardIconMarginRight(Kind type) const
@@ -35,18 +41,11 @@ float PluginCatalogMenuUiSettings::GetMenuItemLabelHeight(Kind type) const
 std::optional<ThemeSprite> PluginCatalogMenuUiSettings::GetMenuItemInfoIcon(Kind type,
                                                                             InteractableComponentStateType modelState) const
 {
-    const bool active = modelState == InteractableComponentStateType::Active;
-    switch (type) {
-    case Kind::Plugin: {
-        const auto& item = _itemSettings.PluginSetting;
-        return active ? item.ActiveInfoIcon : item.DefaultInfoIcon;
+    const auto* item = WithInfo(type);
+    if (!item) {
+        return std::nullopt;
     }
-    case Kind::PluginParams: {
-        const auto& item = _itemSettings.ParameterSetting;
-        return active ? item.ActiveInfoIcon : item.DefaultInfoIcon;
-    }
-    default: return std::nullopt;
-    }
+    return modelState == InteractableComponentStateType::Active ? item->ActiveInfoIcon : item->DefaultInfoIcon;
 }
 
 float PluginCatalogMenuUiSettings::GetMenuItemsCombinedHeight(const std::vector<Kind>& kinds) const

@@ -94,6 +94,8 @@ public:
     float GetMenuItemsCombinedHeight(const std::vector<Kind>& kinds) const;
 
 private:
+    // The plugin or parameter record, the kinds whose rows carry an info button; null otherwise.
+    const Installer::PluginMenuItemSettings* WithInfo(Kind type) const;
     const Installer::DescriptionLabelSettings& Description() const { return _itemSettings.DescriptionSettings; }
 
     const Installer::MenuPanelSettings& _panelSettings;
