@@ -30,11 +30,14 @@ class ThemeLoadTest : public ::testing::TestWithParam<BrokenValue> {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() / ("pva-theme-" + std::string(GetParam().name));
-        fs::remove_all(folder_);
+        root_ = fs::temp_directory_path() / ("pva-theme-" + std::string(GetParam().name));
+        fs::remove_all(root_);
+        folder_ = root_ / "settings";
+        fs::create_directories(folder_);
         fs::copy(ShippedSettings, folder_);
+        fs::copy(ShippedIcons, root_ / "icons");
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override { fs::remove_all(root_); }
 
     void Break(const BrokenValue& value) const
     {
@@ -49,6 +52,7 @@ protected:
         std::ofstream(file, std::ios::trunc) << content;
     }
 
+    fs::path root_;
     fs::path folder_;
 };
 
@@ -82,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"NoSuchView\"", "View.MenuItems.OverallSettings.MenuItemPrefab", "unknown view template"},
         BrokenValue{"BadColourInList", "PanelsUiSettingsInstaller.json", "\"#FFFFFFFF\",", "\"white\",",
                     "CurrentColorPaletteSetting.Colors[0]", "must be a colour"},
+        BrokenValue{"MissingIcon", "ControlPropertyUiSettingsInstaller.json", "\"DefaultIcon\": \"image_crop_free\"",
+                    "\"DefaultIcon\": \"no_such_icon\"", "PropertiesSetting.Properties[0].DefaultIcon",
+                    "names the missing icon \"no_such_icon\""},
         BrokenValue{"NotAnObject", "PluginCatalogMenuSettingsInstaller.json", "{", "", "", "must hold a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 

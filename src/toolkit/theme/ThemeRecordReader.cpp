@@ -19,4 +19,26 @@ void ThemeRecordReader::Read(const Installers::SettingsReader& in, ThemeTemplate
     }
 }
 
+void ThemeRecordReader::Read(const Installers::SettingsReader& in, Icon& value)
+{
+    const std::string name = in.Text();
+    if (name.empty()) {
+        value = nullptr;
+        return;
+    }
+    if (const auto found = icons_.find(name); found != icons_.end()) {
+        value = found->second;
+        return;
+    }
+    if (!bundle_) {
+        bundle_ = Core::Utils::SvgIconBundle::Load(iconsFolder_);
+    }
+    const auto loaded = bundle_->LoadAssetWithSubAssets(name);
+    if (loaded.empty()) {
+        in.Fail("names the missing icon \"" + name + "\"");
+    }
+    value = loaded.front();
+    icons_.emplace(name, value);
+}
+
 } // namespace PVA::GUI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SvgIcon.h"
+#include "foundation/assets/SvgIconBundle.h"
 #include "foundation/settings/SettingsReader.h"
 #include "network/ActionCommandParser.h"
 #include "toolkit/theme/ThemeAssets.h"
@@ -7,6 +9,9 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,20 +25,26 @@ concept ThemeRecord = requires(T& record) { record.VisitFields([](const char*, a
 // required; the settings reader names the file and the field path of anything missing or malformed.
 class ThemeRecordReader {
 public:
-    // Reads the file's root object into the installer's record fields.
+    using Icon = std::shared_ptr<const engine::SvgIcon>;
+
+    // Reads the file's root object into the installer's record fields. Icons named by records are
+    // loaded from the icons folder beside the settings folder.
     template <ThemeRecord Installer>
     static void Load(const std::filesystem::path& file, Installer& installer)
     {
-        Read(Installers::SettingsReader::Open(file), installer);
+        ThemeRecordReader reader(file.parent_path().parent_path() / "icons");
+        reader.Read(Installers::SettingsReader::Open(file), installer);
     }
 
+    explicit ThemeRecordReader(std::filesystem::path iconsFolder) : iconsFolder_(std::move(iconsFolder)) {}
+
     template <ThemeRecord T>
-    static void Read(const Installers::SettingsReader& in, T& record)
+    void Read(const Installers::SettingsReader& in, T& record)
     {
-        record.VisitFields([&in](const char* name, auto& field) { Read(in.Field(name), field); });
+        record.VisitFields([&](const char* name, auto& field) { Read(in.Field(name), field); });
     }
     template <class T>
-    static void Read(const Installers::SettingsReader& in, std::vector<T>& items)
+    void Read(const Installers::SettingsReader& in, std::vector<T>& items)
     {
         items.clear();
         for (const Installers::SettingsReader& item : in.Items()) {
@@ -42,7 +53,7 @@ public:
     }
     template <class E>
         requires std::is_enum_v<E>
-    static void Read(const Installers::SettingsReader& in, E& value)
+    void Read(const Installers::SettingsReader& in, E& value)
     {
         if constexpr (MerrowinLab::ReflectedEnum<E>) {
             value = in.Enum<E>();
@@ -50,19 +61,26 @@ public:
             value = static_cast<E>(in.Int());
         }
     }
-    static void Read(const Installers::SettingsReader& in, float& value) { value = in.Float(); }
-    static void Read(const Installers::SettingsReader& in, std::int32_t& value) { value = in.Int(); }
-    static void Read(const Installers::SettingsReader& in, bool& value) { value = in.Bool(); }
-    static void Read(const Installers::SettingsReader& in, std::string& value) { value = in.Text(); }
-    static void Read(const Installers::SettingsReader& in, engine::Color& value) { value = in.Color(); }
-    static void Read(const Installers::SettingsReader& in, Core::Models::GSize& value) { value = in.GSize(); }
-    static void Read(const Installers::SettingsReader& in, engine::Vector2& value) { value = in.Vector2(); }
-    static void Read(const Installers::SettingsReader& in, engine::RectOffset& value) { value = in.RectOffset(); }
-    static void Read(const Installers::SettingsReader& in, ThemeSprite& value) { value.Key = in.Text(); }
-    static void Read(const Installers::SettingsReader& in, ThemeFont& value) { value.Key = in.Text(); }
+    void Read(const Installers::SettingsReader& in, float& value) { value = in.Float(); }
+    void Read(const Installers::SettingsReader& in, std::int32_t& value) { value = in.Int(); }
+    void Read(const Installers::SettingsReader& in, bool& value) { value = in.Bool(); }
+    void Read(const Installers::SettingsReader& in, std::string& value) { value = in.Text(); }
+    void Read(const Installers::SettingsReader& in, engine::Color& value) { value = in.Color(); }
+    void Read(const Installers::SettingsReader& in, Core::Models::GSize& value) { value = in.GSize(); }
+    void Read(const Installers::SettingsReader& in, engine::Vector2& value) { value = in.Vector2(); }
+    void Read(const Installers::SettingsReader& in, engine::RectOffset& value) { value = in.RectOffset(); }
+    void Read(const Installers::SettingsReader& in, ThemeSprite& value) { value.Key = in.Text(); }
+    void Read(const Installers::SettingsReader& in, ThemeFont& value) { value.Key = in.Text(); }
     // Empty, or one of ThemeTemplateKeys.
-    static void Read(const Installers::SettingsReader& in, ThemeTemplate& value);
-    static void Read(const Installers::SettingsReader& in, Network::ActionCommandParser::ActionCommand& value);
+    void Read(const Installers::SettingsReader& in, ThemeTemplate& value);
+    void Read(const Installers::SettingsReader& in, Network::ActionCommandParser::ActionCommand& value);
+    // An icon by name, loaded once per reader; an empty name is no icon.
+    void Read(const Installers::SettingsReader& in, Icon& value);
+
+private:
+    std::filesystem::path iconsFolder_;
+    std::optional<Core::Utils::SvgIconBundle> bundle_;
+    std::map<std::string, Icon, std::less<>> icons_;
 };
 
 } // namespace PVA::GUI

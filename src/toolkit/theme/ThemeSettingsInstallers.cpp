@@ -1,6 +1,7 @@
 #include "toolkit/theme/ThemeSettingsInstallers.h"
 
 #include "engine/container/Container.h"
+#include "toolkit/ControlPropertyUiSettingsInstaller.h"
 #include "toolkit/theme/ActionBarSettingsInstaller.h"
 #include "toolkit/theme/AddToFavouriteDialogMenuSettingsInstaller.h"
 #include "toolkit/theme/AppIconPickerMenuSettingsInstaller.h"
@@ -40,7 +41,7 @@ std::vector<std::unique_ptr<engine::IInstaller>> Make(const std::filesystem::pat
 } // namespace
 
 ThemeSettingsInstallers::ThemeSettingsInstallers(const std::filesystem::path& settingsFolder)
-    : installers_(Make<GlobalUiSettingsInstaller, InfoDialogMenuSettingsInstaller, NavigationDrawerSettingsInstaller,
+    : installers_(Make<GlobalUiSettingsInstaller, ControlPropertyUiSettingsInstaller, InfoDialogMenuSettingsInstaller, NavigationDrawerSettingsInstaller,
                        MainGridSettingsInstaller, TransitionAnimationSettingsInstaller,
                        ControlProgressBarSettingsInstaller, ControlSelectionSettingInstaller,
                        ControlSliderSettingsInstaller, ActionBarSettingsInstaller, AppIconPickerMenuSettingsInstaller,
