@@ -3,6 +3,7 @@
 
 #include "engine/container/Container.h"
 #include "foundation/settings/ToastrSettingsInstaller.h"
+#include "toolkit/ControlPropertyUiSettings.h"
 #include "toolkit/ToastrUiSettings.h"
 #include "toolkit/theme/ControlProgressBarUiSettings.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
@@ -192,6 +193,13 @@ TEST_P(ThemeCheckTest, EveryGetterAnswersAtTheDensity)
     }
     for (const auto type : {TransitionAnimationType::Fade, TransitionAnimationType::ColorAlpha, TransitionAnimationType::Slide}) {
         EXPECT_TRUE(Built<TransitionAnimationUiSettings>().GetTransitionAnimationSettings(type));
+    }
+    for (const auto& member : MerrowinLab::EnumTraits<PVA::Core::Models::PropertyType>::Members) {
+        if (member.Value != PVA::Core::Models::PropertyType::None) {
+            EXPECT_NE(Built<ControlPropertyUiSettings>().GetPropertySettings(member.Value)->Type,
+                      PVA::Core::Models::PropertyType::None)
+                << "no catalogue entry for " << member.Name;
+        }
     }
     EXPECT_NE(Built<MainGridUiSettings>().MainGridSettings().CellColor, ThemeRules::Magenta);
 }

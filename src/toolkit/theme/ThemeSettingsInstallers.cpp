@@ -41,16 +41,17 @@ std::vector<std::unique_ptr<engine::IInstaller>> Make(const std::filesystem::pat
 } // namespace
 
 ThemeSettingsInstallers::ThemeSettingsInstallers(const std::filesystem::path& settingsFolder)
-    : installers_(Make<GlobalUiSettingsInstaller, ControlPropertyUiSettingsInstaller, InfoDialogMenuSettingsInstaller, NavigationDrawerSettingsInstaller,
-                       MainGridSettingsInstaller, TransitionAnimationSettingsInstaller,
-                       ControlProgressBarSettingsInstaller, ControlSelectionSettingInstaller,
-                       ControlSliderSettingsInstaller, ActionBarSettingsInstaller, AppIconPickerMenuSettingsInstaller,
-                       PopupHintSettingsInstaller, ToolBarSettingsInstaller, AddToFavouriteDialogMenuSettingsInstaller,
-                       SimpleDialogMenuSettingsInstaller, LayoutEntityInfoDropdownMenuSettingsInstaller,
-                       WidgetContextDropdownMenuSettingsInstaller, WidgetEditorDropdownMenuSettingsInstaller,
-                       WidgetInfoEditorMenuSettingsInstaller, WidgetPropertiesDropdownMenuSettingsInstaller,
-                       WidgetViewDropdownMenuSettingInstaller, NetworkConnectionMenuSettingsInstaller,
-                       PanelsUiSettingsInstaller, PluginSelectorSettingsInstaller, PluginCatalogMenuSettingsInstaller>(settingsFolder))
+    : installers_(Make<GlobalUiSettingsInstaller, ControlPropertyUiSettingsInstaller, InfoDialogMenuSettingsInstaller,
+                       NavigationDrawerSettingsInstaller, MainGridSettingsInstaller,
+                       TransitionAnimationSettingsInstaller, ControlProgressBarSettingsInstaller,
+                       ControlSelectionSettingInstaller, ControlSliderSettingsInstaller, ActionBarSettingsInstaller,
+                       AppIconPickerMenuSettingsInstaller, PopupHintSettingsInstaller, ToolBarSettingsInstaller,
+                       AddToFavouriteDialogMenuSettingsInstaller, SimpleDialogMenuSettingsInstaller,
+                       LayoutEntityInfoDropdownMenuSettingsInstaller, WidgetContextDropdownMenuSettingsInstaller,
+                       WidgetEditorDropdownMenuSettingsInstaller, WidgetInfoEditorMenuSettingsInstaller,
+                       WidgetPropertiesDropdownMenuSettingsInstaller, WidgetViewDropdownMenuSettingInstaller,
+                       NetworkConnectionMenuSettingsInstaller, PanelsUiSettingsInstaller,
+                       PluginSelectorSettingsInstaller, PluginCatalogMenuSettingsInstaller>(settingsFolder))
 {
 }
 
