@@ -27,6 +27,13 @@ public:
 
     using GSize = Core::Models::GSize;
 
+    // Height, maximum width, background and content margin: the frame most panels share.
+    struct PanelFrameSettings {
+        float PanelHeightPx = 0;
+        float PanelMaxWidthPx = 0;
+        engine::Color PanelBackground;
+        engine::RectOffset ContentMargin;
+    };
     struct DragHandlerSettings {
         GSize HandleSize;
         engine::RectOffset Padding;
@@ -135,11 +142,7 @@ public:
         ThemeTemplate PanelPrefab;
         PVA_THEME_FIELDS(PanelMaxWidthPx, PanelPrefab)
     };
-    struct EditorSizePanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct EditorSizePanelSettings : PanelFrameSettings {
         float ContentHorizontalMarginPercent = 0;
         float TabSize = 0;
         float TabIconSize = 0;
@@ -180,11 +183,7 @@ public:
         ThemeSprite Icon;
         PVA_THEME_FIELDS(Model, Icon)
     };
-    struct EditorAlignmentPanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct EditorAlignmentPanelSettings : PanelFrameSettings {
         float GroupWidth = 0;
         float GroupCenterMarginPercent = 0;
         float GroupItemSpacing = 0;
@@ -210,11 +209,7 @@ public:
         std::string Text;
         PVA_THEME_FIELDS(Option, Icon, Text)
     };
-    struct EditorWrappingPanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct EditorWrappingPanelSettings : PanelFrameSettings {
         float ContextWidthPx = 0;
         float ContentSpacing = 0;
         float TabSize = 0;
@@ -234,11 +229,7 @@ public:
         // The first item for the option; a new default item (option Wrap, no icon, no text) when none.
         EditorWrappingPanelItemSettings GetItem(Core::Models::TextWrapOption option) const;
     };
-    struct EditorCloneablePanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct EditorCloneablePanelSettings : PanelFrameSettings {
         float ContentHorizontalMarginPercent = 0;
         GSize RadioRectSize;
         float RadioSingleCenterOffset = 0;
@@ -267,11 +258,7 @@ public:
                          GroupItemBackgroundColor, GroupItemSelectedBackgroundColor, VerticalIconSprite,
                          HorizontalIconSprite, RoundedCornerMultiplier, PanelPrefab)
     };
-    struct EditorHotkeyPanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct EditorHotkeyPanelSettings : PanelFrameSettings {
         float InputHeightPx = 0;
         float InputMarginTop = 0;
         float InputMarginLeft = 0;
@@ -411,11 +398,7 @@ public:
                          BackgroundRoundedCornerMultiplier, OpenOnPcPlaceholderTexts, ClipboardItemsSetting, PanelPrefab,
                          OpenOnPcPanelPrefab)
     };
-    struct EditorEnabledPanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct EditorEnabledPanelSettings : PanelFrameSettings {
         float TabWidthPx = 0;
         float TabIconSize = 0;
         float TabLabelWidth = 0;
@@ -432,11 +415,7 @@ public:
                          LabelFont, LabelColorSettings, PanelPrefab)
     };
     // The fields the anchor and the selected panels share; each has its own record type.
-    struct RadioPairPanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct RadioPairPanelSettings : PanelFrameSettings {
         GSize RadioRectSize;
         float RadioLabelMargin = 0;
         std::int32_t RadioLabelFontSize = 0;
@@ -461,11 +440,7 @@ public:
         EditorRadioButtonGroupEditPanelItemSettings MenuItemSettings;
         PVA_THEME_FIELDS(PVA_LIST_EDITOR_PANEL_FIELDS, MenuItemSettings)
     };
-    struct EditorOrientationPanelSettings {
-        float PanelHeightPx = 0;
-        float PanelMaxWidthPx = 0;
-        engine::Color PanelBackground;
-        engine::RectOffset ContentMargin;
+    struct EditorOrientationPanelSettings : PanelFrameSettings {
         float HorizontalTabWidthPx = 0;
         float VerticalTabWidthPx = 0;
         float TabIconSize = 0;
