@@ -35,6 +35,29 @@ PropertyType PropertyTypeOf(const Core::Models::IAttribute& attribute)
     return property ? property->GetPropertyType() : PropertyType::None;
 }
 
+ControlType ParentTypeOf(const Core::Models::IProperty& property)
+{
+    const auto control = property.GetParentControl();
+    return control ? control->GetControlType() : ControlType::None;
+}
+
+// A tab from a catalogue entry: the combination's icon and label when there is one, else the entry's.
+template <class Entry, class Combination>
+AttributeEditOptionTabViewModel TabOf(const Entry& entry, const Combination* combination, std::string commandValue)
+{
+    auto command = entry.UiActionCommand;
+    command.Value = std::move(commandValue);
+    if (combination) {
+        return {combination->Icon, combination->Label, std::move(command)};
+    }
+    return {entry.DefaultIcon, entry.UiText, std::move(command)};
+}
+
+bool WithoutCellDensity(ControlType type)
+{
+    return type == ControlType::Slider || type == ControlType::ProgressBar;
+}
+
 bool IsAdministrator()
 {
     const auto* account = User::UserAccountData::Instance();
@@ -43,8 +66,10 @@ bool IsAdministrator()
 
 } // namespace
 
-ControlPropertyUiSettings::ControlPropertyUiSettings(PropertySettings propertiesSetting, AttributeSettings attributesSetting)
-    : _propertiesSetting(std::move(propertiesSetting)), _attributesSetting(std::move(attributesSetting))
+ControlPropertyUiSettings::ControlPropertyUiSettings(PropertySettings propertiesSetting, AttributeSettings attributesSetting,
+                                                     AttributeValueSettings attributeValueSetting)
+    : _propertiesSetting(std::move(propertiesSetting)), _attributesSetting(std::move(attributesSetting)),
+      _attributeValueSetting(std::move(attributeValueSetting))
 {
     _notFoundProperty.UiText = NotFoundText;
 }
@@ -146,6 +171,116 @@ std::optional<std::string> ControlPropertyUiSettings::GetAttributeEditOptionUiTe
 {
     const auto* option = GetAttributeEditOption(attributeType, actionType, editType);
     return option ? std::optional(option->UiText) : std::nullopt;
+}
+
+std::optional<AttributeTabViewModel> ControlPropertyUiSettings::GetPropertyTabViewModelForActionBar(
+    const Core::Models::IProperty& property) const
+{
+    const auto* entry = _propertiesSetting.GetPropertySetting(property.GetPropertyType());
+    if (!entry) {
+        return std::nullopt;
+    }
+    if (const auto* combination = entry->GetCustomCombination(ParentTypeOf(property))) {
+        return AttributeTabViewModel{combination->Label, combination->Icon};
+    }
+    return AttributeTabViewModel{entry->UiText, entry->DefaultIcon};
+}
+
+std::vector<AttributeEditOptionTabViewModel> ControlPropertyUiSettings::GetPropertyTabViewModels(
+    const Core::Models::ControlModel& control) const
+{
+    std::vector<AttributeEditOptionTabViewModel> tabs;
+    const ControlType type = control.GetControlType();
+    for (const auto& entry : _propertiesSetting.Properties) {
+        const bool cellDensity = entry.Type == PropertyType::CellDensity;
+        if (entry.IsHidden || (!control.GetPropertyEditable(entry.Type) && !(cellDensity && type != ControlType::Label))) {
+            continue;
+        }
+        if (cellDensity && (WithoutCellDensity(type) || type == ControlType::ToggleSwitch ||
+                            type == ControlType::RadioButtonGroup)) {
+            continue;
+        }
+        const auto* combination = entry.GetCustomCombination(type);
+        if (combination && !combination->Icon) {
+            continue;
+        }
+        tabs.push_back(TabOf(entry, combination, cellDensity ? control.Uid() : NameOf(entry.Type)));
+    }
+    return tabs;
+}
+
+std::vector<AttributeEditOptionTabViewModel> ControlPropertyUiSettings::GetSubPropertiesTabsViewModels(
+    const Core::Models::IProperty& property) const
+{
+    std::vector<AttributeEditOptionTabViewModel> tabs;
+    const auto& subProperties = property.GetSubProperties();
+    if (subProperties.empty()) {
+        return tabs;
+    }
+    const auto parent = property.GetParentControl();
+    const ControlType type = parent ? parent->GetControlType() : ControlType::None;
+    for (const auto& entry : _propertiesSetting.Properties) {
+        const bool present = std::any_of(subProperties.begin(), subProperties.end(),
+                                         [&](const auto& sub) { return sub && sub->GetPropertyType() == entry.Type; });
+        const bool cellDensity = entry.Type == PropertyType::CellDensity;
+        if (entry.IsHidden || !present || (cellDensity && WithoutCellDensity(type))) {
+            continue;
+        }
+        tabs.push_back(TabOf(entry, entry.GetCustomCombination(type),
+                             cellDensity && parent ? parent->Uid() : NameOf(entry.Type)));
+    }
+    return tabs;
+}
+
+std::vector<AttributeEditOptionTabViewModel> ControlPropertyUiSettings::GetAttributeTabViewModels(
+    const Core::Models::IProperty& property) const
+{
+    std::vector<AttributeEditOptionTabViewModel> tabs;
+    for (const auto& attribute : property.GetAttributesEditable()) {
+        const auto* entry = attribute ? FindAttributeSetting(*attribute) : nullptr;
+        if (!entry) {
+            continue;
+        }
+        const bool action = entry->Type == Core::Models::AttributeType::Action;
+        tabs.push_back(TabOf(*entry, entry->GetCustomCombination(property.GetPropertyType()),
+                             action ? NameOf(entry->ActionType) : NameOf(entry->Type)));
+    }
+    auto subTabs = GetSubPropertiesTabsViewModels(property);
+    tabs.insert(tabs.end(), std::make_move_iterator(subTabs.begin()), std::make_move_iterator(subTabs.end()));
+    if (const auto* entry = _propertiesSetting.GetPropertySetting(property.GetPropertyType())) {
+        const ControlType type = ParentTypeOf(property);
+        for (const auto& extra : entry->CustomAttributeDataWithControl) {
+            if (extra.ControlType == type) {
+                tabs.push_back({extra.Icon, extra.Label, extra.UiActionCommand});
+            }
+        }
+    }
+    return tabs;
+}
+
+AttributeEditMode ControlPropertyUiSettings::GetAttributeEditModeOption(const Core::Models::IAttribute& attribute) const
+{
+    const auto* entry = FindAttributeSetting(attribute);
+    return entry ? entry->EditOptions.GetEditMode() : AttributeEditMode::None;
+}
+
+std::optional<std::vector<AttributeEditOption>> ControlPropertyUiSettings::GetAttributeEditOptions(
+    const Core::Models::IAttribute& attribute) const
+{
+    const auto* entry = FindAttributeSetting(attribute);
+    return entry ? std::optional(entry->EditOptions.Options) : std::nullopt;
+}
+
+const AttributeEditOption* ControlPropertyUiSettings::GetAttributeEditOption(const Core::Models::IAttribute& attribute,
+                                                                             Core::Models::AttributeEditType editType) const
+{
+    return GetAttributeEditOption(attribute.GetAttributeType(), attribute.GetActionType(), editType);
+}
+
+std::string ControlPropertyUiSettings::GetAttributeDescription(const Core::Models::IAttribute& attribute) const
+{
+    const auto* entry = FindAttributeSetting(attribute);
+    return entry ? entry->Description : std::string();
 }
 
 } // namespace PVA::GUI

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Color.h"
 #include "model/enums/InteractableComponentStateType.h"
+#include "toolkit/theme/ThemeMacros.h"
 
 namespace PVA::GUI {
 
@@ -13,6 +14,7 @@ struct InteractableComponentColorSettings {
     engine::Color Normal_Color;
     bool Pinned_ColorGlobalStateOverride = false;
     engine::Color Pinned_Color;
+    PVA_THEME_FIELDS(State, Normal_ColorGlobalStateOverride, Normal_Color, Pinned_ColorGlobalStateOverride, Pinned_Color)
 };
 
 } // namespace PVA::GUI

@@ -31,6 +31,7 @@
 #include "foundation/settings/PluginSettingsInstaller.h"
 #include "app/settings/SettingsManager.h"
 #include "app/settings/ToastrSettingsInstaller.h"
+#include "toolkit/theme/ThemeSettingsInstallers.h"
 #include "foundation/states/StateManager.h"
 #include "app/widgets/GridManager.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
@@ -107,6 +108,7 @@ void AppInstaller::InstallSettings(engine::Container& container)
     settingsInstallers_.push_back(std::make_unique<ToastrSettingsInstaller>(settingsFolder_));
     settingsInstallers_.push_back(std::make_unique<AndroidSettingsInstaller>(settingsFolder_));
     settingsInstallers_.push_back(std::make_unique<PluginSettingsInstaller>(settingsFolder_));
+    settingsInstallers_.push_back(std::make_unique<GUI::ThemeSettingsInstallers>(settingsFolder_));
     for (auto& installer : settingsInstallers_) {
         container.Install(*installer);
     }

@@ -6,7 +6,7 @@
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "foundation/settings/PluginSettingsInstallerSettings.h"
-#include "app/settings/ToastrSettingsInstallerSettings.h"
+#include "toolkit/ToastrSettingsInstallerSettings.h"
 
 namespace PVA::Core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/container/IInstaller.h"
-#include "app/settings/ToastrSettingsInstallerSettings.h"
+#include "toolkit/ToastrSettingsInstallerSettings.h"
 #include "toolkit/ToastrUiSettings.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/events/catalogue/ToastContextType.h"
-#include "shell/ToastType.h"
+#include "toolkit/ToastType.h"
 
 #include <functional>
 #include <string>

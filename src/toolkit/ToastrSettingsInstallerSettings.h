@@ -3,8 +3,8 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/RectOffset.h"
 #include "foundation/events/catalogue/ToastContextType.h"
-#include "shell/Toast.h"
-#include "shell/ToastType.h"
+#include "toolkit/Toast.h"
+#include "toolkit/ToastType.h"
 #include "toolkit/InteractableComponentColorSettings.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/settings/ToastrSettingsInstallerSettings.h"
+#include "toolkit/ToastrSettingsInstallerSettings.h"
 
 namespace PVA::Installers {
 

@@ -1,0 +1,20 @@
+#include "toolkit/theme/NetworkConnectionMenuSettingsInstaller.h"
+
+#include "engine/container/Container.h"
+#include "toolkit/theme/ThemeRecordReader.h"
+
+namespace PVA::GUI {
+
+NetworkConnectionMenuSettingsInstaller::NetworkConnectionMenuSettingsInstaller(const std::filesystem::path& settingsFolder)
+{
+    ThemeRecordReader::Load(settingsFolder / FileName, *this);
+}
+
+void NetworkConnectionMenuSettingsInstaller::InstallBindings(engine::Container& container)
+{
+    container.Bind<OnboardingViewSettings>().FromInstance(Onboarding);
+    container.Bind<ConnectionsViewSettings>().FromInstance(Connection);
+    container.Bind<WifiConnectionTitleSettings>().FromInstance(WifiTitleSetting);
+}
+
+} // namespace PVA::GUI

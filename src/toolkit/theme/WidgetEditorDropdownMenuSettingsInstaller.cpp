@@ -1,0 +1,19 @@
+#include "toolkit/theme/WidgetEditorDropdownMenuSettingsInstaller.h"
+
+#include "engine/container/Container.h"
+#include "toolkit/theme/ThemeRecordReader.h"
+
+namespace PVA::GUI {
+
+WidgetEditorDropdownMenuSettingsInstaller::WidgetEditorDropdownMenuSettingsInstaller(const std::filesystem::path& settingsFolder)
+{
+    ThemeRecordReader::Load(settingsFolder / FileName, *this);
+}
+
+void WidgetEditorDropdownMenuSettingsInstaller::InstallBindings(engine::Container& container)
+{
+    container.Bind<DropdownPanelSetting>().FromInstance(DropdownPanelSettings);
+    container.Bind<DropdownMenuItems>().FromInstance(DropdownItemsSettings);
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,210 @@
+#include "ShippedTheme.h"
+#include "ThemeCheck.h"
+
+#include "engine/container/Container.h"
+#include "app/settings/ToastrSettingsInstaller.h"
+#include "toolkit/ControlPropertyUiSettings.h"
+#include "toolkit/ToastrUiSettings.h"
+#include "toolkit/theme/ControlProgressBarUiSettings.h"
+#include "toolkit/theme/ControlSelectionUiSettings.h"
+#include "toolkit/theme/ControlSliderUiSettings.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+#include "toolkit/theme/InfoDialogMenuUiSettings.h"
+#include "toolkit/theme/MainGridUiSettings.h"
+#include "toolkit/theme/NavigationDrawerUiSettings.h"
+#include "toolkit/theme/PanelsUiSettings.h"
+#include "toolkit/theme/PluginCatalogMenuUiSettings.h"
+#include "toolkit/theme/PluginSelectorUiSettings.h"
+#include "toolkit/theme/ThemeSettingsInstallers.h"
+#include "toolkit/theme/TransitionAnimationUiSettings.h"
+
+namespace ThemeTests {
+namespace {
+
+using namespace PVA::GUI;
+
+class ThemeCheckTest : public ShippedTheme, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ThemeCheckTest, EveryGetterAnswersAtTheDensity)
+{
+    SetMetrics(GetParam(), 1.3f);
+    {
+        const auto& accessor = Built<GlobalUiSettings>();
+        const ThemeValueCheck check{"GlobalUiSettings"};
+        PVA_GLOBAL_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (const auto state : AllStates) {
+            for (const auto kind : {UiComponentType::Icon, UiComponentType::Label, UiComponentType::Overlay,
+                                    UiComponentType::Outline}) {
+                check("GetStateColor", accessor.GetStateColor(kind, state));
+            }
+            for (const bool active : {false, true}) {
+                for (const auto part : {SwitchComponentType::Track, SwitchComponentType::Thumb}) {
+                    check("GetSwitchStateColor", accessor.GetSwitchStateColor(state, part, engine::Color{}, active));
+                }
+                check("GetRadiobuttonColor", accessor.GetRadiobuttonColor(state, engine::Color{}, active));
+                check("GetCheckboxColor", accessor.GetCheckboxColor(state, engine::Color{}, active));
+            }
+            for (const auto style : {UiButtonType::Primary, UiButtonType::Secondary}) {
+                check("GetButtonColor", accessor.GetButtonColor(style, state));
+                check("GetButtonLabelColor", accessor.GetButtonLabelColor(style, state));
+                check("GetButtonIconColor", accessor.GetButtonIconColor(style, state));
+            }
+        }
+        for (const auto style : {UiButtonType::Primary, UiButtonType::Secondary}) {
+            ASSERT_TRUE(accessor.GetButtonComponentSettings(style)) << "button style " << static_cast<int>(style);
+            ASSERT_TRUE(accessor.GetButtonFont(style));
+            check("GetButtonFont", *accessor.GetButtonFont(style));
+            check("GetButtonCornerRadius", accessor.GetButtonCornerRadius(style));
+            EXPECT_GT(accessor.GetButtonFontSize(style), 0);
+            check("GetButtonLetterSpacing", accessor.GetButtonLetterSpacing(style));
+        }
+    }
+    {
+        const auto& accessor = Built<InfoDialogMenuUiSettings>();
+        const ThemeValueCheck check{"InfoDialogMenuUiSettings"};
+        PVA_INFO_DIALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<NavigationDrawerUiSettings>();
+        const ThemeValueCheck check{"NavigationDrawerUiSettings"};
+        PVA_NAVIGATION_DRAWER_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetNavMenuViewItemPrefab());
+        check("GetNavMenuViewItemPrefab", *accessor.GetNavMenuViewItemPrefab());
+        for (const auto& item : accessor.GetNavMenuViewItemsSetting()) {
+            check("GetNavMenuViewItemHeight", accessor.GetNavMenuViewItemHeight(item.Type));
+            for (const auto state : AllStates) {
+                check("GetNavMenuViewItemIconColor", accessor.GetNavMenuViewItemIconColor(item.ContextType, state));
+            }
+            if (item.Type != UiMenuItemType::Delimiter) {
+                check("Items.Icon", item.Icon);
+            }
+        }
+        for (const auto type : {NetworkCore::NetworkConnectionType::Default, NetworkCore::NetworkConnectionType::WiFi,
+                                NetworkCore::NetworkConnectionType::Bluetooth, NetworkCore::NetworkConnectionType::Internet}) {
+            ASSERT_TRUE(accessor.GetConnectionTypeIcon(type));
+            check("GetConnectionTypeIcon", *accessor.GetConnectionTypeIcon(type));
+        }
+    }
+    {
+        const auto& accessor = Built<ToastrUiSettings>();
+        const ThemeValueCheck check{"ToastrUiSettings"};
+        PVA_TOASTR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_TRUE(FontKnown(accessor.GetToastTextItemFont()));
+        EXPECT_TRUE(FontKnown(accessor.GetToastActionTextItemFont()));
+        EXPECT_TRUE(ThemeTemplateKeys::Contains(accessor.GetHintPrefab()));
+        EXPECT_TRUE(ThemeTemplateKeys::Contains(accessor.GetToastPrefab()));
+    }
+    {
+        const auto& accessor = Built<ControlProgressBarUiSettings>();
+        const ThemeValueCheck check{"ControlProgressBarUiSettings"};
+        PVA_CONTROL_PROGRESS_BAR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<ControlSliderUiSettings>();
+        const ThemeValueCheck check{"ControlSliderUiSettings"};
+        PVA_CONTROL_SLIDER_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<ControlSelectionUiSettings>();
+        const ThemeValueCheck check{"ControlSelectionUiSettings"};
+        PVA_CONTROL_SELECTION_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+    }
+    {
+        const auto& accessor = Built<PanelsUiSettings>();
+        const ThemeValueCheck check{"PanelsUiSettings"};
+        PVA_PANELS_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (int type = 0; type <= static_cast<int>(AttributeEditorPanelType::TimeSpan); ++type) {
+            const auto panel = static_cast<AttributeEditorPanelType>(type);
+            check("GetPanelMaxWidth", accessor.GetPanelMaxWidth(panel));
+            if (panel != AttributeEditorPanelType::Tabs) {
+                ASSERT_TRUE(accessor.GetPanelPrefab(panel)) << type;
+                check("GetPanelPrefab", *accessor.GetPanelPrefab(panel));
+            }
+        }
+        EXPECT_FALSE(accessor.GetContextMenuEditorPanelItemNameDefaultText(1).empty());
+        EXPECT_FALSE(accessor.GetRadioButtonGroupEditorPanelItemNameDefaultText(1).empty());
+        for (const auto state : AllStates) {
+            check("GetRadioButtonGroupEditorPanelItemIconSelected", accessor.GetRadioButtonGroupEditorPanelItemIconSelected(state));
+        }
+        for (const auto hook : {PcPluginHooks::App, PcPluginHooks::File, PcPluginHooks::Folder, PcPluginHooks::Url}) {
+            EXPECT_FALSE(accessor.GetKeystrokePanelOpenOnPcPlaceholderText(hook).empty());
+        }
+        for (const auto mode : {SizePanelMode::Default, SizePanelMode::InnerSize}) {
+            check("GetSizeEditorPanelAutoFitIcon", accessor.GetSizeEditorPanelAutoFitIcon(mode));
+            check("GetSizeEditorInteractivePanelSize", accessor.GetSizeEditorInteractivePanelSize(mode));
+        }
+        for (int model = 1; model <= static_cast<int>(AlignmentEditorItemModel::Center); ++model) {
+            check("GetAlignEditorPanelGroupItemIcon",
+                  accessor.GetAlignEditorPanelGroupItemIcon(static_cast<AlignmentEditorItemModel>(model)));
+        }
+        for (const auto& member : MerrowinLab::EnumTraits<PVA::Core::Models::TextWrapOption>::Members) {
+            check("GetWrapEditorPanelGroupItemIcon", accessor.GetWrapEditorPanelGroupItemIcon(member.Value));
+        }
+        for (const auto orientation : {PVA::Core::Models::Orientation::Vertical, PVA::Core::Models::Orientation::Horizontal}) {
+            check("GetOrientationEditorPanelTabWidth", accessor.GetOrientationEditorPanelTabWidth(orientation));
+        }
+        int selectedGroups = 0;
+        for (const auto& member : MerrowinLab::EnumTraits<PVA::Core::Models::ControlGroup>::Members) {
+            selectedGroups += accessor.GetPresetsPanelState(member.Value) == InteractableComponentStateType::Selected;
+        }
+        EXPECT_EQ(selectedGroups, 1);
+    }
+    {
+        const auto& accessor = Built<PluginSelectorUiSettings>();
+        const ThemeValueCheck check{"PluginSelectorUiSettings"};
+        PVA_PLUGIN_SELECTOR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        check("GetPlayStopIcon", accessor.GetPlayStopIcon(true));
+        check("GetPlayStopIcon", accessor.GetPlayStopIcon(false));
+    }
+    {
+        const auto& accessor = Built<PluginCatalogMenuUiSettings>();
+        const ThemeValueCheck check{"PluginCatalogMenuUiSettings"};
+        PVA_PLUGIN_CATALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemPrefab());
+        check("GetMenuItemPrefab", *accessor.GetMenuItemPrefab());
+        for (const auto& member : MerrowinLab::EnumTraits<NetworkPluginEntityType>::Members) {
+            const auto type = member.Value;
+#define PVA_CHECK_KIND(Type, Name, ...) check(#Name, accessor.Name(type));
+#define PVA_CHECK_KIND_STATE(Type, Name, ...)                                                                          \
+    for (const auto state : AllStates) {                                                                               \
+        check(#Name, accessor.Name(type, state));                                                                      \
+    }
+            PVA_PLUGIN_CATALOG_MENU_UI_SETTINGS_KIND_GETTERS(PVA_CHECK_KIND, PVA_CHECK_KIND_STATE)
+#undef PVA_CHECK_KIND
+#undef PVA_CHECK_KIND_STATE
+            check("GetMenuItemInfoIconMarginRight", accessor.GetMenuItemInfoIconMarginRight(type));
+            check("GetMenuItemForwardIconMarginRight", accessor.GetMenuItemForwardIconMarginRight(type));
+            check("GetMenuItemLabelHeight", accessor.GetMenuItemLabelHeight(type));
+            check("GetMenuItemDescriptionFontSize", accessor.GetMenuItemDescriptionFontSize(type));
+            check("GetMenuItemDescriptionFont", accessor.GetMenuItemDescriptionFont(type));
+            for (const auto state : AllStates) {
+                check("GetMenuItemInfoIconColor", accessor.GetMenuItemInfoIconColor(type, state));
+                check("GetMenuItemForwardIconColor", accessor.GetMenuItemForwardIconColor(type, state));
+                if (const auto icon = accessor.GetMenuItemInfoIcon(type, state)) {
+                    check("GetMenuItemInfoIcon", *icon);
+                }
+            }
+            for (const auto direction : {PVA::Network::PluginParamDirection::Input, PVA::Network::PluginParamDirection::Both}) {
+                if (const auto icon = accessor.GetMenuItemIcon(type, direction)) {
+                    check("GetMenuItemIcon", *icon);
+                }
+            }
+        }
+    }
+    for (const auto type : {TransitionAnimationType::Fade, TransitionAnimationType::ColorAlpha, TransitionAnimationType::Slide}) {
+        EXPECT_TRUE(Built<TransitionAnimationUiSettings>().GetTransitionAnimationSettings(type));
+    }
+    for (const auto& member : MerrowinLab::EnumTraits<PVA::Core::Models::PropertyType>::Members) {
+        if (member.Value != PVA::Core::Models::PropertyType::None) {
+            EXPECT_NE(Built<ControlPropertyUiSettings>().GetPropertySettings(member.Value)->Type,
+                      PVA::Core::Models::PropertyType::None)
+                << "no catalogue entry for " << member.Name;
+        }
+    }
+    EXPECT_NE(Built<MainGridUiSettings>().MainGridSettings().CellColor, ThemeRules::Magenta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ThemeCheckTest, ::testing::Values(1.0f, 2.625f, 3.5f));
+
+} // namespace
+} // namespace ThemeTests
