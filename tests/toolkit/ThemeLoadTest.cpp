@@ -46,9 +46,13 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         std::string content = text.str();
-        const auto at = content.find(value.find);
-        ASSERT_NE(at, std::string::npos) << value.find;
-        content.replace(at, std::string(value.find).size(), value.replace);
+        if (*value.find == '\0') {
+            content = value.replace;  // the whole file
+        } else {
+            const auto at = content.find(value.find);
+            ASSERT_NE(at, std::string::npos) << value.find;
+            content.replace(at, std::string(value.find).size(), value.replace);
+        }
         std::ofstream(file, std::ios::trunc) << content;
     }
 
@@ -89,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenValue{"MissingIcon", "ControlPropertyUiSettingsInstaller.json", "\"DefaultIcon\": \"image_crop_free\"",
                     "\"DefaultIcon\": \"no_such_icon\"", "PropertiesSetting.Properties[0].DefaultIcon",
                     "names the missing icon \"no_such_icon\""},
-        BrokenValue{"NotAnObject", "PluginCatalogMenuSettingsInstaller.json", "{", "", "", "must hold a JSON object"}),
+        BrokenValue{"NotAnObject", "PluginCatalogMenuSettingsInstaller.json", "", "[1, 2]", "", "must hold a JSON object"},
+        BrokenValue{"NotJson", "PluginCatalogMenuSettingsInstaller.json", "{", "", "", "is not valid JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
