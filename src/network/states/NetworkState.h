@@ -5,10 +5,16 @@
 
 namespace PVA::Network {
 
-// Base of the network session's states.
+// One network state of the app; Default and Initializing do nothing, the others act on enter.
 class NetworkState : public Core::States::TypedState<NetworkStateType> {
-protected:
-    using TypedState::TypedState;
+public:
+    explicit NetworkState(NetworkStateType type) : TypedState(type) {}
+
+    Core::States::StateEntityType StateEntityType() const override { return Core::States::StateEntityType::Application; }
+    void OnUpdate() override {}
+    void OnStateEnter(const std::any& /*args*/) override {}
+    void OnStateExit() override {}
+    void Dispose() override {}
 };
 
 } // namespace PVA::Network
