@@ -60,7 +60,7 @@ void Toast(ToastContextType context, std::string text = {})
 NetworkController::NetworkController() = default;
 
 NetworkController::NetworkController(Link link)
-    : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(link.Preloader)
+    : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader))
 {
     manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),
         link.UiVersion, link.DeviceId, std::move(link.Factory.Template), networkLogging_,
@@ -125,6 +125,19 @@ NetworkConnectionType NetworkController::ActiveConnectionType() const
 {
     const auto* connection = NetworkConnectionController::Instance();
     return connection ? connection->ActiveConnectionType() : prevNetworkType_;
+}
+
+// A message that came over a link that is up (a new chain before its Ready is processed) is
+// handled even while the app status still says the link is down.
+bool NetworkController::LinkIsLive() const
+{
+    const auto* protocol = Protocol();
+    if (!protocol || !protocol->Transport()) {
+        return false;
+    }
+    const ETransportStatus status = protocol->GetTransportStatus();
+    return status == ETransportStatus::ETransportStatus_Connected || status == ETransportStatus::ETransportStatus_Authorizing
+           || status == ETransportStatus::ETransportStatus_Ready;
 }
 
 bool NetworkController::DebugMode() const
@@ -250,7 +263,7 @@ void NetworkController::ServerCallbackReceived()
             return;
         }
         const Status status = NetworkConnectionUtils::CurrentStatus();
-        if (status == Status::NotConnected || status == Status::Disconnected) {
+        if ((status == Status::NotConnected || status == Status::Disconnected) && !LinkIsLive()) {
             AppLogger::Print("Dropped " + std::to_string(serverCallbackData_.size()) + " desktop message(s): the link is down");
             serverCallbackData_.clear();
             return;
@@ -490,15 +503,16 @@ void NetworkController::TryReconnect()
 
 void NetworkController::StartNetworkPreloader()
 {
-    if (preloader_ && !preloader_->IsLoading()) {
-        preloaderId_ = preloader_->Start();
+    auto* preloader = preloader_ ? preloader_() : nullptr;
+    if (preloader && !preloader->IsLoading()) {
+        preloaderId_ = preloader->Start();
     }
 }
 
 void NetworkController::StopNetworkPreloader()
 {
-    if (preloader_) {
-        preloader_->End(preloaderId_);
+    if (auto* preloader = preloader_ ? preloader_() : nullptr) {
+        preloader->End(preloaderId_);
     }
 }
 

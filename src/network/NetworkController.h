@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -56,7 +57,8 @@ public:
         NetworkFactorySettings Factory;
         std::string DeviceId;
         std::uint32_t UiVersion = 0;
-        Core::Services::IPreloader* Preloader = nullptr;
+        // The desktop-wait indicator, asked for on first use (it is composed after the network client).
+        std::function<Core::Services::IPreloader*()> Preloader;
     };
     static constexpr const char* NetworkTypeKey = "NetworkType";
     static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
@@ -111,6 +113,7 @@ private:
     void WatchLostLink();
     float LostLinkTimeoutSeconds() const;
     bool DebugMode() const;
+    bool LinkIsLive() const;
     NetworkCore::NetworkConnectionType ActiveConnectionType() const;
     std::string OrientationText() const;
 
@@ -118,7 +121,7 @@ private:
     engine::Scheduler* scheduler_ = nullptr;
     engine::PreferenceStore* preferences_ = nullptr;
     Installers::NetworkInstallerSettings* settings_ = nullptr;
-    Core::Services::IPreloader* preloader_ = nullptr;
+    std::function<Core::Services::IPreloader*()> preloader_;
     NetworkCore::IProtocol* protocol_ = nullptr;
 
     mutable std::mutex transportMutex_;  // guards the two fields below

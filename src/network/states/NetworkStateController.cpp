@@ -47,6 +47,12 @@ void NetworkStateController::SetState(NetworkStateType type, const std::any& arg
     NetworkStateChangedEvent::Invoke();
 }
 
+void NetworkStateController::Dispose()
+{
+    subscriptions_.Dispose();
+    SingletonStateController::Dispose();
+}
+
 NetworkState* NetworkStateController::CurrentState() const
 {
     return static_cast<NetworkState*>(SingletonStateController::CurrentState());

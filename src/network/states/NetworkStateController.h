@@ -26,6 +26,9 @@ public:
     // Nothing for a value that is no state type.
     void SetState(NetworkStateType type, const std::any& args = {});
     NetworkState* CurrentState() const;
+    // At teardown: stops following the app and the link first, so the link's disposal that
+    // follows starts no reconnection.
+    void Dispose() override;
 
     void OnAppStateChanged(const Core::Signals::AppStateChangedEventSignalData& data);
     void OnNetworkConnectionStatusChanged(NetworkConnectionStatus status);

@@ -1,3 +1,4 @@
+#include "foundation/account/UserAccountData.h"
 #include "foundation/commands/CommandsFixture.h"
 
 #include "foundation/events/catalogue/ApplicationStateType.h"
@@ -112,7 +113,8 @@ TEST_F(AppManagerTest, QuitNotificationSetsTheExitAppState)
 
 TEST_F(AppManagerTest, SignInWhileAuthorizedDoesNothing)
 {
-    network.SetAuthorized(true);
+    PVA::User::UserAccountData account(nullptr, {});
+    account.IsAuthorized = true;
     RaiseCommand(CommandType::UserSignIn);
     EXPECT_TRUE(dialogs.shown.empty());
 }
