@@ -230,6 +230,10 @@ void NetworkController::OnReady()
     CreateToastEvent::Invoke(CreateToastEventSignalData(ToastContextType::Connected));
     NetworkConnectionUtils::SetStatus(Status::Connected);
     StartPing();
+    // The handshake reply counts as the desktop's first message: a desktop that falls silent
+    // before it sends anything else is found lost too.
+    messageArrived_.store(true, std::memory_order_release);
+    WatchLostLink();
 }
 
 void NetworkController::OnServerCallback(std::shared_ptr<const NetworkCore::ServerCallbackInfo> info)

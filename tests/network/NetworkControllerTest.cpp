@@ -126,14 +126,10 @@ TEST_F(NetworkControllerTest, TheLostLinkTimeOutFollowsTheCurrentConnectionType)
     EXPECT_TRUE(disconnectReasons.empty());
 }
 
-TEST_F(NetworkControllerTest, NoMessageYetMeansNoLostLinkAndAnyMessageRestartsTheWatch)
+TEST_F(NetworkControllerTest, TheWatchStartsAtReadyAndAnyMessageRestartsIt)
 {
     connectionState->SetState(ConnectionType::WiFi);
     Connect();
-    Frame(60s);
-    EXPECT_EQ(CurrentStatus(), Status::Connected);
-    controller->OnServerCallback(Ping());
-    Frame();
     Frame(4s);
     controller->OnServerCallback(Ping());
     Frame();
@@ -141,6 +137,11 @@ TEST_F(NetworkControllerTest, NoMessageYetMeansNoLostLinkAndAnyMessageRestartsTh
     EXPECT_EQ(CurrentStatus(), Status::Connected);
     Frame(2s);
     EXPECT_EQ(CurrentStatus(), Status::NotConnected);
+    // A lost link that is already known only stops the watch.
+    controller->OnServerCallback(Ping());
+    Frame();
+    Frame(10s);
+    EXPECT_EQ(std::count(toastTexts.begin(), toastTexts.end(), "Connection lost"), 1);
 }
 
 TEST_F(NetworkControllerTest, TransportDropsReconnectSilentlyOnceThenTellTheUser)
