@@ -66,10 +66,11 @@ NetworkController::NetworkController(Link link)
         link.UiVersion, link.DeviceId, std::move(link.Factory.Template), networkLogging_,
         link.Scheduler.Clock(), std::move(link.Factory.Keys));
     NetworkConnectionUtils::SetStatus(Status::Initializing);
-    subscriptions_.Add(Core::Signals::NetworkEvent::SubscribeToken([this](const Core::Signals::NetworkEventSignalData& data) {
-        (void)data;  // The desktop-bound types (control properties, deleted controls) come with their Parts.
-    }));
     subscriptions_.Add(Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { OnLayoutRefreshEvent(); }));
+    // The link threads read the app's lifecycle through this flag, never through the state machine.
+    subscriptions_.Add(Core::Signals::AppStateChangedEvent::SubscribeToken([this](const Core::Signals::AppStateChangedEventSignalData& data) {
+        inBackground_.store(data.CurrentAppState == Core::States::ApplicationStateType::Background, std::memory_order_release);
+    }));
 }
 
 NetworkController::~NetworkController()
@@ -243,8 +244,7 @@ void NetworkController::OnServerCallback(std::shared_ptr<const NetworkCore::Serv
     }
     messageArrived_.store(true, std::memory_order_release);
     std::lock_guard lock(serverCallbackMutex_);
-    if (serverCallbackData_.size() > BackgroundBacklog
-        && Core::StateManager::GetApplicationStateType() == Core::States::ApplicationStateType::Background) {
+    if (serverCallbackData_.size() > BackgroundBacklog && inBackground_.load(std::memory_order_acquire)) {
         serverCallbackData_.clear();
     }
     if (info->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo

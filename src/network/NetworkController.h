@@ -131,6 +131,7 @@ private:
     mutable std::mutex serverCallbackMutex_;  // guards the queue
     std::deque<std::shared_ptr<const NetworkCore::ServerCallbackInfo>> serverCallbackData_;
 
+    std::atomic<bool> inBackground_{false};
     // Set by every server message on a link thread; the main thread restarts the lost-link watch.
     std::atomic<bool> messageArrived_{false};
     bool lostWatchArmed_ = false;

@@ -82,6 +82,20 @@ TEST_F(NetworkControllerTest, OneMessagePerFrameInOrderAndALayoutSetThinsOlderLa
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::EServerCallbackInfoType_PingResponse, Kind::EServerCallbackInfoType_WidgetLayoutInfo}));
 }
 
+TEST_F(NetworkControllerTest, ABacklogIsDroppedOnlyInTheBackground)
+{
+    using PVA::Core::States::ApplicationStateType;
+    for (const bool background : {false, true}) {
+        PVA::Core::Signals::AppStateChangedEvent::Invoke(PVA::Core::Signals::AppStateChangedEventSignalData(
+            background ? ApplicationStateType::Background : ApplicationStateType::EnterApp, ApplicationStateType::Default));
+        controller->Dispose();
+        for (int i = 0; i < 22; ++i) {
+            controller->OnServerCallback(Ping(i));
+        }
+        EXPECT_EQ(controller->QueuedMessages(), background ? 1u : 22u);
+    }
+}
+
 TEST_F(NetworkControllerTest, AThrowingHandlerLosesOnlyItsMessageAndRunsOutsideTheQueueLock)
 {
     Connect();
