@@ -16,6 +16,7 @@
 #include "foundation/utils/EnumUtils.h"
 #include "foundation/version/AppEntityModel.h"
 #include "foundation/view/PVAController.h"
+#include "link/device/DeviceInfo.h"
 #include "link/session/ServerCallbackInfo.h"
 #include "model/contracts/ILayout.h"
 #include "model/enums/EnumText.h"
@@ -65,6 +66,7 @@ NetworkController::NetworkController(Link link)
     manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),
         link.UiVersion, link.DeviceId, std::move(link.Factory.Template), networkLogging_,
         link.Scheduler.Clock(), std::move(link.Factory.Keys));
+    mailer_ = std::make_unique<DistributiveLinkMailer>(link.Scheduler, link.Settings.ProductWebApiHost);
     NetworkConnectionUtils::SetStatus(Status::Initializing);
     subscriptions_.Add(Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { OnLayoutRefreshEvent(); }));
     // The link threads read the app's lifecycle through this flag, never through the state machine.
@@ -574,6 +576,15 @@ void NetworkController::OnLayoutRefreshEvent()
     }
     protocol->SendEvent(NetworkCore::EventInfo(
         Message::LayoutEvent, Message::LayoutRefresh, Message::LayoutApplication, layoutUid, std::string(), true, std::nullopt));
+}
+
+void NetworkController::SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done)
+{
+    if (!mailer_ || !scheduler_) {
+        done(DistributiveLinkMailer::Result{false, "no web API"});
+        return;
+    }
+    mailer_->Send(emailAddress, NetworkCore::DeviceInfo::GetHardwareInfo(scheduler_->Clock()), std::move(done));
 }
 
 void NetworkController::GetPvwStorageItem(const std::string& id)

@@ -11,6 +11,7 @@
 #include "link/session/IProtocol.h"
 #include "link/session/ServerCallbackInfo.h"
 #include "link/transport/ETransportStatus.h"
+#include "network/DistributiveLinkMailer.h"
 #include "network/NetworkFactorySettings.h"
 
 #include <atomic>
@@ -97,6 +98,8 @@ public:
     void SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid);
     void OnLayoutRefreshEvent();
     void GetPvwStorageItem(const std::string& id);
+    // Asks the product's web API to e-mail the installer link; `done` runs on the main thread.
+    void SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done);
     // The desktop's answer to an earlier request.
     void ReceivePvwRequestConfirmation(const std::optional<NetworkCore::EventInfo>& info);
 
@@ -144,6 +147,7 @@ private:
     std::string preloaderId_;
     bool networkLogging_ = true;
     engine::CompositeDisposable subscriptions_;
+    std::unique_ptr<DistributiveLinkMailer> mailer_;
     // Last: destroyed first, so the link's threads have stopped before the queues go.
     std::unique_ptr<NetworkCore::NetworkManager> manager_;
 };
