@@ -152,6 +152,29 @@ TEST_F(NetworkClientWithStubTest, AWrongAuthStateIsRefused)
     EXPECT_EQ(stub->CountOf(Message::ClientToServer_PingRequest), 0u);
 }
 
+// The app status can say "down" while a new link is already up (before its Ready is acted on):
+// what arrives over that link is handled, not dropped.
+TEST_F(NetworkClientWithStubTest, AMessageOnALiveLinkIsHandledWhateverTheAppStatusSays)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    network->Dispose();  // the state machine stops following, so the status below moves nothing else
+    std::vector<NetworkCore::EServerCallbackInfoType> handled;
+    const auto subscription = PVA::Core::Signals::NetworkEvent::SubscribeToken([&](const PVA::Core::Signals::NetworkEventSignalData& data) {
+        if (const auto* info = data.Data.Get<std::shared_ptr<const NetworkCore::ServerCallbackInfo>>()) {
+            handled.push_back((*info)->ServerCallbackInfoType());
+        }
+    });
+    PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected);
+    Message push;
+    push.set_request(Message::ServerToClient_WindowOpaqueLevelSet);
+    push.set_uintvalue(3);
+    stub->Push(push);
+    ASSERT_TRUE(RunUntil([&] {
+        return std::count(handled.begin(), handled.end(), NetworkCore::EServerCallbackInfoType::EServerCallbackInfoType_WindowOpaqueLevel) == 1;
+    }));
+}
+
 // Tearing the client down at each stage joins every link thread (run under ThreadSanitizer).
 TEST_F(NetworkClientWithStubTest, QuittingMidConnectAndMidReconnectIsClean)
 {
