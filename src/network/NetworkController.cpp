@@ -278,15 +278,16 @@ void NetworkController::ServerCallbackReceived()
         serverCallbackData_.pop_front();
     }
     try {
-        Dispatch(*info);
+        Dispatch(info);
     } catch (const std::exception& e) {
         AppLogger::PrintError("Handling a desktop message of kind " + std::to_string(static_cast<int>(info->ServerCallbackInfoType()))
                               + " failed: " + e.what());
     }
 }
 
-void NetworkController::Dispatch(const NetworkCore::ServerCallbackInfo& info)
+void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message)
 {
+    const NetworkCore::ServerCallbackInfo& info = *message;
     using Kind = EServerCallbackInfoType;
     const bool set = info.ActionType() == ECallbackActionType::ECallbackActionType_Set;
     switch (info.ServerCallbackInfoType()) {
@@ -326,7 +327,7 @@ void NetworkController::Dispatch(const NetworkCore::ServerCallbackInfo& info)
     default: break;
     }
     Core::Signals::NetworkEvent::Invoke(Core::Signals::NetworkEventSignalData(
-        Core::Signals::AnyObject(std::shared_ptr<const NetworkCore::ServerCallbackInfo>(&info, [](const auto*) {})),
+        Core::Signals::AnyObject(message),
         Core::Signals::NetworkEventSignalType::None));
 }
 

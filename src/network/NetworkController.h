@@ -108,7 +108,7 @@ private:
     void ProcessTransportStatus(NetworkCore::ETransportStatus status);
     void OnReady();
     void ServerCallbackReceived();
-    void Dispatch(const NetworkCore::ServerCallbackInfo& info);
+    void Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message);
     void ReceiveUserConfiguration(const Pavox::Network::Proto::TcpMessage::UserConfiguration& config);
     void StartPing();
     void SendPing();

@@ -13,6 +13,7 @@ using NetworkCore::ECallbackActionType;
 using NetworkCore::ETransportStatus;
 using PVA::Core::Signals::NetworkDisconnectReason;
 using Info = std::shared_ptr<const NetworkCore::ServerCallbackInfo>;
+using Message = Pavox::Network::Proto::TcpMessage;
 
 Info Ping(std::int32_t stamp = 0)
 {
@@ -181,6 +182,42 @@ TEST_F(NetworkControllerTest, ReconnectionTimeOutTellsTheUserOnceAndRaisesTheEve
     EXPECT_EQ(disconnectReasons, std::vector<NetworkDisconnectReason>{NetworkDisconnectReason::ReconnectionTimeout});
     controller->Disconnect(NetworkDisconnectReason::ManualBackButton);
     EXPECT_EQ(disconnectReasons.back(), NetworkDisconnectReason::ManualBackButton);
+}
+
+struct ConfirmationCase {
+    Message::EventInfoAction action;
+    bool result;
+    std::vector<std::string> toasts;
+};
+
+// The desktop's answers: their own toasts, then the general error of a failure, unless the
+// action stops before it.
+TEST_F(NetworkControllerTest, ConfirmationsShowTheirToastsAndAFailureItsInfo)
+{
+    const std::vector<ConfirmationCase> cases{
+        {Message::PVWWarning, true, {"careful"}},
+        {Message::PVWMessage, false, {"careful", "careful"}},
+        {Message::WidgetShare, true, {"You shared the widget"}},
+        {Message::WidgetShare, false, {"careful"}},
+        {Message::LayoutRefresh, false, {"careful"}},
+        {Message::ActiveLayoutChanged, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Message::EventInfoAction_Name(c.action));
+        toastTexts.clear();
+        controller->ReceivePvwRequestConfirmation(
+            NetworkCore::EventInfo(Message::LayoutEvent, c.action, Message::LayoutApplication, std::string("L"), std::string("careful"), c.result, std::nullopt));
+        EXPECT_EQ(toastTexts, c.toasts);
+    }
+}
+
+TEST_F(NetworkControllerTest, AnUnsupportedAppVersionDropsTheConnectionAndOpensTheConnectionsScreen)
+{
+    Connect();
+    controller->ReceivePvwRequestConfirmation(NetworkCore::EventInfo(
+        Message::LayoutEvent, Message::AppVersionNotSupported, Message::LayoutApplication, std::string("L"), std::string(), false, std::nullopt));
+    EXPECT_EQ(CurrentStatus(), Status::NotConnected);
+    EXPECT_EQ(menu.states.back(), PVA::Network::NetworkConnectionMenuStateType::Connections);
 }
 
 } // namespace
