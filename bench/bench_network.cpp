@@ -59,7 +59,7 @@ struct Client {
         NetworkConnectionUtils::Reset();
         connectionState = std::make_unique<PVA::Network::NetworkConnectionStateController>();
         controller = std::make_unique<PVA::Network::NetworkController>(
-            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "bench", 1, {}});
+            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "bench", 1, {}, {}});
         connection = std::make_unique<PVA::Network::NetworkConnectionController>(
             *controller, settings, *connectionState, preferences, scheduler);
         tick = scheduler.OnUpdate([this] { controller->Tick(); });

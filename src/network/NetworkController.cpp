@@ -3,7 +3,6 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/account/UserAccountData.h"
-#include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
 #include "foundation/events/catalogue/NetworkEvents.h"
@@ -15,10 +14,8 @@
 #include "foundation/states/StateManager.h"
 #include "foundation/utils/EnumUtils.h"
 #include "foundation/version/AppEntityModel.h"
-#include "foundation/view/PVAController.h"
 #include "link/device/DeviceInfo.h"
 #include "link/session/ServerCallbackInfo.h"
-#include "model/contracts/ILayout.h"
 #include "model/enums/EnumText.h"
 #include "network/INetworkConnectionMenu.h"
 #include "network/LocalStorageService.h"
@@ -61,7 +58,7 @@ void Toast(ToastContextType context, std::string text = {})
 NetworkController::NetworkController() = default;
 
 NetworkController::NetworkController(Link link)
-    : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader))
+    : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader)), app_(std::move(link.App))
 {
     manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),
         link.UiVersion, link.DeviceId, std::move(link.Factory.Template), networkLogging_,
@@ -227,10 +224,13 @@ void NetworkController::OnReady()
         preferences_->SetInt(ConnectedOnceKey, 1);
     }
     reconnectAttemps_ = 0;
-    if (const auto* pva = Core::Controllers::PVAController::Instance(); pva && pva->GetActiveLayoutModel()) {
+    if (app_.ActiveLayoutUid && app_.ActiveLayoutUid()) {
         StopNetworkPreloader();
     }
     CreateToastEvent::Invoke(CreateToastEventSignalData(ToastContextType::Connected));
+    if (const auto* protocol = Protocol(); protocol && app_.OnConnected) {
+        app_.OnConnected(*protocol);
+    }
     NetworkConnectionUtils::SetStatus(Status::Connected);
     StartPing();
     // The handshake reply counts as the desktop's first message: a desktop that falls silent
@@ -356,18 +356,17 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
     }
     const NetworkCore::EventInfo& e = *info;
     const std::string infoText = e.Info.value_or("");
-    auto* pva = Core::Controllers::PVAController::Instance();
     switch (e.Action) {
     case Message::LayoutSave:
-        if (pva) {
-            pva->SetWidgetToSelect(e.WidgetUId.value_or(""));
+        if (app_.SetWidgetToSelect) {
+            app_.SetWidgetToSelect(e.WidgetUId.value_or(""));
         }
         break;
     case Message::WidgetDeleted:
         if (e.Result && e.LayoutType != Message::LayoutPreset) {
             Toast(ToastContextType::WidgetDeleted);
-            if (pva) {
-                pva->RequestWidgetAfterDeleting(e.WidgetUId.value_or(""));
+            if (app_.RequestWidgetAfterDeleting) {
+                app_.RequestWidgetAfterDeleting(e.WidgetUId.value_or(""));
             }
         } else if (e.Result) {
             Toast(ToastContextType::PresetDeleted);
@@ -569,12 +568,7 @@ void NetworkController::OnLayoutRefreshEvent()
     if (!protocol) {
         return;
     }
-    NetworkCore::InfoText layoutUid;
-    if (const auto* pva = Core::Controllers::PVAController::Instance()) {
-        if (const auto layout = pva->GetActiveLayoutModel()) {
-            layoutUid = layout->Uid();
-        }
-    }
+    const NetworkCore::InfoText layoutUid = app_.ActiveLayoutUid ? app_.ActiveLayoutUid() : std::nullopt;
     protocol->SendEvent(NetworkCore::EventInfo(
         Message::LayoutEvent, Message::LayoutRefresh, Message::LayoutApplication, layoutUid, std::string(), true, std::nullopt));
 }

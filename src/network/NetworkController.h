@@ -50,6 +50,20 @@ class NetworkController : public Core::Controllers::Singleton<NetworkController>
                           public engine::IInitializable,
                           public engine::IDisposable {
 public:
+    // The app's parts above the network client that it reaches; bound by the composition root,
+    // each may be empty.
+    struct AppHooks {
+        // The uid of the layout shown, or nothing.
+        std::function<std::optional<std::string>()> ActiveLayoutUid;
+        // The widget to select once the layout arrives.
+        std::function<void(const std::string& widgetUid)> SetWidgetToSelect;
+        // Asks the desktop for the first other visible widget.
+        std::function<void(const std::string& widgetUid)> RequestWidgetAfterDeleting;
+        // At every Ready, before the status becomes Connected: the macrotype catalogue and the
+        // desktop's version from the handshake.
+        std::function<void(const NetworkCore::IProtocol& protocol)> OnConnected;
+    };
+
     // What the controller is built from; every reference must outlive it.
     struct Link {
         engine::Scheduler& Scheduler;
@@ -60,6 +74,7 @@ public:
         std::uint32_t UiVersion = 0;
         // The desktop-wait indicator, asked for on first use (it is composed after the network client).
         std::function<Core::Services::IPreloader*()> Preloader;
+        AppHooks App;
     };
     static constexpr const char* NetworkTypeKey = "NetworkType";
     static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
@@ -125,6 +140,7 @@ private:
     engine::PreferenceStore* preferences_ = nullptr;
     Installers::NetworkInstallerSettings* settings_ = nullptr;
     std::function<Core::Services::IPreloader*()> preloader_;
+    AppHooks app_;
     NetworkCore::IProtocol* protocol_ = nullptr;
 
     mutable std::mutex transportMutex_;  // guards the two fields below

@@ -72,7 +72,7 @@ protected:
     {
         connectionState = std::make_unique<PVA::Network::NetworkConnectionStateController>();
         controller = std::make_unique<PVA::Network::NetworkController>(
-            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, {}});
+            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, {}, {}});
         connection = std::make_unique<PVA::Network::NetworkConnectionController>(
             *controller, settings, *connectionState, preferences, scheduler);
         saver = std::make_unique<PVA::Network::SuccessConnectionInfoSaver>(*controller, *connectionState, preferences);

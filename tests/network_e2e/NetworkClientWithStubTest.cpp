@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -59,13 +60,19 @@ protected:
     void StartStub() { stub = std::make_unique<pvwstub::StubServer>(stubSettings); }
 
     // Runs frames until the condition holds; the clock moves by `step` per frame. Waits for
-    // loopback traffic keep the clock still, so no time-out races the sockets.
+    // loopback traffic keep the clock still; a moving clock gives each frame a millisecond of real
+    // time, so an answer on loopback is never outrun by the link's time limits.
     bool RunUntil(const std::function<bool()>& condition, engine::Duration step = engine::Duration::zero())
     {
-        return chaintest::WaitUntil([&] {
-            Frame(step);
-            return condition();
-        });
+        return chaintest::WaitUntil(
+            [&] {
+                if (step > engine::Duration::zero()) {
+                    std::this_thread::sleep_for(1ms);
+                }
+                Frame(step);
+                return condition();
+            },
+            30s);
     }
     bool RunUntilStatus(Status status, engine::Duration step = engine::Duration::zero())
     {

@@ -3,6 +3,10 @@
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
+#include "foundation/app/AppManager.h"
+#include "foundation/version/AppEntityModel.h"
+#include "foundation/view/PVAController.h"
+#include "model/contracts/ILayout.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
@@ -11,12 +15,48 @@
 #include "network/NetworkController.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/states/NetworkConnectionStateController.h"
+#include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayLifeTimeController.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
 
 namespace PVA::Installers {
+namespace {
+
+using Core::Controllers::PVAController;
+
+// What the network client reaches of the parts above it.
+Network::NetworkController::AppHooks AppHooks()
+{
+    Network::NetworkController::AppHooks hooks;
+    hooks.ActiveLayoutUid = []() -> std::optional<std::string> {
+        const auto* pva = PVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        return layout ? std::optional<std::string>(layout->Uid()) : std::nullopt;
+    };
+    hooks.SetWidgetToSelect = [](const std::string& uid) {
+        if (auto* pva = PVAController::Instance()) {
+            pva->SetWidgetToSelect(uid);
+        }
+    };
+    hooks.RequestWidgetAfterDeleting = [](const std::string& uid) {
+        if (const auto* pva = PVAController::Instance()) {
+            pva->RequestWidgetAfterDeleting(uid);
+        }
+    };
+    hooks.OnConnected = [](const NetworkCore::IProtocol& protocol) {
+        if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
+            macrotypes->ParseAndStoreControlMacrotypes();
+        }
+        if (const auto* app = Core::Controllers::AppManager::Instance(); app && app->AppEntity()) {
+            app->AppEntity()->SetPvwVersion(protocol.GetAppVersionPVW());
+        }
+    };
+    return hooks;
+}
+
+} // namespace
 
 void NetworkInstaller::InstallBindings(engine::Container& container)
 {
@@ -43,7 +83,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<engine::PreferenceStore>(), settings,
                 Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
-                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }});
+                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks()});
         })
         .AsSingle()
         .NonLazy();
