@@ -2,6 +2,7 @@
 
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
+#include "network/ReflectionHelper.h"
 #include "network/SavedWifiInfo.h"
 #include "network/states/NetworkConnectionStateController.h"
 
@@ -27,7 +28,7 @@ void SuccessConnectionInfoSaver::OnNetworkStatusChanged(NetworkConnectionStatus 
     if (!IsConnectedByWifi(status) || !controller_.Manager()) {
         return;
     }
-    if (const auto& host = controller_.Manager()->CurrentWifiHost()) {
+    if (const auto host = ReflectionHelper::GetCurrentWifiHost(*controller_.Manager())) {
         SavedWifiInfo::SetSavedWifiServerInfo(preferences_, *host);
     }
 }
