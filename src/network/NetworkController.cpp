@@ -16,6 +16,8 @@
 #include "foundation/version/AppEntityModel.h"
 #include "link/device/DeviceInfo.h"
 #include "link/session/ServerCallbackInfo.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
 #include "model/enums/EnumText.h"
 #include "network/INetworkConnectionMenu.h"
 #include "network/LocalStorageService.h"
@@ -55,7 +57,18 @@ void Toast(ToastContextType context, std::string text = {})
 
 } // namespace
 
-NetworkController::NetworkController() = default;
+NetworkController::NetworkController() { Subscribe(); }
+
+void NetworkController::Subscribe()
+{
+    subscriptions_.Add(Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { OnLayoutRefreshEvent(); }));
+    subscriptions_.Add(Core::Signals::WidgetDeleteEvent::SubscribeToken(
+        [this](const Core::Signals::WidgetDeleteEventSignalData& data) { OnWidgetDeleteEvent(data.Widget); }));
+    // The link threads read the app's lifecycle through this flag, never through the state machine.
+    subscriptions_.Add(Core::Signals::AppStateChangedEvent::SubscribeToken([this](const Core::Signals::AppStateChangedEventSignalData& data) {
+        inBackground_.store(data.CurrentAppState == Core::States::ApplicationStateType::Background, std::memory_order_release);
+    }));
+}
 
 NetworkController::NetworkController(Link link)
     : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader)), app_(std::move(link.App))
@@ -65,11 +78,7 @@ NetworkController::NetworkController(Link link)
         link.Scheduler.Clock(), std::move(link.Factory.Keys));
     mailer_ = std::make_unique<DistributiveLinkMailer>(link.Scheduler, link.Settings.ProductWebApiHost);
     NetworkConnectionUtils::SetStatus(Status::Initializing);
-    subscriptions_.Add(Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { OnLayoutRefreshEvent(); }));
-    // The link threads read the app's lifecycle through this flag, never through the state machine.
-    subscriptions_.Add(Core::Signals::AppStateChangedEvent::SubscribeToken([this](const Core::Signals::AppStateChangedEventSignalData& data) {
-        inBackground_.store(data.CurrentAppState == Core::States::ApplicationStateType::Background, std::memory_order_release);
-    }));
+    Subscribe();
 }
 
 NetworkController::~NetworkController()
@@ -580,6 +589,28 @@ void NetworkController::SendEmailWithDistributiveLink(const std::string& emailAd
         return;
     }
     mailer_->Send(emailAddress, NetworkCore::DeviceInfo::GetHardwareInfo(scheduler_->Clock()), std::move(done));
+}
+
+void NetworkController::OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget)
+{
+    if (!widget || widget->EntityLifetimeState() != Core::Models::EntityLifetimeState::Default) {
+        return;
+    }
+    DeleteWidget(std::dynamic_pointer_cast<Core::Models::ILayout>(widget->GetParent()), widget);
+    StartNetworkPreloader();
+}
+
+void NetworkController::DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget)
+{
+    if (!widget || widget->Uid().empty() || widget->IsTemporary()) {
+        return;
+    }
+    if (app_.RemoveWidgetGateways) {
+        app_.RemoveWidgetGateways(widget->Uid());
+    }
+    if (auto* protocol = Protocol()) {
+        protocol->SendWidgetEvent(Message::WidgetDeleted, layout ? layout->Uid() : std::string(), widget->Uid(), std::string(), OrientationText());
+    }
 }
 
 void NetworkController::GetPvwStorageItem(const std::string& id)

@@ -37,6 +37,11 @@ namespace PVA::Core::Services {
 class IPreloader;
 } // namespace PVA::Core::Services
 
+namespace PVA::Core::Models {
+class ILayout;
+class IWidget;
+} // namespace PVA::Core::Models
+
 namespace PVA::Network {
 
 enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
@@ -59,6 +64,8 @@ public:
         std::function<void(const std::string& widgetUid)> SetWidgetToSelect;
         // Asks the desktop for the first other visible widget.
         std::function<void(const std::string& widgetUid)> RequestWidgetAfterDeleting;
+        // Drops a deleted widget's gateways from the gateway store.
+        std::function<void(const std::string& widgetUid)> RemoveWidgetGateways;
         // At every Ready, before the status becomes Connected: the macrotype catalogue and the
         // desktop's version from the handshake.
         std::function<void(const NetworkCore::IProtocol& protocol)> OnConnected;
@@ -112,6 +119,9 @@ public:
     void OnEventInfoConstructed(const NetworkCore::EventInfo& info);
     void SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid);
     void OnLayoutRefreshEvent();
+    // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).
+    void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);
+    void DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget);
     void GetPvwStorageItem(const std::string& id);
     // Asks the product's web API to e-mail the installer link; `done` runs on the main thread.
     void SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done);
@@ -119,6 +129,7 @@ public:
     void ReceivePvwRequestConfirmation(const std::optional<NetworkCore::EventInfo>& info);
 
 private:
+    void Subscribe();
     void ProcessTransportStatus();
     void ProcessTransportStatus(NetworkCore::ETransportStatus status);
     void OnReady();

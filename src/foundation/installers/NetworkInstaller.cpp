@@ -17,6 +17,7 @@
 #include "network/states/NetworkConnectionStateController.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayLifeTimeController.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
@@ -44,6 +45,10 @@ Network::NetworkController::AppHooks AppHooks()
         if (const auto* pva = PVAController::Instance()) {
             pva->RequestWidgetAfterDeleting(uid);
         }
+    };
+    hooks.RemoveWidgetGateways = [](const std::string& uid) {
+        Network::GatewayParamItemWrapperCollection::RemoveGatewaysFromParamsToRemove(uid);
+        Network::GatewayParamItemWrapperCollection::RemoveGatewaysFromParams(uid);
     };
     hooks.OnConnected = [](const NetworkCore::IProtocol& protocol) {
         if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
