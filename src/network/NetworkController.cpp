@@ -212,7 +212,6 @@ void NetworkController::ProcessTransportStatus()
         statuses.swap(transportStatuses_);
     }
     for (const ETransportStatus status : statuses) {
-        previousTransportStatus_ = status;
         ProcessTransportStatus(status);
     }
 }

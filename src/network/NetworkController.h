@@ -154,9 +154,8 @@ private:
     AppHooks app_;
     NetworkCore::IProtocol* protocol_ = nullptr;
 
-    mutable std::mutex transportMutex_;  // guards the two fields below
+    mutable std::mutex transportMutex_;  // guards the statuses not yet acted on
     std::deque<NetworkCore::ETransportStatus> transportStatuses_;
-    std::optional<NetworkCore::ETransportStatus> previousTransportStatus_;
 
     mutable std::mutex serverCallbackMutex_;  // guards the queue
     std::deque<std::shared_ptr<const NetworkCore::ServerCallbackInfo>> serverCallbackData_;

@@ -72,6 +72,18 @@ TEST_F(NetworkStateMachinesTest, ConnectionTypeSwitchesRaiseOneEventOnlyOnAChang
     EXPECT_EQ(settings.LastNetworkType, ConnectionType::WiFi);
 }
 
+TEST_F(NetworkStateMachinesTest, ChoosingWifiSwitchesTheRadioOnUnlessTheUserIsChoosing)
+{
+    device.wifiEnabled = false;
+    network->SetState(StateType::SelectConnection);
+    Command(CommandType::SetConnectionType, "WiFi");
+    EXPECT_EQ(device.wifiEnableRequests, 0);
+    Command(CommandType::SetConnectionType, "Default");
+    network->SetState(StateType::Default);
+    Command(CommandType::SetConnectionType, "WiFi");
+    EXPECT_EQ(device.wifiEnableRequests, 1);
+}
+
 TEST_F(NetworkStateMachinesTest, StatusChangesMoveTheNetworkState)
 {
     connectionState->SetState(ConnectionType::Default);
