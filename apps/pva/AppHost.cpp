@@ -16,6 +16,9 @@
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/utils/EnumText.h"
+#include "network/ConnectionHostData.h"
+#include "network/NetworkConnectionController.h"
+#include "network/NetworkConnectionUtils.h"
 #include "shell/GUIView.h"
 
 #include <QObject>
@@ -94,6 +97,11 @@ AppHost::AppHost(const Options& options) : options_(options)
     // The shipped files default to the source tree's assets folder: the app runs from the build tree.
     PVA::Core::Utils::StreamingAssets::SetPath(options_.assetsDir ? *options_.assetsDir : PVA_ASSETS_DIR);
     preferences_ = std::make_unique<engine::PreferenceStore>();
+    if (options_.host) {
+        // The record the connection screen writes after a successful Wi-Fi connect.
+        const PVA::Network::ConnectionHostData host{*options_.host, *options_.host, true, NetworkCore::NetworkConnectionType::WiFi};
+        preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey, host.ToJson());
+    }
     saveFile_ = std::make_unique<engine::SaveFileStore>();
     installer_ = std::make_unique<PVA::Installers::AppInstaller>(application_,
         PVA::Core::Utils::StreamingAssets::Path() / "settings", options_.logging, *renderingOptimization_);
@@ -104,6 +112,7 @@ AppHost::AppHost(const Options& options) : options_(options)
     renderingOptimization_->SetGuiView(&container_->Resolve<PVA::GUI::GUIView>().Owner());
     tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
     ReportLifecycle();
+    ReportNetworkStatus();
     PlayEvents();
     AppLogger::Print(std::string("PVA started (") + (window_ ? "window" : "headless") + ")");
 }
@@ -162,6 +171,12 @@ void AppHost::ReportLifecycle()
             }
         }
     }));
+}
+
+void AppHost::ReportNetworkStatus()
+{
+    lifecycle_.Add(PVA::Network::NetworkConnectionUtils::SubscribeToNetTransportStatusChanged(
+        [](PVA::Network::NetworkConnectionStatus status) { AppLogger::Print("Network status " + PVA::Core::Models::EnumText(status)); }));
 }
 
 void AppHost::PlayEvents()

@@ -53,6 +53,8 @@ private:
     engine::SceneObject& BuildRootView();
     // Says on the log what the app's lifecycle does (start sequence, pause, quit).
     void ReportLifecycle();
+    // Says on the log how the link to the desktop goes.
+    void ReportNetworkStatus();
     // The platform events asked for on the command line.
     void PlayEvents();
 

@@ -56,7 +56,7 @@ bool ParseEvents(const std::string& text, std::vector<TimedEvent>& events, std::
 std::string Usage()
 {
     return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR]\n"
-           "           [--screenshot FILE] [--events LIST] [--no-logging]\n"
+           "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds (at most 1000000, as for event times)\n"
@@ -65,6 +65,7 @@ std::string Usage()
            "  --screenshot FILE  write a PNG of the screen when the run ends (headless, 3 frames\n"
            "                  unless --frames or --seconds says otherwise)\n"
            "  --events LIST   play platform events, e.g. pause@0.5,resume@1,focus-lost@1.2,focus@1.4,quit@2\n"
+           "  --host ADDRESS  connect to the desktop at ADDRESS by itself, as if it had connected there before\n"
            "  --no-logging    write no log lines\n";
 }
 
@@ -123,6 +124,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(text) || !ParseEvents(text, o.events, result.error)) {
                 return result;
             }
+        } else if (arg == "--host") {
+            if (!value(text)) {
+                return result;
+            }
+            if (text.empty()) {
+                result.error = "--host takes a desktop address";
+                return result;
+            }
+            o.host = text;
         } else if (arg == "--screenshot") {
             if (!value(text)) {
                 return result;

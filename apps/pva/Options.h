@@ -22,6 +22,7 @@ struct Options {
     std::optional<double> seconds;        // stop after this much time
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;  // the shipped files (settings, icons)
+    std::optional<std::string> host;        // cached as the auto-connect desktop before start
     std::optional<std::string> screenshot;  // write a PNG of the screen when the run ends
     std::vector<TimedEvent> events;
     bool logging = true;

@@ -10,7 +10,7 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "network/events/NetworkEvents.h"
 #include "foundation/logging/AppLogger.h"
-#include "app/version/AppEntityModel.h"
+#include "model/version/AppEntityModel.h"
 #include "link/info/EventInfo.h"
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"

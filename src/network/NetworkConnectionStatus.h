@@ -1,5 +1,9 @@
 #pragma once
 
+#include "foundation/utils/EnumTraits.h"
+
+#include <array>
+
 namespace PVA::Network {
 
 // The app's view of the desktop link.
@@ -14,3 +18,17 @@ enum class NetworkConnectionStatus {
 };
 
 } // namespace PVA::Network
+
+template <>
+struct MerrowinLab::EnumTraits<PVA::Network::NetworkConnectionStatus> {
+    using T = PVA::Network::NetworkConnectionStatus;
+    static constexpr std::array<EnumMember<T>, 7> Members{{
+        {T::None, "None"},
+        {T::Initializing, "Initializing"},
+        {T::Connecting, "Connecting"},
+        {T::Reconnecting, "Reconnecting"},
+        {T::NotConnected, "NotConnected"},
+        {T::Connected, "Connected"},
+        {T::Disconnected, "Disconnected"},
+    }};
+};

@@ -9,6 +9,7 @@ namespace {
 
 struct State {
     std::atomic<NetworkConnectionStatus> status{NetworkConnectionStatus::None};
+    std::atomic<NetworkConnectionStatus> previous{NetworkConnectionStatus::None};
     engine::SubscriberList<NetworkConnectionStatus> subscribers;
 };
 
@@ -25,6 +26,11 @@ NetworkConnectionStatus NetworkConnectionUtils::CurrentStatus()
     return GetState().status.load();
 }
 
+NetworkConnectionStatus NetworkConnectionUtils::PreviousStatus()
+{
+    return GetState().previous.load();
+}
+
 engine::Subscription NetworkConnectionUtils::SubscribeToNetTransportStatusChanged(StatusCallback callback)
 {
     return GetState().subscribers.Add(std::move(callback));
@@ -33,7 +39,9 @@ engine::Subscription NetworkConnectionUtils::SubscribeToNetTransportStatusChange
 void NetworkConnectionUtils::SetStatus(NetworkConnectionStatus status)
 {
     State& state = GetState();
-    if (state.status.exchange(status) != status) {
+    const NetworkConnectionStatus old = state.status.exchange(status);
+    if (old != status) {
+        state.previous.store(old);
         state.subscribers.Notify(status);
     }
 }
@@ -43,6 +51,7 @@ void NetworkConnectionUtils::Reset()
     State& state = GetState();
     state.subscribers.Clear();
     state.status.store(NetworkConnectionStatus::None);
+    state.previous.store(NetworkConnectionStatus::None);
 }
 
 } // namespace PVA::Network

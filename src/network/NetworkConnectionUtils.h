@@ -13,6 +13,9 @@ public:
     using StatusCallback = std::function<void(NetworkConnectionStatus)>;
 
     static NetworkConnectionStatus CurrentStatus();
+    // The value CurrentStatus had before its last change.
+    static NetworkConnectionStatus PreviousStatus();
+    static bool IsConnected() { return CurrentStatus() == NetworkConnectionStatus::Connected; }
 
     // Called with the new status each time it changes to a different value.
     static engine::Subscription SubscribeToNetTransportStatusChanged(StatusCallback callback);

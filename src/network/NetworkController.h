@@ -1,25 +1,181 @@
 #pragma once
 
+#include "engine/container/Hooks.h"
+#include "engine/loop/Clock.h"
+#include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
+#include "network/events/NetworkDisconnectReason.h"
+#include "link/connection/NetworkConnectionType.h"
+#include "link/info/EventInfo.h"
+#include "link/manager/NetworkManager.h"
 #include "link/session/IProtocol.h"
+#include "link/session/ServerCallbackInfo.h"
+#include "link/transport/ETransportStatus.h"
+#include "network/DistributiveLinkMailer.h"
+#include "network/NetworkFactorySettings.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class PreferenceStore;
+class Scheduler;
+} // namespace engine
+
+namespace PVA::Installers {
+struct NetworkInstallerSettings;
+} // namespace PVA::Installers
+
+namespace PVA::Core::Services {
+class IPreloader;
+} // namespace PVA::Core::Services
+
+namespace PVA::Core::Models {
+class ILayout;
+class IWidget;
+} // namespace PVA::Core::Models
 
 namespace PVA::Network {
 
-// The app's single access point to the desktop link, reachable through its static instance.
-class NetworkController : public PVA::Core::Controllers::Singleton<NetworkController> {
+enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
+
+// The app's single access point to the desktop link. It owns the NetworkManager; the link reports
+// on its own threads through OnTransportStatusChanged and OnServerCallback, which only queue (each
+// under its own lock); the per-frame Tick acts on every queued status in order and on one queued
+// message, on the main thread. Pings and the lost-link watch run on the main loop's clock.
+class NetworkController : public Core::Controllers::Singleton<NetworkController>,
+                          public engine::ITickable,
+                          public engine::IInitializable,
+                          public engine::IDisposable {
 public:
-    NetworkController() = default;
+    // The app's parts above the network client that it reaches; bound by the composition root,
+    // each may be empty.
+    struct AppHooks {
+        // The uid of the layout shown, or nothing.
+        std::function<std::optional<std::string>()> ActiveLayoutUid;
+        // The widget to select once the layout arrives.
+        std::function<void(const std::string& widgetUid)> SetWidgetToSelect;
+        // Asks the desktop for the first other visible widget.
+        std::function<void(const std::string& widgetUid)> RequestWidgetAfterDeleting;
+        // Drops a deleted widget's gateways from the gateway store.
+        std::function<void(const std::string& widgetUid)> RemoveWidgetGateways;
+        // At every Ready, before the status becomes Connected: the macrotype catalogue and the
+        // desktop's version from the handshake.
+        std::function<void(const NetworkCore::IProtocol& protocol)> OnConnected;
+    };
 
-    // The link's current protocol, absent while no connection exists.
-    NetworkCore::IProtocol* Protocol() const { return protocol_; }
+    // What the controller is built from; every reference must outlive it.
+    struct Link {
+        engine::Scheduler& Scheduler;
+        engine::PreferenceStore& Preferences;
+        Installers::NetworkInstallerSettings& Settings;
+        NetworkFactorySettings Factory;
+        std::string DeviceId;
+        std::uint32_t UiVersion = 0;
+        // The desktop-wait indicator, asked for on first use (it is composed after the network client).
+        std::function<Core::Services::IPreloader*()> Preloader;
+        AppHooks App;
+    };
+    static constexpr const char* NetworkTypeKey = "NetworkType";
+    static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
+
+    // Without a link: nothing is ever sent but through the protocol given to SetProtocol (tools, tests).
+    NetworkController();
+    explicit NetworkController(Link link);
+    ~NetworkController() override;
+
+    void Initialize() override;
+    void Tick() override;
+    void Dispose() override;
+
+    // Link threads.
+    void OnTransportStatusChanged(NetworkCore::ETransportStatus status);
+    void OnServerCallback(std::shared_ptr<const NetworkCore::ServerCallbackInfo> info);
+
+    void Disconnect(Core::Signals::NetworkDisconnectReason reason);
+    void TryReconnect();
+    void StartNetworkPreloader();
+    void StopNetworkPreloader();
+
+    NetworkCore::IProtocol* Protocol() const;
     void SetProtocol(NetworkCore::IProtocol* protocol) { protocol_ = protocol; }
+    NetworkCore::NetworkManager* Manager() const { return manager_.get(); }
+    NetworkMode GetNetworkMode() const { return mode_; }
+    void SetNetworkMode(NetworkMode mode) { mode_ = mode; }
+    static bool IsAuthorized();
+    std::optional<std::string> GetPvwIpAddress() const;
+    void SetPvwIpAddress(const std::string& ip, bool forceReload);
+    // How many desktop messages wait for the main thread.
+    std::size_t QueuedMessages() const;
 
-    bool IsAuthorized() const { return isAuthorized_; }
-    void SetAuthorized(bool authorized) { isAuthorized_ = authorized; }
+    // Requests to the desktop (nothing is sent without a protocol).
+    void OnEventInfoConstructed(const NetworkCore::EventInfo& info);
+    void SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid);
+    void OnLayoutRefreshEvent();
+    // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).
+    void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);
+    void DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget);
+    void GetPvwStorageItem(const std::string& id);
+    // Asks the product's web API to e-mail the installer link; `done` runs on the main thread.
+    void SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done);
+    // The desktop's answer to an earlier request.
+    void ReceivePvwRequestConfirmation(const std::optional<NetworkCore::EventInfo>& info);
 
 private:
+    void Subscribe();
+    void ProcessTransportStatus();
+    void ProcessTransportStatus(NetworkCore::ETransportStatus status);
+    void OnReady();
+    void ServerCallbackReceived();
+    void Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message);
+    void ReceiveUserConfiguration(const Pavox::Network::Proto::TcpMessage::UserConfiguration& config);
+    void StartPing();
+    void SendPing();
+    void StopPingTimers();
+    void WatchLostLink();
+    float LostLinkTimeoutSeconds() const;
+    bool DebugMode() const;
+    bool LinkIsLive() const;
+    NetworkCore::NetworkConnectionType ActiveConnectionType() const;
+    std::string OrientationText() const;
+
+    NetworkMode mode_ = NetworkMode::Online;
+    engine::Scheduler* scheduler_ = nullptr;
+    engine::PreferenceStore* preferences_ = nullptr;
+    Installers::NetworkInstallerSettings* settings_ = nullptr;
+    std::function<Core::Services::IPreloader*()> preloader_;
+    AppHooks app_;
     NetworkCore::IProtocol* protocol_ = nullptr;
-    bool isAuthorized_ = false;
+
+    mutable std::mutex transportMutex_;  // guards the statuses not yet acted on
+    std::deque<NetworkCore::ETransportStatus> transportStatuses_;
+
+    mutable std::mutex serverCallbackMutex_;  // guards the queue
+    std::deque<std::shared_ptr<const NetworkCore::ServerCallbackInfo>> serverCallbackData_;
+
+    std::atomic<bool> inBackground_{false};
+    // Set by every server message on a link thread; the main thread restarts the lost-link watch.
+    std::atomic<bool> messageArrived_{false};
+    bool lostWatchArmed_ = false;
+    engine::Duration lastMessageTime_{};
+    engine::Subscription pingTimer_;
+    float pingDelayAccumulator_ = 0;
+    int reconnectAttemps_ = 0;
+    NetworkCore::NetworkConnectionType prevNetworkType_ = NetworkCore::NetworkConnectionType::WiFi;
+    std::map<std::string, bool> pendingPvwResponse_;
+    std::string preloaderId_;
+    bool networkLogging_ = true;
+    engine::CompositeDisposable subscriptions_;
+    std::unique_ptr<DistributiveLinkMailer> mailer_;
+    // Last: destroyed first, so the link's threads have stopped before the queues go.
+    std::unique_ptr<NetworkCore::NetworkManager> manager_;
 };
 
 } // namespace PVA::Network

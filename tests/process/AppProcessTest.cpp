@@ -57,6 +57,18 @@ TEST_F(AppProcessTest, HeadlessRunStopsByItselfAndLogsInTheAppFormat)
     EXPECT_NE(run.output.find("PVA stopping after 5 frames"), std::string::npos) << run.output;
 }
 
+// With a desktop address the app connects to it by itself; without one it asks for a connection.
+TEST_F(AppProcessTest, TheHostOptionLeadsToAutoConnectAndItsAbsenceToSelectConnection)
+{
+    const RunResult asking = RunPva("--headless --seconds 0.5 " + DataDir());
+    ASSERT_EQ(asking.exitCode, 0) << asking.output;
+    EXPECT_NE(asking.output.find("Network state SelectConnection"), std::string::npos) << asking.output;
+    const RunResult connecting = RunPva("--headless --seconds 0.5 --host 127.0.0.1 " + DataDir());
+    ASSERT_EQ(connecting.exitCode, 0) << connecting.output;
+    EXPECT_NE(connecting.output.find("Network state AutoConnect"), std::string::npos) << connecting.output;
+    EXPECT_NE(connecting.output.find("Connecting to the cached host 127.0.0.1"), std::string::npos) << connecting.output;
+}
+
 TEST_F(AppProcessTest, StartSequencePauseAndQuitAreAnnouncedInOrder)
 {
     const RunResult run =
@@ -125,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
                       BadArguments{"--seconds 2junk", "not '2junk'"},
                       BadArguments{"--events quit@1e10", "not 'quit@1e10'"},
                       BadArguments{"--fly", "unknown argument '--fly'"},
+                      BadArguments{"--host", "--host needs a value"},
                       BadArguments{"--events jump@1", "--events takes items like pause@0.5"},
                       BadArguments{"--events pause@soon", "not 'pause@soon'"}));
 

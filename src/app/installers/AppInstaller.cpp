@@ -87,7 +87,8 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<Core::Controllers::HiddenWidgetController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::ExitAppListener>().AsSingle().NonLazy();
 
-    container.Install<NetworkInstaller>();
+    NetworkInstaller network(settingsFolder_);
+    container.Install(network);
     container.Install<ModelsInstaller>();
     container.Install<TweenerInstaller>();
     // SignalsInstaller binds nothing.

@@ -1,18 +1,112 @@
 #include "app/installers/NetworkInstaller.h"
 
 #include "engine/container/Container.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/storage/PreferenceStore.h"
+#include "app/AppManager.h"
+#include "model/version/AppEntityModel.h"
+#include "app/view/PVAController.h"
+#include "model/contracts/ILayout.h"
+#include "foundation/preload/IPreloader.h"
+#include "foundation/settings/NetworkInstallerSettings.h"
+#include "link/device/DeviceFacts.h"
+#include "network/ActionCommandParser.h"
+#include "network/NetworkConnectionController.h"
 #include "network/NetworkController.h"
+#include "network/SuccessConnectionInfoSaver.h"
+#include "network/states/NetworkConnectionStateController.h"
+#include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayLifeTimeController.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamValidator.h"
+#include "plugins/UiVersionService.h"
 
 namespace PVA::Installers {
+namespace {
+
+using Core::Controllers::PVAController;
+
+// What the network client reaches of the parts above it.
+Network::NetworkController::AppHooks AppHooks()
+{
+    Network::NetworkController::AppHooks hooks;
+    hooks.ActiveLayoutUid = []() -> std::optional<std::string> {
+        const auto* pva = PVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        return layout ? std::optional<std::string>(layout->Uid()) : std::nullopt;
+    };
+    hooks.SetWidgetToSelect = [](const std::string& uid) {
+        if (auto* pva = PVAController::Instance()) {
+            pva->SetWidgetToSelect(uid);
+        }
+    };
+    hooks.RequestWidgetAfterDeleting = [](const std::string& uid) {
+        if (const auto* pva = PVAController::Instance()) {
+            pva->RequestWidgetAfterDeleting(uid);
+        }
+    };
+    hooks.RemoveWidgetGateways = [](const std::string& uid) {
+        Network::GatewayParamItemWrapperCollection::RemoveGatewaysFromParamsToRemove(uid);
+        Network::GatewayParamItemWrapperCollection::RemoveGatewaysFromParams(uid);
+    };
+    hooks.OnConnected = [](const NetworkCore::IProtocol& protocol) {
+        if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
+            macrotypes->ParseAndStoreControlMacrotypes();
+        }
+        if (const auto* app = Core::Controllers::AppManager::Instance(); app && app->AppEntity()) {
+            app->AppEntity()->SetPvwVersion(protocol.GetAppVersionPVW());
+        }
+    };
+    return hooks;
+}
+
+} // namespace
 
 void NetworkInstaller::InstallBindings(engine::Container& container)
 {
     // Built at start, so it hears a lost link.
     container.Bind<Network::GatewayLifeTimeController>().AsSingle().NonLazy();
     container.Bind<Network::GatewayParamValidator>().AsSingle();
-    container.BindInterfacesAndSelfTo<Network::NetworkController>().AsSingle();
+    container.Bind<Network::ActionCommandParser>()
+        .FromMethod<Network::ActionCommandParser>([](engine::Container&) {
+            return std::make_shared<Network::ActionCommandParser>([](const Network::GatewayParamItemWrapper& gateway) {
+                return gateway.GetContextMenuType() == Network::GatewayContextMenuType::Remote ? std::nullopt
+                                                                                              : std::optional<std::string>(gateway.Value());
+            });
+        })
+        .AsSingle()
+        .NonLazy();
+    // Each of these is built on the one before it.
+    container.BindInterfacesAndSelfTo<Network::NetworkConnectionStateController>().AsSingle().NonLazy();
+    const std::filesystem::path folder = settingsFolder_;
+    container.BindInterfacesAndSelfTo<Network::NetworkController>()
+        .FromMethod<Network::NetworkController>([folder](engine::Container& c) {
+            auto& settings = c.Resolve<NetworkInstallerSettings>();
+            auto& scheduler = c.Resolve<engine::Scheduler>();
+            return std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
+                c.Resolve<engine::PreferenceStore>(), settings,
+                Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
+                NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
+                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks()});
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Network::NetworkConnectionController>()
+        .FromMethod<Network::NetworkConnectionController>([](engine::Container& c) {
+            return std::make_shared<Network::NetworkConnectionController>(c.Resolve<Network::NetworkController>(),
+                c.Resolve<NetworkInstallerSettings>(), c.Resolve<Network::NetworkConnectionStateController>(),
+                c.Resolve<engine::PreferenceStore>(), c.Resolve<engine::Scheduler>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Network::SuccessConnectionInfoSaver>()
+        .FromMethod<Network::SuccessConnectionInfoSaver>([](engine::Container& c) {
+            return std::make_shared<Network::SuccessConnectionInfoSaver>(c.Resolve<Network::NetworkController>(),
+                c.Resolve<Network::NetworkConnectionStateController>(), c.Resolve<engine::PreferenceStore>());
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 } // namespace PVA::Installers

@@ -76,6 +76,7 @@ NetworkInstallerSettings ReadNetwork(const SettingsReader& in)
     PVA_READ(PingTimeout, Float);
     PVA_READ(BluetoothPingTimeout, Float);
     PVA_READ(LocalPvwIp, Text);
+    PVA_READ(ProductWebApiHost, Text);
     return out;
 }
 

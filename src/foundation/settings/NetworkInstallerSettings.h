@@ -18,6 +18,8 @@ struct NetworkInstallerSettings {
     float PingTimeout = 0;
     float BluetoothPingTimeout = 0;
     std::string LocalPvwIp;
+    // The product's web API ("https://host"), where the installer link e-mail is asked for.
+    std::string ProductWebApiHost;
 };
 
 } // namespace PVA::Installers

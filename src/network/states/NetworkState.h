@@ -1,14 +1,14 @@
 #pragma once
 
-#include "foundation/states/TypedState.h"
+#include "network/states/NetworkStateBase.h"
 #include "network/states/NetworkStateType.h"
 
 namespace PVA::Network {
 
-// Base of the network session's states.
-class NetworkState : public Core::States::TypedState<NetworkStateType> {
-protected:
-    using TypedState::TypedState;
+// One network state of the app; Default and Initializing do nothing, the others act on enter.
+class NetworkState : public NetworkStateBase<NetworkStateType> {
+public:
+    explicit NetworkState(NetworkStateType type) : NetworkStateBase(type) {}
 };
 
 } // namespace PVA::Network

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "foundation/utils/EnumTraits.h"
+
+#include <array>
+
 namespace PVA::Network {
 
 // The network session's state kinds.
@@ -14,3 +18,17 @@ enum class NetworkStateType {
 };
 
 } // namespace PVA::Network
+
+template <>
+struct MerrowinLab::EnumTraits<PVA::Network::NetworkStateType> {
+    using T = PVA::Network::NetworkStateType;
+    static constexpr std::array<EnumMember<T>, 7> Members{{
+        {T::Default, "Default"},
+        {T::Initializing, "Initializing"},
+        {T::SelectConnection, "SelectConnection"},
+        {T::AutoConnect, "AutoConnect"},
+        {T::Connected, "Connected"},
+        {T::Disconnected, "Disconnected"},
+        {T::Reconnection, "Reconnection"},
+    }};
+};

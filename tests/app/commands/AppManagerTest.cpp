@@ -1,10 +1,11 @@
 #include "app/commands/CommandsFixture.h"
+#include "foundation/account/UserAccountData.h"
 
 #include "foundation/events/catalogue/ApplicationStateType.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/commands/InfoDialogData.h"
 #include "foundation/events/catalogue/AppEvents.h"
-#include "app/version/AppEntityModel.h"
+#include "model/version/AppEntityModel.h"
 
 #include <optional>
 
@@ -112,7 +113,8 @@ TEST_F(AppManagerTest, QuitNotificationSetsTheExitAppState)
 
 TEST_F(AppManagerTest, SignInWhileAuthorizedDoesNothing)
 {
-    network.SetAuthorized(true);
+    PVA::User::UserAccountData account(nullptr, {});
+    account.IsAuthorized = true;
     RaiseCommand(CommandType::UserSignIn);
     EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -9,6 +9,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
 #include "foundation/assets/StreamingAssets.h"
 #include "app/installers/AppInstaller.h"
@@ -44,6 +45,7 @@ protected:
         PVA::Core::Utils::StreamingAssets::SetPath(std::filesystem::path(PVA_SOURCE_DIR) / "assets");
         scene_.SetScreenSize({1080, 1920});
         saveFile_ = std::make_unique<engine::SaveFileStore>(dataDir_ / engine::SaveFileStore::FileName);
+        preferences_ = std::make_unique<engine::PreferenceStore>(dataDir_ / "preferences.json");
     }
     void TearDown() override
     {
@@ -65,6 +67,7 @@ protected:
         container_->Bind<engine::Scheduler>().FromInstance(scheduler_);
         container_->Bind<engine::Scene>().FromInstance(scene_);
         container_->Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
+        container_->Bind<engine::PreferenceStore>().FromInstance(*preferences_);
         installer_->InstallBindings(*container_);
         container_->FinishComposition();
         installer_->OnComposed(*container_);
@@ -90,6 +93,7 @@ protected:
     engine::Scene scene_{scheduler_};
     NoPowerSaving noPowerSaving_;
     std::unique_ptr<engine::SaveFileStore> saveFile_;
+    std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<PVA::Installers::AppInstaller> installer_;
     std::unique_ptr<engine::Container> container_;
     engine::Subscription tick_;

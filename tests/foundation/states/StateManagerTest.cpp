@@ -91,20 +91,17 @@ TEST_F(StateManagerTest, QueriesAreAbsentUntilTheMachineHasAState)
     EXPECT_FALSE(StateManager::GetGridStateType().has_value());
     EXPECT_FALSE(StateManager::GetEditorStateType().has_value());
     EXPECT_FALSE(StateManager::GetPresetEditorState().has_value());
-    EXPECT_FALSE(StateManager::GetNetworkStateType().has_value());
+    EXPECT_EQ(StateManager::GetNetworkStateType(), PVA::Network::NetworkStateType::Default);  // its machine starts there
 
     grid.SetState(std::make_unique<QuietState<States::GridState>>(States::GridStateType::Resize));
     editor.SetState(std::make_unique<QuietState<States::EditorState>>(States::EditorStateType::Default));
     presetEditor.SetState(std::make_unique<QuietState<States::PresetEditorState>>(States::PresetEditorStateType::Enable));
-    network.SetState(std::make_unique<QuietState<PVA::Network::NetworkState>>(PVA::Network::NetworkStateType::Connected));
+    network.SetState(PVA::Network::NetworkStateType::Connected);
 
     EXPECT_EQ(StateManager::GetGridStateType(), States::GridStateType::Resize);
     EXPECT_EQ(StateManager::GetEditorStateType(), States::EditorStateType::Default);
     EXPECT_EQ(StateManager::GetPresetEditorState(), States::PresetEditorStateType::Enable);
     EXPECT_EQ(StateManager::GetNetworkStateType(), PVA::Network::NetworkStateType::Connected);
-
-    network.SetState(nullptr);
-    EXPECT_FALSE(StateManager::GetNetworkStateType().has_value());
 }
 
 TEST_F(StateManagerTest, PresetEditorQueryIsAbsentWithoutItsInstance)

@@ -4,7 +4,7 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/utils/NotImplementedException.h"
-#include "app/version/AppEntityModel.h"
+#include "model/version/AppEntityModel.h"
 
 #include <gtest/gtest.h>
 

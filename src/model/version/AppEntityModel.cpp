@@ -1,4 +1,4 @@
-#include "app/version/AppEntityModel.h"
+#include "model/version/AppEntityModel.h"
 
 #include "engine/loop/Application.h"
 #include "foundation/events/catalogue/AppEvents.h"

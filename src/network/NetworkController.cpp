@@ -1,0 +1,625 @@
+#include "network/NetworkController.h"
+
+#include "engine/loop/Scheduler.h"
+#include "engine/storage/PreferenceStore.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "model/events/LayoutEvents.h"
+#include "network/events/NetworkEvents.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/preload/IPreloader.h"
+#include "foundation/settings/NetworkInstallerSettings.h"
+#include "foundation/app/ApplicationOrientation.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/utils/EnumUtils.h"
+#include "model/version/AppEntityModel.h"
+#include "link/device/DeviceInfo.h"
+#include "link/session/ServerCallbackInfo.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "foundation/utils/EnumText.h"
+#include "network/INetworkConnectionMenu.h"
+#include "network/LocalStorageService.h"
+#include "network/NetworkConnectionController.h"
+#include "network/NetworkConnectionTypeNames.h"
+#include "network/NetworkConnectionUtils.h"
+#include "network/NetworkException.h"
+#include "network/events/NetworkActiveLayoutBeginToChangeEvent.h"
+#include "network/states/NetworkStateController.h"
+
+#include <chrono>
+#include <exception>
+
+namespace PVA::Network {
+
+using Core::Signals::CreateToastEvent;
+using Core::Signals::CreateToastEventSignalData;
+using Core::Signals::NetworkDisconnectReason;
+using Installers::ToastContextType;
+using MerrowinLab::Utils::AppLogger;
+using NetworkCore::ECallbackActionType;
+using NetworkCore::EServerCallbackInfoType;
+using NetworkCore::ETransportStatus;
+using NetworkCore::NetworkConnectionType;
+using Status = NetworkConnectionStatus;
+using Message = Pavox::Network::Proto::TcpMessage;
+
+namespace {
+
+constexpr std::chrono::milliseconds PingInterval{1000};
+constexpr std::size_t BackgroundBacklog = 20;
+
+void Toast(ToastContextType context, std::string text = {})
+{
+    CreateToastEvent::Invoke(CreateToastEventSignalData(context, [] {}, std::move(text)));
+}
+
+} // namespace
+
+NetworkController::NetworkController() { Subscribe(); }
+
+void NetworkController::Subscribe()
+{
+    subscriptions_.Add(Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { OnLayoutRefreshEvent(); }));
+    subscriptions_.Add(Core::Signals::WidgetDeleteEvent::SubscribeToken(
+        [this](const Core::Signals::WidgetDeleteEventSignalData& data) { OnWidgetDeleteEvent(data.Widget); }));
+    // The link threads read the app's lifecycle through this flag, never through the state machine.
+    subscriptions_.Add(Core::Signals::AppStateChangedEvent::SubscribeToken([this](const Core::Signals::AppStateChangedEventSignalData& data) {
+        inBackground_.store(data.CurrentAppState == Core::States::ApplicationStateType::Background, std::memory_order_release);
+    }));
+}
+
+NetworkController::NetworkController(Link link)
+    : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader)), app_(std::move(link.App))
+{
+    manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),
+        link.UiVersion, link.DeviceId, std::move(link.Factory.Template), networkLogging_,
+        link.Scheduler.Clock(), std::move(link.Factory.Keys));
+    mailer_ = std::make_unique<DistributiveLinkMailer>(link.Scheduler, link.Settings.ProductWebApiHost);
+    NetworkConnectionUtils::SetStatus(Status::Initializing);
+    Subscribe();
+}
+
+NetworkController::~NetworkController()
+{
+    subscriptions_.Dispose();
+    pingTimer_.Dispose();
+    manager_.reset();
+}
+
+void NetworkController::Initialize()
+{
+    if (mode_ == NetworkMode::Offline || !preferences_) {
+        return;
+    }
+    const auto stored = MerrowinLab::EnumUtils::TryParse<NetworkConnectionType>(preferences_->GetString(NetworkTypeKey));
+    prevNetworkType_ = stored.value_or(NetworkConnectionType::WiFi);
+    settings_->LastNetworkType = prevNetworkType_;
+}
+
+NetworkCore::IProtocol* NetworkController::Protocol() const { return manager_ ? manager_->Protocol() : protocol_; }
+
+bool NetworkController::IsAuthorized()
+{
+    const auto* account = User::UserAccountData::Instance();
+    return account && account->IsAuthorized;
+}
+
+std::optional<std::string> NetworkController::GetPvwIpAddress() const
+{
+    auto* protocol = Protocol();
+    return protocol ? std::optional<std::string>(protocol->GetServerHost()) : std::nullopt;
+}
+
+void NetworkController::SetPvwIpAddress(const std::string& ip, bool forceReload)
+{
+    auto* protocol = Protocol();
+    if (!protocol) {
+        return;
+    }
+    protocol->SetServerHost(ip);
+    if (auto* connection = NetworkConnectionController::Instance(); connection && forceReload) {
+        connection->Reconnect({}, true);
+    }
+}
+
+std::size_t NetworkController::QueuedMessages() const
+{
+    std::lock_guard lock(serverCallbackMutex_);
+    return serverCallbackData_.size();
+}
+
+NetworkConnectionType NetworkController::ActiveConnectionType() const
+{
+    const auto* connection = NetworkConnectionController::Instance();
+    return connection ? connection->ActiveConnectionType() : prevNetworkType_;
+}
+
+// A message that came over a link that is up (a new chain before its Ready is processed) is
+// handled even while the app status still says the link is down.
+bool NetworkController::LinkIsLive() const
+{
+    const auto* protocol = Protocol();
+    if (!protocol || !protocol->Transport()) {
+        return false;
+    }
+    const ETransportStatus status = protocol->GetTransportStatus();
+    return status == ETransportStatus::ETransportStatus_Connected || status == ETransportStatus::ETransportStatus_Authorizing
+           || status == ETransportStatus::ETransportStatus_Ready;
+}
+
+bool NetworkController::DebugMode() const
+{
+    const auto* protocol = Protocol();
+    return protocol && protocol->GetDebugMode();
+}
+
+// The current type, not the one cached at start: a switch of type moves the time-out with it.
+float NetworkController::LostLinkTimeoutSeconds() const
+{
+    if (!settings_) {
+        return 0;
+    }
+    return ActiveConnectionType() == NetworkConnectionType::WiFi ? settings_->PingTimeout : settings_->BluetoothPingTimeout;
+}
+
+void NetworkController::Tick()
+{
+    if (manager_) {
+        manager_->Tick();
+    }
+    WatchLostLink();
+    if (lostWatchArmed_ && scheduler_) {
+        const auto silence = scheduler_->UnscaledTime() - lastMessageTime_;
+        if (silence >= std::chrono::duration_cast<engine::Duration>(std::chrono::duration<float>(LostLinkTimeoutSeconds()))) {
+            Disconnect(NetworkDisconnectReason::PingTimeout);
+            return;
+        }
+    }
+    if (NetworkConnectionUtils::IsConnected() && ActiveConnectionType() == NetworkConnectionType::Bluetooth && scheduler_) {
+        if (pingDelayAccumulator_ > 1.0f) {
+            pingDelayAccumulator_ = 0;
+            SendPing();
+        }
+        pingDelayAccumulator_ += std::chrono::duration<float>(scheduler_->DeltaTime()).count();
+    }
+    ProcessTransportStatus();
+    ServerCallbackReceived();
+}
+
+void NetworkController::WatchLostLink()
+{
+    if (!messageArrived_.exchange(false, std::memory_order_acq_rel) || !scheduler_) {
+        return;
+    }
+    lostWatchArmed_ = !DebugMode();
+    lastMessageTime_ = scheduler_->UnscaledTime();
+}
+
+void NetworkController::OnTransportStatusChanged(ETransportStatus status)
+{
+    std::lock_guard lock(transportMutex_);
+    transportStatuses_.push_back(status);
+}
+
+// Every report is acted on, in order: a failure reported just before another status is not lost.
+void NetworkController::ProcessTransportStatus()
+{
+    std::deque<ETransportStatus> statuses;
+    {
+        std::lock_guard lock(transportMutex_);
+        statuses.swap(transportStatuses_);
+    }
+    for (const ETransportStatus status : statuses) {
+        ProcessTransportStatus(status);
+    }
+}
+
+void NetworkController::ProcessTransportStatus(ETransportStatus status)
+{
+    switch (status) {
+    case ETransportStatus::ETransportStatus_NotConnected: Disconnect(NetworkDisconnectReason::TransportNotConnected); break;
+    case ETransportStatus::ETransportStatus_Connecting: NetworkConnectionUtils::SetStatus(Status::Connecting); break;
+    case ETransportStatus::ETransportStatus_Ready: OnReady(); break;
+    default: break;
+    }
+}
+
+void NetworkController::OnReady()
+{
+    if (preferences_ && preferences_->GetInt(ConnectedOnceKey, 0) == 0) {
+        preferences_->SetInt(ConnectedOnceKey, 1);
+    }
+    reconnectAttemps_ = 0;
+    if (app_.ActiveLayoutUid && app_.ActiveLayoutUid()) {
+        StopNetworkPreloader();
+    }
+    CreateToastEvent::Invoke(CreateToastEventSignalData(ToastContextType::Connected));
+    if (const auto* protocol = Protocol(); protocol && app_.OnConnected) {
+        app_.OnConnected(*protocol);
+    }
+    NetworkConnectionUtils::SetStatus(Status::Connected);
+    StartPing();
+    // The handshake reply counts as the desktop's first message: a desktop that falls silent
+    // before it sends anything else is found lost too.
+    messageArrived_.store(true, std::memory_order_release);
+    WatchLostLink();
+}
+
+void NetworkController::OnServerCallback(std::shared_ptr<const NetworkCore::ServerCallbackInfo> info)
+{
+    if (!info) {
+        return;
+    }
+    messageArrived_.store(true, std::memory_order_release);
+    std::lock_guard lock(serverCallbackMutex_);
+    if (serverCallbackData_.size() > BackgroundBacklog && inBackground_.load(std::memory_order_acquire)) {
+        serverCallbackData_.clear();
+    }
+    if (info->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo
+        && info->ActionType() == ECallbackActionType::ECallbackActionType_Set) {
+        std::erase_if(serverCallbackData_, [](const auto& queued) {
+            return queued->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo;
+        });
+    }
+    serverCallbackData_.push_back(std::move(info));
+}
+
+// The message is taken under the lock and handled outside it: a handler that throws loses only
+// its own work, is logged, and the frame goes on.
+void NetworkController::ServerCallbackReceived()
+{
+    std::shared_ptr<const NetworkCore::ServerCallbackInfo> info;
+    {
+        std::lock_guard lock(serverCallbackMutex_);
+        if (serverCallbackData_.empty()) {
+            return;
+        }
+        const Status status = NetworkConnectionUtils::CurrentStatus();
+        if ((status == Status::NotConnected || status == Status::Disconnected) && !LinkIsLive()) {
+            AppLogger::Print("Dropped " + std::to_string(serverCallbackData_.size()) + " desktop message(s): the link is down");
+            serverCallbackData_.clear();
+            return;
+        }
+        info = std::move(serverCallbackData_.front());
+        serverCallbackData_.pop_front();
+    }
+    try {
+        Dispatch(info);
+    } catch (const std::exception& e) {
+        AppLogger::PrintError("Handling a desktop message of kind " + std::to_string(static_cast<int>(info->ServerCallbackInfoType()))
+                              + " failed: " + e.what());
+    }
+}
+
+void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message)
+{
+    const NetworkCore::ServerCallbackInfo& info = *message;
+    using Kind = EServerCallbackInfoType;
+    const bool set = info.ActionType() == ECallbackActionType::ECallbackActionType_Set;
+    switch (info.ServerCallbackInfoType()) {
+    case Kind::EServerCallbackInfoType_EventInfo:
+        ReceivePvwRequestConfirmation(static_cast<const NetworkCore::ServerCallbackInfo_EventInfo&>(info).EventInfo());
+        break;
+    case Kind::EServerCallbackInfoType_StorageItem:
+        for (const auto& item : static_cast<const NetworkCore::ServerCallbackInfo_StorageItem&>(info).StorageItems()) {
+            if (item.encodingtype() == Message::Base64) {
+                if (auto* storage = LocalStorageService::Instance()) {
+                    storage->AddBase64StorageItem(item.id(), item.base64value());
+                }
+            }
+        }
+        break;
+    case Kind::EServerCallbackInfoType_UserPermissionsResponse: {
+        const auto& config = static_cast<const NetworkCore::ServerCallbackInfo_UserPermissionsResponse&>(info).Config();
+        if (!config) {
+            AppLogger::Print("A user configuration answer without a configuration was dropped");
+            return;
+        }
+        ReceiveUserConfiguration(*config);
+        break;
+    }
+    case Kind::EServerCallbackInfoType_WidgetLayoutInfo:
+    case Kind::EServerCallbackInfoType_ControlParamInfo:
+    case Kind::EServerCallbackInfoType_ControlPresetResponse:
+    case Kind::EServerCallbackInfoType_PluginCatalogResponse:
+    case Kind::EServerCallbackInfoType_PluginParamsResponse:
+        // Their receivers (layouts, control properties, presets, plugin catalogue) are not built
+        // yet: say so instead of dropping the message silently.
+        if (set || info.ServerCallbackInfoType() != Kind::EServerCallbackInfoType_WidgetLayoutInfo) {
+            AppLogger::Print("Desktop message of kind " + std::to_string(static_cast<int>(info.ServerCallbackInfoType()))
+                             + " received; its receiver is not built yet");
+        }
+        break;
+    default: break;
+    }
+    Core::Signals::NetworkEvent::Invoke(Core::Signals::NetworkEventSignalData(
+        Core::Signals::AnyObject(message),
+        Core::Signals::NetworkEventSignalType::None));
+}
+
+void NetworkController::ReceiveUserConfiguration(const Message::UserConfiguration& config)
+{
+    auto* account = User::UserAccountData::Instance();
+    if (!account) {
+        return;
+    }
+    account->Clear();
+    if (!config.latestappversionpva().empty()) {
+        Core::LatestAppVersionReceivedEvent::Invoke(config.latestappversionpva());
+    }
+    for (const auto& permission : config.permissions()) {
+        account->Privileges.SetGlobalPrivilege(permission);
+    }
+    account->ParseUserConfiguration(&config);
+    Core::Signals::NetworkUserAuthorizationResponseEvent::Invoke(
+        Core::Signals::NetworkUserAuthorizationResponseEventData{account->IsAuthorized, std::string()});
+}
+
+void NetworkController::ReceivePvwRequestConfirmation(const std::optional<NetworkCore::EventInfo>& info)
+{
+    if (!info) {
+        return;
+    }
+    const NetworkCore::EventInfo& e = *info;
+    const std::string infoText = e.Info.value_or("");
+    switch (e.Action) {
+    case Message::LayoutSave:
+        if (app_.SetWidgetToSelect) {
+            app_.SetWidgetToSelect(e.WidgetUId.value_or(""));
+        }
+        break;
+    case Message::WidgetDeleted:
+        if (e.Result && e.LayoutType != Message::LayoutPreset) {
+            Toast(ToastContextType::WidgetDeleted);
+            if (app_.RequestWidgetAfterDeleting) {
+                app_.RequestWidgetAfterDeleting(e.WidgetUId.value_or(""));
+            }
+        } else if (e.Result) {
+            Toast(ToastContextType::PresetDeleted);
+        }
+        break;
+    case Message::ControlParamAssigned:
+        if (e.Result) {
+            Toast(ToastContextType::ControlParamAssigned);
+        }
+        break;
+    case Message::PresetSave:
+        if (e.Result) {
+            Toast(ToastContextType::PresetSaved);
+        }
+        break;
+    case Message::AppVersionNotSupported:
+        Toast(ToastContextType::AppVersionMismatch);
+        Dispose();
+        INetworkConnectionMenu::Request(NetworkConnectionMenuStateType::Connections);
+        return;
+    case Message::ActiveLayoutChanged: NetworkActiveLayoutBeginToChangeEvent::Invoke(); return;
+    case Message::WidgetShare:
+        e.Result ? Toast(ToastContextType::GeneralSuccess, "You shared the widget") : Toast(ToastContextType::GeneralWarning, infoText);
+        return;
+    case Message::WidgetUnsubscribe:
+        if (e.Result) {
+            Toast(ToastContextType::GeneralSuccess, infoText);
+            StartNetworkPreloader();
+            Core::Signals::LayoutRefreshEvent::Invoke();
+        } else {
+            Toast(ToastContextType::GeneralWarning, infoText);
+        }
+        return;
+    case Message::WidgetEditAccess:
+        AppLogger::Print("The desktop answered an editor access request; the editor's access control is not built yet");
+        return;
+    case Message::PVWMessage: Toast(e.Result ? ToastContextType::GeneralSuccess : ToastContextType::GeneralError, infoText); break;
+    case Message::PVWWarning: Toast(ToastContextType::GeneralWarning, infoText); break;
+    case Message::PVWInfo:
+        if (!infoText.empty()) {
+            AppLogger::Print("Desktop info: " + infoText);
+        }
+        break;
+    default: break;
+    }
+    if (!e.Result) {
+        Toast(ToastContextType::GeneralError, infoText);
+    }
+    if (e.Action != Message::LayoutSave) {
+        pendingPvwResponse_.erase(e.LayoutUId.value_or(""));
+        StopNetworkPreloader();
+    }
+    if (!e.Result) {
+        AppLogger::PrintException(NetworkException("PVW returned \"false\" on action \"" + Message::EventInfoAction_Name(e.Action)
+                                                   + "\" with info: " + infoText));
+    }
+}
+
+void NetworkController::StartPing()
+{
+    if (ActiveConnectionType() == NetworkConnectionType::Bluetooth || !scheduler_) {
+        return;
+    }
+    pingTimer_.Dispose();
+    if (DebugMode()) {
+        return;
+    }
+    SendPing();
+    // On the main loop: the ping always goes through the protocol that exists now.
+    pingTimer_ = scheduler_->Every(PingInterval, [this] { SendPing(); }, engine::TimeKind::Unscaled);
+}
+
+void NetworkController::SendPing()
+{
+    if (auto* protocol = Protocol()) {
+        protocol->SendPingRequest();
+    }
+}
+
+void NetworkController::StopPingTimers()
+{
+    pingTimer_.Dispose();
+    lostWatchArmed_ = false;
+    messageArrived_.store(false, std::memory_order_release);
+}
+
+void NetworkController::Disconnect(NetworkDisconnectReason reason)
+{
+    StopPingTimers();
+    const Status status = NetworkConnectionUtils::CurrentStatus();
+    switch (reason) {
+    case NetworkDisconnectReason::TransportNotConnected:
+        if (reconnectAttemps_ == 0) {
+            reconnectAttemps_ = 1;
+            TryReconnect();
+            return;
+        }
+        AppLogger::Debug("not connected ETransportStatus_NotConnected");
+        switch (status) {
+        case Status::Connected:
+            Toast(ToastContextType::Reconnecting, "Disconnected");
+            NetworkConnectionUtils::SetStatus(Status::NotConnected);
+            return;
+        case Status::None: return;
+        case Status::Initializing:
+        case Status::Connecting:
+        case Status::NotConnected:
+            if (ActiveConnectionType() == NetworkConnectionType::Internet) {
+                Toast(ToastContextType::GeneralWarning, "Disconnected web server");
+                INetworkConnectionMenu::Request(NetworkConnectionMenuStateType::Connections);
+                NetworkConnectionUtils::SetStatus(Status::None);
+            }
+            break;
+        default: break;
+        }
+        break;
+    case NetworkDisconnectReason::PingTimeout:
+    case NetworkDisconnectReason::ReconnectionTimeout:
+        if (status == Status::NotConnected) {
+            return;
+        }
+        NetworkConnectionUtils::SetStatus(Status::NotConnected);
+        Toast(ToastContextType::GeneralWarning, reason == NetworkDisconnectReason::PingTimeout ? "Connection lost" : "Reconnection lost");
+        if (reason == NetworkDisconnectReason::PingTimeout) {
+            TryReconnect();
+            return;
+        }
+        break;
+    default: break;
+    }
+    Core::Signals::NetworkDisconnectedEvent::Invoke(Core::Signals::NetworkDisconnectedEventSignalData{reason});
+}
+
+void NetworkController::TryReconnect()
+{
+    if (auto* machine = NetworkStateController::Instance()) {
+        machine->SetState(NetworkStateType::Reconnection);
+    }
+}
+
+void NetworkController::StartNetworkPreloader()
+{
+    auto* preloader = preloader_ ? preloader_() : nullptr;
+    if (preloader && !preloader->IsLoading()) {
+        preloaderId_ = preloader->Start();
+    }
+}
+
+void NetworkController::StopNetworkPreloader()
+{
+    if (auto* preloader = preloader_ ? preloader_() : nullptr) {
+        preloader->End(preloaderId_);
+    }
+}
+
+void NetworkController::Dispose()
+{
+    {
+        std::lock_guard lock(serverCallbackMutex_);
+        serverCallbackData_.clear();
+    }
+    StopPingTimers();
+    if (manager_) {
+        manager_->StopScanningForHosts();
+        manager_->DisposeCurrentConnection();
+    }
+    // Statuses of the chain just disposed are stale.
+    {
+        std::lock_guard lock(transportMutex_);
+        transportStatuses_.clear();
+    }
+    NetworkConnectionUtils::SetStatus(Status::NotConnected);
+}
+
+std::string NetworkController::OrientationText() const
+{
+    const auto orientation = Core::StateManager::Container() ? Core::StateManager::GetAppOrientation() : std::nullopt;
+    return orientation ? Core::Models::EnumText(*orientation) : std::string("None");
+}
+
+void NetworkController::OnEventInfoConstructed(const NetworkCore::EventInfo& info)
+{
+    auto* protocol = Protocol();
+    if (protocol && info.ControlParam && info.ControlParam->ControlParamValue()) {
+        protocol->SendEvent(info);
+    }
+}
+
+void NetworkController::SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid)
+{
+    if (auto* protocol = Protocol()) {
+        protocol->SendWidgetEvent(Message::WidgetGet, layoutUid, widgetUid, std::string(), OrientationText());
+    }
+}
+
+void NetworkController::OnLayoutRefreshEvent()
+{
+    auto* protocol = Protocol();
+    if (!protocol) {
+        return;
+    }
+    const NetworkCore::InfoText layoutUid = app_.ActiveLayoutUid ? app_.ActiveLayoutUid() : std::nullopt;
+    protocol->SendEvent(NetworkCore::EventInfo(
+        Message::LayoutEvent, Message::LayoutRefresh, Message::LayoutApplication, layoutUid, std::string(), true, std::nullopt));
+}
+
+void NetworkController::SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done)
+{
+    if (!mailer_ || !scheduler_) {
+        done(DistributiveLinkMailer::Result{false, "no web API"});
+        return;
+    }
+    mailer_->Send(emailAddress, NetworkCore::DeviceInfo::GetHardwareInfo(scheduler_->Clock()), std::move(done));
+}
+
+void NetworkController::OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget)
+{
+    if (!widget || widget->EntityLifetimeState() != Core::Models::EntityLifetimeState::Default) {
+        return;
+    }
+    DeleteWidget(std::dynamic_pointer_cast<Core::Models::ILayout>(widget->GetParent()), widget);
+    StartNetworkPreloader();
+}
+
+void NetworkController::DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget)
+{
+    if (!widget || widget->Uid().empty() || widget->IsTemporary()) {
+        return;
+    }
+    if (app_.RemoveWidgetGateways) {
+        app_.RemoveWidgetGateways(widget->Uid());
+    }
+    if (auto* protocol = Protocol()) {
+        protocol->SendWidgetEvent(Message::WidgetDeleted, layout ? layout->Uid() : std::string(), widget->Uid(), std::string(), OrientationText());
+    }
+}
+
+void NetworkController::GetPvwStorageItem(const std::string& id)
+{
+    if (auto* protocol = Protocol()) {
+        Message::StorageItemInfo item;
+        item.set_id(id);
+        item.set_encodingtype(Message::Base64);
+        protocol->SendStorageItemRequest({item});
+    }
+}
+
+} // namespace PVA::Network

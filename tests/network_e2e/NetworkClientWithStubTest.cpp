@@ -1,0 +1,200 @@
+#include "StubServer.h"
+#include "network/NetworkClientFixture.h"
+#include "support/TempPath.h"
+
+#include "link/manager/NetworkManager.h"
+#include "link/transport/LinkTestSupport.h"
+#include "network/SavedWifiInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Message = Pavox::Network::Proto::TcpMessage;
+using PVA::Network::NetworkConnectionMenuStateType;
+
+NetworkCore::ConnectionKeySettings StubKeys()
+{
+    std::ifstream file(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    return NetworkCore::ConnectionKeySettings::FromJson(text.str());
+}
+
+// The app's network client against the stand-in desktop on loopback: it starts as the app does
+// (a cached auto-connect host, then EnterApp) and runs on a manual clock.
+class NetworkClientWithStubTest : public networktest::NetworkClientFixture {
+protected:
+    NetworkClientWithStubTest()
+    {
+        NetworkCore::NetworkManager::ResetSessionTokens();
+        stubSettings.TcpPort = 0;
+        stubSettings.DiscoveryPort = 0;
+        stubSettings.RelayPort = 0;
+        stubSettings.AnswerPort = chaintest::FreeUdpPort();
+        stubSettings.Keys = StubKeys();
+        stubSettings.LogPath = pva_test::UniqueTempPath("pvw-stub-requests.jsonl");
+        StartStub();
+        factory.Keys = stubSettings.Keys;
+        // Rediscovery after a drop asks the stub on loopback.
+        factory.Template.Discovery.ServerPort = stub->TcpPort();
+        factory.Template.Discovery.RequestPort = stub->DiscoveryPort();
+        factory.Template.Discovery.AnswerPort = stubSettings.AnswerPort;
+        stubSettings.TcpPort = stub->TcpPort();  // a restart takes the same ports
+        stubSettings.DiscoveryPort = stub->DiscoveryPort();
+        CacheHost("127.0.0.1");
+        Compose();
+    }
+    ~NetworkClientWithStubTest() override
+    {
+        Teardown();
+        stub.reset();
+    }
+
+    void StartStub() { stub = std::make_unique<pvwstub::StubServer>(stubSettings); }
+
+    // Runs frames until the condition holds; the clock moves by `step` per frame. Waits for
+    // loopback traffic keep the clock still; a moving clock gives each frame a millisecond of real
+    // time, so an answer on loopback is never outrun by the link's time limits.
+    bool RunUntil(const std::function<bool()>& condition, engine::Duration step = engine::Duration::zero())
+    {
+        return chaintest::WaitUntil(
+            [&] {
+                if (step > engine::Duration::zero()) {
+                    std::this_thread::sleep_for(1ms);
+                }
+                Frame(step);
+                return condition();
+            },
+            30s);
+    }
+    bool RunUntilStatus(Status status, engine::Duration step = engine::Duration::zero())
+    {
+        return RunUntil([&] { return CurrentStatus() == status; }, step);
+    }
+    bool MenuAskedFor(NetworkConnectionMenuStateType state) const
+    {
+        return std::find(menu.states.begin(), menu.states.end(), state) != menu.states.end();
+    }
+    bool Toasted(const std::string& text) const
+    {
+        return std::find(toastTexts.begin(), toastTexts.end(), text) != toastTexts.end();
+    }
+
+    // One frame of a 60 Hz loop: loopback answers arrive well within the link's time limits.
+    static constexpr engine::Duration Step = std::chrono::duration_cast<engine::Duration>(16ms);
+
+    pvwstub::StubSettings stubSettings;
+    std::unique_ptr<pvwstub::StubServer> stub;
+};
+
+TEST_F(NetworkClientWithStubTest, StartsConnectedToTheCachedHostAndPingsEverySecond)
+{
+    EnterApp();
+    EXPECT_EQ(NetworkState(), StateType::AutoConnect);
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    EXPECT_EQ(NetworkState(), StateType::Connected);
+    ASSERT_TRUE(stub->WaitForRequest(Message::ClientToServer_PingRequest, 1));
+    for (int second = 0; second < 3; ++second) {
+        Frame(1s);
+    }
+    EXPECT_TRUE(stub->WaitForRequest(Message::ClientToServer_PingRequest, 4));
+    const auto saved = PVA::Network::SavedWifiInfo::GetSavedWifiInfo(preferences);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->address(), "127.0.0.1");
+    EXPECT_EQ(preferences.GetString("NetworkType"), "WiFi");
+    EXPECT_EQ(stub->CountOf(Message::ClientToServer_Authorization), 1u);
+}
+
+TEST_F(NetworkClientWithStubTest, AKilledDesktopThatComesBackIsReconnectedTo)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    stub.reset();
+    ASSERT_TRUE(RunUntil([&] { return NetworkState() == StateType::Reconnection; }));
+    EXPECT_TRUE(Toasted(""));  // the Reconnecting context's own text, and no "Disconnected" toast yet
+    StartStub();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected, Step));
+    EXPECT_EQ(NetworkState(), StateType::Connected);
+    EXPECT_GE(stub->CountOf(Message::ClientToServer_Authorization), 1u);
+}
+
+TEST_F(NetworkClientWithStubTest, ASilentDesktopIsLostThenReconnectedWhenItAnswersAgain)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    stub->SetSilent(true);
+    ASSERT_TRUE(RunUntilStatus(Status::NotConnected, Step));
+    EXPECT_TRUE(Toasted("Connection lost"));
+    EXPECT_EQ(NetworkState(), StateType::Reconnection);
+    ASSERT_TRUE(RunUntil([&] { return stub->CountOf(Message::ClientToServer_Authorization) >= 2; }, Step));
+    stub->SetSilent(false);
+    ASSERT_TRUE(RunUntilStatus(Status::Connected, Step));
+}
+
+TEST_F(NetworkClientWithStubTest, ADesktopThatStaysSilentEndsInTheConnectionsScreen)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    stub->SetSilent(true);
+    ASSERT_TRUE(RunUntilStatus(Status::NotConnected, Step));
+    ASSERT_TRUE(RunUntil([&] { return MenuAskedFor(NetworkConnectionMenuStateType::Connections); }, Step));
+    EXPECT_EQ(CurrentStatus(), Status::NotConnected);
+    EXPECT_EQ(controller->Protocol(), nullptr);  // the connection is disposed
+}
+
+TEST_F(NetworkClientWithStubTest, AWrongAuthStateIsRefused)
+{
+    stub->SetRefuseHandshake(true);
+    EnterApp();
+    ASSERT_TRUE(RunUntil([&] { return MenuAskedFor(NetworkConnectionMenuStateType::Connections); }, 16ms));
+    EXPECT_NE(CurrentStatus(), Status::Connected);
+    EXPECT_NE(NetworkState(), StateType::Connected);
+    EXPECT_EQ(stub->CountOf(Message::ClientToServer_PingRequest), 0u);
+}
+
+// The app status can say "down" while a new link is already up (before its Ready is acted on):
+// what arrives over that link is handled, not dropped.
+TEST_F(NetworkClientWithStubTest, AMessageOnALiveLinkIsHandledWhateverTheAppStatusSays)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    network->Dispose();  // the state machine stops following, so the status below moves nothing else
+    std::vector<NetworkCore::EServerCallbackInfoType> handled;
+    const auto subscription = PVA::Core::Signals::NetworkEvent::SubscribeToken([&](const PVA::Core::Signals::NetworkEventSignalData& data) {
+        if (const auto* info = data.Data.Get<std::shared_ptr<const NetworkCore::ServerCallbackInfo>>()) {
+            handled.push_back((*info)->ServerCallbackInfoType());
+        }
+    });
+    PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected);
+    Message push;
+    push.set_request(Message::ServerToClient_WindowOpaqueLevelSet);
+    push.set_uintvalue(3);
+    stub->Push(push);
+    ASSERT_TRUE(RunUntil([&] {
+        return std::count(handled.begin(), handled.end(), NetworkCore::EServerCallbackInfoType::EServerCallbackInfoType_WindowOpaqueLevel) == 1;
+    }));
+}
+
+// Tearing the client down at each stage joins every link thread (run under ThreadSanitizer).
+TEST_F(NetworkClientWithStubTest, QuittingMidConnectAndMidReconnectIsClean)
+{
+    EnterApp();
+    Teardown();
+    EXPECT_EQ(PVA::Network::NetworkController::Instance(), nullptr);
+    Compose();
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    stub->DropLinks();
+    ASSERT_TRUE(RunUntil([&] { return NetworkState() == StateType::Reconnection; }));
+    Teardown();
+    EXPECT_EQ(PVA::Network::NetworkConnectionController::Instance(), nullptr);
+}
+
+} // namespace
