@@ -1,0 +1,287 @@
+#include "network/converters/SmallJsonConverter.h"
+
+#include "foundation/logging/AppLogger.h"
+#include "model/json/JsonMembers.h"
+#include "network/converters/AttributeValueConverter.h"
+#include "network/converters/Compressor.h"
+#include "network/converters/ControlTypeConverter.h"
+#include "network/converters/GSizeConverter.h"
+#include "network/converters/GridPropsListConverter.h"
+#include "network/converters/JsonEnumForms.h"
+#include "network/converters/JsonScalarForms.h"
+#include "network/converters/JsonSerializationException.h"
+#include "network/converters/JsonTokenKind.h"
+#include "network/converters/NetworkEntityModelFilterConverter.h"
+#include "network/converters/Vector2Converter.h"
+
+#include <nlohmann/json.hpp>
+
+namespace PVA::Network {
+
+using Json = nlohmann::ordered_json;
+using MerrowinLab::Utils::AppLogger;
+using PVA::Core::Models::JsonMembers;
+using PVA::Core::Models::JsonReadResult;
+
+namespace {
+
+// Reads an array member element by element; null gives an empty list.
+template <class T, class ReadOne>
+std::vector<T> ReadList(const Json& json, std::string_view key, ReadOne readOne)
+{
+    std::vector<T> list;
+    if (json.is_null()) {
+        return list;
+    }
+    if (!json.is_array()) {
+        throw JsonSerializationException("Unexpected token for " + std::string(key) + ": " + std::string(JsonTokenKind::Name(json)));
+    }
+    list.reserve(json.size());
+    for (const auto& element : json) {
+        list.push_back(readOne(element));
+    }
+    return list;
+}
+
+template <class T, class ReadOne>
+std::optional<std::vector<T>> ReadOptionalList(const Json& json, std::string_view key, ReadOne readOne)
+{
+    if (json.is_null()) {
+        return std::nullopt;
+    }
+    return ReadList<T>(json, key, readOne);
+}
+
+NetworkEntityModelAttribute ReadAttribute(const Json& json)
+{
+    JsonScalarForms::RequireObject(json, "Attributes");
+    NetworkEntityModelAttribute attribute;
+    for (const auto& [key, value] : json.items()) {
+        if (JsonMembers::NameIs(key, "AttributeType")) {
+            attribute.AttributeType = JsonEnumForms::Read<PVA::Core::Models::AttributeType>(value);
+        } else if (JsonMembers::NameIs(key, "ActionType")) {
+            attribute.ActionType = JsonEnumForms::Read<PVA::Core::Models::ActionType>(value);
+        } else if (JsonMembers::NameIs(key, "AttributeValue")) {
+            attribute.AttributeValue = AttributeValueConverter::Read(value);
+        } else if (JsonMembers::NameIs(key, "IsEnabled")) {
+            attribute.IsEnabled = JsonScalarForms::ReadBool(value, "IsEnabled");
+        } else if (JsonMembers::NameIs(key, "IsExternal")) {
+            attribute.IsExternal = JsonScalarForms::ReadBool(value, "IsExternal");
+        } else if (JsonMembers::NameIs(key, "IsEditable")) {
+            attribute.IsEditable = JsonScalarForms::ReadBool(value, "IsEditable");
+        }
+    }
+    return attribute;
+}
+
+NetworkEntityModelProperty ReadProperty(const Json& json)
+{
+    JsonScalarForms::RequireObject(json, "Properties");
+    NetworkEntityModelProperty property;
+    for (const auto& [key, value] : json.items()) {
+        if (JsonMembers::NameIs(key, "PropertyType")) {
+            property.PropertyType = JsonEnumForms::Read<PVA::Core::Models::PropertyType>(value);
+        } else if (JsonMembers::NameIs(key, "SubProperties")) {
+            property.SubProperties = ReadList<NetworkEntityModelProperty>(value, "SubProperties", ReadProperty);
+        } else if (JsonMembers::NameIs(key, "Attributes")) {
+            property.Attributes = ReadList<NetworkEntityModelAttribute>(value, "Attributes", ReadAttribute);
+        }
+    }
+    return property;
+}
+
+NetworkEntityModel ReadEntity(const Json& json)
+{
+    JsonScalarForms::RequireObject(json, "Children");
+    NetworkEntityModel model;
+    for (const auto& [key, value] : json.items()) {
+        if (JsonMembers::NameIs(key, "ControlUid")) {
+            model.ControlUid = JsonScalarForms::ReadText(value, "ControlUid");
+        } else if (JsonMembers::NameIs(key, "ControlType")) {
+            model.ControlType = ControlTypeConverter::Read(value);
+        } else if (JsonMembers::NameIs(key, "MacrotypeUid")) {
+            model.MacrotypeUid = JsonScalarForms::ReadText(value, "MacrotypeUid");
+        } else if (JsonMembers::NameIs(key, "Position")) {
+            model.Position = Vector2Converter::Read(value);
+        } else if (JsonMembers::NameIs(key, "OuterSize")) {
+            model.OuterSize = GSizeConverter::Read(value);
+        } else if (JsonMembers::NameIs(key, "InnerSize")) {
+            model.InnerSize = GSizeConverter::Read(value);
+        } else if (JsonMembers::NameIs(key, "Children")) {
+            model.Children = ReadOptionalList<NetworkEntityModel>(value, "Children", ReadEntity);
+        } else if (JsonMembers::NameIs(key, "Properties")) {
+            model.Properties = ReadOptionalList<NetworkEntityModelProperty>(value, "Properties", ReadProperty);
+        } else if (JsonMembers::NameIs(key, "GridProps")) {
+            model.GridProps = GridPropsListConverter::Read(value);
+        } else if (JsonMembers::NameIs(key, "Parameters")) {
+            model.Parameters = NetworkEntityModelFilterConverter::Read(value);
+        }
+    }
+    return model;
+}
+
+NetworkWidgetModel ReadWidget(const Json& json)
+{
+    JsonScalarForms::RequireObject(json, "widget");
+    NetworkWidgetModel model;
+    for (const auto& [key, value] : json.items()) {
+        if (JsonMembers::NameIs(key, "Children")) {
+            model.Children = ReadList<NetworkEntityModel>(value, "Children", ReadEntity);
+        }
+    }
+    return model;
+}
+
+Json WriteAttribute(const NetworkEntityModelAttribute& attribute)
+{
+    Json json = Json::object();
+    json["AttributeType"] = JsonEnumForms::WriteName(attribute.AttributeType);
+    json["ActionType"] = JsonEnumForms::WriteNumber(attribute.ActionType);
+    json["AttributeValue"] = AttributeValueConverter::Write(attribute.AttributeValue);
+    json["IsEnabled"] = attribute.IsEnabled;
+    json["IsExternal"] = attribute.IsExternal;
+    json["IsEditable"] = attribute.IsEditable;
+    return json;
+}
+
+Json WriteProperty(const NetworkEntityModelProperty& property)
+{
+    Json json = Json::object();
+    json["PropertyType"] = JsonEnumForms::WriteName(property.PropertyType);
+    auto& subProperties = json["SubProperties"] = Json::array();
+    for (const auto& sub : property.SubProperties) {
+        subProperties.push_back(WriteProperty(sub));
+    }
+    auto& attributes = json["Attributes"] = Json::array();
+    for (const auto& attribute : property.Attributes) {
+        attributes.push_back(WriteAttribute(attribute));
+    }
+    return json;
+}
+
+Json WriteEntity(const NetworkEntityModel& model)
+{
+    Json json = Json::object();
+    json["ControlType"] = ControlTypeConverter::Write(model.ControlType);
+    json["MacrotypeUid"] = model.MacrotypeUid;
+    if (model.Children && !model.Children->empty()) {
+        auto& children = json["Children"] = Json::array();
+        for (const auto& child : *model.Children) {
+            children.push_back(WriteEntity(child));
+        }
+    }
+    if (model.Properties) {
+        auto& properties = json["Properties"] = Json::array();
+        for (const auto& property : *model.Properties) {
+            properties.push_back(WriteProperty(property));
+        }
+    }
+    json["GridProps"] = GridPropsListConverter::Write(model.GridProps ? &*model.GridProps : nullptr);
+    if (model.Parameters && !model.Parameters->IsDefault()) {
+        json["Parameters"] = NetworkEntityModelFilterConverter::Write(&*model.Parameters);
+    }
+    json["ControlUid"] = model.ControlUid;
+    return json;
+}
+
+// Refuses nesting past the limit with one pass over the text, strings skipped.
+void CheckNesting(std::string_view text)
+{
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > SmallJsonConverter::MaxNestingDepth) {
+                throw JsonSerializationException("JSON nested deeper than " + std::to_string(SmallJsonConverter::MaxNestingDepth) +
+                                                 " levels");
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+Json ParseText(std::string_view text)
+{
+    auto inflated = Compressor::TryDecompressFromBase64(text);
+    if (!inflated.Refusal.empty()) {
+        throw JsonSerializationException("compressed JSON refused: " + inflated.Refusal);
+    }
+    const std::string_view source = inflated.Text ? std::string_view(*inflated.Text) : text;
+    CheckNesting(source);
+    try {
+        return Json::parse(source);
+    } catch (const Json::exception& error) {
+        throw JsonSerializationException(error.what());
+    }
+}
+
+template <class T, class Read>
+T Deserialize(std::string_view text, Read read)
+{
+    const Json json = ParseText(text);
+    try {
+        return read(json);
+    } catch (const Json::exception& error) {
+        throw JsonSerializationException(error.what());
+    }
+}
+
+template <class T, class Read>
+JsonReadResult<T> TryDeserialize(std::string_view text, Read read, std::string_view what)
+{
+    try {
+        return JsonReadResult<T>::Success(Deserialize<T>(text, read));
+    } catch (const JsonSerializationException& error) {
+        AppLogger::PrintError(std::string(what) + " JSON not read: " + error.what());
+        return JsonReadResult<T>::Failure(error.what());
+    }
+}
+
+} // namespace
+
+std::string SmallJsonConverter::ConvertToSmallJson(const NetworkWidgetModel& model)
+{
+    Json json = Json::object();
+    auto& children = json["Children"] = Json::array();
+    for (const auto& child : model.Children) {
+        children.push_back(WriteEntity(child));
+    }
+    return json.dump();
+}
+
+std::string SmallJsonConverter::ConvertToSmallJson(const NetworkEntityModel& model)
+{
+    return WriteEntity(model).dump();
+}
+
+NetworkWidgetModel SmallJsonConverter::DeserializeWidgetModel(std::string_view text)
+{
+    return Deserialize<NetworkWidgetModel>(text, ReadWidget);
+}
+
+NetworkEntityModel SmallJsonConverter::DeserializeEntityModel(std::string_view text)
+{
+    return Deserialize<NetworkEntityModel>(text, ReadEntity);
+}
+
+JsonReadResult<NetworkWidgetModel> SmallJsonConverter::TryDeserializeWidgetModel(std::string_view text)
+{
+    return TryDeserialize<NetworkWidgetModel>(text, ReadWidget, "Widget");
+}
+
+JsonReadResult<NetworkEntityModel> SmallJsonConverter::TryDeserializeEntityModel(std::string_view text)
+{
+    return TryDeserialize<NetworkEntityModel>(text, ReadEntity, "Control");
+}
+
+} // namespace PVA::Network
