@@ -34,11 +34,11 @@ engine::Task<std::optional<std::string>> LocalStorageService::GetStorageItem(std
     }
     auto& scheduler = *engine::Scheduler::Current();
     const auto timeout = state_->requestTimeout;
-    const auto deadline = scheduler.UnscaledTime() + timeout;
+    const auto deadline = scheduler.Clock().Now() + timeout;
     const std::weak_ptr<State> weak = state_;
     co_await engine::WaitUntil([&] {
         const auto state = weak.lock();
-        return !state || state->localBase64Storage.contains(id) || scheduler.UnscaledTime() >= deadline;
+        return !state || state->localBase64Storage.contains(id) || scheduler.Clock().Now() >= deadline;
     });
     const auto state = weak.lock();
     if (!state) {

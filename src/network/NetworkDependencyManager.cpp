@@ -100,9 +100,9 @@ engine::Task<bool> NetworkDependencyManager::WaitForDependency(NetworkDependency
 engine::Task<bool> NetworkDependencyManager::WaitForDependencies(std::vector<NetworkDependencyType> dependencies)
 {
     auto& scheduler = *engine::Scheduler::Current();
-    const engine::Duration deadline = scheduler.UnscaledTime() + waitTimeout_;
+    const engine::Duration deadline = scheduler.Clock().Now() + waitTimeout_;
     co_await engine::WaitUntil([&scheduler, &dependencies, deadline] {
-        return AllLoaded(dependencies) || scheduler.UnscaledTime() >= deadline;
+        return AllLoaded(dependencies) || scheduler.Clock().Now() >= deadline;
     });
     if (AllLoaded(dependencies)) {
         co_return true;
