@@ -1,10 +1,10 @@
 #include "network/converters/AttributeValueConverter.h"
 
-#include "model/json/JsonMembers.h"
 #include "model/values/ActionAttributeValue.h"
 #include "model/values/EmptyAttributeValue.h"
 #include "network/converters/GSizeConverter.h"
 #include "network/converters/JsonEnumForms.h"
+#include "network/converters/JsonKey.h"
 #include "network/converters/JsonScalarForms.h"
 #include "network/converters/JsonSerializationException.h"
 #include "network/converters/Vector2Converter.h"
@@ -27,7 +27,6 @@ using PVA::Core::Models::ActionAttributeValue;
 using PVA::Core::Models::AttributeValue;
 using PVA::Core::Models::DynamicValue;
 using PVA::Core::Models::EmptyAttributeValue;
-using PVA::Core::Models::JsonMembers;
 
 namespace {
 
@@ -214,15 +213,16 @@ std::shared_ptr<AttributeValue> AttributeValueConverter::Read(const Json& json)
     HolderKind kind = HolderKind::Plain;
     DynamicValue plain;
     PVA::Core::Models::ActionType actionType = PVA::Core::Models::ActionType::None;
-    for (const auto& [key, member] : json.items()) {
-        if (key == kTypeKey) {
+    for (const auto& [name, member] : json.items()) {
+        const JsonKey key(name);
+        if (name == kTypeKey) {
             if (!member.is_string()) {
                 throw JsonSerializationException("Unexpected token for $type");
             }
             kind = HolderKindOf(member.get_ref<const std::string&>());
-        } else if (JsonMembers::NameIs(key, "Value")) {
+        } else if (key.Is("Value")) {
             plain = FromPlainJson(member);
-        } else if (JsonMembers::NameIs(key, "ActionType")) {
+        } else if (key.Is("ActionType")) {
             actionType = JsonEnumForms::Read<PVA::Core::Models::ActionType>(member);
         }
     }

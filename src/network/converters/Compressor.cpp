@@ -17,10 +17,29 @@ namespace {
 
 constexpr std::uint8_t kGzipMagic0 = 0x1f;
 constexpr std::uint8_t kGzipMagic1 = 0x8b;
+constexpr std::string_view kGzipBase64Start = "H4s";
 
 bool StartsWithGzipMagic(const std::uint8_t* bytes, std::size_t size)
 {
     return size >= 2 && bytes[0] == kGzipMagic0 && bytes[1] == kGzipMagic1;
+}
+
+// The first Base64 digits, white space skipped as the decoder skips it, are kGzipBase64Start.
+bool StartsLikeGzipBase64(std::string_view text)
+{
+    std::size_t matched = 0;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            continue;
+        }
+        if (c != kGzipBase64Start[matched]) {
+            return false;
+        }
+        if (++matched == kGzipBase64Start.size()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Inflates one or more concatenated gzip members; the reason of a failure in `error`.
@@ -77,6 +96,11 @@ std::optional<std::string> Inflate(const std::vector<std::uint8_t>& input, std::
 
 Compressor::Result Compressor::TryDecompressFromBase64(std::string_view text)
 {
+    // The Base64 of every gzip stream begins with "H4s" (0x1f 0x8b 0x08); anything else is not
+    // decoded at all, which spares a copy of every plain JSON text.
+    if (!StartsLikeGzipBase64(text)) {
+        return {};
+    }
     const auto bytes = Core::StringExtend::TryDecodeBase64(text);
     if (!bytes || !StartsWithGzipMagic(bytes->data(), bytes->size())) {
         return {};

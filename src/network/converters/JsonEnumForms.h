@@ -2,7 +2,7 @@
 
 #include "foundation/utils/EnumTraits.h"
 #include "foundation/utils/EnumUtils.h"
-#include "model/json/JsonMembers.h"
+#include "network/converters/JsonKey.h"
 #include "network/converters/JsonSerializationException.h"
 
 #include <nlohmann/json.hpp>
@@ -41,8 +41,12 @@ public:
         }
         if (json.is_string()) {
             const auto& text = json.get_ref<const std::string&>();
+            if (const auto exact = MerrowinLab::EnumUtils::TryParse<E>(text)) {
+                return *exact;
+            }
+            const JsonKey key(text);
             for (const auto& member : MerrowinLab::EnumTraits<E>::Members) {
-                if (Core::Models::JsonMembers::NameIs(text, member.Name)) {
+                if (key.Is(member.Name)) {
                     return member.Value;
                 }
             }

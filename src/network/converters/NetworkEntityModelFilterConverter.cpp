@@ -1,14 +1,13 @@
 #include "network/converters/NetworkEntityModelFilterConverter.h"
 
-#include "model/json/JsonMembers.h"
 #include "network/converters/JsonEnumForms.h"
+#include "network/converters/JsonKey.h"
 #include "network/converters/JsonScalarForms.h"
 
 #include <string>
 
 namespace PVA::Network {
 
-using PVA::Core::Models::JsonMembers;
 
 nlohmann::ordered_json NetworkEntityModelFilterConverter::Write(const NetworkEntityModelFilter* filter)
 {
@@ -38,18 +37,19 @@ std::optional<NetworkEntityModelFilter> NetworkEntityModelFilterConverter::Read(
     }
     JsonScalarForms::RequireObject(json, "Parameters");
     NetworkEntityModelFilter filter;
-    for (const auto& [key, value] : json.items()) {
-        if (JsonMembers::NameIs(key, "Mode")) {
+    for (const auto& [name, value] : json.items()) {
+        const JsonKey key(name);
+        if (key.Is("Mode")) {
             filter.Mode = JsonEnumForms::Read<ControlFilterMode>(value);
-        } else if (JsonMembers::NameIs(key, "Type")) {
+        } else if (key.Is("Type")) {
             filter.Type = JsonEnumForms::Read<PVA::Core::Models::ControlFilterType>(value);
-        } else if (JsonMembers::NameIs(key, "TargetPanel")) {
+        } else if (key.Is("TargetPanel")) {
             filter.TargetPanel = JsonScalarForms::ReadOptionalText(value, "TargetPanel");
-        } else if (JsonMembers::NameIs(key, "TargetControl")) {
+        } else if (key.Is("TargetControl")) {
             filter.TargetControl = JsonScalarForms::ReadOptionalText(value, "TargetControl");
-        } else if (JsonMembers::NameIs(key, "PreviewImage")) {
+        } else if (key.Is("PreviewImage")) {
             filter.PreviewImage = JsonScalarForms::ReadOptionalText(value, "PreviewImage");
-        } else if (JsonMembers::NameIs(key, "IsEditable")) {
+        } else if (key.Is("IsEditable")) {
             filter.IsEditable = JsonScalarForms::ReadBool(value, "IsEditable");
         }
     }

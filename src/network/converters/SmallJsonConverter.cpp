@@ -1,13 +1,13 @@
 #include "network/converters/SmallJsonConverter.h"
 
 #include "foundation/logging/AppLogger.h"
-#include "model/json/JsonMembers.h"
 #include "network/converters/AttributeValueConverter.h"
 #include "network/converters/Compressor.h"
 #include "network/converters/ControlTypeConverter.h"
 #include "network/converters/GSizeConverter.h"
 #include "network/converters/GridPropsListConverter.h"
 #include "network/converters/JsonEnumForms.h"
+#include "network/converters/JsonKey.h"
 #include "network/converters/JsonScalarForms.h"
 #include "network/converters/JsonSerializationException.h"
 #include "network/converters/JsonTokenKind.h"
@@ -20,7 +20,6 @@ namespace PVA::Network {
 
 using Json = nlohmann::ordered_json;
 using MerrowinLab::Utils::AppLogger;
-using PVA::Core::Models::JsonMembers;
 using PVA::Core::Models::JsonReadResult;
 
 namespace {
@@ -56,18 +55,19 @@ NetworkEntityModelAttribute ReadAttribute(const Json& json)
 {
     JsonScalarForms::RequireObject(json, "Attributes");
     NetworkEntityModelAttribute attribute;
-    for (const auto& [key, value] : json.items()) {
-        if (JsonMembers::NameIs(key, "AttributeType")) {
+    for (const auto& [name, value] : json.items()) {
+        const JsonKey key(name);
+        if (key.Is("AttributeType")) {
             attribute.AttributeType = JsonEnumForms::Read<PVA::Core::Models::AttributeType>(value);
-        } else if (JsonMembers::NameIs(key, "ActionType")) {
+        } else if (key.Is("ActionType")) {
             attribute.ActionType = JsonEnumForms::Read<PVA::Core::Models::ActionType>(value);
-        } else if (JsonMembers::NameIs(key, "AttributeValue")) {
+        } else if (key.Is("AttributeValue")) {
             attribute.AttributeValue = AttributeValueConverter::Read(value);
-        } else if (JsonMembers::NameIs(key, "IsEnabled")) {
+        } else if (key.Is("IsEnabled")) {
             attribute.IsEnabled = JsonScalarForms::ReadBool(value, "IsEnabled");
-        } else if (JsonMembers::NameIs(key, "IsExternal")) {
+        } else if (key.Is("IsExternal")) {
             attribute.IsExternal = JsonScalarForms::ReadBool(value, "IsExternal");
-        } else if (JsonMembers::NameIs(key, "IsEditable")) {
+        } else if (key.Is("IsEditable")) {
             attribute.IsEditable = JsonScalarForms::ReadBool(value, "IsEditable");
         }
     }
@@ -78,12 +78,13 @@ NetworkEntityModelProperty ReadProperty(const Json& json)
 {
     JsonScalarForms::RequireObject(json, "Properties");
     NetworkEntityModelProperty property;
-    for (const auto& [key, value] : json.items()) {
-        if (JsonMembers::NameIs(key, "PropertyType")) {
+    for (const auto& [name, value] : json.items()) {
+        const JsonKey key(name);
+        if (key.Is("PropertyType")) {
             property.PropertyType = JsonEnumForms::Read<PVA::Core::Models::PropertyType>(value);
-        } else if (JsonMembers::NameIs(key, "SubProperties")) {
+        } else if (key.Is("SubProperties")) {
             property.SubProperties = ReadList<NetworkEntityModelProperty>(value, "SubProperties", ReadProperty);
-        } else if (JsonMembers::NameIs(key, "Attributes")) {
+        } else if (key.Is("Attributes")) {
             property.Attributes = ReadList<NetworkEntityModelAttribute>(value, "Attributes", ReadAttribute);
         }
     }
@@ -94,26 +95,27 @@ NetworkEntityModel ReadEntity(const Json& json)
 {
     JsonScalarForms::RequireObject(json, "Children");
     NetworkEntityModel model;
-    for (const auto& [key, value] : json.items()) {
-        if (JsonMembers::NameIs(key, "ControlUid")) {
+    for (const auto& [name, value] : json.items()) {
+        const JsonKey key(name);
+        if (key.Is("ControlUid")) {
             model.ControlUid = JsonScalarForms::ReadText(value, "ControlUid");
-        } else if (JsonMembers::NameIs(key, "ControlType")) {
+        } else if (key.Is("ControlType")) {
             model.ControlType = ControlTypeConverter::Read(value);
-        } else if (JsonMembers::NameIs(key, "MacrotypeUid")) {
+        } else if (key.Is("MacrotypeUid")) {
             model.MacrotypeUid = JsonScalarForms::ReadText(value, "MacrotypeUid");
-        } else if (JsonMembers::NameIs(key, "Position")) {
+        } else if (key.Is("Position")) {
             model.Position = Vector2Converter::Read(value);
-        } else if (JsonMembers::NameIs(key, "OuterSize")) {
+        } else if (key.Is("OuterSize")) {
             model.OuterSize = GSizeConverter::Read(value);
-        } else if (JsonMembers::NameIs(key, "InnerSize")) {
+        } else if (key.Is("InnerSize")) {
             model.InnerSize = GSizeConverter::Read(value);
-        } else if (JsonMembers::NameIs(key, "Children")) {
+        } else if (key.Is("Children")) {
             model.Children = ReadOptionalList<NetworkEntityModel>(value, "Children", ReadEntity);
-        } else if (JsonMembers::NameIs(key, "Properties")) {
+        } else if (key.Is("Properties")) {
             model.Properties = ReadOptionalList<NetworkEntityModelProperty>(value, "Properties", ReadProperty);
-        } else if (JsonMembers::NameIs(key, "GridProps")) {
+        } else if (key.Is("GridProps")) {
             model.GridProps = GridPropsListConverter::Read(value);
-        } else if (JsonMembers::NameIs(key, "Parameters")) {
+        } else if (key.Is("Parameters")) {
             model.Parameters = NetworkEntityModelFilterConverter::Read(value);
         }
     }
@@ -124,8 +126,9 @@ NetworkWidgetModel ReadWidget(const Json& json)
 {
     JsonScalarForms::RequireObject(json, "widget");
     NetworkWidgetModel model;
-    for (const auto& [key, value] : json.items()) {
-        if (JsonMembers::NameIs(key, "Children")) {
+    for (const auto& [name, value] : json.items()) {
+        const JsonKey key(name);
+        if (key.Is("Children")) {
             model.Children = ReadList<NetworkEntityModel>(value, "Children", ReadEntity);
         }
     }
