@@ -18,6 +18,11 @@ struct NetworkInstallerSettings {
     float PingTimeout = 0;
     float BluetoothPingTimeout = 0;
     std::string LocalPvwIp;
+    // Limits of the network client: the inflated size of a compressed layout text, and how long
+    // a wait for desktop data or a stored item lasts.
+    std::int32_t MaxInflatedJsonMegabytes = 64;
+    float DependencyWaitTimeout = 30;
+    float StorageRequestTimeout = 30;
 };
 
 } // namespace PVA::Installers
