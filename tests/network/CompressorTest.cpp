@@ -2,7 +2,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "foundation/text/StringExtend.h"
-#include "network/NetworkJsonTestKit.h"
+#include "network/NetworkTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,6 @@ namespace {
 
 using PVA::Core::StringExtend;
 using PVA::Network::Compressor;
-
-bool Logged(const engine::LogCapture& log, const std::string& part)
-{
-    const auto texts = log.Texts();
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
-}
 
 class CompressorTest : public ::testing::Test {
 protected:
@@ -39,15 +33,15 @@ TEST_F(CompressorTest, TextThatIsNoBase64GzipIsLeftAloneWithoutALogLine)
 TEST_F(CompressorTest, InflatesTheBase64OfGzipBytesIncludingConcatenatedMembers)
 {
     const std::string text = "{\"Children\":[]}";
-    EXPECT_EQ(Compressor::TryDecompressFromBase64(StringExtend::ToBase64(NetworkJsonTestKit::Gzip(text))).Text, text);
+    EXPECT_EQ(Compressor::TryDecompressFromBase64(StringExtend::ToBase64(NetworkTestKit::Gzip(text))).Text, text);
 
-    const auto twoMembers = NetworkJsonTestKit::Gzip("{\"Chil") + NetworkJsonTestKit::Gzip("dren\":[]}");
+    const auto twoMembers = NetworkTestKit::Gzip("{\"Chil") + NetworkTestKit::Gzip("dren\":[]}");
     EXPECT_EQ(Compressor::TryDecompressFromBase64(StringExtend::ToBase64(twoMembers)).Text, text);
 }
 
 TEST_F(CompressorTest, CorruptTruncatedOrTrailedStreamsAreRefusedWithALogLine)
 {
-    const auto gzip = NetworkJsonTestKit::Gzip(std::string(5000, 'x'));
+    const auto gzip = NetworkTestKit::Gzip(std::string(5000, 'x'));
     std::string corrupt = gzip;
     corrupt[12] = static_cast<char>(corrupt[12] ^ 0x55);
     corrupt[13] = static_cast<char>(corrupt[13] ^ 0x55);
@@ -57,21 +51,21 @@ TEST_F(CompressorTest, CorruptTruncatedOrTrailedStreamsAreRefusedWithALogLine)
         const auto result = Compressor::TryDecompressFromBase64(StringExtend::ToBase64(bytes));
         EXPECT_FALSE(result.Text);
         EXPECT_FALSE(result.Refusal.empty());
-        EXPECT_TRUE(Logged(log, "Compressed JSON refused"));
+        EXPECT_TRUE(NetworkTestKit::Logged(log, "Compressed JSON refused"));
     }
 }
 
 TEST_F(CompressorTest, AStreamInflatingPastTheLimitIsRefused)
 {
     Compressor::SetMaxInflatedBytes(1000);
-    const auto atLimit = StringExtend::ToBase64(NetworkJsonTestKit::Gzip(std::string(1000, 'a')));
+    const auto atLimit = StringExtend::ToBase64(NetworkTestKit::Gzip(std::string(1000, 'a')));
     EXPECT_EQ(Compressor::TryDecompressFromBase64(atLimit).Text->size(), 1000u);
 
-    const auto bomb = StringExtend::ToBase64(NetworkJsonTestKit::Gzip(std::string(1'000'000, 'a')));
+    const auto bomb = StringExtend::ToBase64(NetworkTestKit::Gzip(std::string(1'000'000, 'a')));
     const auto result = Compressor::TryDecompressFromBase64(bomb);
     EXPECT_FALSE(result.Text);
     EXPECT_NE(result.Refusal.find("1000 bytes"), std::string::npos);
-    EXPECT_TRUE(Logged(log, "inflates past 1000 bytes"));
+    EXPECT_TRUE(NetworkTestKit::Logged(log, "inflates past 1000 bytes"));
 }
 
 TEST_F(CompressorTest, CompressingGivesThePlainText)

@@ -4,6 +4,7 @@
 #include "engine/loop/CancellationSource.h"
 #include "engine/loop/Scheduler.h"
 #include "network/IStorageItemRequests.h"
+#include "network/NetworkTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,6 @@ protected:
     {
         clock.Advance(time);
         scheduler.RunFrame();
-    }
-
-    bool Logged(const std::string& part) const
-    {
-        const auto texts = log.Texts();
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
     }
 
     engine::ManualClock clock;
@@ -90,7 +85,7 @@ TEST_F(LocalStorageServiceTest, AnUnansweredRequestTimesOutAndALaterCallAsksAgai
     Run(1s);
     ASSERT_TRUE(item.IsDone());
     EXPECT_FALSE(item.Result());
-    EXPECT_TRUE(Logged("Storage item lost did not arrive within 10000 milliseconds"));
+    EXPECT_TRUE(NetworkTestKit::Logged(log, "Storage item lost did not arrive within 10000 milliseconds"));
 
     auto again = service.GetStorageItem("lost");
     EXPECT_EQ(requests.ids, (std::vector<std::string>{"lost", "lost"}));
@@ -105,7 +100,7 @@ TEST_F(LocalStorageServiceTest, WithoutADesktopLinkAMissingItemIsNoneAtOnce)
     auto item = service.GetStorageItem("icon");
     ASSERT_TRUE(item.IsDone());
     EXPECT_FALSE(item.Result());
-    EXPECT_TRUE(Logged("no desktop link"));
+    EXPECT_TRUE(NetworkTestKit::Logged(log, "no desktop link"));
 }
 
 TEST_F(LocalStorageServiceTest, ApplicationIconsSkipTheCallbackForAnEmptyHashOrACancelledToken)

@@ -4,7 +4,7 @@
 #include "foundation/text/StringExtend.h"
 #include "model/values/ActionAttributeValue.h"
 #include "model/values/EmptyAttributeValue.h"
-#include "network/NetworkJsonTestKit.h"
+#include "network/NetworkTestKit.h"
 #include "network/converters/Compressor.h"
 #include "network/converters/JsonSerializationException.h"
 
@@ -23,12 +23,6 @@ using PVA::Network::NetworkEntityModelFilter;
 using PVA::Network::NetworkWidgetModel;
 using PVA::Network::SmallJsonConverter;
 
-bool Logged(const engine::LogCapture& log, const std::string& part)
-{
-    const auto texts = log.Texts();
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
-}
-
 NetworkEntityModel Entity(const std::string& json)
 {
     return SmallJsonConverter::DeserializeEntityModel(json);
@@ -43,7 +37,7 @@ std::string Placement(const NetworkEntityModel& model, std::size_t slot)
 // The desktop's form of a widget: every record kind, older names and forms, keys in other cases.
 class DesktopWidgetTest : public ::testing::Test {
 protected:
-    NetworkWidgetModel widget = SmallJsonConverter::DeserializeWidgetModel(NetworkJsonTestKit::Fixture("widget-desktop.json"));
+    NetworkWidgetModel widget = SmallJsonConverter::DeserializeWidgetModel(NetworkTestKit::Fixture("widget-desktop.json"));
     NetworkEntityModel& main = widget.Children.at(0);
     NetworkEntityModel& child(std::size_t i) { return main.Children->at(i); }
 };
@@ -114,7 +108,7 @@ TEST_F(DesktopWidgetTest, ReadsTheTreeNodeByNode)
 
 TEST_F(DesktopWidgetTest, PlainAndGzipBase64InputGiveTheSameModel)
 {
-    const auto compressed = SmallJsonConverter::DeserializeWidgetModel(NetworkJsonTestKit::Fixture("widget-desktop.json.gz.b64"));
+    const auto compressed = SmallJsonConverter::DeserializeWidgetModel(NetworkTestKit::Fixture("widget-desktop.json.gz.b64"));
     EXPECT_EQ(SmallJsonConverter::ConvertToSmallJson(compressed), SmallJsonConverter::ConvertToSmallJson(widget));
     ASSERT_EQ(compressed.Children.at(0).Children->size(), 4u);
     EXPECT_EQ(compressed.Children.at(0).Children->at(3).Position, (engine::Vector2{0, 5}));
@@ -123,7 +117,7 @@ TEST_F(DesktopWidgetTest, PlainAndGzipBase64InputGiveTheSameModel)
 TEST_F(DesktopWidgetTest, WritesTheGoldenCompactForm)
 {
     const auto written = SmallJsonConverter::ConvertToSmallJson(widget);
-    EXPECT_EQ(written, NetworkJsonTestKit::Fixture("widget-written.json"));
+    EXPECT_EQ(written, NetworkTestKit::Fixture("widget-written.json"));
     // Our own output reads back to itself.
     EXPECT_EQ(SmallJsonConverter::ConvertToSmallJson(SmallJsonConverter::DeserializeWidgetModel(written)), written);
 }
@@ -161,7 +155,7 @@ TEST(SmallJsonWriteTest, PlacementsTakeTheirCompactForms)
 TEST(SmallJsonWriteTest, AttributeValuesOfDerivedKindsNameTheirKind)
 {
     NetworkEntityModel model;
-    model.Properties.emplace(1);
+    model.Properties = std::vector<PVA::Network::NetworkEntityModelProperty>(1);
     auto& property = model.Properties->front();
     property.PropertyType = PropertyType::Action;
     property.Attributes.resize(2);
@@ -225,11 +219,11 @@ TEST(SmallJsonReadLogTest, UnexpectedPlacementTokensAreLoggedByKind)
     engine::LogCapture log;
     const auto model = Entity(R"({"GridProps":[5]})");
     EXPECT_TRUE(model.GridProps->empty());
-    EXPECT_TRUE(Logged(log, "Unexpected token: Integer"));
+    EXPECT_TRUE(NetworkTestKit::Logged(log, "Unexpected token: Integer"));
 
     log.Clear();
     Entity(R"({"GridProps":"x"})");
-    EXPECT_TRUE(Logged(log, "Expected StartArray token, but got: String"));
+    EXPECT_TRUE(NetworkTestKit::Logged(log, "Expected StartArray token, but got: String"));
 }
 
 TEST(SmallJsonReadLogTest, ControlTypeNamesOfEveryForm)
@@ -253,10 +247,10 @@ TEST(SmallJsonReadLogTest, AnEmptyWidgetAndFailuresThroughTheTryForm)
     engine::LogCapture log;
     const auto failed = SmallJsonConverter::TryDeserializeWidgetModel(R"({"Children":[{"ControlType":true}]})");
     EXPECT_FALSE(failed.Ok());
-    EXPECT_TRUE(Logged(log, "Widget JSON not read"));
+    EXPECT_TRUE(NetworkTestKit::Logged(log, "Widget JSON not read"));
 
     PVA::Network::Compressor::SetMaxInflatedBytes(100);
-    const auto big = PVA::Core::StringExtend::ToBase64(NetworkJsonTestKit::Gzip(R"({"Children":[)" + std::string(200, ' ') + "]}"));
+    const auto big = PVA::Core::StringExtend::ToBase64(NetworkTestKit::Gzip(R"({"Children":[)" + std::string(200, ' ') + "]}"));
     const auto refused = SmallJsonConverter::TryDeserializeWidgetModel(big);
     PVA::Network::Compressor::SetMaxInflatedBytes(PVA::Network::Compressor::DefaultMaxInflatedBytes);
     EXPECT_FALSE(refused.Ok());

@@ -2,7 +2,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "foundation/text/StringExtend.h"
-#include "network/NetworkJsonTestKit.h"
+#include "network/NetworkTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ private:
 // (run under AddressSanitizer by the sanitizer build).
 TEST(SmallJsonFuzzTest, MutatedSamplesDecodeOrAreRefusedWithALogLine)
 {
-    const auto plain = NetworkJsonTestKit::Fixture("widget-desktop.json");
+    const auto plain = NetworkTestKit::Fixture("widget-desktop.json");
     const auto before = SmallJsonConverter::ConvertToSmallJson(SmallJsonConverter::DeserializeWidgetModel(plain));
     Mutator mutator(18);
     engine::LogCapture log;
@@ -62,8 +62,8 @@ TEST(SmallJsonFuzzTest, MutatedSamplesDecodeOrAreRefusedWithALogLine)
         switch (i % 3) {
         case 0: text = mutator.Mutate(plain); break;
         // Damage to the compressed bytes, and to their Base64 text.
-        case 1: text = PVA::Core::StringExtend::ToBase64(mutator.Mutate(NetworkJsonTestKit::Gzip(mutator.Mutate(plain)))); break;
-        default: text = mutator.Mutate(PVA::Core::StringExtend::ToBase64(NetworkJsonTestKit::Gzip(plain))); break;
+        case 1: text = PVA::Core::StringExtend::ToBase64(mutator.Mutate(NetworkTestKit::Gzip(mutator.Mutate(plain)))); break;
+        default: text = mutator.Mutate(PVA::Core::StringExtend::ToBase64(NetworkTestKit::Gzip(plain))); break;
         }
         log.Clear();
         const auto result = SmallJsonConverter::TryDeserializeWidgetModel(text);

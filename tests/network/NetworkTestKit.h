@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/log/LogCapture.h"
+
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace NetworkJsonTestKit {
+namespace NetworkTestKit {
 
 inline std::string Fixture(const std::string& name)
 {
@@ -23,6 +26,13 @@ inline std::string Fixture(const std::string& name)
         content.pop_back();
     }
     return content;
+}
+
+// Whether a captured log line contains the text.
+inline bool Logged(const engine::LogCapture& log, const std::string& part)
+{
+    const auto texts = log.Texts();
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
 // The gzip bytes of the text, as the desktop compresses it.
@@ -46,4 +56,4 @@ inline std::string Gzip(std::string_view text)
     return out;
 }
 
-} // namespace NetworkJsonTestKit
+} // namespace NetworkTestKit
