@@ -136,6 +136,18 @@ void BM_BareParse(benchmark::State& state)
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 
+// The same with the insertion-ordered objects the decoder reads through.
+void BM_BareParseOrdered(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const auto& text : Plain()) {
+            benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+        }
+    }
+    Report(state, Plain());
+}
+BENCHMARK(BM_BareParseOrdered)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeLayoutJson(benchmark::State& state)
 {
     for (auto _ : state) {
