@@ -124,20 +124,17 @@ void Report(benchmark::State& state, const std::vector<std::string>& texts)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-// Baselines: the JSON library's DOM parse of the same texts, nothing read from it; with plain
-// objects, and with the insertion-ordered objects the decoder reads through.
-template <class JsonT>
+// Baseline: the JSON library's DOM parse of the same texts, nothing read from it.
 void BM_BareParse(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const auto& text : Plain()) {
-            benchmark::DoNotOptimize(JsonT::parse(text));
+            benchmark::DoNotOptimize(nlohmann::json::parse(text));
         }
     }
     Report(state, Plain());
 }
-BENCHMARK_TEMPLATE(BM_BareParse, nlohmann::json)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_BareParse, nlohmann::ordered_json)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeLayoutJson(benchmark::State& state)
 {

@@ -23,6 +23,7 @@
 namespace PVA::Network {
 
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 using PVA::Core::Models::ActionAttributeValue;
 using PVA::Core::Models::AttributeValue;
 using PVA::Core::Models::DynamicValue;
@@ -78,9 +79,9 @@ bool IsPlainListType(std::string_view typeName)
     });
 }
 
-DynamicValue FromArray(const Json& value)
+DynamicValue FromArray(const ReadJson& value)
 {
-    if (std::all_of(value.begin(), value.end(), [](const Json& each) { return each.is_number(); })) {
+    if (std::all_of(value.begin(), value.end(), [](const ReadJson& each) { return each.is_number(); })) {
         std::vector<float> numbers;
         numbers.reserve(value.size());
         for (const auto& each : value) {
@@ -97,10 +98,10 @@ DynamicValue FromArray(const Json& value)
 }
 
 // A list written with its type: {"$type": "...List`1[[System.String, ...]]", "$values": [...]}.
-DynamicValue FromTypedObject(const Json& value)
+DynamicValue FromTypedObject(const ReadJson& value)
 {
-    const Json* type = nullptr;
-    const Json* values = nullptr;
+    const ReadJson* type = nullptr;
+    const ReadJson* values = nullptr;
     for (const auto& [key, member] : value.items()) {
         if (key == kTypeKey) {
             type = &member;
@@ -118,28 +119,28 @@ DynamicValue FromTypedObject(const Json& value)
     return FromArray(*values);
 }
 
-DynamicValue FromPlainJson(const Json& value)
+DynamicValue FromPlainJson(const ReadJson& value)
 {
     switch (value.type()) {
-    case Json::value_t::string: return DynamicValue(value.get<std::string>());
-    case Json::value_t::boolean: return DynamicValue(value.get<bool>());
-    case Json::value_t::number_integer: {
+    case ReadJson::value_t::string: return DynamicValue(value.get<std::string>());
+    case ReadJson::value_t::boolean: return DynamicValue(value.get<bool>());
+    case ReadJson::value_t::number_integer: {
         const auto number = value.get<std::int64_t>();
         if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()) {
             return DynamicValue(static_cast<std::int32_t>(number));
         }
         return DynamicValue(value.get<float>());
     }
-    case Json::value_t::number_unsigned: {
+    case ReadJson::value_t::number_unsigned: {
         const auto number = value.get<std::uint64_t>();
         if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
             return DynamicValue(static_cast<std::int32_t>(number));
         }
         return DynamicValue(value.get<float>());
     }
-    case Json::value_t::number_float: return DynamicValue(value.get<float>());
-    case Json::value_t::array: return FromArray(value);
-    case Json::value_t::object: return FromTypedObject(value);
+    case ReadJson::value_t::number_float: return DynamicValue(value.get<float>());
+    case ReadJson::value_t::array: return FromArray(value);
+    case ReadJson::value_t::object: return FromTypedObject(value);
     default: return {};
     }
 }
@@ -204,7 +205,7 @@ Json AttributeValueConverter::Write(const std::shared_ptr<AttributeValue>& value
     return json;
 }
 
-std::shared_ptr<AttributeValue> AttributeValueConverter::Read(const Json& json)
+std::shared_ptr<AttributeValue> AttributeValueConverter::Read(const ReadJson& json)
 {
     if (json.is_null()) {
         return nullptr;

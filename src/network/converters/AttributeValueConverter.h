@@ -15,7 +15,7 @@ public:
     static nlohmann::ordered_json Write(const std::shared_ptr<PVA::Core::Models::AttributeValue>& value);
     // Null gives null. A "$type" naming anything but the attribute value kinds (or, for "Value",
     // a list of plain values) throws JsonSerializationException, as does any non-object form.
-    static std::shared_ptr<PVA::Core::Models::AttributeValue> Read(const nlohmann::ordered_json& json);
+    static std::shared_ptr<PVA::Core::Models::AttributeValue> Read(const nlohmann::json& json);
 };
 
 } // namespace PVA::Network

@@ -12,7 +12,7 @@ nlohmann::ordered_json ControlTypeConverter::Write(ControlType value)
     return JsonEnumForms::WriteName(value);
 }
 
-ControlType ControlTypeConverter::Read(const nlohmann::ordered_json& json)
+ControlType ControlTypeConverter::Read(const nlohmann::json& json)
 {
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();

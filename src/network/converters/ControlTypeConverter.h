@@ -13,7 +13,7 @@ class ControlTypeConverter {
 public:
     static nlohmann::ordered_json Write(PVA::Core::Models::ControlType value);
     // Throws JsonSerializationException for a name that matches no member and for other tokens.
-    static PVA::Core::Models::ControlType Read(const nlohmann::ordered_json& json);
+    static PVA::Core::Models::ControlType Read(const nlohmann::json& json);
 };
 
 } // namespace PVA::Network

@@ -25,7 +25,7 @@ nlohmann::ordered_json GridPropsListConverter::Write(const List* list)
     return json;
 }
 
-GridPropsListConverter::List GridPropsListConverter::Read(const nlohmann::ordered_json& json)
+GridPropsListConverter::List GridPropsListConverter::Read(const nlohmann::json& json)
 {
     if (!json.is_array()) {
         AppLogger::PrintError("Expected StartArray token, but got: " + std::string(JsonTokenKind::Name(json)));
@@ -37,7 +37,8 @@ GridPropsListConverter::List GridPropsListConverter::Read(const nlohmann::ordere
         if (element.is_null() || (element.is_number_integer() && element.get<std::int64_t>() == 0)) {
             list.push_back(nullptr);
         } else if (element.is_object()) {
-            auto entry = ControlPositionData::FromJson(element);
+            // The placement reader takes insertion-ordered objects; these are small.
+            auto entry = ControlPositionData::FromJson(nlohmann::ordered_json(element));
             if (!entry.Ok()) {
                 throw JsonSerializationException(entry.Error);
             }

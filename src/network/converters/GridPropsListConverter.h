@@ -20,7 +20,7 @@ public:
     // 0 and null give an absent entry, an object a placement; other elements are logged and
     // skipped. A value that is no array is logged and gives two fresh entries. A placement whose
     // members have the wrong form throws JsonSerializationException.
-    static List Read(const nlohmann::ordered_json& json);
+    static List Read(const nlohmann::json& json);
 };
 
 } // namespace PVA::Network

@@ -34,7 +34,7 @@ public:
 
     // Throws JsonSerializationException for a name that matches no member and for any other token.
     template <MerrowinLab::ReflectedEnum E>
-    static E Read(const nlohmann::ordered_json& json)
+    static E Read(const nlohmann::json& json)
     {
         if (json.is_number_integer()) {
             return static_cast<E>(json.get<std::underlying_type_t<E>>());

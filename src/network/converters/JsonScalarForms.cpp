@@ -7,14 +7,14 @@ namespace PVA::Network {
 
 namespace {
 
-[[noreturn]] void Unexpected(const nlohmann::ordered_json& json, std::string_view key)
+[[noreturn]] void Unexpected(const nlohmann::json& json, std::string_view key)
 {
     throw JsonSerializationException("Unexpected token for " + std::string(key) + ": " + std::string(JsonTokenKind::Name(json)));
 }
 
 } // namespace
 
-bool JsonScalarForms::ReadBool(const nlohmann::ordered_json& json, std::string_view key)
+bool JsonScalarForms::ReadBool(const nlohmann::json& json, std::string_view key)
 {
     if (!json.is_boolean()) {
         Unexpected(json, key);
@@ -22,12 +22,12 @@ bool JsonScalarForms::ReadBool(const nlohmann::ordered_json& json, std::string_v
     return json.get<bool>();
 }
 
-std::string JsonScalarForms::ReadText(const nlohmann::ordered_json& json, std::string_view key)
+std::string JsonScalarForms::ReadText(const nlohmann::json& json, std::string_view key)
 {
     return ReadOptionalText(json, key).value_or(std::string());
 }
 
-std::optional<std::string> JsonScalarForms::ReadOptionalText(const nlohmann::ordered_json& json, std::string_view key)
+std::optional<std::string> JsonScalarForms::ReadOptionalText(const nlohmann::json& json, std::string_view key)
 {
     if (json.is_null()) {
         return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<std::string> JsonScalarForms::ReadOptionalText(const nlohmann::ord
     return json.get<std::string>();
 }
 
-void JsonScalarForms::RequireObject(const nlohmann::ordered_json& json, std::string_view key)
+void JsonScalarForms::RequireObject(const nlohmann::json& json, std::string_view key)
 {
     if (!json.is_object()) {
         Unexpected(json, key);

@@ -12,13 +12,13 @@ namespace PVA::Network {
 // another kind.
 class JsonScalarForms {
 public:
-    static bool ReadBool(const nlohmann::ordered_json& json, std::string_view key);
+    static bool ReadBool(const nlohmann::json& json, std::string_view key);
     // Null gives the empty text.
-    static std::string ReadText(const nlohmann::ordered_json& json, std::string_view key);
+    static std::string ReadText(const nlohmann::json& json, std::string_view key);
     // Null gives none.
-    static std::optional<std::string> ReadOptionalText(const nlohmann::ordered_json& json, std::string_view key);
+    static std::optional<std::string> ReadOptionalText(const nlohmann::json& json, std::string_view key);
     // Throws for anything but an object or null.
-    static void RequireObject(const nlohmann::ordered_json& json, std::string_view key);
+    static void RequireObject(const nlohmann::json& json, std::string_view key);
 };
 
 } // namespace PVA::Network

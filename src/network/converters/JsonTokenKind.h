@@ -9,7 +9,7 @@ namespace PVA::Network {
 // The token kind names the desktop's JSON reader logs ("Integer", "String", "StartArray", ...).
 class JsonTokenKind {
 public:
-    static std::string_view Name(const nlohmann::ordered_json& json);
+    static std::string_view Name(const nlohmann::json& json);
 };
 
 } // namespace PVA::Network

@@ -30,7 +30,7 @@ nlohmann::ordered_json NetworkEntityModelFilterConverter::Write(const NetworkEnt
     return json;
 }
 
-std::optional<NetworkEntityModelFilter> NetworkEntityModelFilterConverter::Read(const nlohmann::ordered_json& json)
+std::optional<NetworkEntityModelFilter> NetworkEntityModelFilterConverter::Read(const nlohmann::json& json)
 {
     if (json.is_null()) {
         return std::nullopt;

@@ -14,7 +14,7 @@ public:
     static nlohmann::ordered_json Write(const NetworkEntityModelFilter* filter);
     // Members in any letter case, others skipped; null gives none. Throws
     // JsonSerializationException for any other form.
-    static std::optional<NetworkEntityModelFilter> Read(const nlohmann::ordered_json& json);
+    static std::optional<NetworkEntityModelFilter> Read(const nlohmann::json& json);
 };
 
 } // namespace PVA::Network

@@ -19,6 +19,7 @@
 namespace PVA::Network {
 
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 using MerrowinLab::Utils::AppLogger;
 using PVA::Core::Models::JsonReadResult;
 
@@ -26,7 +27,7 @@ namespace {
 
 // Reads an array member element by element; null gives an empty list.
 template <class T, class ReadOne>
-std::vector<T> ReadList(const Json& json, std::string_view key, ReadOne readOne)
+std::vector<T> ReadList(const ReadJson& json, std::string_view key, ReadOne readOne)
 {
     std::vector<T> list;
     if (json.is_null()) {
@@ -43,7 +44,7 @@ std::vector<T> ReadList(const Json& json, std::string_view key, ReadOne readOne)
 }
 
 template <class T, class ReadOne>
-std::optional<std::vector<T>> ReadOptionalList(const Json& json, std::string_view key, ReadOne readOne)
+std::optional<std::vector<T>> ReadOptionalList(const ReadJson& json, std::string_view key, ReadOne readOne)
 {
     if (json.is_null()) {
         return std::nullopt;
@@ -51,7 +52,7 @@ std::optional<std::vector<T>> ReadOptionalList(const Json& json, std::string_vie
     return ReadList<T>(json, key, readOne);
 }
 
-NetworkEntityModelAttribute ReadAttribute(const Json& json)
+NetworkEntityModelAttribute ReadAttribute(const ReadJson& json)
 {
     JsonScalarForms::RequireObject(json, "Attributes");
     NetworkEntityModelAttribute attribute;
@@ -74,7 +75,7 @@ NetworkEntityModelAttribute ReadAttribute(const Json& json)
     return attribute;
 }
 
-NetworkEntityModelProperty ReadProperty(const Json& json)
+NetworkEntityModelProperty ReadProperty(const ReadJson& json)
 {
     JsonScalarForms::RequireObject(json, "Properties");
     NetworkEntityModelProperty property;
@@ -91,7 +92,7 @@ NetworkEntityModelProperty ReadProperty(const Json& json)
     return property;
 }
 
-NetworkEntityModel ReadEntity(const Json& json)
+NetworkEntityModel ReadEntity(const ReadJson& json)
 {
     JsonScalarForms::RequireObject(json, "Children");
     NetworkEntityModel model;
@@ -122,7 +123,7 @@ NetworkEntityModel ReadEntity(const Json& json)
     return model;
 }
 
-NetworkWidgetModel ReadWidget(const Json& json)
+NetworkWidgetModel ReadWidget(const ReadJson& json)
 {
     JsonScalarForms::RequireObject(json, "widget");
     NetworkWidgetModel model;
@@ -213,7 +214,7 @@ void CheckNesting(std::string_view text)
     }
 }
 
-Json ParseText(std::string_view text)
+ReadJson ParseText(std::string_view text)
 {
     auto inflated = Compressor::TryDecompressFromBase64(text);
     if (!inflated.Refusal.empty()) {
@@ -222,8 +223,8 @@ Json ParseText(std::string_view text)
     const std::string_view source = inflated.Text ? std::string_view(*inflated.Text) : text;
     CheckNesting(source);
     try {
-        return Json::parse(source);
-    } catch (const Json::exception& error) {
+        return ReadJson::parse(source);
+    } catch (const ReadJson::exception& error) {
         throw JsonSerializationException(error.what());
     }
 }
@@ -231,10 +232,10 @@ Json ParseText(std::string_view text)
 template <class T, class Read>
 T Deserialize(std::string_view text, Read read)
 {
-    const Json json = ParseText(text);
+    const ReadJson json = ParseText(text);
     try {
         return read(json);
-    } catch (const Json::exception& error) {
+    } catch (const ReadJson::exception& error) {
         throw JsonSerializationException(error.what());
     }
 }
