@@ -1,21 +1,30 @@
 #pragma once
 
+#include "engine/loop/CancellationToken.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Task.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 #include "foundation/controllers/Singleton.h"
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace PVA::Network {
 
+class IStorageItemRequests;
+
 // Images the desktop stores for the app (application icons, clipboard images, image
-// attributes), kept as base64 text by id for the rest of the app's life. Main thread only.
+// attributes), kept as base64 text by id for the rest of the app's life; a missing one is asked
+// of the desktop once however many callers wait for it. Main thread only.
 class LocalStorageService : public Core::Controllers::Singleton<LocalStorageService> {
 public:
-    // A picture made from a stored item; its owner gives the texture back to the texture pool.
+    // A picture made from a stored item; its owner gives the texture back with ReturnStorageTexture.
     struct CachedSpriteResult {
         std::string Hash;
         std::string Base64;
@@ -23,17 +32,44 @@ public:
         std::shared_ptr<engine::Texture> Texture;
     };
 
-    LocalStorageService() = default;
+    // How long a caller waits for the desktop's answer, a setting.
+    static constexpr engine::Duration DefaultRequestTimeout = std::chrono::seconds(30);
 
-    // Stores or replaces the text under the id.
+    LocalStorageService();
+
+    // Where requests go; none while no desktop link exists (then a missing item gives none).
+    // The requester outlives its registration: it unregisters itself with nullptr.
+    void SetRequests(IStorageItemRequests* requests) { requests_ = requests; }
+    engine::Duration RequestTimeout() const { return state_->requestTimeout; }
+    void SetRequestTimeout(engine::Duration timeout) { state_->requestTimeout = timeout; }
+
+    // Stores or replaces the text under the id; its waiters finish.
     void AddBase64StorageItem(const std::string& id, std::string base64Value);
+    // The stored text, asked of the desktop when absent. None, with an error log line, when the
+    // answer does not come within the request time-out or no desktop link exists; a later call
+    // asks again.
+    engine::Task<std::optional<std::string>> GetStorageItem(std::string id);
+    engine::Task<std::optional<CachedSpriteResult>> GetStorageItemAsSprite(std::string id);
     // From the stored text only, without asking the desktop; none when the id is not stored.
     std::optional<CachedSpriteResult> GetStorageItemFromCacheAsSprite(const std::string& id) const;
     // Text that is not a PNG or JPEG in base64 gives the pool's 2 x 2 texture and a sprite of it.
     static CachedSpriteResult CreateSpriteFromBase64(const std::string& hash, const std::string& base64string);
+    static void ReturnStorageTexture(const CachedSpriteResult& cache);
+    // The icon's sprite, given to the callback too; none (and no callback) for an empty hash, a
+    // cancelled token or an item that does not arrive.
+    engine::Task<std::shared_ptr<engine::Sprite>> GetApplicationIcon(engine::CancellationToken token, std::string hash,
+                                                                     std::function<void(std::shared_ptr<engine::Sprite>)> callback);
 
 private:
-    std::map<std::string, std::string, std::less<>> _localBase64Storage;
+    // Shared with waiting tasks, which outlive the service when it goes first.
+    struct State {
+        std::map<std::string, std::string, std::less<>> localBase64Storage;
+        std::set<std::string, std::less<>> pendingRequests;
+        engine::Duration requestTimeout = DefaultRequestTimeout;
+    };
+
+    std::shared_ptr<State> state_;
+    IStorageItemRequests* requests_ = nullptr;
 };
 
 } // namespace PVA::Network

@@ -33,6 +33,8 @@
 #include "model/presets/ControlPresetsProvider.h"
 #include "network/HttpsLogService.h"
 #include "network/LocalStorageService.h"
+#include "network/NetworkDependencyManager.h"
+#include "network/converters/Compressor.h"
 #include "editor/controllers/AttributeController.h"
 #include "network/FromNetworkPropertyChanger.h"
 #include "presentation/AssetDataFileManager.h"
@@ -55,6 +57,11 @@ namespace {
 
 using Core::Services::PreloaderType;
 using Core::Services::PreloaderView;
+
+engine::Duration Seconds(float seconds)
+{
+    return std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(seconds));
+}
 
 // Each kind over its own view; the time-out is the desktop wait of the network settings.
 template <class Kind>
@@ -143,7 +150,18 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Services::ToggleAttributeService>().To<Core::Services::ToggleAttributeService>().AsSingle();
     container.Bind<Core::Services::TaskService>().AsTransient().NonLazy();
     container.Bind<GUI::AssetDataFileManager>().AsSingle().NonLazy();
-    container.Bind<Network::LocalStorageService>().AsSingle().NonLazy();
+    // Built at start, so the network client's limits are applied there too.
+    container.Bind<Network::LocalStorageService>()
+        .FromMethod<Network::LocalStorageService>([](engine::Container& c) {
+            const auto& settings = c.Resolve<NetworkInstallerSettings>();
+            Network::Compressor::SetMaxInflatedBytes(static_cast<std::size_t>(settings.MaxInflatedJsonMegabytes) * 1024u * 1024u);
+            Network::NetworkDependencyManager::SetWaitTimeout(Seconds(settings.DependencyWaitTimeout));
+            auto service = std::make_shared<Network::LocalStorageService>();
+            service->SetRequestTimeout(Seconds(settings.StorageRequestTimeout));
+            return service;
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GUI::SettingsMenu>()
         .FromMethod<GUI::SettingsMenu>(
             [](engine::Container& c) { return std::make_shared<GUI::SettingsMenu>(c.Resolve<engine::SaveFileStore>()); })

@@ -77,6 +77,9 @@ NetworkInstallerSettings ReadNetwork(const SettingsReader& in)
     PVA_READ(BluetoothPingTimeout, Float);
     PVA_READ(LocalPvwIp, Text);
     PVA_READ(ProductWebApiHost, Text);
+    PVA_READ(MaxInflatedJsonMegabytes, Int);
+    PVA_READ(DependencyWaitTimeout, Float);
+    PVA_READ(StorageRequestTimeout, Float);
     return out;
 }
 

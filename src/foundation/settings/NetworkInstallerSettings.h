@@ -20,6 +20,11 @@ struct NetworkInstallerSettings {
     std::string LocalPvwIp;
     // The product's web API ("https://host"), where the installer link e-mail is asked for.
     std::string ProductWebApiHost;
+    // Limits of the network client: the inflated size of a compressed layout text, and how long
+    // a wait for desktop data or a stored item lasts.
+    std::int32_t MaxInflatedJsonMegabytes = 64;
+    float DependencyWaitTimeout = 30;
+    float StorageRequestTimeout = 30;
 };
 
 } // namespace PVA::Installers

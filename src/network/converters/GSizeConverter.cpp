@@ -10,7 +10,8 @@ nlohmann::ordered_json GSizeConverter::Write(PVA::Core::Models::GSize value)
     return nlohmann::ordered_json::array({JsonNumberForms::OneDecimal(value.width), JsonNumberForms::OneDecimal(value.height)});
 }
 
-PVA::Core::Models::GSize GSizeConverter::Read(const nlohmann::ordered_json& json)
+template <class JsonT>
+PVA::Core::Models::GSize GSizeConverter::Read(const JsonT& json)
 {
     const auto pair = JsonNumberForms::ReadPair(json, "width", "height");
     if (!pair) {
@@ -18,5 +19,8 @@ PVA::Core::Models::GSize GSizeConverter::Read(const nlohmann::ordered_json& json
     }
     return {pair->first, pair->second};
 }
+
+template PVA::Core::Models::GSize GSizeConverter::Read(const nlohmann::json&);
+template PVA::Core::Models::GSize GSizeConverter::Read(const nlohmann::ordered_json&);
 
 } // namespace PVA::Network

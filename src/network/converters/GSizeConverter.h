@@ -12,7 +12,9 @@ class GSizeConverter {
 public:
     static nlohmann::ordered_json Write(PVA::Core::Models::GSize value);
     // Throws JsonSerializationException "Unexpected token for GSize" for any other form.
-    static PVA::Core::Models::GSize Read(const nlohmann::ordered_json& json);
+    // For both object kinds.
+    template <class JsonT>
+    static PVA::Core::Models::GSize Read(const JsonT& json);
 };
 
 } // namespace PVA::Network

@@ -10,15 +10,17 @@ nlohmann::ordered_json JsonNumberForms::OneDecimal(float value)
     return std::nearbyint(static_cast<double>(value) * 10.0) / 10.0;
 }
 
-std::optional<float> JsonNumberForms::ReadFloat(const nlohmann::ordered_json& json)
+template <class JsonT>
+std::optional<float> JsonNumberForms::ReadFloat(const JsonT& json)
 {
     if (!json.is_number()) {
         return std::nullopt;
     }
-    return json.get<float>();
+    return json.template get<float>();
 }
 
-std::optional<std::pair<float, float>> JsonNumberForms::ReadPair(const nlohmann::ordered_json& json, std::string_view first,
+template <class JsonT>
+std::optional<std::pair<float, float>> JsonNumberForms::ReadPair(const JsonT& json, std::string_view first,
                                                                  std::string_view second)
 {
     if (json.is_null()) {
@@ -52,5 +54,11 @@ std::optional<std::pair<float, float>> JsonNumberForms::ReadPair(const nlohmann:
     }
     return std::nullopt;
 }
+
+template std::optional<float> JsonNumberForms::ReadFloat(const nlohmann::json&);
+template std::optional<float> JsonNumberForms::ReadFloat(const nlohmann::ordered_json&);
+template std::optional<std::pair<float, float>> JsonNumberForms::ReadPair(const nlohmann::json&, std::string_view, std::string_view);
+template std::optional<std::pair<float, float>> JsonNumberForms::ReadPair(const nlohmann::ordered_json&, std::string_view,
+                                                                          std::string_view);
 
 } // namespace PVA::Network

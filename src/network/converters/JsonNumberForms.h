@@ -13,11 +13,13 @@ class JsonNumberForms {
 public:
     // v rounded to one decimal, ties to even, written as a floating-point number ("2.0", "1.5").
     static nlohmann::ordered_json OneDecimal(float value);
-    // A JSON number as single precision; absent for anything else.
-    static std::optional<float> ReadFloat(const nlohmann::ordered_json& json);
+    // A JSON number as single precision; absent for anything else. For both object kinds.
+    template <class JsonT>
+    static std::optional<float> ReadFloat(const JsonT& json);
     // Reads [a, b] or an object with the two named members (others skipped, missing ones 0) or
     // null; absent for any other form.
-    static std::optional<std::pair<float, float>> ReadPair(const nlohmann::ordered_json& json, std::string_view first,
+    template <class JsonT>
+    static std::optional<std::pair<float, float>> ReadPair(const JsonT& json, std::string_view first,
                                                            std::string_view second);
 };
 

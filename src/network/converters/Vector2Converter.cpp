@@ -31,7 +31,8 @@ nlohmann::ordered_json Vector2Converter::Write(engine::Vector2 value)
     return nlohmann::ordered_json::array({WriteComponent(value.x), WriteComponent(value.y)});
 }
 
-engine::Vector2 Vector2Converter::Read(const nlohmann::ordered_json& json)
+template <class JsonT>
+engine::Vector2 Vector2Converter::Read(const JsonT& json)
 {
     const auto pair = JsonNumberForms::ReadPair(json, "x", "y");
     if (!pair) {
@@ -39,5 +40,8 @@ engine::Vector2 Vector2Converter::Read(const nlohmann::ordered_json& json)
     }
     return {pair->first, pair->second};
 }
+
+template engine::Vector2 Vector2Converter::Read(const nlohmann::json&);
+template engine::Vector2 Vector2Converter::Read(const nlohmann::ordered_json&);
 
 } // namespace PVA::Network

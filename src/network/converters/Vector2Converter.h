@@ -14,7 +14,9 @@ public:
     // ties to even.
     static nlohmann::ordered_json Write(engine::Vector2 value);
     // Throws JsonSerializationException "Unexpected token for Vector2" for any other form.
-    static engine::Vector2 Read(const nlohmann::ordered_json& json);
+    // For both object kinds.
+    template <class JsonT>
+    static engine::Vector2 Read(const JsonT& json);
 };
 
 } // namespace PVA::Network

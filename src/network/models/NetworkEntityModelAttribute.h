@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/enums/ActionType.h"
 #include "model/enums/AttributeType.h"
 #include "model/values/AttributeValue.h"
 
@@ -11,9 +12,13 @@ namespace PVA::Network {
 class NetworkEntityModelAttribute {
 public:
     PVA::Core::Models::AttributeType AttributeType = PVA::Core::Models::AttributeType::None;
-    bool IsEnabled = true;
-    // An ActionAttributeValue for an action.
+    PVA::Core::Models::ActionType ActionType = PVA::Core::Models::ActionType::None;
+    // An ActionAttributeValue for an action; null when the record has none.
     std::shared_ptr<PVA::Core::Models::AttributeValue> AttributeValue;
+    bool IsEnabled = true;
+    // Linked to an external (plugin) gateway.
+    bool IsExternal = false;
+    bool IsEditable = true;
 };
 
 } // namespace PVA::Network

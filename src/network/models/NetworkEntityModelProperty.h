@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/enums/AttributeType.h"
 #include "model/enums/PropertyType.h"
 #include "network/models/NetworkEntityModelAttribute.h"
 
@@ -12,7 +13,12 @@ class NetworkEntityModelProperty {
 public:
     PVA::Core::Models::PropertyType PropertyType = PVA::Core::Models::PropertyType::None;
     PVA::Core::Models::PropertyType ParentProperty = PVA::Core::Models::PropertyType::None;
+    PVA::Core::Models::PropertyType InnerProperty = PVA::Core::Models::PropertyType::None;
+    std::vector<NetworkEntityModelProperty> SubProperties;
     std::vector<NetworkEntityModelAttribute> Attributes;
+
+    // The first attribute of that type, or null.
+    const NetworkEntityModelAttribute* GetAttribute(PVA::Core::Models::AttributeType type) const;
 };
 
 } // namespace PVA::Network

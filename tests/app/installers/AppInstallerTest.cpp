@@ -15,12 +15,18 @@
 #include "app/settings/SettingsManager.h"
 #include "foundation/states/StateManager.h"
 #include "editor/states/ViewStateController.h"
+#include "network/LocalStorageService.h"
+#include "network/NetworkDependencyManager.h"
+#include "network/converters/Compressor.h"
 #include "network/states/NetworkStateController.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +105,28 @@ TEST_F(AppInstallerTest, AMissingSettingsFileFailsTheCompositionNamingIt)
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("AppSettingsInstaller.json"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(AppInstallerTest, TheNetworkClientLimitsComeFromTheSettings)
+{
+    const auto settings = dataDir_ / "limits";
+    std::filesystem::create_directories(settings);
+    std::filesystem::copy(ShippedSettings(), settings);
+    const auto file = settings / "AppSettingsInstaller.json";
+    auto json = nlohmann::json::parse(std::ifstream(file));
+    json["NetworkSettings"]["MaxInflatedJsonMegabytes"] = 2;
+    json["NetworkSettings"]["DependencyWaitTimeout"] = 4.5;
+    json["NetworkSettings"]["StorageRequestTimeout"] = 7.0;
+    std::ofstream(file) << json.dump(2);
+
+    Compose(noPowerSaving_, settings);
+    EXPECT_EQ(PVA::Network::Compressor::MaxInflatedBytes(), 2u * 1024 * 1024);
+    EXPECT_EQ(PVA::Network::NetworkDependencyManager::WaitTimeout(), 4500ms);
+    ASSERT_NE(PVA::Network::LocalStorageService::Instance(), nullptr);
+    EXPECT_EQ(PVA::Network::LocalStorageService::Instance()->RequestTimeout(), 7s);
+    TearDownApp();
+    PVA::Network::Compressor::SetMaxInflatedBytes(PVA::Network::Compressor::DefaultMaxInflatedBytes);
+    PVA::Network::NetworkDependencyManager::Reset();
 }
 
 TEST_F(AppInstallerTest, NativeCallbacksAndTheBackKeyRaiseTheirEvents)
