@@ -109,9 +109,11 @@ TEST_F(AppInstallerTest, AMissingSettingsFileFailsTheCompositionNamingIt)
 
 TEST_F(AppInstallerTest, TheNetworkClientLimitsComeFromTheSettings)
 {
-    const auto settings = dataDir_ / "limits";
+    // The theme reads its icons beside the settings folder.
+    const auto settings = dataDir_ / "limits" / "settings";
     std::filesystem::create_directories(settings);
     std::filesystem::copy(ShippedSettings(), settings);
+    std::filesystem::create_directory_symlink(ShippedSettings().parent_path() / "icons", settings.parent_path() / "icons");
     const auto file = settings / "AppSettingsInstaller.json";
     auto json = nlohmann::json::parse(std::ifstream(file));
     json["NetworkSettings"]["MaxInflatedJsonMegabytes"] = 2;
