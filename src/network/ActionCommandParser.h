@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace PVA::Network {
 
@@ -12,7 +13,9 @@ namespace PVA::Network {
 class ActionCommandParser {
 public:
     enum class CommandType : std::int32_t {
+        None = 0,
         CreateEmptyWidget = 2,
+        SetAttributeValueFrom = 4,
         CopyTextValueToClipboard = 5,
         TurnNotificationsOnOff = 12,
         ShowAppInfo = 13,
@@ -21,6 +24,7 @@ public:
         DisplayHiddenWidgets = 33,
         OpenSupport = 44,
         OpenUserSettings = 48,
+        SetAttributeValue = 47,
         TakeScreenshot = 49,
     };
 
@@ -42,6 +46,13 @@ public:
         });
         return !text.empty() && it != text.end();
     }
+
+    // "cmd:name=N;value=V" into its name, value and type (None for a name it does not know); a
+    // part without "=" logs the error and gives an empty command.
+    static ActionCommand ConvertCmdTextToObject(std::string_view text);
+    // The texts before and after the first separator; without one, the whole text and an empty
+    // text, after the error line "Error while parsing command: " and the text.
+    static std::pair<std::string, std::string> SliceBy(std::string_view text, std::string_view separator);
 };
 
 } // namespace PVA::Network

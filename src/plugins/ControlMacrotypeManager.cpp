@@ -12,9 +12,16 @@
 #include "model/services/AttributeHelper.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "model/values/ActionAttributeValue.h"
+#include "network/ActionCommandParser.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/GatewayParamConstValues.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "plugins/GatewayParamValidator.h"
+#include "plugins/UiVersionService.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace PVA::Network {
@@ -168,9 +175,9 @@ ControlMacrotypeManager::ControlMacrotypeManager(ControlMacrotypeDataDistributor
 {
 }
 
-void ControlMacrotypeManager::ParseAndStoreControlMacrotypes()
+void ControlMacrotypeManager::ParseAndStoreControlMacrotypes(std::function<void(bool)> done)
 {
-    macrotypeParser_.ParseAndStoreControlMacrotypes();
+    macrotypeParser_.ParseAndStoreControlMacrotypes(std::move(done));
 }
 
 PropertyType ControlMacrotypeManager::ParsePropertyType(std::string_view name)
@@ -283,6 +290,119 @@ bool ControlMacrotypeManager::ContainsMacrotypeDataFor(const PVA::Core::Models::
     }
     return PVA::Core::Models::AttributeExtensions::IsWidgetPropertyAttribute(*attribute) || !attribute->ControlParamUID().empty() ||
            attribute->Control() != nullptr;
+}
+
+PropertyData ControlMacrotypeManager::ReadControlMacroTypeData(const PVA::Core::Models::IAttribute& attribute) const
+{
+    auto entry = GetPropertyData(attribute);
+    if (IsActionMacrotypeData(entry)) {
+        // A copy: the catalogue entry is shared by every control of the type.
+        entry->defaultValue = GetDefaultValueFromCmd(attribute, entry->defaultValue.ToString());
+    }
+    return entry;
+}
+
+bool ControlMacrotypeManager::IsActionMacrotypeData(const PropertyData& entry)
+{
+    return entry && entry->defaultValue.HasValue() && ActionCommandParser::IsThisACommand(entry->defaultValue.ToString());
+}
+
+std::string ControlMacrotypeManager::GetDefaultValueFromCmd(const PVA::Core::Models::IAttribute& attribute, const std::string& cmdValue) const
+{
+    if (ActionCommandParser::ConvertCmdTextToObject(cmdValue).CommandType != ActionCommandParser::CommandType::SetAttributeValueFrom) {
+        return cmdValue;
+    }
+    const auto entry = GetPropertyData(attribute);
+    const auto control = attribute.Control();
+    if (!entry || !control) {
+        return cmdValue;
+    }
+    for (const auto& property : control->Properties()) {
+        for (const auto& each : property->GetAttributes()) {
+            if (each && each->ControlParamUID() == entry->ControlParamUID) {
+                return each->GetValue() ? each->GetValue()->ToString() : std::string();
+            }
+        }
+    }
+    return cmdValue;
+}
+
+PropertyData ControlMacrotypeManager::GetMacrotype(const std::shared_ptr<PVA::Core::Models::ControlModel>& parentControl,
+                                                  const GatewayParamItemWrapper& gateway) const
+{
+    std::shared_ptr<PVA::Core::Models::ControlModel> control;
+    if (parentControl) {
+        control = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(parentControl->FindChildByUID(gateway.GatewayItem().ControlUId().value_or("")));
+    }
+    return GetPropertyData(control.get(), gateway);
+}
+
+bool ControlMacrotypeManager::CanBeRemoved(const GatewayParamItemWrapper& gateway)
+{
+    return !GatewayParamConstValues::IsWidgetPropertyControlUid(gateway.ControlParamUid());
+}
+
+void ControlMacrotypeManager::StripUneditedPropsFromControls_Gateway(const std::shared_ptr<PVA::Core::Models::ControlModel>& parentControl,
+                                                                     std::vector<std::shared_ptr<GatewayParamItemWrapper>>& allGateways) const
+{
+    const auto* validator = GatewayParamValidator::Instance();
+    const auto copy = allGateways;
+    for (const auto& gateway : copy) {
+        if (!gateway) {
+            continue;
+        }
+        const auto entry = GetMacrotype(parentControl, *gateway);
+        const bool external = validator ? validator->IsExternal(gateway.get()) : false;
+        if (!entry || external || GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(gateway.get()) || gateway->IsDirty()) {
+            continue;
+        }
+        const bool unedited = PVA::Core::Services::AttributeHelper::IsAttributeValuesEqual(gateway->Value(), entry->defaultValue,
+                                                                                          entry->AttributeType);
+        if ((unedited || !entry->isEditable) && CanBeRemoved(*gateway)) {
+            allGateways.erase(std::remove(allGateways.begin(), allGateways.end(), gateway), allGateways.end());
+        }
+    }
+}
+
+std::string ControlMacrotypeManager::GenerateUiVersionForWidget(const PVA::Core::Models::IWidget& widget) const
+{
+    std::vector<std::optional<std::string>> versions;
+    for (const auto& control : widget.GetAllControls()) {
+        const auto macrotype = control ? GetWidgetMacrotype(*control) : nullptr;
+        versions.push_back(macrotype ? std::optional<std::string>(macrotype->UIVersionPVA) : std::nullopt);
+    }
+    const auto highest = UiVersionService::GetHighestVersion(versions);
+    const auto& record = widget.LegacyData();
+    if (!highest || highest->empty() || !record) {
+        return std::to_string(UiVersionService::UiVersion());
+    }
+    // The smaller of the two: a desktop on an older UI version gets its own version back.
+    const auto recorded = std::to_string(record->UIVersionPVA());
+    return UiVersionService::CompareVersions(recorded, highest) >= 0 ? *highest : recorded;
+}
+
+void ControlMacrotypeManager::InitializeWidgetPropertiesAttributeEditTypes(const PVA::Core::Models::IWidget& widget,
+                                                                           const std::vector<NetworkCore::GatewayParamItem>& gateways) const
+{
+    const auto general = FindProperty(widget.Properties(), PropertyType::General);
+    const auto* validator = GatewayParamValidator::Instance();
+    if (!general || !validator) {
+        return;
+    }
+    const auto icon = FindProperty(widget.Properties(), PropertyType::Icon);
+    const std::array<std::pair<const std::shared_ptr<PVA::Core::Models::IProperty>*, AttributeType>, 5> marked{{
+        {&general, AttributeType::Focused},
+        {&general, AttributeType::Hidden},
+        {&general, AttributeType::Enabled},
+        {&icon, AttributeType::ImageSource},
+        {&icon, AttributeType::Color},
+    }};
+    for (const auto& [property, type] : marked) {
+        const auto attribute = *property ? (*property)->GetAttribute(type) : nullptr;
+        if (attribute && validator->IsExternalWidgetGatewayParamExists(gateways, *attribute)) {
+            attribute->SetAttributeEditType(PVA::Core::Models::AttributeEditTypeLegacy::FromPlugin);
+        }
+    }
 }
 
 std::vector<std::string> ControlMacrotypeManager::GetControlContextMenuListItems(ControlType controlType) const

@@ -131,7 +131,7 @@ bool PropertyMacrotypeFindData::operator==(const PropertyMacrotypeFindData& othe
 {
     return Version == other.Version && ActionType == other.ActionType && AttributeType == other.AttributeType &&
            PropertyType == other.PropertyType && ControlType == other.ControlType && childIndex == other.childIndex &&
-           CompoundParent == other.CompoundParent;
+           CompoundParent == other.CompoundParent && ControlParamUid == other.ControlParamUid;
 }
 
 std::int32_t PropertyMacrotypeFindData::GetHashCode() const
