@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace PVA::Network {
@@ -8,6 +9,8 @@ class StringExtensions {
 public:
     // Begins with "cm" or ends with "_ac", "_ic" or "_ca".
     static bool IsMacrotypeContextMenuUid(std::string_view uid);
+    // Without leading and trailing white space.
+    static std::string Trim(std::string_view text);
 };
 
 } // namespace PVA::Network
