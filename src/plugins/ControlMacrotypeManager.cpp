@@ -1,5 +1,6 @@
 #include "plugins/ControlMacrotypeManager.h"
 
+#include "foundation/logging/AppLogger.h"
 #include "foundation/utils/EnumUtils.h"
 #include "editor/controllers/GridController.h"
 #include "link/info/WidgetInfo.h"
@@ -11,6 +12,7 @@
 #include "model/presets/ControlPreset.h"
 #include "model/services/AttributeHelper.h"
 #include "model/services/LegacyNetworkHelper.h"
+#include "model/enums/EnumText.h"
 #include "model/values/ActionAttributeValue.h"
 #include "network/ActionCommandParser.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
@@ -127,6 +129,85 @@ std::shared_ptr<PVA::Core::Models::IProperty> FindProperty(const std::vector<std
     const auto found = std::find_if(properties.begin(), properties.end(),
                                     [&](const auto& each) { return each && each->GetPropertyType() == type; });
     return found == properties.end() ? nullptr : *found;
+}
+
+using NetworkAttribute = NetworkEntityModelAttribute;
+using NetworkProperty = NetworkEntityModelProperty;
+
+bool SkippedInRecords(const ControlPropertyMacrotypeData& entry)
+{
+    return entry.AttributeType == AttributeType::BestFit || entry.AttributeType == AttributeType::Overflow;
+}
+
+// The entry's default and editability, replaced by an override with the same control-param uid.
+std::pair<PVA::Core::Models::DynamicValue, bool> ValueAndEditability(const ControlPropertyMacrotypeData& entry,
+                                                                     const std::vector<ControlPropertyMacrotypeData>* overrides)
+{
+    auto value = entry.defaultValue;
+    bool editable = entry.isEditable;
+    if (overrides) {
+        for (const auto& each : *overrides) {
+            if (each.ControlParamUID == entry.ControlParamUID) {
+                if (each.defaultValue.HasValue()) {
+                    value = each.defaultValue;
+                }
+                editable = each.isEditable;
+                break;
+            }
+        }
+    }
+    return {value, editable};
+}
+
+// The record's value holder for an entry's value, by attribute type.
+std::shared_ptr<PVA::Core::Models::AttributeValue> RecordValue(const ControlPropertyMacrotypeData& entry,
+                                                               const PVA::Core::Models::DynamicValue& value)
+{
+    using PVA::Core::Services::AttributeHelper;
+    const auto type = static_cast<std::int32_t>(entry.AttributeType);
+    switch (entry.AttributeType) {
+    case AttributeType::Action:
+        return std::make_shared<PVA::Core::Models::ActionAttributeValue>(entry.ActionType, value);
+    case AttributeType::RangeValue:
+        return AttributeHelper::ConvertClientAttributeValueToNetwork(value, AttributeType::RangeValue);
+    case AttributeType::Enabled:
+    case AttributeType::Selected:
+    case AttributeType::Locked:
+    case AttributeType::Hidden:
+    case AttributeType::Cloneable:
+        return std::make_shared<PVA::Core::Models::AttributeValue>(AttributeHelper::GetBooleanValue(value));
+    default:
+        if (type < 1 || type > 41) {
+            MerrowinLab::Utils::AppLogger::PrintError("Add Enum for value creating " + PVA::Core::Models::EnumText(entry.AttributeType));
+            return nullptr;
+        }
+        return std::make_shared<PVA::Core::Models::AttributeValue>(value);
+    }
+}
+
+// The record's attribute for the entry: of the entry's type and, for actions, of its action.
+NetworkAttribute* ExistingRecordAttribute(NetworkEntityModel& model, const ControlPropertyMacrotypeData& entry)
+{
+    auto* property = model.GetProperty(entry.PropertyType);
+    if (!property) {
+        return nullptr;
+    }
+    for (auto& attribute : property->Attributes) {
+        if (attribute.AttributeType != entry.AttributeType) {
+            continue;
+        }
+        const auto action = std::dynamic_pointer_cast<PVA::Core::Models::ActionAttributeValue>(attribute.AttributeValue);
+        if (!action || action->ActionType == entry.ActionType) {
+            return &attribute;
+        }
+    }
+    return nullptr;
+}
+
+NetworkProperty* FindRecordProperty(std::vector<NetworkProperty>& properties, PropertyType type)
+{
+    const auto found = std::find_if(properties.begin(), properties.end(), [&](const auto& each) { return each.PropertyType == type; });
+    return found == properties.end() ? nullptr : &*found;
 }
 
 // A new attribute of `type` under `property`, with a uid of its own.
@@ -466,6 +547,115 @@ void ControlMacrotypeManager::InitializePresetPropsFromMacrotype(PVA::Core::Mode
     preset.SetIsParent(macrotype->canBeParent);
     preset.SetIsCompound(macrotype->isCompound);
     preset.SetIgnoreChildProperties(macrotype->ignoreChildProperties);
+}
+
+void ControlMacrotypeManager::InitializeNetworkEntityPropsFromMacrotype(NetworkEntityModel& model,
+                                                                        const std::vector<ControlPropertyMacrotypeData>* overrides,
+                                                                        const std::vector<ControlPropertyMacrotypeData>* additional) const
+{
+    const auto macrotype = FindMacrotype(model.ControlType, model.PresetUidVersion);
+    if (!macrotype) {
+        MerrowinLab::Utils::AppLogger::PrintError("Macrotype not found for " + PVA::Core::Models::EnumText(model.ControlType) + " v." +
+                                                  std::to_string(model.PresetUidVersion));
+        return;
+    }
+    std::vector<NetworkProperty> result;
+    std::vector<NetworkProperty> subProperties;
+    // Keyed by (parent, type): a sub-property's attributes stay in it and never leak into a
+    // property of the same type, nor into a sub-property of another parent.
+    std::map<std::pair<PropertyType, PropertyType>, std::vector<NetworkAttribute>> attributes;
+    const auto visit = [&](const ControlPropertyMacrotypeData& entry) {
+        if (SkippedInRecords(entry)) {
+            return;
+        }
+        auto& collected = attributes[{entry.isSubProperty ? entry.ParentProperty : PropertyType::None, entry.PropertyType}];
+        auto& list = entry.isSubProperty ? subProperties : result;
+        const auto sameSlot = std::find_if(list.begin(), list.end(), [&](const auto& each) {
+            return each.PropertyType == entry.PropertyType && (!entry.isSubProperty || each.ParentProperty == entry.ParentProperty);
+        });
+        if (sameSlot == list.end()) {
+            NetworkProperty property;
+            property.PropertyType = entry.PropertyType;
+            property.ParentProperty = entry.ParentProperty;
+            property.InnerProperty = entry.InnerProperty;
+            list.push_back(std::move(property));
+        }
+        const auto* existing = ExistingRecordAttribute(model, entry);
+        const bool emptyImage = existing && entry.AttributeType == AttributeType::ImageSource &&
+                                (!existing->AttributeValue || existing->AttributeValue->Value.ToString().empty());
+        if (existing && !emptyImage) {
+            collected.push_back(*existing);
+            return;
+        }
+        const auto [value, editable] = ValueAndEditability(entry, overrides);
+        NetworkAttribute attribute;
+        if (existing) {
+            attribute = *existing;
+        } else {
+            attribute.AttributeType = entry.AttributeType;
+            attribute.ActionType = entry.ActionType;
+            attribute.IsEditable = editable;
+        }
+        attribute.AttributeValue = RecordValue(entry, value);
+        collected.push_back(std::move(attribute));
+    };
+    for (const auto& entry : macrotype->properties) {
+        visit(entry);
+    }
+    if (additional) {
+        for (const auto& entry : *additional) {
+            visit(entry);
+        }
+    }
+    for (auto& property : result) {
+        property.Attributes = attributes[{PropertyType::None, property.PropertyType}];
+    }
+    for (auto& property : subProperties) {
+        property.Attributes = attributes[{property.ParentProperty, property.PropertyType}];
+    }
+    for (auto& sub : subProperties) {
+        if (auto* parent = FindRecordProperty(result, sub.ParentProperty)) {
+            if (!parent->SubProperties) {
+                parent->SubProperties.emplace();
+            }
+            parent->SubProperties->push_back(std::move(sub));
+        }
+    }
+    model.Properties = std::move(result);
+    model.IsCompound = macrotype->isCompound;
+    model.IgnoreChildProperties = macrotype->ignoreChildProperties;
+    model.DisableInnerSizeConstraints = macrotype->disableInnerSizeConstraints;
+}
+
+std::vector<NetworkEntityModelProperty> ControlMacrotypeManager::GetWidgetPropsFromMacrotype(const NetworkCore::WidgetInfo* record) const
+{
+    std::vector<NetworkProperty> properties;
+    const auto macrotype = GetWidgetMacrotype();
+    if (!macrotype) {
+        return properties;
+    }
+    std::map<PropertyType, std::vector<NetworkAttribute>> attributes;
+    for (const auto& entry : macrotype->properties) {
+        if (!FindRecordProperty(properties, entry.PropertyType)) {
+            properties.push_back({});
+            properties.back().PropertyType = entry.PropertyType;
+        }
+        NetworkAttribute attribute;
+        attribute.AttributeType = entry.AttributeType;
+        const bool flag = entry.AttributeType == AttributeType::Enabled || entry.AttributeType == AttributeType::Hidden ||
+                          entry.AttributeType == AttributeType::Cloneable || entry.AttributeType == AttributeType::Selected;
+        attribute.AttributeValue = std::make_shared<PVA::Core::Models::AttributeValue>(
+            flag ? PVA::Core::Models::DynamicValue(PVA::Core::Services::AttributeHelper::GetBooleanValue(entry.defaultValue)) : entry.defaultValue);
+        attributes[entry.PropertyType].push_back(std::move(attribute));
+    }
+    NetworkAttribute order;
+    order.AttributeType = AttributeType::SortingOrder;
+    order.AttributeValue = std::make_shared<PVA::Core::Models::AttributeValue>(record ? record->SortingOrder() : 0.0f);
+    attributes[PropertyType::General].push_back(std::move(order));
+    for (auto& property : properties) {
+        property.Attributes = attributes[property.PropertyType];
+    }
+    return properties;
 }
 
 void ControlMacrotypeManager::InitializeMainPanelPropsFromMacrotype(const std::shared_ptr<PVA::Core::Models::ControlModel>& control,

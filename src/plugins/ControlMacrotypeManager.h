@@ -10,6 +10,7 @@
 #include "plugins/ControlPropertyMacrotypeData.h"
 #include "model/attributes/AttributeFactory.h"
 #include "model/properties/PropertyFactory.h"
+#include "network/models/NetworkEntityModel.h"
 #include "plugins/MacrotypeParser.h"
 
 #include <cstdint>
@@ -113,6 +114,17 @@ public:
     // and sets IsParent, IsCompound and IgnoreChildProperties; nothing without a macrotype.
     void InitializePresetPropsFromMacrotype(PVA::Core::Models::ControlPreset& preset,
                                             const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* overrides) const;
+
+    // Completes a desktop entity record from its macrotype plus the slot's additional entries
+    // (overrides replace defaults and editability by control-param uid). Attributes the record
+    // has are kept; an empty ImageSource is reset to the default. Logs and leaves the record
+    // without a macrotype.
+    void InitializeNetworkEntityPropsFromMacrotype(NetworkEntityModel& model,
+                                                   const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* overrides,
+                                                   const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* additional) const;
+    // The widget macrotype's properties as a desktop record, with the record's sorting order in
+    // General; empty without a widget macrotype.
+    std::vector<NetworkEntityModelProperty> GetWidgetPropsFromMacrotype(const NetworkCore::WidgetInfo* record) const;
 
     // Where the two operations below make their properties and attributes.
     struct ModelFactories {

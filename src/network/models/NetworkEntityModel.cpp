@@ -24,4 +24,27 @@ const std::shared_ptr<PVA::Core::Models::ControlPositionData>& NetworkEntityMode
     return slot;
 }
 
+NetworkEntityModelProperty* NetworkEntityModel::GetProperty(PVA::Core::Models::PropertyType type)
+{
+    if (!Properties) {
+        return nullptr;
+    }
+    for (auto& property : *Properties) {
+        if (property.PropertyType == type) {
+            return &property;
+        }
+    }
+    for (auto& property : *Properties) {
+        if (!property.SubProperties) {
+            continue;
+        }
+        for (auto& sub : *property.SubProperties) {
+            if (sub.PropertyType == type) {
+                return &sub;
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace PVA::Network

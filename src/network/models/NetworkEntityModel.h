@@ -32,6 +32,12 @@ public:
     std::optional<std::vector<NetworkEntityModelProperty>> Properties;
     std::optional<std::vector<NetworkEntityModel>> Children;
     std::optional<NetworkEntityModelFilter> Parameters;
+    bool IsCompound = false;
+    bool IgnoreChildProperties = false;
+    bool DisableInnerSizeConstraints = false;
+
+    // The first property of the type, else the first such sub-property; null when none.
+    NetworkEntityModelProperty* GetProperty(PVA::Core::Models::PropertyType type);
 
     // The slot of L or P, made first when missing (tagged with the record's control type). Any
     // other orientation throws std::out_of_range naming "applicationOrientation".
