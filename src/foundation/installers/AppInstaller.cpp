@@ -36,6 +36,7 @@
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/UiVersionService.h"
+#include "plugins/expressions/SetAttributeValueCommandWorker.h"
 
 namespace PVA::Installers {
 
@@ -72,6 +73,10 @@ void AppInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Network::AttributeSearcher>().AsSingle();
+    container.Bind<Network::SetCommandAttributeValueSetter>().AsSingle();
+    container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
+    container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
     container.Bind<Core::Services::IRenderingOptimization>().FromInstance(renderingOptimization_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/Inject.h"
 #include "plugins/expressions/AttributeReference.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ class ControlMacrotypeManager;
 // the children of each of those.
 class AttributeSearcher {
 public:
+    using Inject = engine::Inject<ControlMacrotypeManager&>;
+
     explicit AttributeSearcher(const ControlMacrotypeManager& manager) : manager_(manager) {}
 
     // Null, after an error line, when no candidate has the attribute.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/container/Inject.h"
 #include "model/values/DynamicValue.h"
 
 #include <memory>
@@ -25,6 +26,8 @@ public:
 
     // Length of "@" + 8-character control uid + "." + 8-character property uid.
     static constexpr std::size_t ReferenceLength = 18;
+
+    using Inject = engine::Inject<AttributeSearcher&>;
 
     explicit AttributeValueInCommandInserter(const AttributeSearcher& searcher) : searcher_(searcher) {}
 

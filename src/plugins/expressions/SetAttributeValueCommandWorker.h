@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Hooks.h"
+#include "engine/container/Inject.h"
 #include "engine/reactive/Disposable.h"
 #include "plugins/expressions/AttributeSearcher.h"
 #include "plugins/expressions/AttributeValueInCommandInserter.h"
@@ -15,14 +17,16 @@ namespace PVA::Network {
 // Runs "set_attribute_value" commands: finds the target attribute, evaluates the expression
 // with the referenced values bound, and sets the result. A failed evaluation logs and leaves
 // the attribute as it was.
-class SetAttributeValueCommandWorker {
+class SetAttributeValueCommandWorker : public engine::IInitializable, public engine::IDisposable {
 public:
+    using Inject = engine::Inject<AttributeSearcher&, SetCommandAttributeValueSetter&, AttributeValueInCommandInserter&>;
+
     SetAttributeValueCommandWorker(const AttributeSearcher& attributeSearcher, const SetCommandAttributeValueSetter& setter,
                                    const AttributeValueInCommandInserter& inserter);
 
     // Subscribes to ActionCommandEvent; the subscription ends with Dispose or the worker.
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     void OnActionCommand(const PVA::Core::Signals::ActionCommandEventSignalData& data);
 
