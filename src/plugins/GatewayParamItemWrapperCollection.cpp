@@ -128,6 +128,28 @@ void GatewayParamItemWrapperCollection::AddGatewayParams(const std::string& widg
     Live().emplace(widgetUid, gateways);
 }
 
+void GatewayParamItemWrapperCollection::MoveGatewayParams(const std::string& oldUid, const std::string& newUid)
+{
+    const auto found = Live().find(oldUid);
+    if (found == Live().end() || oldUid == newUid) {
+        return;
+    }
+    auto moved = std::move(found->second);
+    Live().erase(found);
+    auto& target = Live()[newUid];
+    for (const auto& gateway : moved) {
+        // A record still naming the old widget would later be removed from the wrong entry.
+        gateway->GatewayItem().SetWidgetUId(newUid);
+        const auto uid = gateway->GatewayItem().GatewayUId();
+        const auto same = std::find_if(target.begin(), target.end(), [&](const auto& each) { return each->GatewayItem().GatewayUId() == uid; });
+        if (same != target.end()) {
+            *same = gateway;
+        } else {
+            target.push_back(gateway);
+        }
+    }
+}
+
 void GatewayParamItemWrapperCollection::RemoveGatewayParam(const std::shared_ptr<GatewayParamItemWrapper>& param)
 {
     const auto widgetUid = WidgetUidOf(*param);

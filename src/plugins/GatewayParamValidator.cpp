@@ -15,19 +15,14 @@
 
 namespace PVA::Network {
 
-namespace {
-
-bool IsRouteBearing(const GatewayParamItemWrapper& gateway)
-{
-    return GatewayParamItemExtensions::IsExternal(gateway.GatewayItem()) ||
-           GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
-}
-
-} // namespace
-
 bool GatewayParamValidator::IsExternal(const GatewayParamItemWrapper* gateway) const
 {
     return gateway && gateway->GatewayItemPtr() && IsExternal(gateway->GatewayItem());
+}
+
+bool GatewayParamValidator::IsRouteBearing(const GatewayParamItemWrapper& gateway) const
+{
+    return IsExternal(&gateway) || GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
 }
 
 bool GatewayParamValidator::IsExternal(const NetworkCore::GatewayParamItem& gateway) const

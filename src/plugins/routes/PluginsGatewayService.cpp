@@ -1,0 +1,169 @@
+#include "plugins/routes/PluginsGatewayService.h"
+
+#include "foundation/events/catalogue/LayoutEvents.h"
+#include "link/info/GatewayParamItem.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "plugins/GatewayParamValidator.h"
+
+#include <algorithm>
+
+namespace PVA::Services {
+
+using PVA::Network::GatewayParamItemWrapperCollection;
+
+namespace {
+
+PVA::Network::GatewayList StoredGateways(const std::string& widgetUid)
+{
+    const auto& store = GatewayParamItemWrapperCollection::GatewayParams();
+    const auto found = store.find(widgetUid);
+    return found == store.end() ? PVA::Network::GatewayList{} : found->second;
+}
+
+std::shared_ptr<PVA::Core::Models::IWidget> ChildWidget(const PVA::Core::Models::ILayout& layout, const std::string& uid)
+{
+    for (const auto& widget : layout.Children()) {
+        if (widget && widget->Uid() == uid) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PluginsGatewayService::PluginsGatewayService(GatewaySignals signals, const PVA::Network::GatewayParamValidator& validator,
+                                             std::function<bool()> isViewMode)
+    : signals_(std::move(signals)),
+      validator_(validator),
+      isViewMode_(std::move(isViewMode)),
+      widgetGateways_(signals_, validator_),
+      linkedGateways_(signals_),
+      uidUpdater_(signals_),
+      activeWidgetSubscription_(PVA::Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
+          [this](const PVA::Core::LayoutActiveWidgetChangedEventData& data) { OnLayoutActiveWidgetChanged(data); }))
+{
+}
+
+bool PluginsGatewayService::SendCreateGateway(const PVA::Network::GatewayParamItemWrapper& gateway) const
+{
+    return gateway.GatewayItemPtr() && signals_.SendCreate(gateway.GatewayItem());
+}
+
+bool PluginsGatewayService::SendEnableGateway(const std::string& gatewayUid) const
+{
+    return signals_.SendEnable(gatewayUid);
+}
+
+bool PluginsGatewayService::SendEnableGateway(const std::string& gatewayUid, const std::string& widgetUid, const std::string& layoutUid) const
+{
+    return signals_.SendEnable(gatewayUid, GatewaySignals::Uids{widgetUid, layoutUid});
+}
+
+bool PluginsGatewayService::SendDisableGateway(const std::string& gatewayUid) const
+{
+    return signals_.SendDisable(gatewayUid);
+}
+
+bool PluginsGatewayService::SendDisableGateway(const std::string& gatewayUid, const std::string& widgetUid, const std::string& layoutUid) const
+{
+    return signals_.SendDisable(gatewayUid, GatewaySignals::Uids{widgetUid, layoutUid});
+}
+
+bool PluginsGatewayService::SendDeleteGatewayRoute(const std::string& gatewayUid) const
+{
+    return signals_.SendDelete(gatewayUid);
+}
+
+void PluginsGatewayService::InitializeLayoutGateways(const PVA::Core::Models::ILayout& layout,
+                                                     const std::vector<std::shared_ptr<PVA::Core::Models::IWidget>>& ignoreList) const
+{
+    for (const auto& widget : layout.GetVisibleWidgets()) {
+        const bool ignored = std::any_of(ignoreList.begin(), ignoreList.end(),
+                                         [&](const auto& each) { return each && widget && each->Uid() == widget->Uid(); });
+        if (!widget || ignored || widget->IsDisposed()) {
+            continue;
+        }
+        for (const auto& gateway : StoredGateways(widget->Uid())) {
+            if (WidgetPropertyPluginsGatewayService::IsWidgetStateGateway(*gateway) && validator_.IsRouteBearing(*gateway)) {
+                const bool own = PVA::Network::GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*gateway);
+                if (own || SendEnableGateway(gateway->GatewayItem().GatewayUId().value_or(""), widget->Uid(), layout.Uid())) {
+                    gateway->Enable();
+                }
+            }
+            gateway->IsInitialized = true;
+        }
+    }
+}
+
+void PluginsGatewayService::RemoveGhostGateway(const PVA::Core::Models::ILayout& layout) const
+{
+    for (const auto& widget : layout.Children()) {
+        if (!widget) {
+            continue;
+        }
+        for (const auto& gateway : StoredGateways(widget->Uid())) {
+            const auto controlUid = gateway->GatewayItem().ControlUId().value_or("");
+            if (!controlUid.empty() && !widget->HasControl(controlUid)) {
+                GatewayParamItemWrapperCollection::RemoveGatewayParam(gateway);
+            }
+        }
+    }
+}
+
+void PluginsGatewayService::OnLayoutActiveWidgetChanged(const PVA::Core::LayoutActiveWidgetChangedEventData& data) const
+{
+    if (!isViewMode_ || !isViewMode_() || data.ActiveWidgetUid.empty() || data.PreviousWidgetUid.empty() || !data.Layout) {
+        return;
+    }
+    const auto active = ChildWidget(*data.Layout, data.ActiveWidgetUid);
+    const auto previous = ChildWidget(*data.Layout, data.PreviousWidgetUid);
+    if (previous && previous != active) {
+        widgetGateways_.DisableWidgetGateways(*previous, data.Layout->Uid());
+    }
+    if (active) {
+        widgetGateways_.EnableWidgetGateways(*active);
+    }
+}
+
+void PluginsGatewayService::EnableGatewayForLink(const LinkedParamData* link, const std::string& widgetUid, const std::string& layoutUid) const
+{
+    linkedGateways_.EnableGatewayForLink(link, widgetUid, layoutUid);
+}
+
+void PluginsGatewayService::DisableGatewayForLink(const LinkedParamData* link, const std::string& widgetUid, const std::string& layoutUid) const
+{
+    linkedGateways_.DisableGatewayForLink(link, widgetUid, layoutUid);
+}
+
+bool PluginsGatewayService::IsGatewayInitialized(const PVA::Core::Models::ControlModel* control)
+{
+    const auto widget = control ? control->GetParentWidget() : nullptr;
+    if (!widget) {
+        return false;
+    }
+    const auto gateways = StoredGateways(widget->Uid());
+    return std::any_of(gateways.begin(), gateways.end(), [&](const auto& gateway) {
+        const auto controlUid = gateway->GatewayItem().ControlUId().value_or("");
+        return !controlUid.empty() && controlUid == control->Uid() && gateway->IsInitialized;
+    });
+}
+
+bool PluginsGatewayService::IsGatewayInitialized(const PVA::Core::Models::IWidget* widget)
+{
+    if (!widget) {
+        return false;
+    }
+    const auto gateways = StoredGateways(widget->Uid());
+    return std::any_of(gateways.begin(), gateways.end(), [&](const auto& gateway) {
+        return gateway->GatewayItem().ControlUId().value_or("").empty() && gateway->GatewayItem().WidgetUId().value_or("") == widget->Uid() &&
+               gateway->IsInitialized;
+    });
+}
+
+} // namespace PVA::Services

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "foundation/controllers/Singleton.h"
+#include "plugins/routes/GatewaySignals.h"
+#include "plugins/routes/LinkedGatewayService.h"
+#include "plugins/routes/WidgetPropertyPluginsGatewayService.h"
+#include "plugins/routes/WidgetUidChangePluginUpdater.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace PVA::Core::Models {
+class ControlModel;
+class ILayout;
+class IWidget;
+} // namespace PVA::Core::Models
+
+namespace PVA::Core {
+struct LayoutActiveWidgetChangedEventData;
+} // namespace PVA::Core
+
+namespace PVA::Network {
+class GatewayParamItemWrapper;
+class GatewayParamValidator;
+} // namespace PVA::Network
+
+namespace PVA::Services {
+
+// Keeps the desktop's routes in step with what the user sees: the four route actions, the
+// layout-load enables, ghost removal, the View-mode widget switch and the linked-gateway switches.
+class PluginsGatewayService : public PVA::Core::Controllers::Singleton<PluginsGatewayService> {
+public:
+    PluginsGatewayService(GatewaySignals signals, const PVA::Network::GatewayParamValidator& validator, std::function<bool()> isViewMode);
+
+    bool SendCreateGateway(const PVA::Network::GatewayParamItemWrapper& gateway) const;
+    bool SendEnableGateway(const std::string& gatewayUid) const;
+    bool SendEnableGateway(const std::string& gatewayUid, const std::string& widgetUid, const std::string& layoutUid) const;
+    bool SendDisableGateway(const std::string& gatewayUid) const;
+    bool SendDisableGateway(const std::string& gatewayUid, const std::string& widgetUid, const std::string& layoutUid) const;
+    bool SendDeleteGatewayRoute(const std::string& gatewayUid) const;
+
+    // Enables the route-bearing widget-state gateways of the visible widgets (not those in
+    // ignoreList) and marks every gateway of them initialised.
+    void InitializeLayoutGateways(const PVA::Core::Models::ILayout& layout,
+                                  const std::vector<std::shared_ptr<PVA::Core::Models::IWidget>>& ignoreList) const;
+    // Removes gateways whose control is no longer in their widget.
+    void RemoveGhostGateway(const PVA::Core::Models::ILayout& layout) const;
+    void OnLayoutActiveWidgetChanged(const PVA::Core::LayoutActiveWidgetChangedEventData& data) const;
+
+    void EnableGatewayForLink(const LinkedParamData* link, const std::string& widgetUid, const std::string& layoutUid) const;
+    void DisableGatewayForLink(const LinkedParamData* link, const std::string& widgetUid, const std::string& layoutUid) const;
+    static bool IsGatewayInitialized(const PVA::Core::Models::ControlModel* control);
+    static bool IsGatewayInitialized(const PVA::Core::Models::IWidget* widget);
+
+private:
+    GatewaySignals signals_;
+    const PVA::Network::GatewayParamValidator& validator_;
+    std::function<bool()> isViewMode_;
+    WidgetPropertyPluginsGatewayService widgetGateways_;
+    LinkedGatewayService linkedGateways_;
+    WidgetUidChangePluginUpdater uidUpdater_;
+    engine::Subscription activeWidgetSubscription_;
+};
+
+} // namespace PVA::Services
