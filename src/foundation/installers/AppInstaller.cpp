@@ -37,6 +37,9 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/UiVersionService.h"
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
+#include "plugins/routes/NetworkConflictResolver.h"
+#include "plugins/GatewayParamValidator.h"
+#include "plugins/routes/PluginsGatewayService.h"
 
 namespace PVA::Installers {
 
@@ -77,6 +80,13 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::SetCommandAttributeValueSetter>().AsSingle();
     container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
+    container.Bind<Services::PluginsGatewayService>()
+        .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
+            return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
+                                                                     &Services::NetworkConflictResolver::CanReceiveLayout);
+        })
+        .AsSingle()
+        .NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
     container.Bind<Core::Services::IRenderingOptimization>().FromInstance(renderingOptimization_);
