@@ -8,6 +8,7 @@
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "plugins/GatewayParamItemWrapperValidator.h"
 #include "plugins/GatewayParamValidator.h"
 
 #include <algorithm>
@@ -143,27 +144,12 @@ void PluginsGatewayService::DisableGatewayForLink(const LinkedParamData* link, c
 
 bool PluginsGatewayService::IsGatewayInitialized(const PVA::Core::Models::ControlModel* control)
 {
-    const auto widget = control ? control->GetParentWidget() : nullptr;
-    if (!widget) {
-        return false;
-    }
-    const auto gateways = StoredGateways(widget->Uid());
-    return std::any_of(gateways.begin(), gateways.end(), [&](const auto& gateway) {
-        const auto controlUid = gateway->GatewayItem().ControlUId().value_or("");
-        return !controlUid.empty() && controlUid == control->Uid() && gateway->IsInitialized;
-    });
+    return PVA::Network::GatewayParamItemWrapperValidator::IsGatewayInitialized(control);
 }
 
 bool PluginsGatewayService::IsGatewayInitialized(const PVA::Core::Models::IWidget* widget)
 {
-    if (!widget) {
-        return false;
-    }
-    const auto gateways = StoredGateways(widget->Uid());
-    return std::any_of(gateways.begin(), gateways.end(), [&](const auto& gateway) {
-        return gateway->GatewayItem().ControlUId().value_or("").empty() && gateway->GatewayItem().WidgetUId().value_or("") == widget->Uid() &&
-               gateway->IsInitialized;
-    });
+    return PVA::Network::GatewayParamItemWrapperValidator::IsGatewayInitialized(widget);
 }
 
 } // namespace PVA::Services
