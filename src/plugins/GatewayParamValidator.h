@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controllers/Singleton.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
 
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     bool IsTempCloned(const GatewayParamItemWrapper& gateway) const;
     // Gateways of the control's context-menu items (a clone asks for its master's).
     bool HasContextMenuGateways(const PVA::Core::Models::ControlModel& control) const;
+    // The gateways of the control's menu items (its master's, for a clone), in store order.
+    GatewayList ContextMenuGateways(const PVA::Core::Models::ControlModel& control) const;
     // The attribute's gateway is external or serves a context menu.
     bool DoesAttributeHaveExternalGateway(const PVA::Core::Models::IAttribute& attribute) const;
     // A route-bearing widget-level record for the attribute is in the list. The attribute must
