@@ -4,6 +4,7 @@
 #include "plugins/GatewayParamItemExtensions.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "plugins/GatewayParamValidator.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -47,12 +48,6 @@ void RemoveEqualTwice(GatewayList& list, const GatewayParamItemWrapper& gateway)
     }
 }
 
-bool IsRouteBearing(const GatewayParamItemWrapper& gateway)
-{
-    return GatewayParamItemExtensions::IsExternal(gateway.GatewayItem()) ||
-           GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
-}
-
 void RaiseRemoved(const std::shared_ptr<GatewayParamItemWrapper>& param)
 {
     if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
@@ -88,7 +83,7 @@ void GatewayParamItemWrapperCollection::AddGatewayParam(const std::string& widge
         list.erase(old);
     }
     list.push_back(param);
-    if (IsRouteBearing(*param)) {
+    if (GatewayParamValidator::IsRouteBearing(*param)) {
         if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
             PVA::Core::Signals::OnGatewayAddedToWidget::Invoke(param);
         } else {

@@ -21,9 +21,10 @@ bool GatewayParamValidator::IsExternal(const GatewayParamItemWrapper* gateway) c
     return gateway && gateway->GatewayItemPtr() && IsExternal(gateway->GatewayItem());
 }
 
-bool GatewayParamValidator::IsRouteBearing(const GatewayParamItemWrapper& gateway) const
+bool GatewayParamValidator::IsRouteBearing(const GatewayParamItemWrapper& gateway)
 {
-    return IsExternal(&gateway) || GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
+    return (gateway.GatewayItemPtr() && GatewayParamItemExtensions::IsExternal(gateway.GatewayItem())) ||
+           GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
 }
 
 bool GatewayParamValidator::IsExternal(const NetworkCore::GatewayParamItem& gateway) const

@@ -24,7 +24,7 @@ public:
     bool IsExternal(const GatewayParamItemWrapper* gateway) const;
     bool IsExternal(const NetworkCore::GatewayParamItem& gateway) const;
     // External, or a gateway of a context-menu item: the gateways that carry a desktop route.
-    bool IsRouteBearing(const GatewayParamItemWrapper& gateway) const;
+    static bool IsRouteBearing(const GatewayParamItemWrapper& gateway);
     bool IsTmpUid(const GatewayParamItemWrapper& gateway) const;
     bool IsNew(const GatewayParamItemWrapper& gateway) const;
     bool IsTempCloned(const GatewayParamItemWrapper& gateway) const;

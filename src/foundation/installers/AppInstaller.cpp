@@ -39,6 +39,7 @@
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
 #include "plugins/routes/NetworkConflictResolver.h"
 #include "plugins/GatewayParamValidator.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/routes/PluginsGatewayService.h"
 
 namespace PVA::Installers {
@@ -80,6 +81,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::SetCommandAttributeValueSetter>().AsSingle();
     container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Network::NetworkPluginCatalogService>().AsSingle().NonLazy();
     container.Bind<Services::PluginsGatewayService>()
         .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
             return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
