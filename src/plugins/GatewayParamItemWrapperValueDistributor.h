@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace PVA::Core::Models {
+class ControlModel;
+} // namespace PVA::Core::Models
+
+namespace PVA::Network {
+
+class ControlMacrotypeManager;
+class GatewayParamItemWrapper;
+
+// Single field values of gateways.
+class GatewayParamItemWrapperValueDistributor {
+public:
+    explicit GatewayParamItemWrapperValueDistributor(const ControlMacrotypeManager& manager) : manager_(manager) {}
+
+    // A local gateway's own value; "[]" for an array parameter; else the macrotype default of
+    // the control's attribute, empty without one.
+    std::string GetExternalGatewayDefaultValue(const GatewayParamItemWrapper& gway, const PVA::Core::Models::ControlModel* control) const;
+
+private:
+    const ControlMacrotypeManager& manager_;
+};
+
+} // namespace PVA::Network
