@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Inject.h"
+
 namespace PVA::Core::Models {
 class ControlModel;
 } // namespace PVA::Core::Models
@@ -13,6 +15,8 @@ class GatewayParamItemWrapper;
 // from its control; what it cannot fill it logs and leaves.
 class EmptyGatewayParamItemWrapperValuesFixer {
 public:
+    using Inject = engine::Inject<ControlMacrotypeManager&>;
+
     explicit EmptyGatewayParamItemWrapperValuesFixer(const ControlMacrotypeManager& manager) : manager_(manager) {}
 
     void FixEmptyValues(const PVA::Core::Models::ControlModel* control, GatewayParamItemWrapper& gateway) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Inject.h"
+
 #include <vector>
 
 namespace NetworkCore {
@@ -21,6 +23,8 @@ class ControlMacrotypeManager;
 // gateway's control-side value as default.
 class GatewayParamAssigner {
 public:
+    using Inject = engine::Inject<ControlMacrotypeManager&>;
+
     explicit GatewayParamAssigner(const ControlMacrotypeManager& manager) : manager_(manager) {}
 
     // Dynamic-data (array) gateways give a control attribute no default.

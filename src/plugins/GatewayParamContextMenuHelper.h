@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Inject.h"
+
 #include "plugins/GatewayParamItemWrapperCollection.h"
 
 #include <cstdint>
@@ -21,6 +23,8 @@ class GatewayParamContextMenuHelper {
 public:
     // Item uid and its gateways, in order of the items' first gateway.
     using ItemGateways = std::vector<std::pair<std::string, GatewayList>>;
+
+    using Inject = engine::Inject<GatewayParamValidator&, ControlMacrotypeManager&>;
 
     GatewayParamContextMenuHelper(const GatewayParamValidator& validator, const ControlMacrotypeManager& manager)
         : validator_(validator), manager_(manager)

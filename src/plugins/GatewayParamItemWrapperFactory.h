@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Inject.h"
+
 #include "plugins/GatewayParamItemWrapper.h"
 
 #include <memory>
@@ -17,6 +19,8 @@ class EmptyGatewayParamItemWrapperValuesFixer;
 // Wraps wire gateway records and copies gateways for other controls and menu items.
 class GatewayParamItemWrapperFactory {
 public:
+    using Inject = engine::Inject<EmptyGatewayParamItemWrapperValuesFixer&>;
+
     explicit GatewayParamItemWrapperFactory(const EmptyGatewayParamItemWrapperValuesFixer& valuesFixer) : valuesFixer_(valuesFixer) {}
 
     // A new wrapper over a copy of the record.

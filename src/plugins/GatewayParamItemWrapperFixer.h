@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Inject.h"
+
 #include <memory>
 
 namespace PVA::Core::Models {
@@ -15,6 +17,8 @@ class GatewayParamItemWrapperValueDistributor;
 // uids, so the desktop gives it real ones.
 class GatewayParamItemWrapperFixer {
 public:
+    using Inject = engine::Inject<GatewayParamItemWrapperValueDistributor&>;
+
     explicit GatewayParamItemWrapperFixer(const GatewayParamItemWrapperValueDistributor& distributor) : gatewayParamItemWrapperDistributor_(distributor) {}
 
     // g itself when it is not temporary, a context-menu gateway, or an action set away from

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Inject.h"
+
 namespace PVA::Core::Models {
 class ControlModel;
 class IAttribute;
@@ -15,6 +17,8 @@ class GatewayParamValidator;
 // initialised on the desktop.
 class GatewayParamItemWrapperValidator {
 public:
+    using Inject = engine::Inject<GatewayParamValidator&>;
+
     explicit GatewayParamItemWrapperValidator(const GatewayParamValidator& validator) : validator_(validator) {}
 
     // The stored gateway of the attribute exists and carries a route.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/container/Inject.h"
+
 #include <string>
 
 namespace PVA::Core::Models {
@@ -14,6 +16,8 @@ class GatewayParamItemWrapper;
 // Single field values of gateways.
 class GatewayParamItemWrapperValueDistributor {
 public:
+    using Inject = engine::Inject<ControlMacrotypeManager&>;
+
     explicit GatewayParamItemWrapperValueDistributor(const ControlMacrotypeManager& manager) : manager_(manager) {}
 
     // A local gateway's own value; "[]" for an array parameter; else the macrotype default of

@@ -38,6 +38,13 @@
 #include "plugins/UiVersionService.h"
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
 #include "plugins/routes/NetworkConflictResolver.h"
+#include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
+#include "plugins/GatewayParamAssigner.h"
+#include "plugins/GatewayParamContextMenuHelper.h"
+#include "plugins/GatewayParamItemWrapperFactory.h"
+#include "plugins/GatewayParamItemWrapperFixer.h"
+#include "plugins/GatewayParamItemWrapperValidator.h"
+#include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/routes/PluginsGatewayService.h"
@@ -82,6 +89,13 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Network::NetworkPluginCatalogService>().AsSingle().NonLazy();
+    container.Bind<Network::EmptyGatewayParamItemWrapperValuesFixer>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperFactory>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperValueDistributor>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperFixer>().AsSingle();
+    container.Bind<Network::GatewayParamAssigner>().AsSingle();
+    container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
     container.Bind<Services::PluginsGatewayService>()
         .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
             return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
