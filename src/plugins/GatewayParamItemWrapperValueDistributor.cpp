@@ -1,5 +1,6 @@
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
 
+#include "model/enums/EnumText.h"
 #include "model/services/AttributeHelper.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemWrapper.h"
@@ -18,6 +19,13 @@ std::string GatewayParamItemWrapperValueDistributor::GetExternalGatewayDefaultVa
     }
     const auto entry = manager_.GetPropertyData(control, gway);
     return entry && entry->defaultValue.HasValue() ? entry->defaultValue.ToString() : std::string();
+}
+
+std::string GatewayParamItemWrapperValueDistributor::GetAttributeParamName(const PVA::Core::Services::ControlPropertyMacrotypeData& data)
+{
+    using PVA::Core::Models::EnumText;
+    return EnumText(data.PropertyType) + "." +
+           (data.ActionType != PVA::Core::Models::ActionType::None ? EnumText(data.ActionType) : EnumText(data.AttributeType));
 }
 
 } // namespace PVA::Network

@@ -38,6 +38,7 @@
 #include "plugins/UiVersionService.h"
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
 #include "plugins/routes/NetworkConflictResolver.h"
+#include "plugins/AttributeGatewayConverter.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/GatewayParamAssigner.h"
 #include "plugins/GatewayParamContextMenuHelper.h"
@@ -96,6 +97,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::GatewayParamAssigner>().AsSingle();
     container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
     container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
+    container.Bind<Network::AttributeGatewayConverter>().AsSingle();
     container.Bind<Services::PluginsGatewayService>()
         .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
             return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
