@@ -139,6 +139,9 @@ std::shared_ptr<GatewayParamItemWrapper> AttributeGatewayConverter::GenerateLoca
         const auto parent = base ? base : control->ParentControl();
         values.ParentControlUId = parent ? parent->Uid() : std::string();
         values.MacrotypeUId = manager_.GetControlMacrotypeUid(*control);
+        if (values.MacrotypeUId->empty()) {
+            MerrowinLab::Utils::AppLogger::PrintError("Empty macrotype found control " + control->Uid());
+        }
         values.UIVersionPVA = std::to_string(manager_.GetControlHighestVersion((base ? base : control)->GetControlType()));
     } else {
         const auto widgetMacrotype = manager_.GetWidgetMacrotype();

@@ -3,6 +3,8 @@
 
 #include "model/widgets/WidgetModel.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
+#include "plugins/GatewayCloner.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
@@ -131,6 +133,32 @@ TEST_F(GatewayCopiesTest, ExternalDefaults)
     array.values.IParamType = "string[]";
     EXPECT_EQ(values.GetExternalGatewayDefaultValue(*array.Wrap(), label.get()), "[]");
     EXPECT_EQ(values.GetExternalGatewayDefaultValue(*LabelText("g3").Wrap(), label.get()), "Label") << "the macrotype default";
+}
+
+TEST_F(GatewayCopiesTest, DuplicatesAndPastesCopyOnlyRouteBearingGateways)
+{
+    const auto external = LabelText("g1").Wrap();
+    auto localRecord = LabelText("g2");
+    localRecord.values.GatewayServiceOutCode = "DMY";
+    GatewayParamItemWrapperCollection::AddGatewayParam("w1", external);
+    GatewayParamItemWrapperCollection::AddGatewayParam("w1", localRecord.Wrap());
+    const PVA::Services::GatewayCloner cloner;
+
+    const auto copy = std::make_shared<PVA::Core::Models::WidgetModel>();
+    copy->SetUid("w2");
+    cloner.CloneWidgetRemoteGateways(*widget, *copy);
+    const auto& copied = GatewayParamItemWrapperCollection::GatewayParams().at("w2");
+    ASSERT_EQ(copied.size(), 1u) << "local gateways are not copied";
+    EXPECT_TRUE(copied.front()->GatewayItem().GatewayUId()->starts_with("tmp"));
+    EXPECT_EQ(copied.front()->GatewayItem().WidgetUId(), "w2");
+    EXPECT_EQ(copied.front()->GatewayItem().ControlUId(), "label") << "the copy's controls keep their uids";
+
+    const auto pasted = Build(ControlType::Label, "pasted");
+    pasted->SetParentWidget(widget);
+    cloner.CloneAllGatewaysFromJob({{pasted, label}}, true);
+    const auto onPasted = PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams("w1", "pasted");
+    ASSERT_EQ(onPasted.size(), 1u);
+    EXPECT_EQ(onPasted.front()->EntityLifetimeState(), PVA::Core::Models::EntityLifetimeState::TemporaryCloned);
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "plugins/routes/NetworkConflictResolver.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
+#include "plugins/GatewayCloner.h"
 #include "plugins/GatewayParamAssigner.h"
 #include "plugins/GatewayParamContextMenuHelper.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
@@ -98,6 +99,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
     container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
     container.Bind<Network::AttributeGatewayConverter>().AsSingle();
+    container.Bind<Services::GatewayCloner>().AsSingle();
     container.Bind<Services::PluginsGatewayService>()
         .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
             return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
