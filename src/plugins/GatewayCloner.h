@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/container/Inject.h"
-
 #include <memory>
 #include <utility>
 #include <vector>
