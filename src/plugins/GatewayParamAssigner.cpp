@@ -29,17 +29,11 @@ void GatewayParamAssigner::AssignControlGatewayUidAndDefaultValueToAttribute(con
                                                                              PVA::Core::Models::IAttribute& attributeModel,
                                                                              const std::vector<NetworkCore::GatewayParamItem>& widgetGateways) const
 {
-    const auto entry = manager_.GetPropertyData(attributeModel);
-    if (!entry) {
-        return;
+    const auto* record = Find(attributeModel, widgetGateways, [&](const auto& each) { return each.ControlUId().value_or("") == control.Uid(); });
+    // Dynamic-data gateways give no default.
+    if (record && !PVA::Core::Services::AttributeHelper::IsArrayType(GatewayParamItemExtensions::GetGatewayValueType(*record))) {
+        Assign(attributeModel, *record);
     }
-    const auto record = std::find_if(widgetGateways.begin(), widgetGateways.end(), [&](const auto& each) {
-        return each.ControlUId().value_or("") == control.Uid() && ControlSideUid(each) == entry->ControlParamUID;
-    });
-    if (record == widgetGateways.end() || PVA::Core::Services::AttributeHelper::IsArrayType(GatewayParamItemExtensions::GetGatewayValueType(*record))) {
-        return;
-    }
-    Assign(attributeModel, *record);
 }
 
 void GatewayParamAssigner::AssignWidgetGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::IWidget& widget,
@@ -47,17 +41,25 @@ void GatewayParamAssigner::AssignWidgetGatewayUidAndDefaultValueToAttribute(cons
                                                                             PVA::Core::Models::IAttribute& attributeModel,
                                                                             const std::vector<NetworkCore::GatewayParamItem>& widgetGateways) const
 {
-    const auto entry = manager_.GetPropertyData(attributeModel);
-    if (!entry) {
-        return;
-    }
-    const auto record = std::find_if(widgetGateways.begin(), widgetGateways.end(), [&](const auto& each) {
-        return each.ControlUId().value_or("").empty() && each.WidgetUId().value_or("") == widget.Uid() &&
-               ControlSideUid(each) == entry->ControlParamUID;
+    const auto* record = Find(attributeModel, widgetGateways, [&](const auto& each) {
+        return each.ControlUId().value_or("").empty() && each.WidgetUId().value_or("") == widget.Uid();
     });
-    if (record != widgetGateways.end()) {
+    if (record) {
         Assign(attributeModel, *record);
     }
+}
+
+const NetworkCore::GatewayParamItem* GatewayParamAssigner::Find(const PVA::Core::Models::IAttribute& attribute,
+                                                                const std::vector<NetworkCore::GatewayParamItem>& widgetGateways,
+                                                                const std::function<bool(const NetworkCore::GatewayParamItem&)>& owned) const
+{
+    const auto entry = manager_.GetPropertyData(attribute);
+    if (!entry) {
+        return nullptr;
+    }
+    const auto record = std::find_if(widgetGateways.begin(), widgetGateways.end(),
+                                     [&](const auto& each) { return owned(each) && ControlSideUid(each) == entry->ControlParamUID; });
+    return record == widgetGateways.end() ? nullptr : &*record;
 }
 
 void GatewayParamAssigner::Assign(PVA::Core::Models::IAttribute& attribute, const NetworkCore::GatewayParamItem& record) const

@@ -2,6 +2,7 @@
 
 #include "engine/container/Inject.h"
 
+#include <functional>
 #include <vector>
 
 namespace NetworkCore {
@@ -36,6 +37,10 @@ public:
                                                           const std::vector<NetworkCore::GatewayParamItem>& widgetGateways) const;
 
 private:
+    // The first record owned as `owned` says whose control-param uid is the attribute's entry's.
+    const NetworkCore::GatewayParamItem* Find(const PVA::Core::Models::IAttribute& attribute,
+                                              const std::vector<NetworkCore::GatewayParamItem>& widgetGateways,
+                                              const std::function<bool(const NetworkCore::GatewayParamItem&)>& owned) const;
     void Assign(PVA::Core::Models::IAttribute& attribute, const NetworkCore::GatewayParamItem& record) const;
 
     const ControlMacrotypeManager& manager_;

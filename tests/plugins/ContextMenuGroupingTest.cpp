@@ -14,12 +14,10 @@ class ContextMenuGroupingTest : public PluginsTest::ShippedControlsTest {
 protected:
     ContextMenuGroupingTest()
     {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
         widget->SetUid("w1");
         button->SetParentWidget(widget);
         other->SetParentWidget(widget);
     }
-    ~ContextMenuGroupingTest() override { GatewayParamItemWrapperCollection::ClearGatewayParams(); }
 
     std::string Item(int index) const { return manager.GetContextMenuByIndex(ControlType::Button, index); }
 
@@ -34,6 +32,7 @@ protected:
         return gateway;
     }
 
+    PluginsTest::StoreGuard store;
     std::shared_ptr<PVA::Core::Models::WidgetModel> widget = std::make_shared<PVA::Core::Models::WidgetModel>();
     std::shared_ptr<PVA::Core::Models::ControlModel> button = Build(ControlType::Button, "b1");
     std::shared_ptr<PVA::Core::Models::ControlModel> other = Build(ControlType::Button, "b2");

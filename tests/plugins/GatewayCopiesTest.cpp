@@ -22,17 +22,10 @@ class GatewayCopiesTest : public PluginsTest::ShippedControlsTest {
 protected:
     GatewayCopiesTest()
     {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
         widget->SetUid("w1");
         label->SetParentWidget(widget);
         button->SetParentWidget(widget);
         widget->SetChildren({label, button});
-    }
-    ~GatewayCopiesTest() override
-    {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
     }
 
     // An Output gateway of the label's text (the plugin feeds it): in code "PVA".
@@ -59,6 +52,7 @@ protected:
         return record;
     }
 
+    PluginsTest::StoreGuard store;
     std::shared_ptr<PVA::Core::Models::WidgetModel> widget = std::make_shared<PVA::Core::Models::WidgetModel>();
     std::shared_ptr<PVA::Core::Models::ControlModel> label = Build(ControlType::Label, "label");
     std::shared_ptr<PVA::Core::Models::ControlModel> button = Build(ControlType::Button, "button");

@@ -43,19 +43,11 @@ class GatewayRoutesTest : public PluginsTest::ShippedControlsTest {
 protected:
     GatewayRoutesTest()
     {
-        ClearStore();
         layout->SetUid("L1");
         widgetA = AddWidget("wA");
         widgetB = AddWidget("wB");
         AddControl(widgetA, "cA");
         AddControl(widgetB, "cB");
-    }
-    ~GatewayRoutesTest() override { ClearStore(); }
-
-    static void ClearStore()
-    {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
     }
 
     std::shared_ptr<PVA::Core::Models::WidgetModel> AddWidget(const std::string& uid)
@@ -104,6 +96,7 @@ protected:
         PVA::Core::LayoutActiveWidgetChangedEvent::Invoke({to, from, layout, nullptr});
     }
 
+    PluginsTest::StoreGuard store;
     RecordingProtocol protocol;
     bool connected = true;
     PVA::Network::GatewayParamValidator validator;

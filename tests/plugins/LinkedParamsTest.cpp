@@ -19,18 +19,12 @@ class LinkedParamsTest : public PluginsTest::ShippedControlsTest {
 protected:
     LinkedParamsTest()
     {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
         widget->SetUid("w1");
         widget->SetParent(layout);
         layout->AddChild(widget);
         manager.InitializeWidgetPropsFromMacrotype(widget, {properties, attributes});
         label->SetParentWidget(widget);
         widget->SetChildren({label});
-    }
-    ~LinkedParamsTest() override
-    {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
     }
 
     std::shared_ptr<PVA::Network::GatewayParamItemWrapper> Gateway(const std::string& gatewayUid, const std::string& controlUid,
@@ -46,6 +40,7 @@ protected:
         return gateway;
     }
 
+    PluginsTest::StoreGuard store;
     std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
     std::shared_ptr<PVA::Core::Models::WidgetModel> widget = std::make_shared<PVA::Core::Models::WidgetModel>();
     std::shared_ptr<PVA::Core::Models::ControlModel> label = Build(ControlType::Label, "label");

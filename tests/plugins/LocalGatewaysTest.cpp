@@ -18,13 +18,11 @@ class LocalGatewaysTest : public PluginsTest::ShippedControlsTest {
 protected:
     LocalGatewaysTest()
     {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
         widget->SetUid("w1");
         panel->SetParentWidget(widget);
         label->SetParentWidget(widget);
         Attribute(*label, "Text.Text")->SetValue(ModelTest::Holder(std::string("Hi")), false);
     }
-    ~LocalGatewaysTest() override { GatewayParamItemWrapperCollection::ClearGatewayParams(); }
 
     std::shared_ptr<PVA::Network::GatewayParamItemWrapper> Stored(const std::string& outCode, const std::string& value)
     {
@@ -37,6 +35,7 @@ protected:
         return gateway;
     }
 
+    PluginsTest::StoreGuard store;
     std::shared_ptr<PVA::Core::Models::WidgetModel> widget = std::make_shared<PVA::Core::Models::WidgetModel>();
     std::shared_ptr<PVA::Core::Models::ControlModel> panel = Build(ControlType::Panel, "panel");
     std::shared_ptr<PVA::Core::Models::ControlModel> label = Build(ControlType::Label, "label", panel);

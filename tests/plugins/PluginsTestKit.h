@@ -143,16 +143,24 @@ protected:
     PVA::Core::Models::Attribute::CustomFactory attributes{logger};
 };
 
-// The gateway store starts and ends empty.
-class StoreTest : public ::testing::Test {
-protected:
-    StoreTest() { Clear(); }
-    ~StoreTest() override { Clear(); }
+// Empties the gateway store when made and when gone; a member of fixtures that fill it.
+struct StoreGuard {
+    StoreGuard() { Clear(); }
+    ~StoreGuard() { Clear(); }
+    StoreGuard(const StoreGuard&) = delete;
+    StoreGuard& operator=(const StoreGuard&) = delete;
     static void Clear()
     {
         PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
         PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
     }
+};
+
+// The gateway store starts and ends empty.
+class StoreTest : public ::testing::Test {
+protected:
+    static void Clear() { StoreGuard::Clear(); }
+    StoreGuard store;
 };
 
 // A record for the control side "name" with the given codes. Output ("PVA" in code) puts the
