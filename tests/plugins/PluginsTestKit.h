@@ -9,6 +9,7 @@
 #include "model/controls/factory/ControlModelCustomFactory.h"
 #include "model/properties/PropertyFactory.h"
 #include "model/services/AttributeHelper.h"
+#include "model/values/ActionAttributeValue.h"
 #include "model/values/AttributeValue.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeDataFinder.h"
@@ -85,8 +86,10 @@ protected:
             }
             auto attribute = attributes.Create(entry.AttributeType, property, nullptr, nullptr);
             attribute->SetControlParamUID(entry.ControlParamUID);
-            attribute->SetDefaultValue(std::make_shared<PVA::Core::Models::AttributeValue>(
-                PVA::Core::Services::AttributeHelper::ConvertNetworkAttributeValueToClient(entry.AttributeType, entry.defaultValue)));
+            auto value = PVA::Core::Services::AttributeHelper::ConvertNetworkAttributeValueToClient(entry.AttributeType, entry.defaultValue);
+            attribute->SetDefaultValue(entry.ActionType != PVA::Core::Models::ActionType::None
+                                           ? std::make_shared<PVA::Core::Models::ActionAttributeValue>(entry.ActionType, std::move(value))
+                                           : std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)));
         }
         return control;
     }

@@ -38,6 +38,8 @@
 #include "plugins/UiVersionService.h"
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
 #include "plugins/routes/NetworkConflictResolver.h"
+#include "editor/commands/AttributeValueCommands.h"
+#include "plugins/AttributeDefaultValueTools.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/GatewayCloner.h"
@@ -100,6 +102,8 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
     container.Bind<Network::AttributeGatewayConverter>().AsSingle();
     container.Bind<Services::GatewayCloner>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Commands::AttributeValueCommands, Network::IAttributeValueCommands>().AsSingle();
+    container.Bind<Network::AttributeDefaultValueTools>().AsSingle();
     container.Bind<Services::PluginsGatewayService>()
         .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
             return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
