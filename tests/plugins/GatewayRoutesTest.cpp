@@ -5,6 +5,7 @@
 #include "../model/ModelTestKit.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
 #include "link/info/WidgetInfo.h"
+#include "engine/loop/Scheduler.h"
 #include "link/session/IProtocol.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetModel.h"
@@ -88,7 +89,14 @@ protected:
         return PVA::Services::PluginsGatewayService(
             PVA::Services::GatewaySignals([this] { return connected ? &protocol : nullptr; },
                                           [] { return std::optional<PVA::Services::GatewaySignals::Uids>({"wB", "L1"}); }),
-            validator, [viewMode] { return viewMode; });
+            validator, [viewMode] { return viewMode; }, scheduler);
+    }
+
+    // Moves the manual clock on and runs the frames that pick up what fell due.
+    void Pass(int milliseconds)
+    {
+        clock.Advance(std::chrono::milliseconds(milliseconds));
+        scheduler.RunFrame();
     }
 
     void Switch(const std::string& from, const std::string& to)
@@ -97,6 +105,8 @@ protected:
     }
 
     PluginsTest::StoreGuard store;
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
     RecordingProtocol protocol;
     bool connected = true;
     PVA::Network::GatewayParamValidator validator;
@@ -211,6 +221,36 @@ TEST_F(GatewayRoutesTest, AWidgetUidChangeTakesTheDesktopRecordsAndMovesEveryGat
     protocol.sent.clear();
     PVA::Core::Signals::WidgetUidChangedEvent::Invoke({"newW", "other", nullptr});
     EXPECT_TRUE(store.contains("newW")) << "the event right after a save carries no record";
+}
+
+TEST_F(GatewayRoutesTest, LinksAndRelinksFollowTheirDelaysOnTheClock)
+{
+    scheduler.RunFrame(); // the loop is running: later frames measure time from here
+    auto service = Service();
+    const auto fresh = Store("n1", "wB", "cB", PropertyType::Text, AttributeType::Text);
+    service.LinkNewGateway(fresh, true);
+    EXPECT_EQ(protocol.sent, std::vector<std::string>{"Create n1 wB L1"});
+    EXPECT_TRUE(fresh->IsEnabled());
+    Pass(499);
+    EXPECT_EQ(protocol.sent.size(), 1u);
+    Pass(1);
+    EXPECT_EQ(protocol.sent.back(), "Enable n1 wB L1");
+
+    protocol.sent.clear();
+    const auto relinked = Store("r1", "wB", "cB", PropertyType::Text, AttributeType::Color);
+    service.RelinkGateway(relinked);
+    Pass(99);
+    EXPECT_EQ(protocol.sent, std::vector<std::string>{"Delete r1 wB L1"});
+    Pass(1);
+    Pass(500);
+    EXPECT_EQ(protocol.sent, (std::vector<std::string>{"Delete r1 wB L1", "Create r1 wB L1", "Enable r1 wB L1"}))
+        << "a relinked control gateway is enabled again";
+
+    protocol.sent.clear();
+    connected = false;
+    const auto offline = Store("o1", "wB", "cB", PropertyType::Text, AttributeType::Size);
+    service.RelinkGateway(offline);
+    EXPECT_FALSE(offline->IsEnabled());
 }
 
 } // namespace

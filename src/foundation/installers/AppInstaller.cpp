@@ -107,7 +107,8 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Services::PluginsGatewayService>()
         .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
             return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
-                                                                     &Services::NetworkConflictResolver::CanReceiveLayout);
+                                                                     &Services::NetworkConflictResolver::CanReceiveLayout,
+                                                                     c.Resolve<engine::Scheduler>());
         })
         .AsSingle()
         .NonLazy();

@@ -39,7 +39,7 @@ std::shared_ptr<PVA::Core::Models::IWidget> ChildWidget(const PVA::Core::Models:
 } // namespace
 
 PluginsGatewayService::PluginsGatewayService(GatewaySignals signals, const PVA::Network::GatewayParamValidator& validator,
-                                             std::function<bool()> isViewMode)
+                                             std::function<bool()> isViewMode, engine::Scheduler& scheduler)
     : signals_(std::move(signals)),
       validator_(validator),
       isViewMode_(std::move(isViewMode)),
@@ -47,8 +47,32 @@ PluginsGatewayService::PluginsGatewayService(GatewaySignals signals, const PVA::
       linkedGateways_(signals_),
       uidUpdater_(signals_),
       activeWidgetSubscription_(PVA::Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
-          [this](const PVA::Core::LayoutActiveWidgetChangedEventData& data) { OnLayoutActiveWidgetChanged(data); }))
+          [this](const PVA::Core::LayoutActiveWidgetChangedEventData& data) { OnLayoutActiveWidgetChanged(data); })),
+      scheduler_(scheduler)
 {
+}
+
+void PluginsGatewayService::LinkNewGateway(const std::shared_ptr<PVA::Network::GatewayParamItemWrapper>& gateway, bool enable)
+{
+    if (!gateway || !SendCreateGateway(*gateway) || !enable) {
+        return;
+    }
+    gateway->Enable();
+    pending_.push_back(scheduler_.After(EnableDelay, [this, gateway] { SendEnableGateway(gateway->GatewayItem().GatewayUId().value_or("")); }));
+}
+
+void PluginsGatewayService::RelinkGateway(const std::shared_ptr<PVA::Network::GatewayParamItemWrapper>& gateway)
+{
+    if (!gateway || !SendDeleteGatewayRoute(gateway->GatewayItem().GatewayUId().value_or(""))) {
+        return;
+    }
+    gateway->Enable();
+    pending_.push_back(scheduler_.After(RecreateDelay, [this, gateway] {
+        if (SendCreateGateway(*gateway)) {
+            pending_.push_back(
+                scheduler_.After(EnableDelay, [this, gateway] { SendEnableGateway(gateway->GatewayItem().GatewayUId().value_or("")); }));
+        }
+    }));
 }
 
 bool PluginsGatewayService::SendCreateGateway(const PVA::Network::GatewayParamItemWrapper& gateway) const

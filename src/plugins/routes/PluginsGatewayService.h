@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/Scheduler.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 #include "plugins/routes/GatewaySignals.h"
@@ -32,7 +33,17 @@ namespace PVA::Services {
 // layout-load enables, ghost removal, the View-mode widget switch and the linked-gateway switches.
 class PluginsGatewayService : public PVA::Core::Controllers::Singleton<PluginsGatewayService> {
 public:
-    PluginsGatewayService(GatewaySignals signals, const PVA::Network::GatewayParamValidator& validator, std::function<bool()> isViewMode);
+    static constexpr engine::Duration EnableDelay = std::chrono::milliseconds(500);
+    static constexpr engine::Duration RecreateDelay = std::chrono::milliseconds(100);
+
+    PluginsGatewayService(GatewaySignals signals, const PVA::Network::GatewayParamValidator& validator, std::function<bool()> isViewMode,
+                          engine::Scheduler& scheduler);
+
+    // A new link's route: Create now and, when asked, Enable 500 ms later.
+    void LinkNewGateway(const std::shared_ptr<PVA::Network::GatewayParamItemWrapper>& gateway, bool enable);
+    // A changed link's route: Delete now, Create 100 ms later, Enable 500 ms after that; a
+    // relinked gateway is always enabled again, or its route would stay off on the desktop.
+    void RelinkGateway(const std::shared_ptr<PVA::Network::GatewayParamItemWrapper>& gateway);
 
     bool SendCreateGateway(const PVA::Network::GatewayParamItemWrapper& gateway) const;
     bool SendEnableGateway(const std::string& gatewayUid) const;
@@ -62,6 +73,9 @@ private:
     LinkedGatewayService linkedGateways_;
     WidgetUidChangePluginUpdater uidUpdater_;
     engine::Subscription activeWidgetSubscription_;
+    engine::Scheduler& scheduler_;
+    // The delayed requests; cancelled with the service.
+    std::vector<engine::Subscription> pending_;
 };
 
 } // namespace PVA::Services
