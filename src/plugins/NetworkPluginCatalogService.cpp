@@ -10,6 +10,7 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperExtensions.h"
 
 #include <algorithm>
 
@@ -194,6 +195,40 @@ const LinkedParamData* NetworkPluginCatalogService::GetExistingWidgetLink(const 
                                                                           AttributeType attributeType, ActionType actionType) const
 {
     return FindLink(widgetLinkedParams_, widgetUid, propertyType, attributeType, actionType);
+}
+
+const LinkedParamData* NetworkPluginCatalogService::GetExistingControlLink(const GatewayParamItemWrapper& gateway) const
+{
+    return GetExistingControlLink(gateway.GatewayItem().ControlUId().value_or(""), gateway.PropertyType, gateway.AttributeType, gateway.ActionType);
+}
+
+const LinkedParamData* NetworkPluginCatalogService::GetExistingWidgetLink(const GatewayParamItemWrapper& gateway) const
+{
+    return GetExistingWidgetLink(gateway.GatewayItem().WidgetUId().value_or(""), gateway.PropertyType, gateway.AttributeType, gateway.ActionType);
+}
+
+const LinkedParamData* NetworkPluginCatalogService::GetExistingLink(const GatewayParamItemWrapper& gateway) const
+{
+    return GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(gateway) ? GetExistingWidgetLink(gateway)
+                                                                                   : GetExistingControlLink(gateway);
+}
+
+bool NetworkPluginCatalogService::IsControlLinkedParamExist(const std::string& controlUid, PropertyType propertyType, AttributeType attributeType,
+                                                            ActionType actionType, const std::optional<std::string>& pluginParamUid) const
+{
+    const auto links = GetExistingControlLinks(controlUid);
+    return std::any_of(links.begin(), links.end(), [&](const auto& each) {
+        return SameTypes(each, propertyType, attributeType, actionType) && (!pluginParamUid || each.PluginParamUid == *pluginParamUid);
+    });
+}
+
+bool NetworkPluginCatalogService::IsWidgetLinkedParamExist(const std::string& widgetUid, PropertyType propertyType, AttributeType attributeType,
+                                                           ActionType actionType, const std::optional<std::string>& pluginParamUid) const
+{
+    const auto links = GetExistingWidgetLinks(widgetUid);
+    return std::any_of(links.begin(), links.end(), [&](const auto& each) {
+        return SameTypes(each, propertyType, attributeType, actionType) && (!pluginParamUid || each.PluginParamUid == *pluginParamUid);
+    });
 }
 
 NetworkPluginCatalogService::LinkList NetworkPluginCatalogService::GetExistingControlLinks(const std::string& controlUid) const

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,19 @@ public:
     const PVA::Services::LinkedParamData* GetExistingWidgetLink(const std::string& widgetUid, PVA::Core::Models::PropertyType propertyType,
                                                                 PVA::Core::Models::AttributeType attributeType,
                                                                 PVA::Core::Models::ActionType actionType) const;
+    // The link of the gateway's control (or widget) with the gateway's three types.
+    const PVA::Services::LinkedParamData* GetExistingControlLink(const GatewayParamItemWrapper& gateway) const;
+    const PVA::Services::LinkedParamData* GetExistingWidgetLink(const GatewayParamItemWrapper& gateway) const;
+    // The link behind the gateway: in the widget table for a gateway of the widget's own
+    // properties, the store's own split, else in the control table.
+    const PVA::Services::LinkedParamData* GetExistingLink(const GatewayParamItemWrapper& gateway) const;
+    // A link of the uid with these types (and, when given, this parameter uid).
+    bool IsControlLinkedParamExist(const std::string& controlUid, PVA::Core::Models::PropertyType propertyType,
+                                   PVA::Core::Models::AttributeType attributeType, PVA::Core::Models::ActionType actionType,
+                                   const std::optional<std::string>& pluginParamUid = std::nullopt) const;
+    bool IsWidgetLinkedParamExist(const std::string& widgetUid, PVA::Core::Models::PropertyType propertyType,
+                                  PVA::Core::Models::AttributeType attributeType, PVA::Core::Models::ActionType actionType,
+                                  const std::optional<std::string>& pluginParamUid = std::nullopt) const;
     // The live list of the uid; a new empty list when it has no entry.
     LinkList GetExistingControlLinks(const std::string& controlUid) const;
     LinkList GetExistingWidgetLinks(const std::string& widgetUid) const;

@@ -63,6 +63,9 @@ TEST_F(LinkedParamsTest, StoreAdditionsAndRemovalsKeepTheTablesInStep)
         << "a local gateway carries no route and is not announced";
     links.AddControlLinkedParam(*text);
     EXPECT_EQ(links.GetExistingControlLinks("label").size(), 1u) << "one link per parameter";
+    EXPECT_EQ(links.GetExistingLink(*text), link) << "a control gateway's link is in the control table";
+    EXPECT_TRUE(links.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Text, ActionType::None, text->PluginParamUid()));
+    EXPECT_FALSE(links.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Text, ActionType::None, std::string("other")));
 
     GatewayParamItemWrapperCollection::RemoveGatewayParam(text);
     EXPECT_TRUE(links.GetExistingControlLinks("label").empty());
@@ -74,7 +77,9 @@ TEST_F(LinkedParamsTest, WidgetLinksFollowTheWidgetsNewUid)
 {
     GatewayParamItemWrapperCollection::AddGatewayParam("w1", Gateway("g1", "", PropertyType::General, AttributeType::Hidden, "AHK"));
     GatewayParamItemWrapperCollection::AddGatewayParam("w1", Gateway("g2", "label", PropertyType::Text, AttributeType::Text, "AHK"));
-    ASSERT_NE(links.GetExistingWidgetLink("w1", PropertyType::General, AttributeType::Hidden, ActionType::None), nullptr);
+    const auto widgetGateway = GatewayParamItemWrapperCollection::GatewayParams().at("w1").front();
+    ASSERT_NE(links.GetExistingLink(*widgetGateway), nullptr) << "a gateway of the widget's own properties is in the widget table";
+    EXPECT_TRUE(links.IsWidgetLinkedParamExist("w1", PropertyType::General, AttributeType::Hidden, ActionType::None));
 
     PVA::Core::Signals::WidgetUidChangedEvent::Invoke({"w1", "desk1", nullptr});
     EXPECT_FALSE(links.IsWidgetLinkedParamExist("w1"));
