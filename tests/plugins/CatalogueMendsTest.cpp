@@ -2,6 +2,8 @@
 // the gateways left out of a save.
 #include "PluginsTestKit.h"
 
+#include "../model/ModelTestKit.h"
+
 #include "engine/loop/Scheduler.h"
 #include "foundation/assets/StreamingAssets.h"
 #include "link/info/WidgetInfo.h"
@@ -114,6 +116,15 @@ TEST_F(CatalogueDefaultsTest, AWidgetReportsTheSmallerOfItsControlsAndItsRecord)
     EXPECT_EQ(manager.GenerateUiVersionForWidget(*widget), "9");
     widget->SetLegacyData(record(15));
     EXPECT_EQ(manager.GenerateUiVersionForWidget(*widget), "12");
+}
+
+TEST_F(CatalogueDefaultsTest, APresetReportsTheHighestVersionOfItsTree)
+{
+    UiVersionService::SetAppVersion("10.1");
+    const auto stray = ModelTest::NewControl("stray");
+    EXPECT_EQ(UiVersionService::GetPresetUiVersion(*stray), 10u) << "a type the catalogue lacks: the default UI version";
+    ModelTest::Attach(stray, Build(ControlType::Label, "label"));
+    EXPECT_EQ(UiVersionService::GetPresetUiVersion(*stray), 12u) << "a descendant's higher version";
 }
 
 TEST_F(CatalogueDefaultsTest, UneditedLocalGatewaysAreLeftOutOfASave)
