@@ -39,6 +39,7 @@
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
 #include "plugins/routes/NetworkConflictResolver.h"
 #include "editor/commands/AttributeValueCommands.h"
+#include "editor/commands/PluginsGatewayRouteRequests.h"
 #include "plugins/AttributeDefaultValueTools.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
@@ -112,6 +113,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Core::Commands::PluginsGatewayRouteRequests>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
     container.Bind<Core::Services::IRenderingOptimization>().FromInstance(renderingOptimization_);
