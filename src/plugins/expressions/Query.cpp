@@ -136,6 +136,10 @@ sqlite3_stmt* Query::Prepare(const std::string& query, std::string& error)
         sqlite3_finalize(raw);
         return nullptr;
     }
+    if (!raw) {
+        error = "no statement";
+        return nullptr;
+    }
     Statement statement(raw);
     // One statement only: anything after it ("; DELETE ...") refuses the whole expression.
     if (tail && !IsBlank(std::string_view(tail, static_cast<std::size_t>(text.c_str() + text.size() - tail)))) {
