@@ -1,4 +1,5 @@
 // pvw-stub: the stand-in desktop server (or, with --client, the demo's small client).
+#include "CatalogueUids.h"
 #include "StubClient.h"
 #include "StubServer.h"
 
@@ -15,7 +16,7 @@ void Usage()
 {
     std::cerr << "usage: pvw-stub [--client] [--bind ADDRESS] [--port N] [--discovery-port N] [--answer-port N]\n"
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
-                 "                [--keys FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n";
+                 "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n";
 }
 
 // A whole number from `min` to `max`, nothing before or after it.
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     pvwstub::StubSettings settings;
     settings.DataDir = PVW_STUB_DATA_DIR;
     std::filesystem::path keysFile = settings.DataDir / "connection_keys.json";
+    std::filesystem::path catalogueFile = PVW_STUB_CATALOGUE;
     bool client = false;
     int timeoutSeconds = 15;
     try {
@@ -63,6 +65,7 @@ int main(int argc, char** argv)
             else if (arg == "--data") settings.DataDir = value();
             else if (arg == "--log") settings.LogPath = value();
             else if (arg == "--keys") keysFile = value();
+            else if (arg == "--catalogue") catalogueFile = value();
             else if (arg == "--code") settings.ConnectionCode = value();
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
             else {
@@ -78,6 +81,10 @@ int main(int argc, char** argv)
         text << keys.rdbuf();
         settings.Keys = NetworkCore::ConnectionKeySettings::FromJson(text.str());
 
+        // The app and the stand-in desktop share one catalogue; say what the data gets wrong.
+        for (const auto& unknown : pvwstub::CatalogueUids::Load(catalogueFile).UnknownIn(settings.DataDir)) {
+            std::cerr << "pvw-stub: not in the macrotype catalogue: " << unknown << "\n";
+        }
         if (client) {
             return pvwstub::RunClient(settings, std::chrono::seconds(timeoutSeconds), std::cout);
         }

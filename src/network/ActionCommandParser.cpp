@@ -57,13 +57,14 @@ bool ActionCommandParser::IsThisACommand(std::string_view text)
     return !text.empty() && it != text.end();
 }
 
-std::pair<std::string, std::string> ActionCommandParser::SliceBy(std::string_view text, char delimiter)
+std::pair<std::string, std::string> ActionCommandParser::SliceBy(std::string_view text, std::string_view delimiter)
 {
     const auto at = text.find(delimiter);
     if (at == std::string_view::npos) {
+        AppLogger::PrintError("Error while parsing command: " + std::string(text));
         return {std::string(text), std::string()};
     }
-    return {std::string(text.substr(0, at)), std::string(text.substr(at + 1))};
+    return {std::string(text.substr(0, at)), std::string(text.substr(at + delimiter.size()))};
 }
 
 ActionCommandParser::ActionCommand ActionCommandParser::ConvertCmdTextToObject(std::string_view text)
@@ -78,10 +79,7 @@ ActionCommandParser::ActionCommand ActionCommandParser::ConvertCmdTextToObject(s
     while (true) {
         const auto end = rest.find(';', start);
         const std::string_view piece = std::string_view(rest).substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (piece.find('=') == std::string_view::npos) {
-            AppLogger::PrintError("Error while parsing command: " + std::string(piece));
-        }
-        auto [key, value] = SliceBy(piece, '=');
+        auto [key, value] = SliceBy(piece, "=");
         if (!pairs.emplace(key, std::move(value)).second) {
             AppLogger::Print("An item with the same key has already been added. Key: " + key);
             return ActionCommand{};

@@ -119,8 +119,9 @@ public:
     // Not empty and holding "cmd" in any letter case.
     static bool IsThisACommand(std::string_view text);
     static ActionCommand ConvertCmdTextToObject(std::string_view text);
-    // The key and the value around the first delimiter; without one, the whole text and nothing.
-    static std::pair<std::string, std::string> SliceBy(std::string_view text, char delimiter);
+    // The texts before and after the first delimiter; without one, the whole text and nothing,
+    // after the error line "Error while parsing command: " and the text.
+    static std::pair<std::string, std::string> SliceBy(std::string_view text, std::string_view delimiter);
     // Exact, case-sensitive; None for every other name.
     static CommandType ParseCommandName(std::string_view name);
     // The command name of a type, or "empty" for types without one.

@@ -1,5 +1,6 @@
 #include "plugins/ControlMacrotypeManager.h"
 
+#include "foundation/logging/AppLogger.h"
 #include "foundation/utils/EnumUtils.h"
 #include "link/info/WidgetInfo.h"
 #include "model/attributes/behaviour/AttributeExtensions.h"
@@ -11,10 +12,18 @@
 #include "model/presets/ControlPreset.h"
 #include "model/services/AttributeHelper.h"
 #include "model/services/LegacyNetworkHelper.h"
+#include "foundation/utils/EnumText.h"
 #include "model/values/ActionAttributeValue.h"
+#include "network/ActionCommandParser.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/GatewayParamConstValues.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "plugins/GatewayParamValidator.h"
+#include "plugins/UiVersionService.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace PVA::Network {
@@ -122,6 +131,85 @@ std::shared_ptr<PVA::Core::Models::IProperty> FindProperty(const std::vector<std
     return found == properties.end() ? nullptr : *found;
 }
 
+using NetworkAttribute = NetworkEntityModelAttribute;
+using NetworkProperty = NetworkEntityModelProperty;
+
+bool SkippedInRecords(const ControlPropertyMacrotypeData& entry)
+{
+    return entry.AttributeType == AttributeType::BestFit || entry.AttributeType == AttributeType::Overflow;
+}
+
+// The entry's default and editability, replaced by an override with the same control-param uid.
+std::pair<PVA::Core::Models::DynamicValue, bool> ValueAndEditability(const ControlPropertyMacrotypeData& entry,
+                                                                     const std::vector<ControlPropertyMacrotypeData>* overrides)
+{
+    auto value = entry.defaultValue;
+    bool editable = entry.isEditable;
+    if (overrides) {
+        for (const auto& each : *overrides) {
+            if (each.ControlParamUID == entry.ControlParamUID) {
+                if (each.defaultValue.HasValue()) {
+                    value = each.defaultValue;
+                }
+                editable = each.isEditable;
+                break;
+            }
+        }
+    }
+    return {value, editable};
+}
+
+// The record's value holder for an entry's value, by attribute type.
+std::shared_ptr<PVA::Core::Models::AttributeValue> RecordValue(const ControlPropertyMacrotypeData& entry,
+                                                               const PVA::Core::Models::DynamicValue& value)
+{
+    using PVA::Core::Services::AttributeHelper;
+    const auto type = static_cast<std::int32_t>(entry.AttributeType);
+    switch (entry.AttributeType) {
+    case AttributeType::Action:
+        return std::make_shared<PVA::Core::Models::ActionAttributeValue>(entry.ActionType, value);
+    case AttributeType::RangeValue:
+        return AttributeHelper::ConvertClientAttributeValueToNetwork(value, AttributeType::RangeValue);
+    case AttributeType::Enabled:
+    case AttributeType::Selected:
+    case AttributeType::Locked:
+    case AttributeType::Hidden:
+    case AttributeType::Cloneable:
+        return std::make_shared<PVA::Core::Models::AttributeValue>(AttributeHelper::GetBooleanValue(value));
+    default:
+        if (type < 1 || type > 41) {
+            MerrowinLab::Utils::AppLogger::PrintError("Add Enum for value creating " + PVA::Core::Models::EnumText(entry.AttributeType));
+            return nullptr;
+        }
+        return std::make_shared<PVA::Core::Models::AttributeValue>(value);
+    }
+}
+
+// The record's attribute for the entry: of the entry's type and, for actions, of its action.
+NetworkAttribute* ExistingRecordAttribute(NetworkEntityModel& model, const ControlPropertyMacrotypeData& entry)
+{
+    auto* property = model.GetProperty(entry.PropertyType);
+    if (!property) {
+        return nullptr;
+    }
+    for (auto& attribute : property->Attributes) {
+        if (attribute.AttributeType != entry.AttributeType) {
+            continue;
+        }
+        const auto action = std::dynamic_pointer_cast<PVA::Core::Models::ActionAttributeValue>(attribute.AttributeValue);
+        if (!action || action->ActionType == entry.ActionType) {
+            return &attribute;
+        }
+    }
+    return nullptr;
+}
+
+NetworkProperty* FindRecordProperty(std::vector<NetworkProperty>& properties, PropertyType type)
+{
+    const auto found = std::find_if(properties.begin(), properties.end(), [&](const auto& each) { return each.PropertyType == type; });
+    return found == properties.end() ? nullptr : &*found;
+}
+
 // A new attribute of `type` under `property`, with a uid of its own.
 std::shared_ptr<PVA::Core::Models::IAttribute> NewAttribute(PVA::Core::Models::Attribute::CustomFactory& factory, AttributeType type,
                                                             const std::shared_ptr<PVA::Core::Models::IProperty>& property)
@@ -168,9 +256,9 @@ ControlMacrotypeManager::ControlMacrotypeManager(ControlMacrotypeDataDistributor
 {
 }
 
-void ControlMacrotypeManager::ParseAndStoreControlMacrotypes()
+void ControlMacrotypeManager::ParseAndStoreControlMacrotypes(std::function<void(bool)> done)
 {
-    macrotypeParser_.ParseAndStoreControlMacrotypes();
+    macrotypeParser_.ParseAndStoreControlMacrotypes(std::move(done));
 }
 
 PropertyType ControlMacrotypeManager::ParsePropertyType(std::string_view name)
@@ -285,6 +373,119 @@ bool ControlMacrotypeManager::ContainsMacrotypeDataFor(const PVA::Core::Models::
            attribute->Control() != nullptr;
 }
 
+PropertyData ControlMacrotypeManager::ReadControlMacroTypeData(const PVA::Core::Models::IAttribute& attribute) const
+{
+    auto entry = GetPropertyData(attribute);
+    if (IsActionMacrotypeData(entry)) {
+        // A copy: the catalogue entry is shared by every control of the type.
+        entry->defaultValue = GetDefaultValueFromCmd(attribute, entry->defaultValue.ToString());
+    }
+    return entry;
+}
+
+bool ControlMacrotypeManager::IsActionMacrotypeData(const PropertyData& entry)
+{
+    return entry && entry->defaultValue.HasValue() && ActionCommandParser::IsThisACommand(entry->defaultValue.ToString());
+}
+
+std::string ControlMacrotypeManager::GetDefaultValueFromCmd(const PVA::Core::Models::IAttribute& attribute, const std::string& cmdValue) const
+{
+    if (ActionCommandParser::ConvertCmdTextToObject(cmdValue).CommandType != ActionCommandParser::CommandType::SetAttributeValueFrom) {
+        return cmdValue;
+    }
+    const auto entry = GetPropertyData(attribute);
+    const auto control = attribute.Control();
+    if (!entry || !control) {
+        return cmdValue;
+    }
+    for (const auto& property : control->Properties()) {
+        for (const auto& each : property->GetAttributes()) {
+            if (each && each->ControlParamUID() == entry->ControlParamUID) {
+                return each->GetValue() ? each->GetValue()->ToString() : std::string();
+            }
+        }
+    }
+    return cmdValue;
+}
+
+PropertyData ControlMacrotypeManager::GetMacrotype(const std::shared_ptr<PVA::Core::Models::ControlModel>& parentControl,
+                                                  const GatewayParamItemWrapper& gateway) const
+{
+    std::shared_ptr<PVA::Core::Models::ControlModel> control;
+    if (parentControl) {
+        control = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(parentControl->FindChildByUID(gateway.GatewayItem().ControlUId().value_or("")));
+    }
+    return GetPropertyData(control.get(), gateway);
+}
+
+bool ControlMacrotypeManager::CanBeRemoved(const GatewayParamItemWrapper& gateway)
+{
+    return !GatewayParamConstValues::IsWidgetPropertyControlUid(gateway.ControlParamUid());
+}
+
+void ControlMacrotypeManager::StripUneditedPropsFromControls_Gateway(const std::shared_ptr<PVA::Core::Models::ControlModel>& parentControl,
+                                                                     std::vector<std::shared_ptr<GatewayParamItemWrapper>>& allGateways) const
+{
+    const auto* validator = GatewayParamValidator::Instance();
+    const auto copy = allGateways;
+    for (const auto& gateway : copy) {
+        if (!gateway) {
+            continue;
+        }
+        const auto entry = GetMacrotype(parentControl, *gateway);
+        const bool external = validator ? validator->IsExternal(gateway.get()) : false;
+        if (!entry || external || GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(gateway.get()) || gateway->IsDirty()) {
+            continue;
+        }
+        const bool unedited = PVA::Core::Services::AttributeHelper::IsAttributeValuesEqual(gateway->Value(), entry->defaultValue,
+                                                                                          entry->AttributeType);
+        if ((unedited || !entry->isEditable) && CanBeRemoved(*gateway)) {
+            allGateways.erase(std::remove(allGateways.begin(), allGateways.end(), gateway), allGateways.end());
+        }
+    }
+}
+
+std::string ControlMacrotypeManager::GenerateUiVersionForWidget(const PVA::Core::Models::IWidget& widget) const
+{
+    std::vector<std::optional<std::string>> versions;
+    for (const auto& control : widget.GetAllControls()) {
+        const auto macrotype = control ? GetWidgetMacrotype(*control) : nullptr;
+        versions.push_back(macrotype ? std::optional<std::string>(macrotype->UIVersionPVA) : std::nullopt);
+    }
+    const auto highest = UiVersionService::GetHighestVersion(versions);
+    const auto& record = widget.LegacyData();
+    if (!highest || highest->empty() || !record) {
+        return std::to_string(UiVersionService::UiVersion());
+    }
+    // The smaller of the two: a desktop on an older UI version gets its own version back.
+    const auto recorded = std::to_string(record->UIVersionPVA());
+    return UiVersionService::CompareVersions(recorded, highest) >= 0 ? *highest : recorded;
+}
+
+void ControlMacrotypeManager::InitializeWidgetPropertiesAttributeEditTypes(const PVA::Core::Models::IWidget& widget,
+                                                                           const std::vector<NetworkCore::GatewayParamItem>& gateways) const
+{
+    const auto general = FindProperty(widget.Properties(), PropertyType::General);
+    const auto* validator = GatewayParamValidator::Instance();
+    if (!general || !validator) {
+        return;
+    }
+    const auto icon = FindProperty(widget.Properties(), PropertyType::Icon);
+    const std::array<std::pair<const std::shared_ptr<PVA::Core::Models::IProperty>*, AttributeType>, 5> marked{{
+        {&general, AttributeType::Focused},
+        {&general, AttributeType::Hidden},
+        {&general, AttributeType::Enabled},
+        {&icon, AttributeType::ImageSource},
+        {&icon, AttributeType::Color},
+    }};
+    for (const auto& [property, type] : marked) {
+        const auto attribute = *property ? (*property)->GetAttribute(type) : nullptr;
+        if (attribute && validator->IsExternalWidgetGatewayParamExists(gateways, *attribute)) {
+            attribute->SetAttributeEditType(PVA::Core::Models::AttributeEditTypeLegacy::FromPlugin);
+        }
+    }
+}
+
 std::vector<std::string> ControlMacrotypeManager::GetControlContextMenuListItems(ControlType controlType) const
 {
     return distributor_.GetControlContextMenuListItems(controlType);
@@ -346,6 +547,112 @@ void ControlMacrotypeManager::InitializePresetPropsFromMacrotype(PVA::Core::Mode
     preset.SetIsParent(macrotype->canBeParent);
     preset.SetIsCompound(macrotype->isCompound);
     preset.SetIgnoreChildProperties(macrotype->ignoreChildProperties);
+}
+
+void ControlMacrotypeManager::InitializeNetworkEntityPropsFromMacrotype(NetworkEntityModel& model,
+                                                                        const std::vector<ControlPropertyMacrotypeData>* overrides,
+                                                                        const std::vector<ControlPropertyMacrotypeData>* additional) const
+{
+    const auto macrotype = FindMacrotype(model.ControlType, model.PresetUidVersion);
+    if (!macrotype) {
+        MerrowinLab::Utils::AppLogger::PrintError("Macrotype not found for " + PVA::Core::Models::EnumText(model.ControlType) + " v." +
+                                                  std::to_string(model.PresetUidVersion));
+        return;
+    }
+    std::vector<NetworkProperty> result;
+    std::vector<NetworkProperty> subProperties;
+    // Keyed by (parent, type): a sub-property's attributes stay in it and never leak into a
+    // property of the same type, nor into a sub-property of another parent.
+    std::map<std::pair<PropertyType, PropertyType>, std::vector<NetworkAttribute>> attributes;
+    const auto visit = [&](const ControlPropertyMacrotypeData& entry) {
+        if (SkippedInRecords(entry)) {
+            return;
+        }
+        auto& collected = attributes[{entry.isSubProperty ? entry.ParentProperty : PropertyType::None, entry.PropertyType}];
+        auto& list = entry.isSubProperty ? subProperties : result;
+        const auto sameSlot = std::find_if(list.begin(), list.end(), [&](const auto& each) {
+            return each.PropertyType == entry.PropertyType && (!entry.isSubProperty || each.ParentProperty == entry.ParentProperty);
+        });
+        if (sameSlot == list.end()) {
+            NetworkProperty property;
+            property.PropertyType = entry.PropertyType;
+            property.ParentProperty = entry.ParentProperty;
+            property.InnerProperty = entry.InnerProperty;
+            list.push_back(std::move(property));
+        }
+        const auto* existing = ExistingRecordAttribute(model, entry);
+        const bool emptyImage = existing && entry.AttributeType == AttributeType::ImageSource &&
+                                (!existing->AttributeValue || existing->AttributeValue->Value.ToString().empty());
+        if (existing && !emptyImage) {
+            collected.push_back(*existing);
+            return;
+        }
+        const auto [value, editable] = ValueAndEditability(entry, overrides);
+        NetworkAttribute attribute;
+        if (existing) {
+            attribute = *existing;
+        } else {
+            attribute.AttributeType = entry.AttributeType;
+            attribute.ActionType = entry.ActionType;
+            attribute.IsEditable = editable;
+        }
+        attribute.AttributeValue = RecordValue(entry, value);
+        collected.push_back(std::move(attribute));
+    };
+    for (const auto& entry : macrotype->properties) {
+        visit(entry);
+    }
+    if (additional) {
+        for (const auto& entry : *additional) {
+            visit(entry);
+        }
+    }
+    for (auto& property : result) {
+        property.Attributes = attributes[{PropertyType::None, property.PropertyType}];
+    }
+    for (auto& property : subProperties) {
+        property.Attributes = attributes[{property.ParentProperty, property.PropertyType}];
+    }
+    for (auto& sub : subProperties) {
+        if (auto* parent = FindRecordProperty(result, sub.ParentProperty)) {
+            parent->SubProperties.push_back(std::move(sub));
+        }
+    }
+    model.Properties = std::move(result);
+    model.IsCompound = macrotype->isCompound;
+    model.IgnoreChildProperties = macrotype->ignoreChildProperties;
+    model.DisableInnerSizeConstraints = macrotype->disableInnerSizeConstraints;
+}
+
+std::vector<NetworkEntityModelProperty> ControlMacrotypeManager::GetWidgetPropsFromMacrotype(const NetworkCore::WidgetInfo* record) const
+{
+    std::vector<NetworkProperty> properties;
+    const auto macrotype = GetWidgetMacrotype();
+    if (!macrotype) {
+        return properties;
+    }
+    std::map<PropertyType, std::vector<NetworkAttribute>> attributes;
+    for (const auto& entry : macrotype->properties) {
+        if (!FindRecordProperty(properties, entry.PropertyType)) {
+            properties.push_back({});
+            properties.back().PropertyType = entry.PropertyType;
+        }
+        NetworkAttribute attribute;
+        attribute.AttributeType = entry.AttributeType;
+        const bool flag = entry.AttributeType == AttributeType::Enabled || entry.AttributeType == AttributeType::Hidden ||
+                          entry.AttributeType == AttributeType::Cloneable || entry.AttributeType == AttributeType::Selected;
+        attribute.AttributeValue = std::make_shared<PVA::Core::Models::AttributeValue>(
+            flag ? PVA::Core::Models::DynamicValue(PVA::Core::Services::AttributeHelper::GetBooleanValue(entry.defaultValue)) : entry.defaultValue);
+        attributes[entry.PropertyType].push_back(std::move(attribute));
+    }
+    NetworkAttribute order;
+    order.AttributeType = AttributeType::SortingOrder;
+    order.AttributeValue = std::make_shared<PVA::Core::Models::AttributeValue>(record ? record->SortingOrder() : 0.0f);
+    attributes[PropertyType::General].push_back(std::move(order));
+    for (auto& property : properties) {
+        property.Attributes = attributes[property.PropertyType];
+    }
+    return properties;
 }
 
 void ControlMacrotypeManager::InitializeMainPanelPropsFromMacrotype(const std::shared_ptr<PVA::Core::Models::ControlModel>& control,

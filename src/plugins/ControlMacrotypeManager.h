@@ -10,9 +10,11 @@
 #include "plugins/ControlPropertyMacrotypeData.h"
 #include "model/attributes/AttributeFactory.h"
 #include "model/properties/PropertyFactory.h"
+#include "network/models/NetworkEntityModel.h"
 #include "plugins/MacrotypeParser.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 #include <vector>
 
 namespace NetworkCore {
+class GatewayParamItem;
 class WidgetInfo;
 } // namespace NetworkCore
 
@@ -43,8 +46,9 @@ public:
     // macrotypeFilePath names the catalogue file inside the streaming-assets folder.
     ControlMacrotypeManager(ControlMacrotypeDataDistributor& distributor, std::string macrotypeFilePath);
 
-    // Starts reading the catalogue file; the new catalogue replaces the old one once read.
-    void ParseAndStoreControlMacrotypes();
+    // Starts reading the catalogue file; the new catalogue replaces the old one once read, and
+    // done (when given) then learns whether it is in place.
+    void ParseAndStoreControlMacrotypes(std::function<void(bool)> done = {});
     MacrotypeParser& Parser() { return macrotypeParser_; }
 
     // Control-parameter name grammar; unknown or empty parts give None.
@@ -64,8 +68,7 @@ public:
     std::shared_ptr<ControlMacrotype> GetWidgetMacrotype() const;
     // The control's own macrotype, else the highest version of its type (then remembered on it).
     std::shared_ptr<ControlMacrotype> GetWidgetMacrotype(PVA::Core::Models::ControlModel& control) const;
-    // The highest version not above uiVersion, else the highest not above 20. Throws
-    // std::out_of_range above 20.
+    // The highest version not above uiVersion, else the highest not above 20.
     std::shared_ptr<ControlMacrotype> FindMacrotype(PVA::Core::Models::ControlType controlType, std::uint32_t uiVersion) const;
     std::shared_ptr<ControlMacrotype> FindMacrotype(PVA::Core::Models::ControlType controlType, const std::string& version) const;
     // The uid of the highest version of the control's type; empty when the type has none.
@@ -74,6 +77,31 @@ public:
     std::string GetControlParamUid(const PVA::Core::Models::ControlModel& control, const PVA::Core::Models::IAttribute& attribute) const;
     // Widget-property attribute, a control-param uid, or a control: no catalogue lookup.
     bool ContainsMacrotypeDataFor(const PVA::Core::Models::IAttribute* attribute) const;
+    // The attribute's entry; for an action entry whose default is an app command, a copy whose
+    // default is what the command reads (the shared catalogue entry is never changed).
+    std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> ReadControlMacroTypeData(
+        const PVA::Core::Models::IAttribute& attribute) const;
+    // The entry's default is an app command.
+    static bool IsActionMacrotypeData(const std::optional<PVA::Core::Services::ControlPropertyMacrotypeData>& entry);
+    // For "set_attribute_value_from", the current value text of the control's attribute with the
+    // same control-param uid; any other text unchanged.
+    std::string GetDefaultValueFromCmd(const PVA::Core::Models::IAttribute& attribute, const std::string& cmdValue) const;
+
+    // The entry of a gateway of a control under parentControl (or of no control).
+    std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetMacrotype(
+        const std::shared_ptr<PVA::Core::Models::ControlModel>& parentControl, const GatewayParamItemWrapper& gateway) const;
+    // False for the widget-property pseudo uids.
+    static bool CanBeRemoved(const GatewayParamItemWrapper& gateway);
+    // Drops the local gateways that need not be saved: still at their default, or of a
+    // non-editable attribute; never dirty, external or context-menu ones.
+    void StripUneditedPropsFromControls_Gateway(const std::shared_ptr<PVA::Core::Models::ControlModel>& parentControl,
+                                                std::vector<std::shared_ptr<GatewayParamItemWrapper>>& allGateways) const;
+    // The version sent with a widget: the highest of its controls' macrotypes, but not above
+    // its desktop record's; the default UI version without controls or record.
+    std::string GenerateUiVersionForWidget(const PVA::Core::Models::IWidget& widget) const;
+    // Marks the widget's General and Icon attributes that an external widget gateway drives.
+    void InitializeWidgetPropertiesAttributeEditTypes(const PVA::Core::Models::IWidget& widget,
+                                                      const std::vector<NetworkCore::GatewayParamItem>& gateways) const;
 
     std::vector<std::string> GetControlContextMenuListItems(PVA::Core::Models::ControlType controlType) const;
     std::int32_t GetContextMenuIndex(PVA::Core::Models::ControlType controlType, const std::string& contextMenuUid) const;
@@ -86,6 +114,17 @@ public:
     // and sets IsParent, IsCompound and IgnoreChildProperties; nothing without a macrotype.
     void InitializePresetPropsFromMacrotype(PVA::Core::Models::ControlPreset& preset,
                                             const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* overrides) const;
+
+    // Completes a desktop entity record from its macrotype plus the slot's additional entries
+    // (overrides replace defaults and editability by control-param uid). Attributes the record
+    // has are kept; an empty ImageSource is reset to the default. Logs and leaves the record
+    // without a macrotype.
+    void InitializeNetworkEntityPropsFromMacrotype(NetworkEntityModel& model,
+                                                   const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* overrides,
+                                                   const std::vector<PVA::Core::Services::ControlPropertyMacrotypeData>* additional) const;
+    // The widget macrotype's properties as a desktop record, with the record's sorting order in
+    // General; empty without a widget macrotype.
+    std::vector<NetworkEntityModelProperty> GetWidgetPropsFromMacrotype(const NetworkCore::WidgetInfo* record) const;
 
     // Where the two operations below make their properties and attributes.
     struct ModelFactories {

@@ -4,6 +4,7 @@
 #include "plugins/GatewayParamItemExtensions.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "plugins/GatewayParamValidator.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -47,12 +48,6 @@ void RemoveEqualTwice(GatewayList& list, const GatewayParamItemWrapper& gateway)
     }
 }
 
-bool IsRouteBearing(const GatewayParamItemWrapper& gateway)
-{
-    return GatewayParamItemExtensions::IsExternal(gateway.GatewayItem()) ||
-           GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
-}
-
 void RaiseRemoved(const std::shared_ptr<GatewayParamItemWrapper>& param)
 {
     if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
@@ -88,7 +83,7 @@ void GatewayParamItemWrapperCollection::AddGatewayParam(const std::string& widge
         list.erase(old);
     }
     list.push_back(param);
-    if (IsRouteBearing(*param)) {
+    if (GatewayParamValidator::IsRouteBearing(*param)) {
         if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
             PVA::Core::Signals::OnGatewayAddedToWidget::Invoke(param);
         } else {
@@ -126,6 +121,28 @@ void GatewayParamItemWrapperCollection::AddGatewayParams(const std::string& widg
         throw std::invalid_argument("The gateway store already has an entry for the widget \"" + widgetUid + "\"");
     }
     Live().emplace(widgetUid, gateways);
+}
+
+void GatewayParamItemWrapperCollection::MoveGatewayParams(const std::string& oldUid, const std::string& newUid)
+{
+    const auto found = Live().find(oldUid);
+    if (found == Live().end() || oldUid == newUid) {
+        return;
+    }
+    auto moved = std::move(found->second);
+    Live().erase(found);
+    auto& target = Live()[newUid];
+    for (const auto& gateway : moved) {
+        // A record still naming the old widget would later be removed from the wrong entry.
+        gateway->GatewayItem().SetWidgetUId(newUid);
+        const auto uid = gateway->GatewayItem().GatewayUId();
+        const auto same = std::find_if(target.begin(), target.end(), [&](const auto& each) { return each->GatewayItem().GatewayUId() == uid; });
+        if (same != target.end()) {
+            *same = gateway;
+        } else {
+            target.push_back(gateway);
+        }
+    }
 }
 
 void GatewayParamItemWrapperCollection::RemoveGatewayParam(const std::shared_ptr<GatewayParamItemWrapper>& param)

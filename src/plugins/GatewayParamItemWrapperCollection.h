@@ -29,6 +29,9 @@ public:
     // Registers a whole list under a widget that has no entry yet; throws std::invalid_argument
     // when it has one.
     static void AddGatewayParams(const std::string& widgetUid, const GatewayList& gateways);
+    // Moves every gateway of oldUid to newUid, merged into an entry newUid may already have (a
+    // gateway of the same uid is replaced), and points each moved record at newUid. No events.
+    static void MoveGatewayParams(const std::string& oldUid, const std::string& newUid);
     // Removes the gateway and queues it for deletion on the desktop.
     static void RemoveGatewayParam(const std::shared_ptr<GatewayParamItemWrapper>& param);
     // Removes the gateway without queuing a deletion.

@@ -11,23 +11,20 @@
 #include "plugins/GatewayParamItemWrapperExtensions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace PVA::Network {
 
-namespace {
-
-bool IsRouteBearing(const GatewayParamItemWrapper& gateway)
-{
-    return GatewayParamItemExtensions::IsExternal(gateway.GatewayItem()) ||
-           GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
-}
-
-} // namespace
-
 bool GatewayParamValidator::IsExternal(const GatewayParamItemWrapper* gateway) const
 {
     return gateway && gateway->GatewayItemPtr() && IsExternal(gateway->GatewayItem());
+}
+
+bool GatewayParamValidator::IsRouteBearing(const GatewayParamItemWrapper& gateway)
+{
+    return (gateway.GatewayItemPtr() && GatewayParamItemExtensions::IsExternal(gateway.GatewayItem())) ||
+           GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(&gateway);
 }
 
 bool GatewayParamValidator::IsExternal(const NetworkCore::GatewayParamItem& gateway) const
@@ -51,19 +48,20 @@ bool GatewayParamValidator::IsTempCloned(const GatewayParamItemWrapper& gateway)
     return gateway.EntityLifetimeState() == PVA::Core::Models::EntityLifetimeState::TemporaryCloned;
 }
 
-bool GatewayParamValidator::HasContextMenuGateways(const PVA::Core::Models::ControlModel& control) const
+GatewayList GatewayParamValidator::ContextMenuGateways(const PVA::Core::Models::ControlModel& control) const
 {
     const auto widget = control.GetParentWidget();
     const auto& store = GatewayParamItemWrapperCollection::GatewayParams();
     const auto entry = store.find(widget ? widget->Uid() : std::string());
     if (entry == store.end()) {
-        return false;
+        return {};
     }
     const bool slave = control.ControlRole() == PVA::Control::Dynamic::ControlRole::Slave && control.MasterControl();
     const auto& owner = slave ? control.MasterControl()->Uid() : control.Uid();
     const auto* manager = ControlMacrotypeManager::Instance();
     const auto items = manager ? manager->GetControlContextMenuListItems(control.GetControlType()) : std::vector<std::string>{};
-    return std::any_of(entry->second.begin(), entry->second.end(), [&](const auto& gateway) {
+    GatewayList selected;
+    std::copy_if(entry->second.begin(), entry->second.end(), std::back_inserter(selected), [&](const auto& gateway) {
         if (gateway->GatewayItem().ControlUId().value_or("") != owner) {
             return false;
         }
@@ -72,6 +70,12 @@ bool GatewayParamValidator::HasContextMenuGateways(const PVA::Core::Models::Cont
             return uid == item || uid == item + "_ca" || uid == item + "_ic" || uid == item + "_ac";
         });
     });
+    return selected;
+}
+
+bool GatewayParamValidator::HasContextMenuGateways(const PVA::Core::Models::ControlModel& control) const
+{
+    return !ContextMenuGateways(control).empty();
 }
 
 bool GatewayParamValidator::DoesAttributeHaveExternalGateway(const PVA::Core::Models::IAttribute& attribute) const

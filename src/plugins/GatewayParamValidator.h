@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/controllers/Singleton.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
 
 #include <vector>
 
@@ -22,11 +23,15 @@ class GatewayParamValidator : public PVA::Core::Controllers::Singleton<GatewayPa
 public:
     bool IsExternal(const GatewayParamItemWrapper* gateway) const;
     bool IsExternal(const NetworkCore::GatewayParamItem& gateway) const;
+    // External, or a gateway of a context-menu item: the gateways that carry a desktop route.
+    static bool IsRouteBearing(const GatewayParamItemWrapper& gateway);
     bool IsTmpUid(const GatewayParamItemWrapper& gateway) const;
     bool IsNew(const GatewayParamItemWrapper& gateway) const;
     bool IsTempCloned(const GatewayParamItemWrapper& gateway) const;
     // Gateways of the control's context-menu items (a clone asks for its master's).
     bool HasContextMenuGateways(const PVA::Core::Models::ControlModel& control) const;
+    // The gateways of the control's menu items (its master's, for a clone), in store order.
+    GatewayList ContextMenuGateways(const PVA::Core::Models::ControlModel& control) const;
     // The attribute's gateway is external or serves a context menu.
     bool DoesAttributeHaveExternalGateway(const PVA::Core::Models::IAttribute& attribute) const;
     // A route-bearing widget-level record for the attribute is in the list. The attribute must

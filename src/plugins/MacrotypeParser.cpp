@@ -349,21 +349,35 @@ MacrotypeParser::MacrotypeParser(ControlMacrotypeDataDistributor& distributor, s
 {
 }
 
-void MacrotypeParser::ParseAndStoreControlMacrotypes()
+void MacrotypeParser::ParseAndStoreControlMacrotypes(std::function<void(bool)> done)
 {
+    // The dependency on the catalogue completes only when the catalogue is in place; a failure
+    // is reported as one, never as a silent success.
+    const auto finish = [done](bool stored) {
+        if (done) {
+            done(stored);
+        }
+    };
     try {
         auto relative = catalogueFile_;
         relative.erase(0, relative.find_first_not_of("/\\"));
         PVA::Core::Utils::StreamingAssetHelper::ReadStreamingAsset(PVA::Core::Utils::StreamingAssets::Path() / relative,
-                                                                   [this](const std::string& text) {
+                                                                   [this, alive = std::weak_ptr<int>(lifetime_), finish](const std::string& text) {
+                                                                       if (alive.expired()) {
+                                                                           return;
+                                                                       }
                                                                        try {
                                                                            ParseAndStore(text);
                                                                        } catch (const std::exception& error) {
                                                                            MerrowinLab::Utils::AppLogger::PrintException(error);
+                                                                           finish(false);
+                                                                           return;
                                                                        }
+                                                                       finish(true);
                                                                    });
     } catch (const std::exception& error) {
         MerrowinLab::Utils::AppLogger::PrintException(error);
+        finish(false);
     }
 }
 

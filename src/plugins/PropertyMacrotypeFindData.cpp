@@ -5,6 +5,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/presets/ControlPreset.h"
 #include "plugins/ControlMacrotype.h"
+#include "plugins/ControlMacrotypeExtensions.h"
 #include "plugins/GatewayParamItemWrapper.h"
 
 #include <algorithm>
@@ -33,22 +34,6 @@ const ControlModel* CompoundBase(const ControlModel& control)
     return nullptr;
 }
 
-template <class Node>
-std::int32_t PositionAmongSameType(const std::vector<std::shared_ptr<Node>>& siblings, const Node& node,
-                                   PVA::Core::Models::ControlType type, PVA::Core::Models::ControlType (Node::*typeOf)() const)
-{
-    std::int32_t index = 0;
-    for (const auto& sibling : siblings) {
-        if (sibling.get() == &node) {
-            return index;
-        }
-        if (((*sibling).*typeOf)() == type) {
-            ++index;
-        }
-    }
-    return -1;
-}
-
 // The control-dependent fields, shared by the attribute and the control-gateway keys.
 void FillFromControl(PropertyMacrotypeFindData& key, const ControlModel* control)
 {
@@ -64,7 +49,7 @@ void FillFromControl(PropertyMacrotypeFindData& key, const ControlModel* control
     key.CompoundParent = ControlMacrotypeFindData::FromControl(base);
     const auto parent = control->ParentControl();
     if (key.IsCompoundChild && parent) {
-        key.childIndex = PositionAmongSameType(parent->Children(), *control, control->GetControlType(), &ControlModel::GetControlType);
+        key.childIndex = ControlMacrotypeExtensions::PositionAmongSameType(parent->Children(), *control, control->GetControlType(), &ControlModel::GetControlType);
     }
 }
 
@@ -122,7 +107,7 @@ PropertyMacrotypeFindData PropertyMacrotypeFindData::FromGateway(const GatewayPa
     }
     const auto parent = preset->Parent();
     if (key.IsCompoundChild && parent) {
-        key.childIndex = PositionAmongSameType(parent->Children(), *preset, preset->ControlType(), &ControlPreset::ControlType);
+        key.childIndex = ControlMacrotypeExtensions::PositionAmongSameType(parent->Children(), *preset, preset->ControlType(), &ControlPreset::ControlType);
     }
     return key;
 }
@@ -131,7 +116,7 @@ bool PropertyMacrotypeFindData::operator==(const PropertyMacrotypeFindData& othe
 {
     return Version == other.Version && ActionType == other.ActionType && AttributeType == other.AttributeType &&
            PropertyType == other.PropertyType && ControlType == other.ControlType && childIndex == other.childIndex &&
-           CompoundParent == other.CompoundParent;
+           CompoundParent == other.CompoundParent && ControlParamUid == other.ControlParamUid;
 }
 
 std::int32_t PropertyMacrotypeFindData::GetHashCode() const

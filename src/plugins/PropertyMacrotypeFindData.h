@@ -15,7 +15,8 @@ namespace PVA::Network {
 
 class GatewayParamItemWrapper;
 
-// The key of a property lookup. IsCompoundChild and ControlParamUid are not part of the key.
+// The key of a property lookup. IsCompoundChild is not part of the key; ControlParamUid is, so a
+// result found by uid never answers a key with another uid.
 struct PropertyMacrotypeFindData {
     PVA::Network::Version Version;
     PVA::Core::Models::ActionType ActionType = PVA::Core::Models::ActionType::None;

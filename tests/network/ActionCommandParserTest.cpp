@@ -82,7 +82,7 @@ TEST(ActionCommandParserTest, CommandTestAndLocalCommands)
     const auto reconnect = ActionCommandParser::CreateLocalCommandFromType(Type::Reconnect, "");
     EXPECT_EQ(reconnect.CommandType, Type::Reconnect);
     EXPECT_EQ(reconnect.ToString(), "cmd:name=pvw_reconnect;value=");
-    EXPECT_EQ(ActionCommandParser::SliceBy("a=b=c", '='), (std::pair<std::string, std::string>{"a", "b=c"}));
+    EXPECT_EQ(ActionCommandParser::SliceBy("a=b=c", "="), (std::pair<std::string, std::string>{"a", "b=c"}));
 }
 
 TEST(ActionCommandParserTest, ACommandTextIsPublishedAndOtherTextIsNot)

@@ -41,23 +41,16 @@ TEST(VersionTest, NumbersAndTextsOfZeroToTwenty)
     EXPECT_FALSE(Version("7") == Version("8"));
 }
 
-TEST(VersionTest, OutOfRangeVersionsFailWithTheirMessages)
+// Any non-negative number is a version; other text logs and reads 0 instead of throwing
+// from inside a lookup.
+TEST(VersionTest, AnyNumberIsAVersionAndOtherTextReadsZero)
 {
-    try {
-        Version(std::uint32_t{21});
-        ADD_FAILURE() << "21 accepted";
-    } catch (const std::out_of_range& error) {
-        EXPECT_STREQ(error.what(), "Максимальная версия — 20.");
-    }
-    for (const auto* text : {"21", "07", "x", " 7", "-1"}) {
-        const Version version(text);
-        EXPECT_EQ(version.VersionString(), text);
-        try {
-            version.VersionInt();
-            ADD_FAILURE() << text << " accepted";
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), "Невозможно преобразовать строку в число (допустимые значения: 0..20).");
-        }
+    EXPECT_EQ(Version(std::uint32_t{21}).VersionString(), "21");
+    struct Case { const char* text; std::uint32_t number; };
+    for (const auto& c : std::vector<Case>{{"21", 21}, {"07", 7}, {"x", 0}, {" 7", 0}, {"-1", 0}, {"99999999999", 0}}) {
+        const Version version(c.text);
+        EXPECT_EQ(version.VersionString(), c.text);
+        EXPECT_NO_THROW(EXPECT_EQ(version.VersionInt(), c.number) << c.text);
     }
 }
 
@@ -76,6 +69,8 @@ TEST(FindDataTest, EqualKeysHashAlike)
     auto b = a;
     b.ControlParamUid = "two";
     b.IsCompoundChild = true;
+    EXPECT_FALSE(a == b) << "the control-param uid is part of the key";
+    b.ControlParamUid = "one";
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
     b.childIndex = 0;
@@ -114,7 +109,7 @@ TEST_F(ControlLookupTest, PrefersTheHighestVersionNotAboveTheAskedOne)
     EXPECT_EQ(manager.FindMacrotype(ControlType::Button, 3)->Uid, "b12");
     EXPECT_EQ(manager.FindMacrotype(ControlType::Button, std::string("3")), nullptr);
     EXPECT_EQ(manager.FindMacrotype(ControlType::Slider, 12), nullptr);
-    EXPECT_THROW(manager.FindMacrotype(ControlType::Button, 21), std::out_of_range);
+    EXPECT_EQ(manager.FindMacrotype(ControlType::Button, 21)->Uid, "b12");
     EXPECT_EQ(distributor.GetControlMacrotypeHiestVersion(ControlType::Button)->Uid, "b12");
 }
 
@@ -175,14 +170,15 @@ TEST_F(ControlLookupTest, PropertyLookupsMatchTheVersionTextExactly)
     }
 }
 
-TEST_F(ControlLookupTest, KeysThatDifferOnlyInTheirUidShareAResult)
+// A fallback hit by uid must not answer a later key with another uid.
+TEST_F(ControlLookupTest, KeysThatDifferOnlyInTheirUidDoNotShareAResult)
 {
     const auto first = ControlMacrotypeDataFinder::Find(Key("0", ControlType::Slider, PropertyType::Image, AttributeType::Color,
                                                             ActionType::None, "l0"));
     ASSERT_NE(first, nullptr);
     const auto second = ControlMacrotypeDataFinder::Find(Key("0", ControlType::Slider, PropertyType::Image, AttributeType::Color,
                                                              ActionType::None, "other"));
-    EXPECT_EQ(second, first);
+    EXPECT_EQ(second, nullptr);
 }
 
 TEST_F(ControlLookupTest, AttributeKeysFollowTheirControl)

@@ -37,6 +37,23 @@
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/UiVersionService.h"
+#include "plugins/expressions/SetAttributeValueCommandWorker.h"
+#include "plugins/routes/NetworkConflictResolver.h"
+#include "editor/commands/AttributeValueCommands.h"
+#include "editor/commands/PluginsGatewayRouteRequests.h"
+#include "plugins/AttributeDefaultValueTools.h"
+#include "plugins/AttributeGatewayConverter.h"
+#include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
+#include "plugins/GatewayCloner.h"
+#include "plugins/GatewayParamAssigner.h"
+#include "plugins/GatewayParamContextMenuHelper.h"
+#include "plugins/GatewayParamItemWrapperFactory.h"
+#include "plugins/GatewayParamItemWrapperFixer.h"
+#include "plugins/GatewayParamItemWrapperValidator.h"
+#include "plugins/GatewayParamItemWrapperValueDistributor.h"
+#include "plugins/GatewayParamValidator.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/routes/PluginsGatewayService.h"
 
 namespace PVA::Installers {
 
@@ -73,6 +90,31 @@ void AppInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Network::AttributeSearcher>().AsSingle();
+    container.Bind<Network::SetCommandAttributeValueSetter>().AsSingle();
+    container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
+    container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Network::NetworkPluginCatalogService>().AsSingle().NonLazy();
+    container.Bind<Network::EmptyGatewayParamItemWrapperValuesFixer>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperFactory>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperValueDistributor>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperFixer>().AsSingle();
+    container.Bind<Network::GatewayParamAssigner>().AsSingle();
+    container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
+    container.Bind<Network::AttributeGatewayConverter>().AsSingle();
+    container.Bind<Services::GatewayCloner>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Commands::AttributeValueCommands, Network::IAttributeValueCommands>().AsSingle();
+    container.Bind<Network::AttributeDefaultValueTools>().AsSingle();
+    container.Bind<Services::PluginsGatewayService>()
+        .FromMethod<Services::PluginsGatewayService>([](engine::Container& c) {
+            return std::make_shared<Services::PluginsGatewayService>(Services::GatewaySignals::FromApp(), c.Resolve<Network::GatewayParamValidator>(),
+                                                                     &Services::NetworkConflictResolver::CanReceiveLayout,
+                                                                     c.Resolve<engine::Scheduler>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Core::Commands::PluginsGatewayRouteRequests>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
     container.Bind<Core::Services::IRenderingOptimization>().FromInstance(renderingOptimization_);

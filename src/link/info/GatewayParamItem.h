@@ -100,6 +100,9 @@ public:
     const InfoText& UIVersionPVA() const { return values_.UIVersionPVA; }
 
     void SetGatewayUId(InfoText value) { values_.GatewayUId = std::move(value); }
+    void SetWidgetUId(InfoText value) { values_.WidgetUId = std::move(value); }
+    // Every field, for building a changed copy.
+    const Values& AllValues() const { return values_; }
     void SetIControlParamUId(InfoText value) { values_.IControlParamUId = std::move(value); }
     void SetIParamValue(InfoText value) { values_.IParamValue = std::move(value); }
     void SetIParamType(InfoText value) { values_.IParamType = std::move(value); }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PVA::Network {
@@ -56,6 +57,10 @@ public:
     // The first property of that type, looking into each property's direct sub-properties before
     // the next property; null when none.
     const NetworkEntityModelProperty* GetProperty(PVA::Core::Models::PropertyType type) const;
+    NetworkEntityModelProperty* GetProperty(PVA::Core::Models::PropertyType type)
+    {
+        return const_cast<NetworkEntityModelProperty*>(std::as_const(*this).GetProperty(type));
+    }
     // The slot of L or P (None: the app's current orientation), made first when missing (tagged
     // with the record's control type). Any other orientation throws std::out_of_range naming
     // "applicationOrientation".

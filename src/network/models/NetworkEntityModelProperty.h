@@ -4,6 +4,7 @@
 #include "model/enums/PropertyType.h"
 #include "network/models/NetworkEntityModelAttribute.h"
 
+#include <utility>
 #include <vector>
 
 namespace PVA::Network {
@@ -19,6 +20,10 @@ public:
 
     // The first attribute of that type, or null.
     const NetworkEntityModelAttribute* GetAttribute(PVA::Core::Models::AttributeType type) const;
+    NetworkEntityModelAttribute* GetAttribute(PVA::Core::Models::AttributeType type)
+    {
+        return const_cast<NetworkEntityModelAttribute*>(std::as_const(*this).GetAttribute(type));
+    }
 };
 
 } // namespace PVA::Network

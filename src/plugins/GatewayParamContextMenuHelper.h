@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/container/Inject.h"
+
+#include "plugins/GatewayParamItemWrapperCollection.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace PVA::Core::Models {
+class ControlModel;
+} // namespace PVA::Core::Models
+
+namespace PVA::Network {
+
+class ControlMacrotypeManager;
+class GatewayParamValidator;
+
+// Groups a control's context-menu gateways by menu item and finds the next free item.
+class GatewayParamContextMenuHelper {
+public:
+    // Item uid and its gateways, in order of the items' first gateway.
+    using ItemGateways = std::vector<std::pair<std::string, GatewayList>>;
+
+    using Inject = engine::Inject<GatewayParamValidator&, ControlMacrotypeManager&>;
+
+    GatewayParamContextMenuHelper(const GatewayParamValidator& validator, const ControlMacrotypeManager& manager)
+        : validator_(validator), manager_(manager)
+    {
+    }
+
+    ItemGateways GetGatewayParamsForContextMenu(const PVA::Core::Models::ControlModel& control) const;
+    std::int32_t GetGatewayContextMenuItemsCount(const PVA::Core::Models::ControlModel& control) const;
+    // One past the furthest listed item that has gateways; 0 without menu gateways.
+    std::int32_t GetNextMenuItemIndex(const PVA::Core::Models::ControlModel& control) const;
+
+private:
+    const GatewayParamValidator& validator_;
+    const ControlMacrotypeManager& manager_;
+};
+
+} // namespace PVA::Network
