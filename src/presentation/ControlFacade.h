@@ -1,40 +1,117 @@
 #pragma once
 
+#include "engine/reactive/ReactiveCommand.h"
 #include "engine/scene/Vector2.h"
+#include "foundation/app/AppModeType.h"
+#include "model/enums/GridPropType.h"
 #include "model/enums/Orientation.h"
+#include "presentation/EntityFacade.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+namespace PVA::Core::Models {
+class ControlModel;
+} // namespace PVA::Core::Models
+
+namespace PVA::Core::Services {
+class ILogger;
+} // namespace PVA::Core::Services
 
 namespace PVA::GUI {
 
-// The view facade of one control: what the model asks of it. The presentation layer derives the
-// real facade from this.
-class ControlFacade {
+class ControlView;
+class GridHelper;
+class IPropertyFacadeFactory;
+
+// The live binding of one control model to its control view: it sizes and places the view from
+// the model's cells, follows the model's position, sizes, visibility and enabled state, prepares
+// the view for the app mode and owns the property facade. Built in two phases (Create), so the
+// kinds' own overrides run during the first draw. Main thread only.
+class ControlFacade : public EntityFacade {
 public:
-    virtual ~ControlFacade() = default;
-    virtual bool IsDisposed() const = 0;
-    // Whether the facade's view exists yet.
-    virtual bool HasView() const = 0;
-    // True when the view exists and is active in the scene.
-    virtual bool IsViewVisible() const = 0;
-    // Switches the facade's resize handling on or off. The presentation's facade overrides these
-    // two; a facade without resize handling ignores them.
+    using AppModeType = Core::States::AppModeType;
+
+    // What every facade is given; only the grid helper is required.
+    struct Services {
+        Core::Services::ILogger* logger = nullptr;
+        GridHelper* gridHelper = nullptr;
+        // The current app mode, none when unknown; unset reads the app's state machine.
+        std::function<std::optional<AppModeType>()> appMode;
+        // Later app-mode switches; optional.
+        engine::ReactiveCommand<AppModeType>* appModeChanged = nullptr;
+        IPropertyFacadeFactory* propertyFacadeFactory = nullptr;
+        // Whether a cloneable master's dynamic data has arrived; unset counts as arrived.
+        std::function<bool(const Core::Models::ControlModel&)> isDynamicControlInitialized;
+    };
+
+    ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, ControlView& view, const std::shared_ptr<EntityFacade>& parent,
+                  Services services);
+    ~ControlFacade() override;
+
+    // Constructs and initialises a facade kind.
+    template <class Kind, class... Args>
+    static std::shared_ptr<Kind> Create(Args&&... args)
+    {
+        auto facade = std::make_shared<Kind>(std::forward<Args>(args)...);
+        facade->Initialize();
+        return facade;
+    }
+
+    const std::shared_ptr<Core::Models::ControlModel>& Control() const { return control_; }
+    // Null once the view has been destroyed.
+    ControlView* GetControlView() const;
+    const std::shared_ptr<EntityFacade>& PropertyFacade() const { return propertyFacade_; }
+    bool IsSelected = false;
+    bool SelectedInSelectMode = false;
+    bool IsDummy() const { return isDummy_; }
+
+    // Sizes and places the view from the model's cells for what changed.
+    virtual void Draw(Core::Models::GridPropType prop);
+    void ReDraw() override;
+    engine::SceneObject* GetTransform() const override;
+    void Dispose() override;
+    void SoftDispose() override;
+    // Normalises the scroll position for the model's scroll orientation.
+    virtual void OnDrawEndCallback();
+
+    // What the model asks of the facade.
+    bool HasView() const { return View() != nullptr; }
+    bool IsViewVisible() const;
     virtual void EnableResize(bool /*facadeIsSelected*/) {}
-    // Hides the resize circle of the view's selection border.
     virtual void DisableBorderResizeCircle() {}
-    // Shows or hides the control's border.
-    virtual void EnableBorder(bool /*enable*/) {}
-    // Switches the view's scrolling on or off.
-    virtual void EnableScroll(bool /*enable*/, bool /*animated*/) {}
-    // The view's scroll area, for scrollable controls; a facade without one answers false.
-    virtual bool HasScrollArea() const { return false; }
-    virtual void SetScrollDirection(Core::Models::Orientation /*direction*/) {}
-    // Puts the scroll position back to the start for the given direction.
-    virtual void NormalizeScrollPosition(Core::Models::Orientation /*direction*/) {}
-    // Shows or hides the view's object.
-    virtual void SetViewActive(bool /*active*/) {}
-    // For a panel view: the size of its content area, in the same units as the control's cell size.
-    virtual std::optional<engine::Vector2> PanelContentSize() const { return std::nullopt; }
+    void EnableBorder(bool enable);
+    // The scroll rect follows enable and the model's scroll flag; the mask follows enable unless ignoreMask.
+    void EnableScroll(bool enable, bool ignoreMask);
+    bool HasScrollArea() const;
+    void SetScrollDirection(Core::Models::Orientation direction);
+    void NormalizeScrollPosition(Core::Models::Orientation direction);
+    void SetViewActive(bool active);
+    std::optional<engine::Vector2> PanelContentSize() const;
+
+protected:
+    // Runs the construction steps that call virtual operations.
+    virtual void Initialize();
+    // A kind's hook before anything else of the initialisation runs.
+    virtual void OnBeforeBaseConstructor() {}
+    virtual void OnOuterSizeChanged();
+    std::optional<AppModeType> CurrentAppMode() const;
+    const Services& GetServices() const { return services_; }
+
+private:
+    void ApplyViewInfo();
+    void Subscribe();
+    void OnGuiStateChanged(std::optional<AppModeType> mode);
+    void OnEnabledStatusChanged(bool enabled);
+    void OnDummyModEnabled();
+    void RefreshBlockedOrderLayer();
+    void SetBackgroundRaycasterState();
+
+    std::shared_ptr<Core::Models::ControlModel> control_;
+    Services services_;
+    std::shared_ptr<EntityFacade> propertyFacade_;
+    bool isDummy_ = false;
 };
 
 } // namespace PVA::GUI

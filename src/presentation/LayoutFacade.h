@@ -3,6 +3,7 @@
 #include "presentation/EntityFacade.h"
 
 #include <memory>
+#include <vector>
 
 namespace PVA::Core::Models {
 class ILayout;
@@ -13,10 +14,15 @@ namespace PVA::GUI {
 // The root facade of a layout: it has no parent; its children are the widget facades.
 class LayoutFacade final : public EntityFacade {
 public:
-    explicit LayoutFacade(const std::shared_ptr<Core::Models::ILayout>& model);
+    // A layout without a uid takes the decimal instance id of its view.
+    explicit LayoutFacade(const std::shared_ptr<Core::Models::ILayout>& model, IFacadeView* view = nullptr);
 
     // The model as a layout, or null when it is none.
     std::shared_ptr<Core::Models::ILayout> Layout() const;
+
+    // The facades of the layout's widgets in the model's order, widgets without one skipped.
+    // Held as an EntityFacade, the same facade answers with the list in the order attached.
+    std::vector<std::shared_ptr<EntityFacade>> Children() const;
 
     // Redraws every widget facade.
     void ReDraw() override;
