@@ -74,4 +74,9 @@ std::shared_ptr<EntityFacade> LayoutFacade::GetFacadeByModel(const std::shared_p
     return nullptr;
 }
 
+std::shared_ptr<LayoutFacade> LayoutFacade::Factory::Create(const std::shared_ptr<Core::Models::ILayout>& model)
+{
+    return std::make_shared<LayoutFacade>(model, makeView_ ? makeView_() : nullptr);
+}
+
 } // namespace PVA::GUI
