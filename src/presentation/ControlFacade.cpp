@@ -42,6 +42,11 @@ ControlFacade::ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, 
 {
 }
 
+ControlFacade::ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, const std::shared_ptr<EntityFacade>& parent)
+    : EntityFacade(model, nullptr, parent), control_(std::move(model))
+{
+}
+
 ControlFacade::~ControlFacade() = default;
 
 ControlView* ControlFacade::GetControlView() const
@@ -240,7 +245,7 @@ void ControlFacade::Dispose()
         propertyFacade_.reset();
     }
     EntityFacade::Dispose();
-    if (control_->Facade().get() == this) {
+    if (control_ && control_->Facade().get() == this) {
         control_->SetFacade(nullptr);
     }
 }

@@ -48,6 +48,9 @@ public:
 
     ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, ControlView& view, const std::shared_ptr<EntityFacade>& parent,
                   Services services);
+    // A facade without a view or services: the model's side sees one that draws nothing.
+    explicit ControlFacade(std::shared_ptr<Core::Models::ControlModel> model = nullptr,
+                           const std::shared_ptr<EntityFacade>& parent = nullptr);
     ~ControlFacade() override;
 
     // Constructs and initialises a facade kind.
@@ -77,18 +80,19 @@ public:
     virtual void OnDrawEndCallback();
 
     // What the model asks of the facade.
-    bool HasView() const { return View() != nullptr; }
-    bool IsViewVisible() const;
+    virtual bool IsDisposed() const { return EntityFacade::IsDisposed(); }
+    virtual bool HasView() const { return View() != nullptr; }
+    virtual bool IsViewVisible() const;
     virtual void EnableResize(bool /*facadeIsSelected*/) {}
     virtual void DisableBorderResizeCircle() {}
-    void EnableBorder(bool enable);
+    virtual void EnableBorder(bool enable);
     // The scroll rect follows enable and the model's scroll flag; the mask follows enable unless ignoreMask.
-    void EnableScroll(bool enable, bool ignoreMask);
-    bool HasScrollArea() const;
-    void SetScrollDirection(Core::Models::Orientation direction);
-    void NormalizeScrollPosition(Core::Models::Orientation direction);
-    void SetViewActive(bool active);
-    std::optional<engine::Vector2> PanelContentSize() const;
+    virtual void EnableScroll(bool enable, bool ignoreMask);
+    virtual bool HasScrollArea() const;
+    virtual void SetScrollDirection(Core::Models::Orientation direction);
+    virtual void NormalizeScrollPosition(Core::Models::Orientation direction);
+    virtual void SetViewActive(bool active);
+    virtual std::optional<engine::Vector2> PanelContentSize() const;
 
 protected:
     // Runs the construction steps that call virtual operations.
