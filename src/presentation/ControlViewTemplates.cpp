@@ -249,10 +249,10 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         case ControlType::Checkbox: {
             auto& view = Base<CheckboxView>(root, type, style, style.labelBackground, false);
             SceneObject& box = Child(*view.PropertyObject.Get(), "PanelSwitch");
-            box.Transform().SetAnchorMin({0, 0});
-            box.Transform().SetAnchorMax({0, 1});
+            box.Transform().SetAnchorMin({0, 0.5F});
+            box.Transform().SetAnchorMax({0, 0.5F});
             box.Transform().SetPivot({0, 0.5F});
-            box.Transform().SetSizeDelta({style.thumbSize, -16});
+            box.Transform().SetSizeDelta({style.thumbSize * 1.5F, style.thumbSize * 1.5F});
             box.Transform().SetAnchoredPosition({8, 0});
             auto& panel = box.AddComponent<PanelView>(ControlType::Panel);
             Fill(box, style.toggleBackground, false);
@@ -266,7 +266,7 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             mark.SetActive(false);
             view.Switch = &toggle;
             auto& label = LabelPart(*view.PropertyObject.Get(), "Label", style, style.captionColor);
-            label.Owner().Transform().SetOffsetMin({style.thumbSize + 16, 0});
+            label.Owner().Transform().SetOffsetMin({style.thumbSize * 1.5F + 16, 0});
             view.Label = &label;
             Finish(view, style);
             break;
