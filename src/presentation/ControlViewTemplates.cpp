@@ -8,7 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SvgImage.h"
+#include "engine/scene/Texture.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/utils/EnumTraits.h"
 #include "model/enums/EnumText.h"
@@ -82,29 +84,29 @@ engine::Text& Caption(SceneObject& object, const ControlViewStyle& style, engine
     return text;
 }
 
-// Four edges of `width` along the inside of the parent.
-void Edges(SceneObject& border, const ControlViewStyle& style)
+// A white nine-slice frame of one pixel: drawn without its centre, it is an outline.
+std::shared_ptr<const engine::Sprite> FrameSprite()
 {
-    const float w = style.borderWidth;
-    struct Edge {
-        const char* name;
-        engine::Vector2 anchorMin;
-        engine::Vector2 anchorMax;
-        engine::Vector2 pivot;
-        engine::Vector2 size;
-    };
-    const Edge edges[] = {{"Top", {0, 1}, {1, 1}, {0.5F, 1}, {0, w}},
-                          {"Bottom", {0, 0}, {1, 0}, {0.5F, 0}, {0, w}},
-                          {"Left", {0, 0}, {0, 1}, {0, 0.5F}, {w, 0}},
-                          {"Right", {1, 0}, {1, 1}, {1, 0.5F}, {w, 0}}};
-    for (const Edge& e : edges) {
-        SceneObject& edge = Child(border, e.name);
-        edge.Transform().SetAnchorMin(e.anchorMin);
-        edge.Transform().SetAnchorMax(e.anchorMax);
-        edge.Transform().SetPivot(e.pivot);
-        edge.Transform().SetSizeDelta(e.size);
-        Fill(edge, style.borderColor, false);
-    }
+    static const std::shared_ptr<const engine::Sprite> sprite = [] {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->width = 3;
+        texture->height = 3;
+        texture->rgba.assign(3 * 3 * 4, 255);
+        auto frame = engine::Sprite::Create(texture);
+        frame->border = {1, 1, 1, 1};
+        return frame;
+    }();
+    return sprite;
+}
+
+// An outline of the border width along the inside of the parent.
+void Outline(SceneObject& border, const ControlViewStyle& style)
+{
+    auto& image = Fill(border, style.borderColor, false);
+    image.SetSprite(FrameSprite());
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetFillCenter(false);
+    image.SetPixelsPerUnitMultiplier(1 / style.borderWidth);
 }
 
 // The parts every control view has, in drawing order: background, properties, border; the
@@ -126,13 +128,16 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     view.PropertyObject = &properties;
     SceneObject& imageSource = Stretched(properties, "ImageSource");
     Fill(imageSource, engine::Color::Clear(), false).SetPreserveAspect(true);
+    // Shown by whoever draws an image into it: a cleared image is plain white.
+    imageSource.SetActive(false);
     view.ImageSourceProp = &imageSource;
     SceneObject& icon = Child(properties, "Icon");
     Centred(icon, {48, 48});
     icon.AddComponent<engine::SvgImage>().SetRaycastTarget(false);
+    icon.SetActive(false);
     view.ImageSourceIconProp = &icon;
     SceneObject& borderProp = Stretched(root, "Border");
-    Edges(borderProp, style);
+    Outline(borderProp, style);
     borderProp.SetActive(border);
     view.BorderProp = &borderProp;
     SceneObject& outer = Child(root, "OuterText");
