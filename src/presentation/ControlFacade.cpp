@@ -72,6 +72,8 @@ void ControlFacade::Initialize()
     ApplyViewInfo();
     Subscribe();
     OnGuiStateChanged(CurrentAppMode());
+    // The model's values reached their reactions at subscription already; one draw places the view.
+    drawReady_ = true;
     Draw(GridPropType::All);
     EnableScroll(control_->IsScrollable().Value(), false);
     if (ControlView* view = GetControlView(); view && services_.propertyFacadeFactory) {
@@ -192,7 +194,7 @@ void ControlFacade::SetBackgroundRaycasterState()
 void ControlFacade::Draw(GridPropType prop)
 {
     ControlView* view = GetControlView();
-    if (!view || !services_.gridHelper) {
+    if (!view || !services_.gridHelper || !drawReady_) {
         return;
     }
     const auto onInitialized = [this] {

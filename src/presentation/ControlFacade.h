@@ -116,6 +116,8 @@ private:
     Services services_;
     std::shared_ptr<EntityFacade> propertyFacade_;
     bool isDummy_ = false;
+    // Draws wait until the initialisation's own first draw.
+    bool drawReady_ = false;
 };
 
 } // namespace PVA::GUI
