@@ -182,14 +182,29 @@ void Scroll(PanelView& view, const ControlViewStyle& style)
     view.GridViewRef = &gridView;
 }
 
+// A label's text over its parent, with the fitter that text scrolling switches on.
+SceneObject& LabelText(SceneObject& parent, const ControlViewStyle& style, engine::Color color)
+{
+    SceneObject& text = Stretched(parent, "Text");
+    Caption(text, style, color);
+    text.AddComponent<engine::ContentSizeFitter>().SetEnabled(false);
+    return text;
+}
+
+// A panel kind: the common parts, the scroll view with its content and grid, the overlay.
+template <class View>
+void Panel(SceneObject& root, ControlType type, const ControlViewStyle& style, engine::Color background, bool border = true)
+{
+    auto& view = Base<View>(root, type, style, background, border);
+    Scroll(view, style);
+    Finish(view, style);
+}
+
 LabelView& LabelPart(SceneObject& parent, const std::string& name, const ControlViewStyle& style, engine::Color color)
 {
     SceneObject& holder = Stretched(parent, name);
     auto& label = holder.AddComponent<LabelView>(ControlType::Label);
-    SceneObject& text = Stretched(holder, "Text");
-    Caption(text, style, color);
-    text.AddComponent<engine::ContentSizeFitter>().SetEnabled(false);
-    label.TextProp = &text;
+    label.TextProp = &LabelText(holder, style, color);
     label.PropertyObject = &holder;
     return label;
 }
@@ -209,23 +224,15 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             const engine::Color background = type == ControlType::MainPanel ? style.mainPanelBackground
                                              : type == ControlType::Toggle ? style.toggleBackground
                                                                             : style.panelBackground;
-            auto& view = Base<PanelView>(root, type, style, background, type != ControlType::MainPanel);
-            Scroll(view, style);
-            Finish(view, style);
+            Panel<PanelView>(root, type, style, background, type != ControlType::MainPanel);
             break;
         }
-        case ControlType::RadioButtonGroup: {
-            auto& view = Base<RadioButtonGroupView>(root, type, style, style.panelBackground);
-            Scroll(view, style);
-            Finish(view, style);
+        case ControlType::RadioButtonGroup:
+            Panel<RadioButtonGroupView>(root, type, style, style.panelBackground);
             break;
-        }
-        case ControlType::ToggleBar: {
-            auto& view = Base<ToggleBarView>(root, type, style, style.panelBackground);
-            Scroll(view, style);
-            Finish(view, style);
+        case ControlType::ToggleBar:
+            Panel<ToggleBarView>(root, type, style, style.panelBackground);
             break;
-        }
         case ControlType::Button: {
             auto& view = Base<ButtonView>(root, type, style, style.buttonBackground);
             Scroll(view, style);
@@ -235,19 +242,13 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::Label: {
             auto& view = Base<LabelView>(root, type, style, style.labelBackground, false);
-            SceneObject& text = Stretched(*view.PropertyObject.Get(), "Text");
-            Caption(text, style, style.captionColor);
-            text.AddComponent<engine::ContentSizeFitter>().SetEnabled(false);
-            view.TextProp = &text;
+            view.TextProp = &LabelText(*view.PropertyObject.Get(), style, style.captionColor);
             Finish(view, style);
             break;
         }
         case ControlType::ToggleSwitch: {
             auto& view = Base<ToggleSwitchView>(root, type, style, style.toggleBackground);
-            SceneObject& text = Stretched(*view.PropertyObject.Get(), "Text");
-            Caption(text, style, style.captionColor);
-            text.AddComponent<engine::ContentSizeFitter>().SetEnabled(false);
-            view.TextProp = &text;
+            view.TextProp = &LabelText(*view.PropertyObject.Get(), style, style.captionColor);
             Finish(view, style);
             break;
         }
