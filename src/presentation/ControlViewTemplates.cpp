@@ -136,10 +136,12 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     icon.AddComponent<engine::SvgImage>().SetRaycastTarget(false);
     icon.SetActive(false);
     view.ImageSourceIconProp = &icon;
-    SceneObject& borderProp = Stretched(root, "Border");
-    Outline(borderProp, style);
-    borderProp.SetActive(border);
-    view.BorderProp = &borderProp;
+    // A kind drawn without an outline has no border part: a reset view shows its border again.
+    if (border) {
+        SceneObject& borderProp = Stretched(root, "Border");
+        Outline(borderProp, style);
+        view.BorderProp = &borderProp;
+    }
     SceneObject& outer = Child(root, "OuterText");
     Centred(outer, {200, 40});
     view.OuterText = &Caption(outer, style, style.captionColor);

@@ -110,6 +110,26 @@ TEST_F(LayoutPixelTest, ButtonsFillTheirCellsWithTheirCaptionInsideAndHiddenCont
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/presentation-fixture.png"));
 }
 
+TEST_F(LayoutPixelTest, PooledViewsLookTheSameWhenTheLayoutComesAgain)
+{
+    harness.Render(harness.Load("presentation-layout.json"));
+    const QImage first = Draw().copy();
+    harness.Render(harness.Load("presentation-layout.json"));
+    const QImage& second = Draw();
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) != second.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "a reset view draws as a new one; different in " << where.x() << "," << where.y() << " "
+                            << where.width() << "x" << where.height();
+}
+
 TEST_F(LayoutPixelTest, AFrameInWhichNothingChangedIsNotDrawnAgain)
 {
     auto layout = harness.Load("presentation-layout.json");
