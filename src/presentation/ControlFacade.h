@@ -15,10 +15,6 @@ namespace PVA::Core::Models {
 class ControlModel;
 } // namespace PVA::Core::Models
 
-namespace PVA::Core::Services {
-class ILogger;
-} // namespace PVA::Core::Services
-
 namespace PVA::GUI {
 
 class ControlView;
@@ -35,7 +31,6 @@ public:
 
     // What every facade is given; only the grid helper is required.
     struct Services {
-        Core::Services::ILogger* logger = nullptr;
         GridHelper* gridHelper = nullptr;
         // The current app mode, none when unknown; unset reads the app's state machine.
         std::function<std::optional<AppModeType>()> appMode;

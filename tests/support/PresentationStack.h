@@ -119,7 +119,7 @@ public:
     PVA::GUI::ControlViewTemplates templates;
     CaptionFacades captions;
     AppModeType mode = AppModeType::View;
-    PVA::GUI::ControlFacade::Services services{nullptr, &grid, [this] { return std::optional(mode); }, nullptr, &captions, {}};
+    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &captions, {}};
     PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
     PVA::GUI::ControlViewPool pool{facadeFactory, *poolBase};
     PVA::GUI::ControlFacadeFactory controlFacades{pool};

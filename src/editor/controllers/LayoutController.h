@@ -55,7 +55,6 @@ public:
                                                       std::optional<int> facadesPerFrame = std::nullopt);
     void CreateChildrenWidgetsRecursive(const std::vector<std::shared_ptr<Models::IEntityModel>>& children,
                                         const std::shared_ptr<GUI::EntityFacade>& parent);
-    int FacadesPerFrame() const { return facadesPerFrame_; }
 
 private:
     // A facade for one node, and the children a walk goes on with.
