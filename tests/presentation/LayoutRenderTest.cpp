@@ -5,6 +5,7 @@
 #include "model/contracts/IWidget.h"
 #include "presentation/ButtonView.h"
 #include "presentation/CheckboxView.h"
+#include "engine/scene/Canvas.h"
 #include "presentation/WidgetCarouselService.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "foundation/events/catalogue/LayoutEvents.h"
@@ -283,6 +284,70 @@ TEST_F(LayoutRenderTest, ADisabledWidgetIsBlockedAndATapOnTheBlockAsksForTheHint
     home->Facade()->OnBlockInputDrag();
     home->Facade()->OnBlockInputUp();
     EXPECT_EQ(harness.disabledHints, 1) << "one tap; a dragged press and a second release raise nothing";
+}
+
+} // namespace
+} // namespace PresentationTest
+
+namespace PresentationTest {
+namespace {
+
+TEST_F(LayoutRenderTest, ALayoutOnAMissingBaseIsLoggedAndChangesNothing)
+{
+    int active = 0;
+    auto token = PVA::Core::Signals::LayoutActiveEvent::SubscribeToken([&](const auto&) { ++active; });
+    auto layout = harness.Load(Fixture);
+    harness.renderer.Render(layout, nullptr);
+    auto& gone = harness.scene.GetScene().CreateObject("gone");
+    harness.scene.GetScene().Destroy(gone);
+    harness.renderer.Render(layout, &gone);
+    EXPECT_EQ(active, 0);
+    EXPECT_EQ(harness.renderer.ActiveLayoutFacade(), nullptr);
+    EXPECT_EQ(harness.logger.errors, (std::vector<std::string>(2, "Can't render layout on null(disposed) transform!")));
+}
+
+TEST_F(LayoutRenderTest, ALayoutAndAWidgetWithoutUidTakeTheirViewsInstanceIds)
+{
+    auto layout = harness.Load(Fixture);
+    layout->SetUid("");
+    harness.Render(layout);
+    const auto* view = harness.renderer.ActiveLayoutFacade()->View();
+    EXPECT_EQ(layout->Uid(), view->GetInstanceID());
+    EXPECT_FALSE(layout->Uid().empty());
+}
+
+TEST_F(LayoutRenderTest, HidingAWidgetFacadeKeepsItsObjectOnScreenAndTheBlockFollowsTheModeAtCreation)
+{
+    harness.mode = AppModeType::Editor;
+    auto layout = harness.Load(Fixture);
+    harness.Render(layout);
+    const auto& facade = layout->Children()[0]->Facade();
+    auto* view = dynamic_cast<PVA::GUI::WidgetView*>(facade->View());
+    facade->Show();
+    facade->Hide();
+    EXPECT_FALSE(facade->IsVisible());
+    EXPECT_TRUE(view->IsActive()) << "the widget's object stays active";
+    EXPECT_EQ(view->Block->GetComponent<engine::Canvas>()->SortingLayerName(), "Editor");
+    harness.mode = AppModeType::View;
+    EXPECT_EQ(view->Block->GetComponent<engine::Canvas>()->SortingLayerName(), "Editor") << "fixed at creation";
+}
+
+TEST_F(LayoutRenderTest, ACloneableMasterWaitingForItsDataIsHiddenInViewModeOnly)
+{
+    bool initialized = false;
+    harness.services.isDynamicControlInitialized = [&](const ControlModel&) { return initialized; };
+    PVA::GUI::ControlViewPool::CustomFactory factory{harness.scene.GetScene(), harness.templates, harness.services};
+    PVA::GUI::ControlViewPool pool{factory, *harness.poolBase};
+    PVA::GUI::ControlFacadeFactory facades{pool};
+    auto master = WidgetTest::NewTyped("master", ControlType::Button);
+    master->SetCloneable(true);
+    auto shown = facades.SetFacadeToControl(master, nullptr);
+    EXPECT_FALSE(shown->IsVisible()) << "view mode, no data yet";
+    shown->Dispose();
+    harness.mode = AppModeType::Editor;
+    auto edited = facades.SetFacadeToControl(master, nullptr);
+    EXPECT_TRUE(edited->IsVisible());
+    edited->Dispose();
 }
 
 } // namespace
