@@ -4,6 +4,7 @@
 #include "engine/scene/ScrollRect.h"
 #include "model/ObjectDisposedException.h"
 #include "presentation/ComponentExtend.h"
+#include "presentation/DefaultFacadeView.h"
 #include "presentation/GridView.h"
 #include "presentation/LineView.h"
 #include "presentation/ObjectExtend.h"
@@ -249,6 +250,24 @@ TEST(HelpersTest, NamesNumbersAndLiveness)
     EXPECT_FALSE(PVA::GUI::ComponentExtend::IsDisposed(&view));
     scene.GetScene().Destroy(object);
     EXPECT_TRUE(PVA::GUI::ComponentExtend::IsDisposed(&view)) << "destroyed earlier in the frame";
+}
+
+} // namespace
+} // namespace PresentationTest
+
+namespace PresentationTest {
+namespace {
+
+TEST(DefaultFacadeViewTest, StoresItsValuesAndRefusesWhatNeedsAnObject)
+{
+    PVA::GUI::DefaultFacadeView view;
+    view.SetSizeDelta({3, 4});
+    view.SetActive(true);
+    EXPECT_EQ(view.SizeDelta(), (engine::Vector2{3, 4}));
+    EXPECT_TRUE(view.Active());
+    EXPECT_FALSE(view.ActiveInHierarchy());
+    EXPECT_THROW(view.SetParent(nullptr, false), std::logic_error);
+    EXPECT_THROW(PVA::GUI::LayoutFacade(nullptr, &view), std::logic_error) << "no facade is built on it";
 }
 
 } // namespace
