@@ -1,10 +1,122 @@
 #pragma once
 
+#include "engine/reactive/ReactiveCommand.h"
+#include "engine/scene/Vector2.h"
+#include "foundation/app/AppModeType.h"
+#include "model/enums/GridPropType.h"
+#include "model/enums/Orientation.h"
 #include "model/contracts/IControlFacade.h"
+#include "presentation/EntityFacade.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace PVA::Core::Models {
+class ControlModel;
+} // namespace PVA::Core::Models
 
 namespace PVA::GUI {
 
-// The view facade of one control. The presentation layer derives the real facade from this.
-class ControlFacade : public Core::Models::IControlFacade {};
+class ControlView;
+class GridHelper;
+class IPropertyFacadeFactory;
+
+// The live binding of one control model to its control view: it sizes and places the view from
+// the model's cells, follows the model's position, sizes, visibility and enabled state, prepares
+// the view for the app mode and owns the property facade. Built in two phases (Create), so the
+// kinds' own overrides run during the first draw. Main thread only.
+class ControlFacade : public EntityFacade, public Core::Models::IControlFacade {
+public:
+    using AppModeType = Core::States::AppModeType;
+
+    // What every facade is given; only the grid helper is required.
+    struct Services {
+        GridHelper* gridHelper = nullptr;
+        // The current app mode, none when unknown; unset reads the app's state machine.
+        std::function<std::optional<AppModeType>()> appMode;
+        // Later app-mode switches; optional.
+        engine::ReactiveCommand<AppModeType>* appModeChanged = nullptr;
+        IPropertyFacadeFactory* propertyFacadeFactory = nullptr;
+        // Whether a cloneable master's dynamic data has arrived; unset counts as arrived.
+        std::function<bool(const Core::Models::ControlModel&)> isDynamicControlInitialized;
+    };
+
+    ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, ControlView& view, const std::shared_ptr<EntityFacade>& parent,
+                  Services services);
+    // A facade without a view or services: the model's side sees one that draws nothing.
+    explicit ControlFacade(std::shared_ptr<Core::Models::ControlModel> model = nullptr,
+                           const std::shared_ptr<EntityFacade>& parent = nullptr);
+    ~ControlFacade() override;
+
+    // Constructs and initialises a facade kind.
+    template <class Kind, class... Args>
+    static std::shared_ptr<Kind> Create(Args&&... args)
+    {
+        auto facade = std::make_shared<Kind>(std::forward<Args>(args)...);
+        facade->Initialize();
+        return facade;
+    }
+
+    // The presentation's facade of a control; none when it has none or a facade of another kind.
+    static std::shared_ptr<ControlFacade> Of(const Core::Models::ControlModel& control);
+
+    const std::shared_ptr<Core::Models::ControlModel>& Control() const { return control_; }
+    // Null once the view has been destroyed.
+    ControlView* GetControlView() const;
+    const std::shared_ptr<EntityFacade>& PropertyFacade() const { return propertyFacade_; }
+    bool IsSelected = false;
+    bool SelectedInSelectMode = false;
+    bool IsDummy() const { return isDummy_; }
+
+    // Sizes and places the view from the model's cells for what changed.
+    virtual void Draw(Core::Models::GridPropType prop);
+    void ReDraw() override;
+    engine::SceneObject* GetTransform() const override;
+    void Dispose() override;
+    void SoftDispose() override;
+    // Normalises the scroll position for the model's scroll orientation.
+    virtual void OnDrawEndCallback();
+
+    // What the model asks of the facade.
+    bool IsDisposed() const override { return EntityFacade::IsDisposed(); }
+    bool HasView() const override { return View() != nullptr; }
+    bool IsViewVisible() const override;
+    void EnableResize(bool /*facadeIsSelected*/) override {}
+    void DisableBorderResizeCircle() override {}
+    void EnableBorder(bool enable) override;
+    // The scroll rect follows enable and the model's scroll flag; the mask follows enable unless ignoreMask.
+    void EnableScroll(bool enable, bool ignoreMask) override;
+    bool HasScrollArea() const override;
+    void SetScrollDirection(Core::Models::Orientation direction) override;
+    void NormalizeScrollPosition(Core::Models::Orientation direction) override;
+    void SetViewActive(bool active) override;
+    std::optional<engine::Vector2> PanelContentSize() const override;
+
+protected:
+    // Runs the construction steps that call virtual operations.
+    virtual void Initialize();
+    // A kind's hook before anything else of the initialisation runs.
+    virtual void OnBeforeBaseConstructor() {}
+    virtual void OnOuterSizeChanged();
+    std::optional<AppModeType> CurrentAppMode() const;
+    const Services& GetServices() const { return services_; }
+
+private:
+    void ApplyViewInfo();
+    void Subscribe();
+    void OnGuiStateChanged(std::optional<AppModeType> mode);
+    void OnEnabledStatusChanged(bool enabled);
+    void OnDummyModEnabled();
+    void RefreshBlockedOrderLayer();
+    void SetBackgroundRaycasterState();
+
+    std::shared_ptr<Core::Models::ControlModel> control_;
+    Services services_;
+    std::shared_ptr<EntityFacade> propertyFacade_;
+    bool isDummy_ = false;
+    // Draws wait until the initialisation's own first draw.
+    bool drawReady_ = false;
+};
 
 } // namespace PVA::GUI

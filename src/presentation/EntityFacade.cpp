@@ -1,22 +1,102 @@
 #include "presentation/EntityFacade.h"
 
+#include "engine/scene/SceneObject.h"
 #include "model/contracts/IEntityModel.h"
+#include "presentation/IFacadeView.h"
 
 #include <algorithm>
 
 namespace PVA::GUI {
 
-EntityFacade::EntityFacade(std::shared_ptr<Core::Models::IEntityModel> model, const std::shared_ptr<EntityFacade>& parent)
-    : model_(std::move(model)), parent_(parent), isChildrenReady_(!model_ || model_->GetChildrenCount() == 0)
+namespace {
+constexpr float FarAway = 99999;
+} // namespace
+
+EntityFacade::EntityFacade(std::shared_ptr<Core::Models::IEntityModel> model, IFacadeView* view,
+                           const std::shared_ptr<EntityFacade>& parent)
+    : model_(std::move(model)), view_(view), viewLife_(view ? view->Life() : nullptr), parent_(parent),
+      isChildrenReady_(!model_ || model_->GetChildrenCount() == 0)
 {
+    SetParentTransform();
 }
 
 EntityFacade::~EntityFacade() = default;
+
+IFacadeView* EntityFacade::View() const
+{
+    return viewLife_ && viewLife_->alive ? view_ : nullptr;
+}
+
+bool EntityFacade::IsVisible() const
+{
+    const IFacadeView* view = View();
+    return view && view->Active() && manualVisible_;
+}
+
+void EntityFacade::SetParent(const std::shared_ptr<EntityFacade>& parent)
+{
+    parent_ = parent;
+    SetParentTransform();
+}
+
+void EntityFacade::SetParentTransform()
+{
+    IFacadeView* view = View();
+    if (!view) {
+        return;
+    }
+    const auto parent = parent_.lock();
+    view->SetParent(parent ? parent->GetTransform() : nullptr, false);
+}
+
+void EntityFacade::Show()
+{
+    manualVisible_ = true;
+    if (IFacadeView* view = View(); view && !view->Active()) {
+        view->SetActive(true);
+    }
+}
+
+void EntityFacade::Hide()
+{
+    manualVisible_ = false;
+    if (IFacadeView* view = View()) {
+        view->SetActive(false);
+    }
+}
+
+void EntityFacade::HideOptimized()
+{
+    manualVisible_ = false;
+    if (IFacadeView* view = View()) {
+        view->SetLocalPosition({FarAway, FarAway, FarAway});
+    }
+}
+
+void EntityFacade::SetActive(bool active)
+{
+    manualVisible_ = active;
+    if (IFacadeView* view = View()) {
+        view->SetActive(active);
+    }
+}
 
 void EntityFacade::ReplaceModel(std::shared_ptr<Core::Models::IEntityModel> model)
 {
     model_ = std::move(model);
     isChildrenReady_ = !model_ || model_->GetChildrenCount() == 0;
+}
+
+engine::SceneObject* EntityFacade::GetTransform() const
+{
+    const IFacadeView* view = View();
+    return view ? view->Transform() : nullptr;
+}
+
+engine::RectTransform* EntityFacade::GetRectTransform() const
+{
+    IFacadeView* view = View();
+    return view ? view->GetRectTransform() : nullptr;
 }
 
 void EntityFacade::AddChild(std::shared_ptr<EntityFacade> child)
@@ -68,9 +148,23 @@ void EntityFacade::Dispose()
     }
     onFacadeDisposed_.Execute(this);
     disposables_.Clear();
+    if (IFacadeView* view = View()) {
+        view->Dispose();
+    }
+    view_ = nullptr;
+    viewLife_.reset();
     children_.clear();
     DetachFromParent();
     isDisposed_ = true;
+    onChildrenAttached_.Dispose();
+}
+
+void EntityFacade::SoftDispose()
+{
+    disposables_.Clear();
+    for (const auto& child : std::vector(children_)) {
+        child->SoftDispose();
+    }
     onChildrenAttached_.Dispose();
 }
 

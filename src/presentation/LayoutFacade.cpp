@@ -2,7 +2,10 @@
 
 #include "model/contracts/ILayout.h"
 #include "model/controls/ControlModel.h"
+#include "model/contracts/IWidget.h"
 #include "presentation/ControlFacade.h"
+#include "presentation/IFacadeView.h"
+#include "presentation/WidgetFacade.h"
 
 namespace PVA::GUI {
 
@@ -27,7 +30,26 @@ std::shared_ptr<EntityFacade> FindByModel(const std::vector<std::shared_ptr<Enti
 
 } // namespace
 
-LayoutFacade::LayoutFacade(const std::shared_ptr<Core::Models::ILayout>& model) : EntityFacade(model, nullptr) {}
+LayoutFacade::LayoutFacade(const std::shared_ptr<Core::Models::ILayout>& model, IFacadeView* view)
+    : EntityFacade(model, view, nullptr)
+{
+    if (model && model->Uid().empty() && view) {
+        model->SetUid(view->GetInstanceID());
+    }
+}
+
+std::vector<std::shared_ptr<EntityFacade>> LayoutFacade::Children() const
+{
+    std::vector<std::shared_ptr<EntityFacade>> facades;
+    if (const auto layout = Layout()) {
+        for (const auto& widget : layout->Children()) {
+            if (const auto& facade = widget->Facade()) {
+                facades.push_back(facade);
+            }
+        }
+    }
+    return facades;
+}
 
 std::shared_ptr<Core::Models::ILayout> LayoutFacade::Layout() const
 {
@@ -50,6 +72,11 @@ std::shared_ptr<EntityFacade> LayoutFacade::GetFacadeByModel(const std::shared_p
         return std::dynamic_pointer_cast<EntityFacade>(control->Facade());
     }
     return nullptr;
+}
+
+std::shared_ptr<LayoutFacade> LayoutFacade::Factory::Create(const std::shared_ptr<Core::Models::ILayout>& model)
+{
+    return std::make_shared<LayoutFacade>(model, makeView_ ? makeView_() : nullptr);
 }
 
 } // namespace PVA::GUI

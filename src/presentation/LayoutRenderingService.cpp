@@ -1,18 +1,134 @@
 #include "presentation/LayoutRenderingService.h"
 
+#include "model/events/LayoutEvents.h"
+#include "presentation/events/LayoutFacadeEvents.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/logging/ILogger.h"
+#include "foundation/states/StateManager.h"
+#include "model/widgets/LayoutExtensions.h"
 #include "model/contracts/IEntityModel.h"
 #include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "presentation/ComponentExtend.h"
+#include "presentation/ILayoutBuilder.h"
 #include "presentation/LayoutFacade.h"
+#include "presentation/WidgetFacade.h"
 
+#include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace PVA::GUI {
 
 LayoutRenderingService::~LayoutRenderingService() = default;
 
+void LayoutRenderingService::LogError(const std::string& message) const
+{
+    if (services_.logger) {
+        services_.logger->LogError(message);
+    } else {
+        MerrowinLab::Utils::AppLogger::PrintError(message);
+    }
+}
+
+std::optional<LayoutRenderingService::Orientation> LayoutRenderingService::CurrentOrientation() const
+{
+    if (services_.currentOrientation) {
+        return services_.currentOrientation();
+    }
+    try {
+        return Core::StateManager::GetAppOrientation();
+    } catch (const std::exception&) {
+        // No container yet: the orientation is unknown.
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<Core::Models::ILayout> LayoutRenderingService::GetLayoutModel() const
 {
     return activeLayoutFacade_ ? activeLayoutFacade_->Layout() : nullptr;
+}
+
+void LayoutRenderingService::Render(const std::shared_ptr<Core::Models::ILayout>& layout, engine::SceneObject* baseTransform)
+{
+    if (!layout) {
+        return;
+    }
+    if (ComponentExtend::IsDisposed(baseTransform)) {
+        LogError("Can't render layout on null(disposed) transform!");
+        return;
+    }
+    MergeRenderLayout(layout, baseTransform);
+    Core::Signals::LayoutActiveEvent::Invoke({activeLayoutFacade_});
+}
+
+bool LayoutRenderingService::IsNeedToSaveActiveWidget(const std::shared_ptr<Core::Models::ILayout>& newLayout,
+                                                      std::shared_ptr<Core::Models::IWidget>& toSave) const
+{
+    const auto shown = GetLayoutModel();
+    toSave = shown ? shown->GetActiveWidget() : nullptr;
+    if (!toSave) {
+        return false;
+    }
+    const auto recorded = services_.recordedOrientation ? services_.recordedOrientation() : std::nullopt;
+    const auto current = CurrentOrientation();
+    return recorded && current && *recorded == *current && toSave->IsPinned() &&
+           toSave->Uid() == Core::LayoutExtensions::GetExistingWidgetUid(*newLayout) && toSave->Facade() &&
+           !toSave->Facade()->IsDisposed();
+}
+
+void LayoutRenderingService::MergeRenderLayout(const std::shared_ptr<Core::Models::ILayout>& newLayout,
+                                               engine::SceneObject* baseTransform)
+{
+    const auto old = activeLayoutFacade_;
+    if (old && old->Layout() == newLayout) {
+        return;
+    }
+    std::shared_ptr<Core::Models::IWidget> kept;
+    if (!IsNeedToSaveActiveWidget(newLayout, kept)) {
+        kept.reset();
+    }
+    std::shared_ptr<WidgetFacade> keptFacade;
+    if (kept) {
+        const auto received = newLayout->FindChildByUID(kept->Uid());
+        const auto receivedWidget = std::dynamic_pointer_cast<Core::Models::IWidget>(received);
+        if (received && !receivedWidget) {
+            throw std::logic_error("The kept widget's uid names a node that is not a widget: " + kept->Uid());
+        }
+        keptFacade = kept->Facade();
+        old->RemoveChild(*keptFacade);
+        old->Layout()->RemoveWidget(kept);
+        keptFacade->SetParent(nullptr);
+        if (receivedWidget) {
+            newLayout->RemoveChild(receivedWidget);
+            receivedWidget->Dispose();
+        }
+    }
+    if (old) {
+        DisposeLayoutFacade(*old);
+    }
+    activeLayoutFacade_ = services_.layoutBuilder ? services_.layoutBuilder->CreateLayout(newLayout, baseTransform) : nullptr;
+    if (kept && activeLayoutFacade_) {
+        newLayout->AddChild(kept);
+        activeLayoutFacade_->AddChild(keptFacade);
+        keptFacade->SetParent(activeLayoutFacade_);
+        if (keptFacade->IsDisposed()) {
+            LogError("Test 925 activeWidget.Facade.IsDisposed " + std::string(keptFacade->IsDisposed() ? "True" : "False"));
+        } else if (kept->IsDisposed()) {
+            LogError("Test 925 activeWidget.IsDisposed " + std::string(kept->IsDisposed() ? "True" : "False"));
+        }
+    }
+    newLayout->SortWidgets();
+}
+
+void LayoutRenderingService::DisposeLayoutFacade(LayoutFacade& facade)
+{
+    for (const auto& widgetFacade : facade.Children()) {
+        if (const auto& model = widgetFacade->Model()) {
+        model->Dispose();
+        }
+    }
+    facade.Dispose();
 }
 
 void LayoutRenderingService::Unload()
@@ -20,7 +136,7 @@ void LayoutRenderingService::Unload()
     if (!activeLayoutFacade_) {
         return;
     }
-    for (const auto& widgetFacade : std::vector(activeLayoutFacade_->Children())) {
+    for (const auto& widgetFacade : activeLayoutFacade_->Children()) {
         widgetFacade->DetachFromParent();
         widgetFacade->Dispose();
     }
@@ -39,12 +155,7 @@ void LayoutRenderingService::ReplaceActiveLayoutFacade(std::shared_ptr<LayoutFac
         return;
     }
     if (const auto old = std::move(activeLayoutFacade_)) {
-        for (const auto& widgetFacade : std::vector(old->Children())) {
-            if (const auto& model = widgetFacade->Model()) {
-                model->Dispose();
-            }
-        }
-        old->Dispose();
+        DisposeLayoutFacade(*old);
     }
     activeLayoutFacade_ = std::move(facade);
 }

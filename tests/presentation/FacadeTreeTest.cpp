@@ -6,6 +6,7 @@
 #include "presentation/LayoutFacade.h"
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/LayoutWidgetCacheService.h"
+#include "presentation/WidgetFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,24 @@ private:
 };
 
 // A control's facade as the presentation builds it: the model's facade contract and a tree node.
-class TestControlFacade final : public TestFacade, public PVA::GUI::ControlFacade {
+class TestControlFacade final : public PVA::GUI::ControlFacade {
 public:
-    using TestFacade::TestFacade;
-    bool IsDisposed() const override { return EntityFacade::IsDisposed(); }
-    bool HasView() const override { return false; }
-    bool IsViewVisible() const override { return false; }
+    using ControlFacade::ControlFacade;
 };
 
 template <class F = TestFacade>
 std::shared_ptr<F> Child(const std::shared_ptr<EntityFacade>& parent, std::shared_ptr<IEntityModel> model, DisposeLog* log = nullptr)
 {
     auto facade = std::make_shared<F>(std::move(model), parent, log);
+    parent->AddChild(facade);
+    return facade;
+}
+
+// A widget's facade as the widget controller makes it: registered with the widget, under the layout.
+std::shared_ptr<PVA::GUI::WidgetFacade> WidgetChild(const std::shared_ptr<EntityFacade>& parent, const std::shared_ptr<WidgetModel>& widget)
+{
+    auto facade = PVA::GUI::WidgetFacade::Factory().Create(widget);
+    facade->SetParent(parent);
     parent->AddChild(facade);
     return facade;
 }
@@ -128,8 +135,8 @@ TEST(LayoutFacadeTest, GetFacadeByModelSearchesLevelByLevelAndFallsBackToTheCont
     auto w2 = WidgetTest::NewWidget("w2");
     auto layout = NewLayout("L", {w1, w2});
     auto layoutFacade = std::make_shared<LayoutFacade>(layout);
-    auto f1 = Child(layoutFacade, w1);
-    auto f2 = Child(layoutFacade, w2);
+    auto f1 = WidgetChild(layoutFacade, w1);
+    auto f2 = WidgetChild(layoutFacade, w2);
     auto shared = ModelTest::NewControl("shared");
     auto inFirst = Child(f1, shared);
     auto inSecond = Child(f2, shared);
@@ -165,11 +172,11 @@ TEST(LayoutFacadeTest, ReDrawReachesEveryWidgetFacade)
     auto w1 = WidgetTest::NewWidget("w1");
     auto w2 = WidgetTest::NewWidget("w2");
     auto layoutFacade = std::make_shared<LayoutFacade>(NewLayout("L", {w1, w2}));
-    auto f1 = Child(layoutFacade, w1);
-    auto f2 = Child(layoutFacade, w2);
+    auto p1 = Child(WidgetChild(layoutFacade, w1), WidgetTest::AddMainPanel(w1, "p1"));
+    auto p2 = Child(WidgetChild(layoutFacade, w2), WidgetTest::AddMainPanel(w2, "p2"));
     layoutFacade->ReDraw();
-    EXPECT_EQ(f1->redraws, 1);
-    EXPECT_EQ(f2->redraws, 1);
+    EXPECT_EQ(p1->redraws, 1);
+    EXPECT_EQ(p2->redraws, 1);
 }
 
 TEST(LayoutRenderingServiceTest, UnloadEmptiesTheFacadeButKeepsTheLayoutUntilTheNextOne)
@@ -183,7 +190,7 @@ TEST(LayoutRenderingServiceTest, UnloadEmptiesTheFacadeButKeepsTheLayoutUntilThe
     auto w1 = WidgetTest::NewWidget("w1");
     auto layout = NewLayout("L", {w1});
     auto facade = std::make_shared<LayoutFacade>(layout);
-    auto widgetFacade = Child(facade, w1);
+    auto widgetFacade = WidgetChild(facade, w1);
     service.ReplaceActiveLayoutFacade(facade);
     EXPECT_EQ(service.GetLayoutModel(), layout);
     EXPECT_EQ(service.ActiveLayout(), layout);
@@ -206,7 +213,7 @@ TEST(LayoutRenderingServiceTest, ANewFacadeDisposesTheOldWidgetModelsAndTheSameO
     PVA::GUI::LayoutRenderingService service;
     auto w1 = WidgetTest::NewWidget("w1");
     auto facade = std::make_shared<LayoutFacade>(NewLayout("L", {w1}));
-    auto widgetFacade = Child(facade, w1);
+    auto widgetFacade = WidgetChild(facade, w1);
     service.ReplaceActiveLayoutFacade(facade);
     service.ReplaceActiveLayoutFacade(facade);
     EXPECT_FALSE(facade->IsDisposed());

@@ -33,6 +33,7 @@
 #include "presentation/LayoutFacade.h"
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/PVAView.h"
+#include "presentation/WidgetFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,9 @@ public:
     void ReDraw() override {}
 };
 
-class PlainControlFacade final : public PlainFacade, public PVA::GUI::ControlFacade {
+class PlainControlFacade final : public PVA::GUI::ControlFacade {
 public:
-    using PlainFacade::PlainFacade;
-    bool IsDisposed() const override { return EntityFacade::IsDisposed(); }
+    using ControlFacade::ControlFacade;
     bool HasView() const override { return true; }
     bool IsViewVisible() const override { return true; }
 };
@@ -441,7 +441,9 @@ TEST_F(PVAControllerViewLayerTest, DeletingAControlPrefersTheFacadeTheLayoutHold
     auto panel = WidgetTest::AddMainPanel(widgets[0], "panel");
     auto control = ModelTest::NewControl("c");
     ModelTest::Attach(panel, control);
-    auto widgetFacade = std::make_shared<PlainFacade>(widgets[0], layoutFacade);
+    // Registered with its widget, as the layout's widget facades are.
+    auto widgetFacade = PVA::GUI::WidgetFacade::Factory().Create(widgets[0]);
+    widgetFacade->SetParent(layoutFacade);
     layoutFacade->AddChild(widgetFacade);
     auto panelFacade = std::make_shared<PlainFacade>(panel, widgetFacade);
     widgetFacade->AddChild(panelFacade);

@@ -1,14 +1,5 @@
-#include "model/widgets/WidgetTestKit.h"
+#include "model/layouts/LayoutFixtureBuilder.h"
 
-#include "engine/container/Container.h"
-#include "foundation/utils/EnumUtils.h"
-#include "model/controls/factory/ControlModelCustomFactory.h"
-#include "model/layouts/ApplicationLayoutModel.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <vector>
 
 using namespace ModelTest;
@@ -19,54 +10,10 @@ namespace {
 
 Json ReadFixture()
 {
-    std::ifstream file(std::string(PVA_SOURCE_DIR) + "/tests/fixtures/layout.json");
-    return Json::parse(file);
+    return ReadJsonFixture("layout.json");
 }
 
-engine::Vector2 VectorOf(const Json& pair)
-{
-    return {pair.at(0).get<float>(), pair.at(1).get<float>()};
-}
-
-// Builds the fixture through the model's own factory and constructors, as the layout decoder will.
-class FixtureBuilder {
-public:
-    std::shared_ptr<LayoutModel> Build(const Json& fixture)
-    {
-        auto layout = std::make_shared<ApplicationLayoutModel>();
-        layout->SetUid(fixture.at("uid"));
-        for (const auto& node : fixture.at("widgets")) {
-            auto widget = NewWidget(node.at("uid"), node.at("sortingOrder").get<float>(), node.at("pinned"));
-            widget->SetName(node.at("name"));
-            widget->SetParent(layout);
-            layout->AddChild(widget);
-            for (const auto& control : node.at("controls")) {
-                Control(control, widget, widget);
-            }
-        }
-        return layout;
-    }
-
-private:
-    void Control(const Json& node, const std::shared_ptr<WidgetModel>& widget, const std::shared_ptr<IEntityModel>& parent)
-    {
-        const auto type = MerrowinLab::EnumUtils::TryParse<ControlType>(node.at("type").get<std::string>());
-        ASSERT_TRUE(type.has_value()) << node.at("type");
-        const auto control = factory_.Create(*type, widget, parent, PVA::Control::Dynamic::ControlRole::None);
-        control->SetUid(node.at("uid"));
-        control->Position().SetValue(VectorOf(node.at("position")));
-        control->OuterSize().SetValue(GSize(VectorOf(node.at("outerSize"))));
-        if (node.contains("text")) {
-            AddAttribute(control, PropertyType::Text, AttributeType::Text, node.at("text").get<std::string>());
-        }
-        for (const auto& child : node.value("children", Json::array())) {
-            Control(child, widget, control);
-        }
-    }
-
-    engine::Container container_;
-    ControlModel::CustomFactory factory_{container_, nullptr};
-};
+using FixtureBuilder = LayoutFixtureBuilder;
 
 // Compares one control and its subtree with its fixture node.
 void ExpectNode(const Json& node, const std::shared_ptr<ControlModel>& control, const std::shared_ptr<ControlModel>& parent,

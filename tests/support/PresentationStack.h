@@ -1,0 +1,158 @@
+#pragma once
+
+#include "editor/controllers/LayoutController.h"
+#include "engine/container/Container.h"
+#include "model/controls/factory/ControlModelCustomFactory.h"
+#include "model/layouts/LayoutModel.h"
+#include "editor/controllers/WidgetController.h"
+#include "engine/scene/SceneHarness.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "foundation/logging/ILogger.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlFacadeFactory.h"
+#include "presentation/ControlView.h"
+#include "presentation/ControlViewPool.h"
+#include "presentation/ControlViewTemplates.h"
+#include "presentation/GridHelper.h"
+#include "presentation/IPropertyFacadeFactory.h"
+#include "presentation/LayoutFacade.h"
+#include "presentation/LayoutRenderingService.h"
+#include "presentation/LayoutView.h"
+#include "presentation/ScreenHelper.h"
+#include "presentation/WidgetFacade.h"
+#include "presentation/WidgetView.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace PresentationSupport {
+
+using namespace PVA::Core::Models;
+using PVA::Core::States::AppModeType;
+using PVA::Core::States::ApplicationOrientation;
+
+// Writes a control's Text attribute into the text its view names for it, as the property
+// facades will; enough to see captions drawn.
+class CaptionFacades final : public PVA::GUI::IPropertyFacadeFactory {
+public:
+    class Caption final : public PVA::GUI::EntityFacade {
+    public:
+        using EntityFacade::EntityFacade;
+        void ReDraw() override {}
+    };
+
+    std::shared_ptr<PVA::GUI::EntityFacade> Create(const std::shared_ptr<ControlModel>& control, PVA::GUI::ControlView& view) override
+    {
+        const auto property = control->GetProperty(PropertyType::Text);
+        const auto attribute = property ? property->GetAttribute(AttributeType::Text) : nullptr;
+        engine::SceneObject* target = view.GetTargetObject(PropertyType::Text, AttributeType::Text);
+        auto* text = target ? target->GetComponent<engine::Text>() : nullptr;
+        if (text) {
+            text->SetText(attribute ? attribute->GetValue<std::string>() : std::string());
+        }
+        return std::make_shared<Caption>(control, nullptr);
+    }
+};
+
+class PlainWidgets final : public WidgetModel::Factory {
+public:
+    std::shared_ptr<WidgetModel> Create(GSize) override { return std::make_shared<WidgetModel>(); }
+};
+
+struct QuietLogger final : PVA::Core::Services::ILogger {
+    void Log(const PVA::Core::Services::LogMessage&) override {}
+    void LogException(const std::exception&) override {}
+    void LogError(const PVA::Core::Services::LogMessage& message) override { errors.push_back(message.Text().value_or("")); }
+    void LogWarning(const PVA::Core::Services::LogMessage&) override {}
+    std::vector<std::string> errors;
+};
+
+// The presentation composed on a headless scene: screen, grid, templates, pool, facade
+// factories, the layout controller and the renderer, rendering into a view-mode layer.
+class PresentationStack {
+public:
+    explicit PresentationStack(engine::Vector2 screen = {1080, 1920}, PVA::GUI::ScreenGeometrySettings settings = {})
+        : scene(screen), screenHelper(scene.RootCanvas(), settings, &PoolBase())
+    {
+        PVA::Core::AndroidMetrics::SetDensity(1);
+        engine::Scheduler::SetCurrent(&scene.GetScheduler());
+        layer = &scene.GetScene().CreateObject("PVAView", &scene.RootCanvas());
+        layer->Transform().StretchToFill();
+        scene.Step();
+    }
+    ~PresentationStack()
+    {
+        if (const auto active = renderer.ActiveLayoutFacade()) {
+            active->Dispose();
+        }
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+
+    // Every cell size computed from the screen down.
+    void RefreshCells(const LayoutModel& layout)
+    {
+        layout.ChildControls_Iterate([this](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
+    }
+    // Renders, lets the walks finish and the canvases update.
+    void Render(const std::shared_ptr<LayoutModel>& layout, int frames = 3)
+    {
+        renderer.Render(layout, layer);
+        scene.Step(frames);
+    }
+    engine::SceneObject* Find(const std::string& name) const { return scene.GetScene().FindObject(name); }
+    PVA::GUI::ControlView* ViewOf(const std::string& typeAndUid) const
+    {
+        engine::SceneObject* object = Find(typeAndUid);
+        return object ? object->GetComponent<PVA::GUI::ControlView>() : nullptr;
+    }
+
+    mutable engine::SceneHarness scene;
+    engine::SceneObject* poolBase = nullptr;
+    engine::SceneObject* layer = nullptr;
+    PVA::GUI::ScreenHelper screenHelper;
+    PVA::GUI::GridHelper grid{&screenHelper};
+    PVA::GUI::ControlViewTemplates templates;
+    CaptionFacades captions;
+    AppModeType mode = AppModeType::View;
+    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &captions, {}};
+    PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
+    PVA::GUI::ControlViewPool pool{facadeFactory, *poolBase};
+    PVA::GUI::ControlFacadeFactory controlFacades{pool};
+    int disabledHints = 0;
+    PVA::GUI::WidgetFacade::Factory widgetFacades{
+        [this] { return MakeView<PVA::GUI::WidgetView>(templates.Widget()); }, [this] { ++disabledHints; },
+        [this] { return std::optional(mode == AppModeType::Editor); }};
+    PVA::GUI::LayoutFacade::Factory layoutFacades{[this] { return MakeView<PVA::GUI::LayoutView>(templates.Layout()); }};
+    engine::Container containerForModels;
+    PlainWidgets widgetModels;
+    ControlModel::CustomFactory controlModels{containerForModels, nullptr};
+    Property::CustomFactory propertyModels;
+    QuietLogger logger;
+    Attribute::CustomFactory attributeModels{logger};
+    PVA::Core::Controllers::WidgetController widgetController{widgetModels, controlModels, propertyModels, attributeModels,
+                                                              widgetFacades, &controlFacades};
+    PVA::Core::Controllers::LayoutController layoutController{nullptr, layoutFacades, widgetController, controlFacades};
+    std::optional<ApplicationOrientation> recorded;
+    std::optional<ApplicationOrientation> current = ApplicationOrientation::P;
+    PVA::GUI::LayoutRenderingService renderer{{&layoutController, &logger, [this] { return recorded; }, [this] { return current; }}};
+
+private:
+    engine::SceneObject& PoolBase()
+    {
+        poolBase = &scene.GetScene().CreateObject("ControlFacadePool");
+        poolBase->SetActive(false);
+        return *poolBase;
+    }
+    template <class View>
+    PVA::GUI::IFacadeView* MakeView(const engine::ViewTemplate& view)
+    {
+        return scene.GetScene().Instantiate(view, nullptr).template GetComponent<View>();
+    }
+};
+
+} // namespace PresentationSupport
