@@ -3,6 +3,7 @@
 #include "foundation/controllers/Singleton.h"
 #include "model/enums/ControlAnchorOption.h"
 #include "model/enums/ControlExtendOption.h"
+#include "model/enums/GSizeProp.h"
 #include "model/values/GSize.h"
 
 #include <memory>
@@ -32,6 +33,10 @@ public:
     // Grows the control into the free space of its parent's grid in the given directions.
     virtual void ExtendControlToParentFreeSpace(const ControlPtr& control, Models::ControlExtendOption extend) = 0;
     virtual void RecalculateChildrenGridForInnerSizeParent(const ControlPtr& grid) = 0;
+    // Clamps the size to the widget limits, sets it as the inner size and refreshes the cells.
+    virtual void TryChangeGridInnerSize(const ControlPtr& grid, Models::GSize size, Models::GSizeProp fromProp, bool scale) = 0;
+    // Adds `value` (+1 or -1) columns or rows, whichever keeps the cells larger.
+    virtual void TryChangeGridInnerSizeIncrementally(const ControlPtr& control, int value, bool scale) = 0;
     // False when nothing changed; otherwise the validated size is applied and the cells recomputed.
     virtual bool TryChangeGridOuterSize(const ControlPtr& grid, Models::GSize newSize,
                                         const std::shared_ptr<Models::IProperty>& fromProp, bool scale) = 0;

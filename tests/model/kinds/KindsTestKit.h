@@ -74,6 +74,13 @@ public:
         extended.emplace_back(control, extend);
     }
     void RecalculateChildrenGridForInnerSizeParent(const ControlPtr& grid) override { recalculated.push_back(grid); }
+    void TryChangeGridInnerSize(const ControlPtr& grid, GSize size, GSizeProp, bool) override { grid->ResizeInner(size); }
+    // Grows or shrinks the columns only, so the model's rows show when something else picked them.
+    void TryChangeGridInnerSizeIncrementally(const ControlPtr& control, int value, bool) override
+    {
+        const auto size = control->InnerSize().Value();
+        control->ResizeInner(GSize(size.width + static_cast<float>(value), size.height));
+    }
     bool TryChangeGridOuterSize(const ControlPtr& grid, GSize newSize, const std::shared_ptr<IProperty>&, bool) override
     {
         return grid->ResizeOuter(newSize);
