@@ -35,11 +35,13 @@ void LinkMenuItemParamFromEditor::Do()
 
 void LinkMenuItemParamFromEditor::Undo()
 {
+    // Own gateway first: the replaced one may share its uid, and removing afterwards would take
+    // the restored gateway out again.
+    GatewayParamItemWrapperCollection::RemoveGatewayParam(gateway_);
     if (replaced_) {
         GatewayParamItemWrapperCollection::AddGatewayParam(replaced_->GatewayItem().WidgetUId().value_or(std::string()), replaced_);
         replaced_.reset();
     }
-    GatewayParamItemWrapperCollection::RemoveGatewayParam(gateway_);
 }
 
 } // namespace PVA::Core::Commands
