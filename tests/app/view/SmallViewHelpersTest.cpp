@@ -1,6 +1,6 @@
 #include "app/commands/NeighbourFakes.h"
 
-#include "app/view/ToggleBarInnerButtonsPropertySyncer.h"
+#include "editor/commands/ToggleBarInnerButtonsPropertySyncer.h"
 #include "app/view/WidgetDuplicateController.h"
 #include "link/info/WidgetInfo.h"
 #include "model/layouts/ApplicationLayoutModel.h"
