@@ -1,6 +1,7 @@
 // Edit commands on a widget of 100 controls: 10,000 attribute commands published, run and stacked,
 // then all undone, next to the same value changes made directly on the attributes.
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "engine/container/Container.h"
 #include "editor/commands/SetAttributeValueCommand.h"
 #include "model/attributes/AttributeKinds.h"
 #include "model/controls/DefaultControlModel.h"
@@ -58,7 +59,8 @@ struct EditedWidget {
 void BM_AttributeCommandsDoUndo(benchmark::State& state)
 {
     EditedWidget edited;
-    PVA::Core::Services::EditorUndoRedoStackService service;
+    engine::Container container;
+    PVA::Core::Services::EditorUndoRedoStackService service(container);
     for (auto _ : state) {
         for (int i = 0; i < kCommands; ++i) {
             const auto& attribute = edited.attributes[static_cast<std::size_t>(i % kControls)];

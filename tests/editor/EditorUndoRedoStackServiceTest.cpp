@@ -1,4 +1,5 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "engine/container/Container.h"
 #include "model/contracts/ICommand.h"
 #include "model/contracts/ICustomEditableObject.h"
 #include "model/events/ExecuteCommandEvent.h"
@@ -75,7 +76,8 @@ protected:
 
     std::vector<std::string> journal;
     std::shared_ptr<Editable> editing = std::make_shared<Editable>(true);
-    EditorUndoRedoStackService service;
+    engine::Container container;
+    EditorUndoRedoStackService service{container};
     int updates = 0;
     engine::Subscription counting = service.OnStackUpdated().Subscribe([this] { ++updates; });
 };

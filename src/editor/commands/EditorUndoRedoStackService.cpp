@@ -1,5 +1,6 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 
+#include "editor/commands/IInjectedCommand.h"
 #include "model/contracts/ICommand.h"
 #include "model/contracts/ICustomEditableObject.h"
 #include "model/events/ExecuteCommandEvent.h"
@@ -10,7 +11,7 @@ namespace PVA::Core::Services {
 
 using Signals::ExecuteCommandEvent;
 
-EditorUndoRedoStackService::EditorUndoRedoStackService()
+EditorUndoRedoStackService::EditorUndoRedoStackService(engine::Container& container) : container_(container)
 {
     Reset();
     ListenToSignal();
@@ -29,9 +30,13 @@ void EditorUndoRedoStackService::ListenToSignal()
 
 void EditorUndoRedoStackService::ExecuteCommandCallback(const Signals::ExecuteCommandEventSignalData& data)
 {
-    if (data.Command) {
-        Do(data.Command);
+    if (!data.Command) {
+        return;
     }
+    if (auto* injected = dynamic_cast<Commands::IInjectedCommand*>(data.Command.get())) {
+        injected->Inject(container_);
+    }
+    Do(data.Command);
 }
 
 void EditorUndoRedoStackService::Do(const CommandPtr& command)

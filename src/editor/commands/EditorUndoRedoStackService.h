@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/container/Inject.h"
 #include "engine/reactive/ReactiveCommand.h"
 
 #include <memory>
 #include <vector>
+
+namespace engine {
+class Container;
+} // namespace engine
 
 namespace PVA::Core::Models {
 class ICommand;
@@ -21,13 +26,15 @@ class EditorUndoRedoStackService {
 public:
     using CommandPtr = std::shared_ptr<Models::ICommand>;
 
-    EditorUndoRedoStackService();
+    using Inject = engine::Inject<engine::Container&>;
+    explicit EditorUndoRedoStackService(engine::Container& container);
     ~EditorUndoRedoStackService();
     EditorUndoRedoStackService(const EditorUndoRedoStackService&) = delete;
     EditorUndoRedoStackService& operator=(const EditorUndoRedoStackService&) = delete;
 
     // Subscribes again after unsubscribing, so a second call never leaves two subscriptions.
     void ListenToSignal();
+    // Injects the command's collaborators, then runs Do.
     void ExecuteCommandCallback(const Signals::ExecuteCommandEventSignalData& data);
 
     // Runs the command; stacks it unless its context exists and is not in edit mode. A command
@@ -51,6 +58,7 @@ private:
     std::vector<CommandPtr> undo_; // newest at the back
     std::vector<CommandPtr> redo_;
     engine::ReactiveCommand<> onStackUpdated_;
+    engine::Container& container_;
 };
 
 } // namespace PVA::Core::Services

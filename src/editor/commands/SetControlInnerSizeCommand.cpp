@@ -1,6 +1,6 @@
 #include "editor/commands/SetControlInnerSizeCommand.h"
 
-#include "editor/commands/EditorGrid.h"
+#include "editor/commands/EditorCollaborators.h"
 
 namespace PVA::Core::Commands {
 

@@ -1,6 +1,6 @@
 #include "editor/commands/SetControlInnerSizeIncrementallyCommand.h"
 
-#include "editor/commands/EditorGrid.h"
+#include "editor/commands/EditorCollaborators.h"
 #include "model/controls/ControlModel.h"
 
 #include <stdexcept>

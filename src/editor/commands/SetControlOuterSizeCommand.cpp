@@ -1,6 +1,6 @@
 #include "editor/commands/SetControlOuterSizeCommand.h"
 
-#include "editor/commands/EditorGrid.h"
+#include "editor/commands/EditorCollaborators.h"
 
 namespace PVA::Core::Commands {
 

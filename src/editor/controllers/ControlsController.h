@@ -2,7 +2,10 @@
 
 #include "model/controls/factory/ControlModelFactory.h"
 
+#include "engine/scene/Vector2.h"
+
 #include <memory>
+#include <optional>
 
 namespace PVA::Core::Models {
 class IWidget;
@@ -19,6 +22,11 @@ public:
     // view facades; nothing when the widget has no facade or there is no room.
     virtual void RestoreHiddenControl(const std::shared_ptr<Models::IWidget>& widget,
                                       const std::shared_ptr<Models::ControlModel>& control) = 0;
+    // Moves the control and its facade (with its dynamic slaves) under `parent`: at `newPos`
+    // when given, else under the finger at the nearest free place.
+    virtual void ChangeControlParent(const std::shared_ptr<Models::ControlModel>& control,
+                                     const std::shared_ptr<Models::ControlModel>& parent,
+                                     std::optional<engine::Vector2> newPos) = 0;
 
     // A new empty main panel under `widget` with a uid of its own, its inner grid the default
     // size of the app's orientation (17 x 5 in landscape, 6 x 10 in portrait; landscape when no

@@ -146,6 +146,7 @@ TEST_F(PVAControllerTest, CreatingAWidgetWithoutTheRightAsksToSignIn)
 class RecordingEditor final : public PVA::Core::Controllers::EditorController {
 public:
     void DeleteControl(const std::shared_ptr<PVA::Core::Models::ControlModel>& control) override { deleted.push_back(control); }
+    void CreateControlFacade(const std::shared_ptr<PVA::Core::Models::ControlModel>&) override {}
     std::vector<std::shared_ptr<PVA::Core::Models::ControlModel>> deleted;
 };
 

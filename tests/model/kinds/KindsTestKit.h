@@ -106,7 +106,19 @@ public:
         restored.push_back(control);
         control->SetVisibility(true);
     }
+    // Moves the model only, to the given place or to (1, 1).
+    void ChangeControlParent(const std::shared_ptr<ControlModel>& control, const std::shared_ptr<ControlModel>& parent,
+                             std::optional<engine::Vector2> newPos) override
+    {
+        if (const auto old = control->ParentControl()) {
+            old->RemoveChildModel(control);
+        }
+        Attach(parent, control);
+        control->Move(newPos.value_or(engine::Vector2{1, 1}));
+        moves.push_back(control->Uid() + " to " + parent->Uid());
+    }
     std::vector<std::shared_ptr<ControlModel>> restored;
+    std::vector<std::string> moves;
 };
 
 // Clones at once: a copy of the control under its parent.
