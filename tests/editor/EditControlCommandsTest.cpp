@@ -47,6 +47,11 @@ public:
         control->Delete();
     }
     void CreateControlFacade(const ControlPtr& control) override { journal.push_back("facade " + control->Uid()); }
+    void Activate(const std::shared_ptr<PVA::Core::Models::IWidget>&, bool) override {}
+    void LoadWidget(const std::shared_ptr<PVA::Core::Models::IWidget>&) override {}
+    void UnloadDefaultLayout() override {}
+    std::shared_ptr<PVA::Core::Models::ILayout> CurrentLayoutModel() const override { return nullptr; }
+    std::shared_ptr<PVA::Core::Models::IWidget> CurrentWidgetModel() const override { return nullptr; }
     std::vector<std::string> journal;
 };
 

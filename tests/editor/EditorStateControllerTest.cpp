@@ -57,6 +57,8 @@ public:
     const std::shared_ptr<PVA::Core::Models::ILayout>& LastSelectedLayout() const override { return layout; }
     std::shared_ptr<PVA::Core::Models::IWidget> GetCurrentWidget() const override { return widget; }
     void ReturnToPreviouslyFocusedWidget() override {}
+    void Activate() override {}
+    void UnloadActiveLayout() override {}
     std::shared_ptr<PVA::Core::Models::ILayout> layout;
     std::shared_ptr<PVA::Core::Models::IWidget> widget;
 };

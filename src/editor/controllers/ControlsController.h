@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/app/ApplicationOrientation.h"
 #include "model/controls/factory/ControlModelFactory.h"
+#include "model/values/GSize.h"
 
 #include "engine/scene/Vector2.h"
 
@@ -27,6 +29,9 @@ public:
     virtual void ChangeControlParent(const std::shared_ptr<Models::ControlModel>& control,
                                      const std::shared_ptr<Models::ControlModel>& parent,
                                      std::optional<engine::Vector2> newPos) = 0;
+
+    // The inner grid of a new main panel: 17 x 5 in landscape, 6 x 10 in portrait.
+    static Models::GSize DefaultMainPanelInnerSize(States::ApplicationOrientation orientation);
 
     // A new empty main panel under `widget` with a uid of its own, its inner grid the default
     // size of the app's orientation (17 x 5 in landscape, 6 x 10 in portrait; landscape when no
