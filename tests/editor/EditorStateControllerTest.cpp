@@ -1,3 +1,4 @@
+#include "app/widgets/ModeFixture.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/states/EditorControlPropertyAttributeEditState.h"
 #include "editor/states/EditorStateChangeObserver.h"
@@ -33,23 +34,6 @@ using PVA::Core::States::EditorState;
 using PVA::Core::States::EditorStateType;
 namespace Signals = PVA::Core::Signals;
 
-class PlainModeState final : public PVA::Core::States::AppModeState {
-public:
-    explicit PlainModeState(AppModeType type) : AppModeState(type) {}
-    void OnUpdate() override {}
-    void OnStateEnter(const std::any&) override {}
-    void OnStateExit() override {}
-    void Dispose() override {}
-};
-
-class PlainModeFactory final : public engine::IFactory<AppModeType, PVA::Core::States::AppModeState> {
-public:
-    std::unique_ptr<PVA::Core::States::AppModeState> Create(AppModeType type) override
-    {
-        return std::make_unique<PlainModeState>(type);
-    }
-};
-
 // The widget the editor works on.
 class CurrentWidget final : public PVA::Core::Controllers::IPVAController {
 public:
@@ -67,7 +51,7 @@ class EditorStateControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        container.BindFactory<PVA::Core::States::AppModeState::Factory>().FromFactory<PlainModeFactory>();
+        container.BindFactory<PVA::Core::States::AppModeState::Factory>().FromFactory<ModeTest::PlainModeFactory>();
         container.BindInterfacesAndSelfTo<AppModeStateController>().AsSingle();
         container.FinishComposition();
         appMode = &container.Resolve<AppModeStateController>();
