@@ -2,6 +2,7 @@
 #include "editor/commands/DeleteGatewayParamCommand.h"
 #include "editor/commands/DeletePresetCommand.h"
 #include "editor/commands/LinkMenuItemParamFromEditor.h"
+#include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
 #include "editor/commands/PresetRequests.h"
 #include "editor/commands/SetAttributeValueCommand.h"
 #include "editor/commands/SetControlInnerSizeCommand.h"
@@ -226,6 +227,16 @@ TEST_F(EditCommandsTest, EachCommandDoesUndoesAndRedoes)
                             [made] { return Stored(); }, attribute};
          },
          true, "other", "other,menu", "other"},
+        {"LinkPluginParamCommandFromPluginSelector",
+         [this] {
+             auto made = ModelTest::ControlWithAttribute::Make<PVA::Core::Models::TextAttribute>();
+             auto attribute = made.attribute;
+             auto command = std::make_shared<LinkPluginParamCommandFromPluginSelector>(
+                 attribute, [this] { presets.sent.push_back("link"); }, [this] { presets.sent.push_back("unlink"); },
+                 [this] { presets.sent.push_back("previous back"); });
+             return Subject{command, [this, made] { return presets.Journal(); }, attribute};
+         },
+         true, "", "link", "link;previous back;unlink", "link;previous back;unlink;link"},
         {"CreatePresetCommand",
          [this] {
              auto control = ModelTest::NewControl("c");
