@@ -1,5 +1,6 @@
 #include "app/installers/ControllersInstaller.h"
 
+#include "editor/states/EditorStateChangeObserver.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/GridStateController.h"
 #include "editor/states/PresetEditorStateController.h"
@@ -102,6 +103,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     // After the layers: its busy indicator's view goes into the same group, above them.
     container.Bind<Core::Controllers::EditorAccessController>().AsSingle().NonLazy();
     InstallStates(container);
+    container.BindInterfacesAndSelfTo<Core::Services::EditorStateChangeObserver>().AsSingle().NonLazy();
 }
 
 } // namespace PVA::Installers

@@ -41,6 +41,7 @@
 #include "presentation/LayoutRenderingService.h"
 #include "app/editing/WidgetNameService.h"
 #include "app/view/PVAController.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
 #include "foundation/app/AppModeStateController.h"
 #include "app/editing/EditorWidgetPropertySaveTracker.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
@@ -176,6 +177,7 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Utils::IconsBundleProvider>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Services::ControlPresetsProvider>().AsSingle().NonLazy();
+    container.Bind<Core::Services::EditorUndoRedoStackService>().AsSingle().NonLazy();
     container.Bind<Network::ControlMacrotypeDataDistributor>().AsSingle();
     container.Bind<Network::UiVersionService>().AsSingle();
     container.BindInterfacesAndSelfTo<GUI::LayoutRenderingService, GUI::ILayoutRenderingService>().AsSingle().NonLazy();

@@ -78,7 +78,7 @@ public:
     std::shared_ptr<Models::IWidget> GetCurrentWidget() const override;
     std::shared_ptr<GUI::LayoutFacade> GetActiveLayoutFacade() const;
     bool HasActiveLayout() const;
-    void UnloadActiveLayout();
+    void UnloadActiveLayout() override;
     // The empty text without an active layout, its desktop record or a hash.
     std::string GetActiveLayoutPassportHash() const;
     // The active layout's entity of that uid when it is a widget.
@@ -90,7 +90,7 @@ public:
 
     // Restarts the wait after which the platform's downloaded-asset cache is cleared and a full
     // collection is forced.
-    void Activate();
+    void Activate() override;
 
     void RequestWidgetWithData() const;
     void RequestWidgetAfterDeleting(const std::string& widgetUid) const;

@@ -1,5 +1,6 @@
 #include "editor/commands/SetAttributeValueCommand.h"
 
+#include "editor/commands/ToggleBarInnerButtonsPropertySyncer.h"
 #include "model/contracts/IAttribute.h"
 
 #include <stdexcept>
@@ -29,12 +30,14 @@ void SetAttributeValueCommand::Do()
 {
     context_->SetIsExternal(isExternal_);
     context_->SetValue(newValue_->Clone(), true);
+    Controllers::ToggleBarInnerButtonsPropertySyncer::TrySync(*context_, newValue_);
 }
 
 void SetAttributeValueCommand::Undo()
 {
     context_->SetIsExternal(oldIsExternal_);
     context_->SetValue(oldValue_->Clone(), true);
+    Controllers::ToggleBarInnerButtonsPropertySyncer::TrySync(*context_, oldValue_);
 }
 
 } // namespace PVA::Core::Commands

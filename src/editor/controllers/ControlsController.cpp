@@ -7,21 +7,17 @@
 
 namespace PVA::Core::Controllers {
 
-namespace {
-
-Models::GSize DefaultMainPanelInnerSize()
+Models::GSize ControlsController::DefaultMainPanelInnerSize(States::ApplicationOrientation orientation)
 {
-    return StateManager::GetAppOrientation() == States::ApplicationOrientation::P ? Models::GSize(6, 10) : Models::GSize(17, 5);
+    return orientation == States::ApplicationOrientation::P ? Models::GSize(6, 10) : Models::GSize(17, 5);
 }
-
-} // namespace
 
 std::shared_ptr<Models::ControlModel> ControlsController::CreateWidgetMainPanel(Models::ControlModel::Factory& factory,
                                                                                const std::shared_ptr<Models::IWidget>& widget)
 {
     auto panel = factory.Create(Models::ControlType::MainPanel, widget, widget, Control::Dynamic::ControlRole::None);
     panel->SetUid(Services::LegacyNetworkHelper::GetUId());
-    panel->ResizeInner(DefaultMainPanelInnerSize());
+    panel->ResizeInner(DefaultMainPanelInnerSize(StateManager::GetAppOrientation().value_or(States::ApplicationOrientation::L)));
     return panel;
 }
 

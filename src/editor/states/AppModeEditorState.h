@@ -1,27 +1,40 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "foundation/app/AppModeState.h"
 
 #include <any>
+#include <memory>
 #include <string>
+
+namespace PVA::Core::Models {
+class IWidget;
+} // namespace PVA::Core::Models
 
 namespace PVA::Core::States {
 
-// Editor mode: a widget is being edited. Entered with the uid (std::string) of that widget.
+// Editor mode: one widget is edited on its grid. Entered with the uid (std::string) of that widget.
 class AppModeEditorState : public AppModeState {
 public:
+    // A new widget counts as changed this long after entering, so leaving asks to save it.
+    static constexpr int NewWidgetDirtyDelayMs = 200;
+
     AppModeEditorState() : AppModeState(AppModeType::Editor) {}
 
-    const std::string& EditedWidgetUid() const { return editedWidgetUid_; }
+    // The widget being edited; none when the uid named no widget of the active layout.
+    const std::shared_ptr<Models::IWidget>& EditedWidget() const { return widget_; }
 
     void OnUpdate() override {}
     void OnStateEnter(const std::any& args) override;
-    // No widget is being edited any more.
     void OnStateExit() override;
     void Dispose() override {}
 
 private:
-    std::string editedWidgetUid_;
+    void SendEditEnd() const;
+
+    std::shared_ptr<Models::IWidget> widget_;
+    // Cancelled on exit: a widget left within the delay is not marked afterwards.
+    engine::Subscription dirtyTimer_;
 };
 
 } // namespace PVA::Core::States

@@ -23,6 +23,10 @@ public:
     // The shown widget in view mode, the edited one (or the preset being edited) in the editor.
     virtual std::shared_ptr<Models::IWidget> GetCurrentWidget() const = 0;
     virtual void ReturnToPreviouslyFocusedWidget() = 0;
+    // Restarts the wait after which the downloaded-asset cache is cleared.
+    virtual void Activate() = 0;
+    // Detaches and disposes the rendered layout's widget facades; the model stays.
+    virtual void UnloadActiveLayout() = 0;
 
     // The live controller's shown layout; none without a controller.
     static std::shared_ptr<Models::ILayout> GetActiveLayout()

@@ -146,6 +146,12 @@ TEST_F(PVAControllerTest, CreatingAWidgetWithoutTheRightAsksToSignIn)
 class RecordingEditor final : public PVA::Core::Controllers::EditorController {
 public:
     void DeleteControl(const std::shared_ptr<PVA::Core::Models::ControlModel>& control) override { deleted.push_back(control); }
+    void CreateControlFacade(const std::shared_ptr<PVA::Core::Models::ControlModel>&) override {}
+    void Activate(const std::shared_ptr<PVA::Core::Models::IWidget>&, bool) override {}
+    void LoadWidget(const std::shared_ptr<PVA::Core::Models::IWidget>&) override {}
+    void UnloadDefaultLayout() override {}
+    std::shared_ptr<PVA::Core::Models::ILayout> CurrentLayoutModel() const override { return nullptr; }
+    std::shared_ptr<PVA::Core::Models::IWidget> CurrentWidgetModel() const override { return nullptr; }
     std::vector<std::shared_ptr<PVA::Core::Models::ControlModel>> deleted;
 };
 

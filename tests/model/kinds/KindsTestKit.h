@@ -74,6 +74,13 @@ public:
         extended.emplace_back(control, extend);
     }
     void RecalculateChildrenGridForInnerSizeParent(const ControlPtr& grid) override { recalculated.push_back(grid); }
+    void TryChangeGridInnerSize(const ControlPtr& grid, GSize size, GSizeProp, bool) override { grid->ResizeInner(size); }
+    // Grows or shrinks the columns only, so the model's rows show when something else picked them.
+    void TryChangeGridInnerSizeIncrementally(const ControlPtr& control, int value, bool) override
+    {
+        const auto size = control->InnerSize().Value();
+        control->ResizeInner(GSize(size.width + static_cast<float>(value), size.height));
+    }
     bool TryChangeGridOuterSize(const ControlPtr& grid, GSize newSize, const std::shared_ptr<IProperty>&, bool) override
     {
         return grid->ResizeOuter(newSize);
@@ -99,7 +106,19 @@ public:
         restored.push_back(control);
         control->SetVisibility(true);
     }
+    // Moves the model only, to the given place or to (1, 1).
+    void ChangeControlParent(const std::shared_ptr<ControlModel>& control, const std::shared_ptr<ControlModel>& parent,
+                             std::optional<engine::Vector2> newPos) override
+    {
+        if (const auto old = control->ParentControl()) {
+            old->RemoveChildModel(control);
+        }
+        Attach(parent, control);
+        control->Move(newPos.value_or(engine::Vector2{1, 1}));
+        moves.push_back(control->Uid() + " to " + parent->Uid());
+    }
     std::vector<std::shared_ptr<ControlModel>> restored;
+    std::vector<std::string> moves;
 };
 
 // Clones at once: a copy of the control under its parent.

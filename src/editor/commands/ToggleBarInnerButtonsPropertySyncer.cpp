@@ -1,4 +1,4 @@
-#include "app/view/ToggleBarInnerButtonsPropertySyncer.h"
+#include "editor/commands/ToggleBarInnerButtonsPropertySyncer.h"
 
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"

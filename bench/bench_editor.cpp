@@ -1,0 +1,98 @@
+// Edit commands on a widget of 100 controls: 10,000 attribute commands published, run and stacked,
+// then all undone, next to the same value changes made directly on the attributes.
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "engine/container/Container.h"
+#include "editor/commands/SetAttributeValueCommand.h"
+#include "model/attributes/AttributeKinds.h"
+#include "model/controls/DefaultControlModel.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/properties/Property.h"
+#include "model/values/AttributeValue.h"
+#include "model/widgets/WidgetModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace PVA::Core::Models;
+
+constexpr int kControls = 100;
+constexpr int kCommands = 10000;
+
+// A widget in edit mode whose main panel holds 100 controls with one text attribute each.
+struct EditedWidget {
+    EditedWidget()
+    {
+        widget->SetUid("bench-widget");
+        auto panel = ControlModel::Make<DefaultControlModel>();
+        panel->SetUid("main");
+        panel->SetParent(widget);
+        widget->AddChild(panel);
+        for (int i = 0; i < kControls; ++i) {
+            auto control = ControlModel::Make<DefaultControlModel>();
+            control->SetUid("c" + std::to_string(i));
+            control->SetParent(panel);
+            panel->AddChild(control);
+            auto property = std::make_shared<Property>(PropertyType::Text);
+            property->SetParent(control);
+            control->AddProperty(property);
+            auto attribute = std::make_shared<TextAttribute>();
+            property->AddChild(attribute);
+            attribute->SetParent(property);
+            attributes.push_back(attribute);
+        }
+        widget->BeginEdit();
+        for (int i = 0; i < 2; ++i) {
+            values.push_back(std::make_shared<AttributeValue>(DynamicValue(std::string("value ") + std::to_string(i))));
+        }
+    }
+
+    std::shared_ptr<WidgetModel> widget = std::make_shared<WidgetModel>();
+    std::vector<std::shared_ptr<IAttribute>> attributes;
+    std::vector<std::shared_ptr<AttributeValue>> values;
+};
+
+void BM_AttributeCommandsDoUndo(benchmark::State& state)
+{
+    EditedWidget edited;
+    engine::Container container;
+    PVA::Core::Services::EditorUndoRedoStackService service(container);
+    for (auto _ : state) {
+        for (int i = 0; i < kCommands; ++i) {
+            const auto& attribute = edited.attributes[static_cast<std::size_t>(i % kControls)];
+            PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+                {std::make_shared<PVA::Core::Commands::SetAttributeValueCommand>(attribute, edited.values[static_cast<std::size_t>(i % 2)], false)});
+        }
+        for (int i = 0; i < kCommands; ++i) {
+            service.Undo();
+        }
+        if (service.CanUndo()) {
+            state.SkipWithError("a command was not stacked or not undone");
+        }
+        service.Reset();
+    }
+}
+BENCHMARK(BM_AttributeCommandsDoUndo)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same 10,000 changes and their reversal set straight on the attributes.
+void BM_AttributeDirectSetBaseline(benchmark::State& state)
+{
+    EditedWidget edited;
+    for (auto _ : state) {
+        for (int i = 0; i < kCommands; ++i) {
+            const auto& attribute = edited.attributes[static_cast<std::size_t>(i % kControls)];
+            attribute->SetValue(edited.values[static_cast<std::size_t>(i % 2)]->Clone(), true);
+        }
+        for (int i = kCommands - 1; i >= 0; --i) {
+            const auto& attribute = edited.attributes[static_cast<std::size_t>(i % kControls)];
+            attribute->SetValue(edited.values[static_cast<std::size_t>((i + 1) % 2)]->Clone(), true);
+        }
+    }
+}
+BENCHMARK(BM_AttributeDirectSetBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace

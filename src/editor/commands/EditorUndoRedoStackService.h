@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/container/Inject.h"
+#include "engine/reactive/ReactiveCommand.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Container;
+} // namespace engine
+
+namespace PVA::Core::Models {
+class ICommand;
+} // namespace PVA::Core::Models
+
+namespace PVA::Core::Signals {
+struct ExecuteCommandEventSignalData;
+} // namespace PVA::Core::Signals
+
+namespace PVA::Core::Services {
+
+// The only handler of ExecuteCommandEvent: runs each published edit and keeps it for undo while
+// its context is being edited. Main thread only.
+class EditorUndoRedoStackService {
+public:
+    using CommandPtr = std::shared_ptr<Models::ICommand>;
+
+    using Inject = engine::Inject<engine::Container&>;
+    explicit EditorUndoRedoStackService(engine::Container& container);
+    ~EditorUndoRedoStackService();
+    EditorUndoRedoStackService(const EditorUndoRedoStackService&) = delete;
+    EditorUndoRedoStackService& operator=(const EditorUndoRedoStackService&) = delete;
+
+    // Subscribes again after unsubscribing, so a second call never leaves two subscriptions.
+    void ListenToSignal();
+    // Injects the command's collaborators, then runs Do.
+    void ExecuteCommandCallback(const Signals::ExecuteCommandEventSignalData& data);
+
+    // Runs the command; stacks it unless its context exists and is not in edit mode. A command
+    // whose Do throws is not stacked.
+    void Do(const CommandPtr& command);
+    void Undo();
+    void Redo();
+    // Undoes, newest first, only the commands whose effects lie outside the widget's edit snapshot,
+    // then empties both stacks. Raises nothing; a failing undo stops it and keeps the stacks.
+    void EditorUndoAll();
+    // New empty stacks; raises nothing.
+    void Reset();
+
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+
+    // Fired after a command was stacked, undone or redone.
+    engine::ReactiveCommand<>& OnStackUpdated() { return onStackUpdated_; }
+
+private:
+    std::vector<CommandPtr> undo_; // newest at the back
+    std::vector<CommandPtr> redo_;
+    engine::ReactiveCommand<> onStackUpdated_;
+    engine::Container& container_;
+};
+
+} // namespace PVA::Core::Services

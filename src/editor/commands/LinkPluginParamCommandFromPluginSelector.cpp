@@ -1,0 +1,32 @@
+#include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
+
+#include "model/contracts/IAttribute.h"
+
+#include <stdexcept>
+
+namespace PVA::Core::Commands {
+
+LinkPluginParamCommandFromPluginSelector::LinkPluginParamCommandFromPluginSelector(std::shared_ptr<Models::IAttribute> context,
+                                                                                   Operation link, Operation unlink,
+                                                                                   Operation restorePrevious)
+    : context_(std::move(context)), link_(std::move(link)), unlink_(std::move(unlink)), restorePrevious_(std::move(restorePrevious))
+{
+    if (!context_ || !link_ || !unlink_) {
+        throw std::invalid_argument("LinkPluginParamCommandFromPluginSelector needs an attribute and its link and unlink operations");
+    }
+}
+
+std::shared_ptr<Models::ICustomEditableObject> LinkPluginParamCommandFromPluginSelector::Context() const
+{
+    return context_;
+}
+
+void LinkPluginParamCommandFromPluginSelector::Undo()
+{
+    if (restorePrevious_) {
+        restorePrevious_();
+    }
+    unlink_();
+}
+
+} // namespace PVA::Core::Commands
