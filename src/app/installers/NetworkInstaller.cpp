@@ -13,6 +13,7 @@
 #include "network/ActionCommandParser.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkController.h"
+#include "network/NetworkDependencyManager.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/states/NetworkConnectionStateController.h"
 #include "plugins/ControlMacrotypeManager.h"
@@ -52,7 +53,11 @@ Network::NetworkController::AppHooks AppHooks()
     };
     hooks.OnConnected = [](const NetworkCore::IProtocol& protocol) {
         if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
-            macrotypes->ParseAndStoreControlMacrotypes();
+            macrotypes->ParseAndStoreControlMacrotypes([](bool stored) {
+                if (stored) {
+                    Network::NetworkDependencyManager::AddCompletedDependency(Network::NetworkDependencyType::MacrotypeData);
+                }
+            });
         }
         if (const auto* app = Core::Controllers::AppManager::Instance(); app && app->AppEntity()) {
             app->AppEntity()->SetPvwVersion(protocol.GetAppVersionPVW());
