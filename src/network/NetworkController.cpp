@@ -333,7 +333,15 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
         }
         break;
     }
-    case Kind::EServerCallbackInfoType_ControlParamInfo:
+    case Kind::EServerCallbackInfoType_ControlParamInfo: {
+        const auto& params = static_cast<const NetworkCore::ServerCallbackInfo_ControlParamInfo&>(info).ControlParamInfo();
+        if (params && app_.ReceiveControlParam) {
+            for (const auto& item : params->ControlParams) {
+                app_.ReceiveControlParam(item);
+            }
+        }
+        break;
+    }
     case Kind::EServerCallbackInfoType_ControlPresetResponse:
     case Kind::EServerCallbackInfoType_PluginCatalogResponse:
     case Kind::EServerCallbackInfoType_PluginParamsResponse:
@@ -391,6 +399,9 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         }
         break;
     case Message::ControlParamAssigned:
+        if (e.ControlParam && app_.ReceiveControlParam) {
+            app_.ReceiveControlParam(*e.ControlParam);
+        }
         if (e.Result) {
             Toast(ToastContextType::ControlParamAssigned);
         }

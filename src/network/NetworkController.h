@@ -71,6 +71,8 @@ public:
         std::function<void(const NetworkCore::IProtocol& protocol)> OnConnected;
         // A layout the desktop pushed, on the main thread.
         std::function<void(const NetworkCore::LayoutInfo& layout)> ReceiveLayout;
+        // Control parameters the desktop pushed, on the main thread.
+        std::function<void(const NetworkCore::ControlParamItem& item)> ReceiveControlParam;
     };
 
     // What the controller is built from; every reference must outlive it.
@@ -111,6 +113,10 @@ public:
     NetworkCore::NetworkManager* Manager() const { return manager_.get(); }
     // The layout receiver is composed after the controller.
     void SetLayoutReceiver(std::function<void(const NetworkCore::LayoutInfo&)> receive) { app_.ReceiveLayout = std::move(receive); }
+    void SetControlParamReceiver(std::function<void(const NetworkCore::ControlParamItem&)> receive)
+    {
+        app_.ReceiveControlParam = std::move(receive);
+    }
     NetworkMode GetNetworkMode() const { return mode_; }
     void SetNetworkMode(NetworkMode mode) { mode_ = mode; }
     static bool IsAuthorized();
