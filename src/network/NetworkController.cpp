@@ -1,5 +1,7 @@
 #include "network/NetworkController.h"
 
+#include "network/NetworkDependencyManager.h"
+
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/account/UserAccountData.h"
@@ -236,6 +238,8 @@ void NetworkController::OnReady()
         StopNetworkPreloader();
     }
     CreateToastEvent::Invoke(CreateToastEventSignalData(ToastContextType::Connected));
+    // Data loaded from another desktop is stale before the catalogue is read again.
+    NetworkDependencyManager::OnConnectingToDesktop(GetPvwIpAddress().value_or(""));
     if (const auto* protocol = Protocol(); protocol && app_.OnConnected) {
         app_.OnConnected(*protocol);
     }
@@ -320,17 +324,31 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
         ReceiveUserConfiguration(*config);
         break;
     }
-    case Kind::EServerCallbackInfoType_WidgetLayoutInfo:
-    case Kind::EServerCallbackInfoType_ControlParamInfo:
+    case Kind::EServerCallbackInfoType_WidgetLayoutInfo: {
+        const auto& layout = static_cast<const NetworkCore::ServerCallbackInfo_WidgetLayoutInfo&>(info).WidgetLayoutInfo();
+        if (set && layout && app_.ReceiveLayout) {
+            app_.ReceiveLayout(layout->LayoutConfig);
+        } else if (set) {
+            AppLogger::Print(layout ? "A desktop layout arrived before its receiver was composed" : "A desktop layout message without a layout was dropped");
+        }
+        break;
+    }
+    case Kind::EServerCallbackInfoType_ControlParamInfo: {
+        const auto& params = static_cast<const NetworkCore::ServerCallbackInfo_ControlParamInfo&>(info).ControlParamInfo();
+        if (params && app_.ReceiveControlParam) {
+            for (const auto& item : params->ControlParams) {
+                app_.ReceiveControlParam(item);
+            }
+        }
+        break;
+    }
     case Kind::EServerCallbackInfoType_ControlPresetResponse:
     case Kind::EServerCallbackInfoType_PluginCatalogResponse:
     case Kind::EServerCallbackInfoType_PluginParamsResponse:
         // Their receivers (layouts, control properties, presets, plugin catalogue) are not built
         // yet: say so instead of dropping the message silently.
-        if (set || info.ServerCallbackInfoType() != Kind::EServerCallbackInfoType_WidgetLayoutInfo) {
-            AppLogger::Print("Desktop message of kind " + std::to_string(static_cast<int>(info.ServerCallbackInfoType()))
-                             + " received; its receiver is not built yet");
-        }
+        AppLogger::Print("Desktop message of kind " + std::to_string(static_cast<int>(info.ServerCallbackInfoType()))
+                         + " received; its receiver is not built yet");
         break;
     default: break;
     }
@@ -381,6 +399,9 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         }
         break;
     case Message::ControlParamAssigned:
+        if (e.ControlParam && app_.ReceiveControlParam) {
+            app_.ReceiveControlParam(*e.ControlParam);
+        }
         if (e.Result) {
             Toast(ToastContextType::ControlParamAssigned);
         }

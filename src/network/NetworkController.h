@@ -69,6 +69,10 @@ public:
         // At every Ready, before the status becomes Connected: the macrotype catalogue and the
         // desktop's version from the handshake.
         std::function<void(const NetworkCore::IProtocol& protocol)> OnConnected;
+        // A layout the desktop pushed, on the main thread.
+        std::function<void(const NetworkCore::LayoutInfo& layout)> ReceiveLayout;
+        // Control parameters the desktop pushed, on the main thread.
+        std::function<void(const NetworkCore::ControlParamItem& item)> ReceiveControlParam;
     };
 
     // What the controller is built from; every reference must outlive it.
@@ -107,6 +111,12 @@ public:
     NetworkCore::IProtocol* Protocol() const;
     void SetProtocol(NetworkCore::IProtocol* protocol) { protocol_ = protocol; }
     NetworkCore::NetworkManager* Manager() const { return manager_.get(); }
+    // The layout receiver is composed after the controller.
+    void SetLayoutReceiver(std::function<void(const NetworkCore::LayoutInfo&)> receive) { app_.ReceiveLayout = std::move(receive); }
+    void SetControlParamReceiver(std::function<void(const NetworkCore::ControlParamItem&)> receive)
+    {
+        app_.ReceiveControlParam = std::move(receive);
+    }
     NetworkMode GetNetworkMode() const { return mode_; }
     void SetNetworkMode(NetworkMode mode) { mode_ = mode; }
     static bool IsAuthorized();

@@ -221,3 +221,39 @@ TEST_F(NetworkControllerTest, AnUnsupportedAppVersionDropsTheConnectionAndOpensT
 }
 
 } // namespace
+
+namespace {
+
+// Layouts and control parameters reach their receivers; a layout that is not a Set does not.
+TEST_F(NetworkControllerTest, LayoutsAndControlParametersReachTheirReceivers)
+{
+    Connect();
+    std::vector<std::string> layouts;
+    std::vector<std::string> params;
+    controller->SetLayoutReceiver([&](const NetworkCore::LayoutInfo& layout) { layouts.push_back(layout.UId().value_or("")); });
+    controller->SetControlParamReceiver([&](const NetworkCore::ControlParamItem& item) { params.push_back(item.ControlParamValue().value_or("")); });
+
+    const NetworkCore::LayoutInfo record(21, std::nullopt, std::nullopt, std::string("L1"), std::nullopt, std::nullopt, Message::LayoutApplication);
+    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_WidgetLayoutInfo>(
+        NetworkCore::WidgetLayoutInfo(record), ECallbackActionType::ECallbackActionType_Set));
+    Frame();
+    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_WidgetLayoutInfo>(
+        NetworkCore::WidgetLayoutInfo(record), ECallbackActionType::ECallbackActionType_Add));
+    Frame();
+    NetworkCore::ControlParamInfo pushed;
+    for (const char* value : {"1", "2"}) {
+        pushed.AddItem(NetworkCore::ControlParamItem(std::string("L1"), std::string("W"), std::string("C"), std::nullopt, std::string("P"),
+                                                     std::string("General.Enabled"), std::string(value), std::nullopt));
+    }
+    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_ControlParamInfo>(pushed, ECallbackActionType::ECallbackActionType_Set));
+    Frame();
+    NetworkCore::EventInfo assigned(Message::ControlEvent, Message::ControlParamAssigned, Message::LayoutApplication, std::string("L1"),
+                                    std::string(), false, pushed.ControlParams[0]);
+    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_EventInfo>(assigned, ECallbackActionType::ECallbackActionType_Set));
+    Frame();
+
+    EXPECT_EQ(layouts, std::vector<std::string>{"L1"});
+    EXPECT_EQ(params, (std::vector<std::string>{"1", "2", "1"}));
+}
+
+} // namespace

@@ -12,7 +12,10 @@
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
 #include "network/NetworkConnectionController.h"
+#include "network/ControlPropertyDataReceiver.h"
+#include "network/NetworkControlParametersSystem.h"
 #include "network/NetworkController.h"
+#include "network/NetworkDependencyManager.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/states/NetworkConnectionStateController.h"
 #include "plugins/ControlMacrotypeManager.h"
@@ -28,9 +31,12 @@ namespace {
 using Core::Controllers::PVAController;
 
 // What the network client reaches of the parts above it.
-Network::NetworkController::AppHooks AppHooks()
+Network::NetworkController::AppHooks AppHooks(engine::Container& container)
 {
     Network::NetworkController::AppHooks hooks;
+    hooks.ReceiveControlParam = [&container](const NetworkCore::ControlParamItem& item) {
+        container.Resolve<Network::ControlPropertyDataReceiver>().ControlPropertyDataReceived(item);
+    };
     hooks.ActiveLayoutUid = []() -> std::optional<std::string> {
         const auto* pva = PVAController::Instance();
         const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
@@ -52,7 +58,11 @@ Network::NetworkController::AppHooks AppHooks()
     };
     hooks.OnConnected = [](const NetworkCore::IProtocol& protocol) {
         if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
-            macrotypes->ParseAndStoreControlMacrotypes();
+            macrotypes->ParseAndStoreControlMacrotypes([](bool stored) {
+                if (stored) {
+                    Network::NetworkDependencyManager::AddCompletedDependency(Network::NetworkDependencyType::MacrotypeData);
+                }
+            });
         }
         if (const auto* app = Core::Controllers::AppManager::Instance(); app && app->AppEntity()) {
             app->AppEntity()->SetPvwVersion(protocol.GetAppVersionPVW());
@@ -77,6 +87,14 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Network::NetworkControlParametersSystem>().AsSingle();
+    container.Bind<Network::ControlPropertyDataReceiver>()
+        .FromMethod<Network::ControlPropertyDataReceiver>([](engine::Container& c) {
+            return std::make_shared<Network::ControlPropertyDataReceiver>(c.Resolve<Network::NetworkControlParametersSystem>(),
+                Network::ControlPropertyDataReceiver::NameGrammar{&Network::ControlMacrotypeManager::ParsePropertyType,
+                    &Network::ControlMacrotypeManager::ParseAttributeType, &Network::ControlMacrotypeManager::ParseActionType});
+        })
+        .AsSingle();
     // Each of these is built on the one before it.
     container.BindInterfacesAndSelfTo<Network::NetworkConnectionStateController>().AsSingle().NonLazy();
     const std::filesystem::path folder = settingsFolder_;
@@ -88,7 +106,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<engine::PreferenceStore>(), settings,
                 Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
-                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks()});
+                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
         })
         .AsSingle()
         .NonLazy();

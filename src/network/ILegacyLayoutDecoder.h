@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace NetworkCore {
+class LayoutInfo;
+} // namespace NetworkCore
+
+namespace PVA::Core::Models {
+class ILayout;
+} // namespace PVA::Core::Models
+
+namespace PVA::Network {
+
+// Turns a desktop layout record into a layout model. The implementation needs the catalogue and
+// the model controllers (higher folders); the composition root binds it.
+class ILegacyLayoutDecoder {
+public:
+    virtual ~ILegacyLayoutDecoder() = default;
+    // Never null; throws LayoutDecodeException (or the error of a step) instead.
+    virtual std::shared_ptr<Core::Models::ILayout> Decode(const NetworkCore::LayoutInfo* info) = 0;
+};
+
+} // namespace PVA::Network

@@ -1,0 +1,60 @@
+#include "network/LayoutParser.h"
+
+#include "foundation/logging/AppLogger.h"
+#include "foundation/account/UserAccountData.h"
+#include "link/info/EventInfo.h"
+#include "link/info/LayoutInfo.h"
+#include "model/contracts/ILayout.h"
+#include "network/ILegacyLayoutDecoder.h"
+#include "network/NetworkController.h"
+#include "network/events/NetworkEvents.h"
+
+namespace PVA::Network {
+
+using Message = Pavox::Network::Proto::TcpMessage;
+using MerrowinLab::Utils::AppLogger;
+
+LayoutParser::LayoutParser(ILegacyLayoutDecoder& decoder, NetworkController& controller, Renderer render)
+    : decoder_(decoder), controller_(controller), render_(std::move(render))
+{
+}
+
+void LayoutParser::ParseAndRenderLayout(const NetworkCore::LayoutInfo& info)
+{
+    isParsing_ = true;
+    std::shared_ptr<Core::Models::ILayout> layout;
+    bool drawn = false;
+    try {
+        if (auto* account = User::UserAccountData::Instance()) {
+            account->Privileges.ClearWidgets();
+        }
+        layout = decoder_.Decode(&info);
+        if (render_) {
+            render_(layout);
+        }
+        drawn = true;
+    } catch (const std::exception& e) {
+        // Mended: the failure is reported, not swallowed; the previous layout stays on screen.
+        AppLogger::PrintError("Layout \"" + info.UId().value_or("") + "\" could not be drawn: " + e.what());
+    }
+    Finish(info, layout, drawn);
+}
+
+void LayoutParser::Finish(const NetworkCore::LayoutInfo& info, const std::shared_ptr<Core::Models::ILayout>& layout, bool drawn)
+{
+    if (controller_.GetNetworkMode() != NetworkMode::Offline) {
+        if (auto* protocol = controller_.Protocol()) {
+            const NetworkCore::InfoText layoutUid = layout ? NetworkCore::InfoText(layout->Uid()) : std::nullopt;
+            protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, info.LayoutType(), layoutUid,
+                                                       std::string(), drawn, std::nullopt));
+        }
+        Core::Signals::NetworkEvent::Invoke(Core::Signals::NetworkEventSignalData(
+            Core::Signals::AnyObject(drawn ? layout : std::shared_ptr<Core::Models::ILayout>()),
+            Core::Signals::NetworkEventSignalType::LayoutLoaded));
+        controller_.StopNetworkPreloader();
+    }
+    Core::Signals::NetworkLayoutReceivedEvent::Invoke();
+    isParsing_ = false;
+}
+
+} // namespace PVA::Network
