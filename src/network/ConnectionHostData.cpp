@@ -1,5 +1,7 @@
 #include "network/ConnectionHostData.h"
 
+#include "engine/storage/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -32,7 +34,7 @@ std::string ConnectionHostData::ToJson() const
 
 ConnectionHostData ConnectionHostData::FromJson(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = engine::JsonReader::Parse(text);
     if (text.empty() || json.is_discarded() || !json.is_object()) {
         return Empty();
     }

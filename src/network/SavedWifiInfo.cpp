@@ -1,5 +1,6 @@
 #include "network/SavedWifiInfo.h"
 
+#include "engine/storage/JsonReader.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ std::optional<SavedWifiInfo::ServerInfo> SavedWifiInfo::GetSavedWifiInfo(const e
     if (!preferences.HasKey(LastwifiserverinfoPrefsKey)) {
         return std::nullopt;
     }
-    const auto json = nlohmann::json::parse(preferences.GetString(LastwifiserverinfoPrefsKey), nullptr, false);
+    const auto json = engine::JsonReader::Parse(preferences.GetString(LastwifiserverinfoPrefsKey));
     if (json.is_discarded() || !json.is_object()) {
         return std::nullopt;
     }

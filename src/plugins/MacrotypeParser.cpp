@@ -1,5 +1,6 @@
 #include "plugins/MacrotypeParser.h"
 
+#include "engine/storage/JsonReader.h"
 #include "foundation/assets/StreamingAssetHelper.h"
 #include "foundation/assets/StreamingAssets.h"
 #include "foundation/logging/AppLogger.h"
@@ -383,11 +384,10 @@ void MacrotypeParser::ParseAndStoreControlMacrotypes(std::function<void(bool)> d
 
 void MacrotypeParser::ParseAndStore(const std::string& text)
 {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        Fail(error.what());
+    std::string problem;
+    const json document = engine::JsonReader::Parse<json>(text, &problem);
+    if (document.is_discarded()) {
+        Fail(problem);
     }
     if (!document.is_array()) {
         Fail("the text is not a list of macrotypes");

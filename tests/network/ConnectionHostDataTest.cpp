@@ -20,7 +20,8 @@ TEST(ConnectionHostDataTest, RoundTripsAndReadsBrokenTextAsEmpty)
     EXPECT_EQ(back, record);
     EXPECT_TRUE(back.AutoConnect);
     EXPECT_EQ(back.ConnectionType, NetworkConnectionType::WiFi);
-    for (const char* text : {"", "{", "null", "[1]", R"({"Address":5})"}) {
+    const std::string tooDeep = "{\"a\":" + std::string(200, '[') + std::string(200, ']') + "}";
+    for (const std::string& text : {std::string(), std::string("{"), std::string("null"), std::string("[1]"), std::string(R"({"Address":5})"), tooDeep}) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(ConnectionHostData::FromJson(text).IsEmpty());
     }

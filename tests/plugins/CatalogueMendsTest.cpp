@@ -60,6 +60,13 @@ TEST_F(CatalogueReadTest, DoneOnlyOnceTheCatalogueIsInPlace)
     EXPECT_EQ(distributor.Macrotypes()->size(), count) << "the previous catalogue stays";
 }
 
+TEST_F(CatalogueReadTest, ACatalogueNestedTooDeepIsRefusedBeforeItIsWalked)
+{
+    const std::string deep = "[" + std::string(200, '[') + std::string(200, ']') + "]";
+    EXPECT_THROW(manager.Parser().ParseAndStore(deep), std::runtime_error);
+    EXPECT_EQ(distributor.Macrotypes(), nullptr);
+}
+
 TEST(UiVersionServiceTest, ComparesAndFoldsVersionTexts)
 {
     EXPECT_EQ(UiVersionService::CompareVersions("12", "9"), 1);
