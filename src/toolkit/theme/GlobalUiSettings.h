@@ -8,6 +8,8 @@
 
 namespace PVA::GUI {
 
+class UiButton;
+
 #define PVA_GLOBAL_UI_SETTINGS_GETTERS(GET, STATE)                                                                     \
     STATE(engine::Color, GetIconStateColor, Whole(_states.Icon, state))                                                \
     STATE(engine::Color, GetLabelStateColor, Whole(_states.Label, state))                                              \
@@ -99,6 +101,8 @@ public:
     std::optional<ThemeFont> GetButtonFont(UiButtonType type) const;
     float GetButtonLetterSpacing(UiButtonType type) const;
     const Installer::ButtonComponentSetting* GetButtonComponentSettings(UiButtonType type) const;
+    // Styles a text button by its type and state; a button without background stays unstyled.
+    void SetButtonSettings(UiButton* uiButton) const;
 
     // A state's colour whole, all four channels; magenta outside the four states.
     static engine::Color Whole(const Installer::StateColorSetting& setting, InteractableComponentStateType state);

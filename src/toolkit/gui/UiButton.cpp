@@ -1,0 +1,93 @@
+#include "toolkit/gui/UiButton.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+
+namespace PVA::GUI {
+
+void UiButton::RemapReferences(const engine::CloneMap& map)
+{
+    _mainGraphic = map.MapComponent(_mainGraphic.Get());
+    _overlay = map.MapComponent(_overlay.Get());
+    _label = map.MapComponent(_label.Get());
+}
+
+void UiButton::OnEnable()
+{
+    if (!_styled && _autoUpdateStyle) {
+        UpdateStyle();
+    }
+    _styled = true;
+}
+
+void UiButton::OnPointerDown(engine::PointerEventData&)
+{
+    if (!Disabled()) {
+        _onPointerDownEvent.Invoke();
+    }
+}
+
+void UiButton::OnPointerUp(engine::PointerEventData&)
+{
+    if (!Disabled()) {
+        _onPointerUpEvent.Invoke();
+    }
+}
+
+void UiButton::OnPointerClick(engine::PointerEventData&)
+{
+    if (!Disabled()) {
+        _onPointerClickEvent.Invoke();
+    }
+}
+
+void UiButton::UpdateStyle()
+{
+    if (const auto* settings = GlobalUiSettings::Instance()) {
+        settings->SetButtonSettings(this);
+    }
+}
+
+void UiButton::SetState(InteractableComponentStateType state)
+{
+    _state = state;
+    UpdateStyle();
+}
+
+void UiButton::SetSize(const Core::Models::GSize& size) { Transform().SetSizeDelta(size.ToVector2()); }
+
+void UiButton::SetPosition(engine::Vector2 position) { Transform().SetAnchoredPosition(position); }
+
+void UiButton::SetText(const std::string& text)
+{
+    if (auto* label = _label.Get()) {
+        label->SetText(text);
+    }
+}
+
+engine::Subscription UiButton::SubscribeToPointerUp(std::function<void()> callback)
+{
+    return _onPointerUpEvent.Subscribe(std::move(callback));
+}
+
+engine::Subscription UiButton::SubscribeToPointerDown(std::function<void()> callback)
+{
+    return _onPointerDownEvent.Subscribe(std::move(callback));
+}
+
+engine::Subscription UiButton::SubscribeToPointerClick(std::function<void()> callback)
+{
+    return _onPointerClickEvent.Subscribe(std::move(callback));
+}
+
+void UiButton::ClearEventSubscriptions()
+{
+    _onPointerUpEvent.Clear();
+    _onPointerDownEvent.Clear();
+    _onPointerClickEvent.Clear();
+}
+
+} // namespace PVA::GUI
