@@ -23,27 +23,6 @@ void UiButton::OnEnable()
     _styled = true;
 }
 
-void UiButton::OnPointerDown(engine::PointerEventData&)
-{
-    if (!Disabled()) {
-        _onPointerDownEvent.Invoke();
-    }
-}
-
-void UiButton::OnPointerUp(engine::PointerEventData&)
-{
-    if (!Disabled()) {
-        _onPointerUpEvent.Invoke();
-    }
-}
-
-void UiButton::OnPointerClick(engine::PointerEventData&)
-{
-    if (!Disabled()) {
-        _onPointerClickEvent.Invoke();
-    }
-}
-
 void UiButton::UpdateStyle()
 {
     if (const auto* settings = GlobalUiSettings::Instance()) {
@@ -66,28 +45,6 @@ void UiButton::SetText(const std::string& text)
     if (auto* label = _label.Get()) {
         label->SetText(text);
     }
-}
-
-engine::Subscription UiButton::SubscribeToPointerUp(std::function<void()> callback)
-{
-    return _onPointerUpEvent.Subscribe(std::move(callback));
-}
-
-engine::Subscription UiButton::SubscribeToPointerDown(std::function<void()> callback)
-{
-    return _onPointerDownEvent.Subscribe(std::move(callback));
-}
-
-engine::Subscription UiButton::SubscribeToPointerClick(std::function<void()> callback)
-{
-    return _onPointerClickEvent.Subscribe(std::move(callback));
-}
-
-void UiButton::ClearEventSubscriptions()
-{
-    _onPointerUpEvent.Clear();
-    _onPointerDownEvent.Clear();
-    _onPointerClickEvent.Clear();
 }
 
 } // namespace PVA::GUI

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Image.h"
 #include "toolkit/gui/UiButton.h"
+#include "toolkit/gui/UiIcon.h"
+#include "toolkit/gui/UiIconButton.h"
 #include "toolkit/gui/UiLabel.h"
 
 namespace PVA::GUI {
@@ -132,6 +134,18 @@ void GlobalUiSettings::SetButtonSettings(UiButton* uiButton) const
     label->SetFont(font ? font->Key : std::string());
     label->SetFontSize(GetButtonFontSize(type));
     label->SetLetterSpacing(GetButtonLetterSpacing(type));
+}
+
+void GlobalUiSettings::SetIconButtonSettings(UiIconButton* uiButton) const
+{
+    if (!uiButton || !uiButton->MainGraphic() || !uiButton->Icon() || !uiButton->Icon()->Icon()) {
+        return;
+    }
+    const auto type = uiButton->Type();
+    const auto state = uiButton->State();
+    uiButton->MainGraphic()->SetColor(GetButtonColor(type, state));
+    uiButton->Icon()->Icon()->SetColor(GetButtonIconColor(type, state));
+    uiButton->MainGraphic()->SetPixelsPerUnitMultiplier(GetButtonCornerRadius(type));
 }
 
 } // namespace PVA::GUI
