@@ -2,7 +2,6 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Image.h"
-#include "engine/scene/RectTransform.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 
@@ -13,14 +12,6 @@ void UiButton::RemapReferences(const engine::CloneMap& map)
     _mainGraphic = map.MapComponent(_mainGraphic.Get());
     _overlay = map.MapComponent(_overlay.Get());
     _label = map.MapComponent(_label.Get());
-}
-
-void UiButton::OnEnable()
-{
-    if (!_styled && _autoUpdateStyle) {
-        UpdateStyle();
-    }
-    _styled = true;
 }
 
 void UiButton::UpdateStyle()
@@ -35,10 +26,6 @@ void UiButton::SetState(InteractableComponentStateType state)
     _state = state;
     UpdateStyle();
 }
-
-void UiButton::SetSize(const Core::Models::GSize& size) { Transform().SetSizeDelta(size.ToVector2()); }
-
-void UiButton::SetPosition(engine::Vector2 position) { Transform().SetAnchoredPosition(position); }
 
 void UiButton::SetText(const std::string& text)
 {

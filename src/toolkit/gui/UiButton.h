@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/scene/Handle.h"
-#include "engine/scene/Vector2.h"
-#include "model/values/GSize.h"
-#include "toolkit/gui/UiPointerEvents.h"
+#include "toolkit/gui/UiThemedButton.h"
 #include "toolkit/theme/ThemeEnums.h"
 
 #include <string>
@@ -18,22 +16,19 @@ class UiLabel;
 
 // The themed text button, styled by its type and state when it first comes to life and on every
 // state change.
-class UiButton : public UiPointerEvents {
+class UiButton : public UiThemedButton {
 public:
     UiButton() = default;
     UiButton(const UiButton&) = default;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<UiButton>(*this); }
     void RemapReferences(const engine::CloneMap& map) override;
-    void OnEnable() override;
 
     engine::Image* MainGraphic() const { return _mainGraphic.Get(); }
     UiLabel* Label() const { return _label.Get(); }
     UiButtonType Type() const { return _type; }
 
-    void UpdateStyle();
+    void UpdateStyle() override;
     void SetState(InteractableComponentStateType state);
-    void SetSize(const Core::Models::GSize& size);
-    void SetPosition(engine::Vector2 position);
     void SetText(const std::string& text);
 
     // Authored wiring of the view.
@@ -44,7 +39,7 @@ public:
     UiButtonType _type = UiButtonType::Primary;
 
 private:
-    bool _styled = false;
+    bool AutoUpdatesStyle() const override { return _autoUpdateStyle; }
 };
 
 } // namespace PVA::GUI

@@ -2,7 +2,6 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Image.h"
-#include "engine/scene/RectTransform.h"
 #include "toolkit/gui/ButtonPressComponent.h"
 #include "toolkit/gui/UiIcon.h"
 #include "toolkit/theme/GlobalUiSettings.h"
@@ -14,14 +13,6 @@ void UiIconButton::RemapReferences(const engine::CloneMap& map)
     _mainGraphic = map.MapComponent(_mainGraphic.Get());
     _icon = map.MapComponent(_icon.Get());
     _presser = map.MapComponent(_presser.Get());
-}
-
-void UiIconButton::OnEnable()
-{
-    if (!_styled && AutoUpdateStyles) {
-        UpdateStyle();
-    }
-    _styled = true;
 }
 
 void UiIconButton::UpdateStyle()
@@ -39,10 +30,6 @@ void UiIconButton::SetState(InteractableComponentStateType state)
     }
     UpdateStyle();
 }
-
-void UiIconButton::SetSize(const Core::Models::GSize& size) { Transform().SetSizeDelta(size.ToVector2()); }
-
-void UiIconButton::SetPosition(engine::Vector2 position) { Transform().SetAnchoredPosition(position); }
 
 void UiIconButton::SetIcon(std::shared_ptr<const engine::Sprite> sprite)
 {

@@ -3,9 +3,7 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Vector2.h"
-#include "model/values/GSize.h"
-#include "toolkit/gui/UiPointerEvents.h"
+#include "toolkit/gui/UiThemedButton.h"
 #include "toolkit/theme/ThemeEnums.h"
 
 namespace engine {
@@ -18,22 +16,19 @@ class ButtonPressComponent;
 class UiIcon;
 
 // The themed icon button; with a presser it also repeats while held.
-class UiIconButton : public UiPointerEvents {
+class UiIconButton : public UiThemedButton {
 public:
     UiIconButton() = default;
     UiIconButton(const UiIconButton&) = default;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<UiIconButton>(*this); }
     void RemapReferences(const engine::CloneMap& map) override;
-    void OnEnable() override;
 
     engine::Image* MainGraphic() const { return _mainGraphic.Get(); }
     UiIcon* Icon() const { return _icon.Get(); }
     UiButtonType Type() const { return _type; }
 
-    void UpdateStyle();
+    void UpdateStyle() override;
     void SetState(InteractableComponentStateType state);
-    void SetSize(const Core::Models::GSize& size);
-    void SetPosition(engine::Vector2 position);
     void SetIcon(std::shared_ptr<const engine::Sprite> sprite);
     void SetColor(engine::Color color);
     // Replaces any earlier repeat callback; nothing without a presser.
@@ -47,7 +42,7 @@ public:
     engine::Handle<ButtonPressComponent> _presser;
 
 private:
-    bool _styled = false;
+    bool AutoUpdatesStyle() const override { return AutoUpdateStyles; }
 };
 
 } // namespace PVA::GUI
