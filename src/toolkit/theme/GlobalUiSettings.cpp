@@ -1,5 +1,11 @@
 #include "toolkit/theme/GlobalUiSettings.h"
 
+#include "engine/scene/Image.h"
+#include "toolkit/gui/UiButton.h"
+#include "toolkit/gui/UiIcon.h"
+#include "toolkit/gui/UiIconButton.h"
+#include "toolkit/gui/UiLabel.h"
+
 namespace PVA::GUI {
 namespace {
 
@@ -108,6 +114,38 @@ float GlobalUiSettings::GetButtonLetterSpacing(UiButtonType type) const
 const GlobalUiSettingsInstaller::ButtonComponentSetting* GlobalUiSettings::GetButtonComponentSettings(UiButtonType type) const
 {
     return ThemeRules::First(_components.Button, [type](const auto& item) { return item.Type == type; });
+}
+
+void GlobalUiSettings::SetButtonSettings(UiButton* uiButton) const
+{
+    if (!uiButton || !uiButton->MainGraphic()) {
+        return;
+    }
+    const auto type = uiButton->Type();
+    const auto state = uiButton->State();
+    uiButton->MainGraphic()->SetColor(GetButtonColor(type, state));
+    uiButton->MainGraphic()->SetPixelsPerUnitMultiplier(GetButtonCornerRadius(type));
+    auto* label = uiButton->Label();
+    if (!label) {
+        return;
+    }
+    label->SetColor(GetButtonLabelColor(type, state));
+    const auto font = GetButtonFont(type);
+    label->SetFont(font ? font->Key : std::string());
+    label->SetFontSize(GetButtonFontSize(type));
+    label->SetLetterSpacing(GetButtonLetterSpacing(type));
+}
+
+void GlobalUiSettings::SetIconButtonSettings(UiIconButton* uiButton) const
+{
+    if (!uiButton || !uiButton->MainGraphic() || !uiButton->Icon() || !uiButton->Icon()->Icon()) {
+        return;
+    }
+    const auto type = uiButton->Type();
+    const auto state = uiButton->State();
+    uiButton->MainGraphic()->SetColor(GetButtonColor(type, state));
+    uiButton->Icon()->Icon()->SetColor(GetButtonIconColor(type, state));
+    uiButton->MainGraphic()->SetPixelsPerUnitMultiplier(GetButtonCornerRadius(type));
 }
 
 } // namespace PVA::GUI

@@ -8,6 +8,9 @@
 
 namespace PVA::GUI {
 
+class UiButton;
+class UiIconButton;
+
 #define PVA_GLOBAL_UI_SETTINGS_GETTERS(GET, STATE)                                                                     \
     STATE(engine::Color, GetIconStateColor, Whole(_states.Icon, state))                                                \
     STATE(engine::Color, GetLabelStateColor, Whole(_states.Label, state))                                              \
@@ -99,6 +102,10 @@ public:
     std::optional<ThemeFont> GetButtonFont(UiButtonType type) const;
     float GetButtonLetterSpacing(UiButtonType type) const;
     const Installer::ButtonComponentSetting* GetButtonComponentSettings(UiButtonType type) const;
+    // Styles a text button by its type and state; a button without background stays unstyled.
+    void SetButtonSettings(UiButton* uiButton) const;
+    // Styles an icon button; it needs its background and its icon.
+    void SetIconButtonSettings(UiIconButton* uiButton) const;
 
     // A state's colour whole, all four channels; magenta outside the four states.
     static engine::Color Whole(const Installer::StateColorSetting& setting, InteractableComponentStateType state);

@@ -1,0 +1,63 @@
+#include "toolkit/gui/UiIconButton.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Image.h"
+#include "toolkit/gui/ButtonPressComponent.h"
+#include "toolkit/gui/UiIcon.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+
+namespace PVA::GUI {
+
+void UiIconButton::RemapReferences(const engine::CloneMap& map)
+{
+    _mainGraphic = map.MapComponent(_mainGraphic.Get());
+    _icon = map.MapComponent(_icon.Get());
+    _presser = map.MapComponent(_presser.Get());
+}
+
+void UiIconButton::UpdateStyle()
+{
+    if (const auto* settings = GlobalUiSettings::Instance()) {
+        settings->SetIconButtonSettings(this);
+    }
+}
+
+void UiIconButton::SetState(InteractableComponentStateType state)
+{
+    _state = state;
+    if (auto* icon = _icon.Get()) {
+        icon->SetState(state);
+    }
+    UpdateStyle();
+}
+
+void UiIconButton::SetIcon(std::shared_ptr<const engine::Sprite> sprite)
+{
+    if (auto* icon = _icon.Get()) {
+        icon->SetIcon(std::move(sprite));
+    }
+}
+
+void UiIconButton::SetColor(engine::Color color)
+{
+    if (auto* background = _mainGraphic.Get()) {
+        background->SetColor(color);
+    }
+}
+
+void UiIconButton::SubscribeToPointerPressIntervals(std::function<void()> callback)
+{
+    if (auto* presser = _presser.Get()) {
+        presser->OnPressUpdated = std::move(callback);
+    }
+}
+
+void UiIconButton::ClearEventSubscriptions()
+{
+    UiPointerEvents::ClearEventSubscriptions();
+    if (auto* presser = _presser.Get()) {
+        presser->OnPressUpdated = nullptr;
+    }
+}
+
+} // namespace PVA::GUI
