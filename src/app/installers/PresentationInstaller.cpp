@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/logging/ILogger.h"
 #include "model/layouts/LayoutFactory.h"
+#include "presentation/CaptionFacadeFactory.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
 #include "presentation/ControlViewStyle.h"
@@ -87,10 +88,12 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.Bind<ControlViewTemplates>()
         .FromMethod<ControlViewTemplates>([](engine::Container&) { return std::make_shared<ControlViewTemplates>(ThemeStyle()); })
         .AsSingle();
+    container.Bind<CaptionFacadeFactory>().AsSingle();
     container.Bind<ControlViewPool::CustomFactory>()
         .FromMethod<ControlViewPool::CustomFactory>([](engine::Container& c) {
             ControlFacade::Services services;
             services.gridHelper = &c.Resolve<GridHelper>();
+            services.propertyFacadeFactory = &c.Resolve<CaptionFacadeFactory>();
             return std::make_shared<ControlViewPool::CustomFactory>(c.Resolve<engine::Scene>(), c.Resolve<ControlViewTemplates>(), services);
         })
         .AsSingle();

@@ -154,6 +154,13 @@ TEST_F(ComposedLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
     const float inset = style.borderWidth + 4;
     EXPECT_TRUE(Near(at(lights[0] + inset, lights[1] + inset), style.buttonBackground)) << "the theme's button fill in its cells";
     EXPECT_TRUE(Near(at(lights[2] - inset, lights[3] - inset), style.buttonBackground));
+    int caption = 0;
+    for (float y = lights[1] + inset; y < lights[3] - inset; y += 1) {
+        for (float x = lights[0] + inset; x < lights[2] - inset; x += 1) {
+            caption += Near(at(x, y), style.buttonBackground) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(caption, 100) << "the caption is drawn inside the button";
 
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer);
