@@ -46,7 +46,9 @@ GUI::ControlViewStyle ThemeStyle()
     }
     style.buttonBackground = theme->GetButtonColor(GUI::UiButtonType::Primary, State::Enabled);
     style.toggleBackground = theme->GetButtonColor(GUI::UiButtonType::Secondary, State::Enabled);
-    style.captionColor = theme->GetButtonLabelColor(GUI::UiButtonType::Primary, State::Enabled);
+    // One caption colour for every kind: the theme's label colour reads on the panels, where most
+    // captions are.
+    style.captionColor = theme->GetStateColor(GUI::UiComponentType::Label, State::Enabled);
     style.captionFontSize = GUI::ThemeRules::Px(static_cast<float>(theme->GetButtonFontSize(GUI::UiButtonType::Primary)));
     style.thumbColor = theme->GetDefaultWhiteColor();
     style.switchForeground = theme->GetDefaultWhiteColor();
