@@ -2,6 +2,8 @@
 // layer, in the cells the app's grid computes, and are drawn.
 #include "app/installers/ComposedAppTest.h"
 #include "app/installers/ViewLayerRoot.h"
+#include "foundation/android/AndroidBridge.h"
+#include "engine/device/FakeDevice.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -51,13 +53,16 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_); // as the app's host does
+        // As the app's host does.
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
         Compose();
         Frame();
     }
     void TearDown() override
     {
         ComposedAppTest::TearDown();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
         engine::Scheduler::SetCurrent(nullptr);
     }
     std::shared_ptr<LayoutModel> Load(const std::string& fixture)
@@ -82,6 +87,7 @@ protected:
         return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
 
+    engine::FakeDevice device_;
     ModelTest::LayoutFixtureBuilder builder_;
 };
 
