@@ -13,7 +13,10 @@
 #include "presentation/GridHelper.h"
 #include "presentation/IControlFacadeFactory.h"
 #include "presentation/LayoutRenderingService.h"
+#include "presentation/LayoutFacade.h"
 #include "presentation/PVAView.h"
+#include "presentation/WidgetFacade.h"
+#include "editor/controllers/WidgetController.h"
 #include "presentation/ScreenHelper.h"
 
 #ifdef PVA_WITH_QT
@@ -128,6 +131,23 @@ TEST_F(ComposedLayoutRenderTest, ARenderedLayoutLandsInThePvaViewLayerInItsGridC
     EXPECT_GT(a[2] - a[0], 0);
     const float cell = (a[2] - a[0]) / 3;
     EXPECT_NEAR(a[3] - a[1], 2 * cell, 1.5F) << "two cells tall";
+}
+
+TEST_F(ComposedLayoutRenderTest, ANewEmptyWidgetsMainPanelGetsItsViewInTheLayer)
+{
+    auto layout = Load("presentation-layout.json");
+    RenderAndSettle(layout);
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    auto facade = container_->Resolve<PVA::Core::Controllers::WidgetController>().CreateEmptyWidget(layout, renderer.ActiveLayoutFacade());
+    ASSERT_NE(facade, nullptr);
+    Frame();
+    const auto widget = std::dynamic_pointer_cast<PVA::GUI::WidgetFacade>(facade);
+    ASSERT_NE(widget, nullptr);
+    const auto mainPanel = widget->Widget()->GetMainPanel();
+    ASSERT_NE(mainPanel, nullptr);
+    const engine::SceneObject* view = scene_.FindObject("MainPanel_" + mainPanel->Uid());
+    ASSERT_NE(view, nullptr) << "the control facade factory gave the main panel its view";
+    EXPECT_TRUE(IsUnder(view, container_->Resolve<PVA::GUI::PVAView>().Owner()));
 }
 
 #ifdef PVA_WITH_QT
