@@ -20,7 +20,7 @@
 #include "presentation/ScreenHelper.h"
 
 #ifdef PVA_WITH_QT
-#include "engine/qt/QtPlatform.h"
+#include "support/QtEnvironment.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
@@ -151,14 +151,6 @@ TEST_F(ComposedLayoutRenderTest, ANewEmptyWidgetsMainPanelGetsItsViewInTheLayer)
 }
 
 #ifdef PVA_WITH_QT
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { platform = std::make_unique<engine::qt::QtPlatform>(engine::qt::QtPlatform::Display::Offscreen); }
-    void TearDown() override { platform.reset(); }
-    static inline std::unique_ptr<engine::qt::QtPlatform> platform;
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 bool Near(const QColor& a, engine::Color c)
 {
     const QColor b = QColor::fromRgbF(c.r, c.g, c.b);
