@@ -19,7 +19,8 @@ function(pva_library target)
 endfunction()
 
 function(pva_test target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;LABELS" ${ARGN})
+  # WITH_QT: also links the Qt backend and defines PVA_WITH_QT when Qt is built.
+  cmake_parse_arguments(ARG "WITH_QT" "DIR" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -27,6 +28,10 @@ function(pva_test target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  if(ARG_WITH_QT AND PVA_BUILD_QT)
+    target_link_libraries(${target} PRIVATE pva_engine_qt)
+    target_compile_definitions(${target} PRIVATE PVA_WITH_QT=1)
+  endif()
   target_compile_definitions(${target} PRIVATE
     PVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PVA_FONT_DIR="${PVA_FONT_DIR}")

@@ -62,6 +62,11 @@ void LayoutRenderingService::Render(const std::shared_ptr<Core::Models::ILayout>
     Core::Signals::LayoutActiveEvent::Invoke({activeLayoutFacade_});
 }
 
+void LayoutRenderingService::Render(const std::shared_ptr<Core::Models::ILayout>& layout)
+{
+    Render(layout, services_.layoutLayer ? services_.layoutLayer() : nullptr);
+}
+
 bool LayoutRenderingService::IsNeedToSaveActiveWidget(const std::shared_ptr<Core::Models::ILayout>& newLayout,
                                                       std::shared_ptr<Core::Models::IWidget>& toSave) const
 {

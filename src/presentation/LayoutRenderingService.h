@@ -36,6 +36,8 @@ public:
         std::function<std::optional<Orientation>()> recordedOrientation;
         // The app's orientation now; unset reads the app's state machine.
         std::function<std::optional<Orientation>()> currentOrientation;
+        // Where Render(layout) draws: the app's layout layer.
+        std::function<engine::SceneObject*()> layoutLayer;
     };
 
     LayoutRenderingService() = default;
@@ -49,6 +51,8 @@ public:
     // Builds the layout's facades under `baseTransform` and raises LayoutActiveEvent, also when
     // the same layout comes again. A missing or destroyed base is logged and changes nothing.
     void Render(const std::shared_ptr<Core::Models::ILayout>& layout, engine::SceneObject* baseTransform);
+    // Renders into the layout layer of the services; none bound is logged and changes nothing.
+    void Render(const std::shared_ptr<Core::Models::ILayout>& layout);
     void MergeRenderLayout(const std::shared_ptr<Core::Models::ILayout>& newLayout, engine::SceneObject* baseTransform);
     // Whether the shown layout's active widget stays through the render of newLayout.
     bool IsNeedToSaveActiveWidget(const std::shared_ptr<Core::Models::ILayout>& newLayout,

@@ -2,7 +2,7 @@
 
 #include "PresentationHarness.h"
 
-#include "engine/qt/QtPlatform.h"
+#include "support/QtEnvironment.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
@@ -17,15 +17,6 @@
 
 namespace PresentationTest {
 namespace {
-
-// The process's one offscreen Qt application, for the whole run.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { platform = std::make_unique<engine::qt::QtPlatform>(engine::qt::QtPlatform::Display::Offscreen); }
-    void TearDown() override { platform.reset(); }
-    static inline std::unique_ptr<engine::qt::QtPlatform> platform;
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 QColor Rgb(engine::Color c)
 {

@@ -9,7 +9,6 @@
 namespace PresentationTest {
 
 using namespace PVA::Core::Models;
-using PresentationSupport::CaptionFacades;
 using PVA::Core::States::AppModeType;
 using PVA::Core::States::ApplicationOrientation;
 

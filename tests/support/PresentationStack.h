@@ -12,6 +12,7 @@
 #include "foundation/logging/ILogger.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
+#include "presentation/CaptionFacadeFactory.h"
 #include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlView.h"
@@ -35,29 +36,6 @@ namespace PresentationSupport {
 using namespace PVA::Core::Models;
 using PVA::Core::States::AppModeType;
 using PVA::Core::States::ApplicationOrientation;
-
-// Writes a control's Text attribute into the text its view names for it, as the property
-// facades will; enough to see captions drawn.
-class CaptionFacades final : public PVA::GUI::IPropertyFacadeFactory {
-public:
-    class Caption final : public PVA::GUI::EntityFacade {
-    public:
-        using EntityFacade::EntityFacade;
-        void ReDraw() override {}
-    };
-
-    std::shared_ptr<PVA::GUI::EntityFacade> Create(const std::shared_ptr<ControlModel>& control, PVA::GUI::ControlView& view) override
-    {
-        const auto property = control->GetProperty(PropertyType::Text);
-        const auto attribute = property ? property->GetAttribute(AttributeType::Text) : nullptr;
-        engine::SceneObject* target = view.GetTargetObject(PropertyType::Text, AttributeType::Text);
-        auto* text = target ? target->GetComponent<engine::Text>() : nullptr;
-        if (text) {
-            text->SetText(attribute ? attribute->GetValue<std::string>() : std::string());
-        }
-        return std::make_shared<Caption>(control, nullptr);
-    }
-};
 
 class PlainWidgets final : public WidgetModel::Factory {
 public:
@@ -117,7 +95,7 @@ public:
     PVA::GUI::ScreenHelper screenHelper;
     PVA::GUI::GridHelper grid{&screenHelper};
     PVA::GUI::ControlViewTemplates templates;
-    CaptionFacades captions;
+    PVA::GUI::CaptionFacadeFactory captions;
     AppModeType mode = AppModeType::View;
     PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &captions, {}};
     PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
@@ -139,7 +117,7 @@ public:
     PVA::Core::Controllers::LayoutController layoutController{nullptr, layoutFacades, widgetController, controlFacades};
     std::optional<ApplicationOrientation> recorded;
     std::optional<ApplicationOrientation> current = ApplicationOrientation::P;
-    PVA::GUI::LayoutRenderingService renderer{{&layoutController, &logger, [this] { return recorded; }, [this] { return current; }}};
+    PVA::GUI::LayoutRenderingService renderer{{&layoutController, &logger, [this] { return recorded; }, [this] { return current; }, [this] { return layer; }}};
 
 private:
     engine::SceneObject& PoolBase()

@@ -13,6 +13,7 @@
 #include "app/installers/FactoriesInstaller.h"
 #include "app/installers/ModelsInstaller.h"
 #include "app/installers/NetworkInstaller.h"
+#include "app/installers/PresentationInstaller.h"
 #include "app/installers/ServicesInstaller.h"
 #include "app/installers/TweenerInstaller.h"
 #include "foundation/logging/AppLogger.h"
@@ -135,9 +136,10 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<TweenerInstaller>();
     // SignalsInstaller binds nothing.
     container.Install<FactoriesInstaller>();
+    container.Install<PresentationInstaller>();
     container.Install<ControllersInstaller>();
     container.Install<ServicesInstaller>();
-    // FacadesInstaller and GuiInstaller come here with the presentation and GUI subsystems.
+    // GuiInstaller comes here with the GUI subsystem.
 
     InstallLogger(container);
 }

@@ -76,7 +76,6 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::PVAController, Core::Controllers::IWidgetCreator>().AsSingle();
-    container.Bind<GUI::WidgetFacade::Factory>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::WidgetController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();

@@ -38,7 +38,6 @@
 #include "editor/controllers/AttributeController.h"
 #include "network/FromNetworkPropertyChanger.h"
 #include "presentation/AssetDataFileManager.h"
-#include "presentation/LayoutRenderingService.h"
 #include "app/editing/WidgetNameService.h"
 #include "app/view/PVAController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
@@ -180,7 +179,6 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Services::EditorUndoRedoStackService>().AsSingle().NonLazy();
     container.Bind<Network::ControlMacrotypeDataDistributor>().AsSingle();
     container.Bind<Network::UiVersionService>().AsSingle();
-    container.BindInterfacesAndSelfTo<GUI::LayoutRenderingService, GUI::ILayoutRenderingService>().AsSingle().NonLazy();
     container.Bind<Core::Services::WidgetNameService>().AsSingle().NonLazy();
     container.Bind<Core::Services::FromNetworkPropertyChanger>().AsSingle().NonLazy();
     // After the services: the views are built at start, once the icons they show are there.

@@ -1,0 +1,190 @@
+// A fixture layout rendered through the composed app: the views land in the app's PVAView
+// layer, in the cells the app's grid computes, and are drawn.
+#include "app/installers/ComposedAppTest.h"
+#include "app/installers/ViewLayerRoot.h"
+#include "foundation/android/AndroidBridge.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/scene/Canvas.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "model/layouts/LayoutFixtureBuilder.h"
+#include "presentation/ControlView.h"
+#include "presentation/ControlViewTemplates.h"
+#include "presentation/GridHelper.h"
+#include "presentation/IControlFacadeFactory.h"
+#include "presentation/LayoutRenderingService.h"
+#include "presentation/LayoutFacade.h"
+#include "presentation/PVAView.h"
+#include "presentation/WidgetFacade.h"
+#include "editor/controllers/WidgetController.h"
+#include "presentation/ScreenHelper.h"
+
+#ifdef PVA_WITH_QT
+#include "support/QtEnvironment.h"
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+
+#include <QColor>
+#include <QImage>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ComposedLayoutRenderTest {
+namespace {
+
+using namespace PVA::Core::Models;
+
+bool IsUnder(const engine::SceneObject* object, const engine::SceneObject& ancestor)
+{
+    for (; object; object = object->Parent()) {
+        if (object == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ComposedLayoutRenderTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        // As the app's host does.
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        Compose();
+        Frame();
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+    std::shared_ptr<LayoutModel> Load(const std::string& fixture)
+    {
+        auto layout = builder_.Build(ModelTest::ReadJsonFixture(fixture));
+        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
+        layout->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
+        return layout;
+    }
+    void RenderAndSettle(const std::shared_ptr<LayoutModel>& layout)
+    {
+        container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout);
+        for (int i = 0; i < 3; ++i) {
+            Frame();
+        }
+        scene_.ForceUpdateCanvases();
+    }
+    // World rectangle of a named object: x0, y0, x1, y1.
+    std::array<float, 4> Box(const std::string& name) const
+    {
+        const auto corners = scene_.FindObject(name)->Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+
+    engine::FakeDevice device_;
+    ModelTest::LayoutFixtureBuilder builder_;
+};
+
+TEST_F(ComposedLayoutRenderTest, TheAppBindsTheControlFacadeFactoryAndTheThemeBarHeights)
+{
+    EXPECT_NE(container_->TryResolve<PVA::GUI::IControlFacadeFactory>(), nullptr) << "the main panel of a new widget gets its view";
+    auto& screen = container_->Resolve<PVA::GUI::ScreenHelper>();
+    EXPECT_GT(screen.Settings().actionBarHeight, 0) << "from the theme";
+    EXPECT_GT(screen.Settings().toolBarHeight, 0) << "from the theme";
+    const GSize virtualScreen = screen.GetVirtualScreenSize();
+    EXPECT_FLOAT_EQ(virtualScreen.width, 1080 - PVA::GUI::ScreenHelper::CustomOffset);
+    EXPECT_FLOAT_EQ(virtualScreen.height, 1920 - PVA::GUI::ScreenHelper::CustomOffset - screen.Settings().actionBarHeight -
+                                               screen.Settings().toolBarHeight);
+}
+
+TEST_F(ComposedLayoutRenderTest, ARenderedLayoutLandsInThePvaViewLayerInItsGridCells)
+{
+    auto layout = Load("presentation-layout.json");
+    RenderAndSettle(layout);
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    ASSERT_EQ(renderer.GetLayoutModel(), layout);
+
+    const engine::SceneObject& layer = container_->Resolve<PVA::GUI::PVAView>().Owner();
+    engine::SceneObject* lights = scene_.FindObject("Button_h-lights");
+    engine::SceneObject* music = scene_.FindObject("Button_h-music");
+    ASSERT_NE(lights, nullptr);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(IsUnder(lights, layer)) << "drawn in the app's layout layer";
+    EXPECT_TRUE(lights->ActiveInHierarchy());
+    EXPECT_EQ(scene_.FindObject("Button_h-secret"), nullptr) << "a hidden control gets no view";
+
+    // Side by side, same size, three cells wide each: the grid's cell size times three.
+    const auto a = Box("Button_h-lights");
+    const auto b = Box("Button_h-music");
+    EXPECT_NEAR(a[2] - a[0], b[2] - b[0], 0.5F);
+    EXPECT_NEAR(a[1], b[1], 0.5F);
+    EXPECT_NEAR(b[0], a[2], 1.5F) << "music starts where lights ends";
+    EXPECT_GT(a[2] - a[0], 0);
+    const float cell = (a[2] - a[0]) / 3;
+    EXPECT_NEAR(a[3] - a[1], 2 * cell, 1.5F) << "two cells tall";
+}
+
+TEST_F(ComposedLayoutRenderTest, ANewEmptyWidgetsMainPanelGetsItsViewInTheLayer)
+{
+    auto layout = Load("presentation-layout.json");
+    RenderAndSettle(layout);
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    auto facade = container_->Resolve<PVA::Core::Controllers::WidgetController>().CreateEmptyWidget(layout, renderer.ActiveLayoutFacade());
+    ASSERT_NE(facade, nullptr);
+    Frame();
+    const auto widget = std::dynamic_pointer_cast<PVA::GUI::WidgetFacade>(facade);
+    ASSERT_NE(widget, nullptr);
+    const auto mainPanel = widget->Widget()->GetMainPanel();
+    ASSERT_NE(mainPanel, nullptr);
+    const engine::SceneObject* view = scene_.FindObject("MainPanel_" + mainPanel->Uid());
+    ASSERT_NE(view, nullptr) << "the control facade factory gave the main panel its view";
+    EXPECT_TRUE(IsUnder(view, container_->Resolve<PVA::GUI::PVAView>().Owner()));
+}
+
+#ifdef PVA_WITH_QT
+bool Near(const QColor& a, engine::Color c)
+{
+    const QColor b = QColor::fromRgbF(c.r, c.g, c.b);
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+}
+
+TEST_F(ComposedLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
+{
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    RenderAndSettle(Load("presentation-layout.json"));
+    renderer.Render();
+    const QImage& image = renderer.Image();
+    const auto at = [&image](float x, float y) { return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y)); };
+
+    const auto& style = container_->Resolve<PVA::GUI::ControlViewTemplates>().Style();
+    const auto lights = Box("Button_h-lights");
+    const float inset = style.borderWidth + 4;
+    EXPECT_TRUE(Near(at(lights[0] + inset, lights[1] + inset), style.buttonBackground)) << "the theme's button fill in its cells";
+    EXPECT_TRUE(Near(at(lights[2] - inset, lights[3] - inset), style.buttonBackground));
+    int caption = 0;
+    for (float y = lights[1] + inset; y < lights[3] - inset; y += 1) {
+        for (float x = lights[0] + inset; x < lights[2] - inset; x += 1) {
+            caption += Near(at(x, y), style.buttonBackground) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(caption, 100) << "the caption is drawn inside the button";
+
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    engine::qt::ScreenCapture capture(renderer);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/app-layout.png"));
+}
+#endif
+
+} // namespace
+} // namespace ComposedLayoutRenderTest
