@@ -563,6 +563,11 @@ void NetworkController::OnEventInfoConstructed(const NetworkCore::EventInfo& inf
     }
 }
 
+void NetworkController::ListenToControlActions(INetworkControlActionInfoConstructor& constructor)
+{
+    subscriptions_.Add(constructor.AddOnEventInfoConstructed([this](const NetworkCore::EventInfo& info) { OnEventInfoConstructed(info); }));
+}
+
 void NetworkController::SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid)
 {
     if (auto* protocol = Protocol()) {
