@@ -26,6 +26,7 @@
 #include "plugins/GatewayParamItemWrapperExtensions.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
+#include "runtime/services/ToggleValueInActionMarshaler.h"
 
 namespace PVA::Installers {
 namespace {
@@ -67,7 +68,7 @@ Network::NetworkController::AppHooks AppHooks()
 }
 
 // The catalogue and gateway lookups of the control action road.
-Network::NetworkControlActionInfoConstructor::Lookups ControlActionLookups()
+Network::NetworkControlActionInfoConstructor::Lookups ControlActionLookups(const Network::GatewayParamValidator& validator)
 {
     using Constructor = Network::NetworkControlActionInfoConstructor;
     Constructor::Lookups lookups;
@@ -88,6 +89,14 @@ Network::NetworkControlActionInfoConstructor::Lookups ControlActionLookups()
         const auto* macrotypes = Network::ControlMacrotypeManager::Instance();
         const auto data = macrotypes ? macrotypes->GetPropertyData(attribute) : std::nullopt;
         return data ? std::optional<Constructor::PropertyData>(Constructor::PropertyData{data->ControlParamUID, data->ControlParamName}) : std::nullopt;
+    };
+    lookups.ResolveToggle = [&validator](Constructor::ControlPtr& target, const Constructor::ControlPtr& clicked, const Constructor::ActionGateway* gateway) {
+        const auto widget = target->GetParentWidget();
+        const auto selected = widget ? Network::GatewayParamItemWrapperDistributor::GetGatewayParam(widget->Uid(), target->Uid(),
+                                           Core::Models::PropertyType::State, Core::Models::AttributeType::Selected, Core::Models::ActionType::None)
+                                     : nullptr;
+        return GUI::Services::ToggleValueInActionMarshaler::ResolveToggleControlClicked(target, clicked,
+            gateway ? gateway->ControlValue : std::nullopt, validator.IsExternal(selected.get()));
     };
     return lookups;
 }
@@ -112,7 +121,9 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<Network::NetworkConnectionStateController>().AsSingle().NonLazy();
     container.Bind<Network::NetworkControlActionInfoConstructor>()
         .FromMethod<Network::NetworkControlActionInfoConstructor>(
-            [](engine::Container&) { return std::make_shared<Network::NetworkControlActionInfoConstructor>(ControlActionLookups()); })
+            [](engine::Container& c) {
+                return std::make_shared<Network::NetworkControlActionInfoConstructor>(ControlActionLookups(c.Resolve<Network::GatewayParamValidator>()));
+            })
         .AsSingle();
     const std::filesystem::path folder = settingsFolder_;
     container.BindInterfacesAndSelfTo<Network::NetworkController>()
