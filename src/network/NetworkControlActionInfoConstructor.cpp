@@ -134,20 +134,21 @@ std::optional<NetworkCore::EventInfo> NetworkControlActionInfoConstructor::Const
     }
     const std::string controlUid = UidForDesktop(*acting);
 
-    std::optional<std::string> dynamicValue;
+    // The event's own value (a slider position, a submitted text), replaced for dynamic controls.
+    std::optional<std::string> eventValue = data.Value.HasValue() ? std::optional<std::string>(data.Value.ToString()) : std::nullopt;
     const bool isRadio = acting->GetControlType() == Core::Models::ControlType::Radiobutton;
     if (!isRadio && acting->ControlRole() == ControlRole::Slave && acting->MasterControl()) {
-        dynamicValue = acting->DynamicData() ? std::optional<std::string>(acting->DynamicData()->Id()) : std::nullopt;
+        eventValue = acting->DynamicData() ? std::optional<std::string>(acting->DynamicData()->Id()) : std::nullopt;
     } else if (!isRadio && acting->ControlRole() == ControlRole::Master && lookups_.ClusterDynamicDataId) {
-        dynamicValue = lookups_.ClusterDynamicDataId(acting);
+        eventValue = lookups_.ClusterDynamicDataId(acting);
     }
 
     ControlPtr target = acting;
     const auto toggleValue = lookups_.ResolveToggle ? lookups_.ResolveToggle(target, clicked, gateway ? &*gateway : nullptr) : std::nullopt;
 
     std::string value;
-    if (dynamicValue) {
-        value = *dynamicValue;
+    if (eventValue) {
+        value = *eventValue;
     } else if (HasValue(toggleValue)) {
         value = *toggleValue;
     } else if (gateway && HasValue(gateway->ControlValue)) {

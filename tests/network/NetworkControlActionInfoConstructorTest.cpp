@@ -157,6 +157,15 @@ TEST_F(NetworkControlActionInfoConstructorTest, AToggleValueWinsOverTheActionsOw
     }
 }
 
+TEST_F(NetworkControlActionInfoConstructorTest, TheEventsOwnValueWinsOverEverythingElse)
+{
+    AddAction(button, ActionType::Tap, std::string("own"));
+    toggle = "1";
+    ControlActionEvent::Invoke(PVA::Core::Signals::ControlActionEventSignalData(button, ActionType::Tap, std::string("0.75")));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ControlParam->ControlParamValue(), "0.75");
+}
+
 TEST_F(NetworkControlActionInfoConstructorTest, ASlaveSendsItsMastersUidAndItsOwnDynamicDataId)
 {
     auto master = WidgetTest::NewTyped("M", ControlType::Button);
