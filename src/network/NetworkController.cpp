@@ -558,8 +558,15 @@ std::string NetworkController::OrientationText() const
 void NetworkController::OnEventInfoConstructed(const NetworkCore::EventInfo& info)
 {
     auto* protocol = Protocol();
-    if (protocol && info.ControlParam && info.ControlParam->ControlParamValue()) {
+    if (!protocol || !info.ControlParam || !info.ControlParam->ControlParamValue()) {
+        return;
+    }
+    // A record the wire refuses (a control outside any layout) is logged, never thrown into the
+    // handling of the control's action.
+    try {
         protocol->SendEvent(info);
+    } catch (const std::exception& error) {
+        AppLogger::PrintException(error);
     }
 }
 
