@@ -579,9 +579,21 @@ std::string NetworkController::OrientationText() const
 void NetworkController::OnEventInfoConstructed(const NetworkCore::EventInfo& info)
 {
     auto* protocol = Protocol();
-    if (protocol && info.ControlParam && info.ControlParam->ControlParamValue()) {
-        protocol->SendEvent(info);
+    if (!protocol || !info.ControlParam || !info.ControlParam->ControlParamValue()) {
+        return;
     }
+    // A record the wire refuses (a control outside any layout) is logged, never thrown into the
+    // handling of the control's action.
+    try {
+        protocol->SendEvent(info);
+    } catch (const std::exception& error) {
+        AppLogger::PrintException(error);
+    }
+}
+
+void NetworkController::ListenToControlActions(INetworkControlActionInfoConstructor& constructor)
+{
+    subscriptions_.Add(constructor.AddOnEventInfoConstructed([this](const NetworkCore::EventInfo& info) { OnEventInfoConstructed(info); }));
 }
 
 void NetworkController::SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid)

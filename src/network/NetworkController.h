@@ -12,6 +12,7 @@
 #include "link/session/ServerCallbackInfo.h"
 #include "link/transport/ETransportStatus.h"
 #include "network/DistributiveLinkMailer.h"
+#include "network/INetworkControlActionInfoConstructor.h"
 #include "network/NetworkFactorySettings.h"
 
 #include <atomic>
@@ -127,6 +128,8 @@ public:
 
     // Requests to the desktop (nothing is sent without a protocol).
     void OnEventInfoConstructed(const NetworkCore::EventInfo& info);
+    // Sends every record the constructor builds, until this controller is disposed.
+    void ListenToControlActions(INetworkControlActionInfoConstructor& constructor);
     void SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid);
     void OnLayoutRefreshEvent();
     // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).

@@ -13,6 +13,9 @@ std::shared_ptr<ControlFacade> ControlFacadeFactory::SetFacadeToControl(const st
                                                                         const std::shared_ptr<EntityFacade>& parent)
 {
     auto facade = pool_.Rent(model, parent);
+    if (inputAttacher_) {
+        facade->KeepUntilDisposed(inputAttacher_(*facade));
+    }
     facade->SetParent(parent);
     if (parent) {
         parent->AddChild(facade);

@@ -3,6 +3,9 @@
 #include "foundation/controllers/Singleton.h"
 #include "presentation/IControlFacadeFactory.h"
 
+#include "engine/reactive/Disposable.h"
+
+#include <functional>
 #include <memory>
 
 namespace PVA::GUI {
@@ -26,8 +29,13 @@ public:
     // facades and never gets out.
     void SetFacadeRecursive(const std::shared_ptr<Core::Models::ControlModel>& control, const std::shared_ptr<EntityFacade>& parent);
 
+    // Gives every facade built from now on its input handling; the facade ends it when disposed.
+    using InputAttacher = std::function<engine::Subscription(ControlFacade& facade)>;
+    void SetInputAttacher(InputAttacher attacher) { inputAttacher_ = std::move(attacher); }
+
 private:
     ControlViewPool& pool_;
+    InputAttacher inputAttacher_;
 };
 
 } // namespace PVA::GUI

@@ -81,6 +81,8 @@ public:
     void Dispose() override;
     // Stops listening to the model, the subtree too; the views stay where they are.
     virtual void SoftDispose();
+    // Keeps a subscription until the facade is disposed.
+    void KeepUntilDisposed(engine::Subscription subscription) { disposables_.Add(std::move(subscription)); }
 
 protected:
     // The facade's subscriptions, released by Dispose.

@@ -2,6 +2,7 @@
 
 #include "model/events/LayoutEvents.h"
 #include "model/widgets/WidgetModel.h"
+#include "engine/reactive/SubscriberList.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,33 @@ TEST_F(NetworkRequestsTest, ActionEventsNeedAValueAndRefreshAndStorageAsksGoOut)
     controller.GetPvwStorageItem("img");
     ASSERT_EQ(protocol.storageRequests.size(), 1u);
     EXPECT_EQ(protocol.storageRequests[0][0].encodingtype(), Message::Base64);
+}
+
+} // namespace
+
+namespace {
+
+// A constructor that hands on the records it is given.
+class RelayConstructor final : public PVA::Network::INetworkControlActionInfoConstructor {
+public:
+    engine::Subscription AddOnEventInfoConstructed(Callback callback) override { return callbacks.Add(std::move(callback)); }
+    void Dispose() override {}
+    engine::SubscriberList<const NetworkCore::EventInfo&> callbacks;
+};
+
+TEST_F(NetworkRequestsTest, EveryConstructedControlActionIsSentAsItIs)
+{
+    RelayConstructor constructor;
+    controller.ListenToControlActions(constructor);
+    const NetworkCore::EventInfo tap(Message::LayoutEvent, Message::ControlTapSingle, Message::LayoutApplication, std::string("L1"),
+        std::string("W1"), std::string(), true,
+        NetworkCore::ControlParamItem(std::string("L1"), std::string("W1"), std::string("B"), std::string("Button"), std::string("cp"),
+            std::string("Action.Tap"), std::string("go"), std::string("text")));
+    constructor.callbacks.ForEach([&](const auto& callback) { callback(tap); });
+    ASSERT_EQ(protocol.events.size(), 1u);
+    EXPECT_EQ(protocol.events[0].Action, Message::ControlTapSingle);
+    ASSERT_TRUE(protocol.events[0].ControlParam);
+    EXPECT_EQ(protocol.events[0].ControlParam->ControlParamValue(), "go");
 }
 
 } // namespace

@@ -5,6 +5,11 @@
 #include "link/manager/NetworkManager.h"
 #include "link/transport/LinkTestSupport.h"
 #include "network/SavedWifiInfo.h"
+#include "model/events/ControlEvents.h"
+#include "model/layouts/ApplicationLayoutModel.h"
+#include "model/values/ActionAttributeValue.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "network/NetworkControlActionInfoConstructor.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +200,52 @@ TEST_F(NetworkClientWithStubTest, QuittingMidConnectAndMidReconnectIsClean)
     ASSERT_TRUE(RunUntil([&] { return NetworkState() == StateType::Reconnection; }));
     Teardown();
     EXPECT_EQ(PVA::Network::NetworkConnectionController::Instance(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NetworkClientWithStubTest, ATapBuiltEventInfoReachesTheDesktopAsAnEventSet)
+{
+    using namespace PVA::Core::Models;
+    using Constructor = PVA::Network::NetworkControlActionInfoConstructor;
+    Constructor::Lookups lookups;
+    lookups.GetPropertyData = [](const Constructor::ControlPtr&, const IAttribute&) {
+        return std::optional<Constructor::PropertyData>(Constructor::PropertyData{"cp-tap", "Action.Tap"});
+    };
+    Constructor constructor(std::move(lookups));
+    controller->ListenToControlActions(constructor);
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+
+    auto orphan = WidgetTest::NewTyped("orphan", ControlType::Button);
+    PVA::Core::Signals::ControlActionEvent::Invoke(PVA::Core::Signals::ControlActionEventSignalData(orphan, ActionType::Tap, {}));
+
+    auto layout = std::make_shared<ApplicationLayoutModel>();
+    layout->SetUid("layout-1");
+    auto widget = WidgetTest::NewWidget("widget-1");
+    widget->SetParent(layout);
+    layout->AddChild(widget);
+    auto button = WidgetTest::NewTyped("btn-1", ControlType::Button);
+    button->SetParentWidget(widget);
+    button->SetParent(widget);
+    widget->AddChild(button);
+    const auto action = WidgetTest::AddAttribute(button, PropertyType::Action, AttributeType::Action, DynamicValue());
+    action->SetValue(std::make_shared<ActionAttributeValue>(ActionType::Tap, DynamicValue(std::string("lights-on"))), false);
+    PVA::Core::Signals::ControlActionEvent::Invoke(PVA::Core::Signals::ControlActionEventSignalData(button, ActionType::Tap, {}));
+
+    ASSERT_TRUE(stub->WaitForRequest(Message::ClientToServer_EventSet, 1));
+    std::string json;
+    for (const auto& request : stub->Requests()) {
+        if (request.Request == Message::ClientToServer_EventSet) {
+            json = request.Json;
+        }
+    }
+    EXPECT_EQ(stub->CountOf(Message::ClientToServer_EventSet), 1u) << "the control outside any layout is not sent";
+    for (const char* field : {"\"Request\":31", "\"Type\":1", "\"Action\":8", "\"LayoutType\":1", "layout-1", "widget-1", "btn-1", "Button", "cp-tap", "Action.Tap", "lights-on", "\"text\""}) {
+        EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+    }
 }
 
 } // namespace

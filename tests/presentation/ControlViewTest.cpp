@@ -24,6 +24,14 @@ using PVA::GUI::ControlView;
 
 class ControlViewTest : public ::testing::Test {
 protected:
+    // A control and its facade hold each other until the control is disposed.
+    ~ControlViewTest() override
+    {
+        if (!panel->IsDisposed()) {
+            panel->Dispose();
+        }
+    }
+
     // A control under a bare panel facade of the main panel's view.
     std::shared_ptr<PVA::GUI::ControlFacade> Build(ControlType type, const std::string& uid)
     {

@@ -164,7 +164,10 @@ TEST(LayoutFacadeTest, GetFacadeByModelSearchesLevelByLevelAndFallsBackToTheCont
         EXPECT_EQ(layoutFacade->GetFacadeByModel(c.model), c.expected) << c.name;
     }
     EXPECT_EQ(layoutFacade->Layout(), layout);
-    loose->Dispose(); // lets go of its facade, which holds it
+    // A control lets go of its facade, which holds it, when it is disposed.
+    for (const auto& control : {loose, shared, nested}) {
+        control->Dispose();
+    }
 }
 
 TEST(LayoutFacadeTest, ReDrawReachesEveryWidgetFacade)
@@ -177,6 +180,8 @@ TEST(LayoutFacadeTest, ReDrawReachesEveryWidgetFacade)
     layoutFacade->ReDraw();
     EXPECT_EQ(p1->redraws, 1);
     EXPECT_EQ(p2->redraws, 1);
+    w1->Dispose();
+    w2->Dispose();
 }
 
 TEST(LayoutRenderingServiceTest, UnloadEmptiesTheFacadeButKeepsTheLayoutUntilTheNextOne)

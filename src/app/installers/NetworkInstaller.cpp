@@ -7,12 +7,15 @@
 #include "model/version/AppEntityModel.h"
 #include "app/view/PVAController.h"
 #include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
+#include "network/NetworkControlActionInfoConstructor.h"
 #include "network/NetworkControlParametersSystem.h"
 #include "network/NetworkController.h"
 #include "network/NetworkDependencyManager.h"
@@ -22,8 +25,11 @@
 #include "plugins/GatewayLifeTimeController.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "plugins/GatewayParamItemWrapperExtensions.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
+#include "runtime/services/ToggleValueInActionMarshaler.h"
 
 namespace PVA::Installers {
 namespace {
@@ -71,6 +77,40 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
     return hooks;
 }
 
+// The catalogue and gateway lookups of the control action road.
+Network::NetworkControlActionInfoConstructor::Lookups ControlActionLookups(const Network::GatewayParamValidator& validator)
+{
+    using Constructor = Network::NetworkControlActionInfoConstructor;
+    Constructor::Lookups lookups;
+    lookups.FindGateway = [](const Constructor::ControlPtr& control, const std::string& controlUid,
+                             Core::Models::ActionType action) -> std::optional<Constructor::ActionGateway> {
+        const auto widget = control->GetParentWidget();
+        if (!widget || action == Core::Models::ActionType::None) {
+            return std::nullopt;
+        }
+        const auto gateway = Network::GatewayParamItemWrapperDistributor::GetGatewayParam(
+            widget->Uid(), controlUid, Core::Models::PropertyType::Action, Core::Models::AttributeType::Action, action);
+        if (!gateway || !gateway->GatewayItemPtr() || Network::GatewayParamItemWrapperExtensions::IsGatewayForContextMenu(gateway.get())) {
+            return std::nullopt;
+        }
+        return Constructor::ActionGateway{gateway->ControlParamUid(), gateway->Value()};
+    };
+    lookups.GetPropertyData = [](const Constructor::ControlPtr&, const Core::Models::IAttribute& attribute) -> std::optional<Constructor::PropertyData> {
+        const auto* macrotypes = Network::ControlMacrotypeManager::Instance();
+        const auto data = macrotypes ? macrotypes->GetPropertyData(attribute) : std::nullopt;
+        return data ? std::optional<Constructor::PropertyData>(Constructor::PropertyData{data->ControlParamUID, data->ControlParamName}) : std::nullopt;
+    };
+    lookups.ResolveToggle = [&validator](Constructor::ControlPtr& target, const Constructor::ControlPtr& clicked, const Constructor::ActionGateway* gateway) {
+        const auto widget = target->GetParentWidget();
+        const auto selected = widget ? Network::GatewayParamItemWrapperDistributor::GetGatewayParam(widget->Uid(), target->Uid(),
+                                           Core::Models::PropertyType::State, Core::Models::AttributeType::Selected, Core::Models::ActionType::None)
+                                     : nullptr;
+        return GUI::Services::ToggleValueInActionMarshaler::ResolveToggleControlClicked(target, clicked,
+            gateway ? gateway->ControlValue : std::nullopt, validator.IsExternal(selected.get()));
+    };
+    return lookups;
+}
+
 } // namespace
 
 void NetworkInstaller::InstallBindings(engine::Container& container)
@@ -97,16 +137,24 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .AsSingle();
     // Each of these is built on the one before it.
     container.BindInterfacesAndSelfTo<Network::NetworkConnectionStateController>().AsSingle().NonLazy();
+    container.Bind<Network::NetworkControlActionInfoConstructor>()
+        .FromMethod<Network::NetworkControlActionInfoConstructor>(
+            [](engine::Container& c) {
+                return std::make_shared<Network::NetworkControlActionInfoConstructor>(ControlActionLookups(c.Resolve<Network::GatewayParamValidator>()));
+            })
+        .AsSingle();
     const std::filesystem::path folder = settingsFolder_;
     container.BindInterfacesAndSelfTo<Network::NetworkController>()
         .FromMethod<Network::NetworkController>([folder](engine::Container& c) {
             auto& settings = c.Resolve<NetworkInstallerSettings>();
             auto& scheduler = c.Resolve<engine::Scheduler>();
-            return std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
+            auto controller = std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
                 c.Resolve<engine::PreferenceStore>(), settings,
                 Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
+            controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());
+            return controller;
         })
         .AsSingle()
         .NonLazy();

@@ -4,11 +4,16 @@
 #include "editor/controllers/LayoutController.h"
 #include "editor/controllers/WidgetController.h"
 #include "engine/container/Container.h"
+#include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/app/AppModeType.h"
 #include "foundation/logging/ILogger.h"
+#include "foundation/settings/InputInstallerSettings.h"
+#include "foundation/states/StateManager.h"
 #include "model/layouts/LayoutFactory.h"
 #include "presentation/CaptionFacadeFactory.h"
+#include "runtime/services/ControlInputAttacher.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
 #include "presentation/ControlViewStyle.h"
@@ -106,7 +111,15 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle();
     container.BindInterfacesAndSelfTo<ControlFacadeFactory, IControlFacadeFactory>()
-        .FromMethod<ControlFacadeFactory>([](engine::Container& c) { return std::make_shared<ControlFacadeFactory>(c.Resolve<ControlViewPool>()); })
+        .FromMethod<ControlFacadeFactory>([](engine::Container& c) {
+            auto factory = std::make_shared<ControlFacadeFactory>(c.Resolve<ControlViewPool>());
+            // Every control drawn in view mode turns its touches into taps, long taps and holds.
+            const GUI::Services::ControlInputAttacher input(c.Resolve<engine::Scheduler>(),
+                {c.Resolve<InputInstallerSettings>().pressDelayTime,
+                 [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; }});
+            factory->SetInputAttacher([input](ControlFacade& facade) { return input.Attach(facade); });
+            return factory;
+        })
         .AsSingle();
     container.Bind<WidgetFacade::Factory>()
         .FromMethod<WidgetFacade::Factory>([](engine::Container& c) {

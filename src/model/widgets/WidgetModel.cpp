@@ -114,6 +114,8 @@ void WidgetModel::Dispose()
     }
     disposables_.clear();
     pinnedWatch_.Dispose();
+    // The facade holds its widget, so holding it back would keep both alive.
+    facade_.reset();
     // The session's clone holds copies of everything; it goes with the widget.
     if (const auto original = std::exchange(originalState_, nullptr)) {
         original->Dispose();

@@ -197,6 +197,10 @@ protected:
     {
         PVA::Core::StateManager::SetContainer(nullptr);
         EditorAccessController::SetEnteringEditor(false);
+        // A widget and the facades registered with it hold each other until it is disposed.
+        for (const auto& widget : widgets) {
+            widget->Dispose();
+        }
     }
     void Frame(engine::Duration step)
     {

@@ -1,0 +1,161 @@
+#include "runtime/services/ControlEventInputTrigger.h"
+
+#include "engine/loop/Scheduler.h"
+#include "model/controls/ControlModel.h"
+#include "model/events/ControlEvents.h"
+#include "presentation/ControlView.h"
+
+#include <chrono>
+
+namespace PVA::GUI::Services {
+
+using Core::Models::ActionType;
+using Core::Signals::ControlActionEvent;
+using Core::Signals::ControlActionEventSignalData;
+
+ControlEventInputTrigger::ControlEventInputTrigger(engine::Scheduler& scheduler, Settings settings)
+    : scheduler_(scheduler), settings_(std::move(settings))
+{
+}
+
+ControlEventInputTrigger::~ControlEventInputTrigger() { Dispose(); }
+
+void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlModel> model, ControlView* view)
+{
+    model_ = std::move(model);
+    mode_ = PointerMode::None;
+    subscriptions_.Clear();
+    if (view) {
+        using Pointer = ControlView::Pointer;
+        const auto on = [&](Pointer which, void (ControlEventInputTrigger::*handler)()) {
+            subscriptions_.Add(view->Command(which).Subscribe([this, handler](engine::PointerEventData*) { (this->*handler)(); }));
+        };
+        on(Pointer::BeginDrag, &ControlEventInputTrigger::OnPointerBeginDrag);
+        on(Pointer::Drag, &ControlEventInputTrigger::OnPointerDrag);
+        on(Pointer::Down, &ControlEventInputTrigger::OnPointerDown);
+        on(Pointer::Up, &ControlEventInputTrigger::OnPointerUp);
+        on(Pointer::Click, &ControlEventInputTrigger::OnPointerClick);
+    }
+    subscriptions_.Add(scheduler_.OnUpdate([this] { Tick(); }));
+    hold_.emplace(model_, scheduler_, settings_.IsViewMode);
+}
+
+void ControlEventInputTrigger::Dispose()
+{
+    subscriptions_.Dispose();
+    if (hold_) {
+        hold_->EndHold();
+    }
+}
+
+bool ControlEventInputTrigger::IsViewMode() const { return settings_.IsViewMode && settings_.IsViewMode(); }
+
+bool ControlEventInputTrigger::IsControlInteractable() const { return model_ && model_->IsEnabled().Value(); }
+
+// Seconds against seconds (the milliseconds-against-seconds test made every click after the first
+// pressed frame a tap and a long tap).
+bool ControlEventInputTrigger::ItsBeenLongTap() const { return longTapFired_ || longTapTimer_ > settings_.PressDelayTime; }
+
+void ControlEventInputTrigger::Tick()
+{
+    const float delta = std::chrono::duration<float>(scheduler_.DeltaTime()).count();
+    if (mode_ == PointerMode::Pressed) {
+        longTapTimer_ += delta;
+    } else if (mode_ == PointerMode::Down) {
+        secondsFromDownEvent_ += delta;
+        if (secondsFromDownEvent_ >= settings_.PressDelayTime) {
+            OnPointerPress();
+            OnPointerLongTap();
+        }
+    }
+}
+
+void ControlEventInputTrigger::OnPointerDown()
+{
+    hold_->EndHold();
+    if (!IsControlInteractable()) {
+        return;
+    }
+    if (hold_->IsNeedStartHold()) {
+        hold_->StartHold();
+    }
+    secondsFromDownEvent_ = 0;
+    longTapTimer_ = 0;
+    longTapFired_ = false;
+    dragged_ = false;
+    mode_ = PointerMode::Down;
+}
+
+void ControlEventInputTrigger::OnPointerUp()
+{
+    hold_->EndHold();
+    if (!IsControlInteractable()) {
+        return;
+    }
+    secondsFromDownEvent_ = 0;
+    mode_ = PointerMode::Up;
+}
+
+void ControlEventInputTrigger::OnPointerClick()
+{
+    hold_->EndHold();
+    if (!IsControlInteractable() || ItsBeenLongTap()) {
+        return;
+    }
+    const PointerMode was = mode_;
+    secondsFromDownEvent_ = 0;
+    longTapTimer_ = 0;
+    if ((was == PointerMode::Down || was == PointerMode::Up) && !dragged_) {
+        OnSingleClickAction();
+    }
+    mode_ = PointerMode::None;
+}
+
+void ControlEventInputTrigger::OnPointerBeginDrag()
+{
+    if (IsControlInteractable() && model_->CanMove()) {
+        dragged_ = true;
+        mode_ = PointerMode::Drag;
+    }
+}
+
+void ControlEventInputTrigger::OnPointerDrag()
+{
+    if (IsControlInteractable()) {
+        dragged_ = true;
+        mode_ = PointerMode::Drag;
+    }
+}
+
+void ControlEventInputTrigger::OnPointerPress()
+{
+    if (!IsControlInteractable()) {
+        return;
+    }
+    secondsFromDownEvent_ = 0;
+    mode_ = PointerMode::Pressed;
+}
+
+void ControlEventInputTrigger::OnPointerLongTap()
+{
+    if (IsControlInteractable()) {
+        longTapFired_ = true;
+        OnLongClickAction();
+    }
+}
+
+void ControlEventInputTrigger::OnSingleClickAction()
+{
+    if (IsViewMode()) {
+        ControlActionEvent::Invoke(ControlActionEventSignalData(model_, ActionType::Tap, {}));
+    }
+}
+
+void ControlEventInputTrigger::OnLongClickAction()
+{
+    if (IsViewMode()) {
+        ControlActionEvent::Invoke(ControlActionEventSignalData(model_, ActionType::LongTap, {}));
+    }
+}
+
+} // namespace PVA::GUI::Services

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "runtime/services/ControlHoldClickActionHandler.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace engine {
+class Scheduler;
+} // namespace engine
+
+namespace PVA::Core::Models {
+class ControlModel;
+} // namespace PVA::Core::Models
+
+namespace PVA::GUI {
+class ControlView;
+} // namespace PVA::GUI
+
+namespace PVA::GUI::Services {
+
+enum class PointerMode { None = 0, Down = 1, Up = 2, Drag = 3, Pressed = 4 };
+
+// Turns the pointer events of one control's view into taps, long taps and holds (view mode).
+// Main thread; the per-frame step and the hold timer run on the given scheduler.
+class ControlEventInputTrigger final : public engine::IDisposable {
+public:
+    struct Settings {
+        // How long a finger stays down before the press becomes a long tap, in seconds.
+        float PressDelayTime = 0.5f;
+        std::function<bool()> IsViewMode;
+    };
+
+    ControlEventInputTrigger(engine::Scheduler& scheduler, Settings settings);
+    ~ControlEventInputTrigger() override;
+
+    // Binds the trigger to one control and its view's pointer commands; the view may be absent
+    // when the caller feeds the pointer callbacks itself.
+    void Initialize(std::shared_ptr<Core::Models::ControlModel> model, ControlView* view);
+    void Dispose() override;
+
+    PointerMode Mode() const { return mode_; }
+    bool IsControlInteractable() const;
+    bool ItsBeenLongTap() const;
+
+    void OnPointerDown();
+    void OnPointerUp();
+    void OnPointerClick();
+    void OnPointerBeginDrag();
+    void OnPointerDrag();
+    void Tick();
+
+private:
+    void OnPointerPress();
+    void OnPointerLongTap();
+    void OnSingleClickAction();
+    void OnLongClickAction();
+    bool IsViewMode() const;
+
+    engine::Scheduler& scheduler_;
+    Settings settings_;
+    std::shared_ptr<Core::Models::ControlModel> model_;
+    std::optional<ControlHoldClickActionHandler> hold_;
+    PointerMode mode_ = PointerMode::None;
+    float secondsFromDownEvent_ = 0;
+    float longTapTimer_ = 0;
+    // Set when the long tap fired: the click that ends this press is no tap.
+    bool longTapFired_ = false;
+    // Set by a drag: a click that a platform still sends after a drag is no tap.
+    bool dragged_ = false;
+    engine::CompositeDisposable subscriptions_;
+};
+
+} // namespace PVA::GUI::Services

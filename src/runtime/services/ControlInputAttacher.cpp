@@ -1,0 +1,16 @@
+#include "runtime/services/ControlInputAttacher.h"
+
+#include "presentation/ControlFacade.h"
+
+#include <memory>
+
+namespace PVA::GUI::Services {
+
+engine::Subscription ControlInputAttacher::Attach(ControlFacade& facade) const
+{
+    auto trigger = std::make_shared<ControlEventInputTrigger>(scheduler_, settings_);
+    trigger->Initialize(facade.Control(), facade.GetControlView());
+    return engine::Subscription([trigger] { trigger->Dispose(); });
+}
+
+} // namespace PVA::GUI::Services

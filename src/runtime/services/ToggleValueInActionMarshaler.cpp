@@ -1,0 +1,119 @@
+#include "runtime/services/ToggleValueInActionMarshaler.h"
+
+#include "foundation/logging/AppLogger.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/controls/ControlModel.h"
+#include "model/services/AttributeHelper.h"
+#include "model/values/ActionAttributeValue.h"
+
+namespace PVA::GUI::Services {
+
+namespace {
+
+using namespace Core::Models;
+
+std::shared_ptr<IAttribute> SelectedOf(const ControlModel& control)
+{
+    const auto state = control.GetPropertyEditable(PropertyType::State);
+    return state ? state->GetAttribute(AttributeType::Selected) : nullptr;
+}
+
+bool IsSelected(const ControlModel& control)
+{
+    const auto selected = SelectedOf(control);
+    return selected && selected->GetValue() && Core::Services::AttributeHelper::GetBooleanValue(selected->GetValue()->Value);
+}
+
+// Flips Selected when the control has it; false when it has not.
+bool FlipSelected(const ControlModel& control)
+{
+    const auto selected = SelectedOf(control);
+    if (!selected) {
+        return false;
+    }
+    selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(!IsSelected(control))), true);
+    return true;
+}
+
+std::shared_ptr<IAttribute> TapActionOf(const ControlModel& control)
+{
+    const auto action = control.GetProperty(PropertyType::Action);
+    return action ? action->GetAttribute(AttributeType::Action, ActionType::Tap) : nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> ToggleValueInActionMarshaler::ResolveToggleControlClicked(ControlPtr& target, const ControlPtr&,
+                                                                                    const std::optional<std::string>& gatewayValue,
+                                                                                    bool desktopOwnsState)
+{
+    if (!target) {
+        return std::nullopt;
+    }
+    switch (target->GetControlType()) {
+    case ControlType::Checkbox:
+        ResolveCheckboxControlClicked(target);
+        return std::string(IsSelected(*target) ? "1" : "0");
+    case ControlType::ToggleSwitch:
+        if (!desktopOwnsState) {
+            ToggleSelectedAttribute(target);
+        }
+        return SelecteActionArrayValue(target, gatewayValue);
+    default:
+        return std::nullopt;
+    }
+}
+
+void ToggleValueInActionMarshaler::ResolveCheckboxControlClicked(const ControlPtr& control)
+{
+    const auto type = control->GetControlType();
+    if ((type != ControlType::Checkbox && type != ControlType::Radiobutton) || !FlipSelected(*control)) {
+        return;
+    }
+    if (const auto action = TapActionOf(*control)) {
+        action->SetValue(std::make_shared<ActionAttributeValue>(ActionType::Tap, DynamicValue(std::int32_t(IsSelected(*control) ? 1 : 0))), true);
+    }
+}
+
+void ToggleValueInActionMarshaler::ToggleSelectedAttribute(const ControlPtr& control)
+{
+    if (control->GetControlType() == ControlType::ToggleSwitch) {
+        FlipSelected(*control);
+    }
+}
+
+std::string ToggleValueInActionMarshaler::SelecteActionArrayValue(const ControlPtr& toggleSwitch, const std::optional<std::string>& gatewayValue)
+{
+    const int index = IsSelected(*toggleSwitch) ? 1 : 0;
+    std::string array;
+    if (gatewayValue) {
+        array = *gatewayValue;
+    } else if (const auto action = TapActionOf(*toggleSwitch); action && action->GetValue()) {
+        array = action->GetValue()->Value.ToString();
+    }
+    const std::string element = GetStringArrayElement(array, index);
+    return element.empty() ? std::string(index == 1 ? "1" : "0") : element;
+}
+
+std::string ToggleValueInActionMarshaler::GetStringArrayElement(const std::string& array, int index)
+{
+    std::size_t open = std::string::npos;
+    std::size_t from = 0;
+    for (int quote = 0; quote < 2 * index + 1; ++quote) {
+        open = array.find('"', from);
+        if (open == std::string::npos) {
+            break;
+        }
+        from = open + 1;
+    }
+    if (open == std::string::npos || open + 1 >= array.size()) {
+        MerrowinLab::Utils::AppLogger::PrintError("Error " + array);
+        return std::string();
+    }
+    const std::size_t close = array.find('"', open + 1);
+    // A missing closing quote takes the rest of the text.
+    return array.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+}
+
+} // namespace PVA::GUI::Services
