@@ -1,5 +1,10 @@
 #include "app/installers/NetworkInstaller.h"
 
+#include "editor/controllers/AttributeController.h"
+#include "editor/controllers/LayoutController.h"
+#include "editor/controllers/WidgetController.h"
+#include "editor/conversion/LegacyLayoutDecoder.h"
+#include "editor/conversion/NetworkLayoutConverter.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
@@ -11,6 +16,7 @@
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
+#include "network/LayoutParser.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
 #include "network/NetworkControlParametersSystem.h"
@@ -21,9 +27,12 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayLifeTimeController.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamAssigner.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
+#include "presentation/LayoutRenderingService.h"
+#include "presentation/PVAView.h"
 
 namespace PVA::Installers {
 namespace {
@@ -102,14 +111,41 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Network::NetworkController>([folder](engine::Container& c) {
             auto& settings = c.Resolve<NetworkInstallerSettings>();
             auto& scheduler = c.Resolve<engine::Scheduler>();
-            return std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
+            auto controller = std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
                 c.Resolve<engine::PreferenceStore>(), settings,
                 Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
+            controller->SetLayoutReceiver(
+                [&c](const NetworkCore::LayoutInfo& info) { c.Resolve<Network::LayoutParser>().ParseAndRenderLayout(info); });
+            return controller;
         })
         .AsSingle()
         .NonLazy();
+    // A pushed layout: parser, decoder, then the renderer; made on the first layout, when the
+    // controllers above the network client are all bound.
+    container.Bind<Core::Controllers::NetworkLayoutConverter>()
+        .FromMethod<Core::Controllers::NetworkLayoutConverter>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::NetworkLayoutConverter>(Core::Controllers::NetworkLayoutConverter::Collaborators{
+                c.Resolve<Core::Controllers::LayoutController>(), c.Resolve<Core::Controllers::WidgetController>(),
+                c.Resolve<Core::Models::ControlModel::Factory>(), c.Resolve<Core::Models::Property::CustomFactory>(),
+                c.Resolve<Core::Models::Attribute::CustomFactory>(), c.Resolve<Network::INetworkAttributeParser>(),
+                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>()});
+        })
+        .AsSingle();
+    container.Bind<Network::ILegacyLayoutDecoder>()
+        .FromMethod<Network::ILegacyLayoutDecoder>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::LegacyLayoutDecoder>(c.Resolve<Core::Controllers::NetworkLayoutConverter>());
+        })
+        .AsSingle();
+    container.Bind<Network::LayoutParser>()
+        .FromMethod<Network::LayoutParser>([](engine::Container& c) {
+            return std::make_shared<Network::LayoutParser>(c.Resolve<Network::ILegacyLayoutDecoder>(), c.Resolve<Network::NetworkController>(),
+                [&c](const std::shared_ptr<Core::Models::ILayout>& layout) {
+                    c.Resolve<GUI::LayoutRenderingService>().Render(layout, &c.Resolve<GUI::PVAView>().Owner());
+                });
+        })
+        .AsSingle();
     container.Bind<Network::NetworkConnectionController>()
         .FromMethod<Network::NetworkConnectionController>([](engine::Container& c) {
             return std::make_shared<Network::NetworkConnectionController>(c.Resolve<Network::NetworkController>(),
