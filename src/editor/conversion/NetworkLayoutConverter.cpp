@@ -129,6 +129,8 @@ std::shared_ptr<Models::ControlModel> NetworkLayoutConverter::ParseNetworkModel_
     const auto& catalogue = c_.catalogue;
     const auto macrotype = catalogue.FindMacrotype(record.ControlType, info.UIVersionPVA());
     auto control = c_.controls.Create(record.ControlType, widget, parent, PVA::Control::Dynamic::ControlRole::None);
+    // The uid first: the attributes find their gateways by it.
+    control->SetUid(record.ControlUid);
     control->CreatedFromMacrotype = macrotype;
     control->SetCanBeParent(record.IsParent);
     catalogue.InitializeNetworkEntityPropsFromMacrotype(record, parentDescription ? &parentDescription->overrideProperties : nullptr,
