@@ -165,8 +165,9 @@ TEST_F(LegacyLayoutDecoderTest, EveryControlKindIsBuiltNodeByNode)
         EXPECT_EQ(control->GetControlType(), node.type);
         ASSERT_NE(control->ParentControl(), nullptr);
         EXPECT_EQ(control->ParentControl()->Uid(), node.parent);
+        EXPECT_EQ(control->Position().Value(), node.position);
         EXPECT_EQ(control->OuterSize().Value(), node.outer);
-        EXPECT_EQ(control->CreatedFromMacrotype == nullptr, false);
+        EXPECT_NE(control->CreatedFromMacrotype, nullptr);
         EXPECT_FALSE(control->Properties().empty()) << "properties from the catalogue";
     }
 

@@ -178,10 +178,13 @@ void NetworkLayoutConverter::Place(Models::ControlModel& control, Network::Netwo
             orientation.P()->SetValuesFromProp(props[1].get());
         }
     }
+    // The older placement only for a record without an entry: the desktop writes positions into
+    // the entries, and reading only the older position stacked every control at 0,0.
     const auto& slot = record.GetGridProps(States::ApplicationOrientation::None);
-    control.OuterSize().SetValue(slot->OuterSize);
-    control.ResizeInner(slot->InnerSize);
-    control.Position().SetValue(record.Position);
+    const bool older = slot->IsDefault();
+    control.OuterSize().SetValue(older ? record.OuterSize : slot->OuterSize);
+    control.ResizeInner(older ? record.InnerSize : slot->InnerSize);
+    control.Position().SetValue(older ? record.Position : slot->Position());
 }
 
 void NetworkLayoutConverter::CreateProperty(const Network::NetworkEntityModelProperty& record,

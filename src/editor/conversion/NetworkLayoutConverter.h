@@ -65,8 +65,8 @@ private:
                         const NetworkCore::WidgetInfo& info);
     void CreateAttributes(const Network::NetworkEntityModelProperty& record, const std::shared_ptr<Models::IProperty>& property,
                           const std::shared_ptr<Models::IEntityWithProperties>& owner, const NetworkCore::WidgetInfo& info);
-    // Places the control from the record: sizes from the current orientation's entry, position
-    // from the older value, both entries kept on the control.
+    // Places the control from the record's entry of the current orientation (the older
+    // placement when it has none); both entries are kept on the control.
     static void Place(Models::ControlModel& control, Network::NetworkEntityModel& record);
 
     Collaborators c_;
