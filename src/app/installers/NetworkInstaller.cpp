@@ -6,12 +6,14 @@
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "engine/container/Container.h"
+#include "engine/container/ResolveError.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "app/AppManager.h"
 #include "model/version/AppEntityModel.h"
 #include "app/view/PVAController.h"
 #include "model/contracts/ILayout.h"
+#include "foundation/logging/AppLogger.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
@@ -116,8 +118,18 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
-            controller->SetLayoutReceiver(
-                [&c](const NetworkCore::LayoutInfo& info) { c.Resolve<Network::LayoutParser>().ParseAndRenderLayout(info); });
+            controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
+                // The parser is built on the first layout; a composition that lacks a part of it
+                // drops the layout with the reason instead of ending the app.
+                Network::LayoutParser* parser = nullptr;
+                try {
+                    parser = &c.Resolve<Network::LayoutParser>();
+                } catch (const engine::ResolveError& error) {
+                    MerrowinLab::Utils::AppLogger::PrintError(std::string("A desktop layout was dropped: ") + error.what());
+                    return;
+                }
+                parser->ParseAndRenderLayout(info);
+            });
             return controller;
         })
         .AsSingle()
