@@ -6,6 +6,7 @@
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
+#include "model/controls/ControlFilter.h"
 #include "model/layouts/LayoutFactory.h"
 #include "network/LayoutDecodeException.h"
 #include "network/LayoutParser.h"
@@ -175,6 +176,18 @@ TEST_F(LegacyLayoutDecoderTest, EveryControlKindIsBuiltNodeByNode)
     EXPECT_EQ(TextOf(*Find(widget, "d0000001")), "Play");
     EXPECT_EQ(TextOf(*Find(widget, "d0000002")), "Hello");
     EXPECT_EQ(TextOf(*Find(widget, "d0000005")), "Label");
+
+    // Filters: mode None gives a new filter left unset; a set one links the targets that exist.
+    EXPECT_NE(Find(widget, "d0000002")->Filter(), Find(widget, "d0000001")->Filter());
+    const auto unset = Find(widget, "d0000002")->Filter();
+    ASSERT_NE(unset, nullptr);
+    EXPECT_EQ(unset->Mode, PVA::Network::ControlFilterMode::None);
+    const auto set = Find(widget, "d0000006")->Filter();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->Mode, PVA::Network::ControlFilterMode::FilterControl);
+    EXPECT_EQ(set->FilterType, ControlFilterType::ContentType);
+    EXPECT_EQ(set->TargetPanel(), Find(widget, "d0000003"));
+    EXPECT_EQ(set->TargetControl(), nullptr);
 
     // The compound's children take their slots of the catalogue by position among their type:
     // the label its override, the first panel (not the second) the black background.
