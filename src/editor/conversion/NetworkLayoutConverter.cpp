@@ -142,9 +142,6 @@ std::shared_ptr<Models::ControlModel> NetworkLayoutConverter::ParseNetworkModel_
     }
     Place(*control, record);
     control->CellSize().SetValue(record.CellSize);
-    if (auto* grid = GridController::Instance()) {
-        grid->SetGridModelCells(control, true);
-    }
     if (record.Children) {
         std::map<ControlType, std::size_t> seen;
         for (auto& child : *record.Children) {
