@@ -168,6 +168,8 @@ TEST(LayoutFacadeTest, GetFacadeByModelSearchesLevelByLevelAndFallsBackToTheCont
     for (const auto& control : {loose, shared, nested}) {
         control->Dispose();
     }
+    w1->Dispose();
+    w2->Dispose();
 }
 
 TEST(LayoutFacadeTest, ReDrawReachesEveryWidgetFacade)

@@ -1,18 +1,26 @@
 #include "app/installers/NetworkInstaller.h"
 
+#include "editor/controllers/AttributeController.h"
+#include "editor/controllers/LayoutController.h"
+#include "editor/controllers/WidgetController.h"
+#include "editor/conversion/LegacyLayoutDecoder.h"
+#include "editor/conversion/NetworkLayoutConverter.h"
 #include "engine/container/Container.h"
+#include "engine/container/ResolveError.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "app/AppManager.h"
 #include "model/version/AppEntityModel.h"
 #include "app/view/PVAController.h"
 #include "model/contracts/ILayout.h"
+#include "foundation/logging/AppLogger.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
+#include "network/LayoutParser.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
 #include "network/NetworkControlActionInfoConstructor.h"
@@ -24,11 +32,14 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayLifeTimeController.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamAssigner.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
+#include "presentation/LayoutRenderingService.h"
+#include "presentation/PVAView.h"
 #include "runtime/services/ToggleValueInActionMarshaler.h"
 
 namespace PVA::Installers {
@@ -154,10 +165,46 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());
+            controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
+                // The parser is built on the first layout; a composition that lacks a part of it
+                // drops the layout with the reason instead of ending the app.
+                Network::LayoutParser* parser = nullptr;
+                try {
+                    parser = &c.Resolve<Network::LayoutParser>();
+                } catch (const engine::ResolveError& error) {
+                    MerrowinLab::Utils::AppLogger::PrintError(std::string("A desktop layout was dropped: ") + error.what());
+                    return;
+                }
+                parser->ParseAndRenderLayout(info);
+            });
             return controller;
         })
         .AsSingle()
         .NonLazy();
+    // A pushed layout: parser, decoder, then the renderer; made on the first layout, when the
+    // controllers above the network client are all bound.
+    container.Bind<Core::Controllers::NetworkLayoutConverter>()
+        .FromMethod<Core::Controllers::NetworkLayoutConverter>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::NetworkLayoutConverter>(Core::Controllers::NetworkLayoutConverter::Collaborators{
+                c.Resolve<Core::Controllers::LayoutController>(), c.Resolve<Core::Controllers::WidgetController>(),
+                c.Resolve<Core::Models::ControlModel::Factory>(), c.Resolve<Core::Models::Property::CustomFactory>(),
+                c.Resolve<Core::Models::Attribute::CustomFactory>(), c.Resolve<Network::INetworkAttributeParser>(),
+                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>()});
+        })
+        .AsSingle();
+    container.Bind<Network::ILegacyLayoutDecoder>()
+        .FromMethod<Network::ILegacyLayoutDecoder>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::LegacyLayoutDecoder>(c.Resolve<Core::Controllers::NetworkLayoutConverter>());
+        })
+        .AsSingle();
+    container.Bind<Network::LayoutParser>()
+        .FromMethod<Network::LayoutParser>([](engine::Container& c) {
+            return std::make_shared<Network::LayoutParser>(c.Resolve<Network::ILegacyLayoutDecoder>(), c.Resolve<Network::NetworkController>(),
+                [&c](const std::shared_ptr<Core::Models::ILayout>& layout) {
+                    c.Resolve<GUI::LayoutRenderingService>().Render(layout, &c.Resolve<GUI::PVAView>().Owner());
+                });
+        })
+        .AsSingle();
     container.Bind<Network::NetworkConnectionController>()
         .FromMethod<Network::NetworkConnectionController>([](engine::Container& c) {
             return std::make_shared<Network::NetworkConnectionController>(c.Resolve<Network::NetworkController>(),

@@ -1,0 +1,248 @@
+#include "support/PresentationStack.h"
+
+#include "editor/controllers/AttributeController.h"
+#include "editor/conversion/LegacyLayoutDecoder.h"
+#include "editor/conversion/NetworkLayoutConverter.h"
+#include "link/info/LayoutInfo.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlFilter.h"
+#include "model/layouts/LayoutFactory.h"
+#include "network/LayoutDecodeException.h"
+#include "network/LayoutParser.h"
+#include "network/NetworkController.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeDataFinder.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/GatewayParamAssigner.h"
+#include "plugins/UiVersionService.h"
+
+#include <google/protobuf/util/json_util.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::Core::Controllers::LegacyLayoutDecoder;
+using PVA::Core::Controllers::NetworkLayoutConverter;
+
+std::string ReadSource(const std::string& path)
+{
+    std::ifstream file(std::filesystem::path(PVA_SOURCE_DIR) / path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A layout message as the stand-in desktop keeps it (protobuf JSON of the code 6 message).
+NetworkCore::LayoutInfo ReadLayout(const std::string& path)
+{
+    Pavox::Network::Proto::TcpMessage message;
+    const auto status = google::protobuf::util::JsonStringToMessage(ReadSource(path), &message);
+    EXPECT_TRUE(status.ok()) << path;
+    auto info = NetworkCore::LayoutInfo::Deserialize(&message.layout());
+    EXPECT_TRUE(info.has_value()) << path;
+    return info ? *info : NetworkCore::LayoutInfo(0, {}, {}, {}, {}, {}, Pavox::Network::Proto::TcpMessage::LayoutApplication);
+}
+
+std::string TextOf(const ControlModel& control)
+{
+    const auto property = control.GetProperty(PropertyType::Text);
+    const auto attribute = property ? property->GetAttribute(AttributeType::Text) : nullptr;
+    return attribute ? attribute->GetValue<std::string>() : "<none>";
+}
+
+// The decoder on the shipped catalogue and the editor's controllers, rendering into the stack.
+class LegacyLayoutDecoderTest : public ::testing::Test {
+protected:
+    LegacyLayoutDecoderTest()
+    {
+        Reset();
+        PVA::Network::UiVersionService::SetAppVersion(PVA_APP_VERSION);
+        catalogue.Parser().ParseAndStore(ReadSource("assets/macrotypes.json"));
+    }
+    ~LegacyLayoutDecoderTest() override { Reset(); }
+    static void Reset()
+    {
+        PVA::Network::ControlMacrotypeDataDistributor::ResetMacrotypes();
+        PVA::Network::ControlMacrotypeDataFinder::ClearCaches();
+    }
+
+    std::shared_ptr<ControlModel> Find(const IWidget& widget, const std::string& uid) const
+    {
+        for (const auto& control : widget.GetAllControls()) {
+            if (control->Uid() == uid) {
+                return control;
+            }
+        }
+        ADD_FAILURE() << "no control " << uid;
+        return nullptr;
+    }
+
+    PresentationSupport::PresentationStack stack;
+    PVA::Network::ControlMacrotypeDataDistributor distributor;
+    PVA::Network::ControlMacrotypeManager catalogue{distributor, "/macrotypes.json"};
+    PVA::Network::GatewayParamAssigner gateways{catalogue};
+    PVA::Core::Controllers::AttributeController attributeParser;
+    LayoutFactory layoutFactory{stack.containerForModels};
+    PVA::Core::Controllers::LayoutController layouts{&layoutFactory, stack.layoutFacades, stack.widgetController, stack.controlFacades};
+    NetworkLayoutConverter converter{{layouts, stack.widgetController, stack.controlModels, stack.propertyModels, stack.attributeModels,
+                                      attributeParser, catalogue, gateways}};
+    LegacyLayoutDecoder decoder{converter};
+};
+
+TEST_F(LegacyLayoutDecoderTest, StubSampleLayoutBecomesModelsWithItsGateways)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+
+    EXPECT_EQ(layout->Uid(), "stub-layout");
+    ASSERT_EQ(layout->Children().size(), 1u);
+    const auto& widget = *layout->Children()[0];
+    EXPECT_EQ(widget.Uid(), "5a11e001");
+    EXPECT_EQ(widget.Name(), "Sample");
+    EXPECT_TRUE(widget.IsEditable());
+    EXPECT_EQ(widget.WidgetMetadataUid(), "a5a11e01");
+    EXPECT_EQ(widget.PinnedLayoutUid()->Value(), "stub-layout");
+    EXPECT_FALSE(widget.Properties().empty());
+
+    ASSERT_EQ(widget.Children().size(), 1u);
+    const auto& panel = *widget.Children()[0];
+    EXPECT_EQ(panel.GetControlType(), ControlType::MainPanel);
+    EXPECT_EQ(panel.Uid(), "c0000000");
+    ASSERT_EQ(panel.Children().size(), 2u);
+    const auto& button = *panel.Children()[0];
+    const auto& label = *panel.Children()[1];
+    EXPECT_EQ(button.GetControlType(), ControlType::Button);
+    EXPECT_EQ(button.Uid(), "c0000001");
+    ASSERT_NE(button.CreatedFromMacrotype, nullptr);
+    EXPECT_EQ(label.GetControlType(), ControlType::Label);
+    EXPECT_EQ(label.Uid(), "c0000002");
+
+    // The label's text is fed by the plugin gateway the record names.
+    const auto text = label.GetProperty(PropertyType::Text)->GetAttribute(AttributeType::Text);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GatewayUid(), "9a7e0002");
+    const auto tap = button.GetProperty(PropertyType::Action);
+    ASSERT_NE(tap, nullptr);
+    ASSERT_FALSE(tap->GetAttributes().empty());
+    EXPECT_EQ(tap->GetAttributes()[0]->GatewayUid(), "9a7e0001");
+}
+
+TEST_F(LegacyLayoutDecoderTest, EveryControlKindIsBuiltNodeByNode)
+{
+    const auto info = ReadLayout("tests/fixtures/layout-json/decoder-kinds.json");
+    const auto layout = decoder.Decode(&info);
+
+    // The metadata entry that is not JSON gives no widget.
+    ASSERT_EQ(layout->Children().size(), 1u);
+    const auto& widget = *layout->Children()[0];
+    EXPECT_EQ(widget.Uid(), "d00000aa");
+    EXPECT_FLOAT_EQ(widget.SortingOrder(), 2.0f);
+
+    struct Node {
+        std::string uid;
+        ControlType type;
+        std::string parent;
+        engine::Vector2 position;
+        GSize outer;
+    };
+    const std::vector<Node> nodes{
+        {"d0000001", ControlType::Button, "d0000000", {0, 0}, {2, 2}},   {"d0000002", ControlType::Label, "d0000000", {2, 0}, {3, 1}},
+        {"d0000003", ControlType::Panel, "d0000000", {5, 0}, {4, 4}},    {"d0000004", ControlType::Button, "d0000003", {0, 0}, {2, 1}},
+        {"d0000005", ControlType::Label, "d0000003", {0, 1}, {2, 1}},    {"d0000006", ControlType::Slider, "d0000000", {9, 0}, {6, 1}},
+        {"d0000007", ControlType::Checkbox, "d0000000", {9, 2}, {3, 1}}, {"d0000008", ControlType::Label, "d0000007", {1, 0}, {2, 1}},
+        {"d0000009", ControlType::Panel, "d0000007", {0, 0}, {1, 1}},    {"d000000a", ControlType::Panel, "d0000007", {0, 0}, {1, 1}},
+    };
+    EXPECT_EQ(widget.GetAllControls().size(), nodes.size() + 1);
+    for (const auto& node : nodes) {
+        SCOPED_TRACE(node.uid);
+        const auto control = Find(widget, node.uid);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetControlType(), node.type);
+        ASSERT_NE(control->ParentControl(), nullptr);
+        EXPECT_EQ(control->ParentControl()->Uid(), node.parent);
+        EXPECT_EQ(control->Position().Value(), node.position);
+        EXPECT_EQ(control->OuterSize().Value(), node.outer);
+        EXPECT_NE(control->CreatedFromMacrotype, nullptr);
+        EXPECT_FALSE(control->Properties().empty()) << "properties from the catalogue";
+    }
+
+    // Attribute values: the record's own text stays, a missing one takes the catalogue default.
+    EXPECT_EQ(TextOf(*Find(widget, "d0000001")), "Play");
+    EXPECT_EQ(TextOf(*Find(widget, "d0000002")), "Hello");
+    EXPECT_EQ(TextOf(*Find(widget, "d0000005")), "Label");
+
+    // Filters: mode None gives a new filter left unset; a set one links the targets that exist.
+    EXPECT_NE(Find(widget, "d0000002")->Filter(), Find(widget, "d0000001")->Filter());
+    const auto unset = Find(widget, "d0000002")->Filter();
+    ASSERT_NE(unset, nullptr);
+    EXPECT_EQ(unset->Mode, PVA::Network::ControlFilterMode::None);
+    const auto set = Find(widget, "d0000006")->Filter();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->Mode, PVA::Network::ControlFilterMode::FilterControl);
+    EXPECT_EQ(set->FilterType, ControlFilterType::ContentType);
+    EXPECT_EQ(set->TargetPanel(), Find(widget, "d0000003"));
+    EXPECT_EQ(set->TargetControl(), nullptr);
+
+    // The compound's children take their slots of the catalogue by position among their type:
+    // the label its override, the first panel (not the second) the black background.
+    const auto checkbox = Find(widget, "d0000007");
+    EXPECT_TRUE(checkbox->IsCompound);
+    EXPECT_TRUE(checkbox->IgnoreChildProperties);
+    EXPECT_EQ(TextOf(*Find(widget, "d0000008")), "Checkbox");
+    const auto background = [&](const std::string& uid) {
+        const auto property = Find(widget, uid)->GetProperty(PropertyType::Background);
+        const auto color = property ? property->GetAttribute(AttributeType::Color) : nullptr;
+        return color ? color->GetValue()->Value.ToString() : std::string("<none>");
+    };
+    EXPECT_EQ(background("d0000009"), "RGBA(0.000, 0.000, 0.000, 1.000)");
+    EXPECT_EQ(background("d000000a"), background("d0000003")) << "the catalogue default";
+    EXPECT_NE(background("d000000a"), background("d0000009"));
+}
+
+TEST_F(LegacyLayoutDecoderTest, RecordsWithoutUsableWidgetsAreRefusedWithTheReason)
+{
+    EXPECT_THROW(
+        {
+            try {
+                decoder.Decode(nullptr);
+            } catch (const PVA::Network::LayoutDecodeException& error) {
+                EXPECT_STREQ(error.what(), "LayoutInfo data is null!");
+                throw;
+            }
+        },
+        PVA::Network::LayoutDecodeException);
+
+    const NetworkCore::LayoutInfo empty(0, {}, {}, std::string("L9"), std::string("Empty"), {}, Pavox::Network::Proto::TcpMessage::LayoutApplication);
+    try {
+        decoder.Decode(&empty);
+        ADD_FAILURE() << "an empty layout decoded";
+    } catch (const PVA::Network::LayoutDecodeException& error) {
+        EXPECT_STREQ(error.what(), "Layout(\"L9\") contains 0 widgets!");
+    }
+}
+
+// The parser with the real decoder: a pushed layout is drawn; a broken one keeps it.
+TEST_F(LegacyLayoutDecoderTest, ParserRendersDecodedLayoutAndKeepsItWhenTheNextFails)
+{
+    PVA::Network::NetworkController controller;
+    PVA::Network::LayoutParser parser(decoder, controller, [this](const std::shared_ptr<ILayout>& layout) {
+        stack.renderer.Render(layout, stack.layer);
+    });
+    parser.ParseAndRenderLayout(ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json"));
+    stack.scene.Step(3);
+    const auto shown = stack.renderer.ActiveLayout();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Uid(), "stub-layout");
+    EXPECT_NE(stack.ViewOf("Button_c0000001"), nullptr);
+
+    parser.ParseAndRenderLayout(NetworkCore::LayoutInfo(0, {}, {}, std::string("L9"), std::string("Empty"), {}, Pavox::Network::Proto::TcpMessage::LayoutApplication));
+    EXPECT_EQ(stack.renderer.ActiveLayout(), shown);
+}
+
+} // namespace
