@@ -43,8 +43,12 @@ void LayoutParser::ParseAndRenderLayout(const NetworkCore::LayoutInfo& info)
 void LayoutParser::Finish(const NetworkCore::LayoutInfo& info, const std::shared_ptr<Core::Models::ILayout>& layout, bool drawn)
 {
     if (controller_.GetNetworkMode() != NetworkMode::Offline) {
-        if (auto* protocol = controller_.Protocol()) {
-            const NetworkCore::InfoText layoutUid = layout ? NetworkCore::InfoText(layout->Uid()) : std::nullopt;
+        // A layout that did not decode is answered under the record's own uid: the desktop
+        // needs one to match the answer, and the wire refuses an answer without it.
+        const NetworkCore::InfoText layoutUid = layout ? NetworkCore::InfoText(layout->Uid()) : info.UId();
+        if (!layoutUid) {
+            AppLogger::PrintError("A layout without a uid gets no LayoutDrawEnd.");
+        } else if (auto* protocol = controller_.Protocol()) {
             protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, info.LayoutType(), layoutUid,
                                                        std::string(), drawn, std::nullopt));
         }

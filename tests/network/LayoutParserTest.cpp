@@ -102,7 +102,8 @@ TEST_F(LayoutParserTest, FailureKeepsThePreviousLayoutAndReportsIt)
         bool decodeFails;
         std::optional<std::string> expectedUid;
     };
-    for (const Case& c : {Case{"decode", true, std::nullopt}, Case{"render", false, "L2"}}) {
+    // Both are answered under the record's uid, so the desktop can match the answer.
+    for (const Case& c : {Case{"decode", true, "L2"}, Case{"render", false, "L2"}}) {
         SCOPED_TRACE(c.name);
         protocol.events.clear();
         decoder.failure = c.decodeFails ? std::optional<std::string>("Layout children count is 0!") : std::nullopt;

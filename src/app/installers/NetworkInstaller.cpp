@@ -175,7 +175,10 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                     MerrowinLab::Utils::AppLogger::PrintError(std::string("A desktop layout was dropped: ") + error.what());
                     return;
                 }
-                parser->ParseAndRenderLayout(info);
+                // Layouts are built from the catalogue, which is read anew on every connection:
+                // one that arrives first waits for it.
+                Network::NetworkDependencyManager::ScheduleDependency(Network::NetworkDependencyType::MacrotypeData,
+                    [parser, info] { parser->ParseAndRenderLayout(info); });
             });
             return controller;
         })
