@@ -6,14 +6,12 @@
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "engine/container/Container.h"
-#include "engine/container/ResolveError.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "app/AppManager.h"
 #include "model/version/AppEntityModel.h"
 #include "app/view/PVAController.h"
 #include "model/contracts/ILayout.h"
-#include "foundation/logging/AppLogger.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "foundation/preload/IPreloader.h"
@@ -166,15 +164,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());
             controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
-                // The parser is built on the first layout; a composition that lacks a part of it
-                // drops the layout with the reason instead of ending the app.
-                Network::LayoutParser* parser = nullptr;
-                try {
-                    parser = &c.Resolve<Network::LayoutParser>();
-                } catch (const engine::ResolveError& error) {
-                    MerrowinLab::Utils::AppLogger::PrintError(std::string("A desktop layout was dropped: ") + error.what());
-                    return;
-                }
+                // Built on the first layout; a failure to build it is logged by the message loop.
+                auto* parser = &c.Resolve<Network::LayoutParser>();
                 // Layouts are built from the catalogue, which is read anew on every connection:
                 // one that arrives first waits for it.
                 Network::NetworkDependencyManager::ScheduleDependency(Network::NetworkDependencyType::MacrotypeData,

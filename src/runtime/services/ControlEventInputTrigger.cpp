@@ -36,13 +36,13 @@ void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlM
         on(Pointer::Up, &ControlEventInputTrigger::OnPointerUp);
         on(Pointer::Click, &ControlEventInputTrigger::OnPointerClick);
     }
-    subscriptions_.Add(scheduler_.OnUpdate([this] { Tick(); }));
     hold_.emplace(model_, scheduler_, settings_.IsViewMode);
 }
 
 void ControlEventInputTrigger::Dispose()
 {
     subscriptions_.Dispose();
+    frameStep_.Dispose();
     if (hold_) {
         hold_->EndHold();
     }
@@ -84,6 +84,7 @@ void ControlEventInputTrigger::OnPointerDown()
     longTapFired_ = false;
     dragged_ = false;
     mode_ = PointerMode::Down;
+    frameStep_ = scheduler_.OnUpdate([this] { Tick(); });
 }
 
 void ControlEventInputTrigger::OnPointerUp()
@@ -94,6 +95,7 @@ void ControlEventInputTrigger::OnPointerUp()
     }
     secondsFromDownEvent_ = 0;
     mode_ = PointerMode::Up;
+    frameStep_.Dispose();
 }
 
 void ControlEventInputTrigger::OnPointerClick()
@@ -109,6 +111,7 @@ void ControlEventInputTrigger::OnPointerClick()
         OnSingleClickAction();
     }
     mode_ = PointerMode::None;
+    frameStep_.Dispose();
 }
 
 void ControlEventInputTrigger::OnPointerBeginDrag()
@@ -116,6 +119,7 @@ void ControlEventInputTrigger::OnPointerBeginDrag()
     if (IsControlInteractable() && model_->CanMove()) {
         dragged_ = true;
         mode_ = PointerMode::Drag;
+        frameStep_.Dispose();
     }
 }
 
@@ -124,6 +128,7 @@ void ControlEventInputTrigger::OnPointerDrag()
     if (IsControlInteractable()) {
         dragged_ = true;
         mode_ = PointerMode::Drag;
+        frameStep_.Dispose();
     }
 }
 

@@ -71,6 +71,9 @@ private:
     // Set by a drag: a click that a platform still sends after a drag is no tap.
     bool dragged_ = false;
     engine::CompositeDisposable subscriptions_;
+    // The frame step runs only while a finger is down on the control (Down or Pressed): an idle
+    // control costs nothing per frame.
+    engine::Subscription frameStep_;
 };
 
 } // namespace PVA::GUI::Services
