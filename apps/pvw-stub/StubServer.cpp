@@ -124,12 +124,15 @@ void StubServer::AcceptLinks(asio::ip::tcp::acceptor& acceptor, asio::steady_tim
             return;
         }
         if (error) {
+            // The line is written whole before the count moves: a watcher of the count then sees it.
+            std::ostringstream line;
+            line << "pvw-stub: accepting a " << (relay ? "relay" : "direct") << " link failed: " << error.message() << "; retrying in "
+                 << backOff.count() << " ms\n";
+            std::cerr << line.str() << std::flush;
             {
                 std::lock_guard lock(mutex_);
                 ++failedAccepts_;
             }
-            std::cerr << "pvw-stub: accepting a " << (relay ? "relay" : "direct") << " link failed: " << error.message() << "; retrying in "
-                      << backOff.count() << " ms" << std::endl;
             retry.expires_after(backOff);
             retry.async_wait([this, &acceptor, &retry, relay, backOff](const asio::error_code& waited) {
                 if (!waited) {

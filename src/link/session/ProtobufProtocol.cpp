@@ -180,11 +180,14 @@ void ProtobufProtocol::ReconnectDuringAuthorization()
 void ProtobufProtocol::Tick()
 {
     const auto now = clock_.Now();
-    if (handshakeStampPending_.exchange(false)) {
-        authorizationRequestTimeStamp_ = now;
-    }
     if (GetTransportStatus() != ETransportStatus::ETransportStatus_Authorizing || !waitingForAuthorizationResponse_) {
         return;
+    }
+    // The I/O thread raises the pending stamp before it starts waiting, so once the wait is seen
+    // here the stamp of a handshake just sent is too; read the other way round, a handshake sent
+    // between the two reads would be timed from the previous one and sent again at once.
+    if (handshakeStampPending_.exchange(false)) {
+        authorizationRequestTimeStamp_ = now;
     }
     if (authorizationTime_ > kAuthorizationTimeLimit) {
         Logger::Log("ProtobufProtocol::Update: Authorization Timeout!");
