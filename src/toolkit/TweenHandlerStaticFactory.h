@@ -44,9 +44,10 @@ public:
     static std::shared_ptr<ITweenRemoteControl> TweenScroll(engine::ScrollRect& target, ScrollOrientation orientation,
                                                             float to, float duration, TweenerPlayStyle style);
 
-private:
+    // The registered manager, for the few slides that use the engine's own eased tweens.
     static engine::TweenManager& Manager();
 
+private:
     static inline engine::TweenManager* manager_ = nullptr;
 };
 
