@@ -18,7 +18,7 @@ namespace ThemeTests {
 // clock; frames are 10 ms.
 class KitScene : public ShippedTheme {
 protected:
-    KitScene()
+    explicit KitScene(engine::Vector2 screen = {1080, 1920}) : harness_(screen)
     {
         SetMetrics(2.625f);
         PVA::GUI::TweenHandlerStaticFactory::SetTweenManager(&tweens_);
