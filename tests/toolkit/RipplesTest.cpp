@@ -1,5 +1,10 @@
 #include "KitScene.h"
+#include "engine/scene/Mask.h"
 #include "engine/scene/RectMask2D.h"
+#include "toolkit/gui/UiButton.h"
+#include "toolkit/gui/ripple/UiRipplePressedVfx_FullMask.h"
+#include "toolkit/gui/ripple/UiRipplePressedVfx_NoMask.h"
+#include "toolkit/gui/ripple/UiRippleVfxActionIcons.h"
 #include "toolkit/gui/ripple/UIBorder.h"
 #include "toolkit/gui/ripple/UiRipplePressedVfx.h"
 #include "toolkit/gui/ripple/UiRippleVfx.h"
@@ -114,6 +119,72 @@ TEST_F(Ripples, TheCentredRippleSizesToTheControlPulsesFromItsMiddleAndClearsIts
     ripple.Animate();
     ripple.SetColor({0, 0, 1, 1});
     EXPECT_FALSE(ripple.HeldTexture());
+}
+
+TEST_F(Ripples, TwoQuickPressesOnAnUnclippedRippleHoldOneTextureAndNoneAfterTheFadeOut)
+{
+    auto& ripple = Control<PVA::GUI::UiRipplePressedVfx_NoMask>({400, 100});
+    harness_.PointerDown({540, 960});
+    const auto first = ripple.HeldTexture();
+    harness_.PointerUp({540, 960});
+    Run(0.1);
+    harness_.PointerDown({540, 960});
+    EXPECT_TRUE(Pooled(first, 200) || ripple.HeldTexture() == first);
+    EXPECT_EQ(ripple.Owner().GetComponent<engine::RectMask2D>(), nullptr);
+    harness_.PointerUp({540, 960});
+    Run(0.31);
+    EXPECT_FALSE(ripple.HeldTexture());
+}
+
+TEST_F(Ripples, TheFullMaskRippleClipsByTheControlsGraphicUntilItClears)
+{
+    auto& ripple = Control<PVA::GUI::UiRipplePressedVfx_FullMask>({400, 100});
+    harness_.PointerDown({540, 960});
+    const auto* mask = ripple.Owner().GetComponent<engine::Mask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->ShowMaskGraphic());
+    harness_.PointerUp({540, 960});
+    Run(0.31);
+    EXPECT_FALSE(ripple.HeldTexture());
+    EXPECT_EQ(ripple.Owner().GetComponent<engine::Mask>(), nullptr);
+}
+
+TEST_F(Ripples, TheIconRippleSizesToTheIconAndLetsGoAfterTheRelease)
+{
+    auto& ripple = Control<PVA::GUI::UiRippleVfxActionIcons>({48, 48});
+    harness_.PointerDown({540, 960});
+    ASSERT_TRUE(ripple.HeldTexture());
+    EXPECT_EQ(ripple.HeldTexture()->width, 48);
+    EXPECT_EQ(ripple.RippleImage()->Transform().SizeDelta(), (engine::Vector2{48, 48}));
+    EXPECT_FLOAT_EQ(ripple.RippleImage()->Transform().LocalPosition().x, 0);
+    harness_.PointerUp({540, 960});
+    Run(0.31);
+    EXPECT_FALSE(ripple.HeldTexture());
+}
+
+TEST_F(Ripples, AButtonForwardsItsPressesToItsRippleUnlessDisabled)
+{
+    auto& object = Object("Button", nullptr, {400, 100});
+    object.SetActive(false);
+    auto& background = object.AddComponent<engine::Image>();
+    auto& ripple = Object("Ripple", &object, {400, 100}).AddComponent<PVA::GUI::UiRipplePressedVfx>();
+    auto& button = object.AddComponent<PVA::GUI::UiButton>();
+    button._mainGraphic = background;
+    button._rippleVfx = ripple;
+    object.SetActive(true);
+    harness_.PointerDown({540, 960});
+    EXPECT_TRUE(ripple.HeldTexture());
+    harness_.PointerUp({540, 960});
+    Run(0.31);
+    EXPECT_FALSE(ripple.HeldTexture());
+
+    button.SetState(PVA::GUI::InteractableComponentStateType::Disabled);
+    EXPECT_FALSE(ripple.IsEnabled());
+    harness_.PointerDown({540, 960});
+    EXPECT_FALSE(ripple.HeldTexture());
+    harness_.PointerUp({540, 960});
+    button.SetState(PVA::GUI::InteractableComponentStateType::Enabled);
+    EXPECT_TRUE(ripple.IsEnabled());
 }
 
 class Border : public ThemeTests::KitScene {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/Mask.h"
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include "foundation/android/AndroidMetrics.h"
 #include "foundation/assets/TextureStaticFactory.h"
 #include "foundation/text/InputUtils.h"
+#include "toolkit/TweenHandlerStaticFactory.h"
 
 #include <algorithm>
 
@@ -128,9 +130,17 @@ void UiRipple::PlaceAtCentre()
     }
 }
 
-void UiRipple::ClipToControl()
+void UiRipple::ClipToControl(bool stencil)
 {
-    auto clip = [this] { _mask = &Owner().GetOrAddComponent<engine::RectMask2D>(); };
+    auto clip = [this, stencil] {
+        if (stencil) {
+            auto& mask = Owner().GetOrAddComponent<engine::Mask>();
+            mask.SetShowMaskGraphic(true);
+            _mask = &mask;
+        } else {
+            _mask = &Owner().GetOrAddComponent<engine::RectMask2D>();
+        }
+    };
     clip();
     _maskAgain = GetScene().GetScheduler().NextFrame([clip, life = Token()] {
         if (life->alive) {
@@ -146,6 +156,23 @@ void UiRipple::RemoveClipper()
         GetScene().Destroy(*mask);
     }
     _mask.Reset();
+}
+
+void UiRipple::FadeOut(std::function<void()> then)
+{
+    engine::Image* image = RippleImage();
+    if (!image) {
+        return;
+    }
+    if (_fadeTweener) {
+        _fadeTweener->Kill(false);
+    }
+    _fadeTweener = TweenHandlerStaticFactory::TweenAlpha(*image, 0, _effectDuration, TweenerPlayStyle::Once);
+    _fadeTweener->OnComplete([life = Token(), then = std::move(then)] {
+        if (life->alive) {
+            then();
+        }
+    });
 }
 
 float UiRipple::DensityScale() const

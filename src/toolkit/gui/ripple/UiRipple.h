@@ -8,6 +8,7 @@
 #include "engine/scene/Vector2.h"
 #include "toolkit/ITweenRemoteControl.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -57,11 +58,13 @@ protected:
     // Puts the ripple under the first touch; false when the touch is off the control's plane.
     bool PlaceAtTouch();
     void PlaceAtCentre();
-    // Adds the rectangle clipper to the control now and again on the next frame, so that one
-    // destroyed meanwhile is replaced.
-    void ClipToControl();
+    // Adds the rectangle clipper (or the stencil mask showing the control's own graphic) to the
+    // control now and again on the next frame, so that one destroyed meanwhile is replaced.
+    void ClipToControl(bool stencil = false);
     void RemoveClipper();
     float DensityScale() const;
+    // Stops the fade, fades the ripple out over the effect's duration, then runs `then`.
+    void FadeOut(std::function<void()> then);
 
     std::shared_ptr<ITweenRemoteControl> _fadeTweener;
     std::shared_ptr<ITweenRemoteControl> _scaleTweener;

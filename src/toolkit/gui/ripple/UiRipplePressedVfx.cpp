@@ -13,10 +13,10 @@ void UiRipplePressedVfx::OnPointerDown(engine::PointerEventData&)
     if (!_enabled) {
         return;
     }
-    Clear();
+    BeginPress();
     engine::Image& image = EnsureRipple(0.8f);
     GenerateTexture();
-    ClipToControl();
+    ApplyMask();
     if (!PlaceAtTouch()) {
         return;
     }
@@ -30,19 +30,9 @@ void UiRipplePressedVfx::OnPointerDown(engine::PointerEventData&)
 
 void UiRipplePressedVfx::OnPointerUp(engine::PointerEventData&)
 {
-    engine::Image* image = RippleImage();
-    if (!_enabled || !image) {
-        return;
+    if (_enabled) {
+        FadeOut([this] { Clear(); });
     }
-    if (_fadeTweener) {
-        _fadeTweener->Kill(false);
-    }
-    _fadeTweener = TweenHandlerStaticFactory::TweenAlpha(*image, 0, _effectDuration, TweenerPlayStyle::Once);
-    _fadeTweener->OnComplete([this, life = Token()] {
-        if (life->alive) {
-            Clear();
-        }
-    });
 }
 
 void UiRipplePressedVfx::Clear()

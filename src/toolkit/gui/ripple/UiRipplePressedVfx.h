@@ -6,7 +6,7 @@
 namespace PVA::GUI {
 
 // The press ripple of buttons: grows from the touch point, clipped to the control, while the
-// finger is down, and fades out when it lifts.
+// finger is down, and fades out when it lifts. Buttons forward their presses to it.
 class UiRipplePressedVfx : public UiRipple, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     UiRipplePressedVfx() : UiRipple(false, 7, 1) {}
@@ -19,7 +19,11 @@ public:
     void OnDestroy() override;
     // Clears, then destroys the ripple object.
     void Kill();
-    void Clear();
+    virtual void Clear();
+
+protected:
+    virtual void BeginPress() { Clear(); }
+    virtual void ApplyMask() { ClipToControl(); }
 };
 
 } // namespace PVA::GUI
