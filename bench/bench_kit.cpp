@@ -2,6 +2,8 @@
 // press ripples and bordered panels) drawn in software at 1080 x 1920: a frame with one ripple
 // growing, and an idle frame. The empty screen's frame, in the same run, is the baseline of both.
 
+#include "support/KitBorder.h"
+
 #include "engine/container/Container.h"
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
@@ -15,7 +17,6 @@
 #include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
-#include "toolkit/gui/ripple/UIBorder.h"
 #include "toolkit/gui/ripple/UiRipplePressedVfx.h"
 #include "toolkit/gui/ripple/UiRippleVfxSwitchThumb.h"
 #include "toolkit/gui/selection/UiCheckbox.h"
@@ -51,7 +52,7 @@ struct KitScreen {
                 Radio({-250, y});
                 Switch({-80, y});
                 Button({170, y});
-                Bordered({420, y});
+                KitSupport::FramedPanel(harness.GetScene(), harness.RootCanvas(), {420, y}, {150, 110}).SetSize(4);
             }
         }
         harness.Step(3);
@@ -116,24 +117,6 @@ struct KitScreen {
         button._rippleVfx = ripple;
         object.SetActive(true);
         button.SetText("BUTTON");
-    }
-    void Bordered(engine::Vector2 at)
-    {
-        auto& object = Object(harness.RootCanvas(), at, {150, 110});
-        object.SetActive(false);
-        auto& border = object.AddComponent<PVA::GUI::UIBorder>();
-        auto edge = [&](engine::Vector2 min, engine::Vector2 max) -> engine::Image& {
-            auto& image = ImageOn(object, {0, 0});
-            image.Transform().SetAnchorMin(min);
-            image.Transform().SetAnchorMax(max);
-            return image;
-        };
-        border._topBorder = edge({0, 1}, {1, 1});
-        border._botBorder = edge({0, 0}, {1, 0});
-        border._leftBorder = edge({0, 0}, {0, 1});
-        border._rightBorder = edge({1, 0}, {1, 1});
-        object.SetActive(true);
-        border.SetSize(4);
     }
     void Frame()
     {

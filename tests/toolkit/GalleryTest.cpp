@@ -1,6 +1,7 @@
 #ifdef PVA_WITH_QT
 
 #include "KitScene.h"
+#include "support/KitBorder.h"
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
@@ -209,20 +210,7 @@ protected:
     }
     void BorderedPanel(engine::SceneObject& parent, engine::Vector2 position)
     {
-        auto& object = Object("Bordered", parent, position, {220, 110});
-        object.SetActive(false);
-        auto& border = object.AddComponent<PVA::GUI::UIBorder>();
-        auto edge = [&](engine::Vector2 min, engine::Vector2 max) -> engine::Image& {
-            auto& image = Picture("Edge", object, {0, 0}, engine::Color::White());
-            image.Transform().SetAnchorMin(min);
-            image.Transform().SetAnchorMax(max);
-            return image;
-        };
-        border._topBorder = edge({0, 1}, {1, 1});
-        border._botBorder = edge({0, 0}, {1, 0});
-        border._leftBorder = edge({0, 0}, {0, 1});
-        border._rightBorder = edge({1, 0}, {1, 1});
-        object.SetActive(true);
+        auto& border = KitSupport::FramedPanel(harness_.GetScene(), parent, position, {220, 110});
         border.SetColor(kAccent);
         border.SetSize(6);
     }

@@ -1,4 +1,5 @@
 #include "KitScene.h"
+#include "support/KitBorder.h"
 #include "engine/scene/Mask.h"
 #include "engine/scene/RectMask2D.h"
 #include "toolkit/gui/UiButton.h"
@@ -191,22 +192,8 @@ class Border : public ThemeTests::KitScene {
 protected:
     Border()
     {
-        auto& object = Object("Border", nullptr, {300, 200});
-        object.SetActive(false);
-        border_ = &object.AddComponent<PVA::GUI::UIBorder>();
-        border_->_topBorder = Edge(object, {0, 1}, {1, 1});
-        border_->_botBorder = Edge(object, {0, 0}, {1, 0});
-        border_->_leftBorder = Edge(object, {0, 0}, {0, 1});
-        border_->_rightBorder = Edge(object, {1, 0}, {1, 1});
-        object.SetActive(true);
+        border_ = &KitSupport::FramedPanel(harness_.GetScene(), harness_.RootCanvas(), {0, 0}, {300, 200});
         Frame();
-    }
-    engine::Image& Edge(engine::SceneObject& parent, engine::Vector2 min, engine::Vector2 max)
-    {
-        auto& edge = ImageOn("Edge", &parent, {0, 0});
-        edge.Transform().SetAnchorMin(min);
-        edge.Transform().SetAnchorMax(max);
-        return edge;
     }
     PVA::GUI::UIBorder* border_ = nullptr;
 };

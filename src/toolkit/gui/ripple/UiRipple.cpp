@@ -158,6 +158,23 @@ void UiRipple::RemoveClipper()
     _mask.Reset();
 }
 
+bool UiRipple::Grow(float startAlpha, TweenerPlayStyle fade, float scale)
+{
+    engine::Image& image = EnsureRipple(startAlpha);
+    GenerateTexture();
+    if (_centred) {
+        PlaceAtCentre();
+    } else if (!PlaceAtTouch()) {
+        return false;
+    }
+    image.Transform().SetLocalScale({1, 1, 1});
+    image.SetAlpha(startAlpha);
+    _fadeTweener = TweenHandlerStaticFactory::TweenAlpha(image, _alphaFactor, _effectDuration, fade);
+    _scaleTweener = TweenHandlerStaticFactory::TweenScale2D(image.Transform(), {scale, scale}, _effectDuration,
+                                                            TweenerPlayStyle::Once);
+    return true;
+}
+
 void UiRipple::FadeOut(std::function<void()> then)
 {
     engine::Image* image = RippleImage();

@@ -7,6 +7,7 @@
 #include "engine/scene/Texture.h"
 #include "engine/scene/Vector2.h"
 #include "toolkit/ITweenRemoteControl.h"
+#include "toolkit/TweenerPlayStyle.h"
 
 #include <functional>
 #include <memory>
@@ -63,6 +64,10 @@ protected:
     void ClipToControl(bool stencil = false);
     void RemoveClipper();
     float DensityScale() const;
+    // Shows a fresh circle at scale 1 and the start alpha (under the touch, or in the middle for
+    // centred ripples), then fades it to _alphaFactor in that style and grows it to `scale`, over
+    // the effect's duration. False, and nothing started, when the touch is not on the control.
+    bool Grow(float startAlpha, TweenerPlayStyle fade, float scale);
     // Stops the fade, fades the ripple out over the effect's duration, then runs `then`.
     void FadeOut(std::function<void()> then);
 

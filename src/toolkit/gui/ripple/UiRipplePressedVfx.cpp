@@ -1,10 +1,8 @@
 #include "toolkit/gui/ripple/UiRipplePressedVfx.h"
 
 #include "engine/scene/Image.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "toolkit/TweenHandlerStaticFactory.h"
 
 namespace PVA::GUI {
 
@@ -14,18 +12,8 @@ void UiRipplePressedVfx::OnPointerDown(engine::PointerEventData&)
         return;
     }
     BeginPress();
-    engine::Image& image = EnsureRipple(0.8f);
-    GenerateTexture();
     ApplyMask();
-    if (!PlaceAtTouch()) {
-        return;
-    }
-    image.Transform().SetLocalScale({1, 1, 1});
-    image.SetAlpha(0.8f);
-    _fadeTweener = TweenHandlerStaticFactory::TweenAlpha(image, _alphaFactor, _effectDuration, TweenerPlayStyle::Once);
-    const float scale = DensityScale();
-    _scaleTweener = TweenHandlerStaticFactory::TweenScale2D(image.Transform(), {scale, scale}, _effectDuration,
-                                                            TweenerPlayStyle::Once);
+    Grow(0.8f, TweenerPlayStyle::Once, DensityScale());
 }
 
 void UiRipplePressedVfx::OnPointerUp(engine::PointerEventData&)

@@ -1,8 +1,6 @@
 #include "toolkit/gui/ripple/UiRippleVfxSwitchThumb.h"
 
 #include "engine/scene/Image.h"
-#include "engine/scene/RectTransform.h"
-#include "toolkit/TweenHandlerStaticFactory.h"
 
 namespace PVA::GUI {
 
@@ -12,15 +10,7 @@ void UiRippleVfxSwitchThumb::Animate()
         return;
     }
     Clear();
-    engine::Image& image = EnsureRipple(0.8f);
-    GenerateTexture();
-    PlaceAtCentre();
-    image.Transform().SetLocalScale({1, 1, 1});
-    image.SetAlpha(0.8f);
-    const float scale = DensityScale();
-    _fadeTweener = TweenHandlerStaticFactory::TweenAlpha(image, _alphaFactor, _effectDuration, TweenerPlayStyle::PingPong);
-    _scaleTweener = TweenHandlerStaticFactory::TweenScale2D(image.Transform(), {scale, scale}, _effectDuration,
-                                                            TweenerPlayStyle::Once);
+    Grow(0.8f, TweenerPlayStyle::PingPong, DensityScale());
     auto done = [this, life = Token()] {
         if (life->alive) {
             Clear();
