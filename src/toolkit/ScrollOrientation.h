@@ -4,6 +4,7 @@ namespace PVA::GUI {
 
 // Which normalised position of a scroll view an animation drives.
 enum class ScrollOrientation {
+    None = 0,
     Vertical = 1,
     Horizontal = 2,
 };

@@ -89,7 +89,8 @@ void ScrollRectExtend::ScrollToCenterHorizontal(engine::ScrollRect& scrollRect, 
     }
     const float position = scrollRect.HorizontalNormalizedPosition() - shift;
     _scrollPositionTweener = PVA::GUI::TweenHandlerStaticFactory::TweenScroll(
-        scrollRect, PVA::GUI::ScrollOrientation::Horizontal, std::clamp(position, 0.0f, 1.0f), duration, 0);
+        scrollRect, PVA::GUI::ScrollOrientation::Horizontal, std::clamp(position, 0.0f, 1.0f), duration,
+        PVA::GUI::TweenerPlayStyle::Once);
 }
 
 } // namespace PVA::Core::Utils

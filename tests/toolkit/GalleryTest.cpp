@@ -1,6 +1,7 @@
 #ifdef PVA_WITH_QT
 
-#include "ShippedTheme.h"
+#include "KitScene.h"
+#include "support/KitBorder.h"
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
@@ -9,16 +10,32 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/utils/EnumUtils.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/Toggle.h"
+#include "toolkit/gui/ToggleGroup.h"
+#include "toolkit/gui/animation/FadeTransitionAnimation.h"
+#include "toolkit/gui/ripple/UIBorder.h"
+#include "toolkit/gui/ripple/UiRipplePressedVfx.h"
+#include "toolkit/gui/ripple/UiRippleVfx.h"
+#include "toolkit/gui/ripple/UiRippleVfxSwitchThumb.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
+#include "toolkit/gui/selection/UiRadioButton.h"
+#include "toolkit/gui/selection/UiSwitch.h"
+#include "toolkit/gui/tabs/UiTab.h"
+#include "toolkit/gui/tabs/UiTabsPanel.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiIcon.h"
 #include "toolkit/gui/UiIconButton.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/UiLabelWrapMask.h"
+#include "engine/scene/HorizontalLayoutGroup.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 
 #include <QImage>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -40,19 +57,178 @@ public:
 };
 [[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-// One row per state: a primary and a secondary text button, an icon button, an icon and a label
-// cut by its wrap mask, drawn to build/screenshots/gui-kit.png for review.
-class Gallery : public ThemeTests::ShippedTheme {
+constexpr std::array<InteractableComponentStateType, 4> kStates{
+    InteractableComponentStateType::Enabled, InteractableComponentStateType::Active,
+    InteractableComponentStateType::Disabled, InteractableComponentStateType::Selected};
+// The app's dark screen colour (the connection menu's background).
+constexpr engine::Color kScreen{0x12 / 255.0f, 0x14 / 255.0f, 0x17 / 255.0f, 1};
+constexpr engine::Color kAccent{0x4F / 255.0f, 0xC3 / 255.0f, 0xF7 / 255.0f, 1};
+
+// The kit drawn to build/screenshots/gui-kit.png for review, on the app's dark screen. Top: one
+// row per state of a primary and a secondary text button, an icon button, an icon and a label cut
+// by its wrap mask. Middle: a column per state of a checkbox, a radio button and a switch. Bottom:
+// a tab strip with its second tab chosen, a bordered panel, a button with its press ripple half
+// grown, and a panel half way through its fade-in.
+class Gallery : public ThemeTests::KitScene {
 protected:
-    Gallery() { text_.AttachTo(renderer_); }
+    Gallery() : ThemeTests::KitScene({1080, 1600})
+    {
+        text_.AttachTo(renderer_);
+        circle_ = engine::Sprite::Create(MerrowinLab::Utils::TextureStaticFactory::CreateCircleTexture(
+            engine::Color::White(), 64, 64, 32, 32, 32));
+        ring_ = Outline(true);
+        frame_ = Outline(false);
+    }
+    // A white 64 x 64 ring or square frame, 7 pixels wide: the outer parts of radio buttons and
+    // checkboxes, through which their inner parts show.
+    static std::shared_ptr<engine::Sprite> Outline(bool round)
+    {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->width = texture->height = 64;
+        texture->rgba.assign(64 * 64 * 4, 255);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const float dx = static_cast<float>(x) - 31.5f;
+                const float dy = static_cast<float>(y) - 31.5f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                const bool edge = round ? (r <= 32 && r >= 25) : (x < 7 || y < 7 || x >= 57 || y >= 57);
+                texture->rgba[static_cast<std::size_t>((y * 64 + x) * 4 + 3)] = edge ? 255 : 0;
+            }
+        }
+        return engine::Sprite::Create(std::move(texture));
+    }
 
     engine::SceneObject& Object(const std::string& name, engine::SceneObject& parent, engine::Vector2 position,
                                 engine::Vector2 size)
     {
-        auto& object = harness_.GetScene().CreateObject(name, &parent);
+        auto& object = KitScene::Object(name, &parent, size);
         object.Transform().SetAnchoredPosition(position);
-        object.Transform().SetSizeDelta(size);
         return object;
+    }
+    engine::Image& Picture(const std::string& name, engine::SceneObject& parent, engine::Vector2 size,
+                           engine::Color color, bool round = false)
+    {
+        auto& image = Object(name, parent, {0, 0}, size).AddComponent<engine::Image>();
+        image.SetColor(color);
+        if (round) {
+            image.SetSprite(circle_);
+        }
+        return image;
+    }
+    void Caption(engine::SceneObject& parent, engine::Vector2 position, const std::string& text)
+    {
+        auto& label = Label(Object("Caption", parent, position, {220, 40}));
+        label.SetFontSize(26);
+        label.SetColor(PVA::GUI::ThemeRules::GlobalLabelColor(InteractableComponentStateType::Enabled));
+        label.SetText(text);
+    }
+    void Checkbox(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
+    {
+        auto& object = Object("Checkbox", parent, position, {0, 0});
+        object.SetActive(false);
+        auto& checkbox = object.AddComponent<PVA::GUI::UiCheckbox>();
+        auto& outer = Picture("Outer", object, {0, 0}, engine::Color::White());
+        outer.SetSprite(frame_);
+        checkbox._outerBox = outer;
+        auto& filled = Picture("Filled", object, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
+        checkbox._innerFilledBox = filled;
+        auto& check = Picture("Check", object, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
+        check.Transform().SetLocalScale({0.5f, 0.5f, 1});
+        checkbox._innerCheckedBox = check;
+        object.SetActive(true);
+        // Disabled is shown chosen, so that its one visible part is the mark.
+        if (state == InteractableComponentStateType::Selected || state == InteractableComponentStateType::Disabled) {
+            checkbox.SetState(InteractableComponentStateType::Selected, true);
+            Run(0.35);
+        }
+        checkbox.SetState(state, true);
+    }
+    void Radio(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
+    {
+        auto& object = Object("Radio", parent, position, {0, 0});
+        object.SetActive(false);
+        auto& radio = object.AddComponent<PVA::GUI::UiRadioButton>();
+        auto& back = Picture("Back", object, {0, 0}, engine::Color::White());
+        back.SetSprite(ring_);
+        radio._circleBack = back;
+        auto& dot = Picture("Dot", object, {0, 0}, kAccent, true);
+        dot.Transform().SetLocalScale({0, 0, 1});
+        radio._circleCheck = dot;
+        object.SetActive(true);
+        radio.SetState(state == InteractableComponentStateType::Disabled ? InteractableComponentStateType::Selected : state,
+                       true);
+        radio.SetState(state, true);
+    }
+    void Switch(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
+    {
+        auto& object = Object("Switch", parent, position, {0, 0});
+        object.SetActive(false);
+        auto& toggle = object.AddComponent<PVA::GUI::UiSwitch>();
+        toggle._track = Picture("Track", object, {130, 50}, kAccent).Owner();
+        auto& base = Object("ThumbBase", object, {0, 0}, {0, 0});
+        toggle._thumbBase = base;
+        auto& shadow = Picture("Shadow", base, {0, 0}, {0, 0, 0, 0.4f}, true);
+        shadow.Transform().SetAnchorMin({0.2f, 0.2f});
+        shadow.Transform().SetAnchorMax({0.8f, 0.8f});
+        toggle._thumbShadow = shadow.Owner();
+        auto& thumb = Picture("Thumb", base, {70, 70}, engine::Color::White(), true);
+        toggle._thumb = thumb.Owner();
+        toggle._thumbEffect = base.AddComponent<PVA::GUI::UiRippleVfxSwitchThumb>();
+        object.SetActive(true);
+        if (state == InteractableComponentStateType::Disabled) {
+            toggle.SetState(InteractableComponentStateType::Active, true);
+        }
+        toggle.SetState(state, true);
+    }
+    void TabStrip(engine::SceneObject& parent, engine::Vector2 position)
+    {
+        auto& strip = Object("Strip", parent, position, {600, 110});
+        strip.SetActive(false);
+        auto& group = strip.AddComponent<PVA::GUI::ToggleGroup>();
+        strip.AddComponent<engine::Image>().SetColor({0x2A / 255.0f, 0x2F / 255.0f, 0x36 / 255.0f, 1});
+        auto& panel = Object("Panel", strip, {0, 0}, {600, 110});
+        panel.AddComponent<engine::HorizontalLayoutGroup>();
+        auto& plank = Picture("Plank", strip, {10, 8}, kAccent);
+        plank.Transform().SetAnchoredPosition({0, -51});
+        auto& tab = Object("TabTemplate", strip, {0, 0}, {100, 110});
+        tab.SetActive(false);
+        tab.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+        tab.AddComponent<PVA::GUI::Toggle>().SetGroup(&group);
+        tab.AddComponent<PVA::GUI::UiRippleVfx>();
+        Label(Object("Label", tab, {0, 0}, {200, 110})).SetFontSize(30);
+        auto& view = tab.AddComponent<PVA::GUI::UiTab>();
+        tabs_ = &strip.AddComponent<PVA::GUI::UiTabsPanel>();
+        tabs_->_tabTemplate = view;
+        tabs_->_panel = panel;
+        tabs_->_selectedPlank = plank.Owner();
+        tabs_->_defaultColor = PVA::GUI::ThemeRules::GlobalLabelColor(InteractableComponentStateType::Disabled);
+        tabs_->_selectedColor = kAccent;
+        strip.SetActive(true);
+        tabData_ = {{"ALL", nullptr, 0}, {"MINE", nullptr, 1}, {"SHARED", nullptr, 2}};
+        tabs_->Initialize(&tabData_);
+        tabs_->Select(1);
+    }
+    void BorderedPanel(engine::SceneObject& parent, engine::Vector2 position)
+    {
+        auto& border = KitSupport::FramedPanel(harness_.GetScene(), parent, position, {220, 110});
+        border.SetColor(kAccent);
+        border.SetSize(6);
+    }
+    void PressedButton(engine::SceneObject& parent, engine::Vector2 position)
+    {
+        auto& object = Object("Pressed", parent, position, {400, 110});
+        object.AddComponent<engine::Image>().SetColor({0x33 / 255.0f, 0x3A / 255.0f, 0x43 / 255.0f, 1});
+        auto& ripple = object.AddComponent<PVA::GUI::UiRipplePressedVfx>();
+        ripple._color = kAccent;
+        ripple._effectDuration = 8; // caught early, while it is still a circle
+    }
+    void FadingPanel(engine::SceneObject& parent, engine::Vector2 position)
+    {
+        auto& panel = Picture("Fading", parent, {220, 110}, kAccent);
+        panel.Transform().SetAnchoredPosition(position);
+        auto& fade = panel.Owner().AddComponent<PVA::GUI::FadeTransitionAnimation>();
+        fade.SetTransitionData(&panel, 1, 0.5f);
+        fade.Enter({});
     }
     PVA::GUI::UiLabel& Label(engine::SceneObject& object)
     {
@@ -111,32 +287,52 @@ protected:
         label.SetText("A label much too long to fit");
     }
 
-    engine::SceneHarness harness_{{1080, 760}};
     engine::qt::SceneRenderer renderer_{harness_.GetScene()};
     engine::qt::QtTextBackend text_{PVA_FONT_DIR};
+    std::shared_ptr<engine::Sprite> circle_;
+    std::shared_ptr<engine::Sprite> ring_;
+    std::shared_ptr<engine::Sprite> frame_;
+    PVA::GUI::UiTabsPanel* tabs_ = nullptr;
+    std::vector<PVA::GUI::TabData> tabData_;
 };
 
 TEST_F(Gallery, EveryBuiltComponentInEachStateIsDrawnToOnePicture)
 {
-    SetMetrics(2.625f);
     auto& backdrop = harness_.RootCanvas().AddComponent<engine::Image>();
-    backdrop.SetColor(ThemeTests::Built<PVA::GUI::GlobalUiSettings>().GetDefaultWhiteColor());
-    float y = 270;
-    for (auto state : {InteractableComponentStateType::Enabled, InteractableComponentStateType::Active,
-                       InteractableComponentStateType::Disabled, InteractableComponentStateType::Selected}) {
+    backdrop.SetColor(kScreen);
+    float y = 680;
+    for (auto state : kStates) {
         auto& row = Object("Row", harness_.RootCanvas(), {0, y}, {1080, 160});
         TextButton(row, -400, UiButtonType::Primary, state);
         TextButton(row, -140, UiButtonType::Secondary, state);
         IconButton(row, 60, state);
         Icon(row, 190, state);
         CutLabel(row, 380, state);
-        y -= 180;
+        y -= 160;
     }
-    harness_.Step();
-    harness_.Step();
+    auto& selection = Object("Selection", harness_.RootCanvas(), {0, -150}, {1080, 420});
+    float x = -330;
+    for (auto state : kStates) {
+        Caption(selection, {x, 190}, std::string(MerrowinLab::EnumUtils::GetName(state).value_or("")));
+        Checkbox(selection, {x, 100}, state);
+        Radio(selection, {x, -30}, state);
+        Switch(selection, {x, -160}, state);
+        x += 220;
+    }
+    auto& bottom = Object("Bottom", harness_.RootCanvas(), {0, -580}, {1080, 300});
+    TabStrip(bottom, {-200, 70});
+    BorderedPanel(bottom, {330, 70});
+    PressedButton(bottom, {-200, -90});
+    FadingPanel(bottom, {330, -90});
+    harness_.PointerDown({440, 130}); // on the pressed button, right of its middle
+    Run(0.5);
     ASSERT_TRUE(renderer_.Render());
     const QImage& image = renderer_.Image();
     EXPECT_EQ(image.width(), 1080);
+    // The screen is dark, not white, and the chosen tab's plank is drawn in the accent colour.
+    EXPECT_LT(image.pixelColor(5, 5).lightness(), 40);
+    ASSERT_EQ(tabs_->Tabs().size(), 3u);
+    EXPECT_TRUE(tabs_->Tabs()[1]->GetToggle()->IsOn());
 
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer_);

@@ -78,5 +78,22 @@ TEST_F(LabelWrapMask, FourWrappedLinesWhereThreeFitKeepTheTextUpToThreeUnitsBefo
     EXPECT_EQ(label_->GetText(), expected) << "the second run keeps one marker";
 }
 
+// The marker's zero-width character must neither take room nor be drawn as a missing glyph.
+TEST_F(LabelWrapMask, TheMarkersInvisibleCharacterTakesNoRoomAndDrawsNoGlyph)
+{
+    Make({400, 30}, false);
+    mask_->Disable();
+    label_->SetText("ab");
+    const float plain = label_->PreferredWidth();
+    label_->SetText("a\xEF\xBB\xBF" "b");
+    EXPECT_FLOAT_EQ(label_->PreferredWidth(), plain);
+    for (const auto& run : label_->Layout().runs) {
+        for (char32_t cp : run.codePoints) {
+            EXPECT_NE(cp, U'\uFEFF');
+        }
+    }
+    EXPECT_FALSE(label_->Layout().runs.empty());
+}
+
 } // namespace
 } // namespace LabelWrapMaskTest

@@ -13,6 +13,7 @@ class Image;
 namespace PVA::GUI {
 
 class UiLabel;
+class UiRipplePressedVfx;
 
 // The themed text button, styled by its type and state when it first comes to life and on every
 // state change.
@@ -36,7 +37,12 @@ public:
     engine::Handle<engine::Image> _mainGraphic;
     engine::Handle<engine::Image> _overlay;
     engine::Handle<UiLabel> _label;
+    engine::Handle<UiRipplePressedVfx> _rippleVfx; // may be absent
     UiButtonType _type = UiButtonType::Primary;
+
+protected:
+    void PassDownToRipples(engine::PointerEventData& data) override { PressRipple(_rippleVfx.Get(), data, true); }
+    void PassUpToRipples(engine::PointerEventData& data) override { PressRipple(_rippleVfx.Get(), data, false); }
 
 private:
     bool AutoUpdatesStyle() const override { return _autoUpdateStyle; }

@@ -3,6 +3,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Image.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/ripple/UiRippleVfxActionIcons.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
@@ -11,11 +12,15 @@ void UiIcon::RemapReferences(const engine::CloneMap& map)
 {
     _icon = map.MapComponent(_icon.Get());
     _button = map.MapComponent(_button.Get());
+    _ripple = map.MapComponent(_ripple.Get());
 }
 
 void UiIcon::SetState(InteractableComponentStateType state)
 {
     _state = state;
+    if (auto* ripple = _ripple.Get()) {
+        ripple->Enable(state != InteractableComponentStateType::Disabled);
+    }
     auto* button = _button.Get();
     if (!button) {
         return;

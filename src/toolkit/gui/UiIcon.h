@@ -16,6 +16,8 @@ class Image;
 
 namespace PVA::GUI {
 
+class UiRippleVfxActionIcons;
+
 class Button;
 
 // An icon with an optional click target. SetState does not recolour; UpdateState takes the
@@ -24,7 +26,8 @@ class UiIcon : public engine::Component {
 public:
     UiIcon() = default;
     UiIcon(const UiIcon& other)
-        : engine::Component(other), _icon(other._icon), _button(other._button), _state(other._state),
+        : engine::Component(other), _icon(other._icon), _button(other._button), _ripple(other._ripple),
+          _state(other._state),
           _disableRaycastTargetOnNonInteractable(other._disableRaycastTargetOnNonInteractable)
     {
     }
@@ -46,6 +49,7 @@ public:
 
     engine::Handle<engine::Image> _icon;
     engine::Handle<Button> _button;
+    engine::Handle<UiRippleVfxActionIcons> _ripple; // may be absent
     InteractableComponentStateType _state = InteractableComponentStateType::Enabled;
     bool _disableRaycastTargetOnNonInteractable = false;
 

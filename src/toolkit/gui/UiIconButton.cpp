@@ -4,6 +4,7 @@
 #include "engine/scene/Image.h"
 #include "toolkit/gui/ButtonPressComponent.h"
 #include "toolkit/gui/UiIcon.h"
+#include "toolkit/gui/ripple/UiRipplePressedVfx_FullMask.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 
 namespace PVA::GUI {
@@ -13,6 +14,8 @@ void UiIconButton::RemapReferences(const engine::CloneMap& map)
     _mainGraphic = map.MapComponent(_mainGraphic.Get());
     _icon = map.MapComponent(_icon.Get());
     _presser = map.MapComponent(_presser.Get());
+    _rippleVfx = map.MapComponent(_rippleVfx.Get());
+    _rippleFullVfx = map.MapComponent(_rippleFullVfx.Get());
 }
 
 void UiIconButton::UpdateStyle()
@@ -20,6 +23,20 @@ void UiIconButton::UpdateStyle()
     if (const auto* settings = GlobalUiSettings::Instance()) {
         settings->SetIconButtonSettings(this);
     }
+    EnableRipple(_rippleVfx.Get());
+    EnableRipple(_rippleFullVfx.Get());
+}
+
+void UiIconButton::PassDownToRipples(engine::PointerEventData& data)
+{
+    PressRipple(_rippleVfx.Get(), data, true);
+    PressRipple(_rippleFullVfx.Get(), data, true);
+}
+
+void UiIconButton::PassUpToRipples(engine::PointerEventData& data)
+{
+    PressRipple(_rippleVfx.Get(), data, false);
+    PressRipple(_rippleFullVfx.Get(), data, false);
 }
 
 void UiIconButton::SetState(InteractableComponentStateType state)

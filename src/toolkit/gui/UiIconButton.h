@@ -14,6 +14,8 @@ namespace PVA::GUI {
 
 class ButtonPressComponent;
 class UiIcon;
+class UiRipplePressedVfx;
+class UiRipplePressedVfx_FullMask;
 
 // The themed icon button; with a presser it also repeats while held.
 class UiIconButton : public UiThemedButton {
@@ -40,6 +42,12 @@ public:
     engine::Handle<UiIcon> _icon;
     UiButtonType _type = UiButtonType::Primary;
     engine::Handle<ButtonPressComponent> _presser;
+    engine::Handle<UiRipplePressedVfx> _rippleVfx;              // may be absent
+    engine::Handle<UiRipplePressedVfx_FullMask> _rippleFullVfx; // may be absent
+
+protected:
+    void PassDownToRipples(engine::PointerEventData& data) override;
+    void PassUpToRipples(engine::PointerEventData& data) override;
 
 private:
     bool AutoUpdatesStyle() const override { return AutoUpdateStyles; }

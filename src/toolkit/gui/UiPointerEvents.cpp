@@ -1,5 +1,7 @@
 #include "toolkit/gui/UiPointerEvents.h"
 
+#include "toolkit/gui/ripple/UiRipplePressedVfx.h"
+
 namespace PVA::GUI {
 
 void UiPointerEvents::OnPointerDown(engine::PointerEventData& data)
@@ -22,6 +24,25 @@ void UiPointerEvents::OnPointerClick(engine::PointerEventData&)
 {
     if (!Disabled()) {
         _onPointerClickEvent.Invoke();
+    }
+}
+
+void UiPointerEvents::EnableRipple(UiRipple* ripple) const
+{
+    if (ripple) {
+        ripple->Enable(!Disabled());
+    }
+}
+
+void UiPointerEvents::PressRipple(UiRipplePressedVfx* ripple, engine::PointerEventData& data, bool down)
+{
+    if (!ripple) {
+        return;
+    }
+    if (down) {
+        ripple->OnPointerDown(data);
+    } else {
+        ripple->OnPointerUp(data);
     }
 }
 

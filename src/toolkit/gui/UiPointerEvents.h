@@ -10,6 +10,9 @@
 
 namespace PVA::GUI {
 
+class UiRipple;
+class UiRipplePressedVfx;
+
 // The interaction model the kit's buttons share: a state, and pointer down, up and click
 // callbacks that a Disabled state swallows. Main thread only.
 class UiPointerEvents : public engine::Component,
@@ -37,6 +40,9 @@ protected:
     // The press ripples of the button, once its callbacks have run.
     virtual void PassDownToRipples(engine::PointerEventData&) {}
     virtual void PassUpToRipples(engine::PointerEventData&) {}
+    // A ripple, when present, is on unless the state is Disabled.
+    void EnableRipple(UiRipple* ripple) const;
+    static void PressRipple(UiRipplePressedVfx* ripple, engine::PointerEventData& data, bool down);
 
 private:
     engine::Signal<> _onPointerUpEvent;

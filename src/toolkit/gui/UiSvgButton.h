@@ -12,6 +12,8 @@ class SvgImage;
 
 namespace PVA::GUI {
 
+class UiRipplePressedVfx_FullMask;
+
 // A button drawn as a vector icon; it has no automatic style, UpdateState takes the theme's icon
 // colour of the state.
 class UiSvgButton : public UiPointerEvents {
@@ -23,10 +25,15 @@ public:
 
     engine::SvgImage* Icon() const { return _icon.Get(); }
     void SetIcon(std::shared_ptr<const engine::SvgIcon> sprite);
-    void SetState(InteractableComponentStateType state) { _state = state; }
+    void SetState(InteractableComponentStateType state);
     void UpdateState();
 
     engine::Handle<engine::SvgImage> _icon;
+    engine::Handle<UiRipplePressedVfx_FullMask> _ripple;
+
+protected:
+    void PassDownToRipples(engine::PointerEventData& data) override;
+    void PassUpToRipples(engine::PointerEventData& data) override;
 };
 
 } // namespace PVA::GUI

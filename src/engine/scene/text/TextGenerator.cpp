@@ -30,6 +30,13 @@ bool IsBlank(char16_t c)
     return c == u' ' || c == u'\t' || c == 0x3000;
 }
 
+// Zero-width format characters (markers kept in a text, joiners): no advance and no glyph, so
+// fonts that lack them do not draw a missing-glyph box.
+bool IsInvisible(char32_t c)
+{
+    return (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF;
+}
+
 class Layouter {
 public:
     Layouter(const RichText& text, const TextGenerationSettings& settings) : text_(text), settings_(settings) {}
@@ -70,7 +77,7 @@ private:
             std::size_t units = 1;
             const char32_t cp = Utf16::CodePointAt(t, i, units);
             codePoints_[i] = cp;
-            if (cp != U'\n') {
+            if (cp != U'\n' && !IsInvisible(cp)) {
                 const StyleMetrics& s = styles_[text_.styleIndex[i]];
                 advances_[i] = glyphs.Advance(s.face, cp) * s.size + settings_.letterSpacing;
             }
@@ -211,7 +218,7 @@ private:
             for (int i = line.startCharIdx; i < line.startCharIdx + line.length; ++i) {
                 const auto index = static_cast<std::size_t>(i);
                 const char32_t cp = codePoints_[index];
-                if (cp == 0 || cp == U'\n' || IsBlank(t[index])) {
+                if (cp == 0 || cp == U'\n' || IsBlank(t[index]) || IsInvisible(cp)) {
                     continue;
                 }
                 if (text_.styleIndex[index] != runStyle) {
