@@ -57,6 +57,10 @@ private:
     void ReportNetworkStatus();
     // The platform events asked for on the command line.
     void PlayEvents();
+    // The taps asked for on the command line, each a finger down and up on the scene.
+    void PlayTaps();
+    // Says on the log where each drawn control is, for scripts that tap them.
+    void ListControls() const;
 
     Options options_;
     engine::SteadyClock clock_;
