@@ -300,7 +300,7 @@ protected:
     bool WaitForEvents(std::size_t count) { return stub->WaitForRequest(Message::ClientToServer_EventSet, count); }
 
     PresentationTest::PresentationHarness harness;
-    PVA::GUI::Services::ControlInputAttacher attacher{harness.scene.GetScheduler(), {0.5f, [this] { return harness.mode == PVA::Core::States::AppModeType::View; }}};
+    PVA::GUI::Services::ControlInputAttacher attacher{harness.scene.GetScheduler(), ControlActionRoad::TriggerSettings(harness)};
     PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
     std::shared_ptr<LayoutModel> layout;
     std::size_t constructed = 0;  // the requests the app handed to its link

@@ -37,7 +37,7 @@ protected:
     std::shared_ptr<ControlModel> ModelOf(const std::string& name) const { return ControlActionRoad::ModelOf(harness, name); }
 
     PresentationTest::PresentationHarness harness;
-    PVA::GUI::Services::ControlInputAttacher attacher{harness.scene.GetScheduler(), {0.5f, [this] { return harness.mode == PVA::Core::States::AppModeType::View; }}};
+    PVA::GUI::Services::ControlInputAttacher attacher{harness.scene.GetScheduler(), ControlActionRoad::TriggerSettings(harness)};
     Constructor constructor{ControlActionRoad::Lookups()};
     std::shared_ptr<LayoutModel> layout;
     std::vector<ActionType> seen;

@@ -4,6 +4,7 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkControlActionInfoConstructor.h"
 #include "presentation/ControlFacade.h"
+#include "runtime/services/ControlEventInputTrigger.h"
 #include "runtime/services/ToggleValueInActionMarshaler.h"
 #include "support/PresentationStack.h"
 
@@ -39,6 +40,14 @@ inline void AddAction(const std::shared_ptr<ControlModel>& control, ActionType k
 {
     const auto attribute = WidgetTest::AddAttribute(control, PropertyType::Action, AttributeType::Action, DynamicValue());
     attribute->SetValue(std::make_shared<ActionAttributeValue>(kind, DynamicValue(value)), false);
+}
+
+// The app's trigger settings on the stack's scene: a half-second long press, view mode as the
+// stack says, the scene's touches.
+inline PVA::GUI::Services::ControlEventInputTrigger::Settings TriggerSettings(const PresentationSupport::PresentationStack& stack)
+{
+    return {0.5f, [&stack] { return stack.mode == PVA::Core::States::AppModeType::View; },
+            [&stack]() -> const std::vector<engine::TouchState>& { return stack.scene.GetScene().Touches(); }};
 }
 
 // The model behind a drawn control view ("<Type>_<uid>"); null when it is not drawn.

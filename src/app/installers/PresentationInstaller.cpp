@@ -114,9 +114,11 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         .FromMethod<ControlFacadeFactory>([](engine::Container& c) {
             auto factory = std::make_shared<ControlFacadeFactory>(c.Resolve<ControlViewPool>());
             // Every control drawn in view mode turns its touches into taps, long taps and holds.
+            auto& scene = c.Resolve<engine::Scene>();
             const GUI::Services::ControlInputAttacher input(c.Resolve<engine::Scheduler>(),
                 {c.Resolve<InputInstallerSettings>().pressDelayTime,
-                 [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; }});
+                 [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; },
+                 [&scene]() -> const std::vector<engine::TouchState>& { return scene.Touches(); }});
             factory->SetInputAttacher([input](ControlFacade& facade) { return input.Attach(facade); });
             return factory;
         })

@@ -1,0 +1,36 @@
+#include "runtime/services/ControlScrollActionHandler.h"
+
+#include "model/controls/ControlModel.h"
+#include "model/events/ControlEvents.h"
+
+#include <cmath>
+
+namespace PVA::GUI::Services {
+
+ControlScrollActionHandler::ControlScrollActionHandler(std::shared_ptr<Core::Models::ControlModel> model, TouchInput touches)
+    : model_(std::move(model)), touches_(std::move(touches))
+{
+}
+
+void ControlScrollActionHandler::OnScrollAction()
+{
+    if (!touches_) {
+        return;
+    }
+    const auto& touches = touches_();
+    if (TouchesDown(touches) == 0) {
+        return;
+    }
+    const float dy = touches.front().deltaPosition.y;
+    scrollDistance_ += std::fabs(dy);
+    if (scrollDistance_ <= ScrollDistanceToSendScrollAction) {
+        return;
+    }
+    scrollDistance_ = 0;
+    if (model_->GetControlType() == Core::Models::ControlType::TouchpadInputEmulator) {
+        Core::Signals::ControlActionEvent::Invoke(Core::Signals::ControlActionEventSignalData(
+            model_, Core::Models::ActionType::VerticalScroll, std::string(dy >= 0 ? "S+" : "S-")));
+    }
+}
+
+} // namespace PVA::GUI::Services
