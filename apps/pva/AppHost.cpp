@@ -5,6 +5,7 @@
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/WindowHost.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "engine/qt/text/SoftKeyboardInput.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
 #include "engine/storage/DataFolder.h"
@@ -76,6 +77,10 @@ AppHost::AppHost(const Options& options) : options_(options)
         window_->setTitle("PVA");
         window_->SetPresentGate([this] { return renderingOptimization_->IsDisplayOn(); });
         window_->SetKeyHandler([this](const engine::qt::KeyInput& key) {
+            // An open keyboard takes the keys it edits with (Back closes it).
+            if (const auto press = engine::qt::SoftKeyboardInput::ToKeyPress(key); press && softKeyboard_.HandleKey(*press)) {
+                return;
+            }
             if (key.pressed) {
                 renderingOptimization_->NotifyKeyDown(key.character);
             }

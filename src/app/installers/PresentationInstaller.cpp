@@ -13,6 +13,10 @@
 #include "foundation/states/StateManager.h"
 #include "model/layouts/LayoutFactory.h"
 #include "presentation/CaptionFacadeFactory.h"
+#include "engine/scene/input/SoftKeyboard.h"
+#include "network/NetworkController.h"
+#include "runtime/keyboard/KeyboardControlService.h"
+#include "runtime/keyboard/SoftKeyboardAdapter.h"
 #include "runtime/services/ControlInputAttacher.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
@@ -153,6 +157,24 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             services.logger = &c.Resolve<Core::Services::ILogger>();
             services.layoutLayer = [layer] { return &layer->Owner(); };
             return std::make_shared<LayoutRenderingService>(std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
+    // The keyboard emulator types through the platform's keyboard and sends over the current link.
+    using Scripts::Core::KeyboardWrapper::KeyboardControlService;
+    container.BindInterfacesAndSelfTo<KeyboardControlService>()
+        .FromMethod<KeyboardControlService>([](engine::Container& c) {
+            return std::make_shared<KeyboardControlService>(c.Resolve<engine::Scheduler>(),
+                [](const std::string& initialText) -> std::unique_ptr<Scripts::Core::KeyboardWrapper::IKeyboard> {
+                    auto* keyboard = engine::SoftKeyboard::Current();
+                    return keyboard ? std::make_unique<Scripts::Core::KeyboardWrapper::SoftKeyboardAdapter>(*keyboard, initialText) : nullptr;
+                },
+                [](const NetworkCore::EventInfo& info) {
+                    const auto* network = Network::NetworkController::Instance();
+                    if (auto* protocol = network ? network->Protocol() : nullptr) {
+                        protocol->SendEvent(info);
+                    }
+                });
         })
         .AsSingle()
         .NonLazy();
