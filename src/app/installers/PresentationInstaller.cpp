@@ -18,6 +18,7 @@
 #include "runtime/keyboard/KeyboardControlService.h"
 #include "runtime/keyboard/SoftKeyboardAdapter.h"
 #include "runtime/services/ControlInputAttacher.h"
+#include "runtime/services/WidgetFocusedService.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
 #include "presentation/ControlViewStyle.h"
@@ -173,6 +174,18 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
                     const auto* network = Network::NetworkController::Instance();
                     if (auto* protocol = network ? network->Protocol() : nullptr) {
                         protocol->SendEvent(info);
+                    }
+                });
+        })
+        .AsSingle()
+        .NonLazy();
+    using Scripts::Core::Services::Widget::WidgetFocusedService;
+    container.BindInterfacesAndSelfTo<WidgetFocusedService>()
+        .FromMethod<WidgetFocusedService>([](engine::Container&) {
+            return std::make_shared<WidgetFocusedService>(&Core::StateManager::AppModeStateType,
+                [](const std::string& widgetUid, const std::string& layoutUid) {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->SendToPvwEventGetWidget(widgetUid, layoutUid);
                     }
                 });
         })
