@@ -99,6 +99,7 @@ AppHost::AppHost(const Options& options) : options_(options)
 
     application_.SetUrlOpener([this](const std::string& url) { return platform_->OpenUrl(url); });
     application_.SetClipboardWriter([this](const std::string& text) { platform_->SetClipboardText(text); });
+    application_.SetClipboardReader([this] { return platform_->ClipboardText(); });
     // The desktop host keeps no downloaded-asset cache and has no collector: those hooks stay unset.
     engine::LinuxDeviceSettings deviceSettings;
     deviceSettings.openUrl = [this](const std::string& url) { return platform_->OpenUrl(url); };

@@ -15,6 +15,11 @@
 #include "presentation/CaptionFacadeFactory.h"
 #include "engine/scene/input/SoftKeyboard.h"
 #include "network/NetworkController.h"
+#include "engine/loop/Application.h"
+#include "network/NetworkConnectionUtils.h"
+#include "runtime/clipboard/AndroidClipboard.h"
+#include "runtime/clipboard/ClipBoardImageHashService.h"
+#include "runtime/clipboard/ClipBoardTextService.h"
 #include "runtime/keyboard/KeyboardControlService.h"
 #include "runtime/keyboard/SoftKeyboardAdapter.h"
 #include "runtime/services/ControlInputAttacher.h"
@@ -179,6 +184,26 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::AndroidClipboard>()
+        .FromMethod<Clipboard::AndroidClipboard>([](engine::Container& c) {
+            return std::make_shared<Clipboard::AndroidClipboard>(c.Resolve<engine::Scheduler>(),
+                Clipboard::AndroidClipboard::Platform{
+                    [] {
+                        const auto* application = engine::Application::Current();
+                        return application ? application->ClipboardText() : std::string();
+                    },
+                    &Network::NetworkConnectionUtils::IsConnected,
+                    [](const std::string& text) {
+                        const auto* network = Network::NetworkController::Instance();
+                        if (auto* protocol = network ? network->Protocol() : nullptr) {
+                            protocol->SendClipboardText(text);
+                        }
+                    }});
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardTextService>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardImageHashService>().AsSingle().NonLazy();
     using Scripts::Core::Services::Widget::WidgetFocusedService;
     container.BindInterfacesAndSelfTo<WidgetFocusedService>()
         .FromMethod<WidgetFocusedService>([](engine::Container&) {
