@@ -116,6 +116,22 @@ struct DrawnControls {
     std::shared_ptr<ApplicationLayoutModel> layout = std::make_shared<ApplicationLayoutModel>();
 };
 
+// The action road handing each record's bytes to a loopback socket, counting them.
+struct RoadToSocket {
+    RoadToSocket()
+    {
+        road = constructor.AddOnEventInfoConstructed([this](const NetworkCore::EventInfo& info) {
+            socket.Write(Frame(info));
+            ++sent;
+        });
+    }
+
+    PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
+    LoopbackPair socket;
+    std::size_t sent = 0;
+    engine::Subscription road;
+};
+
 void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state)
 {
     DrawnControls drawn;
@@ -137,13 +153,7 @@ void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state)
 void BM_TapToSocket(benchmark::State& state)
 {
     DrawnControls drawn;
-    PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
-    const LoopbackPair socket;
-    std::size_t sent = 0;
-    const auto road = constructor.AddOnEventInfoConstructed([&](const NetworkCore::EventInfo& info) {
-        socket.Write(Frame(info));
-        ++sent;
-    });
+    RoadToSocket road;
     const engine::Vector2 button = ControlActionRoad::CentreOf(drawn.stack, "Button_button");
     for (auto _ : state) {
         state.PauseTiming();
@@ -151,7 +161,7 @@ void BM_TapToSocket(benchmark::State& state)
         state.ResumeTiming();
         drawn.stack.scene.PointerUp(button);
     }
-    if (sent != static_cast<std::size_t>(state.iterations())) {
+    if (road.sent != static_cast<std::size_t>(state.iterations())) {
         state.SkipWithError("a tap did not reach the socket");
     }
 }
@@ -161,13 +171,7 @@ void BM_TapToSocket(benchmark::State& state)
 void DragOver(benchmark::State& state, const std::string& name, bool expectSends)
 {
     DrawnControls drawn;
-    PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
-    const LoopbackPair socket;
-    std::size_t sent = 0;
-    const auto road = constructor.AddOnEventInfoConstructed([&](const NetworkCore::EventInfo& info) {
-        socket.Write(Frame(info));
-        ++sent;
-    });
+    RoadToSocket road;
     const engine::Vector2 centre = ControlActionRoad::CentreOf(drawn.stack, name);
     constexpr int EventsPerMinute = 120 * 60;
     for (auto _ : state) {
@@ -185,7 +189,7 @@ void DragOver(benchmark::State& state, const std::string& name, bool expectSends
     }
     // Seconds of the app's work per pointer event.
     state.counters["per_event"] = benchmark::Counter(EventsPerMinute, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (expectSends && sent < static_cast<std::size_t>(state.iterations()) * (EventsPerMinute - 10)) {
+    if (expectSends && road.sent < static_cast<std::size_t>(state.iterations()) * (EventsPerMinute - 10)) {
         state.SkipWithError("the drag did not reach the socket");
     }
 }

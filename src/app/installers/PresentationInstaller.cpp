@@ -70,6 +70,13 @@ GUI::ControlViewStyle ThemeStyle()
     return style;
 }
 
+// The link to the desktop now; none while no connection is up (what would go over it is dropped).
+NetworkCore::IProtocol* CurrentProtocol()
+{
+    const auto* network = Network::NetworkController::Instance();
+    return network ? network->Protocol() : nullptr;
+}
+
 GUI::ScreenGeometrySettings ThemeGeometry(engine::Container& c)
 {
     GUI::ScreenGeometrySettings settings;
@@ -176,8 +183,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
                     return keyboard ? std::make_unique<Scripts::Core::KeyboardWrapper::SoftKeyboardAdapter>(*keyboard, initialText) : nullptr;
                 },
                 [](const NetworkCore::EventInfo& info) {
-                    const auto* network = Network::NetworkController::Instance();
-                    if (auto* protocol = network ? network->Protocol() : nullptr) {
+                    if (auto* protocol = CurrentProtocol()) {
                         protocol->SendEvent(info);
                     }
                 });
@@ -194,8 +200,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
                     },
                     &Network::NetworkConnectionUtils::IsConnected,
                     [](const std::string& text) {
-                        const auto* network = Network::NetworkController::Instance();
-                        if (auto* protocol = network ? network->Protocol() : nullptr) {
+                        if (auto* protocol = CurrentProtocol()) {
                             protocol->SendClipboardText(text);
                         }
                     }});

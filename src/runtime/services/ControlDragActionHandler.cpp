@@ -15,14 +15,11 @@ ControlDragActionHandler::ControlDragActionHandler(std::shared_ptr<Core::Models:
 
 void ControlDragActionHandler::OnDragAction()
 {
-    if (!touches_) {
+    const auto moved = FirstTouchDelta(touches_);
+    if (!moved) {
         return;
     }
-    const auto& touches = touches_();
-    if (TouchesDown(touches) == 0) {
-        return;
-    }
-    const engine::Vector2 delta = touches.front().deltaPosition;
+    const engine::Vector2 delta = *moved;
     if (delta.x * delta.x + delta.y * delta.y < 1e-10F || model_->GetControlType() != Core::Models::ControlType::TouchpadInputEmulator) {
         return;
     }

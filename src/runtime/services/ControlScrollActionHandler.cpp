@@ -14,14 +14,11 @@ ControlScrollActionHandler::ControlScrollActionHandler(std::shared_ptr<Core::Mod
 
 void ControlScrollActionHandler::OnScrollAction()
 {
-    if (!touches_) {
+    const auto moved = FirstTouchDelta(touches_);
+    if (!moved) {
         return;
     }
-    const auto& touches = touches_();
-    if (TouchesDown(touches) == 0) {
-        return;
-    }
-    const float dy = touches.front().deltaPosition.y;
+    const float dy = moved->y;
     scrollDistance_ += std::fabs(dy);
     if (scrollDistance_ <= ScrollDistanceToSendScrollAction) {
         return;

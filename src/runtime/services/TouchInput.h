@@ -3,6 +3,7 @@
 #include "engine/scene/TouchState.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace PVA::GUI::Services {
@@ -18,6 +19,16 @@ inline int TouchesDown(const std::vector<engine::TouchState>& touches)
         down += touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled ? 1 : 0;
     }
     return down;
+}
+
+// The first finger's movement since the previous frame; none without a finger on the screen.
+inline std::optional<engine::Vector2> FirstTouchDelta(const TouchInput& input)
+{
+    if (!input) {
+        return std::nullopt;
+    }
+    const auto& touches = input();
+    return TouchesDown(touches) > 0 ? std::optional(touches.front().deltaPosition) : std::nullopt;
 }
 
 } // namespace PVA::GUI::Services
