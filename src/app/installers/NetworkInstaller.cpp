@@ -130,6 +130,22 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     // Built at start, so it hears a lost link.
     container.Bind<Network::GatewayLifeTimeController>().AsSingle().NonLazy();
     container.Bind<Network::GatewayParamValidator>().AsSingle();
+    // Initialised after the action road has subscribed: the road sees a stopping tap while its repeat runs.
+    container.BindInterfacesAndSelfTo<Network::Services::ActionRepeatService>()
+        .FromMethod<Network::Services::ActionRepeatService>(
+            [](engine::Container& c) { return std::make_shared<Network::Services::ActionRepeatService>(c.Resolve<engine::Scheduler>()); })
+        .AsSingle()
+        .NonLazy();
+    // The action road hears every action first: a failing app command or facade handler raised by
+    // the same event cannot keep the action from the desktop.
+    container.Bind<Network::NetworkControlActionInfoConstructor>()
+        .FromMethod<Network::NetworkControlActionInfoConstructor>(
+            [](engine::Container& c) {
+                return std::make_shared<Network::NetworkControlActionInfoConstructor>(
+                    ControlActionLookups(c.Resolve<Network::GatewayParamValidator>(), c.Resolve<Network::Services::ActionRepeatService>()));
+            })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Network::ActionCommandParser>()
         .FromMethod<Network::ActionCommandParser>([](engine::Container&) {
             return std::make_shared<Network::ActionCommandParser>([](const Network::GatewayParamItemWrapper& gateway) {
@@ -149,19 +165,6 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .AsSingle();
     // Each of these is built on the one before it.
     container.BindInterfacesAndSelfTo<Network::NetworkConnectionStateController>().AsSingle().NonLazy();
-    // Initialised after the action road has subscribed: the road sees a stopping tap while its repeat runs.
-    container.BindInterfacesAndSelfTo<Network::Services::ActionRepeatService>()
-        .FromMethod<Network::Services::ActionRepeatService>(
-            [](engine::Container& c) { return std::make_shared<Network::Services::ActionRepeatService>(c.Resolve<engine::Scheduler>()); })
-        .AsSingle()
-        .NonLazy();
-    container.Bind<Network::NetworkControlActionInfoConstructor>()
-        .FromMethod<Network::NetworkControlActionInfoConstructor>(
-            [](engine::Container& c) {
-                return std::make_shared<Network::NetworkControlActionInfoConstructor>(
-                    ControlActionLookups(c.Resolve<Network::GatewayParamValidator>(), c.Resolve<Network::Services::ActionRepeatService>()));
-            })
-        .AsSingle();
     const std::filesystem::path folder = settingsFolder_;
     container.BindInterfacesAndSelfTo<Network::NetworkController>()
         .FromMethod<Network::NetworkController>([folder](engine::Container& c) {
