@@ -8,8 +8,6 @@
 
 #include "link/codec/WireCodec.h"
 #include "link/info/EventInfo.h"
-#include "model/layouts/ApplicationLayoutModel.h"
-#include "model/widgets/WidgetModel.h"
 #include "runtime/services/ControlInputAttacher.h"
 
 #include <benchmark/benchmark.h>
@@ -83,37 +81,19 @@ std::vector<std::uint8_t> Frame(const NetworkCore::EventInfo& info)
     return NetworkCore::WireCodec::SerializeToBytes(message).bytes;
 }
 
-// One widget with a 6 x 10 main panel holding a 3 x 2 button with a Tap action and a 6 x 6 touchpad
-// with a Drag action, every control with its input trigger, on the headless scene.
+// The button and the touchpad drawn on the headless scene, every control with its input trigger.
 struct DrawnControls {
     DrawnControls()
     {
         stack.controlFacades.SetInputAttacher([this](PVA::GUI::ControlFacade& facade) { return attacher.Attach(facade); });
-        layout->SetUid("bench");
-        auto widget = std::make_shared<WidgetModel>();
-        widget->SetUid("w");
-        widget->SetParent(layout);
-        layout->AddChild(widget);
-        auto main = stack.controlModels.Create(ControlType::MainPanel, widget, widget, PVA::Control::Dynamic::ControlRole::None);
-        main->SetUid("main");
-        main->ResizeInner({6, 10});
-        const auto add = [&](ControlType type, const std::string& uid, engine::Vector2 position, engine::Vector2 size) {
-            auto control = stack.controlModels.Create(type, widget, main, PVA::Control::Dynamic::ControlRole::None);
-            control->SetUid(uid);
-            control->Position().SetValue({position.x, position.y});
-            control->OuterSize().SetValue({size.x, size.y});
-            return control;
-        };
-        ControlActionRoad::AddAction(add(ControlType::Button, "button", {1, 1}, {3, 2}), ActionType::Tap, "lights-on");
-        ControlActionRoad::AddAction(add(ControlType::TouchpadInputEmulator, "pad", {1, 4}, {6, 6}), ActionType::Drag, "move");
-        stack.RefreshCells(*layout);
+        layout = ControlActionRoad::ButtonAndTouchpad(stack);
         stack.Render(layout, 12);
     }
     ~DrawnControls() { layout->Dispose(); }
 
     PresentationSupport::PresentationStack stack;
     PVA::GUI::Services::ControlInputAttacher attacher{stack.scene.GetScheduler(), ControlActionRoad::TriggerSettings(stack)};
-    std::shared_ptr<ApplicationLayoutModel> layout = std::make_shared<ApplicationLayoutModel>();
+    std::shared_ptr<ApplicationLayoutModel> layout;
 };
 
 // The action road handing each record's bytes to a loopback socket, counting them.

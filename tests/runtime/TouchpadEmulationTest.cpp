@@ -1,4 +1,6 @@
 #include "runtime/services/ControlEventInputTrigger.h"
+#include "runtime/services/ControlInputAttacher.h"
+#include "support/ControlActionRoad.h"
 
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
@@ -115,6 +117,36 @@ TEST_F(TouchpadEmulationTest, OtherControlsNeitherMoveNorScroll)
     BeginDrag(2);
     Frame({0, 60});
     EXPECT_TRUE(sent.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The touchpad drawn on the headless scene: a finger dragged over it reaches the action road.
+TEST(TouchpadOnSceneTest, AFingerDraggedOverTheDrawnTouchpadSendsItsMovesAndNoTap)
+{
+    PresentationSupport::PresentationStack stack;
+    PVA::GUI::Services::ControlInputAttacher attacher{stack.scene.GetScheduler(), ControlActionRoad::TriggerSettings(stack)};
+    stack.controlFacades.SetInputAttacher([&attacher](PVA::GUI::ControlFacade& facade) { return attacher.Attach(facade); });
+    const auto layout = ControlActionRoad::ButtonAndTouchpad(stack);
+    stack.Render(layout, 12);
+    ControlActionRoad::AddAction(ControlActionRoad::ModelOf(stack, "TouchpadInputEmulator_pad"), ActionType::Tap, "click");
+    PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
+    std::vector<std::pair<std::string, std::string>> sent;
+    const auto road = constructor.AddOnEventInfoConstructed([&](const NetworkCore::EventInfo& info) {
+        sent.emplace_back(info.ControlParam->ControlParamUId().value_or(""), info.ControlParam->ControlParamValue().value_or(""));
+    });
+
+    const engine::Vector2 centre = ControlActionRoad::CentreOf(stack, "TouchpadInputEmulator_pad");
+    stack.scene.Drag(centre, centre + engine::Vector2{100, 50}, 5);
+    ASSERT_FALSE(sent.empty());
+    for (const auto& [uid, value] : sent) {
+        EXPECT_EQ(uid, "cp-Drag");
+        EXPECT_NE(value, "move") << "the move's own text, not the action's";
+    }
+    EXPECT_EQ(sent.back().second, "20 -10") << "the last frame's move: right and up";
+    layout->Dispose();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/layouts/ApplicationLayoutModel.h"
 #include "model/values/ActionAttributeValue.h"
+#include "model/widgets/WidgetModel.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkControlActionInfoConstructor.h"
 #include "presentation/ControlFacade.h"
@@ -62,6 +64,32 @@ inline engine::Vector2 CentreOf(const PresentationSupport::PresentationStack& st
 {
     const auto corners = stack.Find(name)->Transform().GetWorldCorners();
     return (corners[0] + corners[2]) * 0.5F;
+}
+
+// One widget "w" of layout "bench" with a 6 x 10 main panel holding the 3 x 2 button "button"
+// (Tap "lights-on") and the 6 x 6 touchpad emulator "pad" (Drag "move"), every cell sized.
+inline std::shared_ptr<ApplicationLayoutModel> ButtonAndTouchpad(PresentationSupport::PresentationStack& stack)
+{
+    auto layout = std::make_shared<ApplicationLayoutModel>();
+    layout->SetUid("bench");
+    auto widget = std::make_shared<WidgetModel>();
+    widget->SetUid("w");
+    widget->SetParent(layout);
+    layout->AddChild(widget);
+    auto main = stack.controlModels.Create(ControlType::MainPanel, widget, widget, PVA::Control::Dynamic::ControlRole::None);
+    main->SetUid("main");
+    main->ResizeInner({6, 10});
+    const auto add = [&](ControlType type, const std::string& uid, engine::Vector2 position, engine::Vector2 size) {
+        auto control = stack.controlModels.Create(type, widget, main, PVA::Control::Dynamic::ControlRole::None);
+        control->SetUid(uid);
+        control->Position().SetValue({position.x, position.y});
+        control->OuterSize().SetValue({size.x, size.y});
+        return control;
+    };
+    AddAction(add(ControlType::Button, "button", {1, 1}, {3, 2}), ActionType::Tap, "lights-on");
+    AddAction(add(ControlType::TouchpadInputEmulator, "pad", {1, 4}, {6, 6}), ActionType::Drag, "move");
+    stack.RefreshCells(*layout);
+    return layout;
 }
 
 } // namespace ControlActionRoad
