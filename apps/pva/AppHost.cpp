@@ -5,6 +5,7 @@
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/WindowHost.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "engine/qt/text/SoftKeyboardInput.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
 #include "engine/storage/DataFolder.h"
@@ -19,11 +20,13 @@
 #include "network/ConnectionHostData.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
+#include "presentation/ControlView.h"
 #include "shell/GUIView.h"
 
 #include <QObject>
 
 #include <chrono>
+#include <cmath>
 #include <iostream>
 
 namespace pva_app {
@@ -34,6 +37,18 @@ using MerrowinLab::Utils::AppLogger;
 
 // A phone screen in portrait, for headless runs and screenshots.
 constexpr engine::Vector2 HeadlessScreen{1080, 1920};
+// How long an injected finger stays down: well under the long-tap delay, a few frames long.
+constexpr auto TapLength = std::chrono::milliseconds(50);
+
+engine::Duration SecondsToDuration(double seconds)
+{
+    return std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(seconds));
+}
+
+std::string PointText(engine::Vector2 point)
+{
+    return std::to_string(static_cast<long>(std::lround(point.x))) + "," + std::to_string(static_cast<long>(std::lround(point.y)));
+}
 
 } // namespace
 
@@ -62,6 +77,10 @@ AppHost::AppHost(const Options& options) : options_(options)
         window_->setTitle("PVA");
         window_->SetPresentGate([this] { return renderingOptimization_->IsDisplayOn(); });
         window_->SetKeyHandler([this](const engine::qt::KeyInput& key) {
+            // An open keyboard takes the keys it edits with (Back closes it).
+            if (const auto press = engine::qt::SoftKeyboardInput::ToKeyPress(key); press && softKeyboard_.HandleKey(*press)) {
+                return;
+            }
             if (key.pressed) {
                 renderingOptimization_->NotifyKeyDown(key.character);
             }
@@ -80,6 +99,7 @@ AppHost::AppHost(const Options& options) : options_(options)
 
     application_.SetUrlOpener([this](const std::string& url) { return platform_->OpenUrl(url); });
     application_.SetClipboardWriter([this](const std::string& text) { platform_->SetClipboardText(text); });
+    application_.SetClipboardReader([this] { return platform_->ClipboardText(); });
     // The desktop host keeps no downloaded-asset cache and has no collector: those hooks stay unset.
     engine::LinuxDeviceSettings deviceSettings;
     deviceSettings.openUrl = [this](const std::string& url) { return platform_->OpenUrl(url); };
@@ -114,6 +134,7 @@ AppHost::AppHost(const Options& options) : options_(options)
     ReportLifecycle();
     ReportNetworkStatus();
     PlayEvents();
+    PlayTaps();
     AppLogger::Print(std::string("PVA started (") + (window_ ? "window" : "headless") + ")");
 }
 
@@ -182,8 +203,7 @@ void AppHost::ReportNetworkStatus()
 void AppHost::PlayEvents()
 {
     for (const TimedEvent& event : options_.events) {
-        const auto delay = std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(event.seconds));
-        lifecycle_.Add(scheduler_.After(delay, [this, kind = event.kind] {
+        lifecycle_.Add(scheduler_.After(SecondsToDuration(event.seconds), [this, kind = event.kind] {
             switch (kind) {
             case TimedEvent::Kind::Pause: application_.NotifyPause(true); break;
             case TimedEvent::Kind::Resume: application_.NotifyPause(false); break;
@@ -195,14 +215,42 @@ void AppHost::PlayEvents()
     }
 }
 
+void AppHost::PlayTaps()
+{
+    for (const TimedTap& tap : options_.taps) {
+        const engine::Vector2 point{static_cast<float>(tap.x), static_cast<float>(tap.y)};
+        const auto down = SecondsToDuration(tap.seconds);
+        lifecycle_.Add(scheduler_.After(down, [this, point] {
+            AppLogger::Print("Tap at " + PointText(point));
+            scene_.PointerDown(0, point);
+        }, engine::TimeKind::Unscaled));
+        lifecycle_.Add(scheduler_.After(down + TapLength, [this, point] { scene_.PointerUp(0, point); }, engine::TimeKind::Unscaled));
+    }
+}
+
+void AppHost::ListControls() const
+{
+    for (const engine::SceneObject* root : scene_.Roots()) {
+        for (const auto* view : root->GetComponentsInChildren<PVA::GUI::ControlView>()) {
+            const auto corners = view->Owner().Transform().GetWorldCorners();
+            const engine::Vector2 size = corners[2] - corners[0];
+            AppLogger::Print("Control " + view->Owner().Name() + " at " + PointText((corners[0] + corners[2]) * 0.5F) + " size "
+                + std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)));
+        }
+    }
+}
+
 std::int64_t AppHost::Run()
 {
     engine::RunLimits limits;
     limits.frames = options_.frames;
     if (options_.seconds) {
-        limits.time = std::chrono::duration_cast<engine::Duration>(std::chrono::duration<double>(*options_.seconds));
+        limits.time = SecondsToDuration(*options_.seconds);
     }
     const auto frames = loop_.Run(limits);
+    if (options_.listControls) {
+        ListControls();
+    }
     AppLogger::Print("PVA stopping after " + std::to_string(frames) + " frames");
     return frames;
 }

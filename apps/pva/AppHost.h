@@ -9,6 +9,7 @@
 #include "engine/loop/MainLoop.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/input/SoftKeyboard.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFileStore.h"
 #include "app/power/RenderingOptimization.h"
@@ -57,6 +58,10 @@ private:
     void ReportNetworkStatus();
     // The platform events asked for on the command line.
     void PlayEvents();
+    // The taps asked for on the command line, each a finger down and up on the scene.
+    void PlayTaps();
+    // Says on the log where each drawn control is, for scripts that tap them.
+    void ListControls() const;
 
     Options options_;
     engine::SteadyClock clock_;
@@ -65,6 +70,8 @@ private:
     engine::Application application_{scheduler_, &loop_, PVA_APP_VERSION};
     std::unique_ptr<engine::qt::QtPlatform> platform_;
     engine::Scene scene_{scheduler_};
+    // The platform's keyboard: the window's keys type into it while it is open.
+    engine::SoftKeyboard softKeyboard_;
     std::unique_ptr<engine::qt::SceneRenderer> renderer_;
     std::unique_ptr<engine::qt::QtTextBackend> text_;
     std::unique_ptr<engine::qt::WindowHost> window_;

@@ -51,12 +51,27 @@ bool ParseEvents(const std::string& text, std::vector<TimedEvent>& events, std::
     return true;
 }
 
+// "540,960@2.5" or "540,960" (at the start) → the tap; false on anything else.
+bool ParseTap(const std::string& text, TimedTap& tap)
+{
+    const auto at = text.find('@');
+    const std::string point = text.substr(0, at);
+    const auto comma = point.find(',');
+    if (comma == std::string::npos || !ParseNumber(point.substr(0, comma), tap.x) || !ParseNumber(point.substr(comma + 1), tap.y)
+        || !std::isfinite(tap.x) || !std::isfinite(tap.y)) {
+        return false;
+    }
+    tap.seconds = 0;
+    return at == std::string::npos || ParseSeconds(text.substr(at + 1), tap.seconds);
+}
+
 } // namespace
 
 std::string Usage()
 {
     return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR]\n"
-           "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--no-logging]\n"
+           "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS]]...\n"
+           "           [--list-controls] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds (at most 1000000, as for event times)\n"
@@ -66,6 +81,9 @@ std::string Usage()
            "                  unless --frames or --seconds says otherwise)\n"
            "  --events LIST   play platform events, e.g. pause@0.5,resume@1,focus-lost@1.2,focus@1.4,quit@2\n"
            "  --host ADDRESS  connect to the desktop at ADDRESS by itself, as if it had connected there before\n"
+           "  --tap X,Y[@SECONDS]  touch the screen at pixel X,Y (from the bottom left) at SECONDS\n"
+           "                  (0 unless given) and lift the finger a moment later; repeatable\n"
+           "  --list-controls print each drawn control with its centre and size when the run ends\n"
            "  --no-logging    write no log lines\n";
 }
 
@@ -124,6 +142,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
             if (!value(text) || !ParseEvents(text, o.events, result.error)) {
                 return result;
             }
+        } else if (arg == "--tap") {
+            TimedTap tap{};
+            if (!value(text)) {
+                return result;
+            }
+            if (!ParseTap(text, tap)) {
+                result.error = "--tap takes a screen point and an optional time like 540,960@2.5 (seconds " + kSecondsRange + "), not '"
+                    + text + "'";
+                return result;
+            }
+            o.taps.push_back(tap);
+        } else if (arg == "--list-controls") {
+            o.listControls = true;
         } else if (arg == "--host") {
             if (!value(text)) {
                 return result;

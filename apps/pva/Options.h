@@ -15,6 +15,13 @@ struct TimedEvent {
     double seconds;
 };
 
+// A tap at a screen point (pixels, origin bottom left as the scene counts) at a time of the run.
+struct TimedTap {
+    double x;
+    double y;
+    double seconds;
+};
+
 // What the command line asked for.
 struct Options {
     bool headless = false;
@@ -25,6 +32,8 @@ struct Options {
     std::optional<std::string> host;        // cached as the auto-connect desktop before start
     std::optional<std::string> screenshot;  // write a PNG of the screen when the run ends
     std::vector<TimedEvent> events;
+    std::vector<TimedTap> taps;
+    bool listControls = false;  // print the drawn controls with their centres when the run ends
     bool logging = true;
     bool help = false;
 };

@@ -10,6 +10,11 @@
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkControlActionInfoConstructor.h"
+#include "presentation/PresentationHarness.h"
+#include "runtime/services/ControlInputAttacher.h"
+#include "support/ControlActionRoad.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +251,144 @@ TEST_F(NetworkClientWithStubTest, ATapBuiltEventInfoReachesTheDesktopAsAnEventSe
     for (const char* field : {"\"Request\":31", "\"Type\":1", "\"Action\":8", "\"LayoutType\":1", "layout-1", "widget-1", "btn-1", "Button", "cp-tap", "Action.Tap", "lights-on", "\"text\""}) {
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace PVA::Core::Models;
+
+// The fixture layout drawn on a headless scene with every cell sized, each control with its input
+// trigger, and the network client sending what the controls do to the stand-in desktop. The
+// pointer lands where the scene drew the control, as a finger would.
+class TapsOnTheDrawnLayoutWithStubTest : public NetworkClientWithStubTest {
+protected:
+    TapsOnTheDrawnLayoutWithStubTest()
+    {
+        harness.controlFacades.SetInputAttacher([this](PVA::GUI::ControlFacade& facade) { return attacher.Attach(facade); });
+        layout = harness.Load("presentation-layout.json");
+        harness.Render(layout);
+        controller->ListenToControlActions(constructor);
+        counting = constructor.AddOnEventInfoConstructed([this](const NetworkCore::EventInfo&) { ++constructed; });
+        EnterApp();
+    }
+
+    // Both loops one frame further: the scene's (input, triggers, holds) and the network client's.
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            harness.scene.Step();
+            Frame(engine::SceneHarness::kFrame);
+        }
+    }
+    engine::Vector2 Centre(const std::string& name) const { return ControlActionRoad::CentreOf(harness, name); }
+    std::shared_ptr<ControlModel> Model(const std::string& name) const { return ControlActionRoad::ModelOf(harness, name); }
+
+    // The events of every request 31 the desktop logged, in order.
+    std::vector<nlohmann::json> SentEvents() const
+    {
+        std::vector<nlohmann::json> params;
+        for (const auto& request : stub->Requests()) {
+            if (request.Request == Message::ClientToServer_EventSet) {
+                params.push_back(nlohmann::json::parse(request.Json).at("Event"));
+            }
+        }
+        return params;
+    }
+    // Waits until the desktop has logged `count` requests 31 in all.
+    bool WaitForEvents(std::size_t count) { return stub->WaitForRequest(Message::ClientToServer_EventSet, count); }
+
+    PresentationTest::PresentationHarness harness;
+    PVA::GUI::Services::ControlInputAttacher attacher{harness.scene.GetScheduler(), ControlActionRoad::TriggerSettings(harness)};
+    PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
+    std::shared_ptr<LayoutModel> layout;
+    std::size_t constructed = 0;  // the requests the app handed to its link
+    engine::Subscription counting;
+};
+
+TEST_F(TapsOnTheDrawnLayoutWithStubTest, ATapAtTheDrawnButtonsCentreReachesTheDesktopAsASingleTap)
+{
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    ControlActionRoad::AddAction(Model("Button_h-lights"), ActionType::Tap, "lights-on");
+    harness.scene.Tap(Centre("Button_h-lights"));
+    Frames(1);
+    ASSERT_TRUE(WaitForEvents(1));
+    const auto events = SentEvents();
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events[0];
+    EXPECT_EQ(event.value("Type", 0), 1);            // a layout event
+    EXPECT_EQ(event.value("Action", 0), 8);          // a single tap on a control
+    EXPECT_EQ(event.value("LayoutType", 0), 1);      // the application layout
+    EXPECT_EQ(event.value("LayoutUId", ""), "p1l2a3y4");
+    const auto& param = event.at("ControlParam");
+    EXPECT_EQ(param.value("LayoutUId", ""), "p1l2a3y4");
+    EXPECT_EQ(param.value("WidgetUId", ""), "w-home");
+    EXPECT_EQ(param.value("ControlUId", ""), "h-lights");
+    EXPECT_EQ(param.value("ControlType", ""), "Button");
+    EXPECT_EQ(param.value("ControlParamUId", ""), "cp-Tap");
+    EXPECT_EQ(param.value("ParamName", ""), "Action.Tap");
+    EXPECT_EQ(param.value("ParamValue", ""), "lights-on");
+    EXPECT_EQ(param.value("ParamType", ""), "text");
+}
+
+TEST_F(TapsOnTheDrawnLayoutWithStubTest, ACheckboxSendsOneThenZeroALongTapOnlyItselfAndADragNothing)
+{
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    const auto box = Model("Checkbox_h-lock");
+    WidgetTest::AddAttribute(box, PropertyType::State, AttributeType::Selected, DynamicValue(false));
+    ControlActionRoad::AddAction(box, ActionType::Tap, "x");
+    harness.scene.Tap(Centre("Checkbox_h-lock"));
+    harness.scene.Tap(Centre("Checkbox_h-lock"));
+    Frames(1);
+    ASSERT_TRUE(WaitForEvents(2));
+
+    const auto lights = Centre("Button_h-lights");
+    ControlActionRoad::AddAction(Model("Button_h-lights"), ActionType::Tap, "tap");
+    ControlActionRoad::AddAction(Model("Button_h-lights"), ActionType::LongTap, "long");
+    harness.scene.PointerDown(lights);
+    Frames(40);
+    harness.scene.PointerUp(lights);
+    Frames(1);
+    ASSERT_TRUE(WaitForEvents(3));
+    harness.scene.Drag(lights, lights + engine::Vector2{0, 120});
+    Frames(5);
+    ControlActionRoad::AddAction(Model("Button_h-music"), ActionType::Tap, "end-marker");
+    harness.scene.Tap(Centre("Button_h-music"));
+    Frames(1);
+    ASSERT_TRUE(WaitForEvents(4));
+
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const auto& event : SentEvents()) {
+        seen.emplace_back(event.at("ControlParam").value("ControlParamUId", ""), event.at("ControlParam").value("ParamValue", ""));
+    }
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"gw-lock", "1"}, {"gw-lock", "0"}, {"cp-LongTap", "long"}, {"cp-Tap", "end-marker"}};
+    EXPECT_EQ(seen, expected) << "the long press sends no tap, the drag sends nothing";
+}
+
+TEST_F(TapsOnTheDrawnLayoutWithStubTest, ATwoSecondHoldSendsItsHoldsAtMostOncePerFrame)
+{
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    ControlActionRoad::AddAction(Model("Button_h-music"), ActionType::Hold, "volume-up");
+    const auto music = Centre("Button_h-music");
+    harness.scene.PointerDown(music);
+    constexpr int TwoSeconds = 120;
+    Frames(TwoSeconds);
+    harness.scene.PointerUp(music);
+    Frames(1);
+    ASSERT_TRUE(WaitForEvents(constructed));
+    std::size_t holds = 0;
+    for (const auto& event : SentEvents()) {
+        const auto& param = event.at("ControlParam");
+        if (param.value("ControlParamUId", "") == "cp-Hold") {
+            ++holds;
+            EXPECT_EQ(param.value("ParamValue", ""), "volume-up");
+        }
+    }
+    // Every 50 ms for the first half second, faster after, never more than one a frame.
+    EXPECT_GE(holds, 60u);
+    EXPECT_LE(holds, static_cast<std::size_t>(TwoSeconds + 2));
 }
 
 } // namespace

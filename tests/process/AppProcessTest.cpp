@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
                       BadArguments{"--fly", "unknown argument '--fly'"},
                       BadArguments{"--host", "--host needs a value"},
                       BadArguments{"--events jump@1", "--events takes items like pause@0.5"},
-                      BadArguments{"--events pause@soon", "not 'pause@soon'"}));
+                      BadArguments{"--events pause@soon", "not 'pause@soon'"},
+                      BadArguments{"--tap 540", "--tap takes a screen point and an optional time like 540,960@2.5"},
+                      BadArguments{"--tap 540,nan", "not '540,nan'"},
+                      BadArguments{"--tap 1,2@-1", "not '1,2@-1'"}));
 
 } // namespace

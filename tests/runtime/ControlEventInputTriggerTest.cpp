@@ -49,7 +49,7 @@ protected:
     engine::Scheduler scheduler{clock};
     bool viewMode = true;
     std::shared_ptr<ControlModel> button = WidgetTest::NewTyped("B", ControlType::Button);
-    ControlEventInputTrigger trigger{scheduler, {0.5f, [this] { return viewMode; }}};
+    ControlEventInputTrigger trigger{scheduler, {0.5f, [this] { return viewMode; }, {}}};
     std::vector<ActionType> seen;
     engine::Subscription actions;
 };

@@ -1,12 +1,11 @@
 #include "runtime/services/ControlInputAttacher.h"
+#include "support/ControlActionRoad.h"
 
 #include "model/events/ControlEvents.h"
-#include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkControlActionInfoConstructor.h"
 #include "presentation/ControlFacade.h"
 #include "presentation/PresentationHarness.h"
-#include "runtime/services/ToggleValueInActionMarshaler.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@ namespace {
 
 using namespace PVA::Core::Models;
 using Constructor = PVA::Network::NetworkControlActionInfoConstructor;
+using ControlActionRoad::AddAction;
 
 // The fixture layout drawn on the headless scene, every facade with its input trigger, and the
 // action road up to the EventInfo (the catalogue names each action "cp-<kind>").
@@ -28,49 +28,21 @@ protected:
         harness.controlFacades.SetInputAttacher([this](PVA::GUI::ControlFacade& facade) { return attacher.Attach(facade); });
         layout = harness.Load("presentation-layout.json");
         harness.Render(layout);
+        lights = ControlActionRoad::CentreOf(harness, "Button_h-lights");
         actions = PVA::Core::Signals::ControlActionEvent::SubscribeToken(
             [this](const PVA::Core::Signals::ControlActionEventSignalData& data) { seen.push_back(data.ActionType); });
         infos = constructor.AddOnEventInfoConstructed([this](const NetworkCore::EventInfo& info) { sent.push_back(info); });
     }
 
-    static Constructor::Lookups Lookups()
-    {
-        Constructor::Lookups lookups;
-        lookups.GetPropertyData = [](const Constructor::ControlPtr&, const IAttribute& attribute) {
-            const std::string kind = EnumText(attribute.GetActionType());
-            return std::optional<Constructor::PropertyData>(Constructor::PropertyData{"cp-" + kind, "Action." + kind});
-        };
-        // The checkbox is bound to the desktop through a gateway without a value of its own.
-        lookups.FindGateway = [](const Constructor::ControlPtr&, const std::string& uid, ActionType) {
-            return uid == "h-lock" ? std::optional<Constructor::ActionGateway>(Constructor::ActionGateway{"gw-lock", std::nullopt}) : std::nullopt;
-        };
-        lookups.ResolveToggle = [](Constructor::ControlPtr& target, const Constructor::ControlPtr& clicked, const Constructor::ActionGateway*) {
-            return PVA::GUI::Services::ToggleValueInActionMarshaler::ResolveToggleControlClicked(target, clicked, std::nullopt, false);
-        };
-        return lookups;
-    }
-
-    std::shared_ptr<ControlModel> ModelOf(const std::string& name) const
-    {
-        auto* view = harness.ViewOf(name);
-        return view && view->FacadeReference() ? view->FacadeReference()->Control() : nullptr;
-    }
-
-    static void AddAction(const std::shared_ptr<ControlModel>& control, ActionType kind, const std::string& value)
-    {
-        const auto attribute = WidgetTest::AddAttribute(control, PropertyType::Action, AttributeType::Action, DynamicValue());
-        attribute->SetValue(std::make_shared<ActionAttributeValue>(kind, DynamicValue(value)), false);
-    }
-
-    static constexpr float cs = 178.33F;
-    const engine::Vector2 lights{540 - 1.5F * cs, 960 + 3 * cs};
+    std::shared_ptr<ControlModel> ModelOf(const std::string& name) const { return ControlActionRoad::ModelOf(harness, name); }
 
     PresentationTest::PresentationHarness harness;
-    PVA::GUI::Services::ControlInputAttacher attacher{harness.scene.GetScheduler(), {0.5f, [this] { return harness.mode == PVA::Core::States::AppModeType::View; }}};
-    Constructor constructor{Lookups()};
+    PVA::GUI::Services::ControlInputAttacher attacher{harness.scene.GetScheduler(), ControlActionRoad::TriggerSettings(harness)};
+    Constructor constructor{ControlActionRoad::Lookups()};
     std::shared_ptr<LayoutModel> layout;
     std::vector<ActionType> seen;
     std::vector<NetworkCore::EventInfo> sent;
+    engine::Vector2 lights;
     engine::Subscription actions;
     engine::Subscription infos;
 };
@@ -116,8 +88,7 @@ TEST_F(ControlInputOnSceneTest, ACheckboxSendsOneThenZero)
     ASSERT_TRUE(box);
     WidgetTest::AddAttribute(box, PropertyType::State, AttributeType::Selected, DynamicValue(false));
     AddAction(box, ActionType::Tap, "x");
-    const auto corners = harness.Find("Checkbox_h-lock")->Transform().GetWorldCorners();
-    const engine::Vector2 lock = (corners[0] + corners[2]) * 0.5F;
+    const engine::Vector2 lock = ControlActionRoad::CentreOf(harness, "Checkbox_h-lock");
     harness.scene.Tap(lock);
     harness.scene.Tap(lock);
     ASSERT_EQ(sent.size(), 2u);

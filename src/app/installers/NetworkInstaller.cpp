@@ -22,6 +22,7 @@
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
 #include "network/NetworkControlActionInfoConstructor.h"
+#include "runtime/repeat/ActionRepeatService.h"
 #include "network/NetworkControlParametersSystem.h"
 #include "network/NetworkController.h"
 #include "network/NetworkDependencyManager.h"
@@ -87,10 +88,12 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
 }
 
 // The catalogue and gateway lookups of the control action road.
-Network::NetworkControlActionInfoConstructor::Lookups ControlActionLookups(const Network::GatewayParamValidator& validator)
+Network::NetworkControlActionInfoConstructor::Lookups ControlActionLookups(const Network::GatewayParamValidator& validator,
+                                                                          const Network::Services::ActionRepeatService& repeats)
 {
     using Constructor = Network::NetworkControlActionInfoConstructor;
     Constructor::Lookups lookups;
+    lookups.IsRepeatRunning = [&repeats](const Constructor::ControlPtr& control) { return repeats.IsRepeatRunning(control); };
     lookups.FindGateway = [](const Constructor::ControlPtr& control, const std::string& controlUid,
                              Core::Models::ActionType action) -> std::optional<Constructor::ActionGateway> {
         const auto widget = control->GetParentWidget();
@@ -127,6 +130,22 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     // Built at start, so it hears a lost link.
     container.Bind<Network::GatewayLifeTimeController>().AsSingle().NonLazy();
     container.Bind<Network::GatewayParamValidator>().AsSingle();
+    // Initialised after the action road has subscribed: the road sees a stopping tap while its repeat runs.
+    container.BindInterfacesAndSelfTo<Network::Services::ActionRepeatService>()
+        .FromMethod<Network::Services::ActionRepeatService>(
+            [](engine::Container& c) { return std::make_shared<Network::Services::ActionRepeatService>(c.Resolve<engine::Scheduler>()); })
+        .AsSingle()
+        .NonLazy();
+    // The action road hears every action first: a failing app command or facade handler raised by
+    // the same event cannot keep the action from the desktop.
+    container.Bind<Network::NetworkControlActionInfoConstructor>()
+        .FromMethod<Network::NetworkControlActionInfoConstructor>(
+            [](engine::Container& c) {
+                return std::make_shared<Network::NetworkControlActionInfoConstructor>(
+                    ControlActionLookups(c.Resolve<Network::GatewayParamValidator>(), c.Resolve<Network::Services::ActionRepeatService>()));
+            })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Network::ActionCommandParser>()
         .FromMethod<Network::ActionCommandParser>([](engine::Container&) {
             return std::make_shared<Network::ActionCommandParser>([](const Network::GatewayParamItemWrapper& gateway) {
@@ -146,12 +165,6 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .AsSingle();
     // Each of these is built on the one before it.
     container.BindInterfacesAndSelfTo<Network::NetworkConnectionStateController>().AsSingle().NonLazy();
-    container.Bind<Network::NetworkControlActionInfoConstructor>()
-        .FromMethod<Network::NetworkControlActionInfoConstructor>(
-            [](engine::Container& c) {
-                return std::make_shared<Network::NetworkControlActionInfoConstructor>(ControlActionLookups(c.Resolve<Network::GatewayParamValidator>()));
-            })
-        .AsSingle();
     const std::filesystem::path folder = settingsFolder_;
     container.BindInterfacesAndSelfTo<Network::NetworkController>()
         .FromMethod<Network::NetworkController>([folder](engine::Container& c) {

@@ -13,7 +13,17 @@
 #include "foundation/states/StateManager.h"
 #include "model/layouts/LayoutFactory.h"
 #include "presentation/CaptionFacadeFactory.h"
+#include "engine/scene/input/SoftKeyboard.h"
+#include "network/NetworkController.h"
+#include "engine/loop/Application.h"
+#include "network/NetworkConnectionUtils.h"
+#include "runtime/clipboard/AndroidClipboard.h"
+#include "runtime/clipboard/ClipBoardImageHashService.h"
+#include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/keyboard/KeyboardControlService.h"
+#include "runtime/keyboard/SoftKeyboardAdapter.h"
 #include "runtime/services/ControlInputAttacher.h"
+#include "runtime/services/WidgetFocusedService.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
 #include "presentation/ControlViewStyle.h"
@@ -58,6 +68,13 @@ GUI::ControlViewStyle ThemeStyle()
     style.thumbColor = theme->GetDefaultWhiteColor();
     style.switchForeground = theme->GetDefaultWhiteColor();
     return style;
+}
+
+// The link to the desktop now; none while no connection is up (what would go over it is dropped).
+NetworkCore::IProtocol* CurrentProtocol()
+{
+    const auto* network = Network::NetworkController::Instance();
+    return network ? network->Protocol() : nullptr;
 }
 
 GUI::ScreenGeometrySettings ThemeGeometry(engine::Container& c)
@@ -114,9 +131,11 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         .FromMethod<ControlFacadeFactory>([](engine::Container& c) {
             auto factory = std::make_shared<ControlFacadeFactory>(c.Resolve<ControlViewPool>());
             // Every control drawn in view mode turns its touches into taps, long taps and holds.
+            auto& scene = c.Resolve<engine::Scene>();
             const GUI::Services::ControlInputAttacher input(c.Resolve<engine::Scheduler>(),
                 {c.Resolve<InputInstallerSettings>().pressDelayTime,
-                 [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; }});
+                 [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; },
+                 [&scene]() -> const std::vector<engine::TouchState>& { return scene.Touches(); }});
             factory->SetInputAttacher([input](ControlFacade& facade) { return input.Attach(facade); });
             return factory;
         })
@@ -151,6 +170,54 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             services.logger = &c.Resolve<Core::Services::ILogger>();
             services.layoutLayer = [layer] { return &layer->Owner(); };
             return std::make_shared<LayoutRenderingService>(std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
+    // The keyboard emulator types through the platform's keyboard and sends over the current link.
+    using Scripts::Core::KeyboardWrapper::KeyboardControlService;
+    container.BindInterfacesAndSelfTo<KeyboardControlService>()
+        .FromMethod<KeyboardControlService>([](engine::Container& c) {
+            return std::make_shared<KeyboardControlService>(c.Resolve<engine::Scheduler>(),
+                [](const std::string& initialText) -> std::unique_ptr<Scripts::Core::KeyboardWrapper::IKeyboard> {
+                    auto* keyboard = engine::SoftKeyboard::Current();
+                    return keyboard ? std::make_unique<Scripts::Core::KeyboardWrapper::SoftKeyboardAdapter>(*keyboard, initialText) : nullptr;
+                },
+                [](const NetworkCore::EventInfo& info) {
+                    if (auto* protocol = CurrentProtocol()) {
+                        protocol->SendEvent(info);
+                    }
+                });
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::AndroidClipboard>()
+        .FromMethod<Clipboard::AndroidClipboard>([](engine::Container& c) {
+            return std::make_shared<Clipboard::AndroidClipboard>(c.Resolve<engine::Scheduler>(),
+                Clipboard::AndroidClipboard::Platform{
+                    [] {
+                        const auto* application = engine::Application::Current();
+                        return application ? application->ClipboardText() : std::string();
+                    },
+                    &Network::NetworkConnectionUtils::IsConnected,
+                    [](const std::string& text) {
+                        if (auto* protocol = CurrentProtocol()) {
+                            protocol->SendClipboardText(text);
+                        }
+                    }});
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardTextService>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardImageHashService>().AsSingle().NonLazy();
+    using Scripts::Core::Services::Widget::WidgetFocusedService;
+    container.BindInterfacesAndSelfTo<WidgetFocusedService>()
+        .FromMethod<WidgetFocusedService>([](engine::Container&) {
+            return std::make_shared<WidgetFocusedService>(&Core::StateManager::AppModeStateType,
+                [](const std::string& widgetUid, const std::string& layoutUid) {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->SendToPvwEventGetWidget(widgetUid, layoutUid);
+                    }
+                });
         })
         .AsSingle()
         .NonLazy();

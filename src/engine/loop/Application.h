@@ -29,6 +29,7 @@ public:
     // Hands a URL to the desktop; false when it was refused or could not be opened.
     using UrlOpener = std::function<bool(const std::string&)>;
     using ClipboardWriter = std::function<void(const std::string&)>;
+    using ClipboardReader = std::function<std::string()>;
     using PlatformAction = std::function<void()>;
 
     // Without a loop the frame rate is only remembered (tests).
@@ -74,6 +75,9 @@ public:
             clipboardWriter_(text);
         }
     }
+    // Without a reader the clipboard reads empty.
+    void SetClipboardReader(ClipboardReader reader) { clipboardReader_ = std::move(reader); }
+    std::string ClipboardText() const { return clipboardReader_ ? clipboardReader_() : std::string(); }
     // Platform upkeep: dropping the cache of downloaded assets and forcing a full memory
     // collection. A host without such a cache or collector leaves them unset, and they do nothing.
     void SetAssetCacheCleaner(PlatformAction cleaner) { assetCacheCleaner_ = std::move(cleaner); }
@@ -102,6 +106,7 @@ private:
     std::string installerPackage_;
     UrlOpener urlOpener_;
     ClipboardWriter clipboardWriter_;
+    ClipboardReader clipboardReader_;
     PlatformAction assetCacheCleaner_;
     PlatformAction garbageCollector_;
     int frameRate_;

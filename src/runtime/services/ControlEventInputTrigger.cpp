@@ -37,6 +37,8 @@ void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlM
         on(Pointer::Click, &ControlEventInputTrigger::OnPointerClick);
     }
     hold_.emplace(model_, scheduler_, settings_.IsViewMode);
+    drag_.emplace(model_, settings_.Touches);
+    scroll_.emplace(model_, settings_.Touches);
 }
 
 void ControlEventInputTrigger::Dispose()
@@ -61,6 +63,12 @@ void ControlEventInputTrigger::Tick()
     const float delta = std::chrono::duration<float>(scheduler_.DeltaTime()).count();
     if (mode_ == PointerMode::Pressed) {
         longTapTimer_ += delta;
+    } else if (mode_ == PointerMode::Drag) {
+        if (settings_.Touches && TouchesDown(settings_.Touches()) == 2) {
+            scroll_->OnScrollAction();
+        } else {
+            drag_->OnDragAction();
+        }
     } else if (mode_ == PointerMode::Down) {
         secondsFromDownEvent_ += delta;
         if (secondsFromDownEvent_ >= settings_.PressDelayTime) {
@@ -84,7 +92,7 @@ void ControlEventInputTrigger::OnPointerDown()
     longTapFired_ = false;
     dragged_ = false;
     mode_ = PointerMode::Down;
-    frameStep_ = scheduler_.OnUpdate([this] { Tick(); });
+    UpdateFrameStep();
 }
 
 void ControlEventInputTrigger::OnPointerUp()
@@ -95,7 +103,8 @@ void ControlEventInputTrigger::OnPointerUp()
     }
     secondsFromDownEvent_ = 0;
     mode_ = PointerMode::Up;
-    frameStep_.Dispose();
+    scroll_->ResetScrollDistance();
+    UpdateFrameStep();
 }
 
 void ControlEventInputTrigger::OnPointerClick()
@@ -111,7 +120,7 @@ void ControlEventInputTrigger::OnPointerClick()
         OnSingleClickAction();
     }
     mode_ = PointerMode::None;
-    frameStep_.Dispose();
+    UpdateFrameStep();
 }
 
 void ControlEventInputTrigger::OnPointerBeginDrag()
@@ -119,7 +128,7 @@ void ControlEventInputTrigger::OnPointerBeginDrag()
     if (IsControlInteractable() && model_->CanMove()) {
         dragged_ = true;
         mode_ = PointerMode::Drag;
-        frameStep_.Dispose();
+        UpdateFrameStep();
     }
 }
 
@@ -128,7 +137,7 @@ void ControlEventInputTrigger::OnPointerDrag()
     if (IsControlInteractable()) {
         dragged_ = true;
         mode_ = PointerMode::Drag;
-        frameStep_.Dispose();
+        UpdateFrameStep();
     }
 }
 
@@ -139,6 +148,17 @@ void ControlEventInputTrigger::OnPointerPress()
     }
     secondsFromDownEvent_ = 0;
     mode_ = PointerMode::Pressed;
+}
+
+void ControlEventInputTrigger::UpdateFrameStep()
+{
+    const bool needed = mode_ == PointerMode::Down || mode_ == PointerMode::Pressed
+        || (mode_ == PointerMode::Drag && model_->GetControlType() == Core::Models::ControlType::TouchpadInputEmulator);
+    if (!needed) {
+        frameStep_.Dispose();
+    } else if (frameStep_.IsDisposed()) {
+        frameStep_ = scheduler_.OnUpdate([this] { Tick(); });
+    }
 }
 
 void ControlEventInputTrigger::OnPointerLongTap()

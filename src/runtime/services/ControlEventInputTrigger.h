@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
+#include "runtime/services/ControlDragActionHandler.h"
 #include "runtime/services/ControlHoldClickActionHandler.h"
+#include "runtime/services/ControlScrollActionHandler.h"
+#include "runtime/services/TouchInput.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +26,8 @@ namespace PVA::GUI::Services {
 
 enum class PointerMode { None = 0, Down = 1, Up = 2, Drag = 3, Pressed = 4 };
 
-// Turns the pointer events of one control's view into taps, long taps and holds (view mode).
+// Turns the pointer events of one control's view into taps, long taps, holds and, on a touchpad
+// emulator, pointer moves and scrolls (view mode).
 // Main thread; the per-frame step and the hold timer run on the given scheduler.
 class ControlEventInputTrigger final : public engine::IDisposable {
 public:
@@ -31,6 +35,8 @@ public:
         // How long a finger stays down before the press becomes a long tap, in seconds.
         float PressDelayTime = 0.5f;
         std::function<bool()> IsViewMode;
+        // The scene's touches, read by the drag and scroll steps.
+        TouchInput Touches;
     };
 
     ControlEventInputTrigger(engine::Scheduler& scheduler, Settings settings);
@@ -51,6 +57,7 @@ public:
     void OnPointerBeginDrag();
     void OnPointerDrag();
     void Tick();
+    const ControlScrollActionHandler& ScrollHandler() const { return *scroll_; }
 
 private:
     void OnPointerPress();
@@ -58,11 +65,16 @@ private:
     void OnSingleClickAction();
     void OnLongClickAction();
     bool IsViewMode() const;
+    // Runs the frame step only while it has work: a finger down (Down, Pressed) or a drag over a
+    // touchpad emulator; an idle control costs nothing per frame.
+    void UpdateFrameStep();
 
     engine::Scheduler& scheduler_;
     Settings settings_;
     std::shared_ptr<Core::Models::ControlModel> model_;
     std::optional<ControlHoldClickActionHandler> hold_;
+    std::optional<ControlDragActionHandler> drag_;
+    std::optional<ControlScrollActionHandler> scroll_;
     PointerMode mode_ = PointerMode::None;
     float secondsFromDownEvent_ = 0;
     float longTapTimer_ = 0;
@@ -71,8 +83,6 @@ private:
     // Set by a drag: a click that a platform still sends after a drag is no tap.
     bool dragged_ = false;
     engine::CompositeDisposable subscriptions_;
-    // The frame step runs only while a finger is down on the control (Down or Pressed): an idle
-    // control costs nothing per frame.
     engine::Subscription frameStep_;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "runtime/clipboard/ClipboardServiceBase.h"
+
+#include <functional>
+
+namespace PVA::Clipboard {
+
+// The desktop's clipboard history of images, by their hashes, offered by the editor's pickers.
+class ClipBoardImageHashService final : public ClipboardServiceBase {
+public:
+    std::function<std::vector<std::string>()> GetClipboardImageHashDistinct() const { return [this] { return Distinct(); }; }
+
+protected:
+    bool IsDataInvalid(const Core::Signals::ReceiveClipboardEventSignalData& data) const override;
+    void AfterUpdate() override;
+};
+
+} // namespace PVA::Clipboard

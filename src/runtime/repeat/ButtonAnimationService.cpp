@@ -1,0 +1,71 @@
+#include "runtime/repeat/ButtonAnimationService.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/logging/AppLogger.h"
+#include "model/controls/ControlModel.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
+#include "runtime/repeat/ActionRepeatData.h"
+#include "runtime/repeat/ControlBackgroundAnimation.h"
+
+#include <chrono>
+#include <exception>
+
+namespace PVA::Network::Services {
+
+namespace {
+
+constexpr std::chrono::milliseconds ShortestAnimated{200};
+
+engine::SceneObject* BackgroundOf(const Core::Models::ControlModel& control)
+{
+    const auto facade = std::dynamic_pointer_cast<GUI::ControlFacade>(control.Facade());
+    GUI::ControlView* view = facade ? facade->GetControlView() : nullptr;
+    return view ? view->GetTargetObject(Core::Models::PropertyType::Background, Core::Models::AttributeType::None) : nullptr;
+}
+
+engine::SceneObject* AnimationOf(const engine::SceneObject& background)
+{
+    for (engine::SceneObject* child : background.Children()) {
+        if (child->Name() == ButtonAnimationService::AnimationObjectName) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ButtonAnimationService::StartAnimationOnButton(const ActionRepeatData& record) const
+{
+    if (record.RepeatRate < ShortestAnimated || !record.Control) {
+        return;
+    }
+    try {
+        engine::SceneObject* background = BackgroundOf(*record.Control);
+        if (!background) {
+            return;
+        }
+        engine::SceneObject* overlay = AnimationOf(*background);
+        if (!overlay) {
+            overlay = &background->GetScene().CreateObject(AnimationObjectName, background);
+            overlay->Transform().StretchToFill();
+            overlay->AddComponent<ControlBackgroundAnimation>();
+        }
+        overlay->GetOrAddComponent<ControlBackgroundAnimation>().StartAnimation(std::chrono::duration<float>(record.RepeatRate).count());
+    } catch (const std::exception& e) {
+        MerrowinLab::Utils::AppLogger::PrintError(e.what());
+    }
+}
+
+void ButtonAnimationService::RemoveAnimationFromButton(const Core::Models::ControlModel& control) const
+{
+    if (engine::SceneObject* background = BackgroundOf(control)) {
+        if (engine::SceneObject* overlay = AnimationOf(*background)) {
+            background->GetScene().Destroy(*overlay);
+        }
+    }
+}
+
+} // namespace PVA::Network::Services

@@ -1,0 +1,133 @@
+// The headless app against the stand-in desktop as processes: the desktop pushes its sample layout,
+// the app says where it drew the first button, and a tap there (--tap) reaches the desktop as a
+// single tap on that button.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RunCommand(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        return output;
+    }
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        output += buffer.data();
+    }
+    pclose(pipe);
+    return output;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A TCP port on 127.0.0.1 that nothing listens on now.
+int FreePort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    const bool ok = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0
+        && getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    close(probe);
+    return ok ? ntohs(address.sin_port) : 0;
+}
+
+// pvw-stub on 127.0.0.1 with no discovery or relay, stopped at the end.
+class StubProcess {
+public:
+    StubProcess(int port, const fs::path& log)
+    {
+        const std::string portText = std::to_string(port);
+        const std::string logPath = log.string();
+        const char* argv[] = {PVW_STUB_PATH, "--bind", "127.0.0.1", "--port", portText.c_str(), "--no-relay", "--no-discovery", "--log", logPath.c_str(), nullptr};
+        if (posix_spawn(&pid_, PVW_STUB_PATH, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+            pid_ = -1;
+        }
+    }
+    ~StubProcess()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Started() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+TEST(TapOnTheDesktopsLayoutTest, ATapAtTheDrawnButtonsCentreReachesTheDesktopAsASingleTap)
+{
+    const fs::path dir = fs::temp_directory_path() / ("pva-tap-test-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path log = dir / "requests.jsonl";
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const StubProcess stub(port, log);
+    ASSERT_TRUE(stub.Started());
+
+    // The app's shipped files, its link on the stub's port.
+    fs::copy(PVA_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+    const fs::path factory = dir / "assets" / "settings" / "NetworkFactory.json";
+    const std::string settings = std::regex_replace(ReadFile(factory), std::regex("\"ServerPort\": [0-9]+"),
+                                                    "\"ServerPort\": " + std::to_string(port));
+    std::ofstream(factory) << settings;
+    const std::string app = std::string("QT_QPA_PLATFORM=offscreen '") + PVA_APP_PATH + "' --headless --host 127.0.0.1 --data-dir '"
+        + (dir / "data").string() + "' --assets-dir '" + (dir / "assets").string() + "'";
+
+    const std::string drawn = RunCommand(app + " --seconds 2.5 --list-controls");
+    std::smatch button;
+    ASSERT_TRUE(std::regex_search(drawn, button, std::regex("Control Button_([^ ]+) at (-?[0-9]+),(-?[0-9]+) size (-?[0-9]+)x(-?[0-9]+)")))
+        << drawn;
+    if (std::stoi(button[4]) <= 0 || std::stoi(button[5]) <= 0) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "the desktop's button is drawn without a size yet: " << button[0];
+    }
+    const std::string uid = button[1];
+    const std::string tapped = RunCommand(app + " --seconds 3 --tap " + std::string(button[2]) + "," + std::string(button[3]) + "@2");
+    EXPECT_NE(tapped.find("Tap at"), std::string::npos) << tapped;
+
+    bool found = false;
+    std::istringstream lines(ReadFile(log));
+    for (std::string line; std::getline(lines, line);) {
+        found = found
+            || (line.find("\"ClientToServer_EventSet\"") != std::string::npos && line.find("\"Action\":8") != std::string::npos
+                && line.find("\"ControlUId\":\"" + uid + "\"") != std::string::npos);
+    }
+    EXPECT_TRUE(found) << "no single tap on " << uid << " in the desktop's log:\n" << ReadFile(log);
+    fs::remove_all(dir);
+}
+
+} // namespace
