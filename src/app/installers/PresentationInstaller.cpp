@@ -16,6 +16,7 @@
 #include "runtime/services/ControlInputAttacher.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
+#include "app/settings/AppInstallerSettings.h"
 #include "presentation/ControlViewStyle.h"
 #include "presentation/ControlViewTemplates.h"
 #include "presentation/GridHelper.h"
@@ -90,7 +91,11 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.Bind<GridHelper>()
-        .FromMethod<GridHelper>([](engine::Container& c) { return std::make_shared<GridHelper>(&c.Resolve<ScreenHelper>()); })
+        .FromMethod<GridHelper>([](engine::Container& c) {
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            return std::make_shared<GridHelper>(&c.Resolve<ScreenHelper>(), GridSettings{app.minControlSize, app.minWidgetInnerSize,
+                app.maxWidgetInnerSize, app.defaultPanelInnerSize, app.defaultPanelOuterSize});
+        })
         .AsSingle();
     container.Bind<ControlViewTemplates>()
         .FromMethod<ControlViewTemplates>([](engine::Container&) { return std::make_shared<ControlViewTemplates>(ThemeStyle()); })
