@@ -52,9 +52,11 @@ GUI::ControlViewStyle ThemeStyle()
     }
     style.buttonBackground = theme->GetButtonColor(GUI::UiButtonType::Primary, State::Enabled);
     style.toggleBackground = theme->GetButtonColor(GUI::UiButtonType::Secondary, State::Enabled);
-    // One caption colour for every kind: the theme's label colour reads on the panels, where most
-    // captions are.
+    // The theme's label colour reads on the panels; a button's or a toggle's caption takes the
+    // label colour of its own button type, which reads on that button's fill.
     style.captionColor = theme->GetStateColor(GUI::UiComponentType::Label, State::Enabled);
+    style.buttonCaptionColor = theme->GetButtonLabelColor(GUI::UiButtonType::Primary, State::Enabled);
+    style.toggleCaptionColor = theme->GetButtonLabelColor(GUI::UiButtonType::Secondary, State::Enabled);
     style.captionFontSize = GUI::ThemeRules::Px(static_cast<float>(theme->GetButtonFontSize(GUI::UiButtonType::Primary)));
     style.thumbColor = theme->GetDefaultWhiteColor();
     style.switchForeground = theme->GetDefaultWhiteColor();
