@@ -15,10 +15,13 @@
 
 #include "foundation/app/AppModeType.h"
 #include "foundation/states/StateManager.h"
+#include "foundation/text/InputUtils.h"
+#include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace PVA::GUI {
 
@@ -473,6 +476,43 @@ engine::Vector2 GridHelper::ExpandScrollableGridForChildren_AndGetPosition(const
     return result;
 }
 
+engine::Vector2 GridHelper::GetParentGridFreeSpaceNearInput(GSize size, const ControlPtr& parent) const
+{
+    const engine::Vector2 start = GetGridInnerCellFromUserInput(parent, GetInputGuiPosition());
+    if (start.x < 0) {
+        return {-1, -1};
+    }
+    return GetParentGridFreeSpaceNearInputRecursive(size, parent, Collect(parent->GetVisibleChildren()), start, 1);
+}
+
+engine::Vector2 GridHelper::GetParentGridFreeSpaceNearInputRecursive(GSize size, const ControlPtr& parent, const Controls& obstacles,
+                                                                     engine::Vector2 startPos, int radius)
+{
+    const GSize inner = parent->InnerSize().Value();
+    // Each pass scans the whole window again; the end bounds are exclusive after clamping.
+    for (auto r = static_cast<float>(radius); r <= inner.width && r <= inner.height; ++r) {
+        const float xEnd = std::clamp(startPos.x + r, 0.0F, inner.width);
+        const float yEnd = std::clamp(startPos.y + r, 0.0F, inner.height);
+        for (float x = std::clamp(startPos.x - r, 1.0F, inner.width); x < xEnd; ++x) {
+            for (float y = std::clamp(startPos.y - r, 1.0F, inner.height); y < yEnd; ++y) {
+                if (!IsGridCollideWithSiblings(size, {x, y}, obstacles) && IsGridFittingInParent(size, {x, y}, parent)) {
+                    return {x, y};
+                }
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+engine::Vector2 GridHelper::GetInputGuiPosition() const
+{
+    const engine::SceneObject* root = screen_ ? screen_->ScreenRect() : nullptr;
+    if (!root) {
+        return {};
+    }
+    return screen_->ScreenPosToGui(PVA::Core::Utils::InputUtils::GetInputPosition(root->GetScene()));
+}
+
 engine::Vector2 GridHelper::GetGridInnerCellFromUserInput(const ControlPtr& grid, engine::Vector2 userInput) const
 {
     const auto facade = grid->Facade() ? ControlFacade::Of(*grid) : nullptr;
@@ -686,10 +726,61 @@ GSize GridHelper::GetEntitySizeBasedOnRealDeviceSize(GSize containerSize) const
     return screen_ ? screen_->GetEntitySizeBasedOnRealDeviceSize(containerSize) : GSize::One;
 }
 
+GSize GridHelper::GetGridInnerSizeBasedOnScreenSize(const ControlPtr& control, float currentWidth, std::optional<GSize> screenSize) const
+{
+    if (control->IsCompound) {
+        return GenerateCompoundGridInnerSize(control);
+    }
+    const GSize screen = screenSize ? *screenSize : (screen_ ? screen_->GetVirtualScreenSize() : GSize::Zero);
+    if (screen.width <= 0 || screen.height <= 0) {
+        return GetGridMinOuterSize();
+    }
+    const float aspect = screen.width / screen.height;
+    GSize result;
+    if (std::fabs(currentWidth) < std::numeric_limits<float>::min() * 8) {
+        const float cell = ScreenHelper::PhysicalSizeInMm_ToPixels(settings_.defaultGridCellSizeInMm);
+        const float c1 = std::max(std::floor(screen.width / cell), 1.0F);
+        const float r1 = std::max(std::floor(screen.height / (screen.width / c1)), 1.0F);
+        const float c2 = std::floor(screen.width / (screen.height / r1));
+        const float r2 = std::floor(screen.height / (screen.height / r1));
+        result = std::fabs(aspect - c1 / r1) < std::fabs(aspect - c2 / r2) ? GSize{c1, r1} : GSize{c2, r2};
+    } else {
+        const float rows = std::floor(screen.height / (screen.width / currentWidth));
+        const float current = control->InnerSize().Value().height;
+        const float height = current > 0 && std::fabs(aspect - currentWidth / current) < std::fabs(aspect - currentWidth / rows) ? current : rows;
+        const float minHeight = GetGridMinInnerSize(control).height;
+        result = height < minHeight ? GSize{std::floor(screen.width / (screen.height / minHeight)), minHeight} : GSize{currentWidth, height};
+    }
+    if (result.height <= 0) {
+        result.height = 1;
+    }
+    return result;
+}
+
+GSize GridHelper::GenerateCompoundGridInnerSize(const ControlPtr& grid) const
+{
+    const ControlType type = grid->GetControlType();
+    if (type != ControlType::Checkbox && type != ControlType::Radiobutton) {
+        return GetGridMinOuterSize();
+    }
+    const float cell = ScreenHelper::PhysicalSizeInMm_ToPixels(settings_.defaultGridCellSizeInMm);
+    const GSize outer = grid->GetGridOuterScreenSize();
+    // Halves go to the even number.
+    return {std::nearbyint(outer.width / cell), std::nearbyint(outer.height / cell)};
+}
+
 void GridHelper::ChangePanelScrollDirection(const ControlPtr& control, Orientation direction)
 {
-    control->ChangeScrollOrientation(direction);
-    RefreshGridCells(control);
+    if (!control) {
+        return;
+    }
+    const Controls visible = Collect(control->GetVisibleChildren());
+    if (visible.empty()) {
+        control->ResizeInner(GetGridInnerSizeIfScrollDisabled(control));
+        RefreshGridCellSizeRecursive(control);
+        return;
+    }
+    AutoResizeScrollPanelToDefault(control, direction, visible.front()->OuterSize().Value(), static_cast<int>(visible.size()));
 }
 
 } // namespace PVA::GUI

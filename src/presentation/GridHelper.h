@@ -88,6 +88,13 @@ public:
     engine::Vector2 ExpandScrollableGridForChildren_AndGetPosition(const ControlPtr& control, Core::Models::GSize childSize,
                                                                    std::optional<Core::Models::Orientation> orientation,
                                                                    std::optional<float> offset = std::nullopt) const;
+    // The free cell nearest the first finger; (-1, -1) when there is none or the parent has no view.
+    engine::Vector2 GetParentGridFreeSpaceNearInput(Core::Models::GSize size, const ControlPtr& parent) const;
+    // Widens the window around `startPos` by one cell per pass until a free cell fits.
+    static engine::Vector2 GetParentGridFreeSpaceNearInputRecursive(Core::Models::GSize size, const ControlPtr& parent,
+                                                                    const Controls& obstacles, engine::Vector2 startPos, int radius);
+    // The first finger in GUI units; (0, 0) without a finger or a screen.
+    engine::Vector2 GetInputGuiPosition() const;
     // The cell of the grid whose centre is nearest to a GUI position; (-1, -1) without a view.
     engine::Vector2 GetGridInnerCellFromUserInput(const ControlPtr& grid, engine::Vector2 userInput) const;
     Core::Models::GSize ValidateGridOuterSize(const ControlPtr& resized, const ControlPtr& parent, Core::Models::GSize newSize) const;
@@ -116,6 +123,11 @@ public:
     void TryExpandScrollPanel(const ControlPtr& target, Core::Models::Orientation direction, Core::Models::GSize childSize,
                               int childCount) const;
     Core::Models::GSize GetEntitySizeBasedOnRealDeviceSize(Core::Models::GSize containerSize) const;
+    // A grid of cells of the default physical size whose aspect follows the screen (the virtual
+    // screen when none is given); `currentWidth` 0 picks the columns too.
+    Core::Models::GSize GetGridInnerSizeBasedOnScreenSize(const ControlPtr& control, float currentWidth,
+                                                          std::optional<Core::Models::GSize> screenSize = std::nullopt) const;
+    Core::Models::GSize GenerateCompoundGridInnerSize(const ControlPtr& grid) const;
 
     // Re-lays out a scrollable panel's grid for a new scroll direction.
     virtual void ChangePanelScrollDirection(const ControlPtr& control, Core::Models::Orientation direction);

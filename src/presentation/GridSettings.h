@@ -13,6 +13,8 @@ struct GridSettings {
     Core::Models::GSize maxWidgetInnerSize{24, 24};
     Core::Models::GSize defaultPanelInnerSize{4, 4};
     Core::Models::GSize defaultPanelOuterSize{2, 2};
+    // Physical side of a new control's cell.
+    float defaultGridCellSizeInMm = 9;
 };
 
 } // namespace PVA::GUI

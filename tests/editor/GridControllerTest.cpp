@@ -7,6 +7,7 @@
 #include "foundation/states/StateManager.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
+#include "network/models/NetworkEntityModel.h"
 #include "presentation/GridHelper.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,40 @@ TEST_F(GridControllerTest, CellsAreSetDownTheTreeBeforeTheyAreDrawn)
     inner->ResizeInner({4, 4});
     grid.SetGridModelCellsRecursive(inner, true);
     EXPECT_FLOAT_EQ(inner->CellSize().Value(), 50) << "two cells of 100 split in four";
+}
+
+TEST_F(GridControllerTest, TheDesktopGetsAScrollGridsInnerSizeWithoutScrolling)
+{
+    const auto outer = Parent({10, 10});
+    outer->CellSize().SetValue(10);
+    const auto panel = Child(outer, "p", {1, 1}, {4, 3});
+    panel->ResizeInner({4, 12});
+    panel->CellSize().SetValue(10);
+    // Without the app's machines the current orientation is landscape.
+    PVA::Core::StateManager::SetContainer(nullptr);
+    PVA::Network::NetworkEntityModel record;
+    grid.PrepareLayoutGridForNetwork(panel, record);
+    EXPECT_EQ(record.GetGridProps(States::ApplicationOrientation::L)->InnerSize, GSize::Zero) << "not scrollable";
+    panel->IsScrollable().SetValue(true);
+    grid.PrepareLayoutGridForNetwork(panel, record);
+    EXPECT_EQ(record.GetGridProps(States::ApplicationOrientation::L)->InnerSize, (GSize{4, 3}));
+    EXPECT_EQ(record.GetGridProps(States::ApplicationOrientation::P)->InnerSize, GSize::Zero);
+}
+
+TEST_F(GridControllerTest, APresetGivenInFractionsTakesThatShareOfItsParent)
+{
+    const auto parent = Parent({10, 6});
+    parent->CellSize().SetValue(10);
+    const auto preset = WidgetTest::NewTyped("preset", ControlType::Panel);
+    preset->OuterSize().SetValue({0.5F, 0.5F});
+    preset->ResizeInner({2, 2});
+    preset->Position().SetValue({4, 2});
+    const auto control = Child(parent, "c", {1, 1}, {1, 1});
+    grid.InitializePresetControl(control, parent, preset, true);
+    EXPECT_EQ(control->OuterSize().Value(), (GSize{5, 3}));
+    EXPECT_EQ(control->InnerSize().Value(), (GSize{2, 2}));
+    EXPECT_EQ(control->Position().Value(), (engine::Vector2{4, 2}));
+    EXPECT_FLOAT_EQ(control->CellSize().Value(), 15) << "3 cells of 10 split in 2";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/widgets/WidgetTestKit.h"
 
+#include "foundation/android/AndroidMetrics.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/GridHelper.h"
@@ -229,6 +230,47 @@ TEST_F(GridPlacement, TheVisibleGridIsWhatTheOuterScreenSizeShows)
     panel->ResizeInner({8, 2});
     panel->CellSize().SetValue(10);
     EXPECT_EQ(GridHelper::GetGridInnerSizeIfScrollDisabled(panel), (GSize{3, 2}));
+}
+
+TEST_F(GridPlacement, TheSearchNearTheFingerNeverTriesTheLastColumnOrRow)
+{
+    const auto parent = Parent({5, 5});
+    EXPECT_EQ(GridHelper::GetParentGridFreeSpaceNearInputRecursive({1, 1}, parent, {}, {5, 5}, 1), (engine::Vector2{4, 4}));
+    EXPECT_EQ(GridHelper::GetParentGridFreeSpaceNearInputRecursive({1, 1}, parent, {}, {3, 3}, 1), (engine::Vector2{2, 2}));
+    const auto full = Parent({2, 2});
+    const auto taken = Child(full, "a", {1, 1}, {2, 2});
+    EXPECT_EQ(GridHelper::GetParentGridFreeSpaceNearInputRecursive({1, 1}, full, {taken}, {1, 1}, 1), (engine::Vector2{-1, -1}));
+}
+
+TEST_F(GridPlacement, ACompoundCheckboxRoundsItsCellsHalfToEven)
+{
+    PVA::Core::AndroidMetrics::SetXDPI(254);
+    PVA::Core::AndroidMetrics::SetYDPI(254);
+    GridHelper helper{nullptr, GridSettings{1, {1, 1}, {24, 24}, {4, 4}, {2, 2}, 9}};
+    const auto parent = Parent({10, 10});
+    parent->CellSize().SetValue(90);  // 9 mm at 254 dpi
+    auto box = WidgetTest::NewTyped("box", ControlType::Checkbox);
+    ModelTest::Attach(parent, box);
+    box->OuterSize().SetValue({2.5F, 3.5F});
+    EXPECT_EQ(helper.GenerateCompoundGridInnerSize(box), (GSize{2, 4}));
+    auto button = WidgetTest::NewTyped("button", ControlType::Button);
+    ModelTest::Attach(parent, button);
+    EXPECT_EQ(helper.GenerateCompoundGridInnerSize(button), (GSize{1, 1})) << "other kinds: the smallest control";
+    PVA::Core::AndroidMetrics::Reset();
+}
+
+TEST_F(GridPlacement, AnEmptyPanelThatChangesScrollDirectionShowsItsVisibleGrid)
+{
+    const auto outer = Parent({10, 10});
+    outer->CellSize().SetValue(10);
+    const auto panel = Child(outer, "p", {1, 1}, {4, 3});
+    panel->ResizeInner({4, 12});
+    panel->CellSize().SetValue(10);
+    grid.ChangePanelScrollDirection(panel, Orientation::Horizontal);
+    EXPECT_EQ(panel->InnerSize().Value(), (GSize{4, 3}));
+    Child(panel, "c", {1, 1}, {1, 1});
+    grid.ChangePanelScrollDirection(panel, Orientation::Horizontal);
+    EXPECT_EQ(panel->InnerSize().Value(), (GSize{4, 3})) << "one child fits without growing";
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         .FromMethod<GridHelper>([](engine::Container& c) {
             const auto& app = c.Resolve<AppInstallerSettings>();
             return std::make_shared<GridHelper>(&c.Resolve<ScreenHelper>(), GridSettings{app.minControlSize, app.minWidgetInnerSize,
-                app.maxWidgetInnerSize, app.defaultPanelInnerSize, app.defaultPanelOuterSize});
+                app.maxWidgetInnerSize, app.defaultPanelInnerSize, app.defaultPanelOuterSize, app.defaultGridCellSizeInMm});
         })
         .AsSingle();
     container.Bind<ControlViewTemplates>()

@@ -3,12 +3,14 @@
 #include "editor/controllers/ControlsController.h"
 #include "editor/states/GridStateType.h"
 #include "foundation/app/ApplicationOrientation.h"
+#include "foundation/app/OrientationTools.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/contracts/IEntityModel.h"
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
+#include "network/models/NetworkEntityModel.h"
 #include "presentation/GridHelper.h"
 
 #include <algorithm>
@@ -91,6 +93,35 @@ void GridController::InitializeControlGrid(const ControlPtr& grid, const Control
     grid->Move(helper_.ValidateGridPosition(grid, parent, {1, 1}));
     SetGridModelCells(grid, false);
     InitializeGridProperties(grid);
+}
+
+void GridController::InitializePresetControl(const ControlPtr& control, const ControlPtr& parent, const ControlPtr& preset, bool deep)
+{
+    if (!parent) {
+        return;
+    }
+    const GSize parentInner = parent->InnerSize().Value();
+    GSize presetOuter = preset->OuterSize().Value();
+    if (presetOuter.width == 0 || presetOuter.height == 0) {
+        presetOuter = helper_.GetEntitySizeBasedOnRealDeviceSize(parentInner);
+    } else if (presetOuter.width < 1 && presetOuter.height < 1) {
+        presetOuter = {std::max(std::trunc(parentInner.width * presetOuter.width), 1.0F),
+                       std::max(std::trunc(parentInner.height * presetOuter.height), 1.0F)};
+    } else {
+        control->ResizeOuter(presetOuter);
+        control->ResizeInner(preset->InnerSize().Value());
+    }
+    const engine::Vector2 position = deep ? preset->Position().Value() : control->Position().Value();
+    const GSize outer = Min(parentInner, presetOuter);
+    control->ResizeOuter(outer);
+    const GSize presetInner = preset->InnerSize().Value();
+    // The width-derived grid needs the control's outer size in its parent, set just above.
+    control->ResizeInner(presetInner.width > 0 && presetInner.height > 0
+                             ? presetInner
+                             : helper_.GetGridInnerSizeBasedOnScreenSize(control, 0, control->GetGridOuterScreenSize()));
+    control->Move(position);
+    SetGridModelCells(control, false);
+    InitializeGridProperties(control);
 }
 
 void GridController::InitializeGridProperties(const ControlPtr& grid)
@@ -265,6 +296,28 @@ engine::Vector2 GridController::GetGridPositionInsideParentBounds(const ControlP
     return GUI::GridHelper::ValidateGridPositionWithoutCollision(grid, grid->ParentControl(), position);
 }
 
+void GridController::SetControlPositionToUserInput(const ControlPtr& grid, bool downwardNesting, bool checkCollision)
+{
+    const auto parent = grid->ParentControl();
+    if (!parent) {
+        return;
+    }
+    engine::Vector2 finger = helper_.GetInputGuiPosition();
+    if (downwardNesting) {
+        const GSize outer = grid->GetGridOuterScreenSize();
+        finger = {finger.x - outer.width / 2, finger.y + outer.height / 2};
+    }
+    const engine::Vector2 cell = helper_.GetGridInnerCellFromUserInput(parent, finger);
+    if (cell.x < 0) {
+        return;
+    }
+    if (!checkCollision) {
+        grid->Move(cell);
+        return;
+    }
+    SetGridPositionToUserInput_CheckCollisions(grid, cell);
+}
+
 void GridController::SetGridPositionToUserInput_CheckCollisions(const ControlPtr& grid, engine::Vector2 position)
 {
     const auto parent = grid->ParentControl();
@@ -434,6 +487,13 @@ void GridController::AnchorControlInsideParent(const ControlPtr& control, Models
 void GridController::ChangePanelScrollDirection(const ControlPtr& control, Orientation direction)
 {
     helper_.ChangePanelScrollDirection(control, direction);
+}
+
+void GridController::PrepareLayoutGridForNetwork(const ControlPtr& source, Network::NetworkEntityModel& target) const
+{
+    if (GUI::GridHelper::IsGridScrollable(source)) {
+        target.GetGridProps(GUI::OrientationTools::Current())->InnerSize = GUI::GridHelper::GetGridInnerSizeIfScrollDisabled(source);
+    }
 }
 
 } // namespace PVA::Core::Controllers

@@ -17,6 +17,10 @@ namespace PVA::GUI {
 class GridHelper;
 } // namespace PVA::GUI
 
+namespace PVA::Network {
+class NetworkEntityModel;
+} // namespace PVA::Network
+
 namespace PVA::Core::Controllers {
 
 // Applies every change to a control's place on its parent's cell grid and to its own grid; the
@@ -38,6 +42,8 @@ public:
     void InitializeMainPanelSizes(const ControlPtr& grid, const std::shared_ptr<Models::IEntityModel>& parent);
     void InitializeWidgetMainPanel(const ControlPtr& panel);
     void InitializeControlGrid(const ControlPtr& grid, const ControlPtr& parent);
+    // Sizes a control made from a preset in `parent`; `deep` takes the preset's position too.
+    void InitializePresetControl(const ControlPtr& control, const ControlPtr& parent, const ControlPtr& preset, bool deep);
     // A padding size change re-lays out the grid's cells; the subscription lives as long as this.
     void InitializeGridProperties(const ControlPtr& grid);
     // What the layout converter calls for each widget child it builds.
@@ -65,6 +71,8 @@ public:
     void TryChangeGridPositionAndOuterSize(const ControlPtr& grid, Models::GSize size, engine::Vector2 position);
     bool IsValidGridPosition(const ControlPtr& grid, engine::Vector2 position) const;
     engine::Vector2 GetGridPositionInsideParentBounds(const ControlPtr& grid, engine::Vector2 position) const;
+    // Puts the control under the first finger (its centre there with `downwardNesting`).
+    void SetControlPositionToUserInput(const ControlPtr& grid, bool downwardNesting, bool checkCollision);
     // The first collision-free placement of the grid around the cell, tried in a fixed order.
     void SetGridPositionToUserInput_CheckCollisions(const ControlPtr& grid, engine::Vector2 position);
 
@@ -77,6 +85,8 @@ public:
     void ExtendControlToParentFreeSpace(const ControlPtr& control, Models::ControlExtendOption extend) override;
     void AnchorControlInsideParent(const ControlPtr& control, Models::ControlAnchorOption anchor) override;
     void ChangePanelScrollDirection(const ControlPtr& control, Models::Orientation direction) final;
+    // The desktop stores a scroll grid's inner size as it is without scrolling.
+    void PrepareLayoutGridForNetwork(const ControlPtr& source, Network::NetworkEntityModel& target) const;
 
 private:
     GUI::GridHelper& helper_;
