@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace GridPlacementTest {
@@ -43,6 +44,18 @@ std::shared_ptr<ControlModel> Child(const std::shared_ptr<ControlModel>& parent,
         child->SetFacade(std::make_shared<StubFacade>());
     }
     return child;
+}
+
+// A panel covering `outer` cells of 10 in a 10 x 10 parent (first; a child holds it weakly), with
+// an inner grid of the same cells (second).
+std::pair<std::shared_ptr<ControlModel>, std::shared_ptr<ControlModel>> PanelOfCellsOf10(GSize outer, GSize inner)
+{
+    const auto parent = Parent({10, 10});
+    parent->CellSize().SetValue(10);
+    const auto panel = Child(parent, "p", {1, 1}, outer);
+    panel->ResizeInner(inner);
+    panel->CellSize().SetValue(10);
+    return {parent, panel};
 }
 
 // A candidate that is not yet a child of the parent.
@@ -224,11 +237,7 @@ TEST_F(GridPlacement, AnAutoResizedScrollPanelKeepsOneSpareRow)
 
 TEST_F(GridPlacement, TheVisibleGridIsWhatTheOuterScreenSizeShows)
 {
-    const auto outer = Parent({10, 10});
-    outer->CellSize().SetValue(10);
-    const auto panel = Child(outer, "p", {1, 1}, {3, 2});
-    panel->ResizeInner({8, 2});
-    panel->CellSize().SetValue(10);
+    const auto [parent, panel] = PanelOfCellsOf10({3, 2}, {8, 2});
     EXPECT_EQ(GridHelper::GetGridInnerSizeIfScrollDisabled(panel), (GSize{3, 2}));
 }
 
@@ -261,11 +270,7 @@ TEST_F(GridPlacement, ACompoundCheckboxRoundsItsCellsHalfToEven)
 
 TEST_F(GridPlacement, AnEmptyPanelThatChangesScrollDirectionShowsItsVisibleGrid)
 {
-    const auto outer = Parent({10, 10});
-    outer->CellSize().SetValue(10);
-    const auto panel = Child(outer, "p", {1, 1}, {4, 3});
-    panel->ResizeInner({4, 12});
-    panel->CellSize().SetValue(10);
+    const auto [parent, panel] = PanelOfCellsOf10({4, 3}, {4, 12});
     grid.ChangePanelScrollDirection(panel, Orientation::Horizontal);
     EXPECT_EQ(panel->InnerSize().Value(), (GSize{4, 3}));
     Child(panel, "c", {1, 1}, {1, 1});
