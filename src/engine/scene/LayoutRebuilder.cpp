@@ -64,21 +64,11 @@ void Control(SceneObject& o, int axis)
     }
 }
 
-bool ControlsLayout(const SceneObject& o)
-{
-    for (int i = 0; i < o.ComponentCount(); ++i) {
-        if (o.GetComponentAt(i).Roles() & RoleLayoutController) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // An object's layout inputs reach no further up than a parent that lays out its children.
 SceneObject& LayoutRoot(SceneObject& o)
 {
     SceneObject* root = &o;
-    while (root->Parent() && ControlsLayout(*root->Parent())) {
+    while (root->Parent() && LayoutRebuilder::ControlsLayout(*root->Parent())) {
         root = root->Parent();
     }
     return *root;
@@ -100,6 +90,16 @@ void LayoutRebuilder::Run(Scene& scene)
     for (SceneObject* root : scene.Roots()) {
         RebuildSubtree(*root);
     }
+}
+
+bool LayoutRebuilder::ControlsLayout(const SceneObject& object)
+{
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        if (object.GetComponentAt(i).Roles() & RoleLayoutController) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void LayoutRebuilder::Run(Scene& scene, const std::vector<SceneObject*>& changed)

@@ -16,6 +16,8 @@ public:
     // Only the subtrees around the changed objects: each from the highest ancestor reached through
     // parents that control their children's layout.
     static void Run(Scene& scene, const std::vector<SceneObject*>& changed);
+    // Whether a component of the object lays out its children or itself.
+    static bool ControlsLayout(const SceneObject& object);
     // The same pass for one subtree, now (a forced immediate rebuild).
     static void ForceRebuildLayoutImmediate(SceneObject& root);
 };

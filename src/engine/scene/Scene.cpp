@@ -294,7 +294,7 @@ void Scene::DestroyNow(SceneObject& object)
     SceneObject* parent = object.parent_;
     std::unique_ptr<SceneObject> owned = parent ? parent->DetachChild(object) : DetachRoot(object);
     if (parent) {
-        GeometryChanged(*parent);
+        ChildrenChanged(*parent);
     } else {
         GeometryChanged();
     }
@@ -362,6 +362,16 @@ void Scene::GeometryChanged(SceneObject& where)
 {
     ++geometryStamp_;
     MarkLayoutDirty(where);
+}
+
+void Scene::ChildrenChanged(SceneObject& parent)
+{
+    if (LayoutRebuilder::ControlsLayout(parent)) {
+        GeometryChanged(parent);
+    } else {
+        ++geometryStamp_;
+        MarkDrawDirty();
+    }
 }
 
 void Scene::MarkLayoutDirty()

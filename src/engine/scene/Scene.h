@@ -142,6 +142,9 @@ public:
     void GeometryChanged(SceneObject& where);
     void MarkLayoutDirty();
     void MarkLayoutDirty(SceneObject& where);
+    // A child came or went: only a parent that lays out its children needs a new pass; the
+    // child itself is marked where it arrives.
+    void ChildrenChanged(SceneObject& parent);
     void MarkDrawDirty()
     {
         drawDirty_ = true;

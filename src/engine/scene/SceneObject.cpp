@@ -134,7 +134,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 
 void SceneObject::NotifyChildrenChanged()
 {
-    scene_.GeometryChanged(*this);
+    scene_.ChildrenChanged(*this);
     for (const auto& h : ComponentSnapshot()) {
         if (Component* c = h.Get()) {
             scene_.Guard("OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });

@@ -296,6 +296,23 @@ TEST_F(LayoutTest, APassAfterALocalChangeLeavesOtherSubtreesAlone)
     EXPECT_EQ(counter.passes, before + 2) << "a new screen lays out everything";
 }
 
+TEST_F(LayoutTest, ANewChildLaysOutItsSiblingsOnlyUnderAGroup)
+{
+    SceneObject& plain = MakeBox(scene, "Plain", &harness.RootCanvas(), {100, 100});
+    auto& sibling = MakeBox(scene, "Sibling", &plain, {10, 10}).AddComponent<CountingController>();
+    group.AddComponent<engine::HorizontalLayoutGroup>();
+    SceneObject& a = Child("a", -1, -1, 1);
+    scene.ForceUpdateCanvases();
+    const int before = sibling.passes;
+    EXPECT_EQ(InGroup(a).width, 400);
+
+    MakeBox(scene, "newcomer", &plain, {10, 10});
+    Child("b", -1, -1, 1);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(sibling.passes, before) << "a plain parent does not lay out its children";
+    EXPECT_EQ(InGroup(a).width, 200) << "a group shares its width with the newcomer";
+}
+
 TEST_F(LayoutTest, ADestroyedObjectWithAPendingLayoutChangeIsForgotten)
 {
     group.AddComponent<engine::HorizontalLayoutGroup>();
