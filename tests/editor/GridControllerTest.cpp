@@ -263,6 +263,23 @@ TEST_F(GridControllerTest, CellsAreSetDownTheTreeBeforeTheyAreDrawn)
     EXPECT_FLOAT_EQ(inner->CellSize().Value(), 50) << "two cells of 100 split in four";
 }
 
+TEST_F(GridControllerTest, NewGridsGetTheDefaultSizesInTheFirstFreeCell)
+{
+    PVA::Core::StateManager::SetContainer(nullptr);  // landscape
+    const auto panel = WidgetTest::NewTyped("main", ControlType::MainPanel);
+    grid.InitializeWidgetMainPanel(panel);
+    EXPECT_EQ(panel->InnerSize().Value(), (GSize{17, 5}));
+
+    const auto parent = Parent({3, 3});
+    Child(parent, "taken", {1, 1}, {1, 1});
+    const auto control = Child(parent, "new", {0, 0}, {1, 1});
+    grid.InitializeControlGrid(control, parent);
+    EXPECT_EQ(control->InnerSize().Value(), (GSize{4, 4}));
+    EXPECT_EQ(control->OuterSize().Value(), (GSize{2, 2}));
+    EXPECT_EQ(control->Position().Value(), (engine::Vector2{2, 1})) << "(1, 1) is taken";
+    EXPECT_TRUE(grid.TryChangeGridPosition(control, {2, 2})) << "moves without the app's machines";
+}
+
 TEST_F(GridControllerTest, TheDesktopGetsAScrollGridsInnerSizeWithoutScrolling)
 {
     const auto outer = Parent({10, 10});

@@ -2,7 +2,6 @@
 
 #include "editor/controllers/ControlsController.h"
 #include "editor/states/GridStateType.h"
-#include "foundation/app/ApplicationOrientation.h"
 #include "foundation/app/OrientationTools.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
@@ -81,7 +80,7 @@ void GridController::InitializeMainPanelSizes(const ControlPtr& grid, const std:
 
 void GridController::InitializeWidgetMainPanel(const ControlPtr& panel)
 {
-    panel->ResizeInner(ControlsController::DefaultMainPanelInnerSize(StateManager::GetAppOrientation().value_or(States::ApplicationOrientation::L)));
+    panel->ResizeInner(ControlsController::DefaultMainPanelInnerSize(GUI::OrientationTools::Current()));
     SetGridModelCells(panel, false);
 }
 
@@ -254,7 +253,7 @@ bool GridController::TryChangeGridPosition(const ControlPtr& grid, engine::Vecto
         return false;
     }
     grid->Move(validated);
-    const auto state = StateManager::GetGridStateType();
+    const auto state = StateManager::Container() ? StateManager::GetGridStateType() : std::nullopt;
     if (state == States::GridStateType::Dragging || state == States::GridStateType::Resize) {
         return true;
     }
