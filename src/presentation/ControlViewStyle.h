@@ -25,6 +25,9 @@ struct ControlViewStyle {
     // Canvas units.
     float borderWidth = 2;
     engine::Color captionColor{0.96F, 0.97F, 1, 1};
+    // Captions on a button and on a toggle switch read on their own fill, not on the panel's.
+    engine::Color buttonCaptionColor{0.96F, 0.97F, 1, 1};
+    engine::Color toggleCaptionColor{0.96F, 0.97F, 1, 1};
     engine::Color inputTextColor{0.10F, 0.11F, 0.13F, 1};
     float captionFontSize = 32;
     // Empty: the text renderer's default family.

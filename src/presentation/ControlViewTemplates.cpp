@@ -238,7 +238,7 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         case ControlType::Button: {
             auto& view = Base<ButtonView>(root, type, style, style.buttonBackground);
             Scroll(view, style);
-            view.Label = &LabelPart(*view.PropertyObject.Get(), "Label", style, style.captionColor);
+            view.Label = &LabelPart(*view.PropertyObject.Get(), "Label", style, style.buttonCaptionColor);
             Finish(view, style);
             break;
         }
@@ -250,7 +250,7 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::ToggleSwitch: {
             auto& view = Base<ToggleSwitchView>(root, type, style, style.toggleBackground);
-            view.TextProp = &LabelText(*view.PropertyObject.Get(), style, style.captionColor);
+            view.TextProp = &LabelText(*view.PropertyObject.Get(), style, style.toggleCaptionColor);
             Finish(view, style);
             break;
         }

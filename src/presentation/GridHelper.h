@@ -5,10 +5,12 @@
 #include "model/enums/GridPropType.h"
 #include "model/enums/Orientation.h"
 #include "model/values/GSize.h"
+#include "presentation/GridSettings.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class RectTransform;
@@ -32,13 +34,16 @@ class GridHelper {
 public:
     using ControlPtr = std::shared_ptr<Core::Models::ControlModel>;
     using Callback = std::function<void()>;
+    using Controls = std::vector<ControlPtr>;
     enum class GridPositionAnchor { None, Center, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
     // The screen is optional: without one the editor-zoom positions are (0, 0).
-    explicit GridHelper(ScreenHelper* screen = nullptr) : screen_(screen) {}
+    explicit GridHelper(ScreenHelper* screen = nullptr, GridSettings settings = {}) : screen_(screen), settings_(settings) {}
     virtual ~GridHelper() = default;
     GridHelper(const GridHelper&) = delete;
     GridHelper& operator=(const GridHelper&) = delete;
+
+    const GridSettings& Settings() const { return settings_; }
 
     // Padding and scale.
     static int GetControlPaddingValue(const ControlPtr& control);
@@ -71,6 +76,59 @@ public:
     static Core::Models::Orientation GetScrollOrientation(const ControlPtr& control);
     static engine::Vector2 GetMainPanelSizeIgnoringScrollContent(const ControlPtr& mainPanel, Core::Models::GSize innerSize);
 
+    // Placement: whole cells in floats; (-1, -1) means that no free cell exists.
+    engine::Vector2 ValidateGridPosition(const ControlPtr& grid, const ControlPtr& parent, engine::Vector2 pos) const;
+    static engine::Vector2 ValidateGridPositionWithoutCollision(const ControlPtr& grid, const ControlPtr& parent, engine::Vector2 pos);
+    // The parent's visible children other than the grid (by uid).
+    static Controls GetOtherChild(const ControlPtr& grid, const ControlPtr& parent);
+    static bool IsGridCollideWithSiblings(Core::Models::GSize gridSize, engine::Vector2 gridPos, const Controls& obstacles);
+    static bool IsGridFittingInParent(Core::Models::GSize size, engine::Vector2 pos, const ControlPtr& parent);
+    // The first free cell row by row, or the cell a scroll grid grows for the candidate.
+    engine::Vector2 GetParentGridFreeSpace_OrExpandScroll(Core::Models::GSize candidateOuterSize, const ControlPtr& parent) const;
+    engine::Vector2 ExpandScrollableGridForChildren_AndGetPosition(const ControlPtr& control, Core::Models::GSize childSize,
+                                                                   std::optional<Core::Models::Orientation> orientation,
+                                                                   std::optional<float> offset = std::nullopt) const;
+    // The free cell nearest the first finger; (-1, -1) when there is none or the parent has no view.
+    engine::Vector2 GetParentGridFreeSpaceNearInput(Core::Models::GSize size, const ControlPtr& parent) const;
+    // Widens the window around `startPos` by one cell per pass until a free cell fits.
+    static engine::Vector2 GetParentGridFreeSpaceNearInputRecursive(Core::Models::GSize size, const ControlPtr& parent,
+                                                                    const Controls& obstacles, engine::Vector2 startPos, int radius);
+    // The first finger in GUI units; (0, 0) without a finger or a screen.
+    engine::Vector2 GetInputGuiPosition() const;
+    // The cell of the grid whose centre is nearest to a GUI position; (-1, -1) without a view.
+    engine::Vector2 GetGridInnerCellFromUserInput(const ControlPtr& grid, engine::Vector2 userInput) const;
+    Core::Models::GSize ValidateGridOuterSize(const ControlPtr& resized, const ControlPtr& parent, Core::Models::GSize newSize) const;
+    Core::Models::GSize ValidateGridOuterSize(const ControlPtr& resized, const ControlPtr& parent, engine::Vector2 gridPos,
+                                              Core::Models::GSize newSize) const;
+    // Each axis that collides alone against the old value of the other keeps its old value.
+    static Core::Models::GSize ValidateGridOuterSizeCollision(engine::Vector2 gridPos, Core::Models::GSize oldSize,
+                                                              Core::Models::GSize newSize, const Controls& obstacles);
+    bool ParentGridHaveSpaceForChildren(const ControlPtr& parent, const ControlPtr& child) const;
+    static void RemoveChildGrid(const ControlPtr& parent, const ControlPtr& child);
+    static void ApplyGridVisibility(const ControlPtr& grid, bool visible);
+
+    // Sizing.
+    // The smallest inner grid that still holds the grid's visible children.
+    Core::Models::GSize GetGridMinInnerSize(const ControlPtr& grid) const;
+    Core::Models::GSize GetGridMinOuterSize() const { return Core::Models::GSize(settings_.minControlSize); }
+    // Each axis clamped to the widget inner-size limits.
+    Core::Models::GSize ValidateGridInnerSize(Core::Models::GSize newSize) const;
+    // The part of the inner grid that the control's outer screen size shows.
+    static Core::Models::GSize GetGridInnerSizeIfScrollDisabled(const ControlPtr& control);
+    Core::Models::GSize CalculateGridInnerSizeBasedOnWidth(const ControlPtr& grid, Core::Models::GSize newSize, bool scale) const;
+    Core::Models::GSize ResizeInnerForMainPanel(const ControlPtr& panel, Core::Models::GSize newSize) const;
+    void AutoResizeScrollPanelToDefault(const ControlPtr& target, Core::Models::Orientation direction, Core::Models::GSize childSize,
+                                        int childCount) const;
+    // Grows a scroll panel so that `childCount` equal children fit; no spare row or column.
+    void TryExpandScrollPanel(const ControlPtr& target, Core::Models::Orientation direction, Core::Models::GSize childSize,
+                              int childCount) const;
+    Core::Models::GSize GetEntitySizeBasedOnRealDeviceSize(Core::Models::GSize containerSize) const;
+    // A grid of cells of the default physical size whose aspect follows the screen (the virtual
+    // screen when none is given); `currentWidth` 0 picks the columns too.
+    Core::Models::GSize GetGridInnerSizeBasedOnScreenSize(const ControlPtr& control, float currentWidth,
+                                                          std::optional<Core::Models::GSize> screenSize = std::nullopt) const;
+    Core::Models::GSize GenerateCompoundGridInnerSize(const ControlPtr& grid) const;
+
     // Re-lays out a scrollable panel's grid for a new scroll direction.
     virtual void ChangePanelScrollDirection(const ControlPtr& control, Core::Models::Orientation direction);
 
@@ -79,6 +137,7 @@ private:
     static MerrowinLab::Utils::Decimal ValidateScrollCellSizeGenerated(const ControlPtr& control, const GridDecimal& generated);
 
     ScreenHelper* screen_;
+    GridSettings settings_;
 };
 
 } // namespace PVA::GUI

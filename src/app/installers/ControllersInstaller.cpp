@@ -19,6 +19,7 @@
 #include "editor/states/ViewStateController.h"
 #include "editor/controllers/AttributeController.h"
 #include "editor/controllers/EditorAccessController.h"
+#include "editor/controllers/GridController.h"
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
 #include "app/view/ApplicationController.h"
@@ -26,6 +27,7 @@
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"
+#include "presentation/GridHelper.h"
 #include "presentation/LayoutWidgetCacheService.h"
 #include "presentation/PVAView.h"
 #include "presentation/IControlFacadeFactory.h"
@@ -77,6 +79,12 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::PVAController, Core::Controllers::IWidgetCreator>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::WidgetController>().AsSingle().NonLazy();
+    // Built at start: the model and the layout converter reach it through its static instances.
+    container.Bind<Core::Controllers::GridController>()
+        .FromMethod<Core::Controllers::GridController>(
+            [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();

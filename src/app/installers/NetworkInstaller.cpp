@@ -1,6 +1,7 @@
 #include "app/installers/NetworkInstaller.h"
 
 #include "editor/controllers/AttributeController.h"
+#include "editor/controllers/GridController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/controllers/WidgetController.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
@@ -208,6 +209,13 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Network::LayoutParser>([](engine::Container& c) {
             return std::make_shared<Network::LayoutParser>(c.Resolve<Network::ILegacyLayoutDecoder>(), c.Resolve<Network::NetworkController>(),
                 [&c](const std::shared_ptr<Core::Models::ILayout>& layout) {
+                    // Every control's cells are known before anything is drawn in them.
+                    auto& grid = c.Resolve<Core::Controllers::GridController>();
+                    layout->VisibleWidgets_Iterate([&grid](const std::shared_ptr<Core::Models::IWidget>& widget) {
+                        if (const auto panel = widget->GetMainPanel()) {
+                            grid.SetGridModelCellsRecursive(panel, true);
+                        }
+                    });
                     c.Resolve<GUI::LayoutRenderingService>().Render(layout, &c.Resolve<GUI::PVAView>().Owner());
                 });
         })

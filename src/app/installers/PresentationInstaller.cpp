@@ -26,6 +26,7 @@
 #include "runtime/services/WidgetFocusedService.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
+#include "app/settings/AppInstallerSettings.h"
 #include "presentation/ControlViewStyle.h"
 #include "presentation/ControlViewTemplates.h"
 #include "presentation/GridHelper.h"
@@ -61,9 +62,11 @@ GUI::ControlViewStyle ThemeStyle()
     }
     style.buttonBackground = theme->GetButtonColor(GUI::UiButtonType::Primary, State::Enabled);
     style.toggleBackground = theme->GetButtonColor(GUI::UiButtonType::Secondary, State::Enabled);
-    // One caption colour for every kind: the theme's label colour reads on the panels, where most
-    // captions are.
+    // The theme's label colour reads on the panels; a button's or a toggle's caption takes the
+    // label colour of its own button type, which reads on that button's fill.
     style.captionColor = theme->GetStateColor(GUI::UiComponentType::Label, State::Enabled);
+    style.buttonCaptionColor = theme->GetButtonLabelColor(GUI::UiButtonType::Primary, State::Enabled);
+    style.toggleCaptionColor = theme->GetButtonLabelColor(GUI::UiButtonType::Secondary, State::Enabled);
     style.captionFontSize = GUI::ThemeRules::Px(static_cast<float>(theme->GetButtonFontSize(GUI::UiButtonType::Primary)));
     style.thumbColor = theme->GetDefaultWhiteColor();
     style.switchForeground = theme->GetDefaultWhiteColor();
@@ -107,7 +110,11 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.Bind<GridHelper>()
-        .FromMethod<GridHelper>([](engine::Container& c) { return std::make_shared<GridHelper>(&c.Resolve<ScreenHelper>()); })
+        .FromMethod<GridHelper>([](engine::Container& c) {
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            return std::make_shared<GridHelper>(&c.Resolve<ScreenHelper>(), GridSettings{app.minControlSize, app.minWidgetInnerSize,
+                app.maxWidgetInnerSize, app.defaultPanelInnerSize, app.defaultPanelOuterSize, app.defaultGridCellSizeInMm});
+        })
         .AsSingle();
     container.Bind<ControlViewTemplates>()
         .FromMethod<ControlViewTemplates>([](engine::Container&) { return std::make_shared<ControlViewTemplates>(ThemeStyle()); })

@@ -24,7 +24,7 @@ void Component::SetEnabled(bool enabled)
     if (!owner_) {
         return;
     }
-    owner_->GetScene().MarkLayoutDirty();
+    owner_->GetScene().MarkLayoutDirty(*owner_);
     if (enabled) {
         owner_->ActivateComponent(*this);
     } else {
@@ -42,7 +42,7 @@ void Component::MarkDrawDirty() const
 void Component::MarkLayoutDirty() const
 {
     if (owner_) {
-        owner_->GetScene().MarkLayoutDirty();
+        owner_->GetScene().MarkLayoutDirty(*owner_);
     }
 }
 

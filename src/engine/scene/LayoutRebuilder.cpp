@@ -5,6 +5,8 @@
 #include "engine/scene/ILayoutElement.h"
 #include "engine/scene/Scene.h"
 
+#include <unordered_set>
+
 namespace engine {
 
 namespace {
@@ -62,6 +64,16 @@ void Control(SceneObject& o, int axis)
     }
 }
 
+// An object's layout inputs reach no further up than a parent that lays out its children.
+SceneObject& LayoutRoot(SceneObject& o)
+{
+    SceneObject* root = &o;
+    while (root->Parent() && LayoutRebuilder::ControlsLayout(*root->Parent())) {
+        root = root->Parent();
+    }
+    return *root;
+}
+
 void RebuildSubtree(SceneObject& root)
 {
     Calculate(root, 0);
@@ -77,6 +89,39 @@ void LayoutRebuilder::Run(Scene& scene)
     Canvas::DriveRootCanvases(scene);
     for (SceneObject* root : scene.Roots()) {
         RebuildSubtree(*root);
+    }
+}
+
+bool LayoutRebuilder::ControlsLayout(const SceneObject& object)
+{
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        if (object.GetComponentAt(i).Roles() & RoleLayoutController) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void LayoutRebuilder::Run(Scene& scene, const std::vector<SceneObject*>& changed)
+{
+    Canvas::DriveRootCanvases(scene);
+    std::vector<SceneObject*> roots;
+    std::unordered_set<SceneObject*> seen;
+    for (SceneObject* object : changed) {
+        SceneObject* root = &LayoutRoot(*object);
+        if (seen.insert(root).second) {
+            roots.push_back(root);
+        }
+    }
+    for (SceneObject* root : roots) {
+        // A root inside another rebuilt subtree is laid out with it.
+        bool nested = false;
+        for (SceneObject* above = root->Parent(); above && !nested; above = above->Parent()) {
+            nested = seen.count(above) != 0;
+        }
+        if (!nested) {
+            RebuildSubtree(*root);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 class Scene;
@@ -11,6 +13,11 @@ class SceneObject;
 class LayoutRebuilder {
 public:
     static void Run(Scene& scene);
+    // Only the subtrees around the changed objects: each from the highest ancestor reached through
+    // parents that control their children's layout.
+    static void Run(Scene& scene, const std::vector<SceneObject*>& changed);
+    // Whether a component of the object lays out its children or itself.
+    static bool ControlsLayout(const SceneObject& object);
     // The same pass for one subtree, now (a forced immediate rebuild).
     static void ForceRebuildLayoutImmediate(SceneObject& root);
 };

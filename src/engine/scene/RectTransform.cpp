@@ -34,7 +34,7 @@ void RectTransform::CopyValuesFrom(const RectTransform& other)
 
 void RectTransform::Changed()
 {
-    owner_.GetScene().GeometryChanged();
+    owner_.GetScene().GeometryChanged(owner_);
 }
 
 bool RectTransform::CacheValid(std::uint64_t stamp) const

@@ -47,13 +47,14 @@ void Scene::ReportError(const char* what, const char* message) const
 
 void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
 {
+    SceneObject& added = *object;
     object->parent_ = nullptr;
     if (index < 0 || index >= static_cast<int>(roots_.size())) {
         roots_.push_back(std::move(object));
     } else {
         roots_.insert(roots_.begin() + index, std::move(object));
     }
-    GeometryChanged();
+    GeometryChanged(added);
 }
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
@@ -64,7 +65,9 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
     }
     auto owned = std::move(*it);
     roots_.erase(it);
-    GeometryChanged();
+    // A detached root moves no other object: only the cached rects and the drawing change.
+    ++geometryStamp_;
+    MarkDrawDirty();
     return owned;
 }
 
@@ -162,7 +165,7 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
     } else {
         AddRoot(std::move(copy));
     }
-    GeometryChanged();
+    GeometryChanged(result);
     if (worldPositionStays) {
         const RectTransform& from = original.Transform();
         result.transform_.PlaceInWorld(from.Position(), from.WorldRotation(), from.LossyScale());
@@ -191,7 +194,11 @@ void Scene::Destroy(Component& component)
     }
     component.destroyPending_ = true;
     pendingComponents_.emplace_back(&component);
-    MarkLayoutDirty();
+    if (component.owner_) {
+        MarkLayoutDirty(*component.owner_);
+    } else {
+        MarkLayoutDirty();
+    }
 }
 
 void Scene::DestroyImmediate(SceneObject& object)
@@ -246,7 +253,7 @@ void Scene::DestroyComponentNow(Component& component)
         owner.components_.erase(it);
         owned->EndLife();
     }
-    MarkLayoutDirty();
+    MarkLayoutDirty(owner);
 }
 
 void Scene::DestroyNow(SceneObject& object)
@@ -286,7 +293,11 @@ void Scene::DestroyNow(SceneObject& object)
     });
     SceneObject* parent = object.parent_;
     std::unique_ptr<SceneObject> owned = parent ? parent->DetachChild(object) : DetachRoot(object);
-    GeometryChanged();
+    if (parent) {
+        ChildrenChanged(*parent);
+    } else {
+        GeometryChanged();
+    }
     if (parent && !parent->destroyed_) {
         parent->NotifyChildrenChanged();
     }
@@ -347,12 +358,43 @@ void Scene::GeometryChanged()
     MarkLayoutDirty();
 }
 
+void Scene::GeometryChanged(SceneObject& where)
+{
+    ++geometryStamp_;
+    MarkLayoutDirty(where);
+}
+
+void Scene::ChildrenChanged(SceneObject& parent)
+{
+    if (LayoutRebuilder::ControlsLayout(parent)) {
+        GeometryChanged(parent);
+    } else {
+        ++geometryStamp_;
+        MarkDrawDirty();
+    }
+}
+
 void Scene::MarkLayoutDirty()
 {
     if (!inLayout_) {
         layoutDirty_ = true;
     }
     MarkDrawDirty();
+}
+
+void Scene::MarkLayoutDirty(SceneObject& where)
+{
+    if (!inLayout_ && !layoutDirty_ && !where.inDirtyLayout_) {
+        where.inDirtyLayout_ = true;
+        dirtyLayoutObjects_.push_back(&where);
+    }
+    MarkDrawDirty();
+}
+
+void Scene::ForgetLayoutDirty(SceneObject& object)
+{
+    dirtyLayoutObjects_.erase(std::remove(dirtyLayoutObjects_.begin(), dirtyLayoutObjects_.end(), &object), dirtyLayoutObjects_.end());
+    object.inDirtyLayout_ = false;
 }
 
 void Scene::RegisterUpdate(Component& c)
@@ -412,12 +454,21 @@ void Scene::Frame()
 
 void Scene::RunLayoutIfDirty()
 {
-    if (!layoutDirty_ || inLayout_) {
+    if ((!layoutDirty_ && dirtyLayoutObjects_.empty()) || inLayout_) {
         return;
     }
     inLayout_ = true;
+    std::vector<SceneObject*> dirty;
+    dirty.swap(dirtyLayoutObjects_);
+    for (SceneObject* object : dirty) {
+        object->inDirtyLayout_ = false;
+    }
     try {
-        LayoutRebuilder::Run(*this);
+        if (layoutDirty_) {
+            LayoutRebuilder::Run(*this);
+        } else {
+            LayoutRebuilder::Run(*this, dirty);
+        }
     } catch (...) {
         inLayout_ = false;
         throw;

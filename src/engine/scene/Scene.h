@@ -137,8 +137,14 @@ public:
 
     // Internal bookkeeping used by objects and components.
     std::uint64_t GeometryStamp() const { return geometryStamp_; }
+    // Without an object the whole scene is laid out again; with one only the layout around it.
     void GeometryChanged();
+    void GeometryChanged(SceneObject& where);
     void MarkLayoutDirty();
+    void MarkLayoutDirty(SceneObject& where);
+    // A child came or went: only a parent that lays out its children needs a new pass; the
+    // child itself is marked where it arrives.
+    void ChildrenChanged(SceneObject& parent);
     void MarkDrawDirty()
     {
         drawDirty_ = true;
@@ -180,8 +186,12 @@ private:
     std::unique_ptr<SceneObject> DetachRoot(SceneObject& object);
     SceneObject& InstantiateWithMap(const SceneObject& original, SceneObject* parent, bool worldPositionStays, CloneMap& map);
     void UpdateTouches(const InputEvent& e);
+    // A destroyed object leaves the dirty list.
+    void ForgetLayoutDirty(SceneObject& object);
 
     Scheduler& scheduler_;
+    // Objects whose layout changed since the last pass, when not the whole scene did.
+    std::vector<SceneObject*> dirtyLayoutObjects_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int lastInstanceId_ = 0;
     std::uint64_t geometryStamp_ = 1;

@@ -18,6 +18,9 @@ SceneObject::~SceneObject()
     // Children first, then components: a component's destructor may still look at its object.
     children_.clear();
     components_.clear();
+    if (inDirtyLayout_) {
+        scene_.ForgetLayoutDirty(*this);
+    }
 }
 
 void SceneObject::SetName(std::string name)
@@ -31,7 +34,7 @@ void SceneObject::SetActive(bool active)
         return;
     }
     activeSelf_ = active;
-    scene_.MarkLayoutDirty();
+    scene_.MarkLayoutDirty(*this);
     RefreshActive();
 }
 
@@ -125,13 +128,13 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     c.owner_ = this;
     ResolveComponentRoles(c);
     components_.push_back(std::move(component));
-    scene_.MarkLayoutDirty();
+    scene_.MarkLayoutDirty(*this);
     ActivateComponent(c);
 }
 
 void SceneObject::NotifyChildrenChanged()
 {
-    scene_.GeometryChanged();
+    scene_.ChildrenChanged(*this);
     for (const auto& h : ComponentSnapshot()) {
         if (Component* c = h.Get()) {
             scene_.Guard("OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
@@ -173,7 +176,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     } else {
         scene_.AddRoot(std::move(self));
     }
-    scene_.GeometryChanged();
+    scene_.GeometryChanged(*this);
     if (worldPositionStays) {
         transform_.PlaceInWorld(worldPosition, worldRotation, lossyScale);
     }

@@ -203,6 +203,8 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
+    // Listed in the scene's dirty-layout objects.
+    bool inDirtyLayout_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

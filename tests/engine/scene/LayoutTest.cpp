@@ -245,3 +245,84 @@ TEST_F(LayoutTest, HighestPriorityElementWins)
 }
 
 } // namespace
+
+namespace {
+
+// Counts the horizontal passes that reach it.
+class CountingController final : public engine::Component, public engine::ILayoutController {
+public:
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<CountingController>(); }
+    int passes = 0;
+};
+
+TEST_F(LayoutTest, AChangeDeepInsideNestedGroupsLaysOutTheOutermostGroupAgain)
+{
+    auto& outer = group.AddComponent<engine::HorizontalLayoutGroup>();
+    outer.SetChildForceExpandWidth(false);
+    SceneObject& a = scene.CreateObject("a", &group);
+    a.AddComponent<engine::HorizontalLayoutGroup>().SetChildForceExpandWidth(false);
+    SceneObject& leaf = scene.CreateObject("leaf", &a);
+    auto& leafSize = leaf.AddComponent<LayoutElement>();
+    leafSize.SetPreferredWidth(100);
+    SceneObject& b = Child("b", -1, 100, -1);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(b).x, -100);
+
+    leafSize.SetPreferredWidth(150);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(b).x, -50) << "the sibling of the changed leaf's ancestor moved";
+}
+
+TEST_F(LayoutTest, APassAfterALocalChangeLeavesOtherSubtreesAlone)
+{
+    SceneObject& elsewhere = MakeBox(scene, "Elsewhere", &harness.RootCanvas(), {100, 100});
+    auto& counter = elsewhere.AddComponent<CountingController>();
+    group.AddComponent<engine::HorizontalLayoutGroup>();
+    SceneObject& a = Child("a", -1, 100, -1);
+    scene.ForceUpdateCanvases();
+    const int before = counter.passes;
+    EXPECT_GT(before, 0);
+
+    a.GetComponent<LayoutElement>()->SetPreferredWidth(120);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(counter.passes, before) << "a change in another subtree";
+    elsewhere.Transform().SetSizeDelta({120, 100});
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(counter.passes, before + 1) << "a change of its own object";
+    scene.SetScreenSize({800, 600});
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(counter.passes, before + 2) << "a new screen lays out everything";
+}
+
+TEST_F(LayoutTest, ANewChildLaysOutItsSiblingsOnlyUnderAGroup)
+{
+    SceneObject& plain = MakeBox(scene, "Plain", &harness.RootCanvas(), {100, 100});
+    auto& sibling = MakeBox(scene, "Sibling", &plain, {10, 10}).AddComponent<CountingController>();
+    group.AddComponent<engine::HorizontalLayoutGroup>();
+    SceneObject& a = Child("a", -1, -1, 1);
+    scene.ForceUpdateCanvases();
+    const int before = sibling.passes;
+    EXPECT_EQ(InGroup(a).width, 400);
+
+    MakeBox(scene, "newcomer", &plain, {10, 10});
+    Child("b", -1, -1, 1);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(sibling.passes, before) << "a plain parent does not lay out its children";
+    EXPECT_EQ(InGroup(a).width, 200) << "a group shares its width with the newcomer";
+}
+
+TEST_F(LayoutTest, ADestroyedObjectWithAPendingLayoutChangeIsForgotten)
+{
+    group.AddComponent<engine::HorizontalLayoutGroup>();
+    SceneObject& a = Child("a", -1, 100, -1);
+    SceneObject& b = Child("b", -1, 100, -1);
+    scene.ForceUpdateCanvases();
+    b.Transform().SetSizeDelta({5, 5});
+    scene.DestroyImmediate(b);
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(InGroup(a).width, 400) << "the group laid out again without the destroyed child";
+}
+
+} // namespace

@@ -62,9 +62,17 @@ public:
     std::vector<Orientation> directions;
 };
 
+// Holds the fake helper before the grid controller that refers to it is built.
+struct FakeGridHelperHolder {
+    FakeGridHelper helper;
+};
+
 // Records what the model asks of the grid controller.
-class FakeGridController final : public PVA::Core::Controllers::GridController {
+class FakeGridController final : private FakeGridHelperHolder, public PVA::Core::Controllers::GridController {
 public:
+    FakeGridController() : GridController(FakeGridHelperHolder::helper) {}
+    using FakeGridHelperHolder::helper;
+
     void AnchorControlInsideParent(const ControlPtr& control, ControlAnchorOption anchor) override
     {
         anchored.emplace_back(control, anchor);
@@ -90,13 +98,11 @@ public:
         visibility.emplace_back(control, visible);
         control->SetVisibility(visible);
     }
-    PVA::GUI::GridHelper& GetGridHelper() override { return helper; }
 
     std::vector<std::pair<ControlPtr, ControlAnchorOption>> anchored;
     std::vector<std::pair<ControlPtr, ControlExtendOption>> extended;
     std::vector<ControlPtr> recalculated;
     std::vector<std::pair<ControlPtr, bool>> visibility;
-    FakeGridHelper helper;
 };
 
 class FakeControlsController final : public PVA::Core::Controllers::ControlsController {

@@ -1,0 +1,170 @@
+// The composed app against the stand-in desktop on loopback: the desktop pushes its sample layout
+// on connect, the app decodes it, draws it in the cells its grid computes and says so.
+#include "StubServer.h"
+#include "app/installers/ComposedAppTest.h"
+#include "link/transport/LinkTestSupport.h"
+
+#include "editor/controllers/GridController.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidBridge.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
+#include "network/NetworkConnectionController.h"
+#include "network/ConnectionHostData.h"
+#include "presentation/LayoutRenderingService.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace AppDrawsStubLayoutTest {
+namespace {
+
+using namespace std::chrono_literals;
+using Message = Pavox::Network::Proto::TcpMessage;
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class AppDrawsStubLayoutTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        pvwstub::StubSettings stubSettings;
+        stubSettings.TcpPort = 0;
+        stubSettings.DiscoveryPort = 0;
+        stubSettings.RelayPort = 0;
+        stubSettings.AnswerPort = chaintest::FreeUdpPort();
+        stubSettings.DataDir = PVW_STUB_DATA_DIR;
+        stubSettings.Keys = NetworkCore::ConnectionKeySettings::FromJson(ReadText(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
+        stubSettings.LogPath = pva_test::UniqueTempPath("pvw-stub-layout-requests.jsonl");
+        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
+
+        // The shipped files, the settings copied with the link on the stub's loopback ports and the
+        // rest (which the settings name by relative path) linked.
+        assets_ = pva_test::UniqueTempPath("pva-stub-assets");
+        std::filesystem::remove_all(assets_);
+        std::filesystem::create_directories(assets_);
+        for (const auto& entry : std::filesystem::directory_iterator(ShippedSettings().parent_path())) {
+            if (entry.path().filename() != "settings") {
+                std::filesystem::create_symlink(entry.path(), assets_ / entry.path().filename());
+            }
+        }
+        settings_ = assets_ / "settings";
+        std::filesystem::copy(ShippedSettings(), settings_);
+        std::string factory = ReadText(settings_ / "NetworkFactory.json");
+        factory = std::regex_replace(factory, std::regex("\"ServerPort\": [0-9]+"), "\"ServerPort\": " + std::to_string(stub_->TcpPort()));
+        factory = std::regex_replace(factory, std::regex("\"RequestPort\": [0-9]+"), "\"RequestPort\": " + std::to_string(stub_->DiscoveryPort()));
+        factory = std::regex_replace(factory, std::regex("\"AnswerPort\": [0-9]+"), "\"AnswerPort\": " + std::to_string(stubSettings.AnswerPort));
+        std::ofstream(settings_ / "NetworkFactory.json") << factory;
+
+        // As `--host 127.0.0.1` does.
+        preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey,
+            PVA::Network::ConnectionHostData{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi}.ToJson());
+        Compose(noPowerSaving_, settings_);
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        stub_.reset();
+        std::filesystem::remove_all(assets_);
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+
+    // The LayoutDrawEnd events the stub has received, as JSON.
+    std::vector<std::string> DrawEnds() const
+    {
+        std::vector<std::string> out;
+        for (const auto& request : stub_->Requests()) {
+            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos) {
+                out.push_back(request.Json);
+            }
+        }
+        return out;
+    }
+    // Frames at 60 Hz, each with a millisecond of real time for the loopback traffic.
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return chaintest::WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(1ms);
+                Frame();
+                return condition();
+            },
+            30s);
+    }
+    // World rectangle of a named object: x0, y0, x1, y1.
+    std::array<float, 4> Box(const std::string& name) const
+    {
+        const auto corners = scene_.FindObject(name)->Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+
+    engine::FakeDevice device_;
+    std::unique_ptr<pvwstub::StubServer> stub_;
+    std::filesystem::path assets_;
+    std::filesystem::path settings_;
+};
+
+TEST_F(AppDrawsStubLayoutTest, ThePushedLayoutIsDrawnInItsCellsAndTheDrawIsReported)
+{
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && !DrawEnds().empty(); }));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    scene_.ForceUpdateCanvases();
+
+    const auto drawEnds = DrawEnds();
+    ASSERT_EQ(drawEnds.size(), 1u);
+    EXPECT_NE(drawEnds[0].find("\"LayoutUId\":\"stub-layout\""), std::string::npos) << drawEnds[0];
+    EXPECT_NE(drawEnds[0].find("\"Result\":true"), std::string::npos) << drawEnds[0];
+
+    const auto layout = renderer.GetLayoutModel();
+    EXPECT_EQ(layout->Uid(), "stub-layout");
+    const auto widgets = layout->GetVisibleWidgets();
+    ASSERT_EQ(widgets.size(), 1u);
+    const auto panel = widgets[0]->GetMainPanel();
+    ASSERT_NE(panel, nullptr);
+    const float cell = panel->CellSize().Value();
+    ASSERT_GT(cell, 0) << "the main panel's cells are computed before the draw";
+
+    for (const char* name : {"MainPanel_c0000000", "Button_c0000001", "Label_c0000002"}) {
+        const auto* object = scene_.FindObject(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(object->ActiveInHierarchy()) << name;
+    }
+    // Portrait: the 6 x 10 grid; the button covers cells 1-3 of rows 1-2, the label 4-6.
+    const auto main = Box("MainPanel_c0000000");
+    const auto button = Box("Button_c0000001");
+    const auto label = Box("Label_c0000002");
+    EXPECT_NEAR(main[2] - main[0], 6 * cell, 1);
+    EXPECT_NEAR(button[0], main[0], 1) << "from the first column";
+    EXPECT_NEAR(button[3], main[3], 1) << "from the first row";
+    EXPECT_NEAR(button[2] - button[0], 3 * cell, 1);
+    EXPECT_NEAR(button[3] - button[1], 2 * cell, 1);
+    EXPECT_NEAR(label[0], button[2], 1) << "the label starts where the button ends";
+    EXPECT_NEAR(label[2] - label[0], 3 * cell, 1);
+    EXPECT_NEAR(label[3], button[3], 1);
+}
+
+} // namespace
+} // namespace AppDrawsStubLayoutTest
