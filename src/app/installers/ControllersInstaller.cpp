@@ -18,7 +18,12 @@
 #include "foundation/settings/ControllersInstallerSettings.h"
 #include "editor/states/ViewStateController.h"
 #include "editor/controllers/AttributeController.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
+#include "editor/controllers/LayoutController.h"
+#include "editor/session/EditorSession.h"
+#include "editor/systems/ExitEditorSystem.h"
+#include "network/NetworkController.h"
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
 #include "app/view/ApplicationController.h"
@@ -101,6 +106,25 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     // After the layers: its busy indicator's view goes into the same group, above them.
     container.Bind<Core::Controllers::EditorAccessController>().AsSingle().NonLazy();
+    // The editor draws in the view layer, which View mode empties on leaving.
+    container.Bind<Core::Controllers::EditorSession>()
+        .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
+            auto session = std::make_shared<Core::Controllers::EditorSession>(c.Resolve<Core::Services::EditorUndoRedoStackService>(),
+                c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner());
+            if (auto* network = c.TryResolve<Network::NetworkController>()) {
+                network->SetEditorHooks(
+                    [](bool granted, const std::string& widgetUid, const std::string& info) {
+                        if (auto* access = Core::Controllers::EditorAccessController::Instance()) {
+                            access->OnEditorAccessResponse(granted, widgetUid, info);
+                        }
+                    },
+                    [session = session.get()](const NetworkCore::EventInfo& info) { session->OnWidgetSaved(info); });
+            }
+            return session;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::ExitEditorSystem>().AsSingle().NonLazy();
     InstallStates(container);
     container.BindInterfacesAndSelfTo<Core::Services::EditorStateChangeObserver>().AsSingle().NonLazy();
 }
