@@ -21,6 +21,7 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/LayoutController.h"
+#include "editor/saving/WidgetSaver.h"
 #include "editor/session/EditorSession.h"
 #include "editor/systems/ExitEditorSystem.h"
 #include "network/NetworkController.h"
@@ -118,7 +119,12 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                             access->OnEditorAccessResponse(granted, widgetUid, info);
                         }
                     },
-                    [session = session.get()](const NetworkCore::EventInfo& info) { session->OnWidgetSaved(info); });
+                    [session = session.get(), saver = c.TryResolve<Core::Controllers::WidgetSaver>()](const NetworkCore::EventInfo& info) {
+                        if (saver) {
+                            saver->OnSaveAnswered(info);
+                        }
+                        session->OnWidgetSaved(info);
+                    });
             }
             return session;
         })
