@@ -3,6 +3,13 @@
 #include "editor/controllers/AttributeController.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
+#include "editor/saving/LegacyLayoutEncoder.h"
+#include "network/converters/SmallJsonConverter.h"
+#include "plugins/AttributeGatewayConverter.h"
+#include "plugins/GatewayParamItemWrapperFixer.h"
+#include "plugins/GatewayParamItemWrapperValueDistributor.h"
+#include "plugins/GatewayParamValidator.h"
+#include "link/info/WidgetInfo.h"
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
@@ -93,6 +100,12 @@ protected:
     NetworkLayoutConverter converter{{layouts, stack.widgetController, stack.controlModels, stack.propertyModels, stack.attributeModels,
                                       attributeParser, catalogue, gateways}};
     LegacyLayoutDecoder decoder{converter};
+    // The way back: the edited widget as the record a save sends.
+    PVA::Network::AttributeGatewayConverter localGateways{catalogue};
+    PVA::Network::GatewayParamValidator validator;
+    PVA::Network::GatewayParamItemWrapperValueDistributor values{catalogue};
+    PVA::Network::GatewayParamItemWrapperFixer fixer{values};
+    PVA::Core::Controllers::LegacyLayoutEncoder encoder{{catalogue, localGateways, validator, fixer, {}, nullptr}};
 };
 
 TEST_F(LegacyLayoutDecoderTest, StubSampleLayoutBecomesModelsWithItsGateways)
@@ -243,6 +256,74 @@ TEST_F(LegacyLayoutDecoderTest, ParserRendersDecodedLayoutAndKeepsItWhenTheNextF
 
     parser.ParseAndRenderLayout(NetworkCore::LayoutInfo(0, {}, {}, std::string("L9"), std::string("Empty"), {}, Pavox::Network::Proto::TcpMessage::LayoutApplication));
     EXPECT_EQ(stack.renderer.ActiveLayout(), shown);
+}
+
+} // namespace
+
+namespace {
+
+// A decoded widget, encoded again, decodes to the same widget: what a save sends is what the
+// desktop pushes back.
+TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+    const auto& widget = *layout->Children()[0];
+    const auto button = Find(widget, "c0000001");
+    button->Move({2, 1});
+
+    const auto record = encoder.Encode(widget, {}, {});
+    EXPECT_EQ(record.UId().value_or(""), "stub-layout") << "the widget is pinned there";
+    ASSERT_EQ(record.GetWidgets().size(), 1u);
+    const auto& sent = record.GetWidgets()[0];
+    EXPECT_EQ(sent.UId().value_or(""), "5a11e001");
+    EXPECT_EQ(sent.Name().value_or(""), "Sample");
+    ASSERT_EQ(sent.Metadata().size(), 1u);
+    EXPECT_EQ(sent.Metadata()[0].UId().value_or(""), "a5a11e01");
+    const auto json = sent.Metadata()[0].JSON().value_or("");
+    EXPECT_EQ(json.find('\n'), std::string::npos) << "compact, not indented";
+    const auto model = PVA::Network::SmallJsonConverter::DeserializeWidgetModel(json);
+    ASSERT_EQ(model.Children.size(), 1u);
+    EXPECT_EQ(model.Children[0].ControlUid, "c0000000");
+    ASSERT_TRUE(model.Children[0].Children);
+    ASSERT_EQ(model.Children[0].Children->size(), 2u);
+    EXPECT_EQ((*model.Children[0].Children)[0].ControlUid, "c0000001");
+    EXPECT_EQ((*model.Children[0].Children)[1].ControlType, ControlType::Label);
+
+    // The record goes through the decoder as the desktop would push it back.
+    NetworkCore::LayoutInfo back(record.UIVersionPVA(), record.PassportUId(), record.PassportHash(), record.UId(), record.Name(),
+                                 record.Description(), record.LayoutType());
+    back.AddWidget(sent);
+    const auto again = decoder.Decode(&back);
+    const auto& redecoded = *again->Children()[0];
+    EXPECT_EQ(redecoded.Uid(), "5a11e001");
+    const auto buttonBack = Find(redecoded, "c0000001");
+    ASSERT_NE(buttonBack, nullptr);
+    EXPECT_EQ(buttonBack->GetControlType(), ControlType::Button);
+    EXPECT_EQ(buttonBack->Position().Value(), (engine::Vector2{2, 1})) << "the moved control keeps its new cell";
+    EXPECT_EQ(Find(redecoded, "c0000002")->GetControlType(), ControlType::Label);
+}
+
+// A widget made on the device has no desktop record yet: one empty, editable metadata entry.
+TEST_F(LegacyLayoutDecoderTest, ANewWidgetIsSentWithAnEmptyEditableMetadataEntry)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+    const auto widget = layout->Children()[0];
+    widget->SetLegacyData(nullptr);
+    widget->PinnedLayoutUid()->SetValue("");
+    const auto record = encoder.Encode(*widget, {}, {});
+    EXPECT_EQ(record.UId().value_or(""), layout->Uid());
+    const auto& sent = record.GetWidgets().at(0);
+    EXPECT_EQ(sent.Version().value_or("<none>"), "");
+    EXPECT_EQ(sent.VersionUpdated().value_or("<none>"), "");
+    ASSERT_EQ(sent.Metadata().size(), 1u);
+    const auto& metadata = sent.Metadata()[0];
+    EXPECT_TRUE(metadata.IsEditable());
+    EXPECT_EQ(metadata.UId().value_or("<none>"), "");
+    EXPECT_EQ(metadata.Hash().value_or("<none>"), "");
+    EXPECT_TRUE(record.GetAssets().empty());
+    EXPECT_FALSE(sent.AssetName().has_value());
 }
 
 } // namespace

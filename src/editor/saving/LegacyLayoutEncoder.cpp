@@ -106,6 +106,9 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
     record.CellSize = control.CellSize().Value();
     record.Position = control.Position().Value();
     if (const auto& orientation = control.OrientationProperties()) {
+        // The live placement is what the user sees: it becomes the current orientation's entry.
+        const auto current = StateManager::Container() ? StateManager::GetAppOrientation() : std::nullopt;
+        orientation->CopyFrom(control, current.value_or(States::ApplicationOrientation::L));
         record.GridProps = std::vector<std::shared_ptr<Models::ControlPositionData>>{orientation->L(), orientation->P()};
     }
     record.ControlType = control.GetControlType();
