@@ -158,14 +158,16 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
     const auto& legacy = widget.LegacyData();
     const auto layout = widget.GetLayout();
     const auto& screen = layout ? layout->LegacyData() : nullptr;
-    if (!screen && !layout) {
+    if (!layout) {
         throw Network::LayoutEncodeException("The widget " + widget.Uid() + " belongs to no layout");
     }
     const std::uint32_t uiVersion = ParseUiVersion(record.UiVersion);
     const std::string pinned = widget.PinnedLayoutUid() ? widget.PinnedLayoutUid()->Value() : std::string();
+    // The wire requires every text: a layout made on the device has none of its own yet.
     const auto text = [](const NetworkCore::InfoText& value) { return NetworkCore::InfoText(value.value_or("")); };
-    NetworkCore::LayoutInfo info(uiVersion, screen ? screen->PassportUId() : std::nullopt, screen ? screen->PassportHash() : std::nullopt,
-        !pinned.empty() ? pinned : layout->Uid(), screen ? screen->Name() : std::nullopt, screen ? screen->Description() : std::nullopt,
+    const NetworkCore::InfoText none = std::string();
+    NetworkCore::LayoutInfo info(uiVersion, screen ? text(screen->PassportUId()) : none, screen ? text(screen->PassportHash()) : none,
+        !pinned.empty() ? pinned : layout->Uid(), screen ? text(screen->Name()) : none, screen ? text(screen->Description()) : none,
         screen ? screen->LayoutType() : Pavox::Network::Proto::TcpMessage::LayoutApplication, {}, std::string(), std::string());
 
     const NetworkCore::WidgetMetadataInfo* templ = legacy && !legacy->Metadata().empty() ? &legacy->Metadata().front() : nullptr;

@@ -208,7 +208,15 @@ void EditorSession::Save()
         return;
     }
     pendingForSave_ = true;
-    Signals::SaveLayoutEvent::Invoke(Signals::SaveLayoutEventSignalData{layout_, widget_});
+    try {
+        Signals::SaveLayoutEvent::Invoke(Signals::SaveLayoutEventSignalData{layout_, widget_});
+    } catch (const std::exception& e) {
+        // Nothing reached the desktop: say so and keep editing.
+        pendingForSave_ = false;
+        AppLogger::PrintError(std::string("The widget could not be sent: ") + e.what());
+        Toast(Installers::ToastContextType::GeneralError, std::string("The widget could not be saved: ") + e.what());
+        return;
+    }
     // A save while the link is down fails at once instead of waiting for an answer.
     OnTransportStatusChanged(Network::NetworkConnectionUtils::CurrentStatus());
 }
