@@ -433,7 +433,7 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         return;
     case Message::WidgetEditAccess:
         if (app_.EditorAccessResponse) {
-            app_.EditorAccessResponse(e.Result, e.WidgetUId.value_or(""), infoText);
+            app_.EditorAccessResponse(e.Result, e.WidgetUId.value_or(""), infoText, e.LayoutType == Message::LayoutPreset);
         } else {
             AppLogger::Print("The desktop answered an editor access request before the editor was composed");
         }

@@ -114,9 +114,10 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                 c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner());
             if (auto* network = c.TryResolve<Network::NetworkController>()) {
                 network->SetEditorHooks(
-                    [](bool granted, const std::string& widgetUid, const std::string& info) {
+                    [](bool granted, const std::string& widgetUid, const std::string& info, bool preset) {
                         if (auto* access = Core::Controllers::EditorAccessController::Instance()) {
-                            access->OnEditorAccessResponse(granted, widgetUid, info);
+                            access->OnEditorAccessResponse(granted, widgetUid, info,
+                                preset ? Core::Controllers::EditAccessMode::Preset : Core::Controllers::EditAccessMode::Widget);
                         }
                     },
                     [session = session.get(), saver = c.TryResolve<Core::Controllers::WidgetSaver>()](const NetworkCore::EventInfo& info) {
