@@ -1,3 +1,4 @@
+#include "editor/EditorTestKit.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/preload/IPreloader.h"
@@ -51,17 +52,6 @@ public:
     int next = 0;
 };
 
-class Layouts final : public PVA::Core::Controllers::IPVAController {
-public:
-    std::shared_ptr<PVA::Core::Models::ILayout> GetActiveLayoutModel() const override { return layout; }
-    const std::shared_ptr<PVA::Core::Models::ILayout>& LastSelectedLayout() const override { return layout; }
-    std::shared_ptr<PVA::Core::Models::IWidget> GetCurrentWidget() const override { return nullptr; }
-    void ReturnToPreviouslyFocusedWidget() override {}
-    void Activate() override {}
-    void UnloadActiveLayout() override {}
-    std::shared_ptr<PVA::Core::Models::ILayout> layout;
-};
-
 class EditorAccessControllerTest : public ::testing::Test {
 protected:
     EditorAccessControllerTest()
@@ -85,7 +75,7 @@ protected:
     EditBeginProtocol protocol;
     PVA::Network::NetworkController network;
     CountingPreloader preloader;
-    Layouts layouts;
+    EditorTest::ActiveLayout layouts;
     std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
     EditorAccessController access{&preloader};
     std::vector<std::string> answers, toastTexts;

@@ -1,3 +1,4 @@
+#include "editor/EditorTestKit.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/commands/SetWidgetNameCommand.h"
 #include "editor/events/EditorEvents.h"
@@ -44,17 +45,6 @@ using Message = Pavox::Network::Proto::TcpMessage;
 using Status = PVA::Network::NetworkConnectionStatus;
 using GuiType = PVA::Core::Signals::GUIControllerEventSignalType;
 
-class ActiveLayout final : public PVA::Core::Controllers::IPVAController {
-public:
-    std::shared_ptr<PVA::Core::Models::ILayout> GetActiveLayoutModel() const override { return layout; }
-    const std::shared_ptr<PVA::Core::Models::ILayout>& LastSelectedLayout() const override { return layout; }
-    std::shared_ptr<PVA::Core::Models::IWidget> GetCurrentWidget() const override { return nullptr; }
-    void ReturnToPreviouslyFocusedWidget() override {}
-    void Activate() override {}
-    void UnloadActiveLayout() override {}
-    std::shared_ptr<PVA::Core::Models::ILayout> layout;
-};
-
 // The save-widget dialog: the test answers it.
 class SaveDialog final : public PVA::Core::Controllers::ISaveWidgetDialogPresenter {
 public:
@@ -69,15 +59,7 @@ protected:
     void SetUp() override
     {
         engine::Scheduler::SetCurrent(&scheduler);
-        container.Bind<engine::Application>().FromInstance(application);
-        container.Bind<engine::Scene>().FromInstance(scene);
-        container.BindFactory<PVA::Core::States::AppOrientationState::Factory>().FromFactory<PVA::Core::States::AppOrientationState::CustomFactory>();
-        container.BindInterfacesAndSelfTo<PVA::Core::Controllers::AppOrientationStateController>().AsSingle();
-        container.BindInterfacesAndSelfTo<PVA::Core::Controllers::EditorStateController>().AsSingle();
-        container.BindFactory<PVA::Core::States::AppModeState::Factory>().FromFactory<PVA::Core::States::AppModeState::CustomFactory>();
-        container.BindInterfacesAndSelfTo<AppModeStateController>().AsSingle();
-        container.FinishComposition();
-        PVA::Core::StateManager::SetContainer(&container);
+        EditorTest::ComposeModeMachines(container, application, scene);
         stack.emplace(container);
         stack->ListenToSignal();
         session.emplace(*stack, nullptr, nullptr);
@@ -132,7 +114,7 @@ protected:
     engine::Scene scene{scheduler};
     engine::Container container;
     PVA::Network::NetworkController network;
-    ActiveLayout pva;
+    EditorTest::ActiveLayout pva;
     std::optional<PVA::Core::Services::EditorUndoRedoStackService> stack;
     std::optional<EditorSession> session;
     std::shared_ptr<NetworkCore::LayoutInfo> record;
