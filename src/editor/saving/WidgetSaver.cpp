@@ -31,11 +31,6 @@ using Network::GatewayParamItemWrapperDistributor;
 
 std::string GatewayUid(const Network::GatewayParamItemWrapper& gateway) { return gateway.GatewayItem().GatewayUId().value_or(""); }
 
-void Toast(Installers::ToastContextType context, std::string text = {})
-{
-    Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(context, std::move(text)));
-}
-
 } // namespace
 
 WidgetSaver::WidgetSaver(Network::NetworkController& network, Network::ILegacyLayoutEncoder& encoder, const Network::GatewayParamValidator& validator)
@@ -59,7 +54,8 @@ void WidgetSaver::SaveWidget(const Signals::SaveLayoutEventSignalData& data)
     } catch (const Network::LayoutEncodeException& e) {
         // Said, never silent: the user may try again.
         AppLogger::PrintError(std::string("The widget cannot be saved: ") + e.what());
-        Toast(Installers::ToastContextType::GeneralError, std::string("The widget cannot be saved: ") + e.what());
+        Signals::CreateToastEvent::Invoke(
+            Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralError, std::string("The widget cannot be saved: ") + e.what()));
     }
 }
 
