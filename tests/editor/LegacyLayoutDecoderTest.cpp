@@ -6,6 +6,7 @@
 #include "editor/saving/LegacyLayoutEncoder.h"
 #include "network/converters/SmallJsonConverter.h"
 #include "plugins/AttributeGatewayConverter.h"
+#include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/GatewayParamValidator.h"
@@ -324,6 +325,42 @@ TEST_F(LegacyLayoutDecoderTest, ANewWidgetIsSentWithAnEmptyEditableMetadataEntry
     EXPECT_EQ(metadata.Hash().value_or("<none>"), "");
     EXPECT_TRUE(record.GetAssets().empty());
     EXPECT_FALSE(sent.AssetName().has_value());
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<PVA::Network::GatewayParamItemWrapper> ButtonAction(const std::string& uid, const std::optional<std::string>& value)
+{
+    NetworkCore::GatewayParamItem::Values values;
+    values.GatewayUId = uid;
+    values.GatewayServiceOutCode = "PLG";
+    values.WidgetUId = "5a11e001";
+    values.ControlUId = "c0000001";
+    values.IParamValue = value;
+    values.OParamValue = value;
+    auto gateway = std::make_shared<PVA::Network::GatewayParamItemWrapper>(NetworkCore::GatewayParamItem(values));
+    gateway->AttributeType = AttributeType::Action;
+    gateway->SetDirty(true);
+    return gateway;
+}
+
+// A Button's action gateway without a value is not sent; with one it is, once.
+TEST_F(LegacyLayoutDecoderTest, AButtonActionWithoutAValueIsNotSent)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+    const auto with = ButtonAction("g-with", std::string("lights-on"));
+    const auto record = encoder.Encode(*layout->Children()[0], {ButtonAction("g-without", std::nullopt), with, with}, {});
+    std::vector<std::string> sent;
+    for (const auto& gateway : record.GetWidgets().at(0).GatewayParams()) {
+        const auto uid = gateway.GatewayUId().value_or("");
+        if (uid.rfind("g-", 0) == 0) {
+            sent.push_back(uid);
+        }
+    }
+    EXPECT_EQ(sent, std::vector<std::string>{"g-with"});
 }
 
 } // namespace

@@ -52,6 +52,35 @@ std::uint32_t ParseUiVersion(const std::string& text)
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
+bool HasNoValue(const GatewayParamItemWrapper& gateway)
+{
+    const auto& item = gateway.GatewayItem();
+    return !(gateway.IsOutputDirection() ? item.IParamValue() : item.OParamValue()).has_value();
+}
+
+// A Button's action or a long tap that carries no value has nothing for the desktop to store.
+void DropEmptyActions(const Core::Models::IWidget& widget, GatewayList& gateways)
+{
+    std::erase_if(gateways, [&widget](const auto& gateway) {
+        if (!HasNoValue(*gateway)) {
+            return false;
+        }
+        if (gateway->ActionType == Core::Models::ActionType::LongTap) {
+            return true;
+        }
+        if (gateway->AttributeType != Core::Models::AttributeType::Action) {
+            return false;
+        }
+        const auto controlUid = gateway->GatewayItem().ControlUId().value_or("");
+        for (const auto& control : widget.GetAllControls()) {
+            if (control && control->Uid() == controlUid) {
+                return control->GetControlType() == Core::Models::ControlType::Button;
+            }
+        }
+        return false;
+    });
+}
+
 bool SameTarget(const GatewayParamItemWrapper& a, const GatewayParamItemWrapper& b)
 {
     const auto& x = a.GatewayItem();
@@ -152,6 +181,7 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
     if (const auto panel = widget.GetMainPanel()) {
         c_.catalogue.StripUneditedPropsFromControls_Gateway(panel, fixed);
     }
+    DropEmptyActions(widget, fixed);
     Deduplicate(fixed);
 
     const std::string json = Network::SmallJsonConverter::ConvertToSmallJson(record);
@@ -183,7 +213,13 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
     for (const auto& gateway : fixed) {
         widgetInfo.AddGatewayParam(gateway->GatewayItem());
     }
-    for (const auto& gateway : fixed) {
+    GatewayList logged = fixed;
+    std::stable_sort(logged.begin(), logged.end(), [](const auto& a, const auto& b) {
+        const auto& x = a->GatewayItem();
+        const auto& y = b->GatewayItem();
+        return std::pair(x.ControlUId().value_or(""), x.IParamName().value_or("")) < std::pair(y.ControlUId().value_or(""), y.IParamName().value_or(""));
+    });
+    for (const auto& gateway : logged) {
         AppLogger::Print("[Save Gateway] " + gateway->ToString());
     }
     if (const auto* items = c_.controlParams ? c_.controlParams->TryGetControlParamItemsForThisWidget(widget.Uid()) : nullptr) {
