@@ -29,6 +29,10 @@
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
+#include "network/INetworkAttributeParser.h"
+#include "network/models/LegacyNetworkControlPropertyModel.h"
+#include "model/values/AttributeValue.h"
+#include "model/contracts/IAttribute.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,15 @@ public:
     std::optional<PVA::Core::States::SaveWidgetDialogData> shown;
 };
 
+// Reads a pushed record's value as the text it carries.
+class TextParser final : public PVA::Network::INetworkAttributeParser {
+public:
+    std::shared_ptr<PVA::Core::Models::AttributeValue> ParseNetworkAttribute(const std::shared_ptr<PVA::Network::NetworkEntityModelAttribute>&) const override
+    {
+        return std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(std::string("pushed")));
+    }
+};
+
 // A widget of the active layout edited by the real session, the mode machine and the undo stack;
 // the network client is there without a link, as after a loss.
 class EditorSessionTest : public ::testing::Test {
@@ -62,7 +75,7 @@ protected:
         EditorTest::ComposeModeMachines(container, application, scene);
         stack.emplace(container);
         stack->ListenToSignal();
-        session.emplace(*stack, nullptr, nullptr);
+        session.emplace(*stack, nullptr, nullptr, &parser);
         network.SetEditorHooks({}, [this](const NetworkCore::EventInfo& info) { session->OnWidgetSaved(info); });
         record = std::make_shared<NetworkCore::LayoutInfo>(1, "pp", "hash-1", "L", "Living room", "", Message::LayoutApplication);
         layout->SetUid("L");
@@ -116,6 +129,7 @@ protected:
     PVA::Network::NetworkController network;
     EditorTest::ActiveLayout pva;
     std::optional<PVA::Core::Services::EditorUndoRedoStackService> stack;
+    TextParser parser;
     std::optional<EditorSession> session;
     std::shared_ptr<NetworkCore::LayoutInfo> record;
     std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
@@ -239,6 +253,36 @@ TEST_F(EditorSessionTest, DeletingASlaveDoesNotTellTheDesktop)
         EXPECT_FALSE(widget->HasControl(uid)) << uid;
     }
     EXPECT_EQ(told, std::vector<std::string>{"master"});
+}
+
+// A value the desktop pushes while the widget is edited lands on the edited control, without
+// marking it changed; pushes for another widget, or outside the editor, do not.
+TEST_F(EditorSessionTest, PushedValuesReachOnlyTheEditedWidget)
+{
+    auto label = WidgetTest::NewTyped("lbl", PVA::Core::Models::ControlType::Label);
+    label->SetParentWidget(widget);
+    label->SetParent(mainPanel);
+    mainPanel->AddChild(label);
+    const auto text = WidgetTest::AddAttribute(label, PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Text,
+                                               PVA::Core::Models::DynamicValue(std::string("initial")));
+    const auto push = [](const std::string& widgetUid) {
+        auto data = std::make_shared<PVA::Network::LegacyNetworkControlPropertyModel>();
+        data->ControlUID = "lbl";
+        data->PropertyType = PVA::Core::Models::PropertyType::Text;
+        data->AttributeType = PVA::Core::Models::AttributeType::Text;
+        data->LegacyParamItem = NetworkCore::ControlParamItem("L", widgetUid, "lbl", "Label", "p", "Text.Text", "pushed", "");
+        PVA::Core::Signals::NetworkEvent::Invoke(
+            PVA::Core::Signals::NetworkEventSignalData(PVA::Core::Signals::AnyObject(data), PVA::Core::Signals::NetworkEventSignalType::ReceivePropertyData));
+    };
+    push("w1");
+    EXPECT_EQ(text->GetValue<std::string>(), "initial") << "outside the editor the view layer applies it";
+    EnterEditor();
+    widget->SetDirty(false);
+    push("other");
+    EXPECT_EQ(text->GetValue<std::string>(), "initial");
+    push("w1");
+    EXPECT_EQ(text->GetValue<std::string>(), "pushed");
+    EXPECT_FALSE(widget->IsDirty()) << "the desktop's value is no edit of the user's";
 }
 
 // Leaving: an unchanged widget goes straight back to View; a changed one asks first, and

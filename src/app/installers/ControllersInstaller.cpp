@@ -24,6 +24,7 @@
 #include "editor/saving/WidgetSaver.h"
 #include "editor/session/EditorSession.h"
 #include "editor/systems/ExitEditorSystem.h"
+#include "network/INetworkAttributeParser.h"
 #include "network/NetworkController.h"
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
@@ -111,7 +112,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::EditorSession>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
             auto session = std::make_shared<Core::Controllers::EditorSession>(c.Resolve<Core::Services::EditorUndoRedoStackService>(),
-                c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner());
+                c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner(), &c.Resolve<Network::INetworkAttributeParser>());
             if (auto* network = c.TryResolve<Network::NetworkController>()) {
                 network->SetEditorHooks(
                     [](bool granted, const std::string& widgetUid, const std::string& info, bool preset) {

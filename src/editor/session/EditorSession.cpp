@@ -20,7 +20,13 @@
 #include "model/contracts/IControlFacade.h"
 #include "model/enums/EntityLifetimeState.h"
 #include "model/events/LayoutEvents.h"
+#include "model/values/ActionAttributeValue.h"
+#include "network/IDynamicControlRawDataReceiver.h"
+#include "network/INetworkAttributeParser.h"
 #include "network/NetworkConnectionStatus.h"
+#include "network/models/LegacyNetworkControlPropertyModel.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
@@ -49,9 +55,18 @@ void TellDesktopControlDeleted(const std::shared_ptr<Models::ControlModel>& cont
 
 } // namespace
 
-EditorSession::EditorSession(Services::EditorUndoRedoStackService& stack, LayoutController* layouts, engine::SceneObject* view)
-    : stack_(stack), layouts_(layouts), view_(view)
+EditorSession::EditorSession(Services::EditorUndoRedoStackService& stack, LayoutController* layouts, engine::SceneObject* view,
+                             const Network::INetworkAttributeParser* parser)
+    : stack_(stack), layouts_(layouts), view_(view), parser_(parser)
 {
+    subscriptions_.Add(Signals::NetworkEvent::SubscribeToken([this](const Signals::NetworkEventSignalData& data) {
+        if (data.Type != Signals::NetworkEventSignalType::ReceivePropertyData || !InEditorMode()) {
+            return;
+        }
+        if (const auto* model = data.Data.Get<std::shared_ptr<Network::LegacyNetworkControlPropertyModel>>(); model && *model) {
+            OnPushedValue(*model);
+        }
+    }));
     subscriptions_.Add(Signals::GUIControllerEvent::SubscribeToken([this](const Signals::GUIControllerEventSignalData& data) { OnGuiControllerEvent(data); }));
     subscriptions_.Add(Network::NetworkConnectionUtils::SubscribeToNetTransportStatusChanged(
         [this](Network::NetworkConnectionStatus status) { OnTransportStatusChanged(status); }));
@@ -290,6 +305,45 @@ void EditorSession::Revert(const Signals::GUIControllerEventSignalData& data)
         Signals::EditorCheckWidgetDeletionEvent::Invoke(Signals::EditorCheckWidgetDeletionEventSignalData{data.Callback, widget_});
     } catch (const std::exception& e) {
         AppLogger::PrintError(std::string("Reverting the widget failed: ") + e.what());
+    }
+}
+
+void EditorSession::OnPushedValue(const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& data)
+{
+    const auto& record = data->LegacyParamItem;
+    if (!widget_ || !record || record->WidgetUId().value_or("") != widget_->Uid()) {
+        return;
+    }
+    const auto control = std::dynamic_pointer_cast<Models::ControlModel>(widget_->FindChildByUID(data->ControlUID));
+    if (!control) {
+        return;
+    }
+    if (data->ControlAttributeType == Network::ControlAttributeType::Array) {
+        if (auto* receiver = Network::IDynamicControlRawDataReceiver::Instance()) {
+            receiver->AddToRawDataQueue(control, data);
+        }
+        return;
+    }
+    const auto property = control->GetProperty(data->PropertyType);
+    if (!property || !parser_) {
+        return;
+    }
+    const auto value = parser_->ParseNetworkAttribute(data->NetworkEntityModelAttribute);
+    if (data->PropertyType != Models::PropertyType::Action) {
+        if (const auto attribute = property->GetAttribute(data->AttributeType)) {
+            attribute->SetValue(value, false);
+        }
+        return;
+    }
+    const auto action = std::dynamic_pointer_cast<Models::ActionAttributeValue>(value);
+    if (!action || action->ActionType == Models::ActionType::None) {
+        return;
+    }
+    for (const auto& attribute : property->GetAttributes()) {
+        if (attribute && attribute->GetActionType() == action->ActionType) {
+            attribute->SetValue(action, false);
+            return;
+        }
     }
 }
 

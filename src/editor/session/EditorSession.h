@@ -28,6 +28,8 @@ struct GUIControllerEventSignalData;
 } // namespace PVA::Core::Signals
 
 namespace PVA::Network {
+class INetworkAttributeParser;
+class LegacyNetworkControlPropertyModel;
 enum class NetworkConnectionStatus;
 } // namespace PVA::Network
 
@@ -44,8 +46,10 @@ public:
     static constexpr const char* DisconnectedInfo = "disconnected!";
 
     // The layout controller and the editor's layer may be missing (tools, tests): the session
-    // then keeps the models without drawing them.
-    EditorSession(Services::EditorUndoRedoStackService& stack, LayoutController* layouts, engine::SceneObject* view);
+    // then keeps the models without drawing them. Without the parser, values the desktop pushes
+    // during an edit are not applied.
+    EditorSession(Services::EditorUndoRedoStackService& stack, LayoutController* layouts, engine::SceneObject* view,
+                  const Network::INetworkAttributeParser* parser = nullptr);
     ~EditorSession() override;
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
@@ -74,12 +78,15 @@ private:
     void Revert(const Signals::GUIControllerEventSignalData& data);
     void DeleteWidget();
     void OnTransportStatusChanged(Network::NetworkConnectionStatus status);
+    // A value the desktop pushes for a control of the edited widget.
+    void OnPushedValue(const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& data);
     static bool InEditorMode();
     void DisposeFacadeOf(const std::shared_ptr<Models::ControlModel>& control);
 
     Services::EditorUndoRedoStackService& stack_;
     LayoutController* layouts_;
     engine::SceneObject* view_;
+    const Network::INetworkAttributeParser* parser_;
     bool pendingForSave_ = false;
     std::shared_ptr<Models::ILayout> layout_;       // set while a session is loaded
     std::shared_ptr<GUI::LayoutFacade> layoutFacade_;
