@@ -5,7 +5,14 @@
 #include "app/installers/ComposedAppTest.h"
 
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/commands/SetControlPositionCommand.h"
 #include "editor/commands/SetWidgetNameCommand.h"
+#include "link/info/LayoutInfo.h"
+#include "link/info/WidgetInfo.h"
+#include "model/controls/ControlModel.h"
+#include "network/converters/SmallJsonConverter.h"
+
+#include <google/protobuf/util/json_util.h>
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/EditorController.h"
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
@@ -168,6 +175,18 @@ protected:
         PVA::Core::Signals::ExecuteCommandEvent::Invoke(
             {std::make_shared<PVA::Core::Commands::SetWidgetNameCommand>(widget_, name, widget_->Name())});
     }
+    // The widget structure of the last record the desktop received.
+    PVA::Network::NetworkWidgetModel SavedStructure() const
+    {
+        Message message;
+        EXPECT_TRUE(google::protobuf::util::JsonStringToMessage(LastJson(Message::ClientToServer_LayoutSet), &message).ok());
+        const auto info = NetworkCore::LayoutInfo::Deserialize(&message.layout());
+        if (!info || info->GetWidgets().empty() || info->GetWidgets()[0].Metadata().empty()) {
+            ADD_FAILURE() << "no widget record";
+            return {};
+        }
+        return PVA::Network::SmallJsonConverter::DeserializeWidgetModel(info->GetWidgets()[0].Metadata()[0].JSON().value_or(""));
+    }
     static void ExitEditor()
     {
         PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
@@ -196,6 +215,15 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     EXPECT_EQ(widget_->Name(), "Kitchen");
     stack.Redo();
     EXPECT_EQ(widget_->Name(), "Hall");
+    const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
+    ASSERT_NE(button, nullptr);
+    const auto before = button->Position().Value();
+    const engine::Vector2 moved{before.x + 1, before.y};
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetControlPositionCommand>(button, moved, before)});
+    stack.Undo();
+    EXPECT_EQ(button->Position().Value(), before);
+    stack.Redo();
+    EXPECT_EQ(button->Position().Value(), moved);
     widget_->SetDirty(true);
 
     ExitEditor();
@@ -207,6 +235,16 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
     }
     EXPECT_EQ(Mode(), AppModeType::Editor) << "the editor waits for the desktop's answer";
+    auto saved = SavedStructure();
+    const PVA::Network::NetworkEntityModel* savedButton = nullptr;
+    saved.IterateChildrenRecursive([&](PVA::Network::NetworkEntityModel& record) {
+        if (record.ControlUid == "c0000001") {
+            savedButton = &record;
+        }
+    });
+    ASSERT_NE(savedButton, nullptr);
+    EXPECT_EQ(const_cast<PVA::Network::NetworkEntityModel*>(savedButton)->GetGridProps(PVA::Core::States::ApplicationOrientation::None)->Position(), moved)
+        << "the moved control is saved in its new cell";
 
     stub_->Push(EventAnswer(Message::LayoutSave, true, "5a11e0ff"));
     ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::View; }));
