@@ -4,6 +4,7 @@
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "editor/saving/LegacyLayoutEncoder.h"
+#include "editor/saving/WidgetInfoExtensions.h"
 #include "network/converters/SmallJsonConverter.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapper.h"
@@ -281,6 +282,11 @@ TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
     EXPECT_EQ(sent.Name().value_or(""), "Sample");
     ASSERT_EQ(sent.Metadata().size(), 1u);
     EXPECT_EQ(sent.Metadata()[0].UId().value_or(""), "a5a11e01");
+    const auto debug = PVA::Core::Controllers::WidgetInfoExtensions::ToDebugData(&sent);
+    for (const char* line : {"UId: 5a11e001\n", "Name: Sample\n", "IsAuthor: False\n", "Metadata:\n", "GatewayParams:\n", "Permissions:\n"}) {
+        EXPECT_NE(debug.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(PVA::Core::Controllers::WidgetInfoExtensions::ToDebugData(nullptr), "WidgetInfo is null");
     const auto json = sent.Metadata()[0].JSON().value_or("");
     EXPECT_EQ(json.find('\n'), std::string::npos) << "compact, not indented";
     const auto model = PVA::Network::SmallJsonConverter::DeserializeWidgetModel(json);

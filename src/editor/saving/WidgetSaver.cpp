@@ -1,5 +1,6 @@
 #include "editor/saving/WidgetSaver.h"
 
+#include "editor/saving/WidgetInfoExtensions.h"
 #include "foundation/account/UserAccountData.h"
 #include "foundation/account/UserPrivilegeType.h"
 #include "foundation/events/catalogue/PopupEvents.h"
@@ -112,6 +113,9 @@ void WidgetSaver::Save(const Signals::SaveLayoutEventSignalData& data)
         // Nothing is sent: the store keeps every gateway for the next attempt.
         AppLogger::PrintError("The widget " + widgetUid + " was not sent: no link to the desktop");
         return;
+    }
+    for (const auto& widgetRecord : record.GetWidgets()) {
+        AppLogger::Debug(WidgetInfoExtensions::ToDebugData(&widgetRecord));
     }
     protocol->SendLayout(&record);
     const std::string recordUid = record.UId().value_or("");
