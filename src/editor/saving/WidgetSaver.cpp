@@ -80,9 +80,9 @@ GatewayList WidgetSaver::GatewaysToRemove(const Models::IWidget& widget, Gateway
         GatewayParamItemWrapperCollection::RemoveGatewayParam(orphan);
         removals.push_back(GatewayParamItemWrapperDistributor::CreateGatewayForDeletion(*orphan));
     }
-    // An orphan is deleted, not saved as well.
+    // An orphan is deleted, not saved as well. The removals stay listed until the desktop has
+    // confirmed them, so a refused save sends them again.
     std::erase_if(toSave, [&orphans](const auto& gateway) { return std::find(orphans.begin(), orphans.end(), gateway) != orphans.end(); });
-    GatewayParamItemWrapperCollection::RemoveGatewaysFromParamsToRemove(widgetUid);
     return removals;
 }
 
@@ -93,16 +93,18 @@ void WidgetSaver::Save(const Signals::SaveLayoutEventSignalData& data)
     }
     const auto& widget = *data.Widget;
     const std::string widgetUid = widget.Uid();
-    // A copy: the store changes below.
+    // A copy: the store changes below. Cloned gateways are not sent; they and the new ones
+    // leave the store once the desktop has confirmed the save.
     const GatewayList stored = GatewayParamItemWrapperDistributor::GetGatewayParams(widgetUid);
-    for (const auto& gateway : stored) {
-        if (gateway && validator_.IsTempCloned(*gateway)) {
-            GatewayParamItemWrapperCollection::RemoveGatewayPermanent(GatewayUid(*gateway));
-        }
-    }
     GatewayList toSave;
+    std::vector<std::string> dropOnConfirm;
     for (const auto& gateway : stored) {
-        if (gateway && !validator_.IsTempCloned(*gateway) && validator_.IsNew(*gateway)) {
+        if (!gateway) {
+            continue;
+        }
+        if (validator_.IsTempCloned(*gateway)) {
+            dropOnConfirm.push_back(GatewayUid(*gateway));
+        } else if (validator_.IsNew(*gateway)) {
             toSave.push_back(gateway);
         }
     }
@@ -119,26 +121,29 @@ void WidgetSaver::Save(const Signals::SaveLayoutEventSignalData& data)
     }
     protocol->SendLayout(&record);
     const std::string recordUid = record.UId().value_or("");
-    auto& sent = sentGateways_[recordUid];
     for (const auto& gateway : toSave) {
-        sent.push_back(GatewayUid(*gateway));
+        dropOnConfirm.push_back(GatewayUid(*gateway));
     }
+    sentSaves_[recordUid] = SentSave{widgetUid, std::move(dropOnConfirm)};
     network_.AddPvwPreloader(recordUid);
     network_.StartNetworkPreloader();
 }
 
 void WidgetSaver::OnSaveAnswered(const NetworkCore::EventInfo& info)
 {
-    const auto found = sentGateways_.find(info.LayoutUId.value_or(""));
-    if (found == sentGateways_.end()) {
+    const auto found = sentSaves_.find(info.LayoutUId.value_or(""));
+    if (found == sentSaves_.end()) {
         return;
     }
     if (info.Result) {
-        for (const auto& uid : found->second) {
-            GatewayParamItemWrapperCollection::RemoveGatewayPermanent(uid);
+        for (const auto& uid : found->second.DropOnConfirm) {
+            if (!uid.empty()) {
+                GatewayParamItemWrapperCollection::RemoveGatewayPermanent(uid);
+            }
         }
+        GatewayParamItemWrapperCollection::RemoveGatewaysFromParamsToRemove(found->second.WidgetUid);
     }
-    sentGateways_.erase(found);
+    sentSaves_.erase(found);
 }
 
 } // namespace PVA::Core::Controllers

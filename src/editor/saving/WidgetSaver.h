@@ -23,8 +23,8 @@ class NetworkController;
 namespace PVA::Core::Controllers {
 
 // Sends the edited widget to the desktop on every SaveLayoutEvent and keeps the gateway store in
-// step. New gateways leave the store only once the desktop confirmed the save, so a refused save
-// can be sent again whole. Main thread only.
+// step. New and cloned gateways leave the store only once the desktop confirmed the save, so a
+// refused save can be sent again whole. Main thread only.
 class WidgetSaver {
 public:
     WidgetSaver(Network::NetworkController& network, Network::ILegacyLayoutEncoder& encoder, const Network::GatewayParamValidator& validator);
@@ -43,8 +43,13 @@ private:
     Network::NetworkController& network_;
     Network::ILegacyLayoutEncoder& encoder_;
     const Network::GatewayParamValidator& validator_;
-    // Per record uid: the new gateways sent, dropped from the store once the save is confirmed.
-    std::map<std::string, std::vector<std::string>> sentGateways_;
+    // What a confirmation settles: the new and cloned gateways leave the store and the widget's
+    // removals are done with.
+    struct SentSave {
+        std::string WidgetUid;
+        std::vector<std::string> DropOnConfirm;
+    };
+    std::map<std::string, SentSave> sentSaves_;  // by record uid
     engine::Subscription subscription_;
 };
 
