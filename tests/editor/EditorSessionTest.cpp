@@ -102,7 +102,8 @@ protected:
     }
 
     AppModeType Mode() { return container.Resolve<AppModeStateController>().CurrentState()->GetAppModeType(); }
-    void EnterEditor() { container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::Editor, std::string("w1")); }
+    void EnterEditorOn(const std::string& uid) { container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::Editor, uid); }
+    void EnterEditor() { EnterEditorOn("w1"); }
     void Rename(const std::string& name)
     {
         PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetWidgetNameCommand>(widget, name, widget->Name())});
@@ -175,6 +176,13 @@ TEST_F(EditorSessionTest, AConfirmedSaveTakesTheDesktopUidAndReturnsToView)
     EXPECT_EQ(uidChanges, std::vector<std::string>{"w1>w-saved"});
     EXPECT_EQ(control->EntityLifetimeState(), PVA::Core::Models::EntityLifetimeState::Default);
     EXPECT_NE(std::find(toastTexts.begin(), toastTexts.end(), "Widget linked to Living room and saved"), toastTexts.end());
+    EXPECT_EQ(Mode(), AppModeType::View);
+
+    EnterEditorOn("w-saved");
+    Gui(GuiType::SaveLayout);
+    network.ReceivePvwRequestConfirmation(Answer(true, ""));
+    EXPECT_EQ(widget->Uid(), "w-saved") << "a confirmation without a uid keeps the widget's own";
+    EXPECT_EQ(uidChanges.size(), 1u);
     EXPECT_EQ(Mode(), AppModeType::View);
 }
 

@@ -260,11 +260,8 @@ void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
         AppLogger::PrintError("The widget was not saved: " + info.Info.value_or("") + "; the editor stays open");
         return;
     }
-    const std::string newUid = info.WidgetUId.value_or("");
-    if (newUid.empty()) {
-        AppLogger::PrintError("The desktop confirmed a save without the widget's uid; the editor stays open");
-        return;
-    }
+    // A confirmation without a uid leaves the widget its own: an empty uid would match nothing.
+    const std::string newUid = info.WidgetUId.value_or("").empty() ? widget_->Uid() : *info.WidgetUId;
     if (widget_->IsPinned()) {
         Toast(Installers::ToastContextType::WidgetSaved);
     } else {
@@ -274,7 +271,9 @@ void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
         Toast(Installers::ToastContextType::WidgetSaved, "Widget linked to " + name + " and saved");
     }
     widget_->EndEdit();
-    Signals::WidgetUidChangedEvent::Invoke(Signals::WidgetUidChangedEventSignalData{widget_->Uid(), newUid, nullptr});
+    if (newUid != widget_->Uid()) {
+        Signals::WidgetUidChangedEvent::Invoke(Signals::WidgetUidChangedEventSignalData{widget_->Uid(), newUid, nullptr});
+    }
     if (auto* account = User::UserAccountData::Instance()) {
         for (const auto type : {User::UserPrivilegeType::ViewWidget, User::UserPrivilegeType::ModifyWidget, User::UserPrivilegeType::DeleteWidget}) {
             account->Privileges.SetWidgetPrivilege(type, newUid);
