@@ -337,4 +337,23 @@ TEST_F(EditorSessionTest, ExitEditorAsksOnlyForAChangedWidget)
     exit.Dispose();
 }
 
+// Discarding a widget made in this run deletes it instead of reverting it.
+TEST_F(EditorSessionTest, DiscardingANewWidgetDeletesIt)
+{
+    SaveDialog dialog;
+    PVA::Core::Controllers::ExitEditorSystem exit;
+    exit.Initialize();
+    std::vector<std::shared_ptr<PVA::Core::Models::IWidget>> deleted;
+    const auto deletions = PVA::Core::Signals::WidgetDeleteEvent::SubscribeToken([&](const auto& data) { deleted.push_back(data.Widget); });
+    widget->SetEntityLifetimeState(PVA::Core::Models::EntityLifetimeState::New);
+    EnterEditor();
+    widget->SetDirty(true);
+    exit.ExitEditor();
+    ASSERT_TRUE(dialog.shown);
+    dialog.shown->OnCancelClick();
+    EXPECT_EQ(deleted, std::vector<std::shared_ptr<PVA::Core::Models::IWidget>>{widget});
+    EXPECT_EQ(Mode(), AppModeType::View);
+    exit.Dispose();
+}
+
 } // namespace
