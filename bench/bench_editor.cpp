@@ -4,21 +4,17 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "engine/container/Container.h"
 #include "editor/commands/SetAttributeValueCommand.h"
-#include "editor/saving/LegacyLayoutEncoder.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "network/converters/SmallJsonConverter.h"
-#include "plugins/AttributeGatewayConverter.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
-#include "plugins/GatewayParamItemWrapperFixer.h"
-#include "plugins/GatewayParamItemWrapperValueDistributor.h"
-#include "plugins/GatewayParamValidator.h"
 #include "model/attributes/AttributeKinds.h"
 #include "model/controls/DefaultControlModel.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/properties/Property.h"
 #include "model/values/AttributeValue.h"
 #include "model/widgets/WidgetModel.h"
+#include "support/SaveEncoderStack.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,11 +113,8 @@ struct SaveEncoding {
     std::shared_ptr<ApplicationLayoutModel> layout = std::make_shared<ApplicationLayoutModel>();
     PVA::Network::ControlMacrotypeDataDistributor distributor;
     PVA::Network::ControlMacrotypeManager catalogue{distributor, ""};
-    PVA::Network::AttributeGatewayConverter localGateways{catalogue};
-    PVA::Network::GatewayParamValidator validator;
-    PVA::Network::GatewayParamItemWrapperValueDistributor values{catalogue};
-    PVA::Network::GatewayParamItemWrapperFixer fixer{values};
-    PVA::Core::Controllers::LegacyLayoutEncoder encoder{{catalogue, localGateways, validator, fixer, {}, nullptr}};
+    pva_test::SaveEncoderStack saving{catalogue};
+    PVA::Core::Controllers::LegacyLayoutEncoder& encoder = saving.encoder;
 };
 
 void BM_EncodeWidgetForSave(benchmark::State& state)

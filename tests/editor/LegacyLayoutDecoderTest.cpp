@@ -1,16 +1,12 @@
 #include "support/PresentationStack.h"
+#include "support/SaveEncoderStack.h"
 
 #include "editor/controllers/AttributeController.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
-#include "editor/saving/LegacyLayoutEncoder.h"
 #include "editor/saving/WidgetInfoExtensions.h"
 #include "network/converters/SmallJsonConverter.h"
-#include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapper.h"
-#include "plugins/GatewayParamItemWrapperFixer.h"
-#include "plugins/GatewayParamItemWrapperValueDistributor.h"
-#include "plugins/GatewayParamValidator.h"
 #include "link/info/WidgetInfo.h"
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/ILayout.h"
@@ -103,11 +99,8 @@ protected:
                                       attributeParser, catalogue, gateways}};
     LegacyLayoutDecoder decoder{converter};
     // The way back: the edited widget as the record a save sends.
-    PVA::Network::AttributeGatewayConverter localGateways{catalogue};
-    PVA::Network::GatewayParamValidator validator;
-    PVA::Network::GatewayParamItemWrapperValueDistributor values{catalogue};
-    PVA::Network::GatewayParamItemWrapperFixer fixer{values};
-    PVA::Core::Controllers::LegacyLayoutEncoder encoder{{catalogue, localGateways, validator, fixer, {}, nullptr}};
+    pva_test::SaveEncoderStack saving{catalogue};
+    PVA::Core::Controllers::LegacyLayoutEncoder& encoder = saving.encoder;
 };
 
 TEST_F(LegacyLayoutDecoderTest, StubSampleLayoutBecomesModelsWithItsGateways)

@@ -1,5 +1,6 @@
 #include "StubServer.h"
 #include "network/NetworkClientFixture.h"
+#include "support/SaveEncoderStack.h"
 #include "support/TempPath.h"
 
 #include "link/manager/NetworkManager.h"
@@ -10,17 +11,12 @@
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkControlActionInfoConstructor.h"
-#include "editor/saving/LegacyLayoutEncoder.h"
 #include "editor/saving/WidgetSaver.h"
 #include "foundation/account/UserAccountData.h"
 #include "foundation/account/UserPrivilegeService.h"
 #include "model/events/LayoutEvents.h"
-#include "plugins/AttributeGatewayConverter.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
-#include "plugins/GatewayParamItemWrapperFixer.h"
-#include "plugins/GatewayParamItemWrapperValueDistributor.h"
-#include "plugins/GatewayParamValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -308,12 +304,8 @@ protected:
     PVA::User::UserAccountData account{nullptr, {}};
     PVA::Network::ControlMacrotypeDataDistributor distributor;
     PVA::Network::ControlMacrotypeManager catalogue{distributor, ""};
-    PVA::Network::AttributeGatewayConverter localGateways{catalogue};
-    PVA::Network::GatewayParamValidator validator;
-    PVA::Network::GatewayParamItemWrapperValueDistributor values{catalogue};
-    PVA::Network::GatewayParamItemWrapperFixer fixer{values};
-    PVA::Core::Controllers::LegacyLayoutEncoder encoder{{catalogue, localGateways, validator, fixer, {}, nullptr}};
-    PVA::Core::Controllers::WidgetSaver widgetSaver{*controller, encoder, validator};
+    pva_test::SaveEncoderStack saving{catalogue};
+    PVA::Core::Controllers::WidgetSaver widgetSaver{*controller, saving.encoder, saving.validator};
     std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
     std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("widget-1");
     std::shared_ptr<PVA::Core::Models::ControlModel> panel = WidgetTest::AddMainPanel(widget, "panel-1");
