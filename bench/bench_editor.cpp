@@ -1,14 +1,20 @@
 // Edit commands on a widget of 100 controls: 10,000 attribute commands published, run and stacked,
-// then all undone, next to the same value changes made directly on the attributes.
+// then all undone, next to the same value changes made directly on the attributes. Encoding that
+// widget for a save, next to writing its compact JSON alone.
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "engine/container/Container.h"
 #include "editor/commands/SetAttributeValueCommand.h"
+#include "model/layouts/ApplicationLayoutModel.h"
+#include "network/converters/SmallJsonConverter.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeManager.h"
 #include "model/attributes/AttributeKinds.h"
 #include "model/controls/DefaultControlModel.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/properties/Property.h"
 #include "model/values/AttributeValue.h"
 #include "model/widgets/WidgetModel.h"
+#include "support/SaveEncoderStack.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,5 +100,44 @@ void BM_AttributeDirectSetBaseline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AttributeDirectSetBaseline)->Unit(benchmark::kMillisecond);
+
+// The encoder with an empty catalogue: the widget's structure, placements and record.
+struct SaveEncoding {
+    SaveEncoding()
+    {
+        layout->SetUid("bench-layout");
+        edited.widget->SetParent(layout);
+        layout->AddChild(edited.widget);
+    }
+    EditedWidget edited;
+    std::shared_ptr<ApplicationLayoutModel> layout = std::make_shared<ApplicationLayoutModel>();
+    PVA::Network::ControlMacrotypeDataDistributor distributor;
+    PVA::Network::ControlMacrotypeManager catalogue{distributor, ""};
+    pva_test::SaveEncoderStack saving{catalogue};
+    PVA::Core::Controllers::LegacyLayoutEncoder& encoder = saving.encoder;
+};
+
+void BM_EncodeWidgetForSave(benchmark::State& state)
+{
+    SaveEncoding encoding;
+    for (auto _ : state) {
+        auto record = encoding.encoder.Encode(*encoding.edited.widget, {}, {});
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_EncodeWidgetForSave)->Unit(benchmark::kMillisecond);
+
+// Baseline: only the compact JSON of the same widget's structure.
+void BM_WidgetCompactJsonBaseline(benchmark::State& state)
+{
+    SaveEncoding encoding;
+    PVA::Network::ILegacyLayoutEncoder::GatewayList local;
+    const auto model = encoding.encoder.ConvertWidgetToNetwork_Gateways(*encoding.edited.widget, local);
+    for (auto _ : state) {
+        auto json = PVA::Network::SmallJsonConverter::ConvertToSmallJson(model);
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(BM_WidgetCompactJsonBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/account/UserAccountData.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
@@ -430,7 +432,11 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         }
         return;
     case Message::WidgetEditAccess:
-        AppLogger::Print("The desktop answered an editor access request; the editor's access control is not built yet");
+        if (app_.EditorAccessResponse) {
+            app_.EditorAccessResponse(e.Result, e.WidgetUId.value_or(""), infoText, e.LayoutType == Message::LayoutPreset);
+        } else {
+            AppLogger::Print("The desktop answered an editor access request before the editor was composed");
+        }
         return;
     case Message::PVWMessage: Toast(e.Result ? ToastContextType::GeneralSuccess : ToastContextType::GeneralError, infoText); break;
     case Message::PVWWarning: Toast(ToastContextType::GeneralWarning, infoText); break;
@@ -451,6 +457,18 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
     if (!e.Result) {
         AppLogger::PrintException(NetworkException("PVW returned \"false\" on action \"" + Message::EventInfoAction_Name(e.Action)
                                                    + "\" with info: " + infoText));
+    }
+    if (e.Action == Message::LayoutSave) {
+        if (!e.Result) {
+            // No layout follows a refused save: the wait ends here, not at the next layout.
+            pendingPvwResponse_.erase(e.LayoutUId.value_or(""));
+            StopNetworkPreloader();
+        }
+        const auto* modes = Core::Controllers::AppModeStateController::Instance();
+        const auto* state = modes ? modes->CurrentState() : nullptr;
+        if (state && state->GetAppModeType() == Core::States::AppModeType::Editor && app_.WidgetSaved) {
+            app_.WidgetSaved(e);
+        }
     }
 }
 

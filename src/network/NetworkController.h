@@ -74,6 +74,11 @@ public:
         std::function<void(const NetworkCore::LayoutInfo& layout)> ReceiveLayout;
         // Control parameters the desktop pushed, on the main thread.
         std::function<void(const NetworkCore::ControlParamItem& item)> ReceiveControlParam;
+        // The desktop's answer to an editor access request: granted or not, for that widget uid,
+        // of a preset or a widget.
+        std::function<void(bool granted, const std::string& widgetUid, const std::string& info, bool preset)> EditorAccessResponse;
+        // The desktop's answer to a widget save, while the app is in Editor mode.
+        std::function<void(const NetworkCore::EventInfo& info)> WidgetSaved;
     };
 
     // What the controller is built from; every reference must outlive it.
@@ -108,6 +113,16 @@ public:
     void TryReconnect();
     void StartNetworkPreloader();
     void StopNetworkPreloader();
+    // The layout waits for the desktop's confirmation of a save.
+    void AddPvwPreloader(const std::string& layoutUid) { pendingPvwResponse_[layoutUid] = true; }
+    bool AwaitsPvwResponse(const std::string& layoutUid) const { return pendingPvwResponse_.count(layoutUid) != 0; }
+    // The edit answers of the desktop go to the editor, composed after the controller.
+    void SetEditorHooks(std::function<void(bool, const std::string&, const std::string&, bool)> accessResponse,
+                        std::function<void(const NetworkCore::EventInfo&)> widgetSaved)
+    {
+        app_.EditorAccessResponse = std::move(accessResponse);
+        app_.WidgetSaved = std::move(widgetSaved);
+    }
 
     NetworkCore::IProtocol* Protocol() const;
     void SetProtocol(NetworkCore::IProtocol* protocol) { protocol_ = protocol; }

@@ -1,5 +1,6 @@
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/EditorController.h"
+#include "editor/EditorTestKit.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/states/AppModeEditorState.h"
 #include "editor/states/AppModeStateCustomFactory.h"
@@ -48,19 +49,6 @@ public:
     std::vector<Sent> sent;
 };
 
-class ActiveLayout final : public PVA::Core::Controllers::IPVAController {
-public:
-    std::shared_ptr<PVA::Core::Models::ILayout> GetActiveLayoutModel() const override { return layout; }
-    const std::shared_ptr<PVA::Core::Models::ILayout>& LastSelectedLayout() const override { return layout; }
-    std::shared_ptr<PVA::Core::Models::IWidget> GetCurrentWidget() const override { return current; }
-    void ReturnToPreviouslyFocusedWidget() override {}
-    void Activate() override { journal.push_back("activate"); }
-    void UnloadActiveLayout() override { journal.push_back("unload view"); }
-    std::shared_ptr<PVA::Core::Models::ILayout> layout;
-    std::shared_ptr<PVA::Core::Models::IWidget> current;
-    std::vector<std::string> journal;
-};
-
 // The editor session: loads the widget it is given, unloads on request.
 class Session final : public PVA::Core::Controllers::EditorController {
 public:
@@ -91,15 +79,7 @@ protected:
     void SetUp() override
     {
         engine::Scheduler::SetCurrent(&scheduler);
-        container.Bind<engine::Application>().FromInstance(application);
-        container.Bind<engine::Scene>().FromInstance(scene);
-        container.BindFactory<PVA::Core::States::AppOrientationState::Factory>().FromFactory<PVA::Core::States::AppOrientationState::CustomFactory>();
-        container.BindInterfacesAndSelfTo<PVA::Core::Controllers::AppOrientationStateController>().AsSingle();
-        container.BindInterfacesAndSelfTo<PVA::Core::Controllers::EditorStateController>().AsSingle();
-        container.BindFactory<PVA::Core::States::AppModeState::Factory>().FromFactory<PVA::Core::States::AppModeState::CustomFactory>();
-        container.BindInterfacesAndSelfTo<AppModeStateController>().AsSingle();
-        container.FinishComposition();
-        PVA::Core::StateManager::SetContainer(&container);
+        EditorTest::ComposeModeMachines(container, application, scene);
         network.SetProtocol(&protocol);
         layout->SetUid("L");
         widget->SetParent(layout);
@@ -133,7 +113,7 @@ protected:
     engine::Container container;
     EditEndProtocol protocol;
     PVA::Network::NetworkController network;
-    ActiveLayout pva;
+    EditorTest::ActiveLayout pva;
     Session session;
     std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
     std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("w1");

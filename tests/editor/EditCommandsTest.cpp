@@ -5,6 +5,7 @@
 #include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
 #include "editor/commands/PresetRequests.h"
 #include "editor/commands/SetAttributeValueCommand.h"
+#include "editor/commands/AutoFitControlInnerSizeCommand.h"
 #include "editor/commands/SetControlInnerSizeCommand.h"
 #include "editor/commands/SetControlInnerSizeIncrementallyCommand.h"
 #include "editor/commands/SetControlOuterSizeCommand.h"
@@ -192,6 +193,22 @@ TEST_F(EditCommandsTest, EachCommandDoesUndoesAndRedoes)
                             [control] { return Text(control->InnerSize().Value()); }, control};
          },
          false, "4x4", "5x4", "4x4"},
+        {"AutoFitControlInnerSizeCommand: rows follow the control's shape",
+         [this] {
+             auto control = NewControl("c");
+             control->ResizeOuter({4, 2});
+             return Subject{std::make_shared<AutoFitControlInnerSizeCommand>(control), [control] { return Text(control->InnerSize().Value()); },
+                            control};
+         },
+         false, "4x4", "4x2", "4x4"},
+        {"AutoFitControlInnerSizeCommand: a control without a shape keeps its cells",
+         [this] {
+             auto control = NewControl("c");
+             control->ResizeOuter({0, 0});
+             return Subject{std::make_shared<AutoFitControlInnerSizeCommand>(control), [control] { return Text(control->InnerSize().Value()); },
+                            control};
+         },
+         false, "4x4", "4x4", "4x4"},
         {"SetWidgetNameCommand",
          [] {
              auto widget = WidgetTest::NewWidget("w1");

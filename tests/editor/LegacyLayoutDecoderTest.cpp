@@ -1,8 +1,13 @@
 #include "support/PresentationStack.h"
+#include "support/SaveEncoderStack.h"
 
 #include "editor/controllers/AttributeController.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
+#include "editor/saving/WidgetInfoExtensions.h"
+#include "network/converters/SmallJsonConverter.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "link/info/WidgetInfo.h"
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
@@ -93,6 +98,9 @@ protected:
     NetworkLayoutConverter converter{{layouts, stack.widgetController, stack.controlModels, stack.propertyModels, stack.attributeModels,
                                       attributeParser, catalogue, gateways}};
     LegacyLayoutDecoder decoder{converter};
+    // The way back: the edited widget as the record a save sends.
+    pva_test::SaveEncoderStack saving{catalogue};
+    PVA::Core::Controllers::LegacyLayoutEncoder& encoder = saving.encoder;
 };
 
 TEST_F(LegacyLayoutDecoderTest, StubSampleLayoutBecomesModelsWithItsGateways)
@@ -243,6 +251,115 @@ TEST_F(LegacyLayoutDecoderTest, ParserRendersDecodedLayoutAndKeepsItWhenTheNextF
 
     parser.ParseAndRenderLayout(NetworkCore::LayoutInfo(0, {}, {}, std::string("L9"), std::string("Empty"), {}, Pavox::Network::Proto::TcpMessage::LayoutApplication));
     EXPECT_EQ(stack.renderer.ActiveLayout(), shown);
+}
+
+} // namespace
+
+namespace {
+
+// A decoded widget, encoded again, decodes to the same widget: what a save sends is what the
+// desktop pushes back.
+TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+    const auto& widget = *layout->Children()[0];
+    const auto button = Find(widget, "c0000001");
+    button->Move({2, 1});
+
+    const auto record = encoder.Encode(widget, {}, {});
+    EXPECT_EQ(record.UId().value_or(""), "stub-layout") << "the widget is pinned there";
+    ASSERT_EQ(record.GetWidgets().size(), 1u);
+    const auto& sent = record.GetWidgets()[0];
+    EXPECT_EQ(sent.UId().value_or(""), "5a11e001");
+    EXPECT_EQ(sent.Name().value_or(""), "Sample");
+    ASSERT_EQ(sent.Metadata().size(), 1u);
+    EXPECT_EQ(sent.Metadata()[0].UId().value_or(""), "a5a11e01");
+    const auto debug = PVA::Core::Controllers::WidgetInfoExtensions::ToDebugData(&sent);
+    for (const char* line : {"UId: 5a11e001\n", "Name: Sample\n", "IsAuthor: False\n", "Metadata:\n", "GatewayParams:\n", "Permissions:\n"}) {
+        EXPECT_NE(debug.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(PVA::Core::Controllers::WidgetInfoExtensions::ToDebugData(nullptr), "WidgetInfo is null");
+    const auto json = sent.Metadata()[0].JSON().value_or("");
+    EXPECT_EQ(json.find('\n'), std::string::npos) << "compact, not indented";
+    const auto model = PVA::Network::SmallJsonConverter::DeserializeWidgetModel(json);
+    ASSERT_EQ(model.Children.size(), 1u);
+    EXPECT_EQ(model.Children[0].ControlUid, "c0000000");
+    ASSERT_TRUE(model.Children[0].Children);
+    ASSERT_EQ(model.Children[0].Children->size(), 2u);
+    EXPECT_EQ((*model.Children[0].Children)[0].ControlUid, "c0000001");
+    EXPECT_EQ((*model.Children[0].Children)[1].ControlType, ControlType::Label);
+
+    // The record goes through the decoder as the desktop would push it back.
+    NetworkCore::LayoutInfo back(record.UIVersionPVA(), record.PassportUId(), record.PassportHash(), record.UId(), record.Name(),
+                                 record.Description(), record.LayoutType());
+    back.AddWidget(sent);
+    const auto again = decoder.Decode(&back);
+    const auto& redecoded = *again->Children()[0];
+    EXPECT_EQ(redecoded.Uid(), "5a11e001");
+    const auto buttonBack = Find(redecoded, "c0000001");
+    ASSERT_NE(buttonBack, nullptr);
+    EXPECT_EQ(buttonBack->GetControlType(), ControlType::Button);
+    EXPECT_EQ(buttonBack->Position().Value(), (engine::Vector2{2, 1})) << "the moved control keeps its new cell";
+    EXPECT_EQ(Find(redecoded, "c0000002")->GetControlType(), ControlType::Label);
+}
+
+// A widget made on the device has no desktop record yet: one empty, editable metadata entry.
+TEST_F(LegacyLayoutDecoderTest, ANewWidgetIsSentWithAnEmptyEditableMetadataEntry)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+    const auto widget = layout->Children()[0];
+    widget->SetLegacyData(nullptr);
+    widget->PinnedLayoutUid()->SetValue("");
+    const auto record = encoder.Encode(*widget, {}, {});
+    EXPECT_EQ(record.UId().value_or(""), layout->Uid());
+    const auto& sent = record.GetWidgets().at(0);
+    EXPECT_EQ(sent.Version().value_or("<none>"), "");
+    EXPECT_EQ(sent.VersionUpdated().value_or("<none>"), "");
+    ASSERT_EQ(sent.Metadata().size(), 1u);
+    const auto& metadata = sent.Metadata()[0];
+    EXPECT_TRUE(metadata.IsEditable());
+    EXPECT_EQ(metadata.UId().value_or("<none>"), "");
+    EXPECT_EQ(metadata.Hash().value_or("<none>"), "");
+    EXPECT_TRUE(record.GetAssets().empty());
+    EXPECT_FALSE(sent.AssetName().has_value());
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<PVA::Network::GatewayParamItemWrapper> ButtonAction(const std::string& uid, const std::optional<std::string>& value)
+{
+    NetworkCore::GatewayParamItem::Values values;
+    values.GatewayUId = uid;
+    values.GatewayServiceOutCode = "PLG";
+    values.WidgetUId = "5a11e001";
+    values.ControlUId = "c0000001";
+    values.IParamValue = value;
+    values.OParamValue = value;
+    auto gateway = std::make_shared<PVA::Network::GatewayParamItemWrapper>(NetworkCore::GatewayParamItem(values));
+    gateway->AttributeType = AttributeType::Action;
+    gateway->SetDirty(true);
+    return gateway;
+}
+
+// A Button's action gateway without a value is not sent; with one it is, once.
+TEST_F(LegacyLayoutDecoderTest, AButtonActionWithoutAValueIsNotSent)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+    const auto with = ButtonAction("g-with", std::string("lights-on"));
+    const auto record = encoder.Encode(*layout->Children()[0], {ButtonAction("g-without", std::nullopt), with, with}, {});
+    std::vector<std::string> sent;
+    for (const auto& gateway : record.GetWidgets().at(0).GatewayParams()) {
+        const auto uid = gateway.GatewayUId().value_or("");
+        if (uid.rfind("g-", 0) == 0) {
+            sent.push_back(uid);
+        }
+    }
+    EXPECT_EQ(sent, std::vector<std::string>{"g-with"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "StubServer.h"
 #include "network/NetworkClientFixture.h"
+#include "support/SaveEncoderStack.h"
 #include "support/TempPath.h"
 
 #include "link/manager/NetworkManager.h"
@@ -15,6 +16,12 @@
 #include "support/ControlActionRoad.h"
 
 #include <nlohmann/json.hpp>
+#include "editor/saving/WidgetSaver.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/account/UserPrivilegeService.h"
+#include "model/events/LayoutEvents.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeManager.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +396,99 @@ TEST_F(TapsOnTheDrawnLayoutWithStubTest, ATwoSecondHoldSendsItsHoldsAtMostOncePe
     // Every 50 ms for the first half second, faster after, never more than one a frame.
     EXPECT_GE(holds, 60u);
     EXPECT_LE(holds, static_cast<std::size_t>(TwoSeconds + 2));
+// A widget save over loopback: the saver encodes the widget as the record a save sends, the
+// stand-in desktop logs it as request 9, and its answer settles the wait.
+class WidgetSaveWithStubTest : public NetworkClientWithStubTest {
+protected:
+    WidgetSaveWithStubTest()
+    {
+        using namespace PVA::Core::Models;
+        const PVA::User::UserPrivilegeService privileges;
+        account.Privileges.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
+        layout->SetUid("layout-1");
+        widget->SetParent(layout);
+        layout->AddChild(widget);
+        button->SetParentWidget(widget);
+        button->SetParent(panel);
+        panel->AddChild(button);
+        button->Move({3, 2});
+    }
+    static Message SaveAnswer(bool result, const std::string& info)
+    {
+        Message answer;
+        answer.set_request(Message::ServerToClient_EventSet);
+        auto* event = answer.mutable_event();
+        event->set_type(Message::LayoutEvent);
+        event->set_action(Message::LayoutSave);
+        event->set_layouttype(Message::LayoutApplication);
+        event->set_layoutuid("layout-1");
+        event->set_widgetuid(result ? "widget-saved" : "");
+        event->set_info(info);
+        event->set_result(result);
+        return answer;
+    }
+    std::string SentJson() const
+    {
+        for (const auto& request : stub->Requests()) {
+            if (request.Request == Message::ClientToServer_LayoutSet) {
+                return request.Json;
+            }
+        }
+        return {};
+    }
+    void Save() { PVA::Core::Signals::SaveLayoutEvent::Invoke({layout, widget}); }
+
+    PVA::User::UserAccountData account{nullptr, {}};
+    PVA::Network::ControlMacrotypeDataDistributor distributor;
+    PVA::Network::ControlMacrotypeManager catalogue{distributor, ""};
+    pva_test::SaveEncoderStack saving{catalogue};
+    PVA::Core::Controllers::WidgetSaver widgetSaver{*controller, saving.encoder, saving.validator};
+    std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
+    std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("widget-1");
+    std::shared_ptr<PVA::Core::Models::ControlModel> panel = WidgetTest::AddMainPanel(widget, "panel-1");
+    std::shared_ptr<PVA::Core::Models::ControlModel> button = WidgetTest::NewTyped("btn-1", PVA::Core::Models::ControlType::Button);
+};
+
+TEST_F(WidgetSaveWithStubTest, TheSavedWidgetArrivesAsALayoutRecordAndTheAnswerEndsTheWait)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    Save();
+    ASSERT_TRUE(stub->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    const auto json = SentJson();
+    for (const char* field : {"\"Request\":9", "layout-1", "widget-1", "panel-1", "btn-1"}) {
+        EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+    }
+    EXPECT_TRUE(controller->AwaitsPvwResponse("layout-1"));
+
+    stub->Push(SaveAnswer(true, ""));
+    ASSERT_TRUE(RunUntil([&] { return controller->QueuedMessages() == 0 && stub->CountOf(Message::ClientToServer_LayoutSet) == 1; }));
+    EXPECT_TRUE(controller->AwaitsPvwResponse("layout-1")) << "a confirmed save waits for the layout the desktop sends next";
+}
+
+TEST_F(WidgetSaveWithStubTest, ARefusedSaveIsToldAndEndsTheWait)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    Save();
+    ASSERT_TRUE(stub->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    stub->Push(SaveAnswer(false, "widget locked by another user"));
+    ASSERT_TRUE(RunUntil([&] { return Toasted("widget locked by another user"); }));
+    EXPECT_FALSE(controller->AwaitsPvwResponse("layout-1"));
+}
+
+TEST_F(WidgetSaveWithStubTest, WithoutTheRightToModifyNothingIsSent)
+{
+    account.Privileges.ClearGlobal();
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    Save();
+    // A ping after the save proves the link carried everything sent before it.
+    const auto pings = stub->CountOf(Message::ClientToServer_PingRequest);
+    Frame(std::chrono::seconds(1));
+    ASSERT_TRUE(stub->WaitForRequest(Message::ClientToServer_PingRequest, pings + 1));
+    EXPECT_EQ(stub->CountOf(Message::ClientToServer_LayoutSet), 0u);
+    EXPECT_FALSE(controller->AwaitsPvwResponse("layout-1"));
 }
 
 } // namespace

@@ -18,8 +18,15 @@
 #include "foundation/settings/ControllersInstallerSettings.h"
 #include "editor/states/ViewStateController.h"
 #include "editor/controllers/AttributeController.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/GridController.h"
+#include "editor/controllers/LayoutController.h"
+#include "editor/saving/WidgetSaver.h"
+#include "editor/session/EditorSession.h"
+#include "editor/systems/ExitEditorSystem.h"
+#include "network/INetworkAttributeParser.h"
+#include "network/NetworkController.h"
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
 #include "app/view/ApplicationController.h"
@@ -109,6 +116,31 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     // After the layers: its busy indicator's view goes into the same group, above them.
     container.Bind<Core::Controllers::EditorAccessController>().AsSingle().NonLazy();
+    // The editor draws in the view layer, which View mode empties on leaving.
+    container.Bind<Core::Controllers::EditorSession>()
+        .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
+            auto session = std::make_shared<Core::Controllers::EditorSession>(c.Resolve<Core::Services::EditorUndoRedoStackService>(),
+                c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner(), &c.Resolve<Network::INetworkAttributeParser>());
+            if (auto* network = c.TryResolve<Network::NetworkController>()) {
+                network->SetEditorHooks(
+                    [](bool granted, const std::string& widgetUid, const std::string& info, bool preset) {
+                        if (auto* access = Core::Controllers::EditorAccessController::Instance()) {
+                            access->OnEditorAccessResponse(granted, widgetUid, info,
+                                preset ? Core::Controllers::EditAccessMode::Preset : Core::Controllers::EditAccessMode::Widget);
+                        }
+                    },
+                    [session = session.get(), saver = c.TryResolve<Core::Controllers::WidgetSaver>()](const NetworkCore::EventInfo& info) {
+                        if (saver) {
+                            saver->OnSaveAnswered(info);
+                        }
+                        session->OnWidgetSaved(info);
+                    });
+            }
+            return session;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Controllers::ExitEditorSystem>().AsSingle().NonLazy();
     InstallStates(container);
     container.BindInterfacesAndSelfTo<Core::Services::EditorStateChangeObserver>().AsSingle().NonLazy();
 }

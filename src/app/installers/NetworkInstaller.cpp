@@ -4,7 +4,12 @@
 #include "editor/controllers/GridController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/controllers/WidgetController.h"
+#include "app/editing/EditorWidgetPropertySaveTracker.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
+#include "editor/saving/LegacyLayoutEncoder.h"
+#include "editor/saving/WidgetSaver.h"
+#include "plugins/AttributeGatewayConverter.h"
+#include "plugins/GatewayParamItemWrapperFixer.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
@@ -205,6 +210,27 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
             return std::make_shared<Core::Controllers::LegacyLayoutDecoder>(c.Resolve<Core::Controllers::NetworkLayoutConverter>());
         })
         .AsSingle();
+    container.Bind<Network::ILegacyLayoutEncoder>()
+        .FromMethod<Network::ILegacyLayoutEncoder>([](engine::Container& c) {
+            auto* tracker = c.TryResolve<Core::Services::EditorWidgetPropertySaveTracker>();
+            return std::make_shared<Core::Controllers::LegacyLayoutEncoder>(Core::Controllers::LegacyLayoutEncoder::Collaborators{
+                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::AttributeGatewayConverter>(),
+                c.Resolve<Network::GatewayParamValidator>(), c.Resolve<Network::GatewayParamItemWrapperFixer>(),
+                [tracker](const Core::Models::IWidget& widget, Network::ILegacyLayoutEncoder::GatewayList& save, Network::ILegacyLayoutEncoder::GatewayList& remove) {
+                    if (tracker) {
+                        tracker->StripWidgetPropertiesGateways(widget, save, remove);
+                    }
+                },
+                &c.Resolve<Network::NetworkControlParametersSystem>()});
+        })
+        .AsSingle();
+    container.Bind<Core::Controllers::WidgetSaver>()
+        .FromMethod<Core::Controllers::WidgetSaver>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::WidgetSaver>(c.Resolve<Network::NetworkController>(), c.Resolve<Network::ILegacyLayoutEncoder>(),
+                c.Resolve<Network::GatewayParamValidator>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Network::LayoutParser>()
         .FromMethod<Network::LayoutParser>([](engine::Container& c) {
             return std::make_shared<Network::LayoutParser>(c.Resolve<Network::ILegacyLayoutDecoder>(), c.Resolve<Network::NetworkController>(),

@@ -4,6 +4,7 @@
 #include "foundation/app/AppModeType.h"
 #include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
+#include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/states/StateManager.h"
@@ -61,28 +62,56 @@ void EditorAccessController::TryEnterWidgetEditor(const std::shared_ptr<Models::
     const auto& record = widget ? widget->LegacyData() : nullptr;
     request.Version = record ? record->Version().value_or("") : std::string();
     request.OnEditAccess = std::move(onEditAccess);
+    Send(std::move(request));
+}
 
+void EditorAccessController::TryEnterPresetEditor(const NetworkCore::LayoutInfo& layout, const NetworkCore::WidgetInfo& widget,
+                                                  EditorAccessRequestData::Callback onEditAccess)
+{
+    EditorAccessRequestData request;
+    request.Mode = EditAccessMode::Preset;
+    request.LayoutUid = layout.UId().value_or("");
+    request.WidgetUid = widget.UId().value_or("");
+    request.Version = widget.Version().value_or("");
+    request.OnEditAccess = std::move(onEditAccess);
+    AppLogger::Print("[TryEnterPresetEditor] Layout uid - " + request.LayoutUid + "; Widget uid - " + request.WidgetUid + "; Version - "
+                     + request.Version);
+    Send(std::move(request));
+}
+
+void EditorAccessController::Send(EditorAccessRequestData request)
+{
     auto* network = Network::NetworkController::Instance();
     auto* protocol = network ? network->Protocol() : nullptr;
     if (!protocol) {
         // No answer can ever come: refuse now rather than leave the caller waiting.
         AppLogger::PrintError(NoLinkError + request.WidgetUid);
-        enteringEditor_ = false;
+        if (request.Mode == EditAccessMode::Widget) {
+            enteringEditor_ = false;
+        }
         if (request.OnEditAccess) {
             request.OnEditAccess(false, request);
         }
         return;
     }
     request.PreloaderId = preloader_ ? preloader_->Start() : std::string();
+    const bool widget = request.Mode == EditAccessMode::Widget;
     requests_.push_back(request);
     protocol->SendLayoutEventEditBegin(request.LayoutUid, request.WidgetUid, request.Version);
-    enteringEditor_ = true;
+    if (widget) {
+        enteringEditor_ = true;
+    }
 }
 
-void EditorAccessController::OnEditorAccessResponse(bool granted, const std::string& widgetUid, const std::string& /*version*/)
+void EditorAccessController::OnEditorAccessResponse(bool granted, const std::string& widgetUid, const std::string& info,
+                                                    std::optional<EditAccessMode> mode)
 {
     enteringEditor_ = false;
-    const auto it = std::find_if(requests_.begin(), requests_.end(), [&widgetUid](const auto& r) { return r.WidgetUid == widgetUid; });
+    // The request of the answer's kind first; a desktop that tells no kind is matched by uid alone.
+    auto it = std::find_if(requests_.begin(), requests_.end(), [&](const auto& r) { return r.WidgetUid == widgetUid && (!mode || r.Mode == *mode); });
+    if (it == requests_.end() && mode) {
+        it = std::find_if(requests_.begin(), requests_.end(), [&widgetUid](const auto& r) { return r.WidgetUid == widgetUid; });
+    }
     if (it == requests_.end()) {
         AppLogger::PrintError(NoRequestError + widgetUid);
         return;
@@ -91,6 +120,9 @@ void EditorAccessController::OnEditorAccessResponse(bool granted, const std::str
     requests_.erase(it);
     if (preloader_) {
         preloader_->End(request.PreloaderId);
+    }
+    if (!granted) {
+        Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralWarning, info.empty() ? RefusedText : info));
     }
     if (request.OnEditAccess) {
         request.OnEditAccess(granted, request);
@@ -112,7 +144,9 @@ void EditorAccessController::OnEditorAccessResponse(bool granted, const std::str
 
 void EditorAccessController::OnNetworkDisconnected(const Signals::NetworkDisconnectedEventSignalData& /*data*/)
 {
-    // No answer will come for these: their busy indicators end with them.
+    // No answer will come for these: their busy indicators end with them, and layouts are
+    // applied again.
+    enteringEditor_ = false;
     const auto dropped = std::move(requests_);
     requests_.clear();
     if (preloader_) {

@@ -6,8 +6,14 @@
 #include "foundation/preload/PreloaderType.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace NetworkCore {
+class LayoutInfo;
+class WidgetInfo;
+} // namespace NetworkCore
 
 namespace PVA::Core::Models {
 class IWidget;
@@ -27,7 +33,8 @@ namespace PVA::Core::Controllers {
 // into the caller's callback. Instance() is the last one constructed. Main thread only.
 class EditorAccessController : public Singleton<EditorAccessController> {
 public:
-    static constexpr const char* NoLinkError = "[TryEnterWidgetEditor] no link to the desktop; access refused for widget - ";
+    static constexpr const char* NoLinkError = "[TryEnterEditor] no link to the desktop; access refused for widget - ";
+    static constexpr const char* RefusedText = "The desktop did not allow editing this widget";
     static constexpr const char* NoRequestError = "[OnEditorAccessResponse] can't find request for widget - ";
 
     using Inject = engine::Inject<engine::Keyed<Services::IPreloader*, Services::PreloaderType::GuiGlobal>>;
@@ -42,12 +49,18 @@ public:
 
     // Nothing happens when neither the last selected layout nor the active one may be edited.
     void TryEnterWidgetEditor(const std::shared_ptr<Models::IWidget>& widget, EditorAccessRequestData::Callback onEditAccess);
-    // The desktop's answer for the oldest request of that widget; `version` is not used.
-    void OnEditorAccessResponse(bool granted, const std::string& widgetUid, const std::string& version);
+    // Asks for the preset of that layout and widget record; the callback hears the answer.
+    void TryEnterPresetEditor(const NetworkCore::LayoutInfo& layout, const NetworkCore::WidgetInfo& widget, EditorAccessRequestData::Callback onEditAccess);
+    // The desktop's answer for the oldest request of that widget, of that mode when the answer
+    // tells it; `info` is the desktop's text, shown when access is refused.
+    void OnEditorAccessResponse(bool granted, const std::string& widgetUid, const std::string& info,
+                                std::optional<EditAccessMode> mode = std::nullopt);
 
     const std::vector<EditorAccessRequestData>& WaitingRequests() const { return requests_; }
 
 private:
+    // Sends the request, or refuses it at once when there is no link to answer it.
+    void Send(EditorAccessRequestData request);
     void OnNetworkDisconnected(const Signals::NetworkDisconnectedEventSignalData& data);
 
     Services::IPreloader* preloader_;

@@ -1,0 +1,356 @@
+#include "editor/session/EditorSession.h"
+
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/controllers/LayoutController.h"
+#include "engine/scene/SceneObject.h"
+#include "editor/events/EditorEvents.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/account/UserPrivilegeType.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppModeType.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/utils/SaveLayoutException.h"
+#include "link/info/EventInfo.h"
+#include "link/info/LayoutInfo.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
+#include "model/contracts/IControlFacade.h"
+#include "model/enums/EntityLifetimeState.h"
+#include "model/events/LayoutEvents.h"
+#include "model/values/ActionAttributeValue.h"
+#include "network/IDynamicControlRawDataReceiver.h"
+#include "network/INetworkAttributeParser.h"
+#include "network/NetworkConnectionStatus.h"
+#include "network/models/LegacyNetworkControlPropertyModel.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "network/NetworkConnectionUtils.h"
+#include "network/NetworkController.h"
+#include "network/events/NetworkEvents.h"
+#include "presentation/EntityFacade.h"
+#include "presentation/LayoutFacade.h"
+#include "presentation/WidgetFacade.h"
+
+#include <exception>
+
+namespace PVA::Core::Controllers {
+
+namespace {
+
+using MerrowinLab::Utils::AppLogger;
+using Message = Pavox::Network::Proto::TcpMessage;
+
+void Toast(Installers::ToastContextType context, std::string text = {})
+{
+    Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(context, std::move(text)));
+}
+
+void TellDesktopControlDeleted(const std::shared_ptr<Models::ControlModel>& control)
+{
+    Signals::NetworkEvent::Invoke(Signals::NetworkEventSignalData(Signals::AnyObject(control), Signals::NetworkEventSignalType::DeleteControl));
+}
+
+} // namespace
+
+EditorSession::EditorSession(Services::EditorUndoRedoStackService& stack, LayoutController* layouts, engine::SceneObject* view,
+                             const Network::INetworkAttributeParser* parser)
+    : stack_(stack), layouts_(layouts), view_(view), parser_(parser)
+{
+    subscriptions_.Add(Signals::NetworkEvent::SubscribeToken([this](const Signals::NetworkEventSignalData& data) {
+        if (data.Type != Signals::NetworkEventSignalType::ReceivePropertyData || !InEditorMode()) {
+            return;
+        }
+        if (const auto* model = data.Data.Get<std::shared_ptr<Network::LegacyNetworkControlPropertyModel>>(); model && *model) {
+            OnPushedValue(*model);
+        }
+    }));
+    subscriptions_.Add(Signals::GUIControllerEvent::SubscribeToken([this](const Signals::GUIControllerEventSignalData& data) { OnGuiControllerEvent(data); }));
+    subscriptions_.Add(Network::NetworkConnectionUtils::SubscribeToNetTransportStatusChanged(
+        [this](Network::NetworkConnectionStatus status) { OnTransportStatusChanged(status); }));
+}
+
+EditorSession::~EditorSession()
+{
+    subscriptions_.Dispose();
+    if (layoutFacade_) {
+        layoutFacade_->Dispose();
+    }
+}
+
+bool EditorSession::InEditorMode()
+{
+    const auto* modes = AppModeStateController::Instance();
+    const auto* state = modes ? modes->CurrentState() : nullptr;
+    return state && state->GetAppModeType() == States::AppModeType::Editor;
+}
+
+void EditorSession::Activate(const std::shared_ptr<Models::IWidget>& widget, bool active)
+{
+    if (widget_ != widget) {
+        widget_ = widget;
+        if (widget_) {
+            widget_->BeginEdit();
+        }
+    }
+    if (view_) {
+        view_->SetActive(active);
+    }
+}
+
+void EditorSession::LoadWidget(const std::shared_ptr<Models::IWidget>& widget)
+{
+    if (!widget) {
+        return;
+    }
+    pendingForSave_ = false;
+    const auto layout = widget->GetLayout();
+    if (!layout || layout_) {
+        return;
+    }
+    UnloadDefaultLayout();
+    layout_ = layout;
+    if (layouts_) {
+        layoutFacade_ = layouts_->EditorCreateFacade(layout, widget, view_);
+    }
+    // Unloading ended the previous edit: the snapshot is taken anew.
+    widget_ = widget;
+    widget_->BeginEdit();
+}
+
+void EditorSession::UnloadDefaultLayout()
+{
+    if (widget_) {
+        widget_->EndEdit();
+    }
+    if (layoutFacade_) {
+        layoutFacade_->Dispose();
+        layoutFacade_.reset();
+    }
+    stack_.Reset();
+    layout_.reset();
+}
+
+std::shared_ptr<Models::ControlModel> EditorSession::GetCurrentLayoutMainPanel() const
+{
+    return widget_ ? widget_->GetMainPanel() : nullptr;
+}
+
+void EditorSession::CreateControlFacade(const std::shared_ptr<Models::ControlModel>& control)
+{
+    if (!control) {
+        return;
+    }
+    if (layouts_) {
+        const auto parent = control->ParentControl();
+        const auto parentFacade = parent ? std::dynamic_pointer_cast<GUI::EntityFacade>(parent->Facade()) : nullptr;
+        layouts_->CreateFacadeRecursive(control, parentFacade);
+    }
+    control->BeginEdit();
+    control->SetDirty(true);
+}
+
+void EditorSession::DisposeFacadeOf(const std::shared_ptr<Models::ControlModel>& control)
+{
+    std::shared_ptr<GUI::EntityFacade> facade = layoutFacade_ ? layoutFacade_->GetFacadeByModel(control) : nullptr;
+    if (!facade) {
+        facade = std::dynamic_pointer_cast<GUI::EntityFacade>(control->Facade());
+    }
+    if (facade) {
+        facade->DetachFromParent();
+        facade->Dispose();
+    }
+}
+
+void EditorSession::DeleteControl(const std::shared_ptr<Models::ControlModel>& control)
+{
+    const auto widget = control ? control->GetParentWidget() : nullptr;
+    if (!widget) {
+        return;
+    }
+    if (control->ControlRole() != Control::Dynamic::ControlRole::Slave) {
+        TellDesktopControlDeleted(control);
+    }
+    DisposeFacadeOf(control);
+    if (const auto parent = control->ParentControl()) {
+        parent->RemoveChild(control);
+    } else {
+        for (const auto& candidate : widget->GetAllControls()) {
+            if (candidate && candidate->Uid() == control->Uid()) {
+                if (const auto found = candidate->ParentControl()) {
+                    found->RemoveChild(control);
+                }
+                break;
+            }
+        }
+    }
+    control->Delete();
+}
+
+void EditorSession::PartialDeleteControl(const std::shared_ptr<Models::ControlModel>& control)
+{
+    if (!control || !control->GetParentWidget()) {
+        return;
+    }
+    TellDesktopControlDeleted(control);
+    if (const auto facade = layoutFacade_ ? layoutFacade_->GetFacadeByModel(control) : nullptr) {
+        facade->DetachFromParent();
+        facade->Dispose();
+    }
+}
+
+void EditorSession::OnGuiControllerEvent(const Signals::GUIControllerEventSignalData& data)
+{
+    using Type = Signals::GUIControllerEventSignalType;
+    switch (data.Type) {
+    case Type::SaveLayout: Save(); break;
+    case Type::RevertLayout: Revert(data); break;
+    case Type::DeleteWidget:
+        if (InEditorMode()) {
+            DeleteWidget();
+        }
+        break;
+    default: break;
+    }
+}
+
+void EditorSession::Save()
+{
+    if (!layout_ || !widget_) {
+        AppLogger::PrintException(SaveLayoutException(NoLayoutError));
+        return;
+    }
+    pendingForSave_ = true;
+    try {
+        Signals::SaveLayoutEvent::Invoke(Signals::SaveLayoutEventSignalData{layout_, widget_});
+    } catch (const std::exception& e) {
+        // Nothing reached the desktop: say so and keep editing.
+        pendingForSave_ = false;
+        AppLogger::PrintError(std::string("The widget could not be sent: ") + e.what());
+        Toast(Installers::ToastContextType::GeneralError, std::string("The widget could not be saved: ") + e.what());
+        return;
+    }
+    // A save while the link is down fails at once instead of waiting for an answer.
+    OnTransportStatusChanged(Network::NetworkConnectionUtils::CurrentStatus());
+}
+
+void EditorSession::OnTransportStatusChanged(Network::NetworkConnectionStatus status)
+{
+    if (status != Network::NetworkConnectionStatus::NotConnected || !pendingForSave_ || !InEditorMode()) {
+        return;
+    }
+    NetworkCore::EventInfo refusal(Message::LayoutEvent, Message::LayoutSave, Message::LayoutApplication,
+        layout_ ? NetworkCore::InfoText(layout_->Uid()) : NetworkCore::InfoText(), NetworkCore::InfoText(DisconnectedInfo), false, std::nullopt);
+    if (auto* network = Network::NetworkController::Instance()) {
+        network->ReceivePvwRequestConfirmation(refusal);
+    } else {
+        // Nobody to report it: answer the save here so it never stays pending.
+        Toast(Installers::ToastContextType::GeneralError, DisconnectedInfo);
+        OnWidgetSaved(refusal);
+    }
+}
+
+void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
+{
+    pendingForSave_ = false;
+    if (!info.Result || !widget_) {
+        // The desktop has not stored the widget: keep editing it, so nothing is lost.
+        AppLogger::PrintError("The widget was not saved: " + info.Info.value_or("") + "; the editor stays open");
+        return;
+    }
+    // A confirmation without a uid leaves the widget its own: an empty uid would match nothing.
+    const std::string newUid = info.WidgetUId.value_or("").empty() ? widget_->Uid() : *info.WidgetUId;
+    if (widget_->IsPinned()) {
+        Toast(Installers::ToastContextType::WidgetSaved);
+    } else {
+        const auto layout = widget_->GetLayout();
+        const auto& record = layout ? layout->LegacyData() : nullptr;
+        const std::string name = record ? record->Name().value_or("") : std::string();
+        Toast(Installers::ToastContextType::WidgetSaved, "Widget linked to " + name + " and saved");
+    }
+    widget_->EndEdit();
+    if (newUid != widget_->Uid()) {
+        Signals::WidgetUidChangedEvent::Invoke(Signals::WidgetUidChangedEventSignalData{widget_->Uid(), newUid, nullptr});
+    }
+    if (auto* account = User::UserAccountData::Instance()) {
+        for (const auto type : {User::UserPrivilegeType::ViewWidget, User::UserPrivilegeType::ModifyWidget, User::UserPrivilegeType::DeleteWidget}) {
+            account->Privileges.SetWidgetPrivilege(type, newUid);
+        }
+    }
+    widget_->SetUid(newUid);
+    for (const auto& control : widget_->GetAllControls()) {
+        if (control && control->EntityLifetimeState() == Models::EntityLifetimeState::New) {
+            control->SetEntityLifetimeState(Models::EntityLifetimeState::Default);
+        }
+    }
+    StateManager::AppModeStateController().SetAppModeState(States::AppModeType::View);
+}
+
+void EditorSession::Revert(const Signals::GUIControllerEventSignalData& data)
+{
+    if (!layout_ || !widget_) {
+        // Nothing to undo: the caller still goes on (leaving the editor must never hang here).
+        AppLogger::PrintError(NoLayoutError);
+        if (data.Callback) {
+            data.Callback();
+        }
+        return;
+    }
+    try {
+        stack_.EditorUndoAll();
+        widget_->CancelEdit();
+        Signals::EditorCheckWidgetDeletionEvent::Invoke(Signals::EditorCheckWidgetDeletionEventSignalData{data.Callback, widget_});
+    } catch (const std::exception& e) {
+        AppLogger::PrintError(std::string("Reverting the widget failed: ") + e.what());
+    }
+}
+
+void EditorSession::OnPushedValue(const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& data)
+{
+    const auto& record = data->LegacyParamItem;
+    if (!widget_ || !record || record->WidgetUId().value_or("") != widget_->Uid()) {
+        return;
+    }
+    const auto control = std::dynamic_pointer_cast<Models::ControlModel>(widget_->FindChildByUID(data->ControlUID));
+    if (!control) {
+        return;
+    }
+    if (data->ControlAttributeType == Network::ControlAttributeType::Array) {
+        if (auto* receiver = Network::IDynamicControlRawDataReceiver::Instance()) {
+            receiver->AddToRawDataQueue(control, data);
+        }
+        return;
+    }
+    const auto property = control->GetProperty(data->PropertyType);
+    if (!property || !parser_) {
+        return;
+    }
+    const auto value = parser_->ParseNetworkAttribute(data->NetworkEntityModelAttribute);
+    if (data->PropertyType != Models::PropertyType::Action) {
+        if (const auto attribute = property->GetAttribute(data->AttributeType)) {
+            attribute->SetValue(value, false);
+        }
+        return;
+    }
+    const auto action = std::dynamic_pointer_cast<Models::ActionAttributeValue>(value);
+    if (!action || action->ActionType == Models::ActionType::None) {
+        return;
+    }
+    for (const auto& attribute : property->GetAttributes()) {
+        if (attribute && attribute->GetActionType() == action->ActionType) {
+            attribute->SetValue(action, false);
+            return;
+        }
+    }
+}
+
+void EditorSession::DeleteWidget()
+{
+    if (widget_) {
+        Signals::WidgetDeleteEvent::Invoke(Signals::WidgetDeleteEventSignalData{widget_});
+    }
+}
+
+} // namespace PVA::Core::Controllers

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "editor/controllers/EditorController.h"
+#include "engine/reactive/Disposable.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+
+namespace NetworkCore {
+class EventInfo;
+} // namespace NetworkCore
+
+namespace PVA::GUI {
+class LayoutFacade;
+} // namespace PVA::GUI
+
+namespace PVA::Core::Services {
+class EditorUndoRedoStackService;
+} // namespace PVA::Core::Services
+
+namespace PVA::Core::Signals {
+struct GUIControllerEventSignalData;
+} // namespace PVA::Core::Signals
+
+namespace PVA::Network {
+class INetworkAttributeParser;
+class LegacyNetworkControlPropertyModel;
+enum class NetworkConnectionStatus;
+} // namespace PVA::Network
+
+namespace PVA::Core::Controllers {
+
+class LayoutController;
+
+// The edit session: the widget being edited with its facades, saving it to the desktop,
+// reverting every edit, and the desktop's answer to a save. Publishes itself as the editor
+// instance. Main thread only.
+class EditorSession final : public EditorController {
+public:
+    static constexpr const char* NoLayoutError = "Edited Layout is not found!";
+    static constexpr const char* DisconnectedInfo = "disconnected!";
+
+    // The layout controller and the editor's layer may be missing (tools, tests): the session
+    // then keeps the models without drawing them. Without the parser, values the desktop pushes
+    // during an edit are not applied.
+    EditorSession(Services::EditorUndoRedoStackService& stack, LayoutController* layouts, engine::SceneObject* view,
+                  const Network::INetworkAttributeParser* parser = nullptr);
+    ~EditorSession() override;
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
+
+    void Activate(const std::shared_ptr<Models::IWidget>& widget, bool active) override;
+    void LoadWidget(const std::shared_ptr<Models::IWidget>& widget) override;
+    void UnloadDefaultLayout() override;
+    std::shared_ptr<Models::ILayout> CurrentLayoutModel() const override { return layout_; }
+    std::shared_ptr<Models::IWidget> CurrentWidgetModel() const override { return widget_; }
+    std::shared_ptr<Models::ControlModel> GetCurrentLayoutMainPanel() const;
+
+    void CreateControlFacade(const std::shared_ptr<Models::ControlModel>& control) override;
+    void DeleteControl(const std::shared_ptr<Models::ControlModel>& control) override;
+    // Tells the desktop and drops the facade; the model stays.
+    void PartialDeleteControl(const std::shared_ptr<Models::ControlModel>& control);
+
+    // The desktop's answer to a save. A refused save keeps the session and its edits, so the
+    // user can try again; only a confirmed one leaves the editor.
+    void OnWidgetSaved(const NetworkCore::EventInfo& info);
+
+    bool PendingForSave() const { return pendingForSave_; }
+
+private:
+    void OnGuiControllerEvent(const Signals::GUIControllerEventSignalData& data);
+    void Save();
+    void Revert(const Signals::GUIControllerEventSignalData& data);
+    void DeleteWidget();
+    void OnTransportStatusChanged(Network::NetworkConnectionStatus status);
+    // A value the desktop pushes for a control of the edited widget.
+    void OnPushedValue(const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& data);
+    static bool InEditorMode();
+    void DisposeFacadeOf(const std::shared_ptr<Models::ControlModel>& control);
+
+    Services::EditorUndoRedoStackService& stack_;
+    LayoutController* layouts_;
+    engine::SceneObject* view_;
+    const Network::INetworkAttributeParser* parser_;
+    bool pendingForSave_ = false;
+    std::shared_ptr<Models::ILayout> layout_;       // set while a session is loaded
+    std::shared_ptr<GUI::LayoutFacade> layoutFacade_;
+    std::shared_ptr<Models::IWidget> widget_;       // kept after unloading, as the last edited one
+    std::optional<std::string> lastUiVersion_;
+    engine::CompositeDisposable subscriptions_;
+};
+
+} // namespace PVA::Core::Controllers

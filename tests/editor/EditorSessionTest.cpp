@@ -1,0 +1,359 @@
+#include "editor/EditorTestKit.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/commands/SetWidgetNameCommand.h"
+#include "editor/events/EditorEvents.h"
+#include "editor/session/EditorSession.h"
+#include "editor/states/AppModeStateCustomFactory.h"
+#include "editor/states/EditorStateController.h"
+#include "editor/systems/ExitEditorSystem.h"
+#include "editor/systems/ISaveWidgetDialogPresenter.h"
+#include "editor/systems/ISimpleDialogPresenter.h"
+#include "engine/container/Container.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppOrientationState.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/view/IPVAController.h"
+#include "link/info/EventInfo.h"
+#include "link/info/LayoutInfo.h"
+#include "model/enums/EntityLifetimeState.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/events/LayoutEvents.h"
+#include "model/layouts/ApplicationLayoutModel.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "network/NetworkConnectionUtils.h"
+#include "network/NetworkController.h"
+#include "network/events/NetworkEvents.h"
+#include "network/INetworkAttributeParser.h"
+#include "network/models/LegacyNetworkControlPropertyModel.h"
+#include "model/values/AttributeValue.h"
+#include "model/contracts/IAttribute.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using PVA::Core::Controllers::AppModeStateController;
+using PVA::Core::Controllers::EditorSession;
+using PVA::Core::States::AppModeType;
+using Message = Pavox::Network::Proto::TcpMessage;
+using Status = PVA::Network::NetworkConnectionStatus;
+using GuiType = PVA::Core::Signals::GUIControllerEventSignalType;
+
+// The save-widget dialog: the test answers it.
+class SaveDialog final : public PVA::Core::Controllers::ISaveWidgetDialogPresenter {
+public:
+    void ShowSaveWidgetDialog(const PVA::Core::States::SaveWidgetDialogData& dialog) override { shown = dialog; }
+    std::optional<PVA::Core::States::SaveWidgetDialogData> shown;
+};
+
+// Reads a pushed record's value as the text it carries.
+class TextParser final : public PVA::Network::INetworkAttributeParser {
+public:
+    std::shared_ptr<PVA::Core::Models::AttributeValue> ParseNetworkAttribute(const std::shared_ptr<PVA::Network::NetworkEntityModelAttribute>&) const override
+    {
+        return std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(std::string("pushed")));
+    }
+};
+
+// A widget of the active layout edited by the real session, the mode machine and the undo stack;
+// the network client is there without a link, as after a loss.
+class EditorSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Scheduler::SetCurrent(&scheduler);
+        EditorTest::ComposeModeMachines(container, application, scene);
+        stack.emplace(container);
+        stack->ListenToSignal();
+        session.emplace(*stack, nullptr, nullptr, &parser);
+        network.SetEditorHooks({}, [this](const NetworkCore::EventInfo& info) { session->OnWidgetSaved(info); });
+        record = std::make_shared<NetworkCore::LayoutInfo>(1, "pp", "hash-1", "L", "Living room", "", Message::LayoutApplication);
+        layout->SetUid("L");
+        layout->SetLegacyData(record);
+        widget->SetParent(layout);
+        layout->AddChild(widget);
+        pva.layout = layout;
+        PVA::Network::NetworkConnectionUtils::SetStatus(Status::Connected);
+        toasts = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts.push_back(data.Message); });
+        saves = PVA::Core::Signals::SaveLayoutEvent::SubscribeToken([this](const auto& data) { saved.push_back(data.Widget); });
+        uids = PVA::Core::Signals::WidgetUidChangedEvent::SubscribeToken([this](const auto& data) { uidChanges.push_back(data.OldUid + ">" + data.NewUid); });
+        deletions = PVA::Core::Signals::EditorCheckWidgetDeletionEvent::SubscribeToken([](const auto& data) {
+            if (data.Callback) {
+                data.Callback();
+            }
+        });
+        scheduler.RunFrame();
+    }
+    void TearDown() override
+    {
+        session.reset();
+        PVA::Core::StateManager::SetContainer(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+
+    AppModeType Mode() { return container.Resolve<AppModeStateController>().CurrentState()->GetAppModeType(); }
+    void EnterEditorOn(const std::string& uid) { container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::Editor, uid); }
+    void EnterEditor() { EnterEditorOn("w1"); }
+    void Rename(const std::string& name)
+    {
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetWidgetNameCommand>(widget, name, widget->Name())});
+    }
+    static void Gui(GuiType type, std::function<void()> callback = {})
+    {
+        PVA::Core::Signals::GUIControllerEventSignalData data;
+        data.Type = type;
+        data.Callback = std::move(callback);
+        PVA::Core::Signals::GUIControllerEvent::Invoke(data);
+    }
+    static NetworkCore::EventInfo Answer(bool result, const std::string& newUid, const std::string& info = {})
+    {
+        NetworkCore::EventInfo answer(Message::LayoutEvent, Message::LayoutSave, Message::LayoutApplication, "L", info, result, std::nullopt);
+        answer.WidgetUId = newUid;
+        return answer;
+    }
+
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
+    engine::Application application{scheduler, nullptr, "1.2.3"};
+    engine::Scene scene{scheduler};
+    engine::Container container;
+    PVA::Network::NetworkController network;
+    EditorTest::ActiveLayout pva;
+    std::optional<PVA::Core::Services::EditorUndoRedoStackService> stack;
+    TextParser parser;
+    std::optional<EditorSession> session;
+    std::shared_ptr<NetworkCore::LayoutInfo> record;
+    std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
+    std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("w1");
+    std::shared_ptr<PVA::Core::Models::ControlModel> mainPanel = WidgetTest::AddMainPanel(widget, "main");
+    std::vector<std::string> toastTexts, uidChanges;
+    std::vector<std::shared_ptr<PVA::Core::Models::IWidget>> saved;
+    engine::Subscription toasts, saves, uids, deletions;
+};
+
+TEST_F(EditorSessionTest, EnteringLoadsTheWidgetOnceAndLeavingUnloadsIt)
+{
+    EnterEditor();
+    EXPECT_EQ(session->CurrentLayoutModel(), layout);
+    EXPECT_EQ(session->CurrentWidgetModel(), widget);
+    Rename("Kitchen");
+    EXPECT_TRUE(stack->CanUndo()) << "the widget is being edited, so the command is stacked";
+    session->LoadWidget(WidgetTest::NewWidget("other"));
+    EXPECT_EQ(session->CurrentWidgetModel(), widget) << "a second load while one is loaded is ignored";
+
+    container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::View);
+    EXPECT_EQ(session->CurrentLayoutModel(), nullptr);
+    EXPECT_FALSE(stack->CanUndo());
+    EXPECT_EQ(widget->Name(), "Kitchen") << "unloading keeps the changes";
+}
+
+TEST_F(EditorSessionTest, AConfirmedSaveTakesTheDesktopUidAndReturnsToView)
+{
+    EnterEditor();
+    auto control = WidgetTest::NewTyped("c1", PVA::Core::Models::ControlType::Button);
+    control->SetParentWidget(widget);
+    control->SetParent(mainPanel);
+    mainPanel->AddChild(control);
+    control->SetEntityLifetimeState(PVA::Core::Models::EntityLifetimeState::New);
+    Gui(GuiType::SaveLayout);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], widget);
+    EXPECT_TRUE(session->PendingForSave());
+    EXPECT_EQ(Mode(), AppModeType::Editor) << "the editor waits for the desktop";
+
+    network.ReceivePvwRequestConfirmation(Answer(true, "w-saved"));
+    EXPECT_EQ(widget->Uid(), "w-saved");
+    EXPECT_EQ(uidChanges, std::vector<std::string>{"w1>w-saved"});
+    EXPECT_EQ(control->EntityLifetimeState(), PVA::Core::Models::EntityLifetimeState::Default);
+    EXPECT_NE(std::find(toastTexts.begin(), toastTexts.end(), "Widget linked to Living room and saved"), toastTexts.end());
+    EXPECT_EQ(Mode(), AppModeType::View);
+
+    EnterEditorOn("w-saved");
+    Gui(GuiType::SaveLayout);
+    network.ReceivePvwRequestConfirmation(Answer(true, ""));
+    EXPECT_EQ(widget->Uid(), "w-saved") << "a confirmation without a uid keeps the widget's own";
+    EXPECT_EQ(uidChanges.size(), 1u);
+    EXPECT_EQ(Mode(), AppModeType::View);
+}
+
+// A refusal, a save while the link is down and a link lost while the answer is awaited: the
+// edits stay and the editor stays open, with the reason toasted.
+TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        const char* toast;
+    };
+    const std::vector<Case> cases{
+        {"refused", [this] { network.ReceivePvwRequestConfirmation(Answer(false, "", "locked by another user")); }, "locked by another user"},
+        {"down at save", [] { PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected); }, EditorSession::DisconnectedInfo},
+        {"lost while waiting", [] { PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected); }, EditorSession::DisconnectedInfo},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        PVA::Network::NetworkConnectionUtils::SetStatus(Status::Connected);
+        toastTexts.clear();
+        EnterEditor();
+        Rename("Edited " + std::to_string(i));
+        if (i == 1) {
+            cases[i].fail();
+            Gui(GuiType::SaveLayout);
+        } else {
+            Gui(GuiType::SaveLayout);
+            cases[i].fail();
+        }
+        EXPECT_FALSE(session->PendingForSave());
+        EXPECT_EQ(Mode(), AppModeType::Editor);
+        EXPECT_EQ(widget->Uid(), "w1");
+        EXPECT_EQ(widget->Name(), "Edited " + std::to_string(i));
+        EXPECT_TRUE(stack->CanUndo()) << "the edits can still be undone or saved again";
+        EXPECT_NE(std::find(toastTexts.begin(), toastTexts.end(), cases[i].toast), toastTexts.end());
+        EXPECT_TRUE(uidChanges.empty());
+        container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::View);
+    }
+}
+
+TEST_F(EditorSessionTest, RevertUndoesEveryEditAndAlwaysCallsBack)
+{
+    int called = 0;
+    Gui(GuiType::RevertLayout, [&] { ++called; });
+    EXPECT_EQ(called, 1) << "without a session the caller still goes on";
+    Gui(GuiType::SaveLayout);
+    EXPECT_TRUE(saved.empty()) << "no session: nothing is saved";
+
+    const std::string before = widget->Name();
+    EnterEditor();
+    Rename("A");
+    Rename("B");
+    Gui(GuiType::RevertLayout, [&] { ++called; });
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(widget->Name(), before);
+    EXPECT_FALSE(stack->CanUndo());
+}
+
+TEST_F(EditorSessionTest, DeletingASlaveDoesNotTellTheDesktop)
+{
+    EnterEditor();
+    std::vector<std::string> told;
+    const auto subscription = PVA::Core::Signals::NetworkEvent::SubscribeToken([&](const PVA::Core::Signals::NetworkEventSignalData& data) {
+        if (data.Type == PVA::Core::Signals::NetworkEventSignalType::DeleteControl) {
+            told.push_back((*data.Data.Get<std::shared_ptr<PVA::Core::Models::ControlModel>>())->Uid());
+        }
+    });
+    for (const auto& [uid, role] : {std::pair{"master", PVA::Control::Dynamic::ControlRole::Master}, std::pair{"slave", PVA::Control::Dynamic::ControlRole::Slave}}) {
+        auto control = WidgetTest::NewTyped(uid, PVA::Core::Models::ControlType::Button);
+        control->SetParentWidget(widget);
+        control->SetParent(mainPanel);
+        mainPanel->AddChild(control);
+        control->SetRole(role);
+        session->DeleteControl(control);
+        EXPECT_FALSE(widget->HasControl(uid)) << uid;
+    }
+    EXPECT_EQ(told, std::vector<std::string>{"master"});
+}
+
+// A value the desktop pushes while the widget is edited lands on the edited control, without
+// marking it changed; pushes for another widget, or outside the editor, do not.
+TEST_F(EditorSessionTest, PushedValuesReachOnlyTheEditedWidget)
+{
+    auto label = WidgetTest::NewTyped("lbl", PVA::Core::Models::ControlType::Label);
+    label->SetParentWidget(widget);
+    label->SetParent(mainPanel);
+    mainPanel->AddChild(label);
+    const auto text = WidgetTest::AddAttribute(label, PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Text,
+                                               PVA::Core::Models::DynamicValue(std::string("initial")));
+    const auto push = [](const std::string& widgetUid) {
+        auto data = std::make_shared<PVA::Network::LegacyNetworkControlPropertyModel>();
+        data->ControlUID = "lbl";
+        data->PropertyType = PVA::Core::Models::PropertyType::Text;
+        data->AttributeType = PVA::Core::Models::AttributeType::Text;
+        data->LegacyParamItem = NetworkCore::ControlParamItem("L", widgetUid, "lbl", "Label", "p", "Text.Text", "pushed", "");
+        PVA::Core::Signals::NetworkEvent::Invoke(
+            PVA::Core::Signals::NetworkEventSignalData(PVA::Core::Signals::AnyObject(data), PVA::Core::Signals::NetworkEventSignalType::ReceivePropertyData));
+    };
+    push("w1");
+    EXPECT_EQ(text->GetValue<std::string>(), "initial") << "outside the editor the view layer applies it";
+    EnterEditor();
+    widget->SetDirty(false);
+    push("other");
+    EXPECT_EQ(text->GetValue<std::string>(), "initial");
+    push("w1");
+    EXPECT_EQ(text->GetValue<std::string>(), "pushed");
+    EXPECT_FALSE(widget->IsDirty()) << "the desktop's value is no edit of the user's";
+}
+
+// Leaving: an unchanged widget goes straight back to View; a changed one asks first, and
+// choosing save keeps the editor until the desktop answers.
+TEST_F(EditorSessionTest, ExitEditorAsksOnlyForAChangedWidget)
+{
+    SaveDialog dialog;
+    PVA::Core::Controllers::ExitEditorSystem exit;
+    exit.Initialize();
+    const auto command = [] {
+        PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+            PVA::Network::ActionCommandParser::ActionCommand("exit_editor", ""), nullptr, ""));
+    };
+
+    EnterEditor();
+    widget->SetDirty(false);
+    command();
+    EXPECT_FALSE(dialog.shown);
+    EXPECT_EQ(Mode(), AppModeType::View);
+
+    EnterEditor();
+    Rename("Changed");
+    widget->SetDirty(true);
+    command();
+    ASSERT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.shown->LayoutHash, "hash-1");
+    EXPECT_EQ(Mode(), AppModeType::Editor);
+    dialog.shown->OnAcceptClick();
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_EQ(Mode(), AppModeType::Editor);
+    network.ReceivePvwRequestConfirmation(Answer(true, "w-saved"));
+    EXPECT_EQ(Mode(), AppModeType::View);
+
+    pva.layout = layout;
+    container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::Editor, std::string("w-saved"));
+    Rename("Dropped");
+    widget->SetDirty(true);
+    dialog.shown.reset();
+    command();
+    ASSERT_TRUE(dialog.shown);
+    dialog.shown->OnCancelClick();
+    EXPECT_EQ(widget->Name(), "Changed") << "discarding reverts the edits";
+    EXPECT_EQ(Mode(), AppModeType::View);
+    exit.Dispose();
+}
+
+// Discarding a widget made in this run deletes it instead of reverting it.
+TEST_F(EditorSessionTest, DiscardingANewWidgetDeletesIt)
+{
+    SaveDialog dialog;
+    PVA::Core::Controllers::ExitEditorSystem exit;
+    exit.Initialize();
+    std::vector<std::shared_ptr<PVA::Core::Models::IWidget>> deleted;
+    const auto deletions = PVA::Core::Signals::WidgetDeleteEvent::SubscribeToken([&](const auto& data) { deleted.push_back(data.Widget); });
+    widget->SetEntityLifetimeState(PVA::Core::Models::EntityLifetimeState::New);
+    EnterEditor();
+    widget->SetDirty(true);
+    exit.ExitEditor();
+    ASSERT_TRUE(dialog.shown);
+    dialog.shown->OnCancelClick();
+    EXPECT_EQ(deleted, std::vector<std::shared_ptr<PVA::Core::Models::IWidget>>{widget});
+    EXPECT_EQ(Mode(), AppModeType::View);
+    exit.Dispose();
+}
+
+} // namespace

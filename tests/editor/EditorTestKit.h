@@ -1,0 +1,50 @@
+#pragma once
+
+// What the editor tests share: the view layer's layout as the editor reaches it, and the app
+// mode machine composed as the app composes it.
+#include "editor/states/AppModeStateCustomFactory.h"
+#include "editor/states/EditorStateController.h"
+#include "engine/container/Container.h"
+#include "engine/loop/Application.h"
+#include "engine/scene/Scene.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/app/AppOrientationState.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/view/IPVAController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace EditorTest {
+
+// The shown layout (also the last selected one) and widget; what the view layer is asked to do.
+class ActiveLayout final : public PVA::Core::Controllers::IPVAController {
+public:
+    std::shared_ptr<PVA::Core::Models::ILayout> GetActiveLayoutModel() const override { return layout; }
+    const std::shared_ptr<PVA::Core::Models::ILayout>& LastSelectedLayout() const override { return layout; }
+    std::shared_ptr<PVA::Core::Models::IWidget> GetCurrentWidget() const override { return current; }
+    void ReturnToPreviouslyFocusedWidget() override {}
+    void Activate() override { journal.push_back("activate"); }
+    void UnloadActiveLayout() override { journal.push_back("unload view"); }
+    std::shared_ptr<PVA::Core::Models::ILayout> layout;
+    std::shared_ptr<PVA::Core::Models::IWidget> current;
+    std::vector<std::string> journal;
+};
+
+// The orientation, editor and app mode machines, reachable through the state manager.
+inline void ComposeModeMachines(engine::Container& container, engine::Application& application, engine::Scene& scene)
+{
+    container.Bind<engine::Application>().FromInstance(application);
+    container.Bind<engine::Scene>().FromInstance(scene);
+    container.BindFactory<PVA::Core::States::AppOrientationState::Factory>().FromFactory<PVA::Core::States::AppOrientationState::CustomFactory>();
+    container.BindInterfacesAndSelfTo<PVA::Core::Controllers::AppOrientationStateController>().AsSingle();
+    container.BindInterfacesAndSelfTo<PVA::Core::Controllers::EditorStateController>().AsSingle();
+    container.BindFactory<PVA::Core::States::AppModeState::Factory>().FromFactory<PVA::Core::States::AppModeState::CustomFactory>();
+    container.BindInterfacesAndSelfTo<PVA::Core::Controllers::AppModeStateController>().AsSingle();
+    container.FinishComposition();
+    PVA::Core::StateManager::SetContainer(&container);
+}
+
+} // namespace EditorTest

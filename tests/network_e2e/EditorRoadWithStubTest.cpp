@@ -1,0 +1,289 @@
+// The editor road of the composed app against the stand-in desktop on loopback: the desktop's
+// layout arrives, edit access is asked for and granted, the widget is changed with undoable
+// commands, "exit_editor" offers saving, and the save goes out as request 9.
+#include "StubServer.h"
+#include "app/installers/ComposedAppTest.h"
+
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/commands/SetControlPositionCommand.h"
+#include "editor/commands/SetWidgetNameCommand.h"
+#include "link/info/LayoutInfo.h"
+#include "link/info/WidgetInfo.h"
+#include "model/controls/ControlModel.h"
+#include "network/converters/SmallJsonConverter.h"
+
+#include <google/protobuf/util/json_util.h>
+#include "editor/controllers/EditorAccessController.h"
+#include "editor/controllers/EditorController.h"
+#include "editor/systems/ISaveWidgetDialogPresenter.h"
+#include "editor/systems/ISimpleDialogPresenter.h"
+#include "engine/device/FakeDevice.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/account/UserPrivilegeService.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/view/IPVAController.h"
+#include "link/manager/NetworkManager.h"
+#include "link/transport/LinkTestSupport.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "network/ConnectionHostData.h"
+#include "network/NetworkConnectionController.h"
+#include "network/NetworkConnectionUtils.h"
+#include "network/events/NetworkEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Message = Pavox::Network::Proto::TcpMessage;
+using PVA::Core::States::AppModeType;
+
+std::string Read(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The dialogs that offer saving on leaving (the two-button one for a pinned widget): the test
+// answers them. Made after the app, so they are the instances the editor reaches.
+class SaveDialog final : public PVA::Core::Controllers::ISaveWidgetDialogPresenter, public PVA::Core::Controllers::ISimpleDialogPresenter {
+public:
+    struct Answers {
+        std::function<void()> OnAcceptClick;
+        std::function<void()> OnCancelClick;
+    };
+    void ShowSaveWidgetDialog(const PVA::Core::States::SaveWidgetDialogData& dialog) override { shown = Answers{dialog.OnAcceptClick, dialog.OnCancelClick}; }
+    void ShowSimpleDialog(const PVA::Core::States::BinaryDialogData& dialog) override { shown = Answers{dialog.OnAcceptClick, dialog.OnCancelClick}; }
+    std::optional<Answers> shown;
+};
+
+class EditorRoadWithStubTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        NetworkCore::NetworkManager::ResetSessionTokens();
+        PVA::Network::NetworkConnectionUtils::Reset();
+        stubSettings_.TcpPort = 0;
+        stubSettings_.DiscoveryPort = 0;
+        stubSettings_.RelayPort = 0;
+        stubSettings_.AnswerPort = chaintest::FreeUdpPort();
+        stubSettings_.DataDir = PVW_STUB_DATA_DIR;
+        stubSettings_.Keys = NetworkCore::ConnectionKeySettings::FromJson(Read(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
+        stubSettings_.LogPath = pva_test::UniqueTempPath("pvw-stub-editor.jsonl");
+        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings_);
+        // The shipped files, with the link on the stub's loopback ports.
+        const auto assets = dataDir_ / "assets";
+        std::filesystem::create_directories(dataDir_);
+        std::filesystem::copy(std::filesystem::path(PVA_SOURCE_DIR) / "assets", assets, std::filesystem::copy_options::recursive);
+        PVA::Core::Utils::StreamingAssets::SetPath(assets);
+        settings_ = assets / "settings";
+        auto factory = Read(settings_ / "NetworkFactory.json");
+        factory = std::regex_replace(factory, std::regex("\"ServerPort\": [0-9]+"), "\"ServerPort\": " + std::to_string(stub_->TcpPort()));
+        factory = std::regex_replace(factory, std::regex("\"RequestPort\": [0-9]+"), "\"RequestPort\": " + std::to_string(stub_->DiscoveryPort()));
+        factory = std::regex_replace(factory, std::regex("\"AnswerPort\": [0-9]+"), "\"AnswerPort\": " + std::to_string(stubSettings_.AnswerPort));
+        std::ofstream(settings_ / "NetworkFactory.json") << factory;
+        preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey,
+            PVA::Network::ConnectionHostData{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi}.ToJson());
+        Compose(noPowerSaving_, settings_);
+        dialog_.emplace();
+        toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
+    }
+    void TearDown() override
+    {
+        toasts_.Dispose();
+        if (container_) {
+            TearDownApp();
+        }
+        stub_.reset();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+        PVA::Network::NetworkConnectionUtils::Reset();
+        ComposedAppTest::TearDown();
+    }
+
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return chaintest::WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(1ms);
+                Frame();
+                return condition();
+            },
+            30s);
+    }
+    std::shared_ptr<PVA::Core::Models::IWidget> ShownWidget() const
+    {
+        const auto* pva = PVA::Core::Controllers::IPVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        return layout && !layout->Children().empty() ? layout->Children()[0] : nullptr;
+    }
+    AppModeType Mode() const { return PVA::Core::Controllers::AppModeStateController::Instance()->CurrentState()->GetAppModeType(); }
+    static Message EventAnswer(Message::EventInfoAction action, bool result, const std::string& widgetUid, const std::string& info = {})
+    {
+        Message answer;
+        answer.set_request(Message::ServerToClient_EventSet);
+        auto* event = answer.mutable_event();
+        event->set_type(Message::LayoutEvent);
+        event->set_action(action);
+        event->set_layouttype(Message::LayoutApplication);
+        event->set_layoutuid("stub-layout");
+        event->set_widgetuid(widgetUid);
+        event->set_info(info);
+        event->set_result(result);
+        return answer;
+    }
+    std::string LastJson(int request) const
+    {
+        std::string json;
+        for (const auto& recorded : stub_->Requests()) {
+            if (recorded.Request == request) {
+                json = recorded.Json;
+            }
+        }
+        return json;
+    }
+    // Connected, the desktop's layout shown, access granted and the widget's editor entered.
+    void EnterEditor()
+    {
+        const PVA::User::UserPrivilegeService privileges;
+        ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; })) << "the stub's layout is shown";
+        PVA::User::UserAccountData::Instance()->Privileges.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
+        widget_ = ShownWidget();
+        PVA::Core::Controllers::EditorAccessController::Instance()->TryEnterWidgetEditor(widget_, {});
+        ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_EventSet, 1));
+        stub_->Push(EventAnswer(Message::WidgetEditAccess, true, widget_->Uid()));
+        ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::Editor; }));
+        ASSERT_EQ(PVA::Core::Controllers::EditorController::Instance()->CurrentWidgetModel(), widget_);
+    }
+    void Rename(const std::string& name)
+    {
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+            {std::make_shared<PVA::Core::Commands::SetWidgetNameCommand>(widget_, name, widget_->Name())});
+    }
+    // The widget structure of the last record the desktop received.
+    PVA::Network::NetworkWidgetModel SavedStructure() const
+    {
+        Message message;
+        EXPECT_TRUE(google::protobuf::util::JsonStringToMessage(LastJson(Message::ClientToServer_LayoutSet), &message).ok());
+        const auto info = NetworkCore::LayoutInfo::Deserialize(&message.layout());
+        if (!info || info->GetWidgets().empty() || info->GetWidgets()[0].Metadata().empty()) {
+            ADD_FAILURE() << "no widget record";
+            return {};
+        }
+        return PVA::Network::SmallJsonConverter::DeserializeWidgetModel(info->GetWidgets()[0].Metadata()[0].JSON().value_or(""));
+    }
+    static void ExitEditor()
+    {
+        PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+            PVA::Network::ActionCommandParser::ActionCommand("exit_editor", ""), nullptr, ""));
+    }
+    bool Toasted(const std::string& text) const { return std::find(toastTexts_.begin(), toastTexts_.end(), text) != toastTexts_.end(); }
+
+    engine::FakeDevice device_;
+    pvwstub::StubSettings stubSettings_;
+    std::unique_ptr<pvwstub::StubServer> stub_;
+    std::filesystem::path settings_;
+    std::shared_ptr<PVA::Core::Models::IWidget> widget_;
+    std::optional<SaveDialog> dialog_;
+    std::vector<std::string> toastTexts_;
+    engine::Subscription toasts_;
+};
+
+TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
+{
+    EnterEditor();
+    const std::string original = widget_->Name();
+    Rename("Kitchen");
+    Rename("Hall");
+    auto& stack = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    stack.Undo();
+    EXPECT_EQ(widget_->Name(), "Kitchen");
+    stack.Redo();
+    EXPECT_EQ(widget_->Name(), "Hall");
+    const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
+    ASSERT_NE(button, nullptr);
+    const auto before = button->Position().Value();
+    const engine::Vector2 moved{before.x + 1, before.y};
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetControlPositionCommand>(button, moved, before)});
+    stack.Undo();
+    EXPECT_EQ(button->Position().Value(), before);
+    stack.Redo();
+    EXPECT_EQ(button->Position().Value(), moved);
+    widget_->SetDirty(true);
+
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown) << "a changed widget is offered for saving";
+    dialog_->shown->OnAcceptClick();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    const auto json = LastJson(Message::ClientToServer_LayoutSet);
+    for (const char* field : {"\"Request\":9", "stub-layout", "5a11e001", "Hall", "c0000001"}) {
+        EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
+    }
+    EXPECT_EQ(Mode(), AppModeType::Editor) << "the editor waits for the desktop's answer";
+    auto saved = SavedStructure();
+    const PVA::Network::NetworkEntityModel* savedButton = nullptr;
+    saved.IterateChildrenRecursive([&](PVA::Network::NetworkEntityModel& record) {
+        if (record.ControlUid == "c0000001") {
+            savedButton = &record;
+        }
+    });
+    ASSERT_NE(savedButton, nullptr);
+    EXPECT_EQ(const_cast<PVA::Network::NetworkEntityModel*>(savedButton)->GetGridProps(PVA::Core::States::ApplicationOrientation::None)->Position(), moved)
+        << "the moved control is saved in its new cell";
+
+    stub_->Push(EventAnswer(Message::LayoutSave, true, "5a11e0ff"));
+    ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::View; }));
+    EXPECT_EQ(widget_->Uid(), "5a11e0ff");
+    EXPECT_NE(original, widget_->Name());
+}
+
+TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)
+{
+    EnterEditor();
+    Rename("Kitchen");
+    widget_->SetDirty(true);
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown);
+    dialog_->shown->OnAcceptClick();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    stub_->Push(EventAnswer(Message::LayoutSave, false, "", "the widget is locked"));
+    ASSERT_TRUE(RunUntil([&] { return Toasted("the widget is locked"); }));
+    EXPECT_EQ(Mode(), AppModeType::Editor);
+    EXPECT_EQ(widget_->Uid(), "5a11e001");
+    EXPECT_EQ(widget_->Name(), "Kitchen");
+}
+
+TEST_F(EditorRoadWithStubTest, ASaveWithTheLinkDownKeepsTheEditorAndItsEdits)
+{
+    EnterEditor();
+    Rename("Kitchen");
+    widget_->SetDirty(true);
+    stub_.reset();
+    ASSERT_TRUE(RunUntil([] { return PVA::Network::NetworkConnectionUtils::CurrentStatus() != PVA::Network::NetworkConnectionStatus::Connected; }));
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown);
+    dialog_->shown->OnAcceptClick();
+    if (PVA::Network::NetworkConnectionUtils::CurrentStatus() != PVA::Network::NetworkConnectionStatus::NotConnected) {
+        PVA::Network::NetworkConnectionUtils::SetStatus(PVA::Network::NetworkConnectionStatus::NotConnected);
+    }
+    EXPECT_TRUE(Toasted("disconnected!"));
+    EXPECT_EQ(Mode(), AppModeType::Editor);
+    EXPECT_EQ(widget_->Name(), "Kitchen");
+}
+
+} // namespace
