@@ -11,6 +11,10 @@
 #include "foundation/android/AndroidBridge.h"
 #include "link/manager/NetworkManager.h"
 #include "menus/connection/NetworkConnectionHostView.h"
+#include "menus/connection/NetworkConnectionInternetMenuView.h"
+#include "menus/connection/QrScannerView.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Texture.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
@@ -22,6 +26,9 @@
 #include "toolkit/gui/UiLabel.h"
 
 #include <nlohmann/json.hpp>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +65,7 @@ protected:
         stubSettings_.RelayPort = 0;
         stubSettings_.AnswerPort = chaintest::FreeUdpPort();
         stubSettings_.ServerName = "PVW Stub#0";
+        stubSettings_.ConnectionCode = Code;
         stubSettings_.Keys = StubKeys();
         stubSettings_.LogPath = pva_test::UniqueTempPath("pvw-stub-requests.jsonl");
         stub_ = std::make_unique<pvwstub::StubServer>(stubSettings_);
@@ -72,6 +80,15 @@ protected:
         factory["Discovery"]["ServerPort"] = stub_->TcpPort();
         factory["Discovery"]["BroadcastAddresses"] = {"127.0.0.1"};
         std::ofstream(factoryPath) << factory.dump(2);
+        // Connection codes go to the stub's relay.
+        const auto appPath = settings_ / "AppSettingsInstaller.json";
+        auto app = nlohmann::json::parse(std::ifstream(appPath));
+        for (auto& [section, values] : app.items()) {
+            if (values.is_object() && values.contains("RelayServerPort")) {
+                values["RelayServerPort"] = stub_->RelayPort();
+            }
+        }
+        std::ofstream(appPath) << app.dump(2);
         engine::Scheduler::SetCurrent(&scheduler_);
         PVA::Core::AndroidBridge::SetDevice(&device_);
     }
@@ -124,6 +141,28 @@ protected:
         Frame();
     }
 
+    PVA::GUI::NetworkConnectionInternetMenuView& Internet() { return *Menu().View().FindView<PVA::GUI::NetworkConnectionInternetMenuView>(); }
+    // Opens the Internet panel with a tap on its row, once the screen is up.
+    void OpenInternetPanel()
+    {
+        ASSERT_TRUE(RunUntil([&] { return Wifi().State() == PVA::GUI::InteractableComponentStateType::Active; }));
+        for (int i = 0; i < 20; ++i) {
+            Frame(); // the panels' tweens settle
+        }
+        Tap(Internet().RowButton.Get()->Owner());
+        for (int i = 0; i < 20; ++i) {
+            Frame();
+        }
+        ASSERT_EQ(Internet().State(), PVA::GUI::InteractableComponentStateType::Active);
+        EXPECT_EQ(Wifi().State(), PVA::GUI::InteractableComponentStateType::Enabled) << "one panel open at a time";
+    }
+    bool ConnectedThroughTheRelay()
+    {
+        return RunUntil([&] { return PVA::Network::NetworkConnectionUtils::CurrentStatus() == Status::Connected; })
+            && PVA::Network::NetworkConnectionController::Instance()->ActiveConnectionType() == NetworkCore::NetworkConnectionType::Internet;
+    }
+
+    static constexpr const char* Code = "482913";
     pvwstub::StubSettings stubSettings_;
     std::unique_ptr<pvwstub::StubServer> stub_;
     std::filesystem::path settings_;
@@ -178,6 +217,67 @@ TEST_F(ConnectionScreenWithStubTest, AStoppedStubLeavesTheListWithinSixSeconds)
     EXPECT_GE(gone, 3s);
     EXPECT_LE(gone, 6s + 100ms);
     EXPECT_TRUE(Wifi().Searching()) << "the spinner comes back";
+}
+
+// A QR code of the text as a PNG file.
+std::filesystem::path QrImage(const std::string& text, const std::string& name)
+{
+    const auto matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(4).encode(text, 240, 240);
+    engine::Texture texture;
+    texture.width = matrix.width();
+    texture.height = matrix.height();
+    for (int y = 0; y < texture.height; ++y) {
+        for (int x = 0; x < texture.width; ++x) {
+            const std::uint8_t v = matrix.get(x, y) ? 0 : 255;
+            texture.rgba.insert(texture.rgba.end(), {v, v, v, 255});
+        }
+    }
+    const auto png = engine::TextureCodec::EncodeToPng(texture);
+    const auto path = pva_test::UniqueTempPath(name);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.bytes.data()), static_cast<std::streamsize>(png.bytes.size()));
+    return path;
+}
+
+TEST_F(ConnectionScreenWithStubTest, ATypedCodeConnectsThroughTheRelay)
+{
+    Start();
+    OpenInternetPanel();
+    auto& internet = Internet();
+    for (std::size_t i = 0; i < 5; ++i) {
+        internet.OnInputTyped(i, std::string(1, Code[i]));
+        Frame();
+    }
+    EXPECT_FALSE(internet.ConnectClick.Get()->Interactable) << "five digits do not connect";
+    EXPECT_EQ(internet.Focused(), std::optional<std::size_t>(5)) << "the cursor waits in the last box";
+    internet.OnInputTyped(5, std::string("x") + Code[5]);
+    Frame();
+    EXPECT_EQ(internet.GetInputCode(), Code) << "a letter is dropped";
+    EXPECT_FALSE(internet.KeyboardOpen()) << "a full code closes the keyboard";
+    ASSERT_TRUE(internet.ConnectClick.Get()->Interactable);
+    Tap(internet.ConnectClick.Get()->Owner());
+    EXPECT_EQ(Menu().CurrentType(), MenuType::Default);
+    EXPECT_TRUE(ConnectedThroughTheRelay());
+}
+
+TEST_F(ConnectionScreenWithStubTest, AScannedQrCodeConnectsAndAnInvalidOneIsIgnored)
+{
+    Start();
+    OpenInternetPanel();
+    auto& internet = Internet();
+    auto* scanner = internet.Scanner.Get();
+    scanner->SetImageSource(QrImage("12345a", "qr-letters.png"));
+    Tap(internet.ScanClick.Get()->Owner());
+    ASSERT_TRUE(internet.ScannerPanel.Get()->ActiveSelf());
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    EXPECT_TRUE(internet.ScannerPanel.Get()->ActiveSelf()) << "a code that typing could not give is ignored; scanning goes on";
+    EXPECT_EQ(internet.GetInputCode(), "");
+
+    scanner->SetImageSource(QrImage(Code, "qr-code.png"));
+    ASSERT_TRUE(RunUntil([&] { return !internet.ScannerPanel.Get()->ActiveSelf(); })) << "the first accepted code hides the scanner";
+    EXPECT_EQ(Menu().CurrentType(), MenuType::Default) << "and connects at once";
+    EXPECT_TRUE(ConnectedThroughTheRelay()) << "the relay takes only the key of its own code";
 }
 
 } // namespace

@@ -45,7 +45,8 @@ void GuiInstaller::InstallBindings(engine::Container& container)
             c.Resolve<GUI::NetworkConnectionMenuUiSettings>();
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),
                 c.Resolve<engine::TweenManager>(), c.Resolve<engine::PreferenceStore>(),
-                c.Resolve<AppInstallerSettings>().PvwConnectionSearchTimeout, c.Resolve<engine::Application>().Version()};
+                c.Resolve<AppInstallerSettings>().PvwConnectionSearchTimeout, c.Resolve<engine::Application>().Version(),
+                c.Resolve<AppInstallerSettings>().RelayServerAddress, c.Resolve<AppInstallerSettings>().RelayServerPort};
             auto& view = GUI::NetworkConnectionMenuViewBuilder::Build(c.Resolve<GUI::GUIView>().Owner(), services);
             return std::shared_ptr<GUI::NetworkConnectionMenuView>(&view, [object = engine::ObjectHandle(view.Owner())](auto*) {
                 if (engine::SceneObject* alive = object.Get()) {

@@ -3,12 +3,14 @@
 #include "foundation/utils/EnumText.h"
 #include "foundation/utils/EnumUtils.h"
 #include "link/connection/NetworkConnectionType.h"
+#include "menus/connection/NetworkConnectionInternetMenuView.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "menus/connection/states/NetworkConnectionMenuBluetoothState.h"
 #include "menus/connection/states/NetworkConnectionMenuConnectionsState.h"
 #include "menus/connection/states/NetworkConnectionMenuDefault.h"
+#include "menus/connection/states/NetworkConnectionMenuInternetState.h"
 #include "menus/connection/states/NetworkConnectionMenuOnboardingState.h"
 #include "menus/connection/states/NetworkConnectionMenuWifiState.h"
 #include "menus/connection/states/NetworkConnectionSelectConnectionState.h"
@@ -32,6 +34,7 @@ std::unique_ptr<NetworkConnectionMenuState> Build(MenuType type, NetworkConnecti
     switch (type) {
     case MenuType::Default: return std::make_unique<NetworkConnectionMenuDefault>(menu);
     case MenuType::Wifi: return std::make_unique<NetworkConnectionMenuWifiState>(menu);
+    case MenuType::Internet: return std::make_unique<NetworkConnectionMenuInternetState>(menu);
     case MenuType::Bluetooth: return std::make_unique<NetworkConnectionMenuBluetoothState>(menu);
     case MenuType::SelectConnection: return std::make_unique<NetworkConnectionSelectConnectionState>(menu);
     case MenuType::Onboarding: return std::make_unique<NetworkConnectionMenuOnboardingState>(menu);
@@ -135,6 +138,13 @@ void NetworkConnectionMenuController::OnTryChangeConnection(NetworkConnectionTyp
         }
         ConnectionTypeStep("WiFi");
         TabTitleStep(MenuType::Wifi);
+        break;
+    case MenuType::Internet:
+        if (auto* internet = dynamic_cast<NetworkConnectionInternetMenuView*>(view)) {
+            internet->SubscribeToConnect([this](const NetworkCore::ConnectionData& data) { ConnectInternet(data); });
+        }
+        ConnectionTypeStep("Internet");
+        TabTitleStep(MenuType::Internet);
         break;
     case MenuType::Bluetooth:
         ConnectionTypeStep("Bluetooth");

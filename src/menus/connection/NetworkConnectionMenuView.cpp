@@ -1,6 +1,7 @@
 #include "menus/connection/NetworkConnectionMenuView.h"
 
 #include "engine/scene/SceneObject.h"
+#include "menus/connection/NetworkConnectionInternetMenuView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "toolkit/gui/UiLabel.h"
 
@@ -39,6 +40,13 @@ void NetworkConnectionMenuView::SubscribeToWifiConnect(std::function<void(const 
 {
     if (auto* wifi = FindView<NetworkConnectionWifiMenuView>()) {
         wifi->SubscribeToConnect(std::move(callback));
+    }
+}
+
+void NetworkConnectionMenuView::SubscribeToInternetConnect(std::function<void(const NetworkCore::ConnectionData&)> callback)
+{
+    if (auto* internet = FindView<NetworkConnectionInternetMenuView>()) {
+        internet->SubscribeToConnect(std::move(callback));
     }
 }
 

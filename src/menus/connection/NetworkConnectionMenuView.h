@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "menus/connection/NetworkConnectionView.h"
+#include "link/connection/ConnectionData.h"
 #include "network/ConnectionHostData.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ public:
     // Every view: Enable(its Type == type).
     void EnableConnectionView(MenuType type);
     void SubscribeToWifiConnect(std::function<void(const Network::ConnectionHostData&)> callback);
+    void SubscribeToInternetConnect(std::function<void(const NetworkCore::ConnectionData&)> callback);
     // "Version " and the app's version text.
     void SetVersion(const std::string& version);
 

@@ -7,10 +7,12 @@
 #include "menus/connection/NetworkConnectionBluetoothMenuView.h"
 #include "menus/connection/NetworkConnectionConnectionsView.h"
 #include "menus/connection/NetworkConnectionHostView.h"
+#include "menus/connection/NetworkConnectionInternetMenuView.h"
 #include "menus/connection/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
+#include "menus/connection/QrScannerView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
@@ -164,6 +166,55 @@ NetworkConnectionWifiMenuView& WifiPanel(engine::Scene& scene, engine::SceneObje
     return wifi;
 }
 
+// A text button: background, centred label, the themed button and its click.
+std::pair<UiButton*, Button*> TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text)
+{
+    auto& background = Fill(object, NetworkConnectionTypePanelView::SwitchOn);
+    auto& label = Label(Stretch(scene, "Label", object), text, Px(16), TextColor, engine::TextAnchor::MiddleCenter);
+    auto& button = object.AddComponent<UiButton>();
+    button._mainGraphic = background;
+    button._label = label;
+    return {&button, &object.AddComponent<Button>()};
+}
+
+NetworkConnectionInternetMenuView& InternetPanel(engine::Scene& scene, engine::SceneObject& content, float item,
+                                                 const NetworkConnectionMenuViewBuilder::Services& services)
+{
+    auto& internet = Panel<NetworkConnectionInternetMenuView>(scene, content, "InternetPanel", MenuType::Internet, "Internet", item, services);
+    internet.Frames = &services.Frames;
+    internet.RelayAddress = services.RelayAddress;
+    internet.RelayPort = services.RelayPort;
+    auto& body = Rect(scene, "Body", internet.Owner(), {0, 0}, {1, 1}, {0.5f, 1}, {0, -item}, {0, -item});
+    internet.Body = body.GetHandle();
+    auto& hint = TopRow(scene, "Hint", body, Px(8), Px(32), Px(16));
+    Label(hint, "Enter the connection code shown by the desktop app", Px(15), MutedText);
+    auto& codes = TopRow(scene, "Code", body, Px(48), Px(56), Px(16));
+    const float box = Px(44);
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "Input" + std::to_string(i);
+        auto& input = Rect(scene, name.c_str(), codes, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * (box + Px(10)), 0}, {box, Px(52)});
+        Fill(input, HostColor);
+        internet.CodeInputs.emplace_back(Label(Stretch(scene, "Text", input), "", Px(22), TextColor, engine::TextAnchor::MiddleCenter));
+    }
+    auto& connect = TopRow(scene, "Connect", body, Px(120), Px(52), Px(16));
+    const auto [connectButton, connectClick] = TextButton(scene, connect, "CONNECT");
+    internet.ConnectButton = *connectButton;
+    internet.ConnectClick = *connectClick;
+    auto& scan = TopRow(scene, "Scan", body, Px(184), Px(52), Px(16));
+    const auto [scanButton, scanClick] = TextButton(scene, scan, "SCAN QR CODE");
+    internet.ScanButton = *scanButton;
+    internet.ScanClick = *scanClick;
+    auto& scanner = Stretch(scene, "QrScanner", body);
+    Fill(scanner, Background);
+    internet.Scanner = scanner.AddComponent<QrScannerView>();
+    auto& back = TopRow(scene, "Back", scanner, Px(8), Px(44), Px(16));
+    internet.ScannerBack = *TextButton(scene, back, "BACK").second;
+    scanner.SetActive(false);
+    internet.ScannerPanel = scanner.GetHandle();
+    body.SetActive(false);
+    return internet;
+}
+
 } // namespace
 
 NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::SceneObject& parent, const Services& services)
@@ -194,10 +245,10 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     connections.Frames = &services.Frames;
 
     auto& wifi = WifiPanel(scene, content, item, services);
-    auto& internet = Panel<NetworkConnectionBluetoothMenuView>(scene, content, "InternetPanel", MenuType::Internet, "Internet", item, services);
+    auto& internet = InternetPanel(scene, content, item, services);
     auto& bluetooth = Panel<NetworkConnectionBluetoothMenuView>(scene, content, "BluetoothPanel", MenuType::Bluetooth, "Bluetooth", item, services);
     connections.ConnectionTypes = {wifi, internet, bluetooth};
-    menu.Views = {connections, wifi};
+    menu.Views = {connections, wifi, internet};
     // The panels start collapsed, stacked in screen order.
     connections.EnableConnection(MenuType::Default, InteractableComponentStateType::Enabled);
     content.SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
         // Seconds without an answer before the list says no desktop is there.
         float SearchTimeoutSeconds;
         std::string Version;
+        // Where a connection code connects: the Internet relay.
+        std::string RelayAddress;
+        int RelayPort;
     };
 
     // Built hidden; the screen's machine shows it.
