@@ -17,6 +17,9 @@
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
 #include "shell/GUIView.h"
+#include "presentation/ScreenHelper.h"
+#include "shell/ToastrController.h"
+#include "shell/ToastrView.h"
 #include "shell/UiStateManager.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -40,6 +43,16 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>().AsSingle().NonLazy();
+    container.Bind<GUI::ToastrController>()
+        .FromMethod<GUI::ToastrController>([](engine::Container& c) {
+            auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
+            auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), bars.actionBarHeight, bars.toolBarHeight);
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            return std::make_shared<GUI::ToastrController>(
+                area, c.Resolve<engine::Scheduler>(), c.Resolve<engine::TweenManager>(), [&app] { return app.InAppNotifications; });
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             c.Resolve<GUI::NetworkConnectionMenuUiSettings>();
