@@ -16,7 +16,9 @@
 #include "menus/connection/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
+#include "shell/FontSizeManager.h"
 #include "shell/GUIView.h"
+#include "toolkit/theme/ThemeRules.h"
 #include "presentation/ScreenHelper.h"
 #include "shell/ToastrController.h"
 #include "shell/ToastrView.h"
@@ -29,6 +31,15 @@ namespace PVA::Installers {
 
 void GuiInstaller::InstallBindings(engine::Container& container)
 {
+    container.Bind<GUI::FontSizeManager>()
+        .FromMethod<GUI::FontSizeManager>([](engine::Container& c) {
+            auto manager = std::make_shared<GUI::FontSizeManager>(c.Resolve<engine::Scheduler>());
+            // The theme's text sizes follow the same system font scale.
+            GUI::ThemeRules::SetTextScaleSource([scale = manager->DeviceFontScale()] { return scale; });
+            return manager;
+        })
+        .AsSingle()
+        .NonLazy();
     using Records = GUI::NetworkConnectionMenuSettingsInstaller;
     container.Bind<GUI::NetworkConnectionMenuUiSettings>()
         .FromMethod<GUI::NetworkConnectionMenuUiSettings>([](engine::Container& c) {
