@@ -5,6 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "shell/GuiRect.h"
 #include "shell/ToastView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -13,18 +14,6 @@
 namespace PVA::GUI {
 namespace {
 
-engine::SceneObject& Child(engine::Scene& scene, const char* name, engine::SceneObject& parent, engine::Vector2 anchorMin,
-                           engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 position, engine::Vector2 size)
-{
-    auto& object = scene.CreateObject(name, &parent);
-    auto& rect = object.Transform();
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
 
 constexpr engine::Color CardText{0.95f, 0.96f, 0.97f, 1.0f};
 
@@ -32,29 +21,29 @@ constexpr engine::Color CardText{0.95f, 0.96f, 0.97f, 1.0f};
 
 ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, float actionBarHeight, float toolBarHeight)
 {
-    auto& area = Child(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& area = GuiRect::Create(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     area.Transform().SetOffsetMin({0, toolBarHeight});
     area.Transform().SetOffsetMax({0, -actionBarHeight});
     auto& view = area.AddComponent<ToastrView>();
     view.Content = area.GetHandle();
 
     const float px = ThemeRules::Px(1);
-    auto& card = Child(scene, "Toast", area, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-16 * px, 56 * px});
+    auto& card = GuiRect::Create(scene, "Toast", area, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-16 * px, 56 * px});
     card.SetActive(false);
     card.AddComponent<engine::Image>();
     card.AddComponent<engine::CanvasGroup>();
-    auto& message = Child(scene, ToastView::MessageName, card, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24 * px, 0}, {-80 * px, 0});
+    auto& message = GuiRect::Create(scene, ToastView::MessageName, card, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24 * px, 0}, {-80 * px, 0});
     auto& label = message.AddComponent<UiLabel>();
     label.SetColor(CardText);
     label.SetAlignment(engine::TextAnchor::MiddleLeft);
     label.SetRaycastTarget(false);
-    auto& close = Child(scene, ToastView::CloseName, card, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8 * px, 0}, {40 * px, 40 * px});
+    auto& close = GuiRect::Create(scene, ToastView::CloseName, card, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8 * px, 0}, {40 * px, 40 * px});
     close.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
     close.AddComponent<Button>();
-    auto& action = Child(scene, ToastView::ActionName, card, {0, 0}, {0, 0}, {0, 0}, {16 * px, 8 * px}, {160 * px, 32 * px});
+    auto& action = GuiRect::Create(scene, ToastView::ActionName, card, {0, 0}, {0, 0}, {0, 0}, {16 * px, 8 * px}, {160 * px, 32 * px});
     action.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
     action.AddComponent<Button>();
-    auto& actionLabel = Child(scene, "Label", action, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).AddComponent<UiLabel>();
+    auto& actionLabel = GuiRect::Create(scene, "Label", action, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).AddComponent<UiLabel>();
     actionLabel.SetColor(CardText);
     actionLabel.SetAlignment(engine::TextAnchor::MiddleCenter);
     actionLabel.SetRaycastTarget(false);

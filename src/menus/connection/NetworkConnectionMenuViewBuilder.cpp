@@ -13,6 +13,7 @@
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "menus/connection/QrScannerView.h"
+#include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
@@ -33,27 +34,14 @@ constexpr engine::Color FadeColor{0.071f, 0.078f, 0.090f, 0.6f};
 
 float Px(float dp) { return ThemeRules::Px(dp); }
 
-// A child rectangle: anchors, pivot, anchored position and size delta.
-engine::SceneObject& Rect(engine::Scene& scene, const char* name, engine::SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax,
-                          Vector2 pivot, Vector2 position, Vector2 size)
-{
-    auto& object = scene.CreateObject(name, &parent);
-    auto& rect = object.Transform();
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
 // Across the top of the parent, `top` below its upper edge.
 engine::SceneObject& TopRow(engine::Scene& scene, const char* name, engine::SceneObject& parent, float top, float height, float inset = 0)
 {
-    return Rect(scene, name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * inset, height});
+    return GuiRect::Create(scene, name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * inset, height});
 }
 engine::SceneObject& Stretch(engine::Scene& scene, const char* name, engine::SceneObject& parent)
 {
-    return Rect(scene, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    return GuiRect::Create(scene, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 }
 engine::Image& Fill(engine::SceneObject& object, engine::Color color)
 {
@@ -79,9 +67,9 @@ void PanelRow(engine::Scene& scene, NetworkConnectionTypePanelView& panel, const
     auto& row = TopRow(scene, "Row", panel.Owner(), 0, item);
     Fill(row, RowColor);
     panel.RowButton = row.AddComponent<Button>();
-    auto& name = Rect(scene, "Title", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {Px(8), 0}, {-Px(16), 0});
+    auto& name = GuiRect::Create(scene, "Title", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {Px(8), 0}, {-Px(16), 0});
     Label(name, title, Px(18), TextColor);
-    auto& toggle = Rect(scene, "Switch", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Px(16), 0}, {Px(44), Px(22)});
+    auto& toggle = GuiRect::Create(scene, "Switch", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Px(16), 0}, {Px(44), Px(22)});
     panel.SwitchImage = Fill(toggle, NetworkConnectionTypePanelView::SwitchOff);
 }
 
@@ -100,14 +88,14 @@ T& Panel(engine::Scene& scene, engine::SceneObject& content, const char* name, M
 void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, engine::SceneObject& list, float item)
 {
     auto& host = TopRow(scene, "Host", list, 0, item);
-    auto& row = Rect(scene, "Row", host, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Px(4)});
+    auto& row = GuiRect::Create(scene, "Row", host, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -Px(4)});
     Fill(row, HostColor);
     row.AddComponent<Button>();
-    auto& radio = Rect(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Px(16), 0}, {Px(20), Px(20)});
+    auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Px(16), 0}, {Px(20), Px(20)});
     Fill(radio, NetworkConnectionHostView::RadioIdle).SetRaycastTarget(false);
-    auto& name = Rect(scene, "Name", row, {0, 0.5f}, {1, 1}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
+    auto& name = GuiRect::Create(scene, "Name", row, {0, 0.5f}, {1, 1}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
     Label(name, "", Px(16), TextColor);
-    auto& address = Rect(scene, "Address", row, {0, 0}, {1, 0.5f}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
+    auto& address = GuiRect::Create(scene, "Address", row, {0, 0}, {1, 0.5f}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
     Label(address, "", Px(13), MutedText);
     auto& fade = Stretch(scene, "Fade", row);
     Fill(fade, FadeColor).SetRaycastTarget(false);
@@ -119,12 +107,12 @@ void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
 {
     auto& object = TopRow(scene, "ConnectPanel", body, item, Px(120));
     auto& panel = object.AddComponent<NetworkConnectionWifiConnectPanelView>();
-    auto& checkbox = Rect(scene, "AutoConnect", object, {0, 1}, {0, 1}, {0, 1}, {Px(16), -Px(12)}, {Px(24), Px(24)});
+    auto& checkbox = GuiRect::Create(scene, "AutoConnect", object, {0, 1}, {0, 1}, {0, 1}, {Px(16), -Px(12)}, {Px(24), Px(24)});
     panel.CheckboxImage = Fill(checkbox, NetworkConnectionWifiConnectPanelView::CheckboxClear);
     panel.CheckboxButton = checkbox.AddComponent<Button>();
-    auto& label = Rect(scene, "AutoConnectLabel", object, {0, 1}, {1, 1}, {0, 1}, {Px(52), -Px(12)}, {-Px(60), Px(24)});
+    auto& label = GuiRect::Create(scene, "AutoConnectLabel", object, {0, 1}, {1, 1}, {0, 1}, {Px(52), -Px(12)}, {-Px(60), Px(24)});
     panel.AutoConnectLabel = Label(label, "Connect automatically", Px(15), TextColor);
-    auto& connect = Rect(scene, "Connect", object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -Px(56)}, {-Px(32), Px(52)});
+    auto& connect = GuiRect::Create(scene, "Connect", object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -Px(56)}, {-Px(32), Px(52)});
     auto& background = Fill(connect, NetworkConnectionTypePanelView::SwitchOn);
     auto& text = Stretch(scene, "Label", connect);
     auto& connectLabel = Label(text, "CONNECT", Px(16), TextColor, engine::TextAnchor::MiddleCenter);
@@ -146,11 +134,11 @@ NetworkConnectionWifiMenuView& WifiPanel(engine::Scene& scene, engine::SceneObje
     wifi.Frames = &services.Frames;
     wifi.Preferences = &services.Preferences;
     wifi.SearchTimeoutSeconds = services.SearchTimeoutSeconds;
-    auto& body = Rect(scene, "Body", wifi.Owner(), {0, 0}, {1, 1}, {0.5f, 1}, {0, -item}, {0, -item});
+    auto& body = GuiRect::Create(scene, "Body", wifi.Owner(), {0, 0}, {1, 1}, {0.5f, 1}, {0, -item}, {0, -item});
     wifi.Body = body.GetHandle();
     auto& status = TopRow(scene, "Status", body, Px(8), Px(32), Px(16));
     wifi.Title = Label(status, settings ? settings->WifiTitle().WifiStatusSearching : "", Px(15), MutedText);
-    auto& spinner = Rect(scene, "Spinner", status, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-Px(12), 0}, {Px(18), Px(18)});
+    auto& spinner = GuiRect::Create(scene, "Spinner", status, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-Px(12), 0}, {Px(18), Px(18)});
     Fill(spinner, NetworkConnectionTypePanelView::SwitchOn);
     wifi.Spinner = spinner.GetHandle();
     auto& missing = TopRow(scene, "NotConnected", body, Px(48), Px(64), Px(16));
@@ -184,7 +172,7 @@ NetworkConnectionInternetMenuView& InternetPanel(engine::Scene& scene, engine::S
     internet.Frames = &services.Frames;
     internet.RelayAddress = services.RelayAddress;
     internet.RelayPort = services.RelayPort;
-    auto& body = Rect(scene, "Body", internet.Owner(), {0, 0}, {1, 1}, {0.5f, 1}, {0, -item}, {0, -item});
+    auto& body = GuiRect::Create(scene, "Body", internet.Owner(), {0, 0}, {1, 1}, {0.5f, 1}, {0, -item}, {0, -item});
     internet.Body = body.GetHandle();
     auto& hint = TopRow(scene, "Hint", body, Px(8), Px(32), Px(16));
     Label(hint, "Enter the connection code shown by the desktop app", Px(15), MutedText);
@@ -192,7 +180,7 @@ NetworkConnectionInternetMenuView& InternetPanel(engine::Scene& scene, engine::S
     const float box = Px(44);
     for (int i = 0; i < 6; ++i) {
         const std::string name = "Input" + std::to_string(i);
-        auto& input = Rect(scene, name.c_str(), codes, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * (box + Px(10)), 0}, {box, Px(52)});
+        auto& input = GuiRect::Create(scene, name.c_str(), codes, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * (box + Px(10)), 0}, {box, Px(52)});
         Fill(input, HostColor);
         internet.CodeInputs.emplace_back(Label(Stretch(scene, "Text", input), "", Px(22), TextColor, engine::TextAnchor::MiddleCenter));
     }
@@ -234,11 +222,11 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     Label(title, settings ? settings->Onboarding().TitleText : "", Px(24), TextColor);
     auto& message = TopRow(scene, "Message", panel, Px(68), Px(48), Px(16));
     Label(message, settings ? settings->Onboarding().MessageText : "", Px(15), MutedText);
-    auto& version = Rect(scene, "Version", panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, Px(12)}, {-Px(32), Px(24)});
+    auto& version = GuiRect::Create(scene, "Version", panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, Px(12)}, {-Px(32), Px(24)});
     menu.VersionLabel = Label(version, "", Px(12), MutedText, engine::TextAnchor::MiddleCenter);
     menu.SetVersion(services.Version);
 
-    auto& content = Rect(scene, "Connections", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -Px(36)}, {0, -Px(200)});
+    auto& content = GuiRect::Create(scene, "Connections", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -Px(36)}, {0, -Px(200)});
     auto& connections = content.AddComponent<NetworkConnectionConnectionsView>();
     connections.Type = MenuType::Connections;
     connections.Content = content.GetHandle();
