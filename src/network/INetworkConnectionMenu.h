@@ -10,6 +10,7 @@ class INetworkConnectionMenu : public Core::Controllers::Singleton<INetworkConne
 public:
     virtual ~INetworkConnectionMenu() = default;
     virtual void SetState(NetworkConnectionMenuStateType state) = 0;
+    virtual NetworkConnectionMenuStateType CurrentType() const = 0;
 
     // Switches the live screen; without one the request is only logged and the screen stays.
     static void Request(NetworkConnectionMenuStateType state);

@@ -35,6 +35,10 @@ namespace networktest {
 class RecordingMenu final : public PVA::Network::INetworkConnectionMenu {
 public:
     void SetState(PVA::Network::NetworkConnectionMenuStateType state) override { states.push_back(state); }
+    PVA::Network::NetworkConnectionMenuStateType CurrentType() const override
+    {
+        return states.empty() ? PVA::Network::NetworkConnectionMenuStateType::Default : states.back();
+    }
     std::vector<PVA::Network::NetworkConnectionMenuStateType> states;
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "app/installers/ControllersInstaller.h"
 #include "app/installers/FactoriesInstaller.h"
+#include "app/installers/GuiInstaller.h"
 #include "app/installers/ModelsInstaller.h"
 #include "app/installers/NetworkInstaller.h"
 #include "app/installers/PresentationInstaller.h"
@@ -139,7 +140,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<PresentationInstaller>();
     container.Install<ControllersInstaller>();
     container.Install<ServicesInstaller>();
-    // GuiInstaller comes here with the GUI subsystem.
+    container.Install<GuiInstaller>();
 
     InstallLogger(container);
 }

@@ -37,6 +37,9 @@ struct AppInstallerSettings {
     std::string ListableHintFilePath;
     engine::Color PresetEditorMainPanelColor;
     float PvwConnectionSearchTimeout = 0;
+    // The Internet relay that connection codes connect through.
+    std::string RelayServerAddress;
+    std::int32_t RelayServerPort = 25565;
     std::int32_t UserPinnedWidgetCreationLimit = 0;
     std::string InvalidTextureDefault;
 };

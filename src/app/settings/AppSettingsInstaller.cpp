@@ -59,6 +59,8 @@ AppInstallerSettings ReadApp(const SettingsReader& in)
     PVA_READ(ListableHintFilePath, Text);
     PVA_READ(PresetEditorMainPanelColor, Color);
     PVA_READ(PvwConnectionSearchTimeout, Float);
+    PVA_READ(RelayServerAddress, Text);
+    PVA_READ(RelayServerPort, Int);
     PVA_READ(UserPinnedWidgetCreationLimit, Int);
     PVA_READ(InvalidTextureDefault, Text);
     return out;

@@ -25,6 +25,8 @@
 #include "foundation/preload/PreloaderView.h"
 #include "foundation/preload/TaskService.h"
 #include "menus/SettingsMenu.h"
+#include "network/ActionCommandParser.h"
+#include "network/events/NetworkEvents.h"
 #include "shell/GUIView.h"
 #include "support/TempPath.h"
 
@@ -246,6 +248,12 @@ TEST_F(PreloaderCompositionTest, PowerSavingSwitchesTheGuiLayerOffUnlessAPreload
     Compose(power);
     power.SetGuiView(&GuiLayer());
     Frame();
+    // A first start opens the connection screen, whose Wi-Fi panel picks the Wi-Fi type and so
+    // keeps the display on; the user switches the panel off again.
+    RunUntil(Now(), 1.5);
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+        PVA::Network::ActionCommandParser::CreateLocalCommandFromType(PVA::Network::ActionCommandParser::CommandType::SetConnectionType, "Default"),
+        nullptr, ""));
     RunUntil(Now(), Inactivity + 0.5);
     EXPECT_FALSE(GuiLayer().ActiveSelf());
     EXPECT_FALSE(power.IsDisplayOn());

@@ -1,0 +1,65 @@
+#include "menus/connection/NetworkConnectionConnectionsView.h"
+
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "menus/connection/NetworkConnectionMenuUiSettings.h"
+#include "menus/connection/NetworkConnectionTypePanelView.h"
+
+namespace PVA::GUI {
+
+void NetworkConnectionConnectionsView::OnEnable()
+{
+    if (subscribed_) {
+        return;
+    }
+    subscribed_ = true;
+    for (auto& panel : ConnectionTypes) {
+        if (auto* view = panel.Get()) {
+            view->SubscribeToSelected([this](MenuType type, InteractableComponentStateType state) { OnConnectionSelected(type, state); });
+        }
+    }
+    if (Frames) {
+        firstOpen_ = Frames->AfterFrames(FirstOpenDelayFrames,
+            [this] { OnConnectionSelected(MenuType::Wifi, InteractableComponentStateType::Active); });
+    }
+}
+
+void NetworkConnectionConnectionsView::OnConnectionSelected(MenuType type, InteractableComponentStateType state)
+{
+    if (typeChange_) {
+        NetworkConnectionTypePanelView* match = nullptr;
+        for (auto& panel : ConnectionTypes) {
+            if (auto* view = panel.Get(); view && view->Type == type) {
+                match = view;
+                break;
+            }
+        }
+        typeChange_(match, state);
+    }
+    EnableConnection(type, state);
+}
+
+void NetworkConnectionConnectionsView::EnableConnection(MenuType type, InteractableComponentStateType state)
+{
+    const auto* settings = NetworkConnectionMenuUiSettings::Instance();
+    const float item = settings ? settings->GetConnectionMenuItemHeight() : 0.0f;
+    const float content = Content.Get() ? Content.Get()->Transform().GetRect().height : 0.0f;
+    const bool opening = state == InteractableComponentStateType::Active;
+    float y = 0;
+    for (auto& panel : ConnectionTypes) {
+        auto* view = panel.Get();
+        if (!view) {
+            continue;
+        }
+        const bool open = view->Type == type && opening;
+        view->Enable(open);
+        const float height = open ? content - 2 * item : item;
+        view->TweenHeight(height);
+        view->TweenPosition(y);
+        view->Animate();
+        y -= height;
+    }
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,97 @@
+#include "menus/connection/NetworkConnectionHostView.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+
+namespace PVA::GUI {
+namespace {
+
+template <class T>
+T* Part(const engine::SceneObject& owner, const char* path)
+{
+    auto* object = owner.Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+std::string NetworkConnectionHostView::TextWithoutHostNumber(const std::string& name)
+{
+    if (name.size() >= 2 && name[name.size() - 2] == '#') {
+        return name.substr(0, name.size() - 2);
+    }
+    return name;
+}
+
+void NetworkConnectionHostView::Wire()
+{
+    if (wired_) {
+        return;
+    }
+    wired_ = true;
+    row_ = Part<Button>(Owner(), RowName);
+    radioImage_ = Part<engine::Image>(Owner(), RadioName);
+    fade_ = Part<engine::Image>(Owner(), FadeName);
+    name_ = Part<UiLabel>(Owner(), NameLabelName);
+    address_ = Part<UiLabel>(Owner(), AddressLabelName);
+    if (row_) {
+        rowClick_ = row_->OnClick.Subscribe([this] { OnRowTapped(); });
+    }
+}
+
+void NetworkConnectionHostView::OnRowTapped()
+{
+    if (radio_ == InteractableComponentStateType::Enabled) {
+        SetRadio(InteractableComponentStateType::Selected);
+    }
+}
+
+void NetworkConnectionHostView::SetModel(const ServerInfo& host)
+{
+    Wire();
+    model_ = host;
+    if (name_) {
+        name_->SetText(TextWithoutHostNumber(host.name()));
+    }
+    if (address_) {
+        address_->SetText(host.address());
+    }
+}
+
+void NetworkConnectionHostView::SetState(InteractableComponentStateType state)
+{
+    Wire();
+    const bool disabled = state == InteractableComponentStateType::Disabled;
+    if (disabled) {
+        SetRadio(InteractableComponentStateType::Disabled, false);
+    } else if (radio_ == InteractableComponentStateType::Disabled) {
+        SetRadio(InteractableComponentStateType::Enabled, false);
+    }
+    if (fade_) {
+        fade_->Owner().SetActive(disabled);
+    }
+    if (const auto* settings = GlobalUiSettings::Instance()) {
+        for (auto* label : {name_, address_}) {
+            if (label) {
+                label->SetColor(settings->GetLabelStateColor(state));
+            }
+        }
+    }
+}
+
+void NetworkConnectionHostView::SetRadio(InteractableComponentStateType state, bool notify)
+{
+    Wire();
+    radio_ = state;
+    if (radioImage_) {
+        radioImage_->SetColor(state == InteractableComponentStateType::Selected ? RadioSelected : RadioIdle);
+    }
+    if (notify) {
+        radioChanged_.Invoke(state);
+    }
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,69 @@
+#include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiButton.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+
+namespace PVA::GUI {
+
+void NetworkConnectionWifiConnectPanelView::UpdateState(InteractableComponentStateType state)
+{
+    state_ = state;
+    if (!wired_) {
+        wired_ = true;
+        if (auto* checkbox = CheckboxButton.Get()) {
+            checkboxClick_ = checkbox->OnClick.Subscribe([this] {
+                if (state_ != InteractableComponentStateType::Disabled) {
+                    SetTicked(!ticked_);
+                }
+            });
+        }
+    }
+    SetTicked(false);
+    if (auto* label = AutoConnectLabel.Get(); label && GlobalUiSettings::Instance()) {
+        label->SetColor(GlobalUiSettings::Instance()->GetLabelStateColor(state));
+    }
+    if (auto* button = ConnectButton.Get()) {
+        button->SetState(state);
+    }
+    if (auto* click = ConnectClick.Get()) {
+        click->Interactable = state != InteractableComponentStateType::Disabled;
+    }
+}
+
+void NetworkConnectionWifiConnectPanelView::SetTicked(bool ticked)
+{
+    ticked_ = ticked;
+    if (auto* image = CheckboxImage.Get()) {
+        image->SetColor(ticked ? CheckboxTicked : CheckboxClear);
+    }
+}
+
+void NetworkConnectionWifiConnectPanelView::SubscribeToConnect(std::function<void()> handler)
+{
+    if (auto* click = ConnectClick.Get()) {
+        click->OnClick.Clear();
+        connect_ = click->OnClick.Subscribe(std::move(handler));
+    }
+}
+
+void NetworkConnectionWifiConnectPanelView::DropConnectHandlers()
+{
+    if (auto* click = ConnectClick.Get()) {
+        click->OnClick.Clear();
+    }
+}
+
+void NetworkConnectionWifiConnectPanelView::SetYPosition(float y)
+{
+    auto& rect = Owner().Transform();
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -y});
+}
+
+void NetworkConnectionWifiConnectPanelView::SetActive(bool active) { Owner().SetActive(active); }
+
+} // namespace PVA::GUI

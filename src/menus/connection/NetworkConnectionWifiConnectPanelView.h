@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "engine/scene/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "model/enums/InteractableComponentStateType.h"
+
+#include <functional>
+
+namespace engine {
+class Image;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class Button;
+class UiButton;
+class UiLabel;
+
+// Under the Wi-Fi list: the auto-connect checkbox with its label, and the connect button.
+class NetworkConnectionWifiConnectPanelView final : public engine::Component {
+public:
+    static constexpr engine::Color CheckboxTicked{0.25f, 0.6f, 1.0f, 1.0f};
+    static constexpr engine::Color CheckboxClear{0.35f, 0.37f, 0.4f, 1.0f};
+
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<NetworkConnectionWifiConnectPanelView>(); }
+
+    // Every update unticks the checkbox (set without notification).
+    void UpdateState(InteractableComponentStateType state);
+    InteractableComponentStateType State() const { return state_; }
+    // Replaces the connect button's handlers.
+    void SubscribeToConnect(std::function<void()> handler);
+    void DropConnectHandlers();
+    void SetYPosition(float y);
+    void SetActive(bool active);
+    bool AutoConnectTicked() const { return ticked_; }
+
+    // Scene wiring, set by the screen's builder.
+    engine::Handle<Button> CheckboxButton;
+    engine::Handle<engine::Image> CheckboxImage;
+    engine::Handle<UiLabel> AutoConnectLabel;
+    engine::Handle<UiButton> ConnectButton;
+    engine::Handle<Button> ConnectClick;
+
+private:
+    void SetTicked(bool ticked);
+
+    InteractableComponentStateType state_ = InteractableComponentStateType::Enabled;
+    bool ticked_ = false;
+    bool wired_ = false;
+    engine::Subscription checkboxClick_;
+    engine::Subscription connect_;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,154 @@
+#include "shell/ToastView.h"
+
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/tween/Tween.h"
+#include "engine/scene/tween/TweenExtensions.h"
+#include "toolkit/ToastrUiSettings.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+
+#include <algorithm>
+
+namespace PVA::GUI {
+
+template <class T>
+T* ToastView::Part(const char* name) const
+{
+    auto* object = Owner().Find(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void ToastView::SetUp(engine::TweenManager& tweens)
+{
+    tweens_ = &tweens;
+    if (const auto* settings = ToastrUiSettings::Instance()) {
+        auto& rect = Owner().Transform();
+        rect.SetSizeDelta({rect.SizeDelta().x, settings->GetToastMinHeight()});
+    }
+}
+
+void ToastView::SetModel(const Toast& toast)
+{
+    model_ = toast;
+    isNew_ = true;
+    const auto* settings = ToastrUiSettings::Instance();
+    auto* message = Part<UiLabel>(MessageName);
+    if (message) {
+        message->SetText(toast.Message);
+    }
+    if (auto* label = Part<UiLabel>(ActionLabelName)) {
+        label->SetText(toast.ActionBtnText);
+    }
+    auto* action = Owner().Find(ActionName);
+    const bool hasAction = static_cast<bool>(toast.Action);
+    if (action) {
+        action->SetActive(hasAction);
+    }
+    if (!settings) {
+        return;
+    }
+    if (const auto* style = settings->GetToastSetting(toast.ToastType)) {
+        if (auto* background = Owner().GetComponent<engine::Image>()) {
+            background->SetColor(style->BackgroundColor);
+        }
+    }
+    const int lines = message ? message->LineCount() : 1;
+    const float height = settings->GetToastMinHeight() + settings->GetToastHeightPerTextLine() * static_cast<float>(std::max(lines - 1, 0))
+        + (hasAction ? settings->GetToastHeightForAction() : 0.0f);
+    auto& rect = Owner().Transform();
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+    if (message) {
+        message->SetFontSize(static_cast<float>(settings->GetToastTextItemFontSize()));
+        message->SetColor(settings->GetToastTextItemFontColor(InteractableComponentStateType::Enabled));
+    }
+}
+
+void ToastView::Show()
+{
+    Owner().SetActive(true);
+    timeAlive_ = 0;
+    hiding_ = false;
+    auto* group = Owner().GetComponent<engine::CanvasGroup>();
+    if (group && tweens_) {
+        group->SetAlpha(0);
+        const auto* settings = ToastrUiSettings::Instance();
+        fade_ = engine::TweenExtensions::Alpha(*tweens_, *group, 1, settings ? settings->GetToastFadeDuration() : 0.0);
+    }
+}
+
+void ToastView::Hide()
+{
+    if (hiding_) {
+        return;
+    }
+    hiding_ = true;
+    auto* group = Owner().GetComponent<engine::CanvasGroup>();
+    const auto done = [this] {
+        Owner().SetActive(false);
+        if (auto hide = onHide_) {
+            hide();
+        }
+    };
+    if (!group || !tweens_) {
+        done();
+        return;
+    }
+    if (fade_) {
+        fade_->Kill();
+    }
+    const auto* settings = ToastrUiSettings::Instance();
+    fade_ = engine::TweenExtensions::Alpha(*tweens_, *group, 0, settings ? settings->GetToastFadeDuration() : 0.0);
+    fade_->OnComplete(done);
+}
+
+void ToastView::TweenPosition(float y, double seconds)
+{
+    auto& rect = Owner().Transform();
+    if (position_) {
+        position_->Kill();
+    }
+    isNew_ = false;
+    if (seconds <= 0 || !tweens_) {
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+        return;
+    }
+    position_ = engine::TweenExtensions::AnchoredPositionY(*tweens_, rect, y, seconds);
+}
+
+float ToastView::GetHeight() const { return Owner().Transform().SizeDelta().y; }
+
+void ToastView::SubscribeToCloseClick(std::function<void()> callback)
+{
+    if (auto* close = Part<Button>(CloseName)) {
+        close->OnClick.Clear();
+        close_ = close->OnClick.Subscribe(std::move(callback));
+    }
+}
+
+void ToastView::SubscribeToActionClick(std::function<void()> callback)
+{
+    if (auto* action = Part<Button>(ActionName)) {
+        action->OnClick.Clear();
+        action_ = action->OnClick.Subscribe(std::move(callback));
+    }
+}
+
+void ToastView::ClearSubscriptions()
+{
+    onHide_ = nullptr;
+    close_.Dispose();
+    action_.Dispose();
+    if (fade_) {
+        fade_->Kill();
+        fade_.reset();
+    }
+    if (position_) {
+        position_->Kill();
+        position_.reset();
+    }
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class ToastView;
+
+// The toast area of the GUI layer, between the action bar and the tool bar; the cards are its
+// content's children.
+class ToastrView final : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ToastrView>(); }
+
+    // The area under the layer with its card template (inactive); the bar heights in pixels.
+    static ToastrView& Build(engine::Scene& scene, engine::SceneObject& layer, float actionBarHeight, float toolBarHeight);
+
+    engine::ObjectHandle Content;
+    engine::Handle<ToastView> CardTemplate;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,189 @@
+#include "shell/UiStateManager.h"
+
+#include "editor/states/EditorState.h"
+#include "editor/states/EditorStateController.h"
+#include "editor/states/PresetEditorState.h"
+#include "editor/states/PresetEditorStateController.h"
+#include "foundation/app/AppModeStateController.h"
+#include "model/events/LayoutEvents.h"
+#include "network/ActionCommandParser.h"
+#include "network/INetworkConnectionMenu.h"
+#include "network/events/NetworkEvents.h"
+#include "shell/states/ActionBarStateController.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "shell/states/DropdownMenuStateController.h"
+
+#include <optional>
+
+namespace PVA::GUI {
+namespace {
+
+using Core::States::AppModeType;
+using Core::States::EditorStateType;
+using CommandType = Network::ActionCommandParser::CommandType;
+using MenuType = Network::NetworkConnectionMenuStateType;
+
+std::optional<AppModeType> ModeOf(const Core::Controllers::AppModeStateController& appMode)
+{
+    const auto* state = appMode.CurrentState();
+    return state ? std::optional(state->GetAppModeType()) : std::nullopt;
+}
+
+bool PresetEditorEnabled()
+{
+    const auto* controller = Core::Controllers::PresetEditorStateController::Instance();
+    const auto* state = controller ? dynamic_cast<const Core::States::PresetEditorState*>(controller->CurrentState()) : nullptr;
+    return state && state->StateType() == Core::States::PresetEditorStateType::Enable;
+}
+
+} // namespace
+
+UiStateManager::UiStateManager(Machines machines) : machines_(std::move(machines)) {}
+
+void UiStateManager::Initialize()
+{
+    subscriptions_.push_back(machines_.AppMode.OnStateChanged().Subscribe([this](const auto&) { OnAppModeChanged(); }));
+    subscriptions_.push_back(machines_.Dropdowns.OnStateChanged().Subscribe(
+        [this](const DropdownMenuStateType& state) { OnDropdownStateChanged(state); }));
+    subscriptions_.push_back(Core::Signals::ActionCommandEvent::SubscribeToken(
+        [this](const Core::Signals::ActionCommandEventSignalData& data) { OnActionCommandEvent(data); }));
+    subscriptions_.push_back(Core::Signals::NetworkLayoutReceivedEvent::SubscribeToken([this] {
+        if (ModeOf(machines_.AppMode) != AppModeType::Editor) {
+            machines_.Dropdowns.SetState(DropdownMenuStateType::Default);
+        }
+    }));
+    subscriptions_.push_back(Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
+        [this](const Core::LayoutActiveWidgetChangedEventData&) { machines_.Dropdowns.SetState(DropdownMenuStateType::Default); }));
+}
+
+void UiStateManager::OnAppModeChanged()
+{
+    const auto mode = ModeOf(machines_.AppMode);
+    if (mode == AppModeType::Editor) {
+        machines_.ActionBar.SetState(ActionBarStateType::WidgetEditor);
+    } else if (mode == AppModeType::View) {
+        machines_.ActionBar.SetState(ActionBarStateType::WidgetView);
+        machines_.Editor.SetStateType(EditorStateType::Default);
+    }
+}
+
+void UiStateManager::OnDropdownStateChanged(DropdownMenuStateType state)
+{
+    switch (state) {
+    case DropdownMenuStateType::WidgetProperties: machines_.ActionBar.SetState(ActionBarStateType::WidgetProperties); break;
+    case DropdownMenuStateType::PluginCatalog: machines_.ActionBar.SetState(ActionBarStateType::PluginCatalog); break;
+    case DropdownMenuStateType::WidgetInfoEditor: machines_.ActionBar.SetState(ActionBarStateType::WidgetInfoEditor); break;
+    case DropdownMenuStateType::AboutApplication: machines_.ActionBar.SetState(ActionBarStateType::AboutApplication); break;
+    // These sheets set the bar themselves.
+    case DropdownMenuStateType::LayoutEntityInfo:
+    case DropdownMenuStateType::UserSettings: break;
+    default: machines_.ActionBar.SetState(ActionBarStateType::Default); break;
+    }
+}
+
+void UiStateManager::OnActionCommandEvent(const Core::Signals::ActionCommandEventSignalData& data)
+{
+    switch (data.CommandObject.CommandType) {
+    case CommandType::EditWidgetName:
+        machines_.Dropdowns.SetState(DropdownMenuStateType::Default);
+        OnActionBarTitleClick();
+        break;
+    case CommandType::UiNavigateBack: OnActionBarBackButtonClick(); break;
+    case CommandType::EditWidgetInfo:
+        machines_.Dropdowns.SetState(DropdownMenuStateType::WidgetInfoEditor, machines_.CurrentWidget ? machines_.CurrentWidget() : std::any{});
+        break;
+    default: break;
+    }
+}
+
+void UiStateManager::OnActionBarTitleClick()
+{
+    const auto bar = machines_.ActionBar.CurrentType();
+    if (bar == ActionBarStateType::WidgetEditor || bar == ActionBarStateType::PresetEditor) {
+        machines_.ActionBar.SetState(ActionBarStateType::EditWidgetName);
+    }
+}
+
+void UiStateManager::OnActionBarBackButtonClick()
+{
+    if (ValidateNavigationBackForDialogMenu() || ValidateNavigationBackForConnectionScreen() || ValidateNavigationBackForDropdowns()
+        || ValidateNavigationBackForEditorState() || ValidateActionBarBackForEditWidgetName()) {
+        return;
+    }
+    const auto command = ModeOf(machines_.AppMode) == AppModeType::Editor ? CommandType::ExitEditor : CommandType::ExitApp;
+    Core::Signals::ActionCommandEvent::Invoke(Core::Signals::ActionCommandEventSignalData(
+        Network::ActionCommandParser::CreateLocalCommandFromType(command, ""), nullptr, ""));
+}
+
+bool UiStateManager::ValidateNavigationBackForDialogMenu()
+{
+    if (!machines_.Dialogs.CurrentState() || machines_.Dialogs.CurrentType() == DialogMenuStateType::Default) {
+        return false;
+    }
+    machines_.Dialogs.SetState(DialogMenuStateType::Default);
+    return true;
+}
+
+bool UiStateManager::ValidateNavigationBackForConnectionScreen()
+{
+    const auto menu = machines_.ConnectionMenu.CurrentType();
+    if (menu != MenuType::Wifi && menu != MenuType::Internet && menu != MenuType::Bluetooth) {
+        return false;
+    }
+    machines_.ConnectionMenu.SetState(MenuType::Onboarding);
+    return true;
+}
+
+bool UiStateManager::ValidateNavigationBackForDropdowns()
+{
+    if (!machines_.Dropdowns.CurrentState()) {
+        return false;
+    }
+    switch (machines_.Dropdowns.CurrentType()) {
+    case DropdownMenuStateType::WidgetProperties:
+    case DropdownMenuStateType::LayoutEntityInfo:
+    case DropdownMenuStateType::WidgetInfoEditor:
+    case DropdownMenuStateType::AboutApplication:
+    case DropdownMenuStateType::UserSettings:
+        switch (machines_.ActionBar.CurrentType()) {
+        case ActionBarStateType::AboutApplication:
+            machines_.Dropdowns.SetState(DropdownMenuStateType::LayoutEntityInfo, machines_.AppEntity ? machines_.AppEntity() : std::any{});
+            machines_.ActionBar.SetState(ActionBarStateType::LayoutEntityInfo);
+            return true;
+        case ActionBarStateType::LayoutEntityInfo:
+            // The open sheet closes; the new state has nothing to show.
+            machines_.Dropdowns.SetState(DropdownMenuStateType::LayoutEntityInfo);
+            machines_.Dropdowns.SetState(DropdownMenuStateType::Default);
+            return true;
+        default: machines_.Dropdowns.SetState(DropdownMenuStateType::Default); return true;
+        }
+    default: return false;
+    }
+}
+
+bool UiStateManager::ValidateNavigationBackForEditorState()
+{
+    const auto* state = machines_.Editor.CurrentState();
+    if (!state) {
+        return false;
+    }
+    const auto type = state->StateType();
+    const bool propertyScreen = (type == EditorStateType::ControlProperties && !PresetEditorEnabled())
+        || type == EditorStateType::ControlPropertyAttributes || type == EditorStateType::ControlPropertyAttributeEdit;
+    if (!propertyScreen) {
+        return false;
+    }
+    machines_.Editor.NavigateToPreviousState();
+    return true;
+}
+
+bool UiStateManager::ValidateActionBarBackForEditWidgetName()
+{
+    if (machines_.ActionBar.CurrentType() != ActionBarStateType::EditWidgetName) {
+        return false;
+    }
+    machines_.ActionBar.ResetToDefault();
+    return true;
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,131 @@
+// The composed app's connection screen on a first start, drawn: the Wi-Fi panel open with a free
+// and a busy desktop listed (discovery answers handed in as the link hands them over).
+#ifdef PVA_WITH_QT
+
+#include "app/installers/ComposedAppTest.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidBridge.h"
+#include "menus/connection/NetworkConnectionHostView.h"
+#include "menus/connection/NetworkConnectionMenuController.h"
+#include "menus/connection/NetworkConnectionMenuView.h"
+#include "menus/connection/NetworkConnectionTypePanelView.h"
+#include "menus/connection/NetworkConnectionWifiMenuView.h"
+#include "network/NetworkConnectionUtils.h"
+#include "network/events/NetworkHostAvailableEvent.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+namespace ConnectionScreenRenderTest {
+namespace {
+
+using MenuType = PVA::Network::NetworkConnectionMenuStateType;
+using PVA::GUI::InteractableComponentStateType;
+
+bool Near(const QColor& a, engine::Color c)
+{
+    const QColor b = QColor::fromRgbF(c.r, c.g, c.b);
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+}
+
+class ConnectionScreenRenderTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        PVA::Network::NetworkConnectionUtils::Reset();
+        PVA::GUI::NetworkConnectionWifiMenuView::ResetFirstConnect();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        Compose();
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+        }
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+        PVA::Network::NetworkConnectionUtils::Reset();
+    }
+    void Announce(const std::string& name, const std::string& address)
+    {
+        Pavox::Network::Proto::UdpMessage::ServerInfo host;
+        host.set_name(name);
+        host.set_address(address);
+        PVA::Network::NetworkHostAvailableEvent::Invoke(host);
+    }
+    PVA::GUI::NetworkConnectionMenuView& View() { return container_->Resolve<PVA::GUI::NetworkConnectionMenuView>(); }
+    // The middle of an object in image pixels (the image's rows run top down).
+    std::array<int, 2> Centre(const engine::SceneObject& object, const QImage& image) const
+    {
+        const auto corners = object.Transform().GetWorldCorners();
+        return {static_cast<int>((corners[0].x + corners[2].x) / 2), image.height() - 1 - static_cast<int>((corners[0].y + corners[2].y) / 2)};
+    }
+    QColor At(const engine::SceneObject& object, const QImage& image, float dx = 0) const
+    {
+        const auto [x, y] = Centre(object, image);
+        return image.pixelColor(x + static_cast<int>(dx), y);
+    }
+
+    engine::FakeDevice device_;
+};
+
+TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABusyDesktop)
+{
+    auto& menu = container_->Resolve<PVA::GUI::NetworkConnectionMenuController>();
+    ASSERT_EQ(menu.CurrentType(), MenuType::Connections);
+    auto& wifi = *View().FindView<PVA::GUI::NetworkConnectionWifiMenuView>();
+    ASSERT_EQ(wifi.State(), InteractableComponentStateType::Active) << "the Wi-Fi panel opens by itself";
+    Announce("Studio PC#0", "127.0.0.1");
+    Announce("Office#1", "127.0.0.2");
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    ASSERT_EQ(wifi.HostViews().size(), 2u);
+    const auto& free = wifi.HostViews()[0]->Owner();
+    const auto& busy = wifi.HostViews()[1]->Owner();
+    EXPECT_EQ(wifi.HostViews()[0]->Radio(), InteractableComponentStateType::Selected) << "with no saved host the free one is picked";
+    EXPECT_EQ(wifi.HostViews()[1]->Radio(), InteractableComponentStateType::Disabled);
+    EXPECT_TRUE(busy.Find(PVA::GUI::NetworkConnectionHostView::FadeName)->ActiveSelf()) << "a busy desktop is greyed out";
+    EXPECT_FALSE(free.Find(PVA::GUI::NetworkConnectionHostView::FadeName)->ActiveSelf());
+
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    const QImage& image = renderer.Image();
+
+    const auto* wifiSwitch = wifi.SwitchImage.Get();
+    EXPECT_TRUE(Near(At(wifiSwitch->Owner(), image), PVA::GUI::NetworkConnectionTypePanelView::SwitchOn)) << "the Wi-Fi switch is on";
+    const auto& internetSwitch = *View().Panel.Get()->Find("Connections/InternetPanel/Row/Switch");
+    EXPECT_TRUE(Near(At(internetSwitch, image), PVA::GUI::NetworkConnectionTypePanelView::SwitchOff));
+    const auto& freeRadio = *free.Find(PVA::GUI::NetworkConnectionHostView::RadioName);
+    EXPECT_TRUE(Near(At(freeRadio, image), PVA::GUI::NetworkConnectionHostView::RadioSelected)) << "the picked desktop's radio";
+    // The same spot of the two rows: the busy one under its fade layer is darker.
+    const QColor freeRow = At(*free.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
+    const QColor busyRow = At(*busy.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
+    EXPECT_LT(busyRow.lightness() + 10, freeRow.lightness());
+
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    engine::qt::ScreenCapture capture(renderer);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/connection-screen.png"));
+}
+
+} // namespace
+} // namespace ConnectionScreenRenderTest
+
+#endif

@@ -1,0 +1,159 @@
+#include "ShellFixture.h"
+
+#include "editor/states/EditorStateController.h"
+#include "network/ActionCommandParser.h"
+#include "network/INetworkConnectionMenu.h"
+#include "network/events/NetworkEvents.h"
+#include "shell/UiStateManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace ShellTest {
+namespace {
+
+using PVA::Core::States::AppModeType;
+using PVA::Network::NetworkConnectionMenuStateType;
+namespace Signals = PVA::Core::Signals;
+
+class FakeConnectionMenu final : public PVA::Network::INetworkConnectionMenu {
+public:
+    void SetState(NetworkConnectionMenuStateType state) override { current = state; }
+    NetworkConnectionMenuStateType CurrentType() const override { return current; }
+    NetworkConnectionMenuStateType current = NetworkConnectionMenuStateType::Default;
+};
+
+class BackChainTest : public ShellFixture {
+public:
+    BackChainTest()
+    {
+        manager.Initialize();
+        commands = Signals::ActionCommandEvent::SubscribeToken([this](const Signals::ActionCommandEventSignalData& data) {
+            if (data.CommandObject.Name != "ui_navigate_back") {
+                sent.push_back(data.CommandObject.Name + "=" + data.CommandObject.Value);
+            }
+        });
+        Settle();
+    }
+
+    FakeConnectionMenu connectionMenu;
+    PVA::Core::Controllers::EditorStateController editor;
+    PVA::GUI::UiStateManager manager{{*appMode, editor, dialogs, dropdowns, actionBar, connectionMenu,
+                                      [] { return std::any(std::string("app entity")); }, [] { return std::any(); }}};
+    std::vector<std::string> sent;
+    engine::Subscription commands;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(BackChainTest&)> open;
+    DialogMenuStateType dialog;
+    DropdownMenuStateType dropdown;
+    ActionBarStateType bar;
+    NetworkConnectionMenuStateType connection;
+    std::vector<std::string> sent;
+};
+
+class BackChainCases : public BackChainTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(BackChainCases, ClosesTheInnermostOpenThing)
+{
+    const Case& c = GetParam();
+    c.open(*this);
+    manager.OnActionBarBackButtonClick();
+    Settle();
+    EXPECT_EQ(dialogs.CurrentType(), c.dialog);
+    EXPECT_EQ(dropdowns.CurrentType(), c.dropdown);
+    EXPECT_EQ(actionBar.CurrentType(), c.bar);
+    EXPECT_EQ(connectionMenu.current, c.connection);
+    EXPECT_EQ(sent, c.sent);
+}
+
+using D = DialogMenuStateType;
+using M = DropdownMenuStateType;
+using B = ActionBarStateType;
+using N = NetworkConnectionMenuStateType;
+
+INSTANTIATE_TEST_SUITE_P(Chain, BackChainCases, ::testing::Values(
+    Case{"DialogBeforeDropdown", [](BackChainTest& t) { t.dropdowns.SetState(M::WidgetProperties); t.dialogs.SetState(D::Info); },
+         D::Default, M::WidgetProperties, B::WidgetProperties, N::Default, {}},
+    Case{"ConnectionTabToOnboarding", [](BackChainTest& t) { t.connectionMenu.current = N::Wifi; t.dropdowns.SetState(M::WidgetProperties); },
+         D::Default, M::WidgetProperties, B::WidgetProperties, N::Onboarding, {}},
+    Case{"ConnectionsScreenIsLeftToTheNext", [](BackChainTest& t) { t.connectionMenu.current = N::Connections; },
+         D::Default, M::Default, B::WidgetView, N::Connections, {"exit_app="}},
+    Case{"AboutStepsBackToTheAppInfo", [](BackChainTest& t) { t.dropdowns.SetState(M::AboutApplication); },
+         D::Default, M::LayoutEntityInfo, B::LayoutEntityInfo, N::Default, {}},
+    Case{"AppInfoCloses", [](BackChainTest& t) { t.dropdowns.SetState(M::LayoutEntityInfo); t.actionBar.SetState(B::LayoutEntityInfo); },
+         D::Default, M::Default, B::WidgetView, N::Default, {}},
+    Case{"PropertiesSheetCloses", [](BackChainTest& t) { t.dropdowns.SetState(M::WidgetProperties); },
+         D::Default, M::Default, B::WidgetView, N::Default, {}},
+    Case{"ViewWidgetMenuStaysAndTheAppExits", [](BackChainTest& t) { t.dropdowns.SetState(M::WidgetView); },
+         D::Default, M::WidgetView, B::WidgetView, N::Default, {"exit_app="}},
+    Case{"NameEditResetsTheBar", [](BackChainTest& t) {
+             t.appMode->SetAppModeState(AppModeType::Editor, std::string("w1"));
+             t.actionBar.SetState(B::EditWidgetName);
+         },
+         D::Default, M::Default, B::WidgetEditor, N::Default, {}},
+    Case{"NothingOpenInTheEditorExitsIt", [](BackChainTest& t) { t.appMode->SetAppModeState(AppModeType::Editor, std::string("w1")); },
+         D::Default, M::Default, B::WidgetEditor, N::Default, {"exit_editor="}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST_F(BackChainTest, TheAboutSheetStepsBackToTheAppEntity)
+{
+    std::any shown;
+    dropdowns.AddState(M::LayoutEntityInfo, [&shown] {
+        class Sheet final : public PVA::GUI::DropdownMenuState {
+        public:
+            explicit Sheet(std::any& shown) : DropdownMenuState(M::LayoutEntityInfo), shown_(shown) {}
+            void OnUpdate() override {}
+            void OnStateEnter(const std::any& args) override { shown_ = args; }
+            void OnStateExit() override {}
+            void Dispose() override {}
+
+        private:
+            std::any& shown_;
+        };
+        return std::make_unique<Sheet>(shown);
+    });
+    dropdowns.SetState(M::AboutApplication);
+    manager.OnActionBarBackButtonClick();
+    ASSERT_NE(std::any_cast<std::string>(&shown), nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(shown), "app entity");
+}
+
+TEST_F(BackChainTest, TheDropdownDrivesTheBarAndANewLayoutClosesIt)
+{
+    const std::vector<std::pair<M, B>> table = {{M::WidgetProperties, B::WidgetProperties}, {M::WidgetInfoEditor, B::WidgetInfoEditor},
+        {M::AboutApplication, B::AboutApplication}, {M::WidgetViewControlContext, B::WidgetView}};
+    for (const auto& [dropdown, bar] : table) {
+        dropdowns.SetState(dropdown);
+        EXPECT_EQ(actionBar.CurrentType(), bar) << PVA::Core::Models::EnumText(dropdown);
+    }
+    Signals::NetworkLayoutReceivedEvent::Invoke();
+    EXPECT_EQ(dropdowns.CurrentType(), M::Default);
+}
+
+TEST_F(BackChainTest, TheCommandsReachTheChainAndTheTitle)
+{
+    appMode->SetAppModeState(AppModeType::Editor, std::string("w1"));
+    using Parser = PVA::Network::ActionCommandParser;
+    const auto send = [](Parser::CommandType type) {
+        Signals::ActionCommandEvent::Invoke(Signals::ActionCommandEventSignalData(Parser::CreateLocalCommandFromType(type, ""), nullptr, ""));
+    };
+    dropdowns.SetState(M::WidgetEditor);
+    send(Parser::CommandType::EditWidgetName);
+    EXPECT_EQ(dropdowns.CurrentType(), M::Default);
+    EXPECT_EQ(actionBar.CurrentType(), B::EditWidgetName);
+    send(Parser::CommandType::UiNavigateBack);
+    EXPECT_EQ(actionBar.CurrentType(), B::WidgetEditor);
+    manager.OnActionBarTitleClick();
+    EXPECT_EQ(actionBar.CurrentType(), B::EditWidgetName);
+    actionBar.SetState(B::PluginCatalog);
+    manager.OnActionBarTitleClick();
+    EXPECT_EQ(actionBar.CurrentType(), B::PluginCatalog) << "only the widget editor's bars rename";
+}
+
+} // namespace
+} // namespace ShellTest

@@ -1,0 +1,165 @@
+#include "engine/scene/SceneHarness.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/tween/TweenManager.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "network/NetworkConnectionUtils.h"
+#include "shell/ToastrController.h"
+#include "shell/ToastrView.h"
+#include "toolkit/ToastrUiSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ToastsTest {
+namespace {
+
+using namespace std::chrono_literals;
+using PVA::GUI::Toast;
+using PVA::GUI::ToastType;
+using PVA::Installers::ToastContextType;
+namespace Signals = PVA::Core::Signals;
+
+// The app-wide connection status without subscribers, before the controller subscribes.
+struct CleanStatus {
+    CleanStatus() { PVA::Network::NetworkConnectionUtils::Reset(); }
+    ~CleanStatus() { PVA::Network::NetworkConnectionUtils::Reset(); }
+};
+
+// Reading speed 15 characters a second, bounds 2 and 8 s, Warning read at half speed.
+class ToastsTest : public ::testing::Test {
+protected:
+    ToastsTest()
+    {
+        record.MinTimeOut = 2;
+        record.MaxTimeOut = 8;
+        record.AverageSignsUserReadPerSecond = 15;
+        record.FadeInOutDuration = 0.5f;
+        record.ToastMinHeightPx = 50;
+        record.ToastImportance = {{ToastType::Warning, 0.5f}};
+        record.Types = {{ToastType::Info, {0.2f, 0.2f, 0.2f, 1}, "", {1, 1, 1, 1}}, {ToastType::Warning, {0.5f, 0.3f, 0, 1}, "", {1, 1, 1, 1}}};
+        record.Toasts = {Template(ToastContextType::Connected, "Connected", 0), Template(ToastContextType::Disconnected, "Connection lost", -1),
+                         Template(ToastContextType::GeneralWarning, "Careful", 7), Template(ToastContextType::GeneralError, "Failed", 3),
+                         Template(ToastContextType::GeneralException, "Exception", 0)};
+        harness.Step();
+    }
+
+    static Toast Template(ToastContextType context, std::string message, float duration)
+    {
+        Toast toast;
+        toast.ContextType = context;
+        toast.ToastType = context == ToastContextType::GeneralWarning ? ToastType::Warning : ToastType::Info;
+        toast.Message = std::move(message);
+        toast.CustomDuration = duration;
+        return toast;
+    }
+    static void Raise(ToastContextType context, std::string message = {}, bool single = false)
+    {
+        Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(context, std::move(message), single));
+    }
+    void Seconds(double seconds)
+    {
+        const int frames = static_cast<int>(seconds / 0.1 + 0.5);
+        harness.Step(frames, 100ms);
+    }
+    std::size_t Active() const { return toasts.ActiveToasts().size(); }
+
+    CleanStatus status;
+    PVA::Installers::ToastrSettingsInstallerSettings record;
+    PVA::GUI::ToastrUiSettings settings{record};
+    engine::SceneHarness harness;
+    engine::TweenManager tweens{harness.GetScheduler()};
+    PVA::GUI::ToastrView& area = PVA::GUI::ToastrView::Build(harness.GetScene(), harness.RootCanvas(), 100, 80);
+    bool notifications = true;
+    PVA::GUI::ToastrController toasts{area, harness.GetScheduler(), tweens, [this] { return notifications; }};
+};
+
+TEST_F(ToastsTest, TheDurationFollowsTheTextLengthWithinTheBounds)
+{
+    struct Case {
+        std::size_t length;
+        ToastType type;
+        float duration;
+        float expected;
+    };
+    for (const auto& c : {Case{45, ToastType::Info, 0, 3}, Case{45, ToastType::Warning, 0, 6}, Case{300, ToastType::Info, 0, 8},
+                          Case{0, ToastType::Info, 0, 2}, Case{45, ToastType::Info, -1, -1}, Case{45, ToastType::Info, 4.5f, 4.5f}}) {
+        Toast toast;
+        toast.ToastType = c.type;
+        toast.Message = std::string(c.length, 'a');
+        toast.CustomDuration = c.duration;
+        EXPECT_FLOAT_EQ(PVA::GUI::ToastrController::InitializeToastTimeout(toast), c.expected) << c.length;
+        EXPECT_FLOAT_EQ(toast.CustomDuration, c.expected) << "stored on the toast";
+    }
+}
+
+TEST_F(ToastsTest, ContextZeroUnknownContextsAndSwitchedOffNotificationsShowNothing)
+{
+    Raise(ToastContextType::GeneralException, "boom");
+    Raise(ToastContextType::WidgetSaved);
+    notifications = false;
+    Raise(ToastContextType::Connected);
+    EXPECT_EQ(Active(), 0u);
+    notifications = true;
+    Raise(ToastContextType::Connected, "Connected to PVW Stub");
+    ASSERT_EQ(Active(), 1u);
+    EXPECT_EQ(toasts.ActiveToasts()[0]->Model().Message, "Connected to PVW Stub") << "the event's own text";
+}
+
+TEST_F(ToastsTest, ASingleShotTextShowsOnceWhileItsCardIsInTheStack)
+{
+    Raise(ToastContextType::GeneralError, "Disk full", true);
+    Raise(ToastContextType::GeneralError, "Disk full", true);
+    EXPECT_EQ(Active(), 1u);
+    Seconds(3.2);
+    Raise(ToastContextType::GeneralError, "Disk full", true);
+    EXPECT_EQ(Active(), 1u) << "also while it fades out";
+    Seconds(0.6);
+    EXPECT_EQ(Active(), 0u);
+    Raise(ToastContextType::GeneralError, "Disk full", true);
+    EXPECT_EQ(Active(), 1u);
+}
+
+TEST_F(ToastsTest, ATimedCardFadesOutALongOneIsCutAndAnEndlessOneWaitsForTheConnection)
+{
+    Raise(ToastContextType::GeneralError);   // 3 s
+    Raise(ToastContextType::GeneralWarning); // 7 s
+    Raise(ToastContextType::Disconnected);   // until closed
+    ASSERT_EQ(Active(), 3u);
+    Seconds(3.2);
+    EXPECT_TRUE(toasts.ActiveToasts()[0]->Hiding());
+    EXPECT_EQ(Active(), 3u) << "returned when its fade ends";
+    Seconds(0.6);
+    EXPECT_EQ(Active(), 2u);
+    Seconds(3.4);
+    EXPECT_EQ(Active(), 1u) << "past 5 s the card goes at once";
+    Seconds(20);
+    ASSERT_EQ(Active(), 1u);
+    PVA::Network::NetworkConnectionUtils::SetStatus(PVA::Network::NetworkConnectionStatus::Connected);
+    Seconds(0.6);
+    EXPECT_EQ(Active(), 0u) << "Connected takes the Disconnected toast away";
+}
+
+TEST_F(ToastsTest, CardsStackOldestFirstAndSlideUpWhenOneLeaves)
+{
+    Raise(ToastContextType::GeneralError);
+    Raise(ToastContextType::GeneralWarning, "Second");
+    Raise(ToastContextType::Disconnected);
+    const auto cards = toasts.ActiveToasts();
+    const float height = cards[0]->GetHeight();
+    EXPECT_FLOAT_EQ(cards[1]->Owner().Transform().AnchoredPosition().y, -height);
+    EXPECT_FLOAT_EQ(cards[2]->Owner().Transform().AnchoredPosition().y, -2 * height) << "a new card jumps to the bottom";
+    for (int frame = 0; frame < 50 && Active() == 3; ++frame) {
+        harness.Step(1, 100ms);
+    }
+    ASSERT_EQ(Active(), 2u);
+    harness.Step(1, 100ms);
+    const float halfway = cards[2]->Owner().Transform().AnchoredPosition().y;
+    EXPECT_GT(halfway, -2 * height);
+    EXPECT_LT(halfway, -height) << "the cards below slide up";
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(cards[2]->Owner().Transform().AnchoredPosition().y, -height);
+}
+
+} // namespace
+} // namespace ToastsTest
