@@ -396,6 +396,8 @@ TEST_F(TapsOnTheDrawnLayoutWithStubTest, ATwoSecondHoldSendsItsHoldsAtMostOncePe
     // Every 50 ms for the first half second, faster after, never more than one a frame.
     EXPECT_GE(holds, 60u);
     EXPECT_LE(holds, static_cast<std::size_t>(TwoSeconds + 2));
+}
+
 // A widget save over loopback: the saver encodes the widget as the record a save sends, the
 // stand-in desktop logs it as request 9, and its answer settles the wait.
 class WidgetSaveWithStubTest : public NetworkClientWithStubTest {
