@@ -38,13 +38,17 @@ inline std::string Items(std::initializer_list<std::string> ids, const std::stri
 
 // A cloneable panel with a label inside it, under a main panel of a widget.
 struct ClusterTree {
-    std::shared_ptr<WidgetModel> widget = WidgetTest::NewWidget("w1");
-    std::shared_ptr<DefaultControlModel> mainPanel = WidgetTest::AddMainPanel(widget, "main");
-    std::shared_ptr<WidgetTest::TypedControl> master = WidgetTest::NewTyped("cell", ControlType::Panel);
-    std::shared_ptr<WidgetTest::TypedControl> label = WidgetTest::NewTyped("cell-label", ControlType::Label);
+    std::shared_ptr<WidgetModel> widget;
+    std::shared_ptr<DefaultControlModel> mainPanel;
+    std::shared_ptr<WidgetTest::TypedControl> master;
+    std::shared_ptr<WidgetTest::TypedControl> label;
 
-    ClusterTree()
+    // Uids "cell" and "cell-label" after the prefix; the main panel is 6 cells wide.
+    explicit ClusterTree(const std::string& prefix = "")
+        : widget(WidgetTest::NewWidget(prefix + "w1")), mainPanel(WidgetTest::AddMainPanel(widget, prefix + "main")),
+          master(WidgetTest::NewTyped(prefix + "cell", ControlType::Panel)), label(WidgetTest::NewTyped(prefix + "cell-label", ControlType::Label))
     {
+        mainPanel->ResizeInner({6, 10});
         master->SetParentWidget(widget);
         master->SetParent(mainPanel);
         mainPanel->AddChild(master);
