@@ -61,6 +61,9 @@ void DynamicControlDeleteSystem::DeleteDynamicControl(const std::string& cluster
             break;
         }
     }
+    if (const auto* id = ItemId(*target)) {
+        cluster->RemoveRawDataFor(*id);
+    }
     ControlModelExtensions::ClearDynamicData(target);
 
     const auto& master = cluster->MasterControlModel();

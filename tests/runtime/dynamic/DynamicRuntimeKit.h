@@ -14,7 +14,9 @@
 #include "runtime/dynamic/DynamicControlCluster.h"
 #include "runtime/dynamic/DynamicControlDataProvider.h"
 #include "runtime/dynamic/DynamicControlDataStore.h"
+#include "runtime/dynamic/DynamicClusterDataRemoveSystem.h"
 #include "runtime/dynamic/DynamicControlDeleteSystem.h"
+#include "runtime/dynamic/DynamicControlManager.h"
 #include "runtime/dynamic/DynamicControlRawDataReceiver.h"
 #include "runtime/dynamic/DynamicControlRawDataStorage.h"
 #include "runtime/dynamic/IClipboardControlsSorter.h"
@@ -96,6 +98,8 @@ struct DynamicRuntime {
     DynamicControlCloner cloner{lifeCycle, layout, {&scheduler, nullptr, {"_dynchild", "_dyntarget"}}};
     ClusterDataUpdater updater{deleteSystem, cloner};
     RawDataMerger merger{scheduler, updater, storage};
+    DynamicClusterDataRemoveSystem removeSystem{deleteSystem, logger};
+    DynamicControlManager manager{storage, receiver, removeSystem, lifeCycle};
 };
 
 // The item ids of the master's parent's children, in child order; "-" for a child without one.
