@@ -10,6 +10,7 @@
 #include "app/controllers/HiddenWidgetController.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "app/installers/ControllersInstaller.h"
+#include "app/installers/DynamicControlsInstaller.h"
 #include "app/installers/FactoriesInstaller.h"
 #include "app/installers/ModelsInstaller.h"
 #include "app/installers/NetworkInstaller.h"
@@ -139,6 +140,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<PresentationInstaller>();
     container.Install<ControllersInstaller>();
     container.Install<ServicesInstaller>();
+    container.Install<DynamicControlsInstaller>();
     // GuiInstaller comes here with the GUI subsystem.
 
     InstallLogger(container);

@@ -13,6 +13,7 @@
 #include "foundation/states/StateManager.h"
 #include "model/layouts/LayoutFactory.h"
 #include "presentation/CaptionFacadeFactory.h"
+#include "runtime/dynamic/DynamicControlManager.h"
 #include "runtime/services/ControlInputAttacher.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
@@ -101,6 +102,12 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             ControlFacade::Services services;
             services.gridHelper = &c.Resolve<GridHelper>();
             services.propertyFacadeFactory = &c.Resolve<CaptionFacadeFactory>();
+            // A cloneable master waits hidden in view mode until its cluster has items.
+            services.isDynamicControlInitialized = [](const Core::Models::ControlModel& control) {
+                const auto* manager = Control::Dynamic::DynamicControlManager::Instance();
+                return manager == nullptr || manager->IsDynamicControlInitialized(std::dynamic_pointer_cast<Core::Models::ControlModel>(
+                                                 std::const_pointer_cast<Core::Models::IEntityModel>(control.shared_from_this())));
+            };
             return std::make_shared<ControlViewPool::CustomFactory>(c.Resolve<engine::Scene>(), c.Resolve<ControlViewTemplates>(), services);
         })
         .AsSingle();

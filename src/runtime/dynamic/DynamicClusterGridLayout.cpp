@@ -59,6 +59,12 @@ void DynamicClusterGridLayout::AlignChildren(const std::shared_ptr<ControlModel>
     }
 }
 
+void DynamicClusterGridLayout::SortClipboardControls(const std::shared_ptr<ControlModel>& parent, const std::shared_ptr<ControlModel>&,
+                                                     const std::shared_ptr<DynamicControlCluster>&)
+{
+    AlignChildren(parent);
+}
+
 void DynamicClusterGridLayout::RefreshScrollPanel(const std::shared_ptr<ControlModel>& parent)
 {
     AlignChildren(parent);

@@ -2,6 +2,7 @@
 
 #include "model/controls/ControlModel.h"
 #include "model/contracts/IControlFacade.h"
+#include "presentation/EntityFacade.h"
 #include "model/controls/DynamicControlData.h"
 #include "runtime/dynamic/DynamicControlNetworkData.h"
 
@@ -81,8 +82,8 @@ void DynamicControlCluster::RemoveRawDataFor(const std::string& id)
 void DynamicControlCluster::DoneInitializing()
 {
     isReady_ = true;
-    if (master_ && master_->Facade()) {
-        master_->Facade()->SetViewActive(true);
+    if (const auto facade = master_ ? std::dynamic_pointer_cast<PVA::GUI::EntityFacade>(master_->Facade()) : nullptr) {
+        facade->Show();
     }
 }
 
