@@ -35,20 +35,32 @@ namespace {
 
 DynamicControlDataStore& Store() { return DynamicControlDataProvider::Store(); }
 
-// The control of that uid in the active layout's widget of that uid.
-std::shared_ptr<ControlModel> FindInActiveLayout(const std::shared_ptr<Core::Models::IWidget>& oldWidget, const std::string& uid)
+// The control of that uid in the active layout's widget of that uid; any widget when the old
+// master's widget is no longer known (a disposed model forgets it).
+std::shared_ptr<ControlModel> FindInActiveLayout(const std::string& widgetUid, const std::string& uid)
 {
     const auto* pva = Core::Controllers::IPVAController::Instance();
     const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
-    if (!layout || !oldWidget) {
+    if (!layout) {
         return nullptr;
     }
     for (const auto& widget : layout->Children()) {
-        if (widget && widget->Uid() == oldWidget->Uid()) {
-            return std::dynamic_pointer_cast<ControlModel>(widget->FindChildByUID(uid));
+        if (widget && (widgetUid.empty() || widget->Uid() == widgetUid)) {
+            if (auto found = std::dynamic_pointer_cast<ControlModel>(widget->FindChildByUID(uid))) {
+                return found;
+            }
         }
     }
     return nullptr;
+}
+
+std::string WidgetUidOf(const ControlModel& master, const DynamicControlNetworkData& raw)
+{
+    if (const auto widget = master.GetParentWidget()) {
+        return widget->Uid();
+    }
+    const auto& push = raw.NetworkData;
+    return push && push->LegacyParamItem ? push->LegacyParamItem->WidgetUId().value_or("") : std::string();
 }
 
 void MoveForced(const std::shared_ptr<ControlModel>& control, engine::Vector2 position)
@@ -94,11 +106,13 @@ void DynamicControlManager::RedrawAllDynamicClusters()
     for (const auto& key : Store().GetAllClusterKeys()) {
         const auto cluster = Store().TryGetCluster(key);
         const auto& master = cluster ? cluster->MasterControlModel() : nullptr;
-        if (!master || !master->IsDisposed() || !cluster->RawData) {
+        if (!master || !cluster->RawData) {
             continue;
         }
-        const auto renewed = FindInActiveLayout(master->GetParentWidget(), key);
-        if (!renewed) {
+        // A layout drawn anew does not always dispose the models it replaced: a master counts as
+        // replaced when the active layout holds another model under its uid.
+        const auto renewed = FindInActiveLayout(WidgetUidOf(*master, *cluster->RawData), key);
+        if (!renewed || renewed == master) {
             continue;
         }
         const auto raw = cluster->RawData;

@@ -37,7 +37,7 @@ public:
     // walk with a log line.
     void Dispose() override;
     // Clusters whose master model was replaced by a new one of the same uid in the active layout
-    // are ended and their data queued again for the new master.
+    // (disposed or not) are ended and their data queued again for the new master.
     void RedrawAllDynamicClusters();
     // In the editor each master sits in the first cell of its parent: swaps cells and items with
     // the copy there.
