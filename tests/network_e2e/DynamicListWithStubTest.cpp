@@ -14,12 +14,21 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/DynamicControlData.h"
 #include "network/ConnectionHostData.h"
+#include "presentation/GridHelper.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
 #include "engine/scene/SceneObject.h"
 #include "runtime/dynamic/DynamicControlDataProvider.h"
 #include "runtime/dynamic/DynamicControlCluster.h"
 #include "runtime/dynamic/DynamicControlDataStore.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "support/QtEnvironment.h"
+
+#endif
 
 #include <gtest/gtest.h>
 
@@ -165,6 +174,51 @@ protected:
     }
 
     engine::FakeDevice device;  // Wi-Fi on
+    // World rectangle of a row's view: x0, y0, x1, y1.
+    std::array<float, 4> Box(const std::shared_ptr<ControlModel>& row) const
+    {
+        const auto corners = scene_.FindObject("Panel_" + row->Uid())->Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+
+    // The rows are laid out one after the other, none over another; with Qt, the drawn screen is
+    // written to build/screenshots/dynamic-list.png.
+    void ExpectRowsOnScreen()
+    {
+        const auto list = Find("c0000003");
+        ASSERT_TRUE(list);
+        // A received layout's cells are not computed by the app yet: computed here as for a
+        // layout built in the app.
+        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
+        PVA::Core::Controllers::IPVAController::Instance()->GetActiveLayoutModel()->ChildControls_Iterate(
+            [&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
+        for (int i = 0; i < 3; ++i) {
+            Frame(16ms);
+        }
+        scene_.ForceUpdateCanvases();
+        std::vector<std::array<float, 4>> boxes;
+        for (const auto& row : list->Children()) {
+            boxes.push_back(Box(row));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GT(boxes[i][2] - boxes[i][0], 1.0F) << "row " << i << " has a width";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const bool apart = boxes[i][2] <= boxes[j][0] + 0.5F || boxes[j][2] <= boxes[i][0] + 0.5F ||
+                                   boxes[i][3] <= boxes[j][1] + 0.5F || boxes[j][3] <= boxes[i][1] + 0.5F;
+                EXPECT_TRUE(apart) << "rows " << i << " and " << j << " overlap";
+            }
+        }
+#ifdef PVA_WITH_QT
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        engine::qt::ScreenCapture capture(renderer);
+        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/dynamic-list.png"));
+#endif
+    }
+
     pvwstub::StubSettings stubSettings;
     std::unique_ptr<pvwstub::StubServer> stub;
     std::filesystem::path assets;
@@ -181,6 +235,7 @@ TEST_F(DynamicListWithStubTest, TheRowsFollowTheListsTheDesktopPushes)
     ASSERT_TRUE(RunUntil([] { return Rows().size() == 3 && PVA::Control::Dynamic::DynamicControlDataProvider::Store().HasCluster("c0000004"); }));
     ASSERT_TRUE(RunUntil([this] { return RowsDrawn(); }));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "2:row 2", "3:row 3"}));
+    ExpectRowsOnScreen();
 
     PushList(Items({1, 3}));
     ASSERT_TRUE(RunUntil([] { return Rows().size() == 2; }));
