@@ -11,6 +11,7 @@
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/EntityFacade.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace PVA::Control::Dynamic {
@@ -88,7 +89,9 @@ bool DynamicControlCloneJob::Gone() const
 
 void DynamicControlCloneJob::Step()
 {
+    // A job that stops deletes the copies it made in earlier frames.
     const auto cancel = [this](const std::string& reason) {
+        DeleteSlaves();
         Finish();
         if (onCancelled_) {
             onCancelled_(reason);
@@ -115,7 +118,8 @@ void DynamicControlCloneJob::Step()
         return;
     }
     const auto parentFacade = facades_ ? std::dynamic_pointer_cast<PVA::GUI::EntityFacade>(parent_->Facade()) : nullptr;
-    for (int i = 0; i < cloneCount_; ++i) {
+    const int frameEnd = std::min(cloneCount_, made_ + std::max(1, settings_.CopiesPerFrame));
+    for (; made_ < frameEnd; ++made_) {
         if (Gone()) {
             DeleteSlaves();
             Finish();
@@ -125,7 +129,6 @@ void DynamicControlCloneJob::Step()
             return;
         }
         if (token_ && token_->IsCancellationRequested()) {
-            DeleteSlaves();
             cancel(CancelReasonToken);
             return;
         }
@@ -139,6 +142,9 @@ void DynamicControlCloneJob::Step()
         if (parentFacade && facades_) {
             facades_->SetFacadeRecursive(slave, parentFacade);
         }
+    }
+    if (made_ < cloneCount_) {
+        return;
     }
     Finish();
     if (onComplete_) {

@@ -24,8 +24,9 @@ class ControlFacadeFactory;
 namespace PVA::Control::Dynamic {
 
 // Makes the slave copies of a cloneable master under its parent, once per frame until done: it
-// waits for the parent's facade, then makes every copy (with its facades) in one frame. A job
-// that stops after making copies deletes them.
+// waits for the parent's facade, then makes the copies (with their facades), at most
+// CopiesPerFrame in one frame so a long list does not stall a frame. A job that stops after
+// making copies deletes them.
 class DynamicControlCloneJob : public std::enable_shared_from_this<DynamicControlCloneJob> {
 public:
     using ControlPtr = std::shared_ptr<PVA::Core::Models::ControlModel>;
@@ -37,6 +38,7 @@ public:
         std::string ChildSuffix;   // the uid suffix of a copy of the cloneable master
         std::string TargetSuffix;  // the uid suffix of the copies inside it
         engine::Duration ParentFacadeWait = std::chrono::seconds(5);
+        int CopiesPerFrame = 40;
     };
 
     static constexpr const char* CancelReasonDisposed = "Disposed";
@@ -73,6 +75,7 @@ private:
     Disposed onDisposed_;
     engine::Duration started_{};
     bool firstStep_ = true;
+    int made_ = 0;
     std::vector<ControlPtr> slaves_;
     engine::Subscription frames_;
 };
