@@ -48,11 +48,4 @@ bool DynamicControlRawDataStorage::TryGetDataFromRawQueue(RecordPtr& record)
     return true;
 }
 
-void DynamicControlRawDataStorage::PutBack(RecordPtr record)
-{
-    if (record) {
-        rawNetQueue_.push_front(std::move(record));
-    }
-}
-
 } // namespace PVA::Control::Dynamic

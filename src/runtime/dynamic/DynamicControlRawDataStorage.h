@@ -23,8 +23,6 @@ public:
     // False on an empty queue. Otherwise takes one record out; true only when it has a cluster
     // key (a record without one is dropped, with a log line).
     bool TryGetDataFromRawQueue(RecordPtr& record);
-    // A record taken out that could not be handled goes back to the front.
-    void PutBack(RecordPtr record);
     std::size_t Count() const { return rawNetQueue_.size(); }
 
 private:
