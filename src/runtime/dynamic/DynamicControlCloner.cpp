@@ -65,7 +65,8 @@ void DynamicControlCloner::TryCloneControls(const CloneDynamicControlsData& data
     const auto& master = data.Cluster ? data.Cluster->MasterControlModel() : nullptr;
     if (const auto parent = master ? master->ParentControl() : nullptr) {
         for (const auto& child : parent->Children()) {
-            if (child->ControlRole() == ControlRole::Slave) {
+            // A copy disposed elsewhere may still be listed by its parent.
+            if (child->ControlRole() == ControlRole::Slave && !child->IsDisposed()) {
                 slaves.push_back(child);
             }
         }
@@ -179,7 +180,8 @@ void DynamicControlCloner::InitializeDynamicDataModels(const ClusterPtr& cluster
             std::shared_ptr<engine::IDisposable> hook;
             if (const auto& disposed = control->OnDisposed()) {
                 hook = std::make_shared<engine::Subscription>(
-                    disposed->Subscribe([this](const auto& model) { OnDynamicControlDisposedCallback(std::dynamic_pointer_cast<ControlModel>(model)); }));
+                    // Static: the hook may outlive the cloner at shutdown.
+                    disposed->Subscribe([](const auto& model) { OnDynamicControlDisposedCallback(std::dynamic_pointer_cast<ControlModel>(model)); }));
             }
             dynamicClusterLifeCycleHandler_.AddClusterHook(key, std::move(hook));
         }
@@ -216,6 +218,8 @@ void DynamicControlCloner::DeleteControlWithNoDynamicData(DynamicControlCluster&
     for (const auto& control : cluster.Controls()) {
         if (!control->DynamicData()) {
             DeleteControl(control);
+            // Gone from the model: it must not stay a member (a master is kept).
+            cluster.RemoveControl(control);
         }
     }
 }

@@ -39,7 +39,8 @@ public:
 
     void OnCloneControlCompleted(const ProcessedDynamicControlNetworkData& processed, const ClusterPtr& cluster,
                                  const std::vector<ControlPtr>& controls);
-    void OnDynamicControlDisposedCallback(const ControlPtr& control);
+    // A disposed control leaves its cluster (a live master never does).
+    static void OnDynamicControlDisposedCallback(const ControlPtr& control);
 
 private:
     void SetAsSingleJob(std::int32_t key, const std::shared_ptr<engine::CancellationSource>& token);

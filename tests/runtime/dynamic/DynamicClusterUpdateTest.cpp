@@ -188,3 +188,31 @@ TEST_F(DynamicClusterUpdateTest, ASecondUpdateWhileTheFirstCloneJobWaitsCancelsI
 }
 
 } // namespace
+
+namespace {
+
+using namespace DynamicTest;
+
+TEST(DynamicClusterHooksTest, ACopyDisposedElsewhereLeavesItsClusterForGood)
+{
+    DynamicRuntime runtime;
+    ClusterTree tree;
+    runtime.Push(tree.label, Items({"1", "2", "3"}));
+    runtime.Frames(12);
+    const auto cluster = runtime.Cluster("cell");
+    ASSERT_EQ(cluster->Controls().size(), 3u);
+    const auto copy = tree.mainPanel->Children()[2];
+    copy->Dispose();
+    EXPECT_EQ(cluster->Controls().size(), 2u);
+    EXPECT_FALSE(cluster->HasControl(copy));
+    EXPECT_TRUE(cluster->HasControl(tree.label)) << "a control inside a member counts";
+
+    // The next update does not take the disposed copy back.
+    runtime.Push(tree.label, Items({"1", "2"}));
+    runtime.Frames(12);
+    EXPECT_EQ(cluster->Controls().size(), 2u);
+    EXPECT_EQ(cluster->Controls()[1], tree.mainPanel->Children()[1]);
+    EXPECT_TRUE(runtime.deleter.deleted.empty());
+}
+
+} // namespace
