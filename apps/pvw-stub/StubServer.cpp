@@ -285,6 +285,33 @@ bool StubServer::RefuseHandshake() const
     return refuseHandshake_;
 }
 
+void StubServer::ResendOnConnect()
+{
+    for (auto& message : OnConnectMessages()) {
+        Push(std::move(message));
+    }
+}
+
+Pavox::Network::Proto::TcpMessage StubServer::ListPush(const std::string& layoutUid, const std::string& widgetUid,
+                                                      const std::string& controlUid, const std::string& controlType,
+                                                      const std::string& controlParamUid, const std::string& paramName,
+                                                      const std::string& items)
+{
+    Pavox::Network::Proto::TcpMessage message;
+    message.set_request(Pavox::Network::Proto::TcpMessage::ServerToClient_ControlParamsSet);
+    auto* param = message.add_controlparams();
+    param->set_layoutuid(layoutUid);
+    param->set_widgetuid(widgetUid);
+    param->set_controluid(controlUid);
+    param->set_controltype(controlType);
+    param->set_controlparamuid(controlParamUid);
+    param->set_paramname(paramName);
+    param->set_paramvalue(items);
+    param->set_paramtype("string[]");
+    param->set_email("");
+    return message;
+}
+
 void StubServer::Push(Message message)
 {
     asio::post(io_, [this, message = std::move(message)] {

@@ -45,6 +45,14 @@ public:
     void SetRefuseHandshake(bool refuse);
     // Sends a message to every authorised link.
     void Push(Pavox::Network::Proto::TcpMessage message);
+    // Sends the on-connect messages (the sample layout) to every authorised link again.
+    void ResendOnConnect();
+    // A list-typed value of one control parameter ("string[]"), as the desktop pushes a
+    // plugin's list: items is the JSON list.
+    static Pavox::Network::Proto::TcpMessage ListPush(const std::string& layoutUid, const std::string& widgetUid,
+                                                      const std::string& controlUid, const std::string& controlType,
+                                                      const std::string& controlParamUid, const std::string& paramName,
+                                                      const std::string& items);
 
     // Every request so far, once the request log has written them all.
     std::vector<RecordedRequest> Requests() const;

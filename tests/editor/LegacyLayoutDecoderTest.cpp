@@ -122,7 +122,7 @@ TEST_F(LegacyLayoutDecoderTest, StubSampleLayoutBecomesModelsWithItsGateways)
     const auto& panel = *widget.Children()[0];
     EXPECT_EQ(panel.GetControlType(), ControlType::MainPanel);
     EXPECT_EQ(panel.Uid(), "c0000000");
-    ASSERT_EQ(panel.Children().size(), 2u);
+    ASSERT_EQ(panel.Children().size(), 3u);  // the button, the label and the list panel
     const auto& button = *panel.Children()[0];
     const auto& label = *panel.Children()[1];
     EXPECT_EQ(button.GetControlType(), ControlType::Button);

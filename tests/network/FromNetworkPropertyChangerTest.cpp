@@ -14,7 +14,7 @@
 #include "network/models/LegacyNetworkControlPropertyModel.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/LayoutRenderingService.h"
-#include "runtime/dynamic/DynamicControlRawDataReceiver.h"
+#include "network/IDynamicControlRawDataReceiver.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ using PVA::Network::LegacyNetworkControlPropertyModel;
 using PVA::Network::NetworkEntityModelAttribute;
 using Push = std::shared_ptr<LegacyNetworkControlPropertyModel>;
 
-class RecordingReceiver final : public PVA::Control::Dynamic::DynamicControlRawDataReceiver {
+class RecordingReceiver final : public PVA::Network::IDynamicControlRawDataReceiver {
 public:
     void AddToRawDataQueue(const std::shared_ptr<ControlModel>& control, const Push& data) override
     {
@@ -202,7 +202,7 @@ TEST_F(FromNetworkPropertyChangerTest, ArrayPushesGoToTheRawDataReceiver)
 
 TEST_F(FromNetworkPropertyChangerTest, ArrayPushWithoutAReceiverIsDropped)
 {
-    ASSERT_EQ(PVA::Control::Dynamic::DynamicControlRawDataReceiver::Instance(), nullptr);
+    ASSERT_EQ(PVA::Network::IDynamicControlRawDataReceiver::Instance(), nullptr);
     EXPECT_NO_THROW(changer.SetPropertyAttributeData(
         MakePush("w1", "c1", "[\"a\"]", PropertyType::Text, AttributeType::Text, ControlAttributeType::Array), layout));
     EXPECT_EQ(ValueOf(controlText), DynamicValue(std::string("before")));

@@ -10,6 +10,7 @@
 #include "app/controllers/HiddenWidgetController.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "app/installers/ControllersInstaller.h"
+#include "app/installers/DynamicControlsInstaller.h"
 #include "app/installers/FactoriesInstaller.h"
 #include "app/installers/GuiInstaller.h"
 #include "app/installers/ModelsInstaller.h"
@@ -140,6 +141,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<PresentationInstaller>();
     container.Install<ControllersInstaller>();
     container.Install<ServicesInstaller>();
+    container.Install<DynamicControlsInstaller>();
     container.Install<GuiInstaller>();
 
     InstallLogger(container);

@@ -22,6 +22,7 @@
 #include "runtime/clipboard/ClipBoardTextService.h"
 #include "runtime/keyboard/KeyboardControlService.h"
 #include "runtime/keyboard/SoftKeyboardAdapter.h"
+#include "runtime/dynamic/DynamicControlManager.h"
 #include "runtime/services/ControlInputAttacher.h"
 #include "runtime/services/WidgetFocusedService.h"
 #include "presentation/ControlFacadeFactory.h"
@@ -125,6 +126,12 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             ControlFacade::Services services;
             services.gridHelper = &c.Resolve<GridHelper>();
             services.propertyFacadeFactory = &c.Resolve<CaptionFacadeFactory>();
+            // A cloneable master waits hidden in view mode until its cluster has items.
+            services.isDynamicControlInitialized = [](const Core::Models::ControlModel& control) {
+                const auto* manager = Control::Dynamic::DynamicControlManager::Instance();
+                return manager == nullptr || manager->IsDynamicControlInitialized(std::dynamic_pointer_cast<Core::Models::ControlModel>(
+                                                 std::const_pointer_cast<Core::Models::IEntityModel>(control.shared_from_this())));
+            };
             return std::make_shared<ControlViewPool::CustomFactory>(c.Resolve<engine::Scene>(), c.Resolve<ControlViewTemplates>(), services);
         })
         .AsSingle();

@@ -147,6 +147,7 @@ ServicesInstallerSettings ReadServices(const SettingsReader& in)
     PVA_READ(DynamicParentSuffix, Text);
     PVA_READ(DynamicTargetSuffix, Text);
     PVA_READ(DynamicChildSuffix, Text);
+    PVA_READ(DynamicRawDataQueueLimit, Int);
     return out;
 }
 

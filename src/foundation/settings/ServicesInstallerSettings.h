@@ -29,6 +29,8 @@ struct ServicesInstallerSettings {
     std::string DynamicParentSuffix;
     std::string DynamicTargetSuffix;
     std::string DynamicChildSuffix;
+    // The most desktop lists waiting for the dynamic controls at once.
+    std::int32_t DynamicRawDataQueueLimit = 1000;
 };
 
 } // namespace PVA::Installers

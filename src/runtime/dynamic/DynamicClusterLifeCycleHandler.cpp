@@ -16,18 +16,32 @@ void DynamicClusterLifeCycleHandler::AddClusterHook(const std::string& key, std:
     hooks_.at(key).push_back(std::move(hook));
 }
 
+namespace {
+
+void EndHooks(std::vector<std::shared_ptr<engine::IDisposable>>& list)
+{
+    // Moved out first: a hook that ends may add hooks of its own.
+    auto hooks = std::move(list);
+    list.clear();
+    for (const auto& hook : hooks) {
+        if (hook) {
+            hook->Dispose();
+        }
+    }
+}
+
+} // namespace
+
+void DynamicClusterLifeCycleHandler::CleanupAndDisposeLifecycleHooks(const std::string& key)
+{
+    EndHooks(hooks_[key]);
+}
+
 void DynamicClusterLifeCycleHandler::DisposeAndRemoveCluster(DynamicControlCluster& cluster)
 {
     const auto found = hooks_.find(cluster.ClusterKey());
     if (found != hooks_.end()) {
-        // Moved out first: a hook that ends may add hooks of its own.
-        auto hooks = std::move(found->second);
-        found->second.clear();
-        for (const auto& hook : hooks) {
-            if (hook) {
-                hook->Dispose();
-            }
-        }
+        EndHooks(found->second);
     }
     DynamicControlDataProvider::Store().RemoveCluster(cluster.ClusterKey());
     cluster.Dispose();

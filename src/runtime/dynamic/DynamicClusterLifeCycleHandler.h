@@ -19,6 +19,8 @@ public:
     // Appends to the key's list (null entries are kept and skipped on disposal). The list must
     // exist: InitHooksForCluster first.
     void AddClusterHook(const std::string& key, std::shared_ptr<engine::IDisposable> hook);
+    // Makes the list when missing, ends every hook in it and empties it.
+    void CleanupAndDisposeLifecycleHooks(const std::string& key);
     // Ends the cluster's hooks (its key stays), takes the cluster out of the store and disposes it.
     void DisposeAndRemoveCluster(DynamicControlCluster& cluster);
 

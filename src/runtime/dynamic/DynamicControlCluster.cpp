@@ -1,7 +1,10 @@
 #include "runtime/dynamic/DynamicControlCluster.h"
 
 #include "model/controls/ControlModel.h"
+#include "model/contracts/IControlFacade.h"
+#include "presentation/EntityFacade.h"
 #include "model/controls/DynamicControlData.h"
+#include "runtime/dynamic/DynamicControlNetworkData.h"
 
 #include <algorithm>
 
@@ -48,6 +51,40 @@ std::shared_ptr<ControlModel> DynamicControlCluster::GetControlByDataId(const st
         }
     }
     return nullptr;
+}
+
+bool DynamicControlCluster::HasControl(const std::shared_ptr<ControlModel>& control) const
+{
+    if (!control) {
+        return false;
+    }
+    return std::any_of(controls_.begin(), controls_.end(), [&](const std::shared_ptr<ControlModel>& member) {
+        if (member == control || member->Uid() == control->Uid() || member->EqualOrHasChild(control)) {
+            return true;
+        }
+        auto subtree = member->GetChildrenRecursive();
+        for (const auto& child : subtree) {
+            if (child->Uid() == control->Uid()) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void DynamicControlCluster::RemoveRawDataFor(const std::string& id)
+{
+    if (!id.empty() && RawData) {
+        RawData->RemoveDynamicModel(id);
+    }
+}
+
+void DynamicControlCluster::DoneInitializing()
+{
+    isReady_ = true;
+    if (const auto facade = master_ ? std::dynamic_pointer_cast<PVA::GUI::EntityFacade>(master_->Facade()) : nullptr) {
+        facade->Show();
+    }
 }
 
 void DynamicControlCluster::Dispose()

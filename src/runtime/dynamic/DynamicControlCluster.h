@@ -10,6 +10,8 @@ class ControlModel;
 
 namespace PVA::Control::Dynamic {
 
+class DynamicControlNetworkData;
+
 // One cloneable master control and the slave copies made of it. The cluster does not own its
 // controls; it only remembers them, in the order they joined (the master first).
 class DynamicControlCluster {
@@ -31,6 +33,15 @@ public:
     bool IsEmpty() const { return controls_.empty(); }
     // The first control whose dynamic data carries this id; null when none does.
     std::shared_ptr<PVA::Core::Models::ControlModel> GetControlByDataId(const std::string& id) const;
+
+    // True when a control of the cluster is the control or holds it in its subtree (by object or uid).
+    bool HasControl(const std::shared_ptr<PVA::Core::Models::ControlModel>& control) const;
+    // The raw data forgets the item with the id; nothing for an empty id or without raw data.
+    void RemoveRawDataFor(const std::string& id);
+    // Ready, and the master's view shown.
+    void DoneInitializing();
+
+    std::shared_ptr<DynamicControlNetworkData> RawData;
 
     // Only the first call has an effect: the cluster becomes disposed, not ready, and empty.
     void Dispose();

@@ -1,5 +1,6 @@
 #include "runtime/dynamic/DynamicControlDataStore.h"
 
+#include "model/controls/extensions/ControlModelExtensions.h"
 #include "runtime/dynamic/DynamicControlException.h"
 
 namespace PVA::Control::Dynamic {
@@ -56,6 +57,20 @@ std::vector<std::string> DynamicControlDataStore::GetAllClusterKeys() const
         keys.push_back(key);
     }
     return keys;
+}
+
+std::shared_ptr<DynamicControlCluster> DynamicControlDataStore::GetDynamicClusterData(
+    const std::shared_ptr<Core::Models::ControlModel>& control) const
+{
+    if (!control) {
+        return nullptr;
+    }
+    using Core::Models::ControlModelExtensions;
+    auto key = control->MasterControl() ? ControlModelExtensions::GetDynamicClusterKey(control->MasterControl()) : std::nullopt;
+    if (!key) {
+        key = ControlModelExtensions::GetDynamicClusterKey(control);
+    }
+    return key ? TryGetCluster(*key) : nullptr;
 }
 
 } // namespace PVA::Control::Dynamic

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace PVA::Core::Models {
+class ControlModel;
+} // namespace PVA::Core::Models
+
 namespace PVA::Control::Dynamic {
 
 class DynamicControlCluster;
@@ -27,6 +31,9 @@ public:
     // Copies, so callers may change the store while walking them.
     std::vector<std::shared_ptr<DynamicControlCluster>> GetAllClusters() const;
     std::vector<std::string> GetAllClusterKeys() const;
+    // The cluster of the control's cluster chain, starting from its master when it has one (a
+    // slave copy finds its master's cluster); null when the store has none.
+    std::shared_ptr<DynamicControlCluster> GetDynamicClusterData(const std::shared_ptr<Core::Models::ControlModel>& control) const;
 
 private:
     std::map<std::string, std::shared_ptr<DynamicControlCluster>> clusters_;

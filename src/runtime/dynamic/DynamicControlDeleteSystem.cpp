@@ -48,8 +48,10 @@ void DynamicControlDeleteSystem::DeleteDynamicControl(const std::string& cluster
         return;
     }
     const auto cluster = store.GetCluster(clusterKey);
-    // A child of a copy resolves to the copy.
-    const auto target = control->IsCloneable() ? control : control->GetParentCloneable();
+    // A child of a copy resolves to the copy. The master itself counts as cloneable: its flag is
+    // already off when switching it off ends its cluster.
+    const bool itself = control->IsCloneable() || control == cluster->MasterControlModel();
+    const auto target = itself ? control : control->GetParentCloneable();
     if (!target) {
         logger_.LogError("[DeleteDynamicControl] Dynamic control for deletion not found. ClusterKey - " + clusterKey + ".");
         return;
@@ -60,6 +62,9 @@ void DynamicControlDeleteSystem::DeleteDynamicControl(const std::string& cluster
             cluster->RemoveControl(member);
             break;
         }
+    }
+    if (const auto* id = ItemId(*target)) {
+        cluster->RemoveRawDataFor(*id);
     }
     ControlModelExtensions::ClearDynamicData(target);
 

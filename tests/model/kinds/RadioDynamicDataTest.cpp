@@ -11,6 +11,8 @@
 #include "runtime/dynamic/DynamicControlDeleteSystem.h"
 #include "runtime/dynamic/DynamicControlException.h"
 #include "runtime/dynamic/DynamicControlManager.h"
+#include "runtime/dynamic/DynamicControlRawDataReceiver.h"
+#include "runtime/dynamic/DynamicControlRawDataStorage.h"
 #include "runtime/dynamic/IClipboardControlsSorter.h"
 #include "runtime/dynamic/UpdateDynamicControlEvent.h"
 
@@ -84,7 +86,9 @@ protected:
     DynamicClusterLifeCycleHandler lifeCycle;
     DynamicControlDeleteSystem deleteSystem{logger, [this](DynamicControlCluster& c) { lifeCycle.DisposeAndRemoveCluster(c); }, sorter};
     DynamicClusterDataRemoveSystem removeSystem{deleteSystem, logger};
-    DynamicControlManager manager{removeSystem};
+    PVA::Control::Dynamic::DynamicControlRawDataStorage rawData;
+    PVA::Control::Dynamic::DynamicControlRawDataReceiver receiver{rawData, {}};
+    DynamicControlManager manager{rawData, receiver, removeSystem, lifeCycle};
     std::shared_ptr<RadioButtonGroupModel> group = Make<RadioButtonGroupModel>("group");
     std::shared_ptr<RadiobuttonModel> master = MakeRadio("master", "1");
     std::shared_ptr<HidingFacade> facade = std::make_shared<HidingFacade>();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace PVA::Core::Models {
+class ControlModel;
+} // namespace PVA::Core::Models
+
+namespace PVA::Control::Dynamic {
+
+// How a master's parent is laid out again after its cluster's copies changed.
+class IDynamicClusterLayout {
+public:
+    virtual ~IDynamicClusterLayout() = default;
+    // Places the parent's visible children cell after cell from the first cell, ordered by item
+    // number in the direction of the parent's DynamicOrderChildByIdAscending.
+    virtual void AlignChildren(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent) = 0;
+    // Re-lays out a scrollable parent after children came or went.
+    virtual void RefreshScrollPanel(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent) = 0;
+};
+
+} // namespace PVA::Control::Dynamic

@@ -1,0 +1,260 @@
+#include "StubServer.h"
+#include "app/installers/ComposedAppTest.h"
+#include "support/TempPath.h"
+
+#include "engine/device/FakeDevice.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/view/IPVAController.h"
+#include "link/manager/NetworkManager.h"
+#include "link/transport/LinkTestSupport.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IProperty.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
+#include "model/controls/DynamicControlData.h"
+#include "network/ConnectionHostData.h"
+#include "presentation/GridHelper.h"
+#include "network/NetworkConnectionController.h"
+#include "network/NetworkConnectionUtils.h"
+#include "engine/scene/SceneObject.h"
+#include "runtime/dynamic/DynamicControlDataProvider.h"
+#include "runtime/dynamic/DynamicControlCluster.h"
+#include "runtime/dynamic/DynamicControlDataStore.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "support/QtEnvironment.h"
+
+#endif
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using PVA::Core::Models::ControlModel;
+using Message = Pavox::Network::Proto::TcpMessage;
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// JSON items with these ids, the values "row <id>".
+std::string Items(std::initializer_list<int> ids)
+{
+    std::string json = "[";
+    for (const int id : ids) {
+        json += (json.size() > 1 ? "," : "") + std::string(R"({"id":")") + std::to_string(id) + R"(","value":"row )" + std::to_string(id) +
+                R"(","hash":"","delete":false})";
+    }
+    return json + "]";
+}
+
+// The whole app composed on a manual clock, connected to the stand-in desktop on loopback: the
+// stub sends its sample layout, whose list panel holds a cloneable row with a label, and then
+// pushes lists to that label.
+class DynamicListWithStubTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        NetworkCore::NetworkManager::ResetSessionTokens();
+        PVA::Network::NetworkConnectionUtils::Reset();
+        stubSettings.TcpPort = 0;
+        stubSettings.DiscoveryPort = 0;
+        stubSettings.RelayPort = 0;
+        stubSettings.AnswerPort = chaintest::FreeUdpPort();
+        stubSettings.DataDir = PVW_STUB_DATA_DIR;
+        stubSettings.Keys = NetworkCore::ConnectionKeySettings::FromJson(ReadText(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
+        stubSettings.LogPath = pva_test::UniqueTempPath("pvw-stub-list-requests.jsonl");
+        stub = std::make_unique<pvwstub::StubServer>(stubSettings);
+
+        // The shipped files with the link on the stub's ports.
+        assets = pva_test::UniqueTempPath("pva-list-assets");
+        std::filesystem::remove_all(assets);
+        std::filesystem::copy(std::filesystem::path(PVA_SOURCE_DIR) / "assets", assets, std::filesystem::copy_options::recursive);
+        PVA::Core::Utils::StreamingAssets::SetPath(assets);
+        const auto settings = assets / "settings";
+        auto factory = ReadText(settings / "NetworkFactory.json");
+        factory = std::regex_replace(factory, std::regex(R"("ServerPort": [0-9]+)"), "\"ServerPort\": " + std::to_string(stub->TcpPort()));
+        factory = std::regex_replace(factory, std::regex(R"("RequestPort": [0-9]+)"), "\"RequestPort\": " + std::to_string(stub->DiscoveryPort()));
+        factory = std::regex_replace(factory, std::regex(R"("AnswerPort": [0-9]+)"), "\"AnswerPort\": " + std::to_string(stubSettings.AnswerPort));
+        std::ofstream(settings / "NetworkFactory.json") << factory;
+
+        const PVA::Network::ConnectionHostData host{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi};
+        preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey, host.ToJson());
+        PVA::Core::AndroidBridge::SetDevice(&device);
+        engine::Scheduler::SetCurrent(&scheduler_);
+        Compose(noPowerSaving_, settings);
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+        stub.reset();
+        std::filesystem::remove_all(assets);
+        PVA::Network::NetworkConnectionUtils::Reset();
+    }
+
+    // Frames of 16 ms, each with a millisecond of real time for loopback traffic.
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return chaintest::WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(1ms);
+                Frame(16ms);
+                return condition();
+            },
+            30s);
+    }
+
+    static std::shared_ptr<ControlModel> Find(const std::string& uid)
+    {
+        const auto* pva = PVA::Core::Controllers::IPVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        if (!layout) {
+            return nullptr;
+        }
+        for (const auto& widget : layout->Children()) {
+            if (auto found = std::dynamic_pointer_cast<ControlModel>(widget->FindChildByUID(uid))) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    void PushList(const std::string& items)
+    {
+        stub->Push(pvwstub::StubServer::ListPush("stub-layout", "5a11e001", "c0000005", "Label", "p0500007", "Text.Text", items));
+    }
+
+    // The item ids and label texts of the list panel's rows, in child order.
+    static std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        const auto list = Find("c0000003");
+        for (const auto& row : list ? list->Children() : std::vector<std::shared_ptr<ControlModel>>{}) {
+            const auto label = row->Children().empty() ? nullptr : row->Children()[0];
+            const auto property = label ? label->GetPropertyEditable(PVA::Core::Models::PropertyType::Text) : nullptr;
+            const auto attribute = property ? property->GetAttribute(PVA::Core::Models::AttributeType::Text) : nullptr;
+            const auto& value = attribute ? attribute->GetValue() : nullptr;
+            rows.push_back((row->DynamicData() ? row->DynamicData()->Id() : "-") + ":" +
+                           (value ? value->Value.As<std::string>().value_or("") : ""));
+        }
+        return rows;
+    }
+
+    // Every row has its view in the scene, shown.
+    bool RowsDrawn() const
+    {
+        const auto list = Find("c0000003");
+        if (!list) {
+            return false;
+        }
+        for (const auto& row : list->Children()) {
+            const auto* view = scene_.FindObject("Panel_" + row->Uid());
+            if (!view || !view->ActiveInHierarchy()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    engine::FakeDevice device;  // Wi-Fi on
+    // World rectangle of a row's view: x0, y0, x1, y1.
+    std::array<float, 4> Box(const std::shared_ptr<ControlModel>& row) const
+    {
+        const auto corners = scene_.FindObject("Panel_" + row->Uid())->Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+
+    // The rows are laid out one after the other, none over another; with Qt, the drawn screen is
+    // written to build/screenshots/dynamic-list.png.
+    void ExpectRowsOnScreen()
+    {
+        const auto list = Find("c0000003");
+        ASSERT_TRUE(list);
+        // A received layout's cells are not computed by the app yet: computed here as for a
+        // layout built in the app.
+        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
+        PVA::Core::Controllers::IPVAController::Instance()->GetActiveLayoutModel()->ChildControls_Iterate(
+            [&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
+        for (int i = 0; i < 3; ++i) {
+            Frame(16ms);
+        }
+        scene_.ForceUpdateCanvases();
+        std::vector<std::array<float, 4>> boxes;
+        for (const auto& row : list->Children()) {
+            boxes.push_back(Box(row));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GT(boxes[i][2] - boxes[i][0], 1.0F) << "row " << i << " has a width";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const bool apart = boxes[i][2] <= boxes[j][0] + 0.5F || boxes[j][2] <= boxes[i][0] + 0.5F ||
+                                   boxes[i][3] <= boxes[j][1] + 0.5F || boxes[j][3] <= boxes[i][1] + 0.5F;
+                EXPECT_TRUE(apart) << "rows " << i << " and " << j << " overlap";
+            }
+        }
+#ifdef PVA_WITH_QT
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        engine::qt::ScreenCapture capture(renderer);
+        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/dynamic-list.png"));
+#endif
+    }
+
+    pvwstub::StubSettings stubSettings;
+    std::unique_ptr<pvwstub::StubServer> stub;
+    std::filesystem::path assets;
+};
+
+TEST_F(DynamicListWithStubTest, TheRowsFollowTheListsTheDesktopPushes)
+{
+    ASSERT_TRUE(RunUntil([] { return Find("c0000004") != nullptr; }))
+        << "the sample layout is drawn; links " << stub->LinkCount() << ", authorisations "
+        << stub->CountOf(Message::ClientToServer_Authorization);
+    EXPECT_EQ(Rows(), std::vector<std::string>{"-:Label"}) << "the master waits for its items";
+
+    PushList(Items({1, 2, 3}));
+    ASSERT_TRUE(RunUntil([] { return Rows().size() == 3 && PVA::Control::Dynamic::DynamicControlDataProvider::Store().HasCluster("c0000004"); }));
+    ASSERT_TRUE(RunUntil([this] { return RowsDrawn(); }));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "2:row 2", "3:row 3"}));
+    ExpectRowsOnScreen();
+
+    PushList(Items({1, 3}));
+    ASSERT_TRUE(RunUntil([] { return Rows().size() == 2; }));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "3:row 3"}));
+
+    // The desktop sends its layout again: the rows are rebuilt from the stored list.
+    const auto oldMaster = Find("c0000004");
+    stub->ResendOnConnect();
+    ASSERT_TRUE(RunUntil([&] { return Find("c0000004") != oldMaster && Rows().size() == 2; }))
+        << "rows " << Rows().size();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "3:row 3"}));
+    ASSERT_TRUE(RunUntil([this] { return RowsDrawn(); }));
+
+    // A drop of the link ends every cluster.
+    stub->DropLinks();
+    ASSERT_TRUE(RunUntil([] { return PVA::Control::Dynamic::DynamicControlDataProvider::Store().GetAllClusters().empty(); }));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 1u) << "only the master is left";
+    EXPECT_EQ(rows[0].substr(0, 2), "-:") << "without an item";
+}
+
+} // namespace
