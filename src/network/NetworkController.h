@@ -74,6 +74,12 @@ public:
         std::function<void(const NetworkCore::LayoutInfo& layout)> ReceiveLayout;
         // Control parameters the desktop pushed, on the main thread.
         std::function<void(const NetworkCore::ControlParamItem& item)> ReceiveControlParam;
+        // The plugin catalog text; true when it was taken (the dependency PluginData then completes).
+        std::function<bool(const std::string& json)> ReceivePluginCatalog;
+        // One plugin's parameter text.
+        std::function<void(const std::string& json)> ReceivePluginParams;
+        // The user's rights arrived with the plugin catalog right: the catalog is asked for again.
+        std::function<void()> DeprecatePluginCatalog;
     };
 
     // What the controller is built from; every reference must outlive it.

@@ -95,6 +95,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::SetCommandAttributeValueSetter>().AsSingle();
     container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
+    container.Bind<Network::PluginCatalogRequests>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::NetworkPluginCatalogService>().AsSingle().NonLazy();
     container.Bind<Network::EmptyGatewayParamItemWrapperValuesFixer>().AsSingle();
     container.Bind<Network::GatewayParamItemWrapperFactory>().AsSingle();

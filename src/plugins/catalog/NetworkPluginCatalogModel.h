@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/catalog/NetworkPluginsInCategoryModel.h"
-#include "plugins/catalog/PluginParamDirection.h"
+#include "model/enums/PluginParamDirection.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/catalog/INetworkPluginEntity.h"
-#include "plugins/catalog/PluginParamDirection.h"
+#include "model/enums/PluginParamDirection.h"
 
 #include <string_view>
 
