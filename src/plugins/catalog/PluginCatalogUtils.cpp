@@ -6,6 +6,7 @@
 #include "model/values/AttributeValue.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/ControlPropertyMacrotypeData.h"
+#include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/catalog/NetworkPluginCategoryModel.h"
 #include "plugins/catalog/NetworkPluginModel.h"
 #include "plugins/catalog/NetworkPluginParamsModel.h"
@@ -20,16 +21,6 @@ using Core::Models::ControlType;
 using Core::Models::IAttribute;
 
 namespace {
-
-// The attribute's value as text; none when it has no value.
-std::optional<std::string> ValueText(const IAttribute& attribute)
-{
-    const auto& value = attribute.GetValue();
-    if (!value || value->IsEmptyKind() || !value->Value.HasValue()) {
-        return std::nullopt;
-    }
-    return value->ToString();
-}
 
 PluginCatalogUtils::Names Narrowed(const PluginCatalogUtils::Names& names, const char* first, const char* second)
 {
@@ -127,7 +118,7 @@ bool PluginCatalogUtils::IsEntityPluginParamEnabled(const NetworkPluginParamsMod
         }
         value = param.PluginParamValue;
     } else {
-        if (!ValueText(attribute) || param.GetPluginParamDirection() == PluginParamDirection::None) {
+        if (!GatewayParamItemWrapperValueDistributor::AttributeValueText(attribute) || param.GetPluginParamDirection() == PluginParamDirection::None) {
             return false;
         }
         value = DefinePluginParamDirectionAndGetValue(param, attribute);
@@ -158,7 +149,7 @@ bool PluginCatalogUtils::IsSelectedCloneableIdAttribte(const IAttribute& attribu
 
 std::string PluginCatalogUtils::DefinePluginParamDirectionAndGetValue(const NetworkPluginParamsModel& param, const IAttribute& attribute)
 {
-    const auto own = ValueText(attribute).value_or(std::string());
+    const auto own = GatewayParamItemWrapperValueDistributor::AttributeValueText(attribute).value_or(std::string());
     switch (param.GetPluginParamDirection()) {
     case PluginParamDirection::Input: return own.empty() ? param.PluginParamValue : own;
     case PluginParamDirection::Output:
