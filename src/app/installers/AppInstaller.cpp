@@ -54,6 +54,7 @@
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/PluginLinkRequests.h"
 #include "plugins/routes/PluginsGatewayService.h"
 
 namespace PVA::Installers {
@@ -116,6 +117,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Network::PluginLinkRequests>().AsSingle().NonLazy();
     container.Bind<Core::Commands::PluginsGatewayRouteRequests>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
