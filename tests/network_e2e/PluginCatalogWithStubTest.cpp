@@ -13,6 +13,14 @@
 #include "network/PluginCatalogRequests.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/catalog/NetworkPluginModel.h"
+#include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/GatewayParamItemWrapperFactory.h"
+#include "plugins/GatewayParamValidator.h"
+#include "plugins/PluginLinkRequests.h"
+#include "plugins/routes/PluginsGatewayService.h"
+#include "link/info/GatewayParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +131,52 @@ TEST_F(PluginCatalogWithStubTest, ACatalogWithoutCategoriesIsRefusedAndThePrevio
     EXPECT_FALSE(PVA::Network::NetworkDependencyManager::IsDependencyLoaded(NetworkDependencyType::PluginData));
     EXPECT_FALSE(catalog.IsCatalogUpToDate());
     EXPECT_TRUE(catalog.GetPluginById("c0ffee01"));
+}
+
+TEST_F(PluginCatalogWithStubTest, ARelinkReachesTheStubAsRouteRequests)
+{
+    ASSERT_TRUE(RunUntil([&] { return CurrentStatus() == Status::Connected; }));
+    auto refresh = catalog.RefreshCatalog();
+    std::shared_ptr<PVA::Network::NetworkPluginParamsModel> volume;
+    catalog.GetPluginParamById("c0ffee01", "c0ffee11", [&](auto param) { volume = std::move(param); });
+    ASSERT_TRUE(RunUntil([&] { return refresh.IsDone() && volume; }));
+
+    PVA::Network::ControlMacrotypeDataDistributor distributor;
+    PVA::Network::ControlMacrotypeManager macrotypes{distributor, "/macrotypes.json"};
+    PVA::Network::GatewayParamValidator validator;
+    PVA::Services::PluginsGatewayService routes{
+        PVA::Services::GatewaySignals([this] { return controller->Protocol(); },
+                                      [] { return std::optional<PVA::Services::GatewaySignals::Uids>({"w1", "L1"}); }),
+        validator, [] { return false; }, scheduler};
+    PVA::Network::EmptyGatewayParamItemWrapperValuesFixer valuesFixer{macrotypes};
+    PVA::Network::GatewayParamItemWrapperFactory factory{valuesFixer, &macrotypes, &catalog};
+    PVA::Network::PluginLinkRequests links{catalog, factory, &macrotypes, &routes};
+
+    NetworkCore::GatewayParamItem::Values record;
+    record.GatewayUId = "g1";
+    record.WidgetUId = "w1";
+    record.ControlUId = "c1";
+    record.GatewayServiceInCode = "PVA";
+    record.GatewayServiceOutCode = "MED";
+    record.IParamName = "Text.Text";
+    const auto gateway = std::make_shared<PVA::Network::GatewayParamItemWrapper>(std::make_shared<NetworkCore::GatewayParamItem>(record));
+    auto relink = links.TryToLinkPluginParamToPropertyAttribute(gateway, *volume, true);
+    ASSERT_TRUE(RunUntil([&] {
+        Frame(50ms);
+        return relink.IsDone();
+    }));
+    ASSERT_TRUE(stub->WaitForRequest(Message::ClientToServer_RouteActionRequest, 3));
+    std::vector<int> actions;
+    for (const auto& request : stub->Requests()) {
+        if (request.Request == Message::ClientToServer_RouteActionRequest) {
+            const auto json = nlohmann::json::parse(request.Json);
+            actions.push_back(json.at("RouteAction").value("Action", 0));
+            EXPECT_EQ(json.at("RouteAction").at("GatewayUId"), "g1");
+        }
+    }
+    EXPECT_EQ(actions, (std::vector<int>{3, 2, 0})) << "delete, create, enable";
+    EXPECT_TRUE(catalog.IsControlLinkedParamExist("c1", gateway->PropertyType, gateway->AttributeType, gateway->ActionType,
+                                                  std::string("c0ffee11")));
 }
 
 } // namespace
