@@ -13,6 +13,9 @@
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/PluginLinkRequests.h"
 #include "plugins/routes/PluginsGatewayService.h"
+#include "plugins/openonpc/PcPluginHookStrategyFactory.h"
+#include "foundation/settings/PluginSettingsInstaller.h"
+#include "model/values/ActionAttributeValue.h"
 
 namespace {
 
@@ -190,6 +193,31 @@ TEST_F(PluginLinkRequestsTest, CopyingAPresetGatewayOntoAControl)
     protocol.sent.clear();
     EXPECT_FALSE(links.TryToLinkPluginParamToPropertyAttribute(*widget, label, *unknown.Wrap()));
     EXPECT_TRUE(protocol.sent.empty());
+}
+
+TEST_F(PluginLinkRequestsTest, OpenOnPcLinksOnceThenUpdatesTheGatewaysValue)
+{
+    PVA::Installers::PluginSettingsInstaller settings{std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "settings"};
+    NetworkPluginCatalogService builtIns{&settings.PluginSettings, nullptr, [] { return nullptr; }};
+    ASSERT_TRUE(builtIns.Initialize(PluginCatalogTest::StubPluginData("catalog.json")));
+    ASSERT_TRUE(builtIns.SetPluginParamInfo(PluginCatalogTest::StubParamsOf(settings.PluginSettings.ApplicationOpenPluginUid)));
+    GatewayParamItemWrapperFactory builtInFactory{valuesFixer, &manager, &builtIns};
+    PluginLinkRequests builtInLinks{builtIns, builtInFactory, &manager, &routes};
+    const PcPluginHookStrategyFactory strategies{builtIns, &builtInLinks};
+    const auto strategy = strategies.Create(PcPluginHooks::App, label);
+    const auto tap = Attribute(*label, "Action.Tap");
+    tap->SetValue(std::make_shared<PVA::Core::Models::ActionAttributeValue>(ActionType::Tap, PVA::Core::Models::DynamicValue(std::string("notepad.exe"))),
+                  false);
+    strategy->Execute(*tap);
+    const auto gateway = TextGateway();
+    ASSERT_TRUE(gateway);
+    EXPECT_EQ(gateway->PluginParamUid(), settings.PluginSettings.ApplicationOpenPluginParamUid);
+    tap->SetValue(std::make_shared<PVA::Core::Models::ActionAttributeValue>(ActionType::Tap, PVA::Core::Models::DynamicValue(std::string("calc.exe"))),
+                  false);
+    strategy->Execute(*tap);
+    EXPECT_EQ(GatewayParamItemWrapperDistributor::GetGatewayParams("w1", "label").size(), 1U) << "no second link";
+    EXPECT_EQ(gateway->Value(), "calc.exe");
+    EXPECT_EQ(std::count_if(protocol.sent.begin(), protocol.sent.end(), [](const auto& each) { return each.ends_with("Create"); }), 1);
 }
 
 } // namespace

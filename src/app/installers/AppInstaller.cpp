@@ -55,6 +55,7 @@
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/PluginLinkRequests.h"
+#include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "plugins/routes/PluginsGatewayService.h"
 
 namespace PVA::Installers {
@@ -118,6 +119,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.Bind<Network::PluginLinkRequests>().AsSingle().NonLazy();
+    container.Bind<Network::PcPluginHookStrategyFactory>().AsSingle();
     container.Bind<Core::Commands::PluginsGatewayRouteRequests>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 
