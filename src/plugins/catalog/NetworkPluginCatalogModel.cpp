@@ -44,6 +44,7 @@ bool NetworkPluginCatalogModel::Initialize()
         return false;
     }
     PluginParams.clear();
+    paramIndex_.clear();
     keptPlugins_.clear();
     std::copy_if(Plugin->begin(), Plugin->end(), std::back_inserter(keptPlugins_),
                  [](const auto& plugin) { return plugin && plugin->PluginDirection() != PluginParamDirection::None; });
@@ -113,7 +114,13 @@ bool NetworkPluginCatalogModel::UpdatePlugin(const NetworkPluginParamsModelWrapp
         plugin->Params.emplace();
     }
     for (const auto& param : pluginInfo.PluginParam) {
-        ReplaceOrAppend(PluginParams, param);
+        // The uids are joined with a character no uid holds.
+        const auto [at, added] = paramIndex_.try_emplace(param->PluginUID + '\n' + param->PluginParamUID, PluginParams.size());
+        if (added) {
+            PluginParams.push_back(param);
+        } else {
+            PluginParams[at->second] = param;
+        }
         if (plugin) {
             ReplaceOrAppend(*plugin->Params, param);
         }

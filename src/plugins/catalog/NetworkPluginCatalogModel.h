@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<NetworkPluginEventModel> EventFor(const NetworkPluginParamsModel& param) const;
 
     PluginVector keptPlugins_;
+    // Where each (plugin uid, parameter uid) sits in PluginParams, so an answer merges in linear time.
+    std::unordered_map<std::string, std::size_t> paramIndex_;
     bool isInitialized_ = false;
 };
 

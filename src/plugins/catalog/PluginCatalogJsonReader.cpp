@@ -1,7 +1,6 @@
 #include "plugins/catalog/PluginCatalogJsonReader.h"
 
 #include "engine/storage/JsonReader.h"
-#include "plugins/StringExtensions.h"
 #include "plugins/catalog/NetworkPluginCatalogModel.h"
 #include "plugins/catalog/NetworkPluginCategoryModel.h"
 #include "plugins/catalog/NetworkPluginEventModel.h"
@@ -9,7 +8,8 @@
 #include "plugins/catalog/NetworkPluginParamFilterModel.h"
 #include "plugins/catalog/NetworkServiceModel.h"
 
-#include <map>
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -67,23 +67,30 @@ const TextFields<NetworkPluginParamsModel> ParamFields{
 
 #undef PVA_TEXT_FIELD
 
-// An object's members under their lower-case keys; the first of keys differing only in case wins.
+bool SameKey(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// An object's members looked up without regard to letter case; the first of keys differing only
+// in case wins. Compared in place: a catalog holds thousands of small objects.
 class Members {
 public:
-    explicit Members(const Json& object)
-    {
-        for (const auto& [key, value] : object.items()) {
-            members_.emplace(StringExtensions::ToLowerAscii(key), &value);
-        }
-    }
+    explicit Members(const Json& object) : object_(object) {}
     const Json* Find(const char* key) const
     {
-        const auto found = members_.find(StringExtensions::ToLowerAscii(key));
-        return found == members_.end() || found->second->is_null() ? nullptr : found->second;
+        for (auto each = object_.begin(); each != object_.end(); ++each) {
+            if (SameKey(each.key(), key)) {
+                return each->is_null() ? nullptr : &*each;
+            }
+        }
+        return nullptr;
     }
 
 private:
-    std::map<std::string, const Json*> members_;
+    const Json& object_;
 };
 
 template <class T>
