@@ -130,18 +130,19 @@ bool NetworkPluginCatalogModel::UpdatePlugin(const NetworkPluginParamsModelWrapp
     return true;
 }
 
-NetworkPluginCatalogModel::Entities NetworkPluginCatalogModel::GetCategories() const
+NetworkPluginCatalogModel::Entities NetworkPluginCatalogModel::TopLevel(const std::function<bool(const NetworkPluginModel&)>& fits) const
 {
     Entities result;
+    const auto anyFits = [&](const auto& plugins) {
+        return std::any_of(plugins.begin(), plugins.end(), [&](const auto& plugin) { return fits(*plugin); });
+    };
     if (Category) {
         for (const auto& category : *Category) {
             if (category->GetNetworkPluginEntityType() != NetworkPluginEntityType::PluginCategory) {
                 continue;
             }
-            const bool withPlugins = !category->Plugins.empty()
-                                     || std::any_of(category->SubCategories.begin(), category->SubCategories.end(),
-                                                    [](const auto& sub) { return !sub->Plugins.empty(); });
-            if (withPlugins) {
+            if (anyFits(category->Plugins)
+                || std::any_of(category->SubCategories.begin(), category->SubCategories.end(), [&](const auto& sub) { return anyFits(sub->Plugins); })) {
                 result.push_back(category);
             }
         }
@@ -154,31 +155,15 @@ NetworkPluginCatalogModel::Entities NetworkPluginCatalogModel::GetCategories() c
     return result;
 }
 
+NetworkPluginCatalogModel::Entities NetworkPluginCatalogModel::GetCategories() const
+{
+    return TopLevel([](const NetworkPluginModel&) { return true; });
+}
+
 NetworkPluginCatalogModel::Entities NetworkPluginCatalogModel::GetCategories(const std::vector<std::string>& types, bool isArray,
                                                                              PluginParamDirection direction) const
 {
-    Entities result;
-    const auto valid = [&](const auto& plugin) { return plugin->IsValid(types, isArray, direction); };
-    if (Category) {
-        for (const auto& category : *Category) {
-            if (category->GetNetworkPluginEntityType() != NetworkPluginEntityType::PluginCategory) {
-                continue;
-            }
-            const bool fits = std::any_of(category->Plugins.begin(), category->Plugins.end(), valid)
-                              || std::any_of(category->SubCategories.begin(), category->SubCategories.end(), [&](const auto& sub) {
-                                     return std::any_of(sub->Plugins.begin(), sub->Plugins.end(), valid);
-                                 });
-            if (fits) {
-                result.push_back(category);
-            }
-        }
-    }
-    for (const auto& plugin : keptPlugins_) {
-        if (!plugin->Parent()) {
-            result.push_back(plugin);
-        }
-    }
-    return result;
+    return TopLevel([&](const NetworkPluginModel& plugin) { return plugin.IsValid(types, isArray, direction); });
 }
 
 bool NetworkPluginCatalogModel::IsPluginExist(const std::string& pluginUid) const { return FindPlugin(pluginUid) != nullptr; }

@@ -3,6 +3,7 @@
 #include "plugins/catalog/NetworkPluginsInCategoryModel.h"
 #include "model/enums/PluginParamDirection.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -52,7 +53,9 @@ public:
     ParamVector PluginParams;
 
 private:
-    std::shared_ptr<NetworkPluginCategoryModel> FindCategory(const std::string& uid) const;
+    // The top-level categories with a fitting plugin in them or in a direct sub-category, then
+    // every plugin in no category.
+    Entities TopLevel(const std::function<bool(const NetworkPluginModel&)>& fits) const;
     std::shared_ptr<NetworkPluginEventModel> EventFor(const NetworkPluginParamsModel& param) const;
 
     PluginVector keptPlugins_;
