@@ -11,15 +11,13 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayException.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "plugins/GatewayPluginFields.h"
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/NetworkPluginCatalogService.h"
-#include "plugins/StringExtensions.h"
-#include "plugins/catalog/NetworkPluginEventModel.h"
 #include "plugins/catalog/NetworkPluginModel.h"
 #include "plugins/catalog/NetworkPluginParamsModel.h"
 #include "plugins/catalog/NetworkServiceModel.h"
 
-#include <charconv>
 
 namespace PVA::Network {
 
@@ -44,53 +42,15 @@ using Distributor = GatewayParamItemWrapperValueDistributor;
 
 std::string FirstOf(const std::string& first, const std::string& second) { return first.empty() ? second : first; }
 
-// A catalog parameter's values as both sides of a new record carry them.
-struct PluginSide {
-    explicit PluginSide(const NetworkPluginParamsModel& p)
-        : out(p.GetPluginParamDirection() == PluginParamDirection::Output),
-          nullable(StringExtensions::ToLowerAscii(StringExtensions::Trim(p.PluginParamValueIsNullable)) == "true")
-    {
-        const auto& text = p.PluginParamOrdinalPosition;
-        if (std::from_chars(text.data(), text.data() + text.size(), ordinal).ec != std::errc() ) {
-            ordinal = 0;
-        }
-        if (!p.CustomGatewayEventCode.empty()) {
-            event = p.CustomGatewayEventCode;
-        } else if (p.Event) {
-            event = p.Event->GatewayEventCode;
-        }
-    }
-    // Type, range, default, formatting and description, on both sides; names, flags and
-    // nullability as given.
-    void Fill(Values& v, const NetworkPluginParamsModel& p) const
-    {
-        v.IParamType = v.OParamType = p.PluginParamValueType;
-        v.IParamValueRange = v.OParamValueRange = p.PluginParamValueRange;
-        v.IParamValueDefault = v.OParamValueDefault = p.PluginParamValueDefault;
-        v.IParamValueFormatting = v.OParamValueFormatting = p.PluginParamValueFormatting;
-        v.IParamDescription = v.OParamDescription = p.PluginParamDescription;
-        v.IParamValueIsNullable = v.OParamValueIsNullable = nullable;
-        v.IParamIOFlag = out ? NetworkPluginEntity::GetDirectionCode(PluginParamDirection::Input) : p.PluginParamIODirection;
-        v.OParamIOFlag = out ? p.PluginParamIODirection : NetworkPluginEntity::GetDirectionCode(PluginParamDirection::Output);
-        v.GatewayEventCode = event;
-        v.IPluginHash = v.OPluginHash = v.IOsInterface = std::string();
-    }
-
-    bool out;
-    bool nullable;
-    std::uint32_t ordinal = 0;
-    std::optional<std::string> event;
-};
-
-// The plugin's OS-interface text: the parameter's own plugin when its text carried one, else
-// the catalog plugin it belongs to (the text almost never carries one).
-std::string OsParam(const NetworkPluginParamsModel& p)
+// The fields every new link takes from its parameter: the five values, the IO flags of both
+// sides (the control's side is "ICL" or "OM") and the event.
+void FillLinkFields(Values& v, const NetworkPluginParamsModel& p, const GatewayPluginFields& side)
 {
-    if (p.Plugin) {
-        return NetworkPluginCatalogService::GetOsParam(p.Plugin.get());
-    }
-    const auto parent = p.Parent();
-    return NetworkPluginCatalogService::GetOsParam(parent ? parent->GetConcrete<NetworkPluginModel>() : nullptr);
+    side.FillValues(v);
+    const bool out = side.IsOutput();
+    v.IParamIOFlag = out ? NetworkPluginEntity::GetDirectionCode(PluginParamDirection::Input) : p.PluginParamIODirection;
+    v.OParamIOFlag = out ? p.PluginParamIODirection : NetworkPluginEntity::GetDirectionCode(PluginParamDirection::Output);
+    v.GatewayEventCode = side.Event();
 }
 
 std::string NewUid(bool tmp)
@@ -128,31 +88,31 @@ std::shared_ptr<GatewayParamItemWrapper> GatewayParamItemWrapperFactory::Generat
     }
     const auto compound = PVA::Core::Models::ControlModelExtensions::GetCompoundBaseControl(control);
     const auto base = compound ? compound : control;
-    const PluginSide side(p);
+    const GatewayPluginFields side(p);
+    const bool out = side.IsOutput();
     const auto svc = ServiceCode(p);
     const auto value = Distributor::GetGatewayParamValue(FirstOf(p.PluginParamValue, p.PluginParamValueDefault), p.GetPluginParamDirection(),
                                                          *control, attribute.GetActionType(), attributeValue);
     const auto plain = FirstOf(p.PluginParamValue, p.PluginParamValueDefault);
 
     Values v;
-    side.Fill(v, p);
+    FillLinkFields(v, p, side);
     v.GatewayUId = NewUid(tmp);
-    v.GatewayServiceInCode = side.out ? "PVA" : svc;
-    v.GatewayServiceOutCode = side.out ? svc : "PVA";
+    v.GatewayServiceInCode = out ? "PVA" : svc;
+    v.GatewayServiceOutCode = out ? svc : "PVA";
     v.WidgetUId = widget.Uid();
     v.ControlUId = control->Uid();
-    v.IParamUId = side.out ? LegacyNetworkHelper::GetTmpUId() : p.PluginParamUID;
-    v.IControlParamUId = side.out ? entry->ControlParamUID : std::string();
-    v.IParamValue = side.out ? value : plain;
-    v.IParamOrdinalPosition = v.OParamOrdinalPosition = side.ordinal;
+    v.IParamUId = out ? LegacyNetworkHelper::GetTmpUId() : p.PluginParamUID;
+    v.IControlParamUId = out ? entry->ControlParamUID : std::string();
+    v.IParamValue = out ? value : plain;
     v.IParamName = Distributor::GetInputPluginParamName(p, attribute);
     v.OParamName = Distributor::GetOutputPluginParamName(p, attribute);
-    v.IPluginUId = side.out ? std::string() : p.PluginUID;
-    v.OParamUId = side.out ? p.PluginParamUID : LegacyNetworkHelper::GetTmpUId();
-    v.OControlParamUId = side.out ? std::string() : entry->ControlParamUID;
-    v.OParamValue = side.out ? plain : value;
-    v.OPluginUId = side.out ? p.PluginUID : std::string();
-    v.OOsInterface = svc == "PVW" ? std::string() : OsParam(p);
+    v.IPluginUId = out ? std::string() : p.PluginUID;
+    v.OParamUId = out ? p.PluginParamUID : LegacyNetworkHelper::GetTmpUId();
+    v.OControlParamUId = out ? std::string() : entry->ControlParamUID;
+    v.OParamValue = out ? plain : value;
+    v.OPluginUId = out ? p.PluginUID : std::string();
+    v.OOsInterface = svc == "PVW" ? std::string() : side.OsParam();
     v.ParentControlUId = base == control ? control->Uid() : std::string();
     v.MacrotypeUId = macrotypes_->GetControlMacrotypeUid(*control);
     v.UIVersionPVA = std::to_string(macrotypes_->GetControlHighestVersion(base->GetControlType()));
@@ -165,30 +125,31 @@ std::shared_ptr<GatewayParamItemWrapper> GatewayParamItemWrapperFactory::Generat
                                                                                                    bool isTmp) const
 {
     using PVA::Core::Services::LegacyNetworkHelper;
-    const PluginSide side(p);
+    const GatewayPluginFields side(p);
+    const bool out = side.IsOutput();
     const auto parent = p.Parent();
     const auto* plugin = parent ? parent->GetConcrete<NetworkPluginModel>() : nullptr;
     const std::string svcW = plugin && plugin->Service ? plugin->Service->ServiceCode : std::string();
     const auto value = FirstOf(p.PluginParamValue, p.PluginParamValueDefault);
 
     Values v;
-    side.Fill(v, p);
+    FillLinkFields(v, p, side);
     v.GatewayUId = NewUid(isTmp);
-    v.GatewayServiceInCode = side.out ? "PVA" : svcW;
-    v.GatewayServiceOutCode = side.out ? svcW : "PVA";
+    v.GatewayServiceInCode = out ? "PVA" : svcW;
+    v.GatewayServiceOutCode = out ? svcW : "PVA";
     v.WidgetUId = widget.Uid();
     v.ControlUId = std::string();
-    v.IParamUId = side.out ? LegacyNetworkHelper::GetTmpUId() : p.PluginParamUID;
-    v.IControlParamUId = side.out ? GatewayParamItemWrapperDistributor::GetWidgetControlUid(&attribute).value_or(std::string()) : std::string();
+    v.IParamUId = out ? LegacyNetworkHelper::GetTmpUId() : p.PluginParamUID;
+    v.IControlParamUId = out ? GatewayParamItemWrapperDistributor::GetWidgetControlUid(&attribute).value_or(std::string()) : std::string();
     v.IParamValue = v.OParamValue = value;
     v.IParamOrdinalPosition = v.OParamOrdinalPosition = 1;
     v.IParamName = Distributor::GetInputPluginParamName(p, attribute);
     v.OParamName = Distributor::GetOutputPluginParamName(p, attribute);
-    v.IPluginUId = side.out || svcW == "AHK" ? std::string() : p.PluginUID;
-    v.OPluginUId = side.out && svcW == "AHK" ? p.PluginUID : std::string();
-    v.OParamUId = side.out ? p.PluginParamUID : LegacyNetworkHelper::GetTmpUId();
+    v.IPluginUId = out || svcW == "AHK" ? std::string() : p.PluginUID;
+    v.OPluginUId = out && svcW == "AHK" ? p.PluginUID : std::string();
+    v.OParamUId = out ? p.PluginParamUID : LegacyNetworkHelper::GetTmpUId();
     v.OControlParamUId = std::string();
-    v.OOsInterface = ServiceCode(p) == "PVW" ? std::string() : OsParam(p);
+    v.OOsInterface = ServiceCode(p) == "PVW" ? std::string() : side.OsParam();
     v.ParentControlUId = v.MacrotypeUId = v.UIVersionPVA = std::string();
     return Create(NetworkCore::GatewayParamItem(std::move(v)));
 }

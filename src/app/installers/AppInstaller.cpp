@@ -55,6 +55,7 @@
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/PluginLinkRequests.h"
+#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "plugins/routes/PluginsGatewayService.h"
 
@@ -105,6 +106,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::GatewayParamItemWrapperFixer>().AsSingle();
     container.Bind<Network::GatewayParamAssigner>().AsSingle();
     container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
+    container.Bind<Network::ContextMenuGatewayParamWrapperFactory>().AsSingle().NonLazy();
     container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
     container.Bind<Network::AttributeGatewayConverter>().AsSingle();
     container.Bind<Services::GatewayCloner>().AsSingle();
