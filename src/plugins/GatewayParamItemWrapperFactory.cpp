@@ -12,6 +12,7 @@
 #include "plugins/GatewayException.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayPluginFields.h"
+#include "plugins/PluginManagerPopupData.h"
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/catalog/NetworkPluginModel.h"
@@ -152,6 +153,39 @@ std::shared_ptr<GatewayParamItemWrapper> GatewayParamItemWrapperFactory::Generat
     v.OOsInterface = ServiceCode(p) == "PVW" ? std::string() : side.OsParam();
     v.ParentControlUId = v.MacrotypeUId = v.UIVersionPVA = std::string();
     return Create(NetworkCore::GatewayParamItem(std::move(v)));
+}
+
+std::shared_ptr<NetworkCore::GatewayParamItem> GatewayParamItemWrapperFactory::GenerateNewGatewayFrom(const PluginManagerPopupData& context) const
+{
+    if (!context.PluginParam || !context.ExistingGateway || !context.ExistingGateway->GatewayItemPtr()) {
+        return nullptr;
+    }
+    const auto& p = *context.PluginParam;
+    const auto& old = context.ExistingGateway->GatewayItem().AllValues();
+    const GatewayPluginFields side(p);
+    const bool out = side.IsOutput();
+    const auto svc = ServiceCode(p);
+    const auto pluginUid = context.Plugin ? context.Plugin->PluginUID : p.PluginUID;
+    const auto attributeText = context.Attribute ? Distributor::AttributeValueText(*context.Attribute).value_or(std::string()) : std::string();
+    const auto nonEmpty = [](const std::optional<std::string>& kept, const std::string& otherwise) {
+        return kept && !kept->empty() ? *kept : otherwise;
+    };
+
+    Values v = old;
+    FillLinkFields(v, p, side);
+    v.GatewayServiceInCode = out ? "PVA" : svc;
+    v.GatewayServiceOutCode = out ? svc : "PVA";
+    v.IParamUId = out ? old.IParamUId : p.PluginParamUID;
+    v.IParamValue = nonEmpty(old.IParamValue, p.PluginParamValue);
+    v.IParamName = context.Attribute ? Distributor::GetInputPluginParamName(p, *context.Attribute) : std::string();
+    v.OParamName = context.Attribute ? Distributor::GetOutputPluginParamName(p, *context.Attribute) : std::string();
+    v.IPluginUId = pluginUid;
+    v.OParamUId = out ? p.PluginParamUID : old.OParamUId;
+    v.OControlParamUId = out ? std::string() : old.OControlParamUId;
+    v.OParamValue = nonEmpty(old.OParamValue, out ? p.PluginParamValue : attributeText);
+    v.OPluginUId = svc == "PVW" && !out ? std::string() : pluginUid;
+    v.OOsInterface = svc == "PVW" ? std::string() : side.OsParam();
+    return std::make_shared<NetworkCore::GatewayParamItem>(std::move(v));
 }
 
 std::shared_ptr<GatewayParamItemWrapper> GatewayParamItemWrapperFactory::Create(const NetworkCore::GatewayParamItem& gatewayItem)

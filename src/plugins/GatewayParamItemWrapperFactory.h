@@ -19,6 +19,7 @@ class ControlMacrotypeManager;
 class EmptyGatewayParamItemWrapperValuesFixer;
 class NetworkPluginCatalogService;
 class NetworkPluginParamsModel;
+struct PluginManagerPopupData;
 
 // Wraps wire gateway records and copies gateways for other controls and menu items.
 class GatewayParamItemWrapperFactory {
@@ -59,6 +60,10 @@ public:
     std::shared_ptr<GatewayParamItemWrapper> GenerateNewParam(const PVA::Core::Models::IWidget& widget,
                                                               const PVA::Core::Models::ControlModel& control,
                                                               const GatewayParamItemWrapper& gway) const;
+
+    // The record of an existing gateway relinked to the context's parameter; it keeps its gateway
+    // uid, widget, control and control-side uids. None without a parameter or a gateway.
+    std::shared_ptr<NetworkCore::GatewayParamItem> GenerateNewGatewayFrom(const PluginManagerPopupData& context) const;
 
 private:
     std::string ServiceCode(const NetworkPluginParamsModel& pluginParam) const;

@@ -12,6 +12,8 @@
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/PluginLinkRequests.h"
+#include "plugins/PluginLinkEditing.h"
+#include "plugins/PluginManagerPopupData.h"
 #include "plugins/routes/PluginsGatewayService.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "foundation/settings/PluginSettingsInstaller.h"
@@ -30,6 +32,7 @@ class TimedProtocol final : public NetworkCore::IProtocol {
 public:
     explicit TimedProtocol(const engine::ManualClock& clock) : clock_(clock) {}
     int SendRouteActionRequestEnable(const std::string&, const std::string&, const std::string&) override { return Record("Enable"); }
+    int SendRouteActionRequestDisable(const std::string&, const std::string&, const std::string&) override { return Record("Disable"); }
     int SendRouteActionRequestDelete(const std::string&, const std::string&, const std::string&) override { return Record("Delete"); }
     int SendRouteActionRequestCreate(const std::string&, const std::string&, const std::string&, const NetworkCore::GatewayParamItem&) override
     {
@@ -193,6 +196,48 @@ TEST_F(PluginLinkRequestsTest, CopyingAPresetGatewayOntoAControl)
     protocol.sent.clear();
     EXPECT_FALSE(links.TryToLinkPluginParamToPropertyAttribute(*widget, label, *unknown.Wrap()));
     EXPECT_TRUE(protocol.sent.empty());
+}
+
+TEST_F(PluginLinkRequestsTest, UndoingAFirstLinkDisablesDeletesAndDropsTheGateway)
+{
+    PluginLinkEditing editing{catalog, factory, links, routes};
+    PluginManagerPopupData context;
+    context.Attribute = Attribute(*label, "Text.Text");
+    context.Control = label;
+    context.PluginParam = catalog.GetPluginById("c0ffee01")->Params->back();
+    editing.CreateOrUpdatePluginParamLink(context);
+    ASSERT_TRUE(TextGateway());
+    Pass(600);
+    protocol.sent.clear();
+    start = clock.Now();
+    auto undo = editing.UndoChangesToPluginParamLink(context);
+    EXPECT_TRUE(undo.IsDone());
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"0 Disable", "0 Delete"}));
+    EXPECT_FALSE(TextGateway());
+    EXPECT_FALSE(catalog.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Text, ActionType::None));
+}
+
+TEST_F(PluginLinkRequestsTest, ARelinkOfAControlAttributeRecreatesWithoutEnable)
+{
+    PluginLinkEditing editing{catalog, factory, links, routes};
+    LinkText(false);
+    label->BeginEdit();
+    PluginManagerPopupData context;
+    context.Attribute = Attribute(*label, "Text.Text");
+    context.Control = label;
+    context.Plugin = catalog.GetPluginById("c0ffee01");
+    context.PluginParam = catalog.GetPluginById("c0ffee01")->Params->front();
+    context.ExistingGateway = TextGateway();
+    protocol.sent.clear();
+    start = clock.Now();
+    editing.CreateOrUpdatePluginParamLink(context);
+    Pass(1000);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"0 Disable", "0 Delete", "0 Delete", "100 Create"})) << "no Enable for a control relink";
+    EXPECT_TRUE(context.ExistingGateway->IsEnabled());
+    EXPECT_TRUE(label->IsDirty());
+    EXPECT_EQ(context.ExistingGateway->PluginParamUid(), "c0ffee11");
+    EXPECT_TRUE(catalog.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Text, ActionType::None, std::string("c0ffee11")));
+    EXPECT_FALSE(catalog.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Text, ActionType::None, std::string("c0ffee13")));
 }
 
 TEST_F(PluginLinkRequestsTest, OpenOnPcLinksOnceThenUpdatesTheGatewaysValue)

@@ -55,6 +55,7 @@
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/PluginLinkRequests.h"
+#include "plugins/PluginLinkEditing.h"
 #include "plugins/ContextMenuGatewayParamWrapperFactory.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "plugins/routes/PluginsGatewayService.h"
@@ -122,6 +123,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<Network::PluginLinkRequests>().AsSingle().NonLazy();
     container.Bind<Network::PcPluginHookStrategyFactory>().AsSingle();
+    container.Bind<Network::PluginLinkEditing>().AsSingle().NonLazy();
     container.Bind<Core::Commands::PluginsGatewayRouteRequests>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 

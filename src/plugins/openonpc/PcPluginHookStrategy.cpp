@@ -1,14 +1,7 @@
 #include "plugins/openonpc/PcPluginHookStrategy.h"
 
-#include "model/contracts/IAttribute.h"
-#include "model/contracts/IProperty.h"
-#include "model/contracts/IWidget.h"
-#include "model/controls/ControlModel.h"
-#include "plugins/GatewayParamItemWrapper.h"
-#include "plugins/GatewayParamItemWrapperDistributor.h"
-#include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/NetworkPluginCatalogService.h"
-#include "plugins/PluginLinkRequests.h"
+#include "plugins/PluginParametersSetter.h"
 
 namespace PVA::Network {
 
@@ -30,23 +23,8 @@ void PcPluginHookStrategy::Execute(const Core::Models::IAttribute& attribute)
         default: return {settings.ApplicationOpenPluginParamUid, Kind::ApplicationOpen};
         }
     }();
-    const auto property = attribute.GetProperty();
-    if (!targetControl_ || !property) {
-        return;
-    }
-    if (!pluginCatalogService_.IsControlLinkedParamExist(targetControl_->Uid(), property->GetPropertyType(), attribute.GetAttributeType(),
-                                                         attribute.GetActionType(), paramUid)) {
-        const auto widget = targetControl_->GetParentWidget();
-        if (links_ && widget) {
-            links_->TryToLinkPluginParamToPropertyAttribute(*widget, targetControl_, *property, attribute,
-                                                            pluginCatalogService_.BuiltInModel(kind).get(), true);
-        }
-        return;
-    }
-    if (const auto gateway = GatewayParamItemWrapperDistributor::GetGatewayParam(&attribute)) {
-        gateway->UpdateGatewayItemsValue(gateway->Direction(),
-                                         GatewayParamItemWrapperValueDistributor::AttributeValueText(attribute).value_or(std::string()));
-    }
+    const auto& model = pluginCatalogService_.BuiltInModel(kind);
+    PluginParametersSetter::SetPluginParams(attribute, targetControl_, model.get(), paramUid, pluginCatalogService_, links_);
 }
 
 } // namespace PVA::Network
