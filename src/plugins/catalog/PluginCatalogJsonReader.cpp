@@ -9,7 +9,6 @@
 #include "plugins/catalog/NetworkServiceModel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -67,11 +66,12 @@ const TextFields<NetworkPluginParamsModel> ParamFields{
 
 #undef PVA_TEXT_FIELD
 
+// Keys are ASCII; the locale plays no part.
+constexpr char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameKey(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 // An object's members looked up without regard to letter case; the first of keys differing only
