@@ -276,7 +276,12 @@ engine::Task<void> NetworkPluginCatalogService::RefreshCatalog()
 
 engine::Task<void> NetworkPluginCatalogService::UpdatePlugins(PluginVector plugins)
 {
+    // The service may go while the routine waits for a frame.
+    const std::weak_ptr<RefreshState> alive = state_;
     for (const auto& plugin : plugins) {
+        if (!alive.lock()) {
+            co_return;
+        }
         if (plugin && !plugin->PluginUID.empty()) {
             RequestPluginParameter(plugin->PluginUID);
         }

@@ -242,6 +242,18 @@ TEST_F(PluginCatalogServiceTest, Lookups)
     EXPECT_EQ(service.GetCategories()->size(), 4U);
 }
 
+TEST_F(PluginCatalogServiceTest, UpdatePluginsAsksForOnePluginPerFrame)
+{
+    ReceiveStubCatalog();
+    auto update = service.UpdatePlugins({service.GetPluginById("c0ffee01"), nullptr, service.GetPluginById("c0ffee02")});
+    EXPECT_EQ(protocol.paramRequests, std::vector<std::string>{"c0ffee01"});
+    Frame();
+    Frame();
+    EXPECT_EQ(protocol.paramRequests, (std::vector<std::string>{"c0ffee01", "c0ffee02"})) << "an absent plugin takes its frame, asks nothing";
+    Frame();
+    EXPECT_TRUE(update.IsDone());
+}
+
 TEST_F(PluginCatalogServiceTest, ActionGatewayEditTypes)
 {
     using PVA::Core::Models::AttributeEditType;
