@@ -48,27 +48,29 @@ NetworkCore::IProtocol* PluginCatalogRequests::Permitted() const
 bool PluginCatalogRequests::RequestPluginCatalog(std::function<void()> callback, NetworkDependencyType dependency)
 {
     auto* protocol = Permitted();
-    if (!protocol) {
-        if (callback) {
-            callback();
-        }
-        return false;
+    // 0: the transport took the request.
+    const bool sent = protocol && protocol->SendPluginCatalogRequest() == 0;
+    if (!sent && protocol) {
+        AppLogger::PrintWarning("The plugin catalog request could not be sent");
     }
     if (callback) {
-        NetworkDependencyManager::ScheduleDependency(dependency, std::move(callback));
+        if (sent) {
+            NetworkDependencyManager::ScheduleDependency(dependency, std::move(callback));
+        } else {
+            callback();
+        }
     }
-    protocol->SendPluginCatalogRequest();
-    return true;
+    return sent;
 }
 
 bool PluginCatalogRequests::RequestPluginParameter(const std::string& pluginUid)
 {
     auto* protocol = Permitted();
-    if (!protocol) {
-        return false;
+    const bool sent = protocol && protocol->SendPluginParamsRequest(pluginUid, std::string()) == 0;
+    if (!sent && protocol) {
+        AppLogger::PrintWarning("The parameter request of plugin " + pluginUid + " could not be sent");
     }
-    protocol->SendPluginParamsRequest(pluginUid, std::string());
-    return true;
+    return sent;
 }
 
 } // namespace PVA::Network

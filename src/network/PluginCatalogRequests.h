@@ -22,7 +22,7 @@ public:
     explicit PluginCatalogRequests(ProtocolSource protocol = {});
 
     // Asks for the catalog; the callback, when given, waits for `dependency`. True when the
-    // request went out; without the right or a link the callback runs at once.
+    // request went out; when it did not (no right, no link, a refused send) the callback runs at once.
     bool RequestPluginCatalog(std::function<void()> callback, NetworkDependencyType dependency);
     // Asks for one plugin's parameters; true when the request went out.
     bool RequestPluginParameter(const std::string& pluginUid);

@@ -23,7 +23,7 @@ public:
     int SendPluginCatalogRequest() override
     {
         ++catalogRequests;
-        return 0;
+        return refuse ? 1 : 0;
     }
     int SendPluginParamsRequest(const std::string& pluginUid, const std::string&) override
     {
@@ -32,6 +32,8 @@ public:
     }
     int catalogRequests = 0;
     std::vector<std::string> paramRequests;
+    // The transport takes nothing.
+    bool refuse = false;
 };
 
 class PluginCatalogServiceTest : public ::testing::Test {
@@ -120,6 +122,20 @@ TEST_F(PluginCatalogServiceTest, WithoutTheRightNothingIsSentAndTheRefreshEnds)
     account.Privileges.SetGlobalPrivilege(PVA::User::UserPrivilegeService().GetPrivilegeUid(PVA::User::UserPrivilegeType::GetPluginCatalog));
     auto again = service.RefreshCatalog();
     EXPECT_EQ(protocol.catalogRequests, 1) << "the refresh refused for the right is not left pending";
+}
+
+TEST_F(PluginCatalogServiceTest, ARefusedSendEndsTheRefreshAndRunsTheCatalogWaitAtOnce)
+{
+    protocol.refuse = true;
+    auto refresh = service.RefreshCatalog();
+    EXPECT_TRUE(refresh.IsDone());
+    bool ran = false;
+    requests.RequestPluginCatalog([&] { ran = true; }, NetworkDependencyType::PluginData);
+    EXPECT_TRUE(ran);
+    protocol.refuse = false;
+    auto again = service.RefreshCatalog();
+    EXPECT_FALSE(again.IsDone());
+    EXPECT_EQ(protocol.catalogRequests, 3);
 }
 
 TEST_F(PluginCatalogServiceTest, AnUnansweredRefreshEndsAfterTheWaitTimeout)
