@@ -131,6 +131,9 @@ TEST_F(PluginCatalogWithStubTest, ACatalogWithoutCategoriesIsRefusedAndThePrevio
     EXPECT_FALSE(PVA::Network::NetworkDependencyManager::IsDependencyLoaded(NetworkDependencyType::PluginData));
     EXPECT_FALSE(catalog.IsCatalogUpToDate());
     EXPECT_TRUE(catalog.GetPluginById("c0ffee01"));
+    ASSERT_TRUE(catalog.Initialize(R"({"Plugin": [], "Category": []})"));
+    Frame();
+    EXPECT_TRUE(second.IsDone());
 }
 
 TEST_F(PluginCatalogWithStubTest, ARelinkReachesTheStubAsRouteRequests)

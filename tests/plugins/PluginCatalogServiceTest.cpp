@@ -122,6 +122,9 @@ TEST_F(PluginCatalogServiceTest, WithoutTheRightNothingIsSentAndTheRefreshEnds)
     account.Privileges.SetGlobalPrivilege(PVA::User::UserPrivilegeService().GetPrivilegeUid(PVA::User::UserPrivilegeType::GetPluginCatalog));
     auto again = service.RefreshCatalog();
     EXPECT_EQ(protocol.catalogRequests, 1) << "the refresh refused for the right is not left pending";
+    ReceiveStubCatalog();
+    Frame();
+    EXPECT_TRUE(again.IsDone());
 }
 
 TEST_F(PluginCatalogServiceTest, ARefusedSendEndsTheRefreshAndRunsTheCatalogWaitAtOnce)
@@ -136,6 +139,9 @@ TEST_F(PluginCatalogServiceTest, ARefusedSendEndsTheRefreshAndRunsTheCatalogWait
     auto again = service.RefreshCatalog();
     EXPECT_FALSE(again.IsDone());
     EXPECT_EQ(protocol.catalogRequests, 3);
+    ReceiveStubCatalog();
+    Frame();
+    EXPECT_TRUE(again.IsDone());
 }
 
 TEST_F(PluginCatalogServiceTest, AnUnansweredRefreshEndsAfterTheWaitTimeout)
@@ -150,6 +156,9 @@ TEST_F(PluginCatalogServiceTest, AnUnansweredRefreshEndsAfterTheWaitTimeout)
     auto next = service.RefreshCatalog();
     EXPECT_EQ(protocol.catalogRequests, 2);
     NetworkDependencyManager::SetWaitTimeout(NetworkDependencyManager::DefaultWaitTimeout);
+    ReceiveStubCatalog();
+    Frame();
+    EXPECT_TRUE(next.IsDone());
 }
 
 TEST_F(PluginCatalogServiceTest, PluginDataRunsAtOnceWithACatalogAlreadyHeld)
@@ -160,6 +169,8 @@ TEST_F(PluginCatalogServiceTest, PluginDataRunsAtOnceWithACatalogAlreadyHeld)
     service.RequestPluginParameter(Dependency::PluginData, [&] { ran = service.GetPluginById("c0ffee02") != nullptr; });
     EXPECT_TRUE(ran);
     EXPECT_EQ(protocol.catalogRequests, 1);
+    ReceiveStubCatalog();
+    Frame();
 }
 
 TEST_F(PluginCatalogServiceTest, BuiltInWaitsAskForTheirPluginAndRunInOrder)
