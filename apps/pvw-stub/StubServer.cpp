@@ -67,6 +67,7 @@ std::string RelayKeyOf(const std::string& text, const NetworkCore::ConnectionKey
 StubServer::StubServer(StubSettings settings)
     : settings_(std::move(settings))
     , requestLog_(settings_.LogPath, settings_.RequestLog)
+    , plugins_(settings_.DataDir)
     , tcpAcceptor_(io_, TcpEndpoint(settings_.BindAddress, settings_.TcpPort))
     , relayAcceptor_(io_)
     , tcpAcceptRetry_(io_)
@@ -188,12 +189,20 @@ void StubServer::Forget(const std::shared_ptr<StubSession>& session)
     sessions_.erase(session);
 }
 
-std::vector<Message> StubServer::AnswersFor(int request) const
+std::vector<Message> StubServer::AnswersFor(const Message& request)
 {
     if (settings_.DataDir.empty()) {
         return {};
     }
-    return ReadMessages(settings_.DataDir / "answers" / (std::to_string(request) + ".json"));
+    const auto file = settings_.DataDir / "answers" / (std::to_string(request.request()) + ".json");
+    if (std::filesystem::exists(file)) {
+        return ReadMessages(file);
+    }
+    std::vector<Message> answers;
+    if (auto answer = plugins_.Answer(request)) {
+        answers.push_back(std::move(*answer));
+    }
+    return answers;
 }
 
 std::vector<Message> StubServer::OnConnectMessages() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginAnswers.h"
 #include "RecordedRequest.h"
 #include "RequestLog.h"
 #include "StubSettings.h"
@@ -53,6 +54,8 @@ public:
                                                       const std::string& controlUid, const std::string& controlType,
                                                       const std::string& controlParamUid, const std::string& paramName,
                                                       const std::string& items);
+    // The plugin catalog, parameter and preset answers.
+    PluginAnswers& Plugins() { return plugins_; }
 
     // Every request so far, once the request log has written them all.
     std::vector<RecordedRequest> Requests() const;
@@ -74,8 +77,9 @@ private:
     void ReceiveDiscovery();
     void Record(const Pavox::Network::Proto::TcpMessage& message);
     void Forget(const std::shared_ptr<StubSession>& session);
-    // What to send in answer to a request, from answers/<code>.json.
-    std::vector<Pavox::Network::Proto::TcpMessage> AnswersFor(int request) const;
+    // What to send in answer to a request: answers/<code>.json when there is one, else the plugin
+    // and preset answers.
+    std::vector<Pavox::Network::Proto::TcpMessage> AnswersFor(const Pavox::Network::Proto::TcpMessage& request);
     std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
     bool AcceptsRelayKey(const std::string& key) const;
     void RememberSession(const std::string& deviceUid, const std::string& pvaToken, const std::string& pvwToken);
@@ -85,6 +89,7 @@ private:
 
     const StubSettings settings_;
     RequestLog requestLog_;
+    PluginAnswers plugins_;
     asio::io_context io_;
     asio::ip::tcp::acceptor tcpAcceptor_;
     asio::ip::tcp::acceptor relayAcceptor_;

@@ -138,7 +138,7 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
         pong.set_intvalue(request.intvalue());
         answers.push_back(std::move(pong));
     } else {
-        answers = server_.AnswersFor(request.request());
+        answers = server_.AnswersFor(request);
     }
     Answer(std::move(answers));
 }

@@ -344,11 +344,20 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
         }
         break;
     }
-    case Kind::EServerCallbackInfoType_ControlPresetResponse:
-    case Kind::EServerCallbackInfoType_PluginCatalogResponse:
+    case Kind::EServerCallbackInfoType_PluginCatalogResponse: {
+        const auto& text = static_cast<const NetworkCore::ServerCallbackInfo_PluginCatalogResponse&>(info).PluginCatalog();
+        if (app_.ReceivePluginCatalog && app_.ReceivePluginCatalog(text)) {
+            NetworkDependencyManager::AddCompletedDependency(NetworkDependencyType::PluginData);
+        }
+        break;
+    }
     case Kind::EServerCallbackInfoType_PluginParamsResponse:
-        // Their receivers (layouts, control properties, presets, plugin catalogue) are not built
-        // yet: say so instead of dropping the message silently.
+        if (app_.ReceivePluginParams) {
+            app_.ReceivePluginParams(static_cast<const NetworkCore::ServerCallbackInfo_PluginParamsResponse&>(info).PluginParams());
+        }
+        break;
+    case Kind::EServerCallbackInfoType_ControlPresetResponse:
+        // Its receiver is not built yet: say so instead of dropping the message silently.
         AppLogger::Print("Desktop message of kind " + std::to_string(static_cast<int>(info.ServerCallbackInfoType()))
                          + " received; its receiver is not built yet");
         break;
@@ -373,6 +382,9 @@ void NetworkController::ReceiveUserConfiguration(const Message::UserConfiguratio
         account->Privileges.SetGlobalPrivilege(permission);
     }
     account->ParseUserConfiguration(&config);
+    if (app_.DeprecatePluginCatalog && account->Privileges.IsGlobalPrivilegeValid(User::UserPrivilegeType::GetPluginCatalog)) {
+        app_.DeprecatePluginCatalog();
+    }
     Core::Signals::NetworkUserAuthorizationResponseEvent::Invoke(
         Core::Signals::NetworkUserAuthorizationResponseEventData{account->IsAuthorized, std::string()});
 }

@@ -79,6 +79,12 @@ public:
         std::function<void(bool granted, const std::string& widgetUid, const std::string& info, bool preset)> EditorAccessResponse;
         // The desktop's answer to a widget save, while the app is in Editor mode.
         std::function<void(const NetworkCore::EventInfo& info)> WidgetSaved;
+        // The plugin catalog text; true when it was taken (the dependency PluginData then completes).
+        std::function<bool(const std::string& json)> ReceivePluginCatalog;
+        // One plugin's parameter text.
+        std::function<void(const std::string& json)> ReceivePluginParams;
+        // The user's rights arrived with the plugin catalog right: the catalog is asked for again.
+        std::function<void()> DeprecatePluginCatalog;
     };
 
     // What the controller is built from; every reference must outlive it.

@@ -11,6 +11,16 @@
 #include "model/controls/ControlModel.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "foundation/logging/AppLogger.h"
+#include "engine/loop/Awaitables.h"
+#include "engine/loop/Scheduler.h"
+#include "network/NetworkDependencyManager.h"
+#include "network/PluginCatalogRequests.h"
+#include "plugins/StringExtensions.h"
+#include "plugins/catalog/NetworkPluginCatalogModel.h"
+#include "plugins/catalog/NetworkPluginModel.h"
+#include "plugins/catalog/NetworkServiceModel.h"
+#include "plugins/catalog/PluginCatalogJsonReader.h"
 
 #include <algorithm>
 
@@ -20,8 +30,37 @@ using PVA::Core::Models::ActionType;
 using PVA::Core::Models::AttributeType;
 using PVA::Core::Models::PropertyType;
 using PVA::Services::LinkedParamData;
+using PVA::Installers::PluginSettingsInstallerSettings;
+using Dependency = NetworkDependencyType;
+using MerrowinLab::Utils::AppLogger;
 
 namespace {
+
+// A built-in plugin: its dependency and where the settings keep its uids. The rows follow
+// NetworkPluginCatalogService::BuiltIn.
+struct BuiltInRow {
+    Dependency dependency;
+    std::string PluginSettingsInstallerSettings::*pluginUid;
+    std::string PluginSettingsInstallerSettings::*paramUid;
+};
+using S = PluginSettingsInstallerSettings;
+constexpr std::array<BuiltInRow, NetworkPluginCatalogService::BuiltInCount> BuiltIns{{
+    {Dependency::HotkeyPluginData, &S::HotkeyPluginUid, &S::HotkeyPluginParamUid},
+    {Dependency::KeystrokePluginData, &S::KeystrokePluginUid, &S::KeystrokePluginParamUid},
+    {Dependency::ApplicationOpenPluginData, &S::ApplicationOpenPluginUid, &S::ApplicationOpenPluginParamUid},
+    {Dependency::DocumentOpenPluginData, &S::DocumentOpenPluginUid, &S::DocumentOpenPluginParamUid},
+    {Dependency::ContextMenuButton, &S::ContextButtonPluginUid, &S::ContextButtonPluginParamUid},
+    {Dependency::FolderOpenPluginData, &S::FolderOpenPluginUid, &S::FolderOpenPluginParamUid},
+    {Dependency::UrlOpenPluginData, &S::UrlOpenPluginUid, &S::UrlOpenPluginParamUid},
+    {Dependency::SelectWidgetPlugin, &S::SelectWidgetPluginUid, &S::SelectWidgetPluginParamUid},
+    {Dependency::MinimizeWidget, &S::MinimizeWidgetPluginUid, &S::MinimizeWidgetPluginParamUid},
+}};
+
+NetworkPluginCatalogService::Param FindParam(const std::vector<NetworkPluginCatalogService::Param>& params, const std::string& uid)
+{
+    const auto found = std::find_if(params.begin(), params.end(), [&](const auto& param) { return param && param->PluginParamUID == uid; });
+    return found == params.end() ? nullptr : *found;
+}
 
 using Gateway = std::shared_ptr<GatewayParamItemWrapper>;
 
@@ -93,8 +132,11 @@ std::shared_ptr<PVA::Core::Models::ILayout> AppActiveLayout()
 
 } // namespace
 
-NetworkPluginCatalogService::NetworkPluginCatalogService(LayoutSource activeLayout)
-    : activeLayout_(activeLayout ? std::move(activeLayout) : LayoutSource(&AppActiveLayout))
+NetworkPluginCatalogService::NetworkPluginCatalogService(const PluginSettingsInstallerSettings* settings, PluginCatalogRequests* requests,
+                                                         LayoutSource activeLayout)
+    : settings_(settings ? *settings : PluginSettingsInstallerSettings{}),
+      requests_(requests),
+      activeLayout_(activeLayout ? std::move(activeLayout) : LayoutSource(&AppActiveLayout))
 {
     using namespace PVA::Core::Signals;
     subscriptions_.push_back(OnGatewayAddedToControl::SubscribeToken([this](const Gateway& gateway) {
@@ -121,9 +163,258 @@ NetworkPluginCatalogService::NetworkPluginCatalogService(LayoutSource activeLayo
         [this](const WidgetUidChangedEventSignalData& data) { MoveWidgetLinks(data.OldUid, data.NewUid); }));
 }
 
+NetworkPluginCatalogService::~NetworkPluginCatalogService() = default;
+
 void NetworkPluginCatalogService::Dispose()
 {
     subscriptions_.clear();
+    waits_.clear();
+}
+
+bool NetworkPluginCatalogService::Initialize(const std::string& json)
+{
+    std::string problem;
+    auto catalog = PluginCatalogJsonReader::ReadCatalog(json, problem);
+    if (!catalog) {
+        AppLogger::PrintError("The plugin catalog does not read (" + problem + "); the previous catalog stays");
+        return false;
+    }
+    if (!catalog->Initialize()) {
+        AppLogger::PrintError("The plugin catalog has no Plugin or no Category list; the previous catalog stays");
+        return false;
+    }
+    catalog_ = std::move(catalog);
+    state_->refreshPending = false;
+    state_->catalogValid = true;
+    return true;
+}
+
+bool NetworkPluginCatalogService::SetPluginParamInfo(const std::string& json)
+{
+    std::string problem;
+    const auto document = PluginCatalogJsonReader::ReadParams(json, problem);
+    if (!document) {
+        AppLogger::PrintError("A plugin parameter answer does not read: " + problem);
+        return false;
+    }
+    for (std::size_t kind = 0; kind < BuiltIns.size(); ++kind) {
+        const auto& wanted = settings_.*BuiltIns[kind].paramUid;
+        if (wanted.empty()) {
+            continue;
+        }
+        if (auto param = FindParam(document->PluginParam, wanted)) {
+            builtIns_[kind] = std::move(param);
+            NetworkDependencyManager::AddCompletedDependency(BuiltIns[kind].dependency);
+        }
+    }
+    if (catalog_ && catalog_->UpdatePlugin(*document)) {
+        PluginParamsUpdated.Execute(*document);
+    }
+    return true;
+}
+
+void NetworkPluginCatalogService::RequestPluginParameter(NetworkDependencyType type, std::function<void()> callback)
+{
+    if (type == Dependency::PluginData) {
+        RefreshCatalog();
+    } else if (const auto row = std::find_if(BuiltIns.begin(), BuiltIns.end(), [&](const auto& each) { return each.dependency == type; });
+               row != BuiltIns.end()) {
+        if (!builtIns_[static_cast<std::size_t>(row - BuiltIns.begin())]) {
+            RequestPluginParameter(settings_.*row->pluginUid);
+        }
+    }
+    if (callback) {
+        NetworkDependencyManager::ScheduleDependency(type, std::move(callback));
+    }
+}
+
+void NetworkPluginCatalogService::RequestPluginParameter(const NetworkPluginModel& plugin) { RequestPluginParameter(plugin.PluginUID); }
+
+void NetworkPluginCatalogService::RequestPluginParameter(const std::string& pluginUid)
+{
+    if (!pluginUid.empty()) {
+        SendParameterRequest(pluginUid);
+    }
+}
+
+void NetworkPluginCatalogService::SendParameterRequest(const std::string& pluginUid)
+{
+    if (requests_) {
+        requests_->RequestPluginParameter(pluginUid);
+    } else {
+        AppLogger::PrintWarning("No plugin requests composed: the parameters of " + pluginUid + " are not asked for");
+    }
+}
+
+engine::Task<void> NetworkPluginCatalogService::RefreshCatalog()
+{
+    const auto state = state_;
+    if (state->refreshPending) {
+        co_return;
+    }
+    state->refreshPending = true;
+    // Without the right or a link nothing will answer: the refresh ends instead of spinning.
+    if (!requests_ || !requests_->RequestPluginCatalog({}, Dependency::PluginData)) {
+        state->refreshPending = false;
+        co_return;
+    }
+    auto* scheduler = engine::Scheduler::Current();
+    if (!scheduler) {
+        co_return;
+    }
+    auto expired = std::make_shared<bool>(false);
+    const engine::Subscription timeout =
+        scheduler->After(NetworkDependencyManager::WaitTimeout(), [expired] { *expired = true; }, engine::TimeKind::Unscaled);
+    while (state->refreshPending && !*expired) {
+        co_await engine::NextFrame();
+    }
+    if (state->refreshPending) {
+        AppLogger::PrintWarning("The desktop did not answer the plugin catalog request in time");
+        state->refreshPending = false;
+    }
+}
+
+engine::Task<void> NetworkPluginCatalogService::UpdatePlugins(PluginVector plugins)
+{
+    // The service may go while the routine waits for a frame.
+    const std::weak_ptr<RefreshState> alive = state_;
+    for (const auto& plugin : plugins) {
+        if (!alive.lock()) {
+            co_return;
+        }
+        if (plugin && !plugin->PluginUID.empty()) {
+            RequestPluginParameter(plugin->PluginUID);
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+NetworkPluginCatalogService::PluginVector NetworkPluginCatalogService::GetPlugins() const
+{
+    return catalog_ ? catalog_->KeptPlugins() : PluginVector{};
+}
+
+NetworkPluginCatalogService::PluginVector NetworkPluginCatalogService::GetPluginsByNameFilter(const std::string& filter) const
+{
+    PluginVector result;
+    const auto wanted = StringExtensions::ToLowerAscii(filter);
+    for (const auto& plugin : GetPlugins()) {
+        const auto name = plugin->GetName();
+        if (!name.empty() && StringExtensions::ToLowerAscii(name).find(wanted) != std::string::npos) {
+            result.push_back(plugin);
+        }
+    }
+    return result;
+}
+
+std::shared_ptr<NetworkPluginModel> NetworkPluginCatalogService::GetPluginById(const std::string& uid) const
+{
+    return catalog_ ? catalog_->FindPlugin(uid) : nullptr;
+}
+
+std::optional<std::vector<std::shared_ptr<INetworkPluginEntity>>> NetworkPluginCatalogService::GetCategories() const
+{
+    if (!catalog_) {
+        return std::nullopt;
+    }
+    return catalog_->GetCategories();
+}
+
+std::vector<std::shared_ptr<NetworkPluginEventModel>> NetworkPluginCatalogService::GetEvents() const
+{
+    return catalog_ ? catalog_->Event : std::vector<std::shared_ptr<NetworkPluginEventModel>>{};
+}
+
+void NetworkPluginCatalogService::GetPluginParamById(const std::string& pluginUid, const std::string& linkPluginParamUid,
+                                                     std::function<void(Param)> waitCallback)
+{
+    if (catalog_) {
+        if (auto known = FindParam(catalog_->PluginParams, linkPluginParamUid)) {
+            waitCallback(std::move(known));
+            return;
+        }
+    }
+    const auto id = nextWait_++;
+    auto& wait = waits_[id];
+    wait.pluginParamUid = linkPluginParamUid;
+    wait.callback = std::move(waitCallback);
+    wait.updates = PluginParamsUpdated.Subscribe([this, id](const NetworkPluginParamsModelWrapper& document) {
+        const auto entry = waits_.find(id);
+        if (entry == waits_.end() || !entry->second.callback) {
+            return;
+        }
+        if (auto param = FindParam(document.PluginParam, entry->second.pluginParamUid)) {
+            FinishWait(id, std::move(param));
+        }
+    });
+    if (auto* scheduler = engine::Scheduler::Current()) {
+        wait.timeout = scheduler->After(
+            NetworkDependencyManager::WaitTimeout(),
+            [this, id, pluginUid] {
+                AppLogger::PrintWarning("The desktop did not send the awaited parameter of plugin " + pluginUid + " in time");
+                FinishWait(id, nullptr);
+            },
+            engine::TimeKind::Unscaled);
+    }
+    RequestPluginParameter(pluginUid);
+}
+
+void NetworkPluginCatalogService::FinishWait(std::size_t id, Param param)
+{
+    const auto entry = waits_.find(id);
+    if (entry == waits_.end() || !entry->second.callback) {
+        return;
+    }
+    auto callback = std::move(entry->second.callback);
+    entry->second.callback = nullptr;
+    // The subscriptions may be the ones running now: they are dropped on the next frame.
+    if (auto* scheduler = engine::Scheduler::Current()) {
+        scheduler->Post([this, id, alive = std::weak_ptr<RefreshState>(state_)] {
+            if (alive.lock()) {
+                waits_.erase(id);
+            }
+        });
+    }
+    callback(std::move(param));
+}
+
+std::optional<std::string> NetworkPluginCatalogService::GetServiceCode(const std::string& pluginUid) const
+{
+    const auto plugin = GetPluginById(pluginUid);
+    if (!plugin || !plugin->Service) {
+        return std::nullopt;
+    }
+    return plugin->Service->ServiceCode;
+}
+
+std::string NetworkPluginCatalogService::GetOsParam(const NetworkPluginModel* plugin)
+{
+    return plugin ? plugin->PluginNameInternal : std::string();
+}
+
+Core::Models::AttributeEditType NetworkPluginCatalogService::TryGetActionGatewayEditType(const GatewayParamItemWrapper& gateway) const
+{
+    using Core::Models::AttributeEditType;
+    const auto pluginUid = gateway.PluginUid();
+    const auto paramUid = gateway.PluginParamUid();
+    // An unset uid names no plugin.
+    const auto is = [](const std::string& value, const std::string& setting) { return !setting.empty() && value == setting; };
+    const std::array<std::pair<bool, AttributeEditType>, 8> rows{{
+        {is(pluginUid, settings_.HotkeyPluginUid), AttributeEditType::FromHotkey},
+        {is(pluginUid, settings_.KeystrokePluginUid), AttributeEditType::FromKeystroke},
+        {is(pluginUid, settings_.ApplicationOpenPluginUid), AttributeEditType::OpenApplication},
+        {is(pluginUid, settings_.UrlOpenPluginUid), AttributeEditType::OpenUrl},
+        {is(pluginUid, settings_.DocumentOpenPluginUid), AttributeEditType::OpenFile},
+        {is(pluginUid, settings_.FolderOpenPluginUid), AttributeEditType::OpenFolder},
+        {is(paramUid, settings_.SelectWidgetPluginParamUid), AttributeEditType::SelectWidget},
+        {is(paramUid, settings_.MinimizeWidgetPluginParamUid), AttributeEditType::MinimizeWidget},
+    }};
+    for (const auto& [matches, type] : rows) {
+        if (matches) {
+            return type;
+        }
+    }
+    return AttributeEditType::NotDefined;
 }
 
 void NetworkPluginCatalogService::AddControlLinkedParam(const std::string& widgetUid, const std::string& controlUid,

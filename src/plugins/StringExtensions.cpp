@@ -87,4 +87,13 @@ std::string StringExtensions::ToLowerFirst(std::string_view value)
     return result;
 }
 
+std::string StringExtensions::ToLowerAscii(std::string_view value)
+{
+    std::string result(value);
+    for (char& each : result) {
+        each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
+    }
+    return result;
+}
+
 } // namespace PVA::Network

@@ -21,6 +21,8 @@ public:
     static void NotifyUserSuccess(const std::string& message);
     // The first character lower-cased (ASCII), the rest unchanged.
     static std::string ToLowerFirst(std::string_view value);
+    // Every ASCII letter in lower case.
+    static std::string ToLowerAscii(std::string_view value);
 };
 
 } // namespace PVA::Network

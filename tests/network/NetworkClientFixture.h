@@ -76,7 +76,7 @@ protected:
     {
         connectionState = std::make_unique<PVA::Network::NetworkConnectionStateController>();
         controller = std::make_unique<PVA::Network::NetworkController>(
-            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, {}, {}});
+            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, {}, hooks});
         connection = std::make_unique<PVA::Network::NetworkConnectionController>(
             *controller, settings, *connectionState, preferences, scheduler);
         saver = std::make_unique<PVA::Network::SuccessConnectionInfoSaver>(*controller, *connectionState, preferences);
@@ -126,6 +126,8 @@ protected:
     engine::PreferenceStore preferences{pva_test::UniqueTempPath("prefs.json")};
     PVA::Installers::NetworkInstallerSettings settings;
     PVA::Network::NetworkFactorySettings factory;
+    // What the client reaches above it; set before Compose.
+    PVA::Network::NetworkController::AppHooks hooks;
     RecordingMenu menu;
     std::unique_ptr<PVA::Network::NetworkConnectionStateController> connectionState;
     std::unique_ptr<PVA::Network::NetworkController> controller;

@@ -44,7 +44,7 @@ protected:
     std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
     std::shared_ptr<PVA::Core::Models::WidgetModel> widget = std::make_shared<PVA::Core::Models::WidgetModel>();
     std::shared_ptr<PVA::Core::Models::ControlModel> label = Build(ControlType::Label, "label");
-    PVA::Network::NetworkPluginCatalogService links{[this] { return layout; }};
+    PVA::Network::NetworkPluginCatalogService links{nullptr, nullptr, [this] { return layout; }};
 };
 
 TEST_F(LinkedParamsTest, StoreAdditionsAndRemovalsKeepTheTablesInStep)

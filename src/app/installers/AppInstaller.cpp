@@ -56,6 +56,10 @@
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/PluginLinkRequests.h"
+#include "plugins/PluginLinkEditing.h"
+#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
+#include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "plugins/routes/PluginsGatewayService.h"
 
 namespace PVA::Installers {
@@ -97,6 +101,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::SetCommandAttributeValueSetter>().AsSingle();
     container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
+    container.Bind<Network::PluginCatalogRequests>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::NetworkPluginCatalogService>().AsSingle().NonLazy();
     container.Bind<Network::EmptyGatewayParamItemWrapperValuesFixer>().AsSingle();
     container.Bind<Network::GatewayParamItemWrapperFactory>().AsSingle();
@@ -104,6 +109,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::GatewayParamItemWrapperFixer>().AsSingle();
     container.Bind<Network::GatewayParamAssigner>().AsSingle();
     container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
+    container.Bind<Network::ContextMenuGatewayParamWrapperFactory>().AsSingle().NonLazy();
     container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
     container.Bind<Network::AttributeGatewayConverter>().AsSingle();
     container.Bind<Services::GatewayCloner>().AsSingle();
@@ -117,6 +123,9 @@ void AppInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Network::PluginLinkRequests>().AsSingle().NonLazy();
+    container.Bind<Network::PcPluginHookStrategyFactory>().AsSingle();
+    container.Bind<Network::PluginLinkEditing>().AsSingle().NonLazy();
     container.Bind<Core::Commands::PluginsGatewayRouteRequests>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);
 

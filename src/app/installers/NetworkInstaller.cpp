@@ -42,6 +42,7 @@
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
 #include "plugins/GatewayParamValidator.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/UiVersionService.h"
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/PVAView.h"
@@ -58,6 +59,20 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
     Network::NetworkController::AppHooks hooks;
     hooks.ReceiveControlParam = [&container](const NetworkCore::ControlParamItem& item) {
         container.Resolve<Network::ControlPropertyDataReceiver>().ControlPropertyDataReceived(item);
+    };
+    hooks.ReceivePluginCatalog = [](const std::string& json) {
+        auto* catalog = Network::NetworkPluginCatalogService::Instance();
+        return catalog && catalog->Initialize(json);
+    };
+    hooks.ReceivePluginParams = [](const std::string& json) {
+        if (auto* catalog = Network::NetworkPluginCatalogService::Instance()) {
+            catalog->SetPluginParamInfo(json);
+        }
+    };
+    hooks.DeprecatePluginCatalog = [] {
+        if (auto* catalog = Network::NetworkPluginCatalogService::Instance()) {
+            catalog->Deprecate();
+        }
     };
     hooks.ActiveLayoutUid = []() -> std::optional<std::string> {
         const auto* pva = PVAController::Instance();
