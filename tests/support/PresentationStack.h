@@ -8,6 +8,7 @@
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/text/Text.h"
+#include "engine/scene/tween/TweenManager.h"
 #include "foundation/android/AndroidMetrics.h"
 #include "foundation/logging/ILogger.h"
 #include "model/contracts/IAttribute.h"
@@ -97,7 +98,9 @@ public:
     PVA::GUI::ControlViewTemplates templates;
     PVA::GUI::CaptionFacadeFactory captions;
     AppModeType mode = AppModeType::View;
-    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &captions, {}};
+    engine::TweenManager tweens{scene.GetScheduler()};
+    QuietLogger logger;
+    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &captions, {}, &tweens, &logger};
     PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
     PVA::GUI::ControlViewPool pool{facadeFactory, *poolBase};
     PVA::GUI::ControlFacadeFactory controlFacades{pool};
@@ -110,7 +113,6 @@ public:
     PlainWidgets widgetModels;
     ControlModel::CustomFactory controlModels{containerForModels, nullptr};
     Property::CustomFactory propertyModels;
-    QuietLogger logger;
     Attribute::CustomFactory attributeModels{logger};
     PVA::Core::Controllers::WidgetController widgetController{widgetModels, controlModels, propertyModels, attributeModels,
                                                               widgetFacades, &controlFacades};

@@ -7,6 +7,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/tween/TweenManager.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/InputInstallerSettings.h"
@@ -101,6 +102,8 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             ControlFacade::Services services;
             services.gridHelper = &c.Resolve<GridHelper>();
             services.propertyFacadeFactory = &c.Resolve<CaptionFacadeFactory>();
+            services.tweens = &c.Resolve<engine::TweenManager>();
+            services.logger = &c.Resolve<Core::Services::ILogger>();
             return std::make_shared<ControlViewPool::CustomFactory>(c.Resolve<engine::Scene>(), c.Resolve<ControlViewTemplates>(), services);
         })
         .AsSingle();
