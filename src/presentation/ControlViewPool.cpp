@@ -15,6 +15,8 @@
 #include "presentation/ProgressBarFacade.h"
 #include "presentation/SliderFacade.h"
 #include "presentation/StepperFacade.h"
+#include "presentation/TabsFacade.h"
+#include "presentation/ToggleBarFacade.h"
 #include "presentation/TouchpadInputEmulatorFacade.h"
 
 #include <stdexcept>
@@ -139,6 +141,10 @@ std::shared_ptr<ControlFacade> ControlViewPool::CustomFactory::CreateKind(const 
         return ControlFacade::Create<InputFieldFacade>(model, view, parent, services_);
     case ControlType::Line:
         return ControlFacade::Create<LineFacade>(model, view, parent, services_);
+    case ControlType::Tabs:
+        return ControlFacade::Create<TabsFacade>(model, view, parent, services_);
+    case ControlType::ToggleBar:
+        return ControlFacade::Create<ToggleBarFacade>(model, view, parent, services_);
     case ControlType::TouchpadInputEmulator:
         return ControlFacade::Create<TouchpadInputEmulatorFacade>(model, view, parent, services_);
     default:
