@@ -165,28 +165,29 @@ TEST_F(Checkboxes, ShowTheModelsStateAndFadeOnlyWhenItChanges)
     EXPECT_FLOAT_EQ(Box("box").GetColor().a, 0) << "disabled hides both in 0.1 s";
 }
 
-TEST_F(Checkboxes, ReReadTheirStateOnTheirOwnTapOrATapWithoutControl)
+TEST_F(Checkboxes, FollowTheirSelectedAttributeAndReReadItOnTheirOwnTapOrATapWithoutControl)
 {
     selected = AddAttribute(models.at("box"), PropertyType::State, AttributeType::Selected, false);
     Render();
     const auto box = FacadeOf<PVA::GUI::CheckboxFacade>("box");
     selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    EXPECT_EQ(box->CachedState(), State::Selected) << "a Selected change shows at once";
 
+    box->SetState(State::Active);
     ControlActionEvent::Invoke({models.at("other"), ActionType::Tap, {}});
-    EXPECT_EQ(box->CachedState(), State::Enabled) << "another control's tap changes nothing";
+    EXPECT_EQ(box->CachedState(), State::Active) << "another control's tap changes nothing";
     ControlActionEvent::Invoke({models.at("box"), ActionType::Slide, {}});
-    EXPECT_EQ(box->CachedState(), State::Enabled) << "only taps";
+    EXPECT_EQ(box->CachedState(), State::Active) << "only taps";
     ControlActionEvent::Invoke({nullptr, ActionType::Tap, {}});
     EXPECT_EQ(box->CachedState(), State::Selected);
-
-    selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(false)), false);
+    box->SetState(State::Active);
     ControlActionEvent::Invoke({models.at("box"), ActionType::Tap, {}});
-    EXPECT_EQ(box->CachedState(), State::Enabled);
+    EXPECT_EQ(box->CachedState(), State::Selected);
 
     box->Dispose();
-    selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(false)), false);
     ControlActionEvent::Invoke({nullptr, ActionType::Tap, {}});
-    EXPECT_EQ(box->CachedState(), State::Enabled) << "a disposed checkbox no longer listens";
+    EXPECT_EQ(box->CachedState(), State::Selected) << "a disposed checkbox no longer listens, nor do its attribute facades";
 }
 
 TEST(SliderValues, AFingerFractionGivesAWholeNumberInsideTheRange)

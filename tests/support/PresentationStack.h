@@ -13,7 +13,6 @@
 #include "foundation/logging/ILogger.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
-#include "presentation/CaptionFacadeFactory.h"
 #include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlView.h"
@@ -24,6 +23,7 @@
 #include "presentation/LayoutFacade.h"
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/LayoutView.h"
+#include "presentation/PropertyFacadeFactory.h"
 #include "presentation/ScreenHelper.h"
 #include "presentation/WidgetFacade.h"
 #include "presentation/WidgetView.h"
@@ -96,11 +96,11 @@ public:
     PVA::GUI::ScreenHelper screenHelper;
     PVA::GUI::GridHelper grid{&screenHelper};
     PVA::GUI::ControlViewTemplates templates;
-    PVA::GUI::CaptionFacadeFactory captions;
     AppModeType mode = AppModeType::View;
     engine::TweenManager tweens{scene.GetScheduler()};
     QuietLogger logger;
-    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &captions, {}, &tweens, &logger};
+    PVA::GUI::PropertyFacadeFactory properties{{&logger, nullptr, {}, [this] { return mode == AppModeType::View; }}};
+    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &properties, {}, &tweens, &logger};
     PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
     PVA::GUI::ControlViewPool pool{facadeFactory, *poolBase};
     PVA::GUI::ControlFacadeFactory controlFacades{pool};

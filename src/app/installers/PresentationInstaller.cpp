@@ -13,8 +13,8 @@
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/states/StateManager.h"
 #include "model/layouts/LayoutFactory.h"
-#include "presentation/CaptionFacadeFactory.h"
 #include "runtime/services/ControlInputAttacher.h"
+#include "presentation/AssetDataFileManager.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
 #include "presentation/ControlViewStyle.h"
@@ -25,6 +25,7 @@
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/LayoutView.h"
 #include "presentation/PVAView.h"
+#include "presentation/PropertyFacadeFactory.h"
 #include "presentation/ScreenGeometrySettings.h"
 #include "presentation/ScreenHelper.h"
 #include "presentation/WidgetFacade.h"
@@ -96,12 +97,20 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.Bind<ControlViewTemplates>()
         .FromMethod<ControlViewTemplates>([](engine::Container&) { return std::make_shared<ControlViewTemplates>(ThemeStyle()); })
         .AsSingle();
-    container.Bind<CaptionFacadeFactory>().AsSingle();
+    container.Bind<PropertyFacadeFactory>()
+        .FromMethod<PropertyFacadeFactory>([](engine::Container& c) {
+            AttributeFacadeFactory::Services services;
+            services.logger = &c.Resolve<Core::Services::ILogger>();
+            services.assets = c.TryResolve<AssetDataFileManager>();
+            services.viewMode = [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; };
+            return std::make_shared<PropertyFacadeFactory>(std::move(services));
+        })
+        .AsSingle();
     container.Bind<ControlViewPool::CustomFactory>()
         .FromMethod<ControlViewPool::CustomFactory>([](engine::Container& c) {
             ControlFacade::Services services;
             services.gridHelper = &c.Resolve<GridHelper>();
-            services.propertyFacadeFactory = &c.Resolve<CaptionFacadeFactory>();
+            services.propertyFacadeFactory = &c.Resolve<PropertyFacadeFactory>();
             services.tweens = &c.Resolve<engine::TweenManager>();
             services.logger = &c.Resolve<Core::Services::ILogger>();
             return std::make_shared<ControlViewPool::CustomFactory>(c.Resolve<engine::Scene>(), c.Resolve<ControlViewTemplates>(), services);
