@@ -137,15 +137,16 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
         }
         if (!stored.empty()) {
             texture = Core::Services::LegacyNetworkHelper::GetTextureFromBase64String(stored);
-        } else if (assets_) {
-            const auto control = Control();
-            const auto sprite = co_await assets_->FindSprite(control, control ? control->GetParentWidget() : nullptr, value);
-            if (!current()) {
-                co_return;
+        } else {
+            if (assets_) {
+                const auto control = Control();
+                const auto sprite = co_await assets_->FindSprite(control, control ? control->GetParentWidget() : nullptr, value);
+                if (!current()) {
+                    co_return;
+                }
+                texture = sprite ? sprite->texture : nullptr;
             }
-            if (sprite && sprite->texture) {
-                texture = sprite->texture;
-            } else {
+            if (!texture) {
                 LogError("not finded for hash " + value + " value null");
             }
         }
