@@ -10,6 +10,7 @@
 #include "engine/scene/text/Text.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "foundation/android/AndroidMetrics.h"
+#include "foundation/assets/SvgIconBundle.h"
 #include "foundation/logging/ILogger.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
@@ -99,7 +100,14 @@ public:
     AppModeType mode = AppModeType::View;
     engine::TweenManager tweens{scene.GetScheduler()};
     QuietLogger logger;
-    PVA::GUI::PropertyFacadeFactory properties{{&logger, nullptr, {}, [this] { return mode == AppModeType::View; }}};
+    // The shipped vector icons, for image sources naming an ".svg".
+    PVA::Core::Utils::SvgIconBundle icons = PVA::Core::Utils::SvgIconBundle::Load(std::string(PVA_SOURCE_DIR) + "/assets/icons");
+    PVA::GUI::PropertyFacadeFactory properties{{&logger, nullptr,
+                                                [this](const std::string& name) {
+                                                    auto found = icons.LoadAssetWithSubAssets(name);
+                                                    return found.empty() ? nullptr : found.front();
+                                                },
+                                                [this] { return mode == AppModeType::View; }}};
     PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &properties, {}, &tweens, &logger};
     PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
     PVA::GUI::ControlViewPool pool{facadeFactory, *poolBase};
