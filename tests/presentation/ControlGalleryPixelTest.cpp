@@ -67,6 +67,7 @@ protected:
     ControlGallery()
     {
         text.AttachTo(renderer);
+        harness.icons = PVA::Core::Utils::SvgIconBundle::Load(std::string(PVA_SOURCE_DIR) + "/assets/icons");
         layout = harness.builder.Build(nlohmann::json::parse(Gallery));
         harness.RefreshCells(*layout);
         layout->ChildControls_Iterate([this](const std::shared_ptr<ControlModel>& control) { models[control->Uid()] = control; });

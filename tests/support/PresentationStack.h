@@ -100,8 +100,8 @@ public:
     AppModeType mode = AppModeType::View;
     engine::TweenManager tweens{scene.GetScheduler()};
     QuietLogger logger;
-    // The shipped vector icons, for image sources naming an ".svg".
-    PVA::Core::Utils::SvgIconBundle icons = PVA::Core::Utils::SvgIconBundle::Load(std::string(PVA_SOURCE_DIR) + "/assets/icons");
+    // The vector icons that image sources naming an ".svg" find; none unless a test loads some.
+    PVA::Core::Utils::SvgIconBundle icons;
     PVA::GUI::PropertyFacadeFactory properties{{&logger, nullptr,
                                                 [this](const std::string& name) {
                                                     auto found = icons.LoadAssetWithSubAssets(name);
