@@ -7,33 +7,42 @@
 
 namespace PVA::GUI {
 
-std::shared_ptr<engine::Tween> FacadeTweens::Alpha(engine::TweenManager* tweens, engine::Graphic& graphic, float end, double seconds)
+namespace {
+
+// The tween, or the end value set at once when there is nothing to animate with.
+template <class SetNow, class MakeTween>
+std::shared_ptr<engine::Tween> TweenOrSet(engine::TweenManager* tweens, double seconds, SetNow setNow, MakeTween makeTween)
 {
     if (!tweens || seconds <= 0) {
-        graphic.SetAlpha(end);
+        setNow();
         return nullptr;
     }
-    return engine::TweenExtensions::Alpha(*tweens, graphic, end, seconds);
+    return makeTween(*tweens);
+}
+
+} // namespace
+
+std::shared_ptr<engine::Tween> FacadeTweens::Alpha(engine::TweenManager* tweens, engine::Graphic& graphic, float end, double seconds)
+{
+    return TweenOrSet(
+        tweens, seconds, [&] { graphic.SetAlpha(end); },
+        [&](engine::TweenManager& manager) { return engine::TweenExtensions::Alpha(manager, graphic, end, seconds); });
 }
 
 std::shared_ptr<engine::Tween> FacadeTweens::AnchoredPosition(engine::TweenManager* tweens, engine::RectTransform& rect, engine::Vector2 end,
                                                               double seconds)
 {
-    if (!tweens || seconds <= 0) {
-        rect.SetAnchoredPosition(end);
-        return nullptr;
-    }
-    return engine::TweenExtensions::AnchoredPosition(*tweens, rect, end, seconds);
+    return TweenOrSet(
+        tweens, seconds, [&] { rect.SetAnchoredPosition(end); },
+        [&](engine::TweenManager& manager) { return engine::TweenExtensions::AnchoredPosition(manager, rect, end, seconds); });
 }
 
 std::shared_ptr<engine::Tween> FacadeTweens::SizeDelta(engine::TweenManager* tweens, engine::RectTransform& rect, engine::Vector2 end,
                                                        double seconds)
 {
-    if (!tweens || seconds <= 0) {
-        rect.SetSizeDelta(end);
-        return nullptr;
-    }
-    return engine::TweenExtensions::SizeDelta(*tweens, rect, end, seconds);
+    return TweenOrSet(
+        tweens, seconds, [&] { rect.SetSizeDelta(end); },
+        [&](engine::TweenManager& manager) { return engine::TweenExtensions::SizeDelta(manager, rect, end, seconds); });
 }
 
 void FacadeTweens::Stop(std::shared_ptr<engine::Tween>& tween)

@@ -42,9 +42,7 @@ class Attributes : public ::testing::Test {
 protected:
     Attributes()
     {
-        layout = harness.builder.Build(nlohmann::json::parse(Controls));
-        harness.RefreshCells(*layout);
-        layout->ChildControls_Iterate([this](const std::shared_ptr<ControlModel>& control) { models[control->Uid()] = control; });
+        layout = harness.LoadText(Controls, models);
     }
     void Render() { harness.Render(layout); }
     PVA::GUI::ControlView& View(const std::string& uid) { return *ControlFacade::Of(*models.at(uid))->GetControlView(); }

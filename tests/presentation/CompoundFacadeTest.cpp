@@ -44,9 +44,7 @@ class Compound : public ::testing::Test {
 protected:
     Compound()
     {
-        layout = harness.builder.Build(nlohmann::json::parse(Compounds));
-        harness.RefreshCells(*layout);
-        layout->ChildControls_Iterate([this](const std::shared_ptr<ControlModel>& control) { models[control->Uid()] = control; });
+        layout = harness.LoadText(Compounds, models);
         for (const char* button : {"b1", "b2", "b3", "t-b1", "t-b2", "loose"}) {
             AddAttribute(models.at(button), PropertyType::Background, AttributeType::Color, engine::Color{0.2F, 0.4F, 0.8F, 1});
         }

@@ -68,9 +68,7 @@ protected:
     {
         text.AttachTo(renderer);
         harness.icons = PVA::Core::Utils::SvgIconBundle::Load(std::string(PVA_SOURCE_DIR) + "/assets/icons");
-        layout = harness.builder.Build(nlohmann::json::parse(Gallery));
-        harness.RefreshCells(*layout);
-        layout->ChildControls_Iterate([this](const std::shared_ptr<ControlModel>& control) { models[control->Uid()] = control; });
+        layout = harness.LoadText(Gallery, models);
     }
     // A distinct background per control, so each one's pixels can be told apart.
     engine::Color Background(const std::string& uid, engine::Color color)

@@ -59,9 +59,7 @@ class ControlKinds : public ::testing::Test {
 protected:
     ControlKinds()
     {
-        layout = harness.builder.Build(nlohmann::json::parse(Kinds));
-        harness.RefreshCells(*layout);
-        layout->ChildControls_Iterate([this](const std::shared_ptr<ControlModel>& control) { models[control->Uid()] = control; });
+        layout = harness.LoadText(Kinds, models);
         actions = ControlActionEvent::SubscribeToken([this](const ControlActionEventSignalData& data) { sent.push_back(data); });
     }
     void Render() { harness.Render(layout); }
