@@ -15,6 +15,9 @@
 #include "presentation/DefaultAttributeFacade.h"
 #include "presentation/PropertyFacade.h"
 #include "presentation/TextAttributeFacade.h"
+#include "presentation/TextureChecker.h"
+#include "network/IStorageItemRequests.h"
+#include "network/LocalStorageService.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +302,34 @@ TEST_F(Images, ARasterValueOnAnIconShowsNothing)
     AddAttribute(models.at("btn"), PropertyType::Icon, AttributeType::ImageSource, RedPng());
     Render();
     EXPECT_FALSE(View("btn").ImageSourceIconProp.Get()->ActiveSelf());
+}
+
+class RecordingRequests final : public PVA::Network::IStorageItemRequests {
+public:
+    void GetPvwStorageItem(const std::string& id) override { ids.push_back(id); }
+    std::vector<std::string> ids;
+};
+
+TEST_F(Images, TheTextureCheckerListsEachStoredImageOnceAndAsksForTheOthers)
+{
+    PVA::Network::LocalStorageService storage;
+    RecordingRequests requests;
+    storage.SetRequests(&requests);
+    const std::string shown = "0123456789abcdef0123456789abcdef";
+    const std::string coming = "fedcba9876543210fedcba9876543210";
+    storage.AddBase64StorageItem(shown, RedPng());
+    AddAttribute(models.at("btn"), PropertyType::Background, AttributeType::ImageSource, shown);
+    AddAttribute(models.at("pnl"), PropertyType::Background, AttributeType::ImageSource, shown);
+    AddAttribute(models.at("lbl"), PropertyType::Background, AttributeType::ImageSource, coming);
+    PVA::GUI::TextureChecker checker;
+    checker.FetchTextures(models.at("main"));
+    ASSERT_EQ(checker.Sprites().size(), 1U) << "two controls showing one image give one sprite; the missing one is left out";
+    EXPECT_EQ(checker.Sprites()[0]->texture->width, 4);
+    EXPECT_EQ(requests.ids, std::vector<std::string>{coming}) << "and asked of the desktop";
+    storage.AddBase64StorageItem(coming, RedPng());
+    checker.FetchTextures(models.at("main"));
+    EXPECT_EQ(checker.Sprites().size(), 2U) << "once it has arrived";
+    storage.SetRequests(nullptr);
 }
 
 } // namespace
