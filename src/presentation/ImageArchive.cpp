@@ -1,5 +1,6 @@
 #include "presentation/ImageArchive.h"
 
+#include "foundation/logging/AppLogger.h"
 #include "foundation/logging/ILogger.h"
 #include "presentation/AssetDataFileHelper.h"
 
@@ -22,8 +23,11 @@ struct EntryCloser {
 
 void Refuse(Core::Services::ILogger* logger, const std::filesystem::path& archive, const std::string& what)
 {
+    const std::string line = "Image archive " + archive.filename().string() + ": " + what;
     if (logger) {
-        logger->LogError("Image archive " + archive.filename().string() + ": " + what);
+        logger->LogError(line);
+    } else {
+        MerrowinLab::Utils::AppLogger::PrintError(line);
     }
 }
 

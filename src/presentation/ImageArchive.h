@@ -35,7 +35,8 @@ public:
     // any file cannot be read or the archive cannot be written: no file is left out silently.
     static bool Write(const std::filesystem::path& archive, const std::vector<std::filesystem::path>& files, std::string& error);
     // Unpacks the accepted entries into `folder` (made when missing; give each archive a folder
-    // of its own). Names ending in ".zip" are skipped without a log line.
+    // of its own). Names ending in ".zip" are skipped without a log line; refusals go to the
+    // logger, or to the app log without one.
     static std::vector<Unpacked> Unpack(const std::filesystem::path& archive, const std::filesystem::path& folder, const Limits& limits,
                                         Core::Services::ILogger* logger);
     // The entry's name when it is one plain file name (no folder, drive, "." or ".." part).
