@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "foundation/app/AppModeType.h"
+#include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/states/StateManager.h"
@@ -102,6 +103,10 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             AttributeFacadeFactory::Services services;
             services.logger = &c.Resolve<Core::Services::ILogger>();
             services.assets = c.TryResolve<AssetDataFileManager>();
+            services.icons = [](const std::string& name) {
+                auto* icons = Core::Utils::IconsBundleProvider::Instance();
+                return icons ? icons->GetIconSprite(name) : nullptr;
+            };
             services.viewMode = [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; };
             return std::make_shared<PropertyFacadeFactory>(std::move(services));
         })
