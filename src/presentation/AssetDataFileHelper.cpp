@@ -42,7 +42,8 @@ std::string AssetDataFileHelper::GetPresetArchiveName(const Core::Models::Contro
         return GetArchiveName(*record->UId(), version);
     }
     const std::string& uid = presetControl.PresetUid.empty() ? presetControl.Uid() : presetControl.PresetUid;
-    return GetArchiveName(uid, version);
+    // Without any uid there is no archive of its own: never the "_0" that every such preset would share.
+    return uid.empty() ? std::string() : GetArchiveName(uid, version);
 }
 
 std::string AssetDataFileHelper::GetHash(std::span<const std::uint8_t> bytes)

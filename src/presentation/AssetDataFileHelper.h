@@ -49,7 +49,8 @@ public:
     // The widget's uid and the version of its desktop record.
     static std::string GetArchiveName(const Core::Models::IWidget& widget);
     static std::string GetArchiveName(const std::string& uid, const NetworkCore::InfoText& version);
-    // The uid of the preset's desktop record when it has one, else its preset uid, else its own uid.
+    // The uid of the preset's desktop record when it has one, else its preset uid, else its own
+    // uid; empty without any uid.
     static std::string GetPresetArchiveName(const Core::Models::ControlModel& presetControl);
 
     // 32 lower-case hexadecimal digits of the bytes' MD5.

@@ -91,6 +91,8 @@ TEST_F(AssetDataFileManagerTest, ArchiveNamesJoinUidAndVersion)
     preset->PresetLegacyWidgetData.reset();
     preset->PresetUid.clear();
     EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "ctl_0") << "falls back to its own uid";
+    preset->SetUid("");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "") << "no shared \"_0\" key for presets without uid";
 }
 
 TEST_F(AssetDataFileManagerTest, OnlyImageHashesAreDeleted)
