@@ -1,6 +1,11 @@
 #include "presentation/AssetDataFileManager.h"
 
 #include "engine/loop/Awaitables.h"
+#include "engine/scene/Texture.h"
+#include "foundation/logging/ILogger.h"
+#include "foundation/utils/IOUtils.h"
+#include "presentation/AssetDataFileHelper.h"
+#include "presentation/AssetFileData.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 
@@ -89,6 +94,124 @@ bool AssetDataFileManager::IsArchiveLoaded(const std::string& archiveName) const
 {
     const auto flag = _archiveLoaded.find(archiveName);
     return flag == _archiveLoaded.end() || flag->second;
+}
+
+std::filesystem::path AssetDataFileManager::DataFolder() const
+{
+    return _dataFolder.empty() ? std::filesystem::path(Core::Utils::IOUtils::GetDataPath()) : _dataFolder;
+}
+
+std::filesystem::path AssetDataFileManager::GetFilePathDirectory() const
+{
+    const auto folder = DataFolder() / "Images";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+std::filesystem::path AssetDataFileManager::GetTmpAssetDirectoryPath() const
+{
+    const auto folder = DataFolder() / "Tmp";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+std::filesystem::path AssetDataFileManager::GetArchiveFullPath(const std::string& archiveName) const
+{
+    return DataFolder() / (archiveName + ".zip");
+}
+
+bool AssetDataFileManager::NeedToLoadNewAssetFile(const std::string& uid, const NetworkCore::InfoText& version)
+{
+    const auto existing = _assetDataProvider.FindKeyOfUid(uid);
+    if (!existing) {
+        return true;
+    }
+    const std::string wanted = AssetDataFileHelper::GetArchiveName(uid, version);
+    if (*existing == wanted) {
+        return false;
+    }
+    // The images already decoded move along, so only new ones are unpacked.
+    for (const auto& entry : _assetDataProvider.GetAssets(*existing)) {
+        _assetDataProvider.AddAsset(wanted, entry);
+    }
+    _assetDataProvider.RemoveAll(*existing);
+    std::error_code ignored;
+    std::filesystem::remove(GetArchiveFullPath(*existing), ignored);
+    return true;
+}
+
+void AssetDataFileManager::LoadAssetsFromArchive(const std::string& archiveName)
+{
+    SetArchiveLoaded(archiveName, false);
+    const auto archive = GetArchiveFullPath(archiveName);
+    // A folder of this archive's own, so two archives never mix their files.
+    const auto unpackFolder = GetTmpAssetDirectoryPath() / archiveName;
+    std::error_code ignored;
+    if (std::filesystem::exists(archive)) {
+        std::filesystem::remove_all(unpackFolder, ignored);
+        for (const auto& image : ImageArchive::Unpack(archive, unpackFolder, _unpackLimits, _logger)) {
+            if (_assetDataProvider.HasAsset(archiveName, image.hash)) {
+                continue;
+            }
+            const auto destination = GetFilePathDirectory() / image.path.filename();
+            if (!std::filesystem::exists(destination)) {
+                std::filesystem::copy_file(image.path, destination, ignored);
+            }
+            const auto loaded = AssetDataFileHelper::LoadTexture(destination, 1);
+            if (!loaded) {
+                if (_logger) {
+                    _logger->LogError("Image archive " + archiveName + ": " + image.path.filename().string() + " is not an image; refused");
+                }
+                continue;
+            }
+            _assetDataProvider.AddAsset(archiveName,
+                                        std::make_shared<AssetFileData>(destination.string(), image.path.filename().string(), image.hash,
+                                                                        Core::Models::FileExtensionType::Texture, engine::Sprite::Create(loaded->Texture)));
+        }
+        std::filesystem::remove_all(unpackFolder, ignored);
+    }
+    SetArchiveLoaded(archiveName, true);
+}
+
+bool AssetDataFileManager::GenerateAssetDataArchive(const std::string& archiveName, std::string& error)
+{
+    const auto entries = _assetDataProvider.GetAssets(archiveName);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : entries) {
+        if (entry->State() != AssetFileDataState::Deleted) {
+            files.emplace_back(entry->Path());
+        }
+    }
+    if (!files.empty()) {
+        if (!ImageArchive::Write(GetArchiveFullPath(archiveName), files, error)) {
+            return false;
+        }
+    } else {
+        std::error_code ignored;
+        std::filesystem::remove(GetArchiveFullPath(archiveName), ignored);
+    }
+    for (const auto& entry : entries) {
+        if (entry->State() == AssetFileDataState::Deleted) {
+            _assetDataProvider.RemoveAsset(archiveName, entry->Hash());
+        }
+        entry->ResetState();
+    }
+    return true;
+}
+
+void AssetDataFileManager::FlushFiles()
+{
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(GetFilePathDirectory(), ignored)) {
+        std::filesystem::remove(file.path(), ignored);
+    }
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder(), ignored)) {
+        if (file.is_regular_file() && file.path().extension() == ".zip") {
+            std::filesystem::remove(file.path(), ignored);
+        }
+    }
 }
 
 } // namespace PVA::GUI

@@ -1,11 +1,15 @@
 #pragma once
 
+
 #include "engine/loop/Task.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/controllers/Singleton.h"
+#include "link/info/InfoText.h"
 #include "model/contracts/IControlAssetStore.h"
 #include "presentation/AssetDataProvider.h"
+#include "presentation/ImageArchive.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +27,9 @@ namespace PVA::GUI {
 // marks images that an edit dropped. Reached through Instance() by code without an injected
 // reference. Main thread only.
 //
-// The archives that arrive from the desktop are unpacked elsewhere; that side reports its
-// progress with SetArchiveLoaded and stores what it unpacked through GetAssetDataProvider().
+// The archives that arrive from the desktop are unpacked into a temporary folder of their own,
+// their images moved into the image folder and stored; a save packs a key's live images into its
+// archive.
 class AssetDataFileManager : public Core::Controllers::Singleton<AssetDataFileManager>, public Core::Models::IControlAssetStore {
 public:
     using Core::Controllers::Singleton<AssetDataFileManager>::Instance;
@@ -66,12 +71,38 @@ public:
     // The store key of a control: its preset archive name for a preset, else its widget's.
     static std::string GetControlAssetKey(const Core::Models::ControlModel& control);
 
+    // Where the images, the unpacking and the archives live; the app's data folder unless set.
+    void SetDataFolder(std::filesystem::path folder) { _dataFolder = std::move(folder); }
+    std::filesystem::path GetFilePathDirectory() const;
+    std::filesystem::path GetTmpAssetDirectoryPath() const;
+    std::filesystem::path GetArchiveFullPath(const std::string& archiveName) const;
+    void SetUnpackLimits(ImageArchive::Limits limits) { _unpackLimits = limits; }
+    void SetLogger(Core::Services::ILogger* logger) { _logger = logger; }
+
+    // Whether the received widget's archive must be unpacked: not when its uid's archive of the
+    // same version is stored; an older version's images move to the new key (its archive file goes).
+    bool NeedToLoadNewAssetFile(const std::string& uid, const NetworkCore::InfoText& version);
+    // Unpacks the archive's images that are not stored yet into the store and the image folder,
+    // then marks the archive loaded; refused entries are logged and left out.
+    void LoadAssetsFromArchive(const std::string& archiveName);
+    // Packs the key's entries that are not Deleted into its archive; then Deleted entries leave
+    // the store and the rest become Default. False, with the reason, when the archive could not
+    // be written: the entries and the old archive stay as they were.
+    bool GenerateAssetDataArchive(const std::string& archiveName, std::string& error);
+    // Deletes every image file and every archive file.
+    void FlushFiles();
+
 private:
     engine::Task<SpritePtr> FindStoredSprite(std::string key, std::string hash);
     void MarkDeleted(const std::string& key, const std::string& hash);
 
+    std::filesystem::path DataFolder() const;
+
     AssetDataProvider _assetDataProvider;
     std::map<std::string, bool, std::less<>> _archiveLoaded;
+    std::filesystem::path _dataFolder;
+    ImageArchive::Limits _unpackLimits;
+    Core::Services::ILogger* _logger = nullptr;
 };
 
 } // namespace PVA::GUI

@@ -28,6 +28,9 @@ public:
     }
     std::vector<AssetDataStore::Entry> GetAssets(const std::string& key) const { return _store.GetAssets(key); }
     bool AddAsset(const std::string& key, AssetDataStore::Entry entry) { return _store.AddAsset(key, std::move(entry)); }
+    bool RemoveAsset(const std::string& key, const std::string& hash) { return _store.RemoveAsset(key, hash); }
+    bool RemoveAll(const std::string& key) { return _store.RemoveAll(key); }
+    std::optional<std::string> FindKeyOfUid(const std::string& uid) const { return _store.FindKeyOfUid(uid); }
 
 private:
     AssetDataStore _store;

@@ -57,4 +57,16 @@ bool AssetDataStore::RemoveAsset(const std::string& key, const std::string& hash
 
 bool AssetDataStore::RemoveAll(const std::string& key) { return _assets.erase(key) > 0; }
 
+std::optional<std::string> AssetDataStore::FindKeyOfUid(const std::string& uid) const
+{
+    const std::string prefix = uid + "_";
+    for (const auto& [key, entries] : _assets) {
+        // The version after the uid never holds a "_": "w1_0" is not a key of "w".
+        if (key.starts_with(prefix) && key.find('_', prefix.size()) == std::string::npos) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace PVA::GUI

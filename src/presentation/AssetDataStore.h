@@ -3,6 +3,7 @@
 #include "presentation/AssetFileData.h"
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     bool AddAsset(const std::string& key, Entry entry);
     bool RemoveAsset(const std::string& key, const std::string& hash);
     bool RemoveAll(const std::string& key);
+    // The key of that uid's archive, "<uid>_<version>", matched as a whole; none when there is none.
+    std::optional<std::string> FindKeyOfUid(const std::string& uid) const;
 
 private:
     const Entry* Find(const std::string& key, const std::string& hash) const;

@@ -5,6 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/text/Text.h"
+#include "foundation/logging/ILogger.h"
 #include "foundation/states/StateManager.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/ControlView.h"
@@ -62,6 +63,13 @@ ControlView* ControlFacade::GetControlView() const
 std::optional<AppModeType> ControlFacade::CurrentAppMode() const
 {
     return services_.appMode ? services_.appMode() : AppModeOfTheApp();
+}
+
+void ControlFacade::LogError(const std::string& message) const
+{
+    if (services_.logger) {
+        services_.logger->LogError(message);
+    }
 }
 
 void ControlFacade::Initialize()

@@ -16,6 +16,14 @@ namespace PVA::Core::Models {
 class ControlModel;
 } // namespace PVA::Core::Models
 
+namespace engine {
+class TweenManager;
+} // namespace engine
+
+namespace PVA::Core::Services {
+class ILogger;
+} // namespace PVA::Core::Services
+
 namespace PVA::GUI {
 
 class ControlView;
@@ -40,6 +48,10 @@ public:
         IPropertyFacadeFactory* propertyFacadeFactory = nullptr;
         // Whether a cloneable master's dynamic data has arrived; unset counts as arrived.
         std::function<bool(const Core::Models::ControlModel&)> isDynamicControlInitialized;
+        // The kinds' animations; without it they jump to their end values.
+        engine::TweenManager* tweens = nullptr;
+        // Where the kinds report a view or value they cannot draw; optional.
+        Core::Services::ILogger* logger = nullptr;
     };
 
     ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, ControlView& view, const std::shared_ptr<EntityFacade>& parent,
@@ -54,7 +66,7 @@ public:
     static std::shared_ptr<Kind> Create(Args&&... args)
     {
         auto facade = std::make_shared<Kind>(std::forward<Args>(args)...);
-        facade->Initialize();
+        static_cast<ControlFacade&>(*facade).Initialize();
         return facade;
     }
 
@@ -101,6 +113,7 @@ protected:
     virtual void OnOuterSizeChanged();
     std::optional<AppModeType> CurrentAppMode() const;
     const Services& GetServices() const { return services_; }
+    void LogError(const std::string& message) const;
 
 private:
     void ApplyViewInfo();

@@ -138,12 +138,16 @@ void ControlView::Initialize()
     SetScrollContentLocalPos({0, 0, 0});
 }
 
-engine::SceneObject* ControlView::GetTargetObject(PropertyType property, AttributeType /*attribute*/) const
+engine::SceneObject* ControlView::GetTargetObject(PropertyType property, AttributeType attribute) const
 {
     switch (property) {
     case PropertyType::Border:
         return BorderProp.Get();
     case PropertyType::Background:
+        // A background picture and its tint go to the image source among the properties.
+        if (attribute == AttributeType::ImageSource || attribute == AttributeType::ImageColor) {
+            return PropertyObject.Get();
+        }
         return BackgroundProp.Get();
     case PropertyType::Icon:
         return ImageSourceIconProp.Get();

@@ -5,10 +5,19 @@
 #include "model/ObjectDisposedException.h"
 #include "model/controls/ControlModel.h"
 #include "foundation/utils/EnumText.h"
+#include "presentation/CheckboxFacade.h"
 #include "presentation/ComponentExtend.h"
 #include "presentation/ControlView.h"
 #include "presentation/ControlViewTemplates.h"
 #include "presentation/GridView.h"
+#include "presentation/InputFieldFacade.h"
+#include "presentation/LineFacade.h"
+#include "presentation/ProgressBarFacade.h"
+#include "presentation/SliderFacade.h"
+#include "presentation/StepperFacade.h"
+#include "presentation/TabsFacade.h"
+#include "presentation/ToggleBarFacade.h"
+#include "presentation/TouchpadInputEmulatorFacade.h"
 
 #include <stdexcept>
 
@@ -112,8 +121,35 @@ std::shared_ptr<ControlFacade> ControlViewPool::CustomFactory::Create(const std:
         object.Transform().SetLocalScale({1, 1, 1});
         view = object.GetComponent<ControlView>();
     }
-    // The kinds with behaviour of their own come later; until then every type gets the base kind.
-    return ControlFacade::Create<ControlFacade>(model, *view, parent, services_);
+    return CreateKind(model, *view, parent);
+}
+
+std::shared_ptr<ControlFacade> ControlViewPool::CustomFactory::CreateKind(const std::shared_ptr<Core::Models::ControlModel>& model,
+                                                                          ControlView& view, const std::shared_ptr<EntityFacade>& parent)
+{
+    switch (model->GetControlType()) {
+    case ControlType::Checkbox:
+    case ControlType::Radiobutton:
+        return ControlFacade::Create<CheckboxFacade>(model, view, parent, services_);
+    case ControlType::Slider:
+        return ControlFacade::Create<SliderFacade>(model, view, parent, services_);
+    case ControlType::ProgressBar:
+        return ControlFacade::Create<ProgressBarFacade>(model, view, parent, services_);
+    case ControlType::Stepper:
+        return ControlFacade::Create<StepperFacade>(model, view, parent, services_);
+    case ControlType::InputField:
+        return ControlFacade::Create<InputFieldFacade>(model, view, parent, services_);
+    case ControlType::Line:
+        return ControlFacade::Create<LineFacade>(model, view, parent, services_);
+    case ControlType::Tabs:
+        return ControlFacade::Create<TabsFacade>(model, view, parent, services_);
+    case ControlType::ToggleBar:
+        return ControlFacade::Create<ToggleBarFacade>(model, view, parent, services_);
+    case ControlType::TouchpadInputEmulator:
+        return ControlFacade::Create<TouchpadInputEmulatorFacade>(model, view, parent, services_);
+    default:
+        return ControlFacade::Create<ControlFacade>(model, view, parent, services_);
+    }
 }
 
 } // namespace PVA::GUI

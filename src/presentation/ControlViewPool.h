@@ -66,6 +66,10 @@ public:
                                           const std::shared_ptr<EntityFacade>& parent, ControlView* view) override;
 
 private:
+    // The facade kind of the control's type.
+    std::shared_ptr<ControlFacade> CreateKind(const std::shared_ptr<Core::Models::ControlModel>& model, ControlView& view,
+                                              const std::shared_ptr<EntityFacade>& parent);
+
     engine::Scene& scene_;
     const ControlViewTemplates& templates_;
     ControlFacade::Services services_;

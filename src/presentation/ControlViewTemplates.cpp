@@ -18,6 +18,7 @@
 #include "presentation/CheckboxView.h"
 #include "presentation/ControlScalableObjects.h"
 #include "presentation/GridView.h"
+#include "engine/scene/input/InputField.h"
 #include "presentation/InputFieldView.h"
 #include "presentation/LabelView.h"
 #include "presentation/LayoutView.h"
@@ -263,7 +264,8 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             box.Transform().SetSizeDelta({style.thumbSize * 1.5F, style.thumbSize * 1.5F});
             box.Transform().SetAnchoredPosition({8, 0});
             auto& panel = box.AddComponent<PanelView>(ControlType::Panel);
-            Fill(box, style.toggleBackground, false);
+            // The box is an outline; the checkbox facade colours it and fades the mark inside.
+            Outline(box, style);
             view.PanelSwitch = &panel;
             SceneObject& mark = Stretched(box, "Switch");
             mark.Transform().SetOffsetMin({8, 8});
@@ -297,7 +299,9 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             Fill(foreground, style.inputBackground, false);
             view.ForegroundProp = &foreground;
             SceneObject& input = Stretched(*view.PropertyObject.Get(), "Input");
-            Caption(input, style, style.inputTextColor).SetAlignment(engine::TextAnchor::MiddleLeft);
+            engine::Text& typed = Caption(input, style, style.inputTextColor);
+            typed.SetAlignment(engine::TextAnchor::MiddleLeft);
+            input.AddComponent<engine::InputField>().SetTextComponent(&typed);
             view.InputProp = &input;
             Finish(view, style);
             break;

@@ -5,9 +5,16 @@
 #include "presentation/AssetDataException.h"
 #include "presentation/AssetDataFileHelper.h"
 #include "presentation/AssetDataFileManager.h"
+#include "presentation/AssetFileData.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Texture.h"
+#include "support/PresentationStack.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -84,6 +91,8 @@ TEST_F(AssetDataFileManagerTest, ArchiveNamesJoinUidAndVersion)
     preset->PresetLegacyWidgetData.reset();
     preset->PresetUid.clear();
     EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "ctl_0") << "falls back to its own uid";
+    preset->SetUid("");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "") << "no shared \"_0\" key for presets without uid";
 }
 
 TEST_F(AssetDataFileManagerTest, OnlyImageHashesAreDeleted)
@@ -215,6 +224,110 @@ TEST(AssetFileDataTest, CopyIsDirtyAndSharesTheSprite)
     EXPECT_TRUE(copy == *original);
     EXPECT_EQ(original->ToString(), "Path - /img/" + kHash + ".png; FileName: " + kHash + "; Hash: " + kHash +
                                         "; Extension: Texture; State: Default");
+}
+
+// The archives on disk: what arrives is unpacked into the store, what is saved is packed.
+class AssetArchiveFlowTest : public AssetDataFileManagerTest {
+protected:
+    AssetArchiveFlowTest()
+    {
+        std::filesystem::create_directories(folder);
+        assets.SetDataFolder(folder);
+        assets.SetLogger(&logger);
+    }
+    ~AssetArchiveFlowTest() override { std::filesystem::remove_all(folder); }
+
+    // A real PNG file named by its hash, in the image folder.
+    std::string Image(std::uint8_t shade)
+    {
+        engine::Texture texture;
+        texture.width = 4;
+        texture.height = 4;
+        texture.rgba.assign(4 * 4 * 4, shade);
+        const auto png = engine::TextureCodec::EncodeToPng(texture).bytes;
+        const std::string hash = AssetDataFileHelper::GetHash(png);
+        std::ofstream(assets.GetFilePathDirectory() / (hash + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        return hash;
+    }
+    std::shared_ptr<AssetFileData> Stored(const std::string& hash)
+    {
+        const auto path = (assets.GetFilePathDirectory() / (hash + ".png")).string();
+        return std::make_shared<AssetFileData>(path, hash + ".png", hash, PVA::Core::Models::FileExtensionType::Texture, nullptr);
+    }
+
+    std::filesystem::path folder = pva_test::UniqueTempPath("asset-archives");
+    PresentationSupport::QuietLogger logger;
+};
+
+TEST_F(AssetArchiveFlowTest, ASavedArchiveUnpacksIntoTheStoreWithItsSprites)
+{
+    const std::string first = Image(30);
+    const std::string second = Image(220);
+    auto& store = assets.GetAssetDataProvider();
+    store.AddAsset("w1_2", Stored(first));
+    store.AddAsset("w1_2", Stored(second));
+    std::string error;
+    ASSERT_TRUE(assets.GenerateAssetDataArchive("w1_2", error)) << error;
+    EXPECT_EQ(StateOf("w1_2", first), AssetFileDataState::Default);
+
+    AssetDataFileManager other;
+    other.SetDataFolder(folder);
+    other.LoadAssetsFromArchive("w1_2");
+    EXPECT_TRUE(other.IsArchiveLoaded("w1_2"));
+    for (const auto& hash : {first, second}) {
+        ASSERT_TRUE(other.IsFileLoaded("w1_2", hash));
+        const auto& entry = other.GetAssetDataProvider().GetAsset("w1_2", hash);
+        ASSERT_TRUE(entry->RawData());
+        EXPECT_EQ(entry->RawData()->texture->width, 4);
+    }
+    EXPECT_FALSE(std::filesystem::exists(other.GetTmpAssetDirectoryPath() / "w1_2")) << "its unpacking folder is gone";
+}
+
+TEST_F(AssetArchiveFlowTest, DeletedEntriesLeaveAfterTheWriteAndAMissingFileIsAnErrorThatKeepsEverything)
+{
+    const std::string kept = Image(1);
+    const std::string dropped = Image(2);
+    auto& store = assets.GetAssetDataProvider();
+    store.AddAsset("w_0", Stored(kept));
+    store.AddAsset("w_0", Stored(dropped));
+    store.GetAsset("w_0", dropped)->SetState(AssetFileDataState::Deleted);
+    store.AddAsset("w_0", Stored(kOther));
+    std::string error;
+    EXPECT_FALSE(assets.GenerateAssetDataArchive("w_0", error)) << "an image whose file is gone";
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(assets.IsFileLoaded("w_0", dropped)) << "nothing changes on a failed write";
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w_0")));
+
+    store.RemoveAsset("w_0", kOther);
+    ASSERT_TRUE(assets.GenerateAssetDataArchive("w_0", error)) << error;
+    EXPECT_FALSE(assets.IsFileLoaded("w_0", dropped));
+    EXPECT_TRUE(assets.IsFileLoaded("w_0", kept));
+}
+
+TEST_F(AssetArchiveFlowTest, AReceivedVersionIsMatchedByTheWholeUidAndAnOlderOneMovesAlong)
+{
+    auto& store = assets.GetAssetDataProvider();
+    store.AddAsset("w1_0", Entry(kHash));
+    EXPECT_TRUE(assets.NeedToLoadNewAssetFile("w", std::string("0"))) << "\"w1_0\" is not the archive of \"w\"";
+    EXPECT_TRUE(assets.IsFileLoaded("w1_0", kHash));
+    EXPECT_FALSE(assets.NeedToLoadNewAssetFile("w1", std::string("0")));
+    std::ofstream(assets.GetArchiveFullPath("w1_0")) << "old";
+    EXPECT_TRUE(assets.NeedToLoadNewAssetFile("w1", std::string("3")));
+    EXPECT_TRUE(assets.IsFileLoaded("w1_3", kHash)) << "the decoded images move to the new version";
+    EXPECT_FALSE(store.HasAssets("w1_0"));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w1_0")));
+}
+
+TEST_F(AssetArchiveFlowTest, FlushingDeletesImagesAndArchivesOnly)
+{
+    Image(9);
+    std::ofstream(assets.GetArchiveFullPath("a_0")) << "zip";
+    std::ofstream(folder / "settings.json") << "{}";
+    assets.FlushFiles();
+    EXPECT_TRUE(std::filesystem::is_empty(assets.GetFilePathDirectory()));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a_0")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
 }
 
 } // namespace

@@ -41,9 +41,10 @@ class LayoutPixelTest : public ::testing::Test {
 protected:
     LayoutPixelTest() { text.AttachTo(renderer); }
 
+    // Lets the kinds' animations (at most 0.2 s on a first draw) come to rest.
     const QImage& Draw()
     {
-        harness.scene.Step();
+        harness.scene.Step(15);
         renderer.Render();
         return renderer.Image();
     }

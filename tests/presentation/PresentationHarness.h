@@ -3,6 +3,7 @@
 #include "model/layouts/LayoutFixtureBuilder.h"
 #include "support/PresentationStack.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,15 @@ public:
     {
         auto layout = builder.Build(ModelTest::ReadJsonFixture(fixture));
         RefreshCells(*layout);
+        return layout;
+    }
+
+    // A layout written inline, with its controls by uid.
+    std::shared_ptr<LayoutModel> LoadText(const char* json, std::map<std::string, std::shared_ptr<ControlModel>>& models)
+    {
+        auto layout = builder.Build(nlohmann::json::parse(json));
+        RefreshCells(*layout);
+        layout->ChildControls_Iterate([&models](const std::shared_ptr<ControlModel>& control) { models[control->Uid()] = control; });
         return layout;
     }
 

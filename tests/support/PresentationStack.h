@@ -8,11 +8,12 @@
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/text/Text.h"
+#include "engine/scene/tween/TweenManager.h"
 #include "foundation/android/AndroidMetrics.h"
+#include "foundation/assets/SvgIconBundle.h"
 #include "foundation/logging/ILogger.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
-#include "presentation/CaptionFacadeFactory.h"
 #include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlView.h"
@@ -23,6 +24,7 @@
 #include "presentation/LayoutFacade.h"
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/LayoutView.h"
+#include "presentation/PropertyFacadeFactory.h"
 #include "presentation/ScreenHelper.h"
 #include "presentation/WidgetFacade.h"
 #include "presentation/WidgetView.h"
@@ -95,9 +97,18 @@ public:
     PVA::GUI::ScreenHelper screenHelper;
     PVA::GUI::GridHelper grid{&screenHelper};
     PVA::GUI::ControlViewTemplates templates;
-    PVA::GUI::CaptionFacadeFactory captions;
     AppModeType mode = AppModeType::View;
-    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &captions, {}};
+    engine::TweenManager tweens{scene.GetScheduler()};
+    QuietLogger logger;
+    // The vector icons that image sources naming an ".svg" find; none unless a test loads some.
+    PVA::Core::Utils::SvgIconBundle icons;
+    PVA::GUI::PropertyFacadeFactory properties{{&logger, nullptr,
+                                                [this](const std::string& name) {
+                                                    auto found = icons.LoadAssetWithSubAssets(name);
+                                                    return found.empty() ? nullptr : found.front();
+                                                },
+                                                [this] { return mode == AppModeType::View; }}};
+    PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &properties, {}, &tweens, &logger};
     PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
     PVA::GUI::ControlViewPool pool{facadeFactory, *poolBase};
     PVA::GUI::ControlFacadeFactory controlFacades{pool};
@@ -110,7 +121,6 @@ public:
     PlainWidgets widgetModels;
     ControlModel::CustomFactory controlModels{containerForModels, nullptr};
     Property::CustomFactory propertyModels;
-    QuietLogger logger;
     Attribute::CustomFactory attributeModels{logger};
     PVA::Core::Controllers::WidgetController widgetController{widgetModels, controlModels, propertyModels, attributeModels,
                                                               widgetFacades, &controlFacades};

@@ -7,12 +7,13 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/tween/TweenManager.h"
 #include "foundation/app/AppModeType.h"
+#include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/states/StateManager.h"
 #include "model/layouts/LayoutFactory.h"
-#include "presentation/CaptionFacadeFactory.h"
 #include "engine/scene/input/SoftKeyboard.h"
 #include "network/NetworkController.h"
 #include "engine/loop/Application.h"
@@ -25,6 +26,7 @@
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "runtime/services/ControlInputAttacher.h"
 #include "runtime/services/WidgetFocusedService.h"
+#include "presentation/AssetDataFileManager.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/ControlViewPool.h"
 #include "app/settings/AppInstallerSettings.h"
@@ -36,6 +38,7 @@
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/LayoutView.h"
 #include "presentation/PVAView.h"
+#include "presentation/PropertyFacadeFactory.h"
 #include "presentation/ScreenGeometrySettings.h"
 #include "presentation/ScreenHelper.h"
 #include "presentation/WidgetFacade.h"
@@ -120,12 +123,26 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.Bind<ControlViewTemplates>()
         .FromMethod<ControlViewTemplates>([](engine::Container&) { return std::make_shared<ControlViewTemplates>(ThemeStyle()); })
         .AsSingle();
-    container.Bind<CaptionFacadeFactory>().AsSingle();
+    container.Bind<PropertyFacadeFactory>()
+        .FromMethod<PropertyFacadeFactory>([](engine::Container& c) {
+            AttributeFacadeFactory::Services services;
+            services.logger = &c.Resolve<Core::Services::ILogger>();
+            services.assets = c.TryResolve<AssetDataFileManager>();
+            services.icons = [](const std::string& name) {
+                auto* icons = Core::Utils::IconsBundleProvider::Instance();
+                return icons ? icons->GetIconSprite(name) : nullptr;
+            };
+            services.viewMode = [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; };
+            return std::make_shared<PropertyFacadeFactory>(std::move(services));
+        })
+        .AsSingle();
     container.Bind<ControlViewPool::CustomFactory>()
         .FromMethod<ControlViewPool::CustomFactory>([](engine::Container& c) {
             ControlFacade::Services services;
             services.gridHelper = &c.Resolve<GridHelper>();
-            services.propertyFacadeFactory = &c.Resolve<CaptionFacadeFactory>();
+            services.propertyFacadeFactory = &c.Resolve<PropertyFacadeFactory>();
+            services.tweens = &c.Resolve<engine::TweenManager>();
+            services.logger = &c.Resolve<Core::Services::ILogger>();
             // A cloneable master waits hidden in view mode until its cluster has items.
             services.isDynamicControlInitialized = [](const Core::Models::ControlModel& control) {
                 const auto* manager = Control::Dynamic::DynamicControlManager::Instance();

@@ -1,0 +1,105 @@
+#include "presentation/CheckboxFacade.h"
+
+#include "engine/scene/Graphic.h"
+#include "engine/scene/SceneObject.h"
+#include "model/controls/kinds/ToggleModel.h"
+#include "model/events/ControlEvents.h"
+#include "presentation/CheckboxView.h"
+#include "presentation/FacadeTweens.h"
+#include "presentation/SwitchView.h"
+
+namespace PVA::GUI {
+
+namespace {
+
+struct AlphaStep {
+    float background;
+    float foreground;
+    double seconds;
+};
+
+} // namespace
+
+void CheckboxFacade::Initialize()
+{
+    ControlFacade::Initialize();
+    cachedState_ = GetState();
+    actionSubscription_ = Core::Signals::ControlActionEvent::SubscribeToken([this](const Core::Signals::ControlActionEventSignalData& data) {
+        if (data.ActionType == Core::Models::ActionType::Tap && (!data.Control || data.Control == Control())) {
+            SetState(GetState());
+        }
+    });
+    SetState(GetState());
+}
+
+CheckboxView* CheckboxFacade::ToggleView() const
+{
+    return dynamic_cast<CheckboxView*>(GetControlView());
+}
+
+CheckboxFacade::State CheckboxFacade::GetState() const
+{
+    const auto toggle = std::dynamic_pointer_cast<Core::Models::ToggleModel>(Control());
+    return toggle ? toggle->GetSwitchState() : State::Enabled;
+}
+
+engine::Graphic* CheckboxFacade::BackgroundGraphic() const
+{
+    const CheckboxView* view = ToggleView();
+    const PanelView* panel = view ? view->PanelSwitch.Get() : nullptr;
+    return panel ? panel->Owner().GetComponent<engine::Graphic>() : nullptr;
+}
+
+engine::Graphic* CheckboxFacade::ForegroundGraphic() const
+{
+    const CheckboxView* view = ToggleView();
+    const SwitchView* toggle = view ? view->Switch.Get() : nullptr;
+    engine::SceneObject* mark = toggle ? toggle->ForegroundProp.Get() : nullptr;
+    return mark ? mark->GetComponent<engine::Graphic>() : nullptr;
+}
+
+void CheckboxFacade::SetState(State state)
+{
+    engine::Graphic* background = BackgroundGraphic();
+    engine::Graphic* foreground = ForegroundGraphic();
+    if (!ToggleView() || !foreground) {
+        return;
+    }
+    FacadeTweens::Stop(alphaTweenStage1_);
+    FacadeTweens::Stop(alphaTweenStage2_);
+    const auto toggle = std::dynamic_pointer_cast<Core::Models::ToggleModel>(Control());
+    const engine::Color color = toggle ? toggle->GetCheckboxColor(state) : engine::Color{1, 1, 1, 1};
+    const auto colour = [&color](engine::Graphic* graphic) {
+        if (graphic) {
+            graphic->SetColor({color.r, color.g, color.b, graphic->GetColor().a});
+        }
+    };
+    colour(background);
+    colour(foreground);
+    foreground->Owner().SetActive(true);
+    if (state != State::Active) {
+        const AlphaStep step = state == State::Selected  ? AlphaStep{1, 1, 0.2}
+                               : state == State::Enabled ? AlphaStep{1, 0, 0.2}
+                                                         : AlphaStep{0, 0, 0.1};
+        // The state already shown is set at once: a redraw does not flicker.
+        const double seconds = state == cachedState_ ? 0 : step.seconds;
+        if (background) {
+            alphaTweenStage1_ = FacadeTweens::Alpha(GetServices().tweens, *background, step.background, seconds);
+        }
+        alphaTweenStage2_ = FacadeTweens::Alpha(GetServices().tweens, *foreground, step.foreground, seconds);
+    }
+    cachedState_ = state;
+}
+
+void CheckboxFacade::Dispose()
+{
+    if (IsDisposed()) {
+        return;
+    }
+    FacadeTweens::Stop(alphaTweenStage1_);
+    FacadeTweens::Stop(alphaTweenStage2_);
+    actionSubscription_ = {};
+    ControlFacade::Dispose();
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "model/enums/InteractableComponentStateType.h"
+#include "presentation/ControlFacade.h"
+
+#include <memory>
+
+namespace engine {
+class Graphic;
+class Tween;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class CheckboxView;
+
+// The facade of checkboxes and radio buttons: it shows the toggle model's state on the switch,
+// fading the switch's background and mark in and out, and re-reads the state after every tap.
+class CheckboxFacade : public ControlFacade {
+public:
+    using State = InteractableComponentStateType;
+
+    using ControlFacade::ControlFacade;
+
+    // Selected when the model's State.Selected reads true, Enabled otherwise.
+    State GetState() const;
+    void SetState(State state);
+    State CachedState() const { return cachedState_; }
+    void Dispose() override;
+
+protected:
+    void Initialize() override;
+
+private:
+    CheckboxView* ToggleView() const;
+    engine::Graphic* BackgroundGraphic() const;
+    engine::Graphic* ForegroundGraphic() const;
+
+    std::shared_ptr<engine::Tween> alphaTweenStage1_;
+    std::shared_ptr<engine::Tween> alphaTweenStage2_;
+    State cachedState_ = State::Disabled;
+    engine::Subscription actionSubscription_;
+};
+
+} // namespace PVA::GUI

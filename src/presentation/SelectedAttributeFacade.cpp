@@ -1,0 +1,31 @@
+#include "presentation/SelectedAttributeFacade.h"
+
+#include "model/contracts/IAttribute.h"
+#include "model/controls/ControlModel.h"
+#include "model/services/AttributeHelper.h"
+#include "presentation/CheckboxFacade.h"
+
+namespace PVA::GUI {
+
+void SelectedAttributeFacade::Draw()
+{
+    const auto control = Control();
+    if (!control || !Attribute()) {
+        return;
+    }
+    const auto& value = Attribute()->GetValue();
+    const bool selected = value && Core::Services::AttributeHelper::GetBooleanValue(value->Value);
+    const auto state = selected ? InteractableComponentStateType::Selected : InteractableComponentStateType::Enabled;
+    auto checkbox = std::dynamic_pointer_cast<CheckboxFacade>(control->Facade());
+    // A checkbox's switch forwards its state to the checkbox around it.
+    if (!checkbox && control->GetControlType() == Core::Models::ControlType::Switch) {
+        for (auto parent = control->ParentControl(); parent && !checkbox; parent = parent->ParentControl()) {
+            checkbox = std::dynamic_pointer_cast<CheckboxFacade>(parent->Facade());
+        }
+    }
+    if (checkbox) {
+        checkbox->SetState(state);
+    }
+}
+
+} // namespace PVA::GUI
