@@ -30,7 +30,7 @@ void LayoutParser::ParseAndRenderLayout(const NetworkCore::LayoutInfo& info)
         }
         layout = decoder_.Decode(&info);
         if (render_) {
-            render_(layout);
+            render_(info, layout);
         }
         drawn = true;
     } catch (const std::exception& e) {

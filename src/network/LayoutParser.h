@@ -23,7 +23,7 @@ class NetworkController;
 class LayoutParser {
 public:
     // Puts the decoded layout on screen; throws when it cannot.
-    using Renderer = std::function<void(const std::shared_ptr<Core::Models::ILayout>&)>;
+    using Renderer = std::function<void(const NetworkCore::LayoutInfo& info, const std::shared_ptr<Core::Models::ILayout>& layout)>;
 
     LayoutParser(ILegacyLayoutDecoder& decoder, NetworkController& controller, Renderer render);
 

@@ -239,7 +239,7 @@ TEST_F(LegacyLayoutDecoderTest, RecordsWithoutUsableWidgetsAreRefusedWithTheReas
 TEST_F(LegacyLayoutDecoderTest, ParserRendersDecodedLayoutAndKeepsItWhenTheNextFails)
 {
     PVA::Network::NetworkController controller;
-    PVA::Network::LayoutParser parser(decoder, controller, [this](const std::shared_ptr<ILayout>& layout) {
+    PVA::Network::LayoutParser parser(decoder, controller, [this](const NetworkCore::LayoutInfo&, const std::shared_ptr<ILayout>& layout) {
         stack.renderer.Render(layout, stack.layer);
     });
     parser.ParseAndRenderLayout(ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json"));
@@ -286,9 +286,10 @@ TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
     ASSERT_EQ(model.Children.size(), 1u);
     EXPECT_EQ(model.Children[0].ControlUid, "c0000000");
     ASSERT_TRUE(model.Children[0].Children);
-    ASSERT_EQ(model.Children[0].Children->size(), 2u);
+    ASSERT_EQ(model.Children[0].Children->size(), 3u) << "the button, the label and the list panel";
     EXPECT_EQ((*model.Children[0].Children)[0].ControlUid, "c0000001");
     EXPECT_EQ((*model.Children[0].Children)[1].ControlType, ControlType::Label);
+    EXPECT_EQ((*model.Children[0].Children)[2].ControlUid, "c0000003");
 
     // The record goes through the decoder as the desktop would push it back.
     NetworkCore::LayoutInfo back(record.UIVersionPVA(), record.PassportUId(), record.PassportHash(), record.UId(), record.Name(),

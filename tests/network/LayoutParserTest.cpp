@@ -42,7 +42,7 @@ public:
 class LayoutParserTest : public ::testing::Test {
 protected:
     LayoutParserTest()
-        : parser(decoder, controller, [this](const std::shared_ptr<ILayout>& layout) {
+        : parser(decoder, controller, [this](const NetworkCore::LayoutInfo&, const std::shared_ptr<ILayout>& layout) {
               EXPECT_TRUE(PVA::Network::LayoutParser::IsParsing());
               if (renderFails) {
                   throw std::runtime_error("no view to draw into");

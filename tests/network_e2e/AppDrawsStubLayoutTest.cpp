@@ -166,5 +166,33 @@ TEST_F(AppDrawsStubLayoutTest, ThePushedLayoutIsDrawnInItsCellsAndTheDrawIsRepor
     EXPECT_NEAR(label[3], button[3], 1);
 }
 
+// The main road's last step: a finger on the drawn button sends the desktop a single tap naming it.
+TEST_F(AppDrawsStubLayoutTest, ATapOnTheDrawnButtonReachesTheDesktopAsASingleTap)
+{
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && !DrawEnds().empty(); }));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    const auto button = Box("Button_c0000001");
+    const engine::Vector2 centre{(button[0] + button[2]) / 2, (button[1] + button[3]) / 2};
+    scene_.PointerDown(0, centre);
+    Frame();
+    Frame();
+    scene_.PointerUp(0, centre);
+    const auto tapped = [&] {
+        for (const auto& request : stub_->Requests()) {
+            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":8") != std::string::npos) {
+                return request.Json;
+            }
+        }
+        return std::string();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !tapped().empty(); })) << "no single tap reached the desktop";
+    const std::string json = tapped();
+    EXPECT_NE(json.find("\"ControlUId\":\"c0000001\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"LayoutUId\":\"stub-layout\""), std::string::npos) << json;
+}
+
 } // namespace
 } // namespace AppDrawsStubLayoutTest

@@ -27,6 +27,7 @@
 #include "network/LayoutParser.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
+#include "network/FromNetworkPropertyChanger.h"
 #include "network/NetworkControlActionInfoConstructor.h"
 #include "runtime/repeat/ActionRepeatService.h"
 #include "network/NetworkControlParametersSystem.h"
@@ -45,6 +46,8 @@
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/UiVersionService.h"
 #include "presentation/LayoutRenderingService.h"
+#include "app/view/LayoutDrawer.h"
+#include "plugins/routes/PluginsGatewayService.h"
 #include "presentation/PVAView.h"
 #include "runtime/services/ToggleValueInActionMarshaler.h"
 
@@ -246,18 +249,19 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Core::Controllers::LayoutDrawer>()
+        .FromMethod<Core::Controllers::LayoutDrawer>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::LayoutDrawer>(Core::Controllers::LayoutDrawer::Services{
+                c.Resolve<GUI::LayoutRenderingService>(), &c.Resolve<GUI::PVAView>().Owner(), c.Resolve<Core::Controllers::GridController>(),
+                c.Resolve<Network::ControlPropertyDataReceiver>(), c.Resolve<Core::Services::FromNetworkPropertyChanger>(),
+                c.Resolve<Network::NetworkControlParametersSystem>(), c.TryResolve<PVA::Services::PluginsGatewayService>()});
+        })
+        .AsSingle();
     container.Bind<Network::LayoutParser>()
         .FromMethod<Network::LayoutParser>([](engine::Container& c) {
             return std::make_shared<Network::LayoutParser>(c.Resolve<Network::ILegacyLayoutDecoder>(), c.Resolve<Network::NetworkController>(),
-                [&c](const std::shared_ptr<Core::Models::ILayout>& layout) {
-                    // Every control's cells are known before anything is drawn in them.
-                    auto& grid = c.Resolve<Core::Controllers::GridController>();
-                    layout->VisibleWidgets_Iterate([&grid](const std::shared_ptr<Core::Models::IWidget>& widget) {
-                        if (const auto panel = widget->GetMainPanel()) {
-                            grid.SetGridModelCellsRecursive(panel, true);
-                        }
-                    });
-                    c.Resolve<GUI::LayoutRenderingService>().Render(layout, &c.Resolve<GUI::PVAView>().Owner());
+                [&c](const NetworkCore::LayoutInfo& info, const std::shared_ptr<Core::Models::ILayout>& layout) {
+                    c.Resolve<Core::Controllers::LayoutDrawer>().DrawLayout(info, layout);
                 });
         })
         .AsSingle();

@@ -1,0 +1,157 @@
+#include "app/view/LayoutDrawer.h"
+
+#include "app/view/PVAController.h"
+#include "app/view/WidgetChooser.h"
+#include "editor/controllers/GridController.h"
+#include "foundation/account/UserAccountData.h"
+#include "link/info/LayoutInfo.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IProperty.h"
+#include "model/contracts/IWidget.h"
+#include "model/values/AttributeValue.h"
+#include "model/widgets/IEntityWithPropertiesExtensions.h"
+#include "network/ControlPropertyDataReceiver.h"
+#include "network/FromNetworkPropertyChanger.h"
+#include "network/LayoutParser.h"
+#include "network/WidgetPropertyFromGatewayFiler.h"
+#include "network/models/LegacyNetworkControlPropertyModel.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamItemWrapperFactory.h"
+#include "plugins/StringExtensions.h"
+#include "plugins/routes/PluginsGatewayService.h"
+#include "presentation/LayoutRenderingService.h"
+
+#include <algorithm>
+
+namespace PVA::Core::Controllers {
+
+using Models::AttributeType;
+using Models::ILayout;
+using Models::IWidget;
+using Models::PropertyType;
+
+LayoutDrawer::LayoutDrawer(Services services) : services_(services) {}
+
+void LayoutDrawer::DrawLayout(const NetworkCore::LayoutInfo& info, const std::shared_ptr<ILayout>& layout) const
+{
+    if (!layout) {
+        return;
+    }
+    const auto keep = GetWidgetsWhichDoesNotNeedToReload(services_.renderer.GetLayoutModel(), layout);
+    SetWidgetPrivileges(*layout);
+    const ParameterModels models = ProcessLegacyWidgets(info);
+
+    std::shared_ptr<IWidget> kept;
+    const std::string protectedUid = services_.renderer.IsNeedToSaveActiveWidget(layout, kept) && kept ? kept->Uid() : std::string();
+
+    // The widgets' Enabled states first: the gateways are initialised against them.
+    const auto isEnabledItem = [](const Network::LegacyNetworkControlPropertyModel& model) {
+        return model.PropertyType == PropertyType::General && model.AttributeType == AttributeType::Enabled;
+    };
+    ApplyParameters(models, layout, protectedUid, isEnabledItem);
+    if (services_.gateways) {
+        services_.gateways->InitializeLayoutGateways(*layout, keep);
+        services_.gateways->RemoveGhostGateway(*layout);
+    }
+    ApplyParameters(models, layout, protectedUid, [&](const Network::LegacyNetworkControlPropertyModel& model) {
+        const std::string paramUid = model.LegacyParamItem ? model.LegacyParamItem->ControlParamUId().value_or("") : "";
+        return !isEnabledItem(model) && !Network::StringExtensions::IsMacrotypeContextMenuUid(paramUid);
+    });
+    for (const auto& widget : layout->Children()) {
+        Network::WidgetPropertyFromGatewayFiler::FillWidgetPropertiesWithGatewayData(widget, services_.parameters,
+                                                                                    &Network::ControlMacrotypeManager::ParseAttributeType,
+                                                                                    Network::LayoutParser::IsParsing());
+    }
+
+    // Every control's cells are known before anything is drawn in them.
+    layout->VisibleWidgets_Iterate([&](const std::shared_ptr<IWidget>& widget) {
+        if (widget->Uid() == protectedUid) {
+            return;
+        }
+        if (const auto panel = widget->GetMainPanel()) {
+            services_.grid.SetGridModelCellsRecursive(panel, true);
+        }
+    });
+    services_.renderer.Render(layout, services_.base);
+
+    if (const auto shown = WidgetChooser::GetWidgetWithControlsData(layout->GetVisibleWidgets())) {
+        layout->SetActiveWidget(shown);
+    } else if (auto* pva = PVAController::Instance()) {
+        pva->RequestWidgetWithData();
+    }
+}
+
+std::vector<std::shared_ptr<IWidget>> LayoutDrawer::GetWidgetsWhichDoesNotNeedToReload(const std::shared_ptr<ILayout>& shown,
+                                                                                      const std::shared_ptr<ILayout>& layout)
+{
+    std::vector<std::shared_ptr<IWidget>> same;
+    if (!shown || !layout) {
+        return same;
+    }
+    const auto versionOf = [](const IWidget& widget) {
+        const auto& info = widget.LegacyData();
+        return info && info->Version() ? *info->Version() : std::string();
+    };
+    for (const auto& old : shown->Children()) {
+        const auto& incoming = layout->Children();
+        const bool again = std::any_of(incoming.begin(), incoming.end(), [&](const std::shared_ptr<IWidget>& widget) {
+            return widget && widget->Uid() == old->Uid() && versionOf(*widget) == versionOf(*old);
+        });
+        if (again) {
+            same.push_back(old);
+        }
+    }
+    return same;
+}
+
+void LayoutDrawer::SetWidgetPrivileges(const ILayout& layout)
+{
+    auto* account = User::UserAccountData::Instance();
+    if (!account) {
+        return;
+    }
+    layout.VisibleWidgets_Iterate([account](const std::shared_ptr<IWidget>& widget) {
+        if (const auto& info = widget->LegacyData()) {
+            for (const auto& permission : info->Permissions()) {
+                account->Privileges.SetWidgetPrivilege(permission, widget->Uid());
+            }
+        }
+        if (!account->Privileges.CanViewWidget(widget->Uid())) {
+            const auto general = Network::IEntityWithPropertiesExtensions::GetProperty(*widget, PropertyType::General);
+            if (const auto hidden = general ? general->GetAttribute(AttributeType::Hidden) : nullptr) {
+                hidden->SetValue(std::make_shared<Models::AttributeValue>(Models::DynamicValue(true)), true);
+            }
+        }
+    });
+}
+
+LayoutDrawer::ParameterModels LayoutDrawer::ProcessLegacyWidgets(const NetworkCore::LayoutInfo& info) const
+{
+    ParameterModels models;
+    for (const auto& widget : info.GetWidgets()) {
+        const std::string widgetUid = widget.UId().value_or("");
+        for (const auto& gateway : widget.GatewayParams()) {
+            Network::GatewayParamItemWrapperCollection::AddGatewayParam(widgetUid, Network::GatewayParamItemWrapperFactory::Create(gateway));
+        }
+        for (const auto& item : widget.ControlParams()) {
+            models.push_back(services_.parameterModels.BuildModel(item));
+        }
+    }
+    return models;
+}
+
+template <typename Keep>
+void LayoutDrawer::ApplyParameters(const ParameterModels& models, const std::shared_ptr<ILayout>& layout, const std::string& protectedUid,
+                                   Keep keep) const
+{
+    for (const auto& model : models) {
+        const std::string widgetUid = model->LegacyParamItem ? model->LegacyParamItem->WidgetUId().value_or("") : "";
+        if (keep(*model) && (protectedUid.empty() || widgetUid != protectedUid)) {
+            services_.parameterChanger.SetPropertyAttributeData(model, layout);
+        }
+    }
+}
+
+} // namespace PVA::Core::Controllers
