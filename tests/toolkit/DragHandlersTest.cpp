@@ -1,6 +1,9 @@
 #include "KitScene.h"
 #include "engine/scene/PointerEventData.h"
 #include "engine/scene/gestures/GestureHost.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/drag/DraggableButton.h"
+#include "toolkit/gui/drag/DynamicPositionButton.h"
 #include "toolkit/gui/drag/IGuiScreenHelper.h"
 #include "toolkit/gui/drag/InputTaskService.h"
 #include "toolkit/gui/drag/PaginatorCurtainHandler.h"
@@ -151,6 +154,78 @@ TEST_F(DragHandlers, APortraitResizerGrowsThePopupByTheDistanceTheHandleMovesDow
     resizer.Activate(false);
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_EQ(gestures_.GestureCount(), 0);
+}
+
+} // namespace
+} // namespace DragHandlersTest
+
+namespace DragHandlersTest {
+namespace {
+
+class FloatingButton : public DragHandlers {
+protected:
+    FloatingButton()
+    {
+        auto& object = Object("Floating");
+        object.AddComponent<engine::Image>();
+        button_ = &object.AddComponent<PVA::GUI::DynamicPositionButton>();
+        button_->Constructor(screen_, &gestures_);
+        clicks_ = button_->OnClick.Subscribe([this] { ++clicked_; });
+        Frame();
+    }
+    PVA::GUI::DynamicPositionButton* button_ = nullptr;
+    engine::Subscription clicks_;
+    int clicked_ = 0;
+};
+
+TEST_F(FloatingButton, ItBouncesInThenATapClicksButAPanMovesItWithoutClicking)
+{
+    EXPECT_LT(button_->Transform().LocalScale().x, 0.5f);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(button_->Transform().LocalScale().x, 1);
+    harness_.Tap({540, 960});
+    Run(0.1);
+    EXPECT_EQ(clicked_, 1);
+    harness_.Drag({540, 960}, {640, 1060}, 10);
+    Run(0.1);
+    EXPECT_EQ(clicked_, 1);
+    EXPECT_EQ(button_->State, PVA::GUI::DynamicPositionButton::ButtonState::None);
+    EXPECT_EQ(button_->Transform().AnchoredPosition(), (V{50, 50}));
+    harness_.Tap({590, 1010}); // the canvas is one pixel a unit: the button now sits there
+    Run(0.1);
+    EXPECT_EQ(clicked_, 2);
+    EXPECT_EQ(button_->Size(), 0);
+}
+
+TEST_F(FloatingButton, ATwoFingerTapDoesNotClickAndDisposalDropsTheRecognisers)
+{
+    Run(0.6);
+    harness_.PointerDown({530, 960}, 0);
+    harness_.PointerDown({550, 960}, 1);
+    Frame();
+    harness_.PointerUp({530, 960}, 0);
+    harness_.PointerUp({550, 960}, 1);
+    Run(0.1);
+    EXPECT_EQ(clicked_, 0);
+    EXPECT_EQ(gestures_.GestureCount(), 2);
+    button_->Dispose();
+    Frame();
+    EXPECT_EQ(gestures_.GestureCount(), 0);
+}
+
+TEST_F(DragHandlers, ADraggableButtonFollowsTheFingerAndPulsesBackToItsSizeWhenLetGo)
+{
+    auto& button = Object("Draggable").AddComponent<PVA::GUI::DraggableButton>();
+    button.Owner().AddComponent<engine::Image>();
+    button.Owner().AddComponent<PVA::GUI::Button>(); // takes the press, so the release comes here
+    button.Constructor(screen_);
+    harness_.DragAndHold({540, 960}, {740, 760}, 10);
+    EXPECT_EQ(button.Transform().AnchoredPosition(), (V{100, -100}));
+    harness_.PointerUp({740, 760});
+    Run(0.1);
+    EXPECT_LT(button.Transform().LocalScale().x, 0.95f);
+    Run(0.15);
+    EXPECT_FLOAT_EQ(button.Transform().LocalScale().x, 1);
 }
 
 } // namespace
