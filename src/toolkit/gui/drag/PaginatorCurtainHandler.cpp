@@ -4,8 +4,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/gestures/GestureHost.h"
-#include "engine/scene/gestures/PanGestureRecognizer.h"
+#include "engine/scene/gestures/GestureRecognizer.h"
 #include "toolkit/ITweenRemoteControl.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
 
@@ -40,25 +39,12 @@ void PaginatorCurtainHandler::Activate(bool activate)
     if (!activate) {
         return;
     }
-    _pan = std::make_shared<engine::PanGestureRecognizer>();
-    _pan->SetThresholdUnits(kPanThreshold);
-    _pan->SetView(Handler.Get());
-    _panState = _pan->StateUpdated([this](engine::GestureRecognizer& pan) { PanStateUpdated(pan); });
-    _gestureHost->AddGesture(_pan);
-}
-
-void PaginatorCurtainHandler::DropPan()
-{
-    if (_pan && _gestureHost) {
-        _gestureHost->RemoveGesture(*_pan);
-    }
-    _panState.Dispose();
-    _pan.reset();
+    _pan.Start(*_gestureHost, Handler.Get(), kPanThreshold, [this](engine::GestureRecognizer& pan) { PanStateUpdated(pan); });
 }
 
 void PaginatorCurtainHandler::Recycle()
 {
-    DropPan();
+    _pan.Drop();
     _currentTask.reset();
     _disposables.clear();
     if (_bntFadeTweener) {
@@ -97,9 +83,7 @@ void PaginatorCurtainHandler::OnPannedCallback(engine::Vector2 delta)
     Transform().SetAnchoredPosition({at.x, at.y + a});
     if (_panDistance >= DistanceThreshold) {
         OnSwipe.Invoke(SwipeDirection);
-        if (_pan) {
-            _pan->Reset();
-        }
+        _pan.Reset();
         PanEnded();
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "model/values/Range.h"
 #include "toolkit/gui/drag/InputTaskService.h"
+#include "toolkit/gui/drag/PanBinding.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,6 @@ namespace engine {
 class GestureHost;
 class GestureRecognizer;
 class Image;
-class PanGestureRecognizer;
 } // namespace engine
 
 namespace PVA::GUI {
@@ -60,10 +60,8 @@ private:
     void PanStateUpdated(engine::GestureRecognizer& pan);
     void OnPannedCallback(engine::Vector2 delta);
     void PanEnded();
-    void DropPan();
 
-    std::shared_ptr<engine::PanGestureRecognizer> _pan;
-    engine::Subscription _panState;
+    PanBinding _pan;
     engine::GestureHost* _gestureHost = nullptr;
     std::unique_ptr<InputTaskService> _inputTaskService;
     std::optional<InputTaskService::TaskData> _currentTask;

@@ -3,8 +3,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/gestures/GestureHost.h"
-#include "engine/scene/gestures/PanGestureRecognizer.h"
+#include "engine/scene/gestures/GestureRecognizer.h"
 
 #include <cmath>
 
@@ -30,20 +29,12 @@ void PopupResizer::Activate(bool activate)
         return;
     }
     Drop();
-    _pan = std::make_shared<engine::PanGestureRecognizer>();
-    _pan->SetThresholdUnits(kPanThreshold);
-    _pan->SetView(Handler.Get());
-    _panState = _pan->StateUpdated([this](engine::GestureRecognizer& pan) { PanStateUpdated(pan); });
-    _gestureHost->AddGesture(_pan);
+    _pan.Start(*_gestureHost, Handler.Get(), kPanThreshold, [this](engine::GestureRecognizer& pan) { PanStateUpdated(pan); });
 }
 
 void PopupResizer::Drop()
 {
-    if (_pan && _gestureHost) {
-        _gestureHost->RemoveGesture(*_pan);
-    }
-    _panState.Dispose();
-    _pan.reset();
+    _pan.Drop();
     _currentTask.reset();
 }
 
@@ -74,7 +65,7 @@ void PopupResizer::PanStateUpdated(engine::GestureRecognizer& pan)
         OnBeginPan.Invoke();
     } else if (pan.State() == engine::GestureState::Ended) {
         _panDistance = 0;
-        _pan->Reset();
+        _pan.Reset();
         _currentTask.reset();
     }
 }

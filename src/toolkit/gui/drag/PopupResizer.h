@@ -7,6 +7,7 @@
 #include "engine/scene/Vector2.h"
 #include "foundation/app/ApplicationOrientation.h"
 #include "toolkit/gui/drag/InputTaskService.h"
+#include "toolkit/gui/drag/PanBinding.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +15,6 @@
 namespace engine {
 class GestureHost;
 class GestureRecognizer;
-class PanGestureRecognizer;
 class RectTransform;
 } // namespace engine
 
@@ -49,8 +49,7 @@ private:
     engine::ObjectHandle _popup;
     engine::GestureHost* _gestureHost = nullptr;
     InputTaskService* _inputTaskService = nullptr;
-    std::shared_ptr<engine::PanGestureRecognizer> _pan;
-    engine::Subscription _panState;
+    PanBinding _pan;
     std::optional<InputTaskService::TaskData> _currentTask;
     float _panDistance = 0;
 };
