@@ -146,5 +146,18 @@ TEST_F(OsKeyboard, APressWhileASmallKeyboardIsUpOpensAFreshOneAndSetKeyboardText
     EXPECT_EQ(CustomInputFieldHandler::Keyboard(), nullptr);
 }
 
+TEST_F(OsKeyboard, AKeyboardStandInThatWentAwayIsForgottenRatherThanWrittenTo)
+{
+    {
+        engine::SoftKeyboard second;
+        OpenWith("ab", 2);
+        EXPECT_EQ(CustomInputFieldHandler::Keyboard(), &second);
+    }
+    EXPECT_EQ(CustomInputFieldHandler::Keyboard(), nullptr);
+    CustomInputFieldHandler::SetKeyboardText("x");
+    Frame();
+    EXPECT_EQ(field_->GetText(), "ab");
+}
+
 } // namespace
 } // namespace OsKeyboardTest

@@ -28,12 +28,12 @@ void CustomInputFieldHandler::OnEnable()
     field->OnTextSelection().Clear();
     field->OnEndTextSelection().Clear();
     _textSelection = field->OnTextSelection().Subscribe([](const std::string&, int a, int b) {
-        if (_keyboard && a != b) {
-            _keyboard->SetSelection({std::min(a, b), std::abs(a - b)});
+        if (auto* keyboard = Shared(); keyboard && a != b) {
+            keyboard->SetSelection({std::min(a, b), std::abs(a - b)});
         }
     });
     _endTextSelection = field->OnEndTextSelection().Subscribe([this](const std::string&, int, int) {
-        if (auto* f = _customInputField.Get(); f && _keyboard) {
+        if (auto* f = _customInputField.Get(); f && Shared()) {
             _keyboard->SetSelection({f->CaretPosition(), 0});
         }
     });
@@ -56,16 +56,25 @@ void CustomInputFieldHandler::Dispose()
 
 void CustomInputFieldHandler::OnPointerDown(engine::PointerEventData&)
 {
-    if (_keyboard && _keyboard->Active() && !IsKeyboardOpenHack()) {
+    if (Shared() && _keyboard->Active() && !IsKeyboardOpenHack()) {
         _keyboard->SetActive(false);
         _keyboard = nullptr;
     }
     _pendingOpenings = kOpenings;
 }
 
+engine::SoftKeyboard* CustomInputFieldHandler::Shared()
+{
+    // A keyboard stand-in that has gone away is no longer the current one: forget it.
+    if (_keyboard && _keyboard != engine::SoftKeyboard::Current()) {
+        _keyboard = nullptr;
+    }
+    return _keyboard;
+}
+
 void CustomInputFieldHandler::SetKeyboardText(const std::string& text)
 {
-    if (_keyboard) {
+    if (Shared()) {
         _keyboard->SetText(text);
     }
 }
@@ -74,7 +83,7 @@ bool CustomInputFieldHandler::IsKeyboardOpenHack() { return AndroidKeyboardUtils
 
 bool CustomInputFieldHandler::IsUserBackInputDown()
 {
-    return _keyboard && !_keyboard->Active() && _keyboard->Status() == engine::SoftKeyboardStatus::Canceled;
+    return Shared() && !_keyboard->Active() && _keyboard->Status() == engine::SoftKeyboardStatus::Canceled;
 }
 
 void CustomInputFieldHandler::ApplyFieldSettings()
@@ -103,7 +112,7 @@ void CustomInputFieldHandler::OpenKeyboard()
     _keyboard = keyboard;
     _nativeKeyboardInputReceiver = std::make_unique<NativeKeyboardInputReceiver>(*field, *keyboard);
     _customInputHandlingRoutine = GetScene().GetScheduler().OnUpdate([this] {
-        if (_keyboard && _keyboard->Active() && _nativeKeyboardInputReceiver) {
+        if (Shared() && _keyboard->Active() && _nativeKeyboardInputReceiver) {
             _nativeKeyboardInputReceiver->Step();
         } else {
             _customInputHandlingRoutine.Dispose();
@@ -124,7 +133,7 @@ void CustomInputFieldHandler::Deactivate()
             GetScene().Events().SetSelectedGameObject(nullptr);
         }
     }
-    if (_keyboard) {
+    if (Shared()) {
         _keyboard->SetActive(false);
         _keyboard = nullptr;
     }
@@ -139,7 +148,7 @@ void CustomInputFieldHandler::EndOfFrame()
     if (IsUserBackInputDown()) {
         Deactivate();
     }
-    if (_keyboard) {
+    if (Shared()) {
         const bool active = _keyboard->Active();
         if (active != _keyboardActiveConditionInLastFrame) {
             _keyboardActiveConditionInLastFrame = active;

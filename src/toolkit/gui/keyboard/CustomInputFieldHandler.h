@@ -35,12 +35,13 @@ public:
     static bool IsKeyboardOpenHack();
     // The open keyboard was dismissed with the back key since the last end of frame.
     static bool IsUserBackInputDown();
-    static engine::SoftKeyboard* Keyboard() { return _keyboard; }
+    static engine::SoftKeyboard* Keyboard() { return Shared(); }
     void Dispose();
 
     static constexpr int kOpenings = 10;
 
 private:
+    static engine::SoftKeyboard* Shared();
     void ApplyFieldSettings();
     void OpenKeyboard();
     void Deactivate();
