@@ -30,6 +30,15 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/UiLabelWrapMask.h"
 #include "engine/scene/HorizontalLayoutGroup.h"
+#include "engine/scene/RectMask2D.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/VerticalLayoutGroup.h"
+#include "engine/scene/input/InputField.h"
+#include "toolkit/gui/ToggleSwitchImages.h"
+#include "toolkit/gui/dropdown/DropdownInputList.h"
+#include "toolkit/gui/dropdown/DropdownInputListItem.h"
+#include "toolkit/gui/dropdown/MaterialDropdownList.h"
+#include "toolkit/gui/input/UiInputField.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 
 #include <QImage>
@@ -287,6 +296,95 @@ protected:
         label.SetText("A label much too long to fit");
     }
 
+    // A dropdown's trigger, its list (a scroll view whose content stacks the rows) and its row
+    // template, wired into `list`; the list opens when the trigger is switched on.
+    template <class List>
+    PVA::GUI::Toggle& DropdownParts(List& list, engine::SceneObject& parent, engine::Vector2 listPosition)
+    {
+        auto& trigger = Object("Trigger", parent, {190, 0}, {60, 60});
+        trigger.SetActive(false);
+        auto& toggle = trigger.AddComponent<PVA::GUI::Toggle>();
+        trigger.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+        auto& images = trigger.AddComponent<PVA::GUI::ToggleSwitchImages>();
+        images.On = Picture("On", trigger, {40, 40}, kAccent, true).Owner();
+        images.Off = Picture("Off", trigger, {40, 40}, engine::Color::White(), true).Owner();
+        trigger.SetActive(true);
+        auto& view = Object("List", parent, listPosition, {420, 100});
+        view.Transform().SetPivot({0.5f, 1});
+        view.AddComponent<engine::Image>().SetColor({0x24 / 255.0f, 0x28 / 255.0f, 0x2E / 255.0f, 1});
+        view.AddComponent<engine::RectMask2D>(); // rows beyond the list's height scroll into view
+        auto& scroll = view.AddComponent<engine::ScrollRect>();
+        auto& content = Object("Content", view, {0, 0}, {420, 0});
+        content.Transform().SetAnchorMin({0, 1});
+        content.Transform().SetAnchorMax({1, 1});
+        content.Transform().SetPivot({0.5f, 1});
+        content.Transform().SetSizeDelta({0, 280});
+        auto& stack = content.AddComponent<engine::VerticalLayoutGroup>();
+        stack.SetChildControlHeight(false);
+        scroll.SetContent(&content);
+        auto& row = Object("Row", parent, {0, 0}, {420, 88});
+        row.SetActive(false);
+        auto& rowLabel = Label(Object("Label", row, {0, 0}, {400, 80}));
+        rowLabel.SetFontSize(32);
+        rowLabel.SetColor(PVA::GUI::ThemeRules::GlobalLabelColor(InteractableComponentStateType::Enabled));
+        auto& item = row.AddComponent<PVA::GUI::DropdownInputListItem>();
+        item._label = rowLabel;
+        list._trigger = images;
+        list._dropdownScrollView = scroll;
+        list._listItemTemplate = item;
+        return toggle;
+    }
+    void Material(engine::SceneObject& parent, engine::Vector2 position)
+    {
+        auto& object = Object("Material", parent, position, {420, 80});
+        object.SetActive(false);
+        object.AddComponent<engine::Image>().SetColor({0x33 / 255.0f, 0x3A / 255.0f, 0x43 / 255.0f, 1});
+        auto& list = object.AddComponent<PVA::GUI::MaterialDropdownList>();
+        auto& toggle = DropdownParts(list, object, {0, -45});
+        auto& shown = Label(Object("Shown", object, {-40, 0}, {320, 80}));
+        shown.SetFontSize(34);
+        shown.SetColor(PVA::GUI::ThemeRules::GlobalLabelColor(InteractableComponentStateType::Selected));
+        list._textLabel = shown;
+        object.SetActive(true);
+        list.Initialize({"Landscape", "Portrait", "Any"}, 1);
+        triggers_.push_back(&toggle);
+    }
+    void InputList(engine::SceneObject& parent, engine::Vector2 position)
+    {
+        auto& object = Object("InputList", parent, position, {420, 80});
+        object.SetActive(false);
+        auto& list = object.AddComponent<PVA::GUI::DropdownInputList>();
+        auto& toggle = DropdownParts(list, object, {0, -45});
+        auto& field = Object("Field", object, {-40, 0}, {320, 80});
+        field.AddComponent<engine::Image>().SetColor({0x33 / 255.0f, 0x3A / 255.0f, 0x43 / 255.0f, 1});
+        auto& input = field.AddComponent<engine::InputField>();
+        auto& text = Label(Object("Text", field, {0, 0}, {300, 80}));
+        text.SetFontSize(34);
+        text.SetColor(engine::Color::White());
+        input.SetTextComponent(&text);
+        list._textInput = input;
+        object.SetActive(true);
+        list.Initialize({"Studio A", "Studio B", "Stage"}, "Studio", true);
+        list.DisableItems("Stage");
+        triggers_.push_back(&toggle);
+    }
+    void ThemedInput(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state, bool empty)
+    {
+        auto& object = Object("Input", parent, position, {200, 90});
+        object.AddComponent<engine::Image>().SetColor({0x24 / 255.0f, 0x28 / 255.0f, 0x2E / 255.0f, 1});
+        auto& field = object.AddComponent<PVA::GUI::UiInputField>();
+        auto& text = Label(Object("Text", object, {0, 0}, {200, 80}));
+        auto& placeholder = Label(Object("Placeholder", object, {0, 0}, {200, 80}));
+        field.SetTextComponent(&text);
+        field.SetPlaceholder(&placeholder);
+        field.SetFontSize(30);
+        field.SetPlaceholderText("Name");
+        field.UpdateState(state);
+        if (!empty) {
+            field.SetText("Mixer");
+        }
+    }
+
     engine::qt::SceneRenderer renderer_{harness_.GetScene()};
     engine::qt::QtTextBackend text_{PVA_FONT_DIR};
     std::shared_ptr<engine::Sprite> circle_;
@@ -294,6 +392,7 @@ protected:
     std::shared_ptr<engine::Sprite> frame_;
     PVA::GUI::UiTabsPanel* tabs_ = nullptr;
     std::vector<PVA::GUI::TabData> tabData_;
+    std::vector<PVA::GUI::Toggle*> triggers_;
 };
 
 TEST_F(Gallery, EveryBuiltComponentInEachStateIsDrawnToOnePicture)
@@ -337,6 +436,41 @@ TEST_F(Gallery, EveryBuiltComponentInEachStateIsDrawnToOnePicture)
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer_);
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/gui-kit.png"));
+}
+
+TEST_F(Gallery, TheDropdownsAndInputFieldsAreDrawnToASecondPicture)
+{
+    auto& backdrop = harness_.RootCanvas().AddComponent<engine::Image>();
+    backdrop.SetColor(kScreen);
+    auto& top = Object("Dropdowns", harness_.RootCanvas(), {0, 450}, {1080, 500});
+    Material(top, {-270, 200});
+    InputList(top, {270, 200});
+    ASSERT_EQ(triggers_.size(), 2u);
+    auto& inputs = Object("Inputs", harness_.RootCanvas(), {0, -250}, {1080, 400});
+    float x = -330;
+    for (auto state : kStates) {
+        Caption(inputs, {x, 150}, std::string(MerrowinLab::EnumUtils::GetName(state).value_or("")));
+        ThemedInput(inputs, {x, 50}, state, false);
+        ThemedInput(inputs, {x, -70}, state, true);
+        x += 220;
+    }
+    Frame(); // the triggers' pictures follow their toggles from their first frame on
+    for (auto* trigger : triggers_) {
+        trigger->SetIsOn(true);
+    }
+    Run(0.3);
+    // Both lists open, three rows each, the input list's first row empty.
+    const auto lists = top.GetComponentsInChildren<engine::ScrollRect>();
+    ASSERT_EQ(lists.size(), 2u);
+    for (auto* list : lists) {
+        EXPECT_EQ(list->Transform().SizeDelta().y, 280);
+    }
+    ASSERT_TRUE(renderer_.Render());
+    const QImage& image = renderer_.Image();
+    EXPECT_LT(image.pixelColor(5, 5).lightness(), 40);
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    engine::qt::ScreenCapture capture(renderer_);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/gui-kit-inputs.png"));
 }
 
 } // namespace

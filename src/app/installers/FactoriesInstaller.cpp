@@ -12,6 +12,7 @@
 #include "model/layouts/LayoutFactory.h"
 #include "model/properties/PropertyFactory.h"
 #include "model/widgets/WidgetModelCustomFactory.h"
+#include "toolkit/gui/animation/TransitionAnimationFactory.h"
 
 namespace PVA::Installers {
 
@@ -34,6 +35,7 @@ void FactoriesInstaller::InstallBindings(engine::Container& container)
     container.Bind<LayoutFactory>().To<LayoutFactory>().AsSingle();
     // Published at start: the model makes the editor's commands through it.
     container.Bind<Core::Commands::EditorCommandFactory>().AsSingle().NonLazy();
+    container.Bind<GUI::TransitionAnimationFactory>().AsSingle().NonLazy();
 }
 
 } // namespace PVA::Installers

@@ -91,6 +91,22 @@ void FakeDevice::ShowStatusBar(bool screenCutout)
     statusBarShownWithCutout.push_back(screenCutout);
 }
 
+void FakeDevice::RecordSystemUi(const char* method, const std::string& argument)
+{
+    FailIfScripted(method);
+    systemUiCalls.push_back(argument.empty() ? std::string(method) : std::string(method) + " " + argument);
+}
+
+void FakeDevice::HideStatusBar() { RecordSystemUi("HideStatusBar"); }
+
+void FakeDevice::ShowNavigationBar() { RecordSystemUi("ShowNavigationBar"); }
+
+void FakeDevice::HideNavigationBar() { RecordSystemUi("HideNavigationBar"); }
+
+void FakeDevice::SetFullScreen(bool fullScreen) { RecordSystemUi("SetFullScreen", fullScreen ? "1" : "0"); }
+
+void FakeDevice::SetScreenBrightness(float brightness) { RecordSystemUi("SetScreenBrightness", std::to_string(brightness)); }
+
 void FakeDevice::KeepScreenOn()
 {
     FailIfScripted("KeepScreenOn");

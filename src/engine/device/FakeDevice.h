@@ -31,6 +31,8 @@ public:
     bool keepScreenOn = false;
     std::vector<std::string> navigationBarColors;
     std::vector<bool> statusBarShownWithCutout;
+    // The bar, full-screen and brightness calls in order, e.g. "HideNavigationBar", "SetFullScreen 1".
+    std::vector<std::string> systemUiCalls;
     std::vector<std::string> exifRequests;
     std::vector<std::string> openedUrls;
 
@@ -50,6 +52,11 @@ public:
     std::string InstallerPackageName() override;
     void SetNavigationBarColor(const std::string& color) override;
     void ShowStatusBar(bool screenCutout) override;
+    void HideStatusBar() override;
+    void ShowNavigationBar() override;
+    void HideNavigationBar() override;
+    void SetFullScreen(bool fullScreen) override;
+    void SetScreenBrightness(float brightness) override;
     void KeepScreenOn() override;
     void RequestLastUpdateDate() override;
     void RequestImageOrientationFromExif(const std::string& path) override;
@@ -57,6 +64,7 @@ public:
 
 private:
     void FailIfScripted(const char* method) const;
+    void RecordSystemUi(const char* method, const std::string& argument = {});
 
     AnswerHandler handler_;
 };

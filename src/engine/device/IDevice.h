@@ -46,6 +46,13 @@ public:
     // "#RRGGBB".
     virtual void SetNavigationBarColor(const std::string& color) = 0;
     virtual void ShowStatusBar(bool screenCutout) = 0;
+    virtual void HideStatusBar() = 0;
+    virtual void ShowNavigationBar() = 0;
+    virtual void HideNavigationBar() = 0;
+    // The window covers the whole screen, system bars included.
+    virtual void SetFullScreen(bool fullScreen) = 0;
+    // The app window's brightness, as the app passes it.
+    virtual void SetScreenBrightness(float brightness) = 0;
     // The screen does not go to sleep while the app runs.
     virtual void KeepScreenOn() = 0;
 

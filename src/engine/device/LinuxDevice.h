@@ -37,6 +37,11 @@ public:
     // A desktop window has no system bars, and the desktop's own power settings decide on sleep.
     void SetNavigationBarColor(const std::string&) override {}
     void ShowStatusBar(bool) override {}
+    void HideStatusBar() override {}
+    void ShowNavigationBar() override {}
+    void HideNavigationBar() override {}
+    void SetFullScreen(bool) override {}
+    void SetScreenBrightness(float) override {}
     void KeepScreenOn() override {}
 
     void RequestLastUpdateDate() override;

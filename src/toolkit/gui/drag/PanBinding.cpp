@@ -1,0 +1,36 @@
+#include "toolkit/gui/drag/PanBinding.h"
+
+#include "engine/scene/gestures/GestureHost.h"
+#include "engine/scene/gestures/PanGestureRecognizer.h"
+
+namespace PVA::GUI {
+
+void PanBinding::Start(engine::GestureHost& host, engine::SceneObject* view, float thresholdUnits,
+                       std::function<void(engine::GestureRecognizer&)> onState)
+{
+    Drop();
+    _host = &host;
+    _pan = std::make_shared<engine::PanGestureRecognizer>();
+    _pan->SetThresholdUnits(thresholdUnits);
+    _pan->SetView(view);
+    _state = _pan->StateUpdated(std::move(onState));
+    host.AddGesture(_pan);
+}
+
+void PanBinding::Drop()
+{
+    if (_pan && _host) {
+        _host->RemoveGesture(*_pan);
+    }
+    _state.Dispose();
+    _pan.reset();
+}
+
+void PanBinding::Reset()
+{
+    if (_pan) {
+        _pan->Reset();
+    }
+}
+
+} // namespace PVA::GUI
