@@ -552,18 +552,13 @@ void NetworkPluginCatalogService::RemoveAllClonedLinksFrom(const std::vector<std
                     if (!requests || !widget) {
                         return;
                     }
-                    for (const auto& property : control->Properties()) {
-                        if (!property || property->GetPropertyType() != link.PropertyType) {
-                            continue;
-                        }
-                        for (const auto& attribute : property->GetAttributes()) {
-                            if (attribute && (link.ActionType != ActionType::None ? attribute->GetActionType() == link.ActionType
-                                                                                  : attribute->GetAttributeType() == link.AttributeType)) {
-                                requests->TryToUnlinkPluginParamFromPropertyAttribute(*widget, control, *property, *attribute);
-                                return;
-                            }
-                        }
-                        return;
+                    const auto property = control->GetProperty(link.PropertyType);
+                    // An action is found by its action type, as links match it.
+                    const auto attribute = !property                           ? nullptr
+                                           : link.ActionType != ActionType::None ? property->GetAction(link.ActionType)
+                                                                                 : property->GetAttribute(link.AttributeType);
+                    if (attribute) {
+                        requests->TryToUnlinkPluginParamFromPropertyAttribute(*widget, control, *property, *attribute);
                     }
                 });
             }
