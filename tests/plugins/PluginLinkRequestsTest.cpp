@@ -6,6 +6,7 @@
 #include "engine/loop/Scheduler.h"
 #include "link/session/IProtocol.h"
 #include "model/widgets/WidgetModel.h"
+#include "network/NetworkDependencyManager.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
@@ -216,6 +217,23 @@ TEST_F(PluginLinkRequestsTest, UndoingAPasteWaitsForAParameterNotYetSent)
     ASSERT_TRUE(catalog.SetPluginParamInfo(PluginCatalogTest::StubParamsOf("c0ffee02")));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"0 Delete"}));
     EXPECT_TRUE(catalog.GetExistingControlLinks("label").empty());
+    EXPECT_FALSE(TextGateway());
+}
+
+TEST_F(PluginLinkRequestsTest, UndoingAPasteUnlinksAfterTheWaitWhenTheParameterNeverComes)
+{
+    const auto pending = PluginCatalogTest::ReadParams(PluginCatalogTest::StubParamsOf("c0ffee02"));
+    ASSERT_FALSE(pending.PluginParam.empty());
+    const auto text = Attribute(*label, "Text.Text");
+    links.TryToLinkPluginParamToPropertyAttribute(*widget, label, *text->GetProperty(), *text, pending.PluginParam.front().get(), false);
+    protocol.sent.clear();
+
+    catalog.RemoveAllClonedLinksFrom({label});
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(PVA::Network::NetworkDependencyManager::WaitTimeout()).count();
+    Pass(static_cast<int>(wait) - 50);
+    EXPECT_TRUE(protocol.sent.empty());
+    Pass(100);
+    EXPECT_EQ(protocol.sent.size(), 1u) << "the pasted control's route must not outlive the undo";
     EXPECT_FALSE(TextGateway());
 }
 
