@@ -70,14 +70,25 @@ using PVA::Core::Models::ControlPresetAttribute;
 using PVA::Core::Models::ControlPresetProperty;
 
 // The preset's existing attribute for the entry: only the first property of the type is searched.
+// A preset property's place: its parent (for a sub-property) and its type. Sub-properties of two
+// parents with one type (a Value's and a Border's Text) stay apart.
+using PresetSlot = std::pair<PropertyType, PropertyType>;
+PresetSlot SlotOf(const ControlPresetProperty& property)
+{
+    return {property.IsSubProperty ? property.ParentPropertyType : PropertyType::None, property.PropertyType};
+}
+PresetSlot SlotOf(const ControlPropertyMacrotypeData& entry)
+{
+    return {entry.isSubProperty ? entry.ParentProperty : PropertyType::None, entry.PropertyType};
+}
+
 const ControlPresetAttribute* ExistingAttribute(const PVA::Core::Models::ControlPreset& preset, const ControlPropertyMacrotypeData& entry)
 {
     const auto& properties = preset.Properties();
     if (!properties) {
         return nullptr;
     }
-    const auto property = std::find_if(properties->begin(), properties->end(),
-                                       [&](const auto& each) { return each.PropertyType == entry.PropertyType; });
+    const auto property = std::find_if(properties->begin(), properties->end(), [&](const auto& each) { return SlotOf(each) == SlotOf(entry); });
     if (property == properties->end()) {
         return nullptr;
     }
@@ -515,33 +526,33 @@ void ControlMacrotypeManager::InitializePresetPropsFromMacrotype(PVA::Core::Mode
         return;
     }
     auto result = std::make_shared<PVA::Core::Models::IControlModelPreset::PropertyList>();
-    std::map<PropertyType, std::vector<ControlPresetAttribute>> attributes;
-    const auto inResult = [&](PropertyType type) {
-        return std::find_if(result->begin(), result->end(), [&](const auto& each) { return each.PropertyType == type; });
+    std::map<PresetSlot, std::vector<ControlPresetAttribute>> attributes;
+    const auto inResult = [&](const PresetSlot& slot) {
+        return std::find_if(result->begin(), result->end(), [&](const auto& each) { return SlotOf(each) == slot; });
     };
     for (const auto& entry : macrotype->properties) {
         if (entry.AttributeType == AttributeType::BestFit || entry.AttributeType == AttributeType::Overflow) {
             continue;
         }
-        auto& collected = attributes[entry.PropertyType];
+        const auto slot = SlotOf(entry);
+        auto& collected = attributes[slot];
         if (const auto* existing = ExistingAttribute(preset, entry)) {
             collected.push_back(*existing);
-            if (inResult(entry.PropertyType) == result->end()) {
+            if (inResult(slot) == result->end()) {
                 result->push_back(NewPresetProperty(entry));
             }
             continue;
         }
-        if (inResult(entry.PropertyType) == result->end()) {
+        if (inResult(slot) == result->end()) {
             const auto& own = preset.Properties();
-            const auto ownProperty = own ? std::find_if(own->begin(), own->end(),
-                                                        [&](const auto& each) { return each.PropertyType == entry.PropertyType; })
+            const auto ownProperty = own ? std::find_if(own->begin(), own->end(), [&](const auto& each) { return SlotOf(each) == slot; })
                                          : decltype(own->begin()){};
             result->push_back(own && ownProperty != own->end() ? *ownProperty : NewPresetProperty(entry));
         }
         collected.push_back(NewPresetAttribute(entry, overrides));
     }
     for (auto& property : *result) {
-        property.Attributes = attributes[property.PropertyType];
+        property.Attributes = attributes[SlotOf(property)];
     }
     preset.SetProperties(result);
     preset.SetIsParent(macrotype->canBeParent);

@@ -11,6 +11,7 @@
 #include "model/controls/ControlModel.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
+#include "plugins/PluginLinkRequests.h"
 #include "foundation/logging/AppLogger.h"
 #include "engine/loop/Awaitables.h"
 #include "engine/loop/Scheduler.h"
@@ -64,9 +65,11 @@ NetworkPluginCatalogService::Param FindParam(const std::vector<NetworkPluginCata
 
 using Gateway = std::shared_ptr<GatewayParamItemWrapper>;
 
+// An action is matched by its action type alone; an attribute that is no action by its attribute type.
 bool SameTypes(const LinkedParamData& link, PropertyType propertyType, AttributeType attributeType, ActionType actionType)
 {
-    return link.PropertyType == propertyType && link.AttributeType == attributeType && link.ActionType == actionType;
+    return link.PropertyType == propertyType &&
+           (actionType == ActionType::None ? link.AttributeType == attributeType : link.ActionType == actionType);
 }
 
 // Appends the link unless the list has one with its types and parameter uid.
@@ -531,6 +534,38 @@ NetworkPluginCatalogService::LinkList NetworkPluginCatalogService::GetExistingWi
 {
     const auto entry = widgetLinkedParams_.find(widgetUid);
     return entry == widgetLinkedParams_.end() ? LinkList{} : entry->second;
+}
+
+void NetworkPluginCatalogService::RemoveAllClonedLinksFrom(const std::vector<std::shared_ptr<PVA::Core::Models::ControlModel>>& pasted)
+{
+    try {
+        for (const auto& control : pasted) {
+            if (!control) {
+                continue;
+            }
+            // A snapshot: each unlink shortens the live list.
+            for (const auto& link : GetExistingControlLinks(control->Uid())) {
+                GetPluginParamById(link.PluginUid, link.PluginParamUid, [control, link](const Param&) {
+                    // The link requests may be gone by the time a late parameter arrives.
+                    auto* requests = PluginLinkRequests::Instance();
+                    const auto widget = control->GetParentWidget();
+                    if (!requests || !widget) {
+                        return;
+                    }
+                    const auto property = control->GetProperty(link.PropertyType);
+                    // An action is found by its action type, as links match it.
+                    const auto attribute = !property                           ? nullptr
+                                           : link.ActionType != ActionType::None ? property->GetAction(link.ActionType)
+                                                                                 : property->GetAttribute(link.AttributeType);
+                    if (attribute) {
+                        requests->TryToUnlinkPluginParamFromPropertyAttribute(*widget, control, *property, *attribute);
+                    }
+                });
+            }
+        }
+    } catch (const std::exception& error) {
+        AppLogger::PrintWarning(std::string("Unlinking the controls of an undone paste stopped: ") + error.what());
+    }
 }
 
 void NetworkPluginCatalogService::MarkFromPlugin(const std::string& widgetUid, const std::string& controlUid, PropertyType propertyType,

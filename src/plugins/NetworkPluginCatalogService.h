@@ -153,6 +153,11 @@ public:
     bool IsControlLinkedParamExist(const std::string& controlUid) const { return controlLinkedParams_.count(controlUid) != 0; }
     bool IsWidgetLinkedParamExist(const std::string& widgetUid) const { return widgetLinkedParams_.count(widgetUid) != 0; }
 
+    // A paste was undone: `pasted` holds every control it placed, descendants included. Each
+    // one's links are unlinked through the app's link requests once their parameter is known (or
+    // its wait has timed out). A failure ends the walk with a log line; links not reached stay.
+    void RemoveAllClonedLinksFrom(const std::vector<std::shared_ptr<PVA::Core::Models::ControlModel>>& pasted);
+
     const LinkTable& ControlLinkedParams() const { return controlLinkedParams_; }
     const LinkTable& WidgetLinkedParams() const { return widgetLinkedParams_; }
 

@@ -56,7 +56,9 @@ TEST_F(CatalogueReadTest, DoneOnlyOnceTheCatalogueIsInPlace)
     const auto count = distributor.Macrotypes()->size();
 
     PVA::Network::ControlMacrotypeManager missing{distributor, "/no-such-catalogue.json"};
+    engine::LogCapture capture;
     EXPECT_EQ(Read(missing), false) << "a failed read is a failure";
+    EXPECT_FALSE(capture.Texts().empty()) << "and it is logged";
     EXPECT_EQ(distributor.Macrotypes()->size(), count) << "the previous catalogue stays";
 }
 

@@ -1,7 +1,9 @@
-// A control's context-menu gateways grouped by item, and the next free item.
+// A control's context-menu gateways grouped by item, the next free item, and the menu entries
+// built from them.
 #include "PluginsTestKit.h"
 
 #include "model/widgets/WidgetModel.h"
+#include "plugins/ExistingPluginDistributor.h"
 #include "plugins/GatewayParamContextMenuHelper.h"
 #include "plugins/GatewayParamValidator.h"
 
@@ -21,12 +23,18 @@ protected:
 
     std::string Item(int index) const { return manager.GetContextMenuByIndex(ControlType::Button, index); }
 
+    // An action gateway by default; a "DMY" one of type "caption" or "image" for a caption or an icon.
     std::shared_ptr<PVA::Network::GatewayParamItemWrapper> Store(const std::string& gatewayUid, const std::string& controlUid,
-                                                                 const std::string& controlParamUid)
+                                                                 const std::string& controlParamUid, const std::string& outCode = "PVA",
+                                                                 const std::string& type = "", const std::string& input = "",
+                                                                 const std::string& value = "")
     {
         PluginsTest::Record record(gatewayUid, "w1", controlUid);
-        record.Input("x");
+        record.Input("x", outCode);
         record.values.OControlParamUId = controlParamUid;
+        record.values.IParamType = type;
+        record.values.IParamValue = input;
+        record.values.OParamValue = value;
         auto gateway = record.Wrap();
         GatewayParamItemWrapperCollection::AddGatewayParam("w1", gateway);
         return gateway;
@@ -64,6 +72,53 @@ TEST_F(ContextMenuGroupingTest, GroupsByItemInStoreOrderAndFindsTheNextItem)
     clone->SetRole(PVA::Control::Dynamic::ControlRole::Slave);
     clone->SetMasterControl(button);
     EXPECT_EQ(helper.GetGatewayContextMenuItemsCount(*clone), 2);
+}
+
+TEST_F(ContextMenuGroupingTest, MenuEntriesFromExistingGatewaysInMenuOrder)
+{
+    const PVA::Network::ExistingPluginDistributor distributor{helper, manager, nullptr};
+    EXPECT_TRUE(distributor.GetExistingPluginModels(button).empty()) << "no menu gateways, no entries";
+
+    // Item 2 is stored first; its caption has no input value, so its own value shows.
+    const auto laterAction = Store("g1", "b1", Item(2) + "_ac");
+    Store("g2", "b1", Item(2) + "_ca", "DMY", "caption", "", "Stop");
+    const auto icon = Store("g3", "b1", Item(0) + "_ic", "DMY", "image", "", "play.svg");
+    const auto caption = Store("g4", "b1", Item(0) + "_ca", "DMY", "caption", "Play", "ignored");
+    const auto action = Store("g5", "b1", Item(0) + "_ac");
+    Store("g6", "b2", Item(1) + "_ac");
+
+    const auto items = distributor.GetExistingPluginModels(button);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Uid(), Item(0)) << "ordered by menu index, not by store order";
+    EXPECT_EQ(items[0].Index(), 0);
+    EXPECT_EQ(items[0].ActionGateway(), action);
+    EXPECT_EQ(items[0].CaptionGateway(), caption);
+    EXPECT_EQ(items[0].IconGateway(), icon);
+    EXPECT_EQ(items[0].Caption(), "Play") << "the input value wins";
+    EXPECT_EQ(items[0].IconName(), "play.svg");
+    EXPECT_EQ(items[0].ContextMenuType(), PVA::Network::GatewayContextMenuType::Remote);
+    EXPECT_EQ(items[0].State(), PVA::GUI::InteractableComponentStateType::Enabled);
+    EXPECT_EQ(items[0].Control(), button);
+    EXPECT_FALSE(items[0].IsDirty());
+
+    EXPECT_EQ(items[1].Uid(), Item(2));
+    EXPECT_EQ(items[1].Index(), 2);
+    EXPECT_EQ(items[1].ActionGateway(), laterAction);
+    EXPECT_EQ(items[1].Caption(), "Stop");
+    EXPECT_EQ(items[1].IconGateway(), nullptr);
+    EXPECT_EQ(items[1].IconName(), "");
+}
+
+TEST_F(ContextMenuGroupingTest, AnEntryWithoutActionOrCaptionIsUnlinkedAndBlank)
+{
+    const PVA::Network::ExistingPluginDistributor distributor{helper, manager, nullptr};
+    Store("g1", "b1", Item(1) + "_ic", "DMY", "image", "", "x.svg");
+    const auto items = distributor.GetExistingPluginModels(button);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FALSE(items[0].HasActionGateway());
+    EXPECT_EQ(items[0].ContextMenuType(), PVA::Network::GatewayContextMenuType::None);
+    EXPECT_EQ(items[0].Caption(), "");
+    EXPECT_EQ(items[0].IconName(), "x.svg");
 }
 
 } // namespace

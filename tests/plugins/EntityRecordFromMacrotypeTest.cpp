@@ -1,10 +1,12 @@
-// Desktop entity records and widget records completed from macrotypes, checked as small dumps.
+// Presets, desktop entity records and widget records completed from macrotypes, checked as small
+// dumps.
 #include "PluginsTestKit.h"
 
 #include "../model/ModelTestKit.h"
 
 #include "link/info/WidgetInfo.h"
 #include "foundation/utils/EnumText.h"
+#include "model/presets/ControlPreset.h"
 #include "model/values/ActionAttributeValue.h"
 
 #include <sstream>
@@ -60,6 +62,27 @@ std::string Dump(const std::vector<NetworkEntityModelProperty>& properties, cons
     return out.str();
 }
 
+std::string Dump(const PVA::Core::Models::IControlModelPreset::PropertyList& properties)
+{
+    std::ostringstream out;
+    for (const auto& property : properties) {
+        out << EnumText(property.PropertyType);
+        if (property.IsSubProperty) {
+            out << " (in " << EnumText(property.ParentPropertyType) << ")";
+        }
+        out << ":";
+        for (const auto& attribute : property.Attributes) {
+            out << " " << EnumText(attribute.AttributeType);
+            if (attribute.ActionType != ActionType::None) {
+                out << "." << EnumText(attribute.ActionType);
+            }
+            out << "=" << attribute.AttributeValue.ToString() << (attribute.IsEditable ? "*" : "");
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
 class EntityRecordFromMacrotypeTest : public PluginsTest::CatalogueTest {
 protected:
     EntityRecordFromMacrotypeTest() { manager.Parser().ParseAndStore(kCatalogue); }
@@ -107,6 +130,58 @@ TEST_F(EntityRecordFromMacrotypeTest, RecordKeepsItsValuesAndGainsTheMacrotypeDe
                                         "General: Enabled=True\n");
     EXPECT_TRUE(record.IsCompound);
     EXPECT_TRUE(record.DisableInnerSizeConstraints);
+}
+
+// Also: a property the macrotype does not list is dropped, an override without a default changes
+// only editability, and two parents' sub-properties of one type stay apart.
+TEST_F(EntityRecordFromMacrotypeTest, PresetKeepsItsAttributesAndGainsTheMacrotypeDefaults)
+{
+    PVA::Network::NetworkEntityModel record;
+    record.ControlType = ControlType::Button;
+    record.PresetUidVersion = 12;
+    const auto preset = PVA::Core::Models::ControlPreset::Create(record, nullptr, nullptr);
+    PVA::Core::Models::ControlPresetProperty action;
+    action.PropertyType = PropertyType::Action;
+    action.Attributes.emplace_back();
+    action.Attributes.back().AttributeType = AttributeType::Action;
+    action.Attributes.back().SetAttributeValueFromNetwork(AttributeType::Action, ActionType::Tap, std::string("own tap"), std::nullopt);
+    PVA::Core::Models::ControlPresetProperty stray;
+    stray.PropertyType = PropertyType::Grid;
+    stray.Attributes.emplace_back();
+    preset->SetProperties(std::make_shared<PVA::Core::Models::IControlModelPreset::PropertyList>(
+        PVA::Core::Models::IControlModelPreset::PropertyList{action, stray}));
+
+    PVA::Core::Services::ControlPropertyMacrotypeData rangeOverride;
+    rangeOverride.ControlParamUID = "b0000007";
+    rangeOverride.isEditable = true;
+    PVA::Core::Services::ControlPropertyMacrotypeData enabledOverride;
+    enabledOverride.ControlParamUID = "b0000008";
+    enabledOverride.defaultValue = std::string("0");
+    const std::vector overrides{rangeOverride, enabledOverride};
+    manager.InitializePresetPropsFromMacrotype(*preset, &overrides);
+
+    ASSERT_TRUE(preset->Properties());
+    EXPECT_EQ(Dump(*preset->Properties()), "Action: Action.Tap=own tap Action.LongTap=\n"
+                                           "Image: ImageSource=icon.png\n"
+                                           "Text (in Value): Color=RGBA(0.000, 0.000, 0.000, 1.000)\n"
+                                           "Text (in Border): Color=RGBA(0.067, 0.067, 0.067, 1.000)\n"
+                                           "Value: RangeValue=[0, 10]*\n"
+                                           "General: Enabled=False\n");
+    EXPECT_TRUE(preset->IsCompound());
+
+    // Without a macrotype for its type the preset is left as it is.
+    preset->SetControlType(ControlType::Slider);
+    preset->SetProperties(nullptr);
+    manager.InitializePresetPropsFromMacrotype(*preset, nullptr);
+    EXPECT_FALSE(preset->Properties());
+}
+
+TEST_F(EntityRecordFromMacrotypeTest, PresetGroupFromTheWidgetNameElseFromTheControlType)
+{
+    const NetworkCore::WidgetInfo favourites(9, "w1", "Favourites", "1", "", "", "", 0.f, "", {}, "");
+    EXPECT_EQ(manager.GetPresetControlGroup(&favourites, ControlType::Checkbox), PVA::Core::Models::ControlGroup::Favourites);
+    const NetworkCore::WidgetInfo other(9, "w1", "no such group", "1", "", "", "", 0.f, "", {}, "");
+    EXPECT_EQ(manager.GetPresetControlGroup(&other, ControlType::Checkbox), PVA::Core::Models::ControlGroup::Button);
 }
 
 TEST_F(EntityRecordFromMacrotypeTest, AMissingMacrotypeLogsAndLeavesTheRecord)

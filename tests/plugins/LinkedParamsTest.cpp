@@ -73,6 +73,37 @@ TEST_F(LinkedParamsTest, StoreAdditionsAndRemovalsKeepTheTablesInStep)
     EXPECT_TRUE(links.GetExistingControlLinks("nobody").empty());
 }
 
+TEST_F(LinkedParamsTest, AnActionMatchesByActionTypeAndAnAttributeByAttributeType)
+{
+    links.AddControlLinkedParam("w1", "label", "plugin", "p-tap", "tap", "Bool", PropertyType::Action, AttributeType::Action, ActionType::Tap);
+    EXPECT_NE(links.GetExistingControlLink("label", PropertyType::Action, AttributeType::None, ActionType::Tap), nullptr)
+        << "an action query ignores the attribute type";
+    EXPECT_TRUE(links.IsControlLinkedParamExist("label", PropertyType::Action, AttributeType::Text, ActionType::Tap, std::string("p-tap")));
+    EXPECT_EQ(links.GetExistingControlLink("label", PropertyType::Action, AttributeType::None, ActionType::Hold), nullptr);
+    EXPECT_EQ(links.GetExistingControlLink("label", PropertyType::Action, AttributeType::Text, ActionType::None), nullptr)
+        << "with action None only the attribute type counts";
+    EXPECT_NE(links.GetExistingControlLink("label", PropertyType::Action, AttributeType::Action, ActionType::None), nullptr);
+    EXPECT_EQ(links.GetExistingControlLink("label", PropertyType::Text, AttributeType::None, ActionType::Tap), nullptr) << "other property";
+    EXPECT_TRUE(links.RemoveControlLinkedParam("label", "p-tap", PropertyType::Action, AttributeType::None, ActionType::Tap));
+    EXPECT_FALSE(links.RemoveControlLinkedParam("label", "p-tap", PropertyType::Action, AttributeType::None, ActionType::Tap));
+}
+
+TEST_F(LinkedParamsTest, TwoParametersOfOneAttributeCoexistAndTheFirstIsFound)
+{
+    links.AddControlLinkedParam("w1", "label", "plugin", "first", "a", "String", PropertyType::Text, AttributeType::Text, ActionType::None);
+    links.AddControlLinkedParam("w1", "label", "plugin", "second", "b", "String", PropertyType::Text, AttributeType::Text, ActionType::None);
+    links.AddControlLinkedParam("w1", "label", "plugin", "first", "a", "String", PropertyType::Text, AttributeType::Text, ActionType::None);
+    ASSERT_EQ(links.GetExistingControlLinks("label").size(), 2u) << "a repeated add changes nothing";
+    EXPECT_EQ(links.GetExistingControlLink("label", PropertyType::Text, AttributeType::Text, ActionType::None)->PluginParamUid, "first");
+    EXPECT_TRUE(links.RemoveControlLinkedParam("label", "first", PropertyType::Text, AttributeType::Text, ActionType::None));
+    EXPECT_EQ(links.GetExistingControlLink("label", PropertyType::Text, AttributeType::Text, ActionType::None)->PluginParamUid, "second");
+
+    // A link to a widget outside the active layout is kept but marks nothing.
+    links.AddControlLinkedParam("elsewhere", "label", "plugin", "third", "c", "String", PropertyType::Text, AttributeType::Color, ActionType::None);
+    EXPECT_TRUE(links.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Color, ActionType::None));
+    EXPECT_NE(Attribute(*label, "Text.Color")->AttributeEditType(), AttributeEditTypeLegacy::FromPlugin);
+}
+
 TEST_F(LinkedParamsTest, WidgetLinksFollowTheWidgetsNewUid)
 {
     GatewayParamItemWrapperCollection::AddGatewayParam("w1", Gateway("g1", "", PropertyType::General, AttributeType::Hidden, "AHK"));

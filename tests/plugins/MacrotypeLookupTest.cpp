@@ -52,6 +52,9 @@ TEST(VersionTest, AnyNumberIsAVersionAndOtherTextReadsZero)
         EXPECT_EQ(version.VersionString(), c.text);
         EXPECT_NO_THROW(EXPECT_EQ(version.VersionInt(), c.number) << c.text);
     }
+    engine::LogCapture capture;
+    EXPECT_EQ(Version("abc").VersionInt(), 0u);
+    EXPECT_TRUE(ModelTest::Logged(capture, "UI version is not a non-negative number: \"abc\"")) << "refused with a log line";
 }
 
 TEST(FindDataTest, EqualKeysHashAlike)

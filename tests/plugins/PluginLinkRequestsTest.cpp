@@ -6,6 +6,7 @@
 #include "engine/loop/Scheduler.h"
 #include "link/session/IProtocol.h"
 #include "model/widgets/WidgetModel.h"
+#include "network/NetworkDependencyManager.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
@@ -181,6 +182,59 @@ TEST_F(PluginLinkRequestsTest, UnlinkingWithoutAGatewayOnlyRemovesTheRecord)
     UnlinkText();
     EXPECT_TRUE(protocol.sent.empty());
     EXPECT_FALSE(catalog.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Text, ActionType::None));
+}
+
+TEST_F(PluginLinkRequestsTest, UndoingAPasteUnlinksThePastedControlsKnownParametersAtOnce)
+{
+    LinkText(false);
+    const auto tap = Attribute(*label, "Action.Tap");
+    links.TryToLinkPluginParamToPropertyAttribute(*widget, label, *tap->GetProperty(), *tap, catalog.GetPluginById("c0ffee01")->Params->front().get(),
+                                                  false);
+    ASSERT_EQ(catalog.GetExistingControlLinks("label").size(), 2u);
+    ASSERT_EQ(GatewayParamItemWrapperDistributor::GetGatewayParams("w1", "label").size(), 2u);
+    protocol.sent.clear();
+
+    catalog.RemoveAllClonedLinksFrom({label, nullptr});
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"0 Delete", "0 Delete"})) << "both unlinks ran before the call returned";
+    EXPECT_TRUE(catalog.GetExistingControlLinks("label").empty());
+    EXPECT_TRUE(GatewayParamItemWrapperDistributor::GetGatewayParams("w1", "label").empty());
+}
+
+TEST_F(PluginLinkRequestsTest, UndoingAPasteWaitsForAParameterNotYetSent)
+{
+    // The second plugin's parameters are read here but not yet merged into the catalog.
+    const auto pending = PluginCatalogTest::ReadParams(PluginCatalogTest::StubParamsOf("c0ffee02"));
+    ASSERT_FALSE(pending.PluginParam.empty());
+    const auto text = Attribute(*label, "Text.Text");
+    links.TryToLinkPluginParamToPropertyAttribute(*widget, label, *text->GetProperty(), *text, pending.PluginParam.front().get(), false);
+    ASSERT_TRUE(TextGateway());
+    protocol.sent.clear();
+
+    catalog.RemoveAllClonedLinksFrom({label});
+    EXPECT_TRUE(protocol.sent.empty()) << "nothing is unlinked before the parameter is known";
+    EXPECT_EQ(catalog.GetExistingControlLinks("label").size(), 1u);
+
+    ASSERT_TRUE(catalog.SetPluginParamInfo(PluginCatalogTest::StubParamsOf("c0ffee02")));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"0 Delete"}));
+    EXPECT_TRUE(catalog.GetExistingControlLinks("label").empty());
+    EXPECT_FALSE(TextGateway());
+}
+
+TEST_F(PluginLinkRequestsTest, UndoingAPasteUnlinksAfterTheWaitWhenTheParameterNeverComes)
+{
+    const auto pending = PluginCatalogTest::ReadParams(PluginCatalogTest::StubParamsOf("c0ffee02"));
+    ASSERT_FALSE(pending.PluginParam.empty());
+    const auto text = Attribute(*label, "Text.Text");
+    links.TryToLinkPluginParamToPropertyAttribute(*widget, label, *text->GetProperty(), *text, pending.PluginParam.front().get(), false);
+    protocol.sent.clear();
+
+    catalog.RemoveAllClonedLinksFrom({label});
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(PVA::Network::NetworkDependencyManager::WaitTimeout()).count();
+    Pass(static_cast<int>(wait) - 50);
+    EXPECT_TRUE(protocol.sent.empty());
+    Pass(100);
+    EXPECT_EQ(protocol.sent.size(), 1u) << "the pasted control's route must not outlive the undo";
+    EXPECT_FALSE(TextGateway());
 }
 
 TEST_F(PluginLinkRequestsTest, CopyingAPresetGatewayOntoAControl)
