@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -364,3 +366,48 @@ TEST_F(LegacyLayoutDecoderTest, AButtonActionWithoutAValueIsNotSent)
 }
 
 } // namespace
+
+TEST_F(LegacyLayoutDecoderTest, AWrittenControlCarriesItsFilterWithTheUidsOfItsTargets)
+{
+    const auto info = ReadLayout("tests/fixtures/layout-json/decoder-kinds.json");
+    const auto layout = decoder.Decode(&info);
+    const auto& widget = *layout->Children()[0];
+    PVA::Network::ILegacyLayoutEncoder::GatewayList local;
+    const auto model = encoder.ConvertWidgetToNetwork_Gateways(widget, local);
+
+    std::map<std::string, const PVA::Network::NetworkEntityModel*> written;
+    const std::function<void(const PVA::Network::NetworkEntityModel&)> visit = [&](const PVA::Network::NetworkEntityModel& record) {
+        written[record.ControlUid] = &record;
+        if (record.Children) {
+            for (const auto& child : *record.Children) {
+                visit(child);
+            }
+        }
+    };
+    for (const auto& top : model.Children) {
+        visit(top);
+    }
+    ASSERT_TRUE(written.count("d0000006") && written.count("d0000002") && written.count("d0000008"));
+    const auto& set = written["d0000006"]->Parameters;
+    ASSERT_TRUE(set.has_value());
+    EXPECT_EQ(set->Mode, PVA::Network::ControlFilterMode::FilterControl);
+    EXPECT_EQ(set->Type, ControlFilterType::ContentType);
+    EXPECT_EQ(set->TargetPanel, std::optional<std::string>("d0000003"));
+    EXPECT_EQ(set->TargetControl, std::nullopt) << "the missing target is written as none";
+    ASSERT_TRUE(written["d0000002"]->Parameters.has_value()) << "an unset filter is still the control's";
+    EXPECT_EQ(written["d0000002"]->Parameters->Mode, PVA::Network::ControlFilterMode::None);
+
+    // Through the compact JSON and back: the filter links the same targets again.
+    NetworkCore::LayoutInfo back(info.UIVersionPVA(), info.PassportUId(), info.PassportHash(), info.UId(), info.Name(), info.Description(),
+                                 info.LayoutType());
+    NetworkCore::WidgetInfo sent = info.GetWidgets()[0];
+    NetworkCore::WidgetInfo again(sent.UIVersionPVA(), sent.UId(), sent.Name(), sent.Version(), sent.Description(), sent.AssetName(),
+                                  sent.AssetHash(), sent.SortingOrder(), sent.PinnedLayoutUId(), sent.Permissions(), sent.VersionUpdated());
+    again.AddMetadata(NetworkCore::WidgetMetadataInfo("m", "m", true, "h", PVA::Network::SmallJsonConverter::ConvertToSmallJson(model), ""));
+    back.AddWidget(again);
+    const auto redecoded = decoder.Decode(&back);
+    const auto filter = Find(*redecoded->Children()[0], "d0000006")->Filter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->Mode, PVA::Network::ControlFilterMode::FilterControl);
+    EXPECT_EQ(filter->TargetPanel(), Find(*redecoded->Children()[0], "d0000003"));
+}
