@@ -2,6 +2,8 @@
 #include "support/SaveEncoderStack.h"
 
 #include "editor/controllers/AttributeController.h"
+#include "editor/controllers/GridController.h"
+#include "foundation/states/StateManager.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "editor/saving/WidgetInfoExtensions.h"
@@ -25,6 +27,7 @@
 #include <google/protobuf/util/json_util.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -410,4 +413,28 @@ TEST_F(LegacyLayoutDecoderTest, AWrittenControlCarriesItsFilterWithTheUidsOfItsT
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->Mode, PVA::Network::ControlFilterMode::FilterControl);
     EXPECT_EQ(filter->TargetPanel(), Find(*redecoded->Children()[0], "d0000003"));
+}
+
+TEST_F(LegacyLayoutDecoderTest, AScrollGridIsWrittenWithItsInnerSizeAsWithoutScrolling)
+{
+    const auto info = ReadLayout("tests/fixtures/layout-json/decoder-kinds.json");
+    const auto layout = decoder.Decode(&info);
+    const auto panel = Find(*layout->Children()[0], "d0000003");
+    panel->ResizeInner({4, 12});
+    panel->IsScrollable().SetValue(true);
+    // Cells of 10 units in both grids: the panel shows 4 x 4 of its 4 x 12.
+    panel->CellSize().SetValue(10);
+    panel->ParentControl()->CellSize().SetValue(10);
+    PVA::Core::StateManager::SetContainer(nullptr);  // landscape, without the app's machines
+
+    PVA::Core::Controllers::GridController grid{stack.grid};
+    pva_test::SaveEncoderStack withGrid{catalogue, &grid};
+    PVA::Network::ILegacyLayoutEncoder::GatewayList local;
+    const auto model = withGrid.encoder.ConvertWidgetToNetwork_Gateways(*layout->Children()[0], local);
+    ASSERT_EQ(model.Children.size(), 1u);
+    auto children = *model.Children[0].Children;
+    const auto written = std::find_if(children.begin(), children.end(), [](const auto& record) { return record.ControlUid == "d0000003"; });
+    ASSERT_NE(written, children.end());
+    EXPECT_EQ(written->GetGridProps(PVA::Core::States::ApplicationOrientation::L)->InnerSize, (GSize{4, 4})) << "the outer size, as unscrolled";
+    EXPECT_EQ(panel->InnerSize().Value(), (GSize{4, 12})) << "the panel itself keeps scrolling";
 }

@@ -1,4 +1,5 @@
 #include "editor/saving/LegacyLayoutEncoder.h"
+#include "editor/controllers/GridController.h"
 
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
@@ -157,6 +158,10 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
     record.ControlType = control.GetControlType();
     record.IsParent = control.CanHaveChildren();
     record.MacrotypeUid = control.CreatedFromMacrotype ? control.CreatedFromMacrotype->Uid : std::string();
+    if (c_.grid) {
+        c_.grid->PrepareLayoutGridForNetwork(
+            std::static_pointer_cast<Models::ControlModel>(std::const_pointer_cast<Models::IEntityModel>(control.shared_from_this())), record);
+    }
     if (const auto& filter = control.Filter()) {
         const auto uidOf = [](const std::shared_ptr<Models::ControlModel>& target) {
             return target ? std::optional<std::string>(target->Uid()) : std::nullopt;
