@@ -1,6 +1,8 @@
 // The network client's speed on the main thread: from the handshake reply to the app's Connected
 // state (in frames), next to the bare link's connect in the same run; and the main-thread cost of
-// handling one queued desktop message, next to a frame with an empty queue.
+// handling one queued desktop message, next to a frame with an empty queue; and a tap from its
+// ControlActionEvent to the write of its frame on the socket, next to the link's own encode and
+// write of the same record.
 #include "StubServer.h"
 
 #include "engine/log/PlatformLog.h"
@@ -8,10 +10,16 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
+#include "link/info/EventInfo.h"
 #include "link/logging/Logger.h"
 #include "link/manager/NetworkManager.h"
 #include "link/session/ServerCallbackInfo.h"
+#include "model/events/ControlEvents.h"
+#include "model/layouts/ApplicationLayoutModel.h"
+#include "model/values/ActionAttributeValue.h"
+#include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkConnectionController.h"
+#include "network/NetworkControlActionInfoConstructor.h"
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
 #include "network/states/NetworkConnectionStateController.h"
@@ -224,5 +232,102 @@ void BM_FrameHandlingOneQueuedMessage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameHandlingOneQueuedMessage)->Iterations(100000);
+
+// The client connected to the stub, frames run until Connected (at most 10 s), and a button
+// "btn" with its own Tap action in widget "w" of layout "bench".
+struct ConnectedTap {
+    ConnectedTap() : client(stub.server->TcpPort())
+    {
+        using namespace PVA::Core::Models;
+        client.connectionState->SetState(NetworkCore::NetworkConnectionType::WiFi);
+        NetworkCore::Logger::SetLogging(false);
+        client.connection->ConnectCached(PVA::Network::ConnectionHostData{"127.0.0.1", "stub", true, NetworkCore::NetworkConnectionType::WiFi});
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (NetworkConnectionUtils::CurrentStatus() != NetworkConnectionStatus::Connected && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(1ms);
+            client.scheduler.RunFrame();
+        }
+        PVA::Network::NetworkControlActionInfoConstructor::Lookups lookups;
+        lookups.GetPropertyData = [](const auto&, const IAttribute&) {
+            return std::optional<PVA::Network::NetworkControlActionInfoConstructor::PropertyData>({"cp-tap", "Action.Tap"});
+        };
+        constructor = std::make_unique<PVA::Network::NetworkControlActionInfoConstructor>(std::move(lookups));
+        client.controller->ListenToControlActions(*constructor);
+
+        layout->SetUid("bench");
+        auto widget = WidgetTest::NewWidget("w");
+        widget->SetParent(layout);
+        layout->AddChild(widget);
+        button = WidgetTest::NewTyped("btn", ControlType::Button);
+        button->SetParentWidget(widget);
+        button->SetParent(widget);
+        widget->AddChild(button);
+        const auto action = WidgetTest::AddAttribute(button, PropertyType::Action, AttributeType::Action, DynamicValue());
+        action->SetValue(std::make_shared<ActionAttributeValue>(ActionType::Tap, DynamicValue(std::string("lights-on"))), false);
+    }
+    bool Connected() const { return NetworkConnectionUtils::CurrentStatus() == NetworkConnectionStatus::Connected && client.controller->Protocol(); }
+    // Takes what the stub sent back meanwhile, outside the timing, so no queue grows.
+    void Drain(benchmark::State& state, std::int64_t done)
+    {
+        if (done % 1000 == 0) {
+            state.PauseTiming();
+            client.scheduler.RunFrame();
+            state.ResumeTiming();
+        }
+    }
+
+    Stub stub;
+    Client client;
+    std::unique_ptr<PVA::Network::NetworkControlActionInfoConstructor> constructor;
+    std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
+    std::shared_ptr<PVA::Core::Models::ControlModel> button;
+};
+
+// Baseline: the link encoding the tap's finished EventInfo and writing it.
+void BM_TapEventToSocket_Baseline_LinkSendEvent(benchmark::State& state)
+{
+    ConnectedTap tap;
+    const auto info = tap.constructor->Construct({tap.button, PVA::Core::Models::ActionType::Tap, {}});
+    if (!tap.Connected() || !info) {
+        state.SkipWithError("not connected or no record");
+        return;
+    }
+    std::int64_t done = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tap.client.controller->Protocol()->SendEvent(*info));
+        tap.Drain(state, ++done);
+    }
+}
+BENCHMARK(BM_TapEventToSocket_Baseline_LinkSendEvent)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// The tap's ControlActionEvent, its EventInfo, the controller's send, the encode and the write.
+// Target: at most 50 us.
+void BM_TapEventToSocket(benchmark::State& state)
+{
+    ConnectedTap tap;
+    if (!tap.Connected()) {
+        state.SkipWithError("the app never got connected");
+        return;
+    }
+    const auto waitFor = [&tap](std::size_t count) {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (tap.stub.server->CountOf(Pavox::Network::Proto::TcpMessage::ClientToServer_EventSet) < count &&
+               std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return tap.stub.server->CountOf(Pavox::Network::Proto::TcpMessage::ClientToServer_EventSet) >= count;
+    };
+    const std::size_t before = tap.stub.server->CountOf(Pavox::Network::Proto::TcpMessage::ClientToServer_EventSet);
+    std::int64_t done = 0;
+    for (auto _ : state) {
+        PVA::Core::Signals::ControlActionEvent::Invoke(
+            PVA::Core::Signals::ControlActionEventSignalData(tap.button, PVA::Core::Models::ActionType::Tap, {}));
+        tap.Drain(state, ++done);
+    }
+    if (!waitFor(before + static_cast<std::size_t>(state.iterations()))) {
+        state.SkipWithError("a tap did not reach the stub");
+    }
+}
+BENCHMARK(BM_TapEventToSocket)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "support/SaveEncoderStack.h"
 
 #include "editor/controllers/AttributeController.h"
+#include "editor/controllers/GridController.h"
+#include "foundation/states/StateManager.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "editor/saving/WidgetInfoExtensions.h"
@@ -25,7 +27,10 @@
 #include <google/protobuf/util/json_util.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <sstream>
 
@@ -364,3 +369,72 @@ TEST_F(LegacyLayoutDecoderTest, AButtonActionWithoutAValueIsNotSent)
 }
 
 } // namespace
+
+TEST_F(LegacyLayoutDecoderTest, AWrittenControlCarriesItsFilterWithTheUidsOfItsTargets)
+{
+    const auto info = ReadLayout("tests/fixtures/layout-json/decoder-kinds.json");
+    const auto layout = decoder.Decode(&info);
+    const auto& widget = *layout->Children()[0];
+    PVA::Network::ILegacyLayoutEncoder::GatewayList local;
+    const auto model = encoder.ConvertWidgetToNetwork_Gateways(widget, local);
+
+    std::map<std::string, const PVA::Network::NetworkEntityModel*> written;
+    const std::function<void(const PVA::Network::NetworkEntityModel&)> visit = [&](const PVA::Network::NetworkEntityModel& record) {
+        written[record.ControlUid] = &record;
+        if (record.Children) {
+            for (const auto& child : *record.Children) {
+                visit(child);
+            }
+        }
+    };
+    for (const auto& top : model.Children) {
+        visit(top);
+    }
+    ASSERT_TRUE(written.count("d0000006") && written.count("d0000002") && written.count("d0000008"));
+    const auto& set = written["d0000006"]->Parameters;
+    ASSERT_TRUE(set.has_value());
+    EXPECT_EQ(set->Mode, PVA::Network::ControlFilterMode::FilterControl);
+    EXPECT_EQ(set->Type, ControlFilterType::ContentType);
+    EXPECT_EQ(set->TargetPanel, std::optional<std::string>("d0000003"));
+    EXPECT_EQ(set->TargetControl, std::nullopt) << "the missing target is written as none";
+    ASSERT_TRUE(written["d0000002"]->Parameters.has_value()) << "an unset filter is still the control's";
+    EXPECT_EQ(written["d0000002"]->Parameters->Mode, PVA::Network::ControlFilterMode::None);
+
+    // Through the compact JSON and back: the filter links the same targets again.
+    NetworkCore::LayoutInfo back(info.UIVersionPVA(), info.PassportUId(), info.PassportHash(), info.UId(), info.Name(), info.Description(),
+                                 info.LayoutType());
+    NetworkCore::WidgetInfo sent = info.GetWidgets()[0];
+    NetworkCore::WidgetInfo again(sent.UIVersionPVA(), sent.UId(), sent.Name(), sent.Version(), sent.Description(), sent.AssetName(),
+                                  sent.AssetHash(), sent.SortingOrder(), sent.PinnedLayoutUId(), sent.Permissions(), sent.VersionUpdated());
+    again.AddMetadata(NetworkCore::WidgetMetadataInfo("m", "m", true, "h", PVA::Network::SmallJsonConverter::ConvertToSmallJson(model), ""));
+    back.AddWidget(again);
+    const auto redecoded = decoder.Decode(&back);
+    const auto filter = Find(*redecoded->Children()[0], "d0000006")->Filter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->Mode, PVA::Network::ControlFilterMode::FilterControl);
+    EXPECT_EQ(filter->TargetPanel(), Find(*redecoded->Children()[0], "d0000003"));
+}
+
+TEST_F(LegacyLayoutDecoderTest, AScrollGridIsWrittenWithItsInnerSizeAsWithoutScrolling)
+{
+    const auto info = ReadLayout("tests/fixtures/layout-json/decoder-kinds.json");
+    const auto layout = decoder.Decode(&info);
+    const auto panel = Find(*layout->Children()[0], "d0000003");
+    panel->ResizeInner({4, 12});
+    panel->IsScrollable().SetValue(true);
+    // Cells of 10 units in both grids: the panel shows 4 x 4 of its 4 x 12.
+    panel->CellSize().SetValue(10);
+    panel->ParentControl()->CellSize().SetValue(10);
+    PVA::Core::StateManager::SetContainer(nullptr);  // landscape, without the app's machines
+
+    PVA::Core::Controllers::GridController grid{stack.grid};
+    pva_test::SaveEncoderStack withGrid{catalogue, &grid};
+    PVA::Network::ILegacyLayoutEncoder::GatewayList local;
+    const auto model = withGrid.encoder.ConvertWidgetToNetwork_Gateways(*layout->Children()[0], local);
+    ASSERT_EQ(model.Children.size(), 1u);
+    auto children = *model.Children[0].Children;
+    const auto written = std::find_if(children.begin(), children.end(), [](const auto& record) { return record.ControlUid == "d0000003"; });
+    ASSERT_NE(written, children.end());
+    EXPECT_EQ(written->GetGridProps(PVA::Core::States::ApplicationOrientation::L)->InnerSize, (GSize{4, 4})) << "the outer size, as unscrolled";
+    EXPECT_EQ(panel->InnerSize().Value(), (GSize{4, 12})) << "the panel itself keeps scrolling";
+}

@@ -1,7 +1,8 @@
 #pragma once
 
 // The widget encoder a save uses, composed over a given macrotype catalogue, without the
-// widget-property tracker and the stored control parameters.
+// widget-property tracker and the stored control parameters; the grid when one is given.
+#include "editor/controllers/GridController.h"
 #include "editor/saving/LegacyLayoutEncoder.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/ControlMacrotypeManager.h"
@@ -12,8 +13,8 @@
 namespace pva_test {
 
 struct SaveEncoderStack {
-    explicit SaveEncoderStack(PVA::Network::ControlMacrotypeManager& catalogue)
-        : localGateways(catalogue), values(catalogue), fixer(values), encoder({catalogue, localGateways, validator, fixer, {}, nullptr})
+    explicit SaveEncoderStack(PVA::Network::ControlMacrotypeManager& catalogue, const PVA::Core::Controllers::GridController* grid = nullptr)
+        : localGateways(catalogue), values(catalogue), fixer(values), encoder({catalogue, localGateways, validator, fixer, {}, nullptr, grid})
     {
     }
 

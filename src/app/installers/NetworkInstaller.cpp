@@ -239,7 +239,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                         tracker->StripWidgetPropertiesGateways(widget, save, remove);
                     }
                 },
-                &c.Resolve<Network::NetworkControlParametersSystem>()});
+                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>()});
         })
         .AsSingle();
     container.Bind<Core::Controllers::WidgetSaver>()

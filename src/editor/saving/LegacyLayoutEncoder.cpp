@@ -1,4 +1,5 @@
 #include "editor/saving/LegacyLayoutEncoder.h"
+#include "editor/controllers/GridController.h"
 
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
@@ -8,8 +9,12 @@
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
+#include "model/contracts/IHasDynamicChildren.h"
+#include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/ControlModelOrientationProperties.h"
+#include "model/controls/kinds/RadioButtonGroupModel.h"
+#include "model/controls/kinds/ToggleBarModel.h"
 #include "model/enums/EntityLifetimeState.h"
 #include "network/LayoutEncodeException.h"
 #include "network/NetworkControlParametersSystem.h"
@@ -123,12 +128,22 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
         return std::nullopt;
     }
     Network::NetworkEntityModel record;
+    // The compounds that tidy themselves before they are written.
+    auto* editable = const_cast<Models::ControlModel*>(&control);
+    if (auto* bar = dynamic_cast<Models::ToggleBarModel*>(editable)) {
+        bar->PrepareForSaveInPVW();
+    } else if (auto* group = dynamic_cast<Models::RadioButtonGroupModel*>(editable)) {
+        group->PrepareForSaveInPVW();
+    }
     record.ControlUid = control.Uid();
     record.EntityType = control.GetEntityType();
     std::vector<Network::NetworkEntityModel> children;
-    for (const auto& child : control.Children()) {
-        if (auto written = child ? ParseModel(*child, local) : std::nullopt) {
-            children.push_back(std::move(*written));
+    // Children made from data at run time are not part of the widget's structure.
+    if (!dynamic_cast<const Models::IHasDynamicChildren*>(&control)) {
+        for (const auto& child : control.Children()) {
+            if (auto written = child ? ParseModel(*child, local) : std::nullopt) {
+                children.push_back(std::move(*written));
+            }
         }
     }
     record.Children = std::move(children);
@@ -143,6 +158,21 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
     record.ControlType = control.GetControlType();
     record.IsParent = control.CanHaveChildren();
     record.MacrotypeUid = control.CreatedFromMacrotype ? control.CreatedFromMacrotype->Uid : std::string();
+    if (c_.grid) {
+        c_.grid->PrepareLayoutGridForNetwork(
+            std::static_pointer_cast<Models::ControlModel>(std::const_pointer_cast<Models::IEntityModel>(control.shared_from_this())), record);
+    }
+    if (const auto& filter = control.Filter()) {
+        const auto uidOf = [](const std::shared_ptr<Models::ControlModel>& target) {
+            return target ? std::optional<std::string>(target->Uid()) : std::nullopt;
+        };
+        Network::NetworkEntityModelFilter parameters;
+        parameters.Mode = filter->Mode;
+        parameters.Type = filter->FilterType;
+        parameters.TargetPanel = uidOf(filter->TargetPanel());
+        parameters.TargetControl = uidOf(filter->TargetControl());
+        record.Parameters = std::move(parameters);
+    }
     CollectLocalGateways(control.Properties(), local);
     return record;
 }

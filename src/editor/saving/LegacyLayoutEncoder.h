@@ -22,6 +22,8 @@ class NetworkControlParametersSystem;
 
 namespace PVA::Core::Controllers {
 
+class GridController;
+
 // Writes the edited widget as one desktop layout record: its compact JSON with the gateways to
 // save and to delete. Keeps no state between calls.
 class LegacyLayoutEncoder final : public Network::ILegacyLayoutEncoder {
@@ -35,6 +37,8 @@ public:
         std::function<void(const Models::IWidget&, GatewayList& save, GatewayList& remove)> stripWidgetProperties;
         // The widget's stored control parameters, sent with it; may be null.
         const Network::NetworkControlParametersSystem* controlParams = nullptr;
+        // Writes a scroll grid's inner size as the desktop stores it; may be null.
+        const GridController* grid = nullptr;
     };
     explicit LegacyLayoutEncoder(Collaborators collaborators) : c_(std::move(collaborators)) {}
 
