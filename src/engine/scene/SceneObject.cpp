@@ -73,6 +73,43 @@ bool SceneObject::ParentActive() const
     return parent_ ? parent_->activeInHierarchy_ : true;
 }
 
+namespace {
+
+// The snapshots of one activation walk share one stack per handle type: each level pushes its own on
+// top and takes them off again, so a deep walk stops allocating two lists per object. Callbacks may
+// start walks of their own; those push above and are gone again before the level reads on, but the
+// stack may have moved, so levels read by index.
+template <class H>
+class SnapshotFrame {
+public:
+    template <class Owned>
+    explicit SnapshotFrame(const std::vector<Owned>& items) : stack_(Stack()), begin_(stack_.size())
+    {
+        for (const auto& item : items) {
+            stack_.emplace_back(item.get());
+        }
+        end_ = stack_.size();
+    }
+    ~SnapshotFrame() { stack_.resize(begin_); }
+    SnapshotFrame(const SnapshotFrame&) = delete;
+    SnapshotFrame& operator=(const SnapshotFrame&) = delete;
+
+    std::size_t Size() const { return end_ - begin_; }
+    auto* Get(std::size_t i) const { return stack_[begin_ + i].Get(); }
+
+private:
+    static std::vector<H>& Stack()
+    {
+        thread_local std::vector<H> stack;
+        return stack;
+    }
+    std::vector<H>& stack_;
+    std::size_t begin_;
+    std::size_t end_ = 0;
+};
+
+} // namespace
+
 void SceneObject::RefreshActive()
 {
     const bool now = activeSelf_ && !destroyed_ && ParentActive();
@@ -80,18 +117,24 @@ void SceneObject::RefreshActive()
         return;
     }
     activeInHierarchy_ = now;
-    for (const auto& h : ComponentSnapshot()) {
-        if (Component* c = h.Get()) {
-            if (activeInHierarchy_) {
-                ActivateComponent(*c);
-            } else {
-                DeactivateComponent(*c);
+    if (!components_.empty()) {
+        const SnapshotFrame<Handle<Component>> components(components_);
+        for (std::size_t i = 0; i < components.Size(); ++i) {
+            if (Component* c = components.Get(i)) {
+                if (activeInHierarchy_) {
+                    ActivateComponent(*c);
+                } else {
+                    DeactivateComponent(*c);
+                }
             }
         }
     }
-    for (const auto& h : ChildSnapshot()) {
-        if (SceneObject* child = h.Get(); child && child->parent_ == this) {
-            child->RefreshActive();
+    if (!children_.empty()) {
+        const SnapshotFrame<ObjectHandle> children(children_);
+        for (std::size_t i = 0; i < children.Size(); ++i) {
+            if (SceneObject* child = children.Get(i); child && child->parent_ == this) {
+                child->RefreshActive();
+            }
         }
     }
 }
@@ -265,10 +308,14 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const
 void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& fn)
 {
     // Children as they were before fn ran: fn may end this object's life or change its children.
-    const std::vector<ObjectHandle> children = ChildSnapshot();
+    if (children_.empty()) {
+        fn(*this);
+        return;
+    }
+    const SnapshotFrame<ObjectHandle> children(children_);
     fn(*this);
-    for (const ObjectHandle& h : children) {
-        if (SceneObject* child = h.Get()) {
+    for (std::size_t i = 0; i < children.Size(); ++i) {
+        if (SceneObject* child = children.Get(i)) {
             child->ForEachInHierarchy(fn);
         }
     }
