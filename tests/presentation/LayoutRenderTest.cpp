@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <array>
+#include <map>
 #include <set>
 
 namespace PresentationTest {
@@ -229,6 +231,91 @@ TEST_F(LayoutRenderTest, AnOrientationChangeRendersForTheNewScreen)
     EXPECT_FLOAT_EQ(main->CellSize().Value(), 107);
     const auto corners = landscape.Find("MainPanel_h-main")->Transform().GetWorldCorners();
     EXPECT_NEAR(corners[2].y - corners[0].y, 1070, 0.5F);
+}
+
+// The control views of a widget's controls, with their world rects.
+std::map<const PVA::GUI::ControlView*, std::array<engine::Vector2, 4>> ViewsOf(const IWidget& widget)
+{
+    std::map<const PVA::GUI::ControlView*, std::array<engine::Vector2, 4>> views;
+    for (const auto& control : widget.GetAllControls()) {
+        if (const auto facade = PVA::GUI::ControlFacade::Of(*control)) {
+            const PVA::GUI::ControlView* view = facade->GetControlView();
+            views[view] = view->Owner().Transform().GetWorldCorners();
+        }
+    }
+    return views;
+}
+
+TEST_F(LayoutRenderTest, EveryViewOfAPinnedWidgetSurvivesARerenderOfTheSameLayoutInPlace)
+{
+    auto first = harness.Load(Fixture);
+    const auto pinned = std::dynamic_pointer_cast<IWidget>(first->FindChildByUID("w-home"));
+    pinned->PinnedLayoutUid()->SetValue("p1l2a3y4");
+    harness.Render(first);
+    first->SetActiveWidget(pinned);
+    const auto before = ViewsOf(*pinned);
+    ASSERT_GE(before.size(), 10u);
+    const int views = CountViews(harness.scene.GetScene());
+
+    harness.recorded = ApplicationOrientation::P;
+    auto second = harness.Load(Fixture);
+    harness.Render(second);
+    harness.scene.Step(3);
+    EXPECT_EQ(ViewsOf(*pinned), before) << "the same views, each in the same place";
+    for (const auto& [view, corners] : before) {
+        EXPECT_TRUE(view->Owner().ActiveInHierarchy()) << view->Owner().Name();
+        EXPECT_EQ(view->FacadeReference()->Control()->GetParentWidget(), pinned) << view->Owner().Name();
+    }
+    // The other widgets were built again from the pool, so no view was made.
+    const auto media = std::dynamic_pointer_cast<IWidget>(second->FindChildByUID("w-media"));
+    ASSERT_NE(media, nullptr);
+    EXPECT_FALSE(ViewsOf(*media).empty());
+    EXPECT_EQ(CountViews(harness.scene.GetScene()), views);
+}
+
+TEST_F(LayoutRenderTest, ALayoutReceivedAfterTurningTheScreenIsDrawnForTheNewGeometry)
+{
+    auto first = harness.Load(Fixture);
+    const auto pinned = std::dynamic_pointer_cast<IWidget>(first->FindChildByUID("w-home"));
+    pinned->PinnedLayoutUid()->SetValue("p1l2a3y4");
+    harness.Render(first);
+    first->SetActiveWidget(pinned);
+    const auto portraitFacade = pinned->Facade();
+    const int views = CountViews(harness.scene.GetScene());
+
+    // The device turns: the screen is landscape now, the last drawn layout was portrait.
+    harness.scene.GetScene().SetScreenSize({1920, 1080});
+    harness.scene.Step();
+    harness.recorded = ApplicationOrientation::P;
+    harness.current = ApplicationOrientation::L;
+    auto second = harness.Load(Fixture);
+    harness.Render(second);
+
+    EXPECT_TRUE(portraitFacade->IsDisposed()) << "even the pinned widget is built again";
+    // 1910 x 1070 with 6 x 10 cells: min(318.33, 107) = 107, the panel centred on the screen.
+    const auto main = std::static_pointer_cast<ControlModel>(second->FindChildByUID("h-main"));
+    EXPECT_FLOAT_EQ(main->CellSize().Value(), 107);
+    const float cs = 107;
+    const struct {
+        const char* name;
+        engine::Vector2 size;
+        engine::Vector2 centre;
+    } cases[] = {
+        {"MainPanel_h-main", {6 * cs, 10 * cs}, {960, 540}},
+        {"Button_h-lights", {3 * cs, 2 * cs}, {960 - 1.5F * cs, 540 + 5 * cs - 2 * cs}},
+        {"ProgressBar_h-level", {6 * cs, cs}, {960, 540 - 5 * cs + cs / 2}},
+    };
+    for (const auto& c : cases) {
+        engine::SceneObject* object = harness.Find(c.name);
+        ASSERT_NE(object, nullptr) << c.name;
+        const auto corners = object->Transform().GetWorldCorners();
+        const engine::Vector2 centre = (corners[0] + corners[2]) / 2;
+        EXPECT_NEAR(corners[2].x - corners[0].x, c.size.x, 0.5F) << c.name;
+        EXPECT_NEAR(corners[2].y - corners[0].y, c.size.y, 0.5F) << c.name;
+        EXPECT_NEAR(centre.x, c.centre.x, 0.5F) << c.name;
+        EXPECT_NEAR(centre.y, c.centre.y, 0.5F) << c.name;
+    }
+    EXPECT_EQ(CountViews(harness.scene.GetScene()), views) << "the views of the portrait draw are reused";
 }
 
 TEST_F(LayoutRenderTest, TapsReachTheBoundFacadeOnlyAndNotAfterItsViewWasRebound)
