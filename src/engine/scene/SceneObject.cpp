@@ -117,19 +117,35 @@ void SceneObject::RefreshActive()
         return;
     }
     activeInHierarchy_ = now;
-    if (!components_.empty()) {
+    const auto refresh = [this](Component& c) {
+        if (activeInHierarchy_) {
+            ActivateComponent(c);
+        } else {
+            DeactivateComponent(c);
+        }
+    };
+    // The lists are read directly while no callback changed any list. After a change the walk
+    // goes over what is there now from the start: a second refresh of a component or a child
+    // does nothing, so none is called twice.
+    const std::uint64_t stamp = scene_.structureStamp_;
+    bool changed = false;
+    for (std::size_t i = 0; i < components_.size() && !changed; ++i) {
+        refresh(*components_[i]);
+        changed = scene_.structureStamp_ != stamp;
+    }
+    if (changed) {
         const SnapshotFrame<Handle<Component>> components(components_);
         for (std::size_t i = 0; i < components.Size(); ++i) {
             if (Component* c = components.Get(i)) {
-                if (activeInHierarchy_) {
-                    ActivateComponent(*c);
-                } else {
-                    DeactivateComponent(*c);
-                }
+                refresh(*c);
             }
         }
     }
-    if (!children_.empty()) {
+    for (std::size_t i = 0; i < children_.size() && !changed; ++i) {
+        children_[i]->RefreshActive();
+        changed = scene_.structureStamp_ != stamp;
+    }
+    if (changed && !children_.empty()) {
         const SnapshotFrame<ObjectHandle> children(children_);
         for (std::size_t i = 0; i < children.Size(); ++i) {
             if (SceneObject* child = children.Get(i); child && child->parent_ == this) {
@@ -171,6 +187,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     c.owner_ = this;
     ResolveComponentRoles(c);
     components_.push_back(std::move(component));
+    ++scene_.structureStamp_;
     scene_.MarkLayoutDirty(*this);
     ActivateComponent(c);
 }
@@ -193,6 +210,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
     }
     auto owned = std::move(*it);
     children_.erase(it);
+    ++scene_.structureStamp_;
     return owned;
 }
 
@@ -216,6 +234,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
+        ++scene_.structureStamp_;
     } else {
         scene_.AddRoot(std::move(self));
     }
@@ -260,6 +279,7 @@ void SceneObject::SetSiblingIndex(int index)
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    ++scene_.structureStamp_;
     if (parent_) {
         parent_->NotifyChildrenChanged();
     } else {
