@@ -49,7 +49,6 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
 {
     SceneObject& added = *object;
     object->parent_ = nullptr;
-    ++structureStamp_;
     if (index < 0 || index >= static_cast<int>(roots_.size())) {
         roots_.push_back(std::move(object));
     } else {
@@ -66,7 +65,6 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
     }
     auto owned = std::move(*it);
     roots_.erase(it);
-    ++structureStamp_;
     // A detached root moves no other object: only the cached rects and the drawing change.
     ++geometryStamp_;
     MarkDrawDirty();
@@ -93,7 +91,6 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(std::move(owned));
-        ++structureStamp_;
     } else {
         AddRoot(std::move(owned));
     }
@@ -165,7 +162,6 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
     if (parent) {
         copy->parent_ = parent;
         parent->children_.push_back(std::move(copy));
-        ++structureStamp_;
     } else {
         AddRoot(std::move(copy));
     }
@@ -255,7 +251,6 @@ void Scene::DestroyComponentNow(Component& component)
     if (it != owner.components_.end()) {
         auto owned = std::move(*it);
         owner.components_.erase(it);
-        ++structureStamp_;
         owned->EndLife();
     }
     MarkLayoutDirty(owner);

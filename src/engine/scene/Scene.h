@@ -195,9 +195,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int lastInstanceId_ = 0;
     std::uint64_t geometryStamp_ = 1;
-    // Bumped whenever an object list or a component list changes: walks that call out read the
-    // lists directly while it stays put.
-    std::uint64_t structureStamp_ = 0;
     bool layoutDirty_ = true;
     bool drawDirty_ = true;
     bool inLayout_ = false;

@@ -73,43 +73,6 @@ bool SceneObject::ParentActive() const
     return parent_ ? parent_->activeInHierarchy_ : true;
 }
 
-namespace {
-
-// The snapshots of one activation walk share one stack per handle type: each level pushes its own on
-// top and takes them off again, so a deep walk stops allocating two lists per object. Callbacks may
-// start walks of their own; those push above and are gone again before the level reads on, but the
-// stack may have moved, so levels read by index.
-template <class H>
-class SnapshotFrame {
-public:
-    template <class Owned>
-    explicit SnapshotFrame(const std::vector<Owned>& items) : stack_(Stack()), begin_(stack_.size())
-    {
-        for (const auto& item : items) {
-            stack_.emplace_back(item.get());
-        }
-        end_ = stack_.size();
-    }
-    ~SnapshotFrame() { stack_.resize(begin_); }
-    SnapshotFrame(const SnapshotFrame&) = delete;
-    SnapshotFrame& operator=(const SnapshotFrame&) = delete;
-
-    std::size_t Size() const { return end_ - begin_; }
-    auto* Get(std::size_t i) const { return stack_[begin_ + i].Get(); }
-
-private:
-    static std::vector<H>& Stack()
-    {
-        thread_local std::vector<H> stack;
-        return stack;
-    }
-    std::vector<H>& stack_;
-    std::size_t begin_;
-    std::size_t end_ = 0;
-};
-
-} // namespace
-
 void SceneObject::RefreshActive()
 {
     const bool now = activeSelf_ && !destroyed_ && ParentActive();
@@ -117,40 +80,18 @@ void SceneObject::RefreshActive()
         return;
     }
     activeInHierarchy_ = now;
-    const auto refresh = [this](Component& c) {
-        if (activeInHierarchy_) {
-            ActivateComponent(c);
-        } else {
-            DeactivateComponent(c);
-        }
-    };
-    // The lists are read directly while no callback changed any list. After a change the walk
-    // goes over what is there now from the start: a second refresh of a component or a child
-    // does nothing, so none is called twice.
-    const std::uint64_t stamp = scene_.structureStamp_;
-    bool changed = false;
-    for (std::size_t i = 0; i < components_.size() && !changed; ++i) {
-        refresh(*components_[i]);
-        changed = scene_.structureStamp_ != stamp;
-    }
-    if (changed) {
-        const SnapshotFrame<Handle<Component>> components(components_);
-        for (std::size_t i = 0; i < components.Size(); ++i) {
-            if (Component* c = components.Get(i)) {
-                refresh(*c);
+    for (const auto& h : ComponentSnapshot()) {
+        if (Component* c = h.Get()) {
+            if (activeInHierarchy_) {
+                ActivateComponent(*c);
+            } else {
+                DeactivateComponent(*c);
             }
         }
     }
-    for (std::size_t i = 0; i < children_.size() && !changed; ++i) {
-        children_[i]->RefreshActive();
-        changed = scene_.structureStamp_ != stamp;
-    }
-    if (changed && !children_.empty()) {
-        const SnapshotFrame<ObjectHandle> children(children_);
-        for (std::size_t i = 0; i < children.Size(); ++i) {
-            if (SceneObject* child = children.Get(i); child && child->parent_ == this) {
-                child->RefreshActive();
-            }
+    for (const auto& h : ChildSnapshot()) {
+        if (SceneObject* child = h.Get(); child && child->parent_ == this) {
+            child->RefreshActive();
         }
     }
 }
@@ -187,7 +128,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     c.owner_ = this;
     ResolveComponentRoles(c);
     components_.push_back(std::move(component));
-    ++scene_.structureStamp_;
     scene_.MarkLayoutDirty(*this);
     ActivateComponent(c);
 }
@@ -210,7 +150,6 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
     }
     auto owned = std::move(*it);
     children_.erase(it);
-    ++scene_.structureStamp_;
     return owned;
 }
 
@@ -234,7 +173,6 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
-        ++scene_.structureStamp_;
     } else {
         scene_.AddRoot(std::move(self));
     }
@@ -279,7 +217,6 @@ void SceneObject::SetSiblingIndex(int index)
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
-    ++scene_.structureStamp_;
     if (parent_) {
         parent_->NotifyChildrenChanged();
     } else {
@@ -328,14 +265,10 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const
 void SceneObject::ForEachInHierarchy(const std::function<void(SceneObject&)>& fn)
 {
     // Children as they were before fn ran: fn may end this object's life or change its children.
-    if (children_.empty()) {
-        fn(*this);
-        return;
-    }
-    const SnapshotFrame<ObjectHandle> children(children_);
+    const std::vector<ObjectHandle> children = ChildSnapshot();
     fn(*this);
-    for (std::size_t i = 0; i < children.Size(); ++i) {
-        if (SceneObject* child = children.Get(i)) {
+    for (const ObjectHandle& h : children) {
+        if (SceneObject* child = h.Get()) {
             child->ForEachInHierarchy(fn);
         }
     }
