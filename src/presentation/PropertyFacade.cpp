@@ -341,10 +341,10 @@ void PropertyFacade::Dispose()
     }
     try {
         if (engine::SceneObject* background = GetTargetObject(PropertyType::Background, AttributeType::ImageSource)) {
+            // The first image below the background, depth first; a panel's whole content lies below it.
             engine::Image* image = nullptr;
-            for (engine::Image* each : background->GetComponentsInChildren<engine::Image>(true)) {
-                if (&each->Owner() != background) {
-                    image = each;
+            for (engine::SceneObject* child : background->Children()) {
+                if ((image = child->GetComponentInChildren<engine::Image>(true))) {
                     break;
                 }
             }

@@ -1,5 +1,9 @@
 #include "editor/controllers/AttributeController.h"
 
+#include "model/controls/kinds/PanelModel.h"
+#include "model/enums/Orientation.h"
+#include "model/widgets/WidgetTestKit.h"
+
 #include "model/values/ActionAttributeValue.h"
 #include "network/models/NetworkEntityModelAttribute.h"
 
@@ -74,6 +78,40 @@ TEST(AttributeControllerTest, ParsedValueIsANewHolder)
     EXPECT_NE(parsed, held);
     parsed->Value = std::string("changed");
     EXPECT_EQ(held->Value, DynamicValue(std::string("same")));
+}
+
+TEST(AttributeControllerTest, AScrollOrientationTurnsAPanelsScrollingWhenTheAttributeIsMade)
+{
+    using PVA::Core::Models::ControlModel;
+    using PVA::Core::Models::ControlType;
+    using PVA::Core::Models::Orientation;
+    using PVA::Core::Models::PanelModel;
+    using PVA::Core::Models::PropertyType;
+    struct Case {
+        std::string name;
+        bool panel;
+        PropertyType property;
+        AttributeType attribute;
+        std::string text;
+        Orientation expected;
+    };
+    const Case cases[] = {
+        {"a scroll panel, by name", true, PropertyType::Scroll, AttributeType::Orientation, "Horizontal", Orientation::Horizontal},
+        {"a scroll panel, by number", true, PropertyType::Scroll, AttributeType::Orientation, "1", Orientation::Horizontal},
+        {"a text naming no direction", true, PropertyType::Scroll, AttributeType::Orientation, "sideways", Orientation::Vertical},
+        {"another property", true, PropertyType::Group, AttributeType::Orientation, "Horizontal", Orientation::Vertical},
+        {"another attribute", true, PropertyType::Scroll, AttributeType::Text, "Horizontal", Orientation::Vertical},
+        {"a control that is no panel", false, PropertyType::Scroll, AttributeType::Orientation, "Horizontal", Orientation::Vertical},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<ControlModel> control =
+            c.panel ? std::static_pointer_cast<ControlModel>(ControlModel::Make<PanelModel>())
+                    : WidgetTest::NewTyped("b", ControlType::Button);
+        const auto attribute = WidgetTest::AddAttribute(control, c.property, c.attribute, DynamicValue(c.text));
+        PVA::Core::Controllers::AttributeController::CheckAttributeOptions(*attribute);
+        EXPECT_EQ(control->ScrollOrientation(), c.expected);
+    }
 }
 
 } // namespace

@@ -16,7 +16,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <fstream>
+#include <array>
+#include <map>
 #include <set>
 
 namespace PresentationTest {
@@ -71,8 +74,41 @@ int CountViews(const engine::Scene& scene)
     return count;
 }
 
+// A control view's expected rect: size and centre in screen pixels, from the bottom left.
+struct CellCase {
+    const char* name;
+    engine::Vector2 size;
+    engine::Vector2 centre;
+};
+
+void ExpectInCells(const PresentationHarness& harness, std::initializer_list<CellCase> cases)
+{
+    for (const CellCase& c : cases) {
+        engine::SceneObject* object = harness.Find(c.name);
+        ASSERT_NE(object, nullptr) << c.name;
+        EXPECT_TRUE(object->ActiveInHierarchy()) << c.name;
+        const auto corners = object->Transform().GetWorldCorners();
+        const engine::Vector2 centre = (corners[0] + corners[2]) / 2;
+        EXPECT_NEAR(corners[2].x - corners[0].x, c.size.x, 0.5F) << c.name;
+        EXPECT_NEAR(corners[2].y - corners[0].y, c.size.y, 0.5F) << c.name;
+        EXPECT_NEAR(centre.x, c.centre.x, 0.5F) << c.name;
+        EXPECT_NEAR(centre.y, c.centre.y, 0.5F) << c.name;
+    }
+}
+
 class LayoutRenderTest : public ::testing::Test {
 protected:
+    // The fixture drawn with its first widget pinned and on screen.
+    std::shared_ptr<IWidget> RenderWithPinnedHome()
+    {
+        auto layout = harness.Load(Fixture);
+        const auto pinned = std::dynamic_pointer_cast<IWidget>(layout->FindChildByUID("w-home"));
+        pinned->PinnedLayoutUid()->SetValue("p1l2a3y4");
+        harness.Render(layout);
+        layout->SetActiveWidget(pinned);
+        return pinned;
+    }
+
     PresentationHarness harness;
     engine::TweenManager tweens{harness.scene.GetScheduler()};
 };
@@ -101,13 +137,8 @@ TEST_F(LayoutRenderTest, EachControlStandsInTheCellsOfItsGrid)
     // Portrait 1080 x 1920 less 10 each way: 6 x 10 cells of min(1070 / 6, 1910 / 10) = 178.33.
     const auto main = layout->FindChildByUID("h-main");
     ASSERT_FLOAT_EQ(std::static_pointer_cast<ControlModel>(main)->CellSize().Value(), 178.33F);
-    struct Case {
-        const char* name;
-        engine::Vector2 size;
-        engine::Vector2 centre; // screen pixels, from the bottom left
-    };
     const float cs = 178.33F;
-    const Case cases[] = {
+    ExpectInCells(harness, {
         {"MainPanel_h-main", {6 * cs, 10 * cs}, {540, 960}},
         {"Label_h-title", {6 * cs, cs}, {540, 960 + 5 * cs - cs / 2}},
         {"Button_h-lights", {3 * cs, 2 * cs}, {540 - 1.5F * cs, 960 + 5 * cs - 2 * cs}},
@@ -116,18 +147,7 @@ TEST_F(LayoutRenderTest, EachControlStandsInTheCellsOfItsGrid)
         {"Button_h-movie", {3 * cs, 3 * cs}, {540 - 1.5F * cs, 960 + 5 * cs - 4.5F * cs}},
         {"Slider_h-volume", {6 * cs, cs}, {540, 960 + 5 * cs - 6.5F * cs}},
         {"ProgressBar_h-level", {6 * cs, cs}, {540, 960 - 5 * cs + cs / 2}},
-    };
-    for (const Case& c : cases) {
-        engine::SceneObject* object = harness.Find(c.name);
-        ASSERT_NE(object, nullptr) << c.name;
-        EXPECT_TRUE(object->ActiveInHierarchy()) << c.name;
-        const auto corners = object->Transform().GetWorldCorners();
-        const engine::Vector2 centre = (corners[0] + corners[2]) / 2;
-        EXPECT_NEAR(corners[2].x - corners[0].x, c.size.x, 0.5F) << c.name;
-        EXPECT_NEAR(corners[2].y - corners[0].y, c.size.y, 0.5F) << c.name;
-        EXPECT_NEAR(centre.x, c.centre.x, 0.5F) << c.name;
-        EXPECT_NEAR(centre.y, c.centre.y, 0.5F) << c.name;
-    }
+    });
 }
 
 TEST_F(LayoutRenderTest, HiddenControlsGetNoFacadeAndNoView)
@@ -229,6 +249,69 @@ TEST_F(LayoutRenderTest, AnOrientationChangeRendersForTheNewScreen)
     EXPECT_FLOAT_EQ(main->CellSize().Value(), 107);
     const auto corners = landscape.Find("MainPanel_h-main")->Transform().GetWorldCorners();
     EXPECT_NEAR(corners[2].y - corners[0].y, 1070, 0.5F);
+}
+
+// The control views of a widget's controls, with their world rects.
+std::map<const PVA::GUI::ControlView*, std::array<engine::Vector2, 4>> ViewsOf(const IWidget& widget)
+{
+    std::map<const PVA::GUI::ControlView*, std::array<engine::Vector2, 4>> views;
+    for (const auto& control : widget.GetAllControls()) {
+        if (const auto facade = PVA::GUI::ControlFacade::Of(*control)) {
+            const PVA::GUI::ControlView* view = facade->GetControlView();
+            views[view] = view->Owner().Transform().GetWorldCorners();
+        }
+    }
+    return views;
+}
+
+TEST_F(LayoutRenderTest, EveryViewOfAPinnedWidgetSurvivesARerenderOfTheSameLayoutInPlace)
+{
+    const auto pinned = RenderWithPinnedHome();
+    const auto before = ViewsOf(*pinned);
+    ASSERT_GE(before.size(), 10u);
+    const int views = CountViews(harness.scene.GetScene());
+
+    harness.recorded = ApplicationOrientation::P;
+    auto second = harness.Load(Fixture);
+    harness.Render(second);
+    harness.scene.Step(3);
+    EXPECT_EQ(ViewsOf(*pinned), before) << "the same views, each in the same place";
+    for (const auto& [view, corners] : before) {
+        EXPECT_TRUE(view->Owner().ActiveInHierarchy()) << view->Owner().Name();
+        EXPECT_EQ(view->FacadeReference()->Control()->GetParentWidget(), pinned) << view->Owner().Name();
+    }
+    // The other widgets were built again from the pool, so no view was made.
+    const auto media = std::dynamic_pointer_cast<IWidget>(second->FindChildByUID("w-media"));
+    ASSERT_NE(media, nullptr);
+    EXPECT_FALSE(ViewsOf(*media).empty());
+    EXPECT_EQ(CountViews(harness.scene.GetScene()), views);
+}
+
+TEST_F(LayoutRenderTest, ALayoutReceivedAfterTurningTheScreenIsDrawnForTheNewGeometry)
+{
+    const auto pinned = RenderWithPinnedHome();
+    const auto portraitFacade = pinned->Facade();
+    const int views = CountViews(harness.scene.GetScene());
+
+    // The device turns: the screen is landscape now, the last drawn layout was portrait.
+    harness.scene.GetScene().SetScreenSize({1920, 1080});
+    harness.scene.Step();
+    harness.recorded = ApplicationOrientation::P;
+    harness.current = ApplicationOrientation::L;
+    auto second = harness.Load(Fixture);
+    harness.Render(second);
+
+    EXPECT_TRUE(portraitFacade->IsDisposed()) << "even the pinned widget is built again";
+    // 1910 x 1070 with 6 x 10 cells: min(318.33, 107) = 107, the panel centred on the screen.
+    const auto main = std::static_pointer_cast<ControlModel>(second->FindChildByUID("h-main"));
+    EXPECT_FLOAT_EQ(main->CellSize().Value(), 107);
+    const float cs = 107;
+    ExpectInCells(harness, {
+        {"MainPanel_h-main", {6 * cs, 10 * cs}, {960, 540}},
+        {"Button_h-lights", {3 * cs, 2 * cs}, {960 - 1.5F * cs, 540 + 5 * cs - 2 * cs}},
+        {"ProgressBar_h-level", {6 * cs, cs}, {960, 540 - 5 * cs + cs / 2}},
+    });
+    EXPECT_EQ(CountViews(harness.scene.GetScene()), views) << "the views of the portrait draw are reused";
 }
 
 TEST_F(LayoutRenderTest, TapsReachTheBoundFacadeOnlyAndNotAfterItsViewWasRebound)

@@ -1,5 +1,10 @@
 #include "editor/controllers/AttributeController.h"
 
+#include "foundation/utils/EnumUtils.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/controls/kinds/PanelModel.h"
+#include "model/enums/Orientation.h"
 #include "model/services/AttributeHelper.h"
 #include "model/values/ActionAttributeValue.h"
 #include "network/models/NetworkEntityModelAttribute.h"
@@ -47,6 +52,25 @@ std::shared_ptr<Models::AttributeValue> AttributeController::ParseNetworkAttribu
     } catch (const std::exception&) {
     }
     return std::make_shared<AttributeValue>(std::string());
+}
+
+void AttributeController::CheckAttributeOptions(const Models::IAttribute& attribute)
+{
+    if (attribute.GetAttributeType() != AttributeType::Orientation) {
+        return;
+    }
+    const auto property = attribute.GetProperty();
+    if (!property || property->GetPropertyType() != Models::PropertyType::Scroll) {
+        return;
+    }
+    const auto panel = std::dynamic_pointer_cast<Models::PanelModel>(attribute.GetParentControl());
+    if (!panel) {
+        return;
+    }
+    const auto& value = attribute.GetValue();
+    const std::string text = value ? value->Value.ToString() : std::string();
+    panel->ChangeScrollOrientation(
+        MerrowinLab::EnumUtils::TryParseNameOrNumber<Models::Orientation>(text).value_or(Models::Orientation::Vertical));
 }
 
 } // namespace PVA::Core::Controllers

@@ -6,6 +6,7 @@
 
 namespace PVA::Core::Models {
 class AttributeValue;
+class IAttribute;
 } // namespace PVA::Core::Models
 
 namespace PVA::Core::Controllers {
@@ -19,6 +20,10 @@ public:
     // value holding the empty text.
     std::shared_ptr<Models::AttributeValue> ParseNetworkAttribute(
         const std::shared_ptr<Network::NetworkEntityModelAttribute>& networkModel) const override;
+    // What a new attribute changes on its control: a scroll property's orientation turns a
+    // panel's scrolling that way (a text that names no direction, vertical), so its grid is
+    // measured along the right axis before any view exists. Other attributes change nothing.
+    static void CheckAttributeOptions(const Models::IAttribute& attribute);
 };
 
 } // namespace PVA::Core::Controllers

@@ -1,5 +1,7 @@
 #include "editor/conversion/NetworkLayoutConverter.h"
 
+#include "editor/controllers/AttributeController.h"
+
 #include "editor/controllers/GridController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/controllers/WidgetController.h"
@@ -217,6 +219,7 @@ void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelP
         attribute->SetIsEnabled(attributeRecord.IsEnabled);
         attribute->SetIsExternal(attributeRecord.IsExternal);
         attribute->SetIsEditable(attributeRecord.IsEditable);
+        AttributeController::CheckAttributeOptions(*attribute);
         if (control) {
             c_.gateways.AssignControlGatewayUidAndDefaultValueToAttribute(*control, *property, *attribute, info.GatewayParams());
         } else if (widget) {

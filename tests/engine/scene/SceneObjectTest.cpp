@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <utility>
+#include <map>
+#include <functional>
 
 namespace {
 
@@ -23,6 +26,56 @@ protected:
     engine::Scene& scene = harness.GetScene();
     Log log = NewLog();
 };
+
+// Runs a hook when it is enabled: a component that changes the tree in the middle of a walk.
+class OnEnableHook : public engine::Component {
+public:
+    explicit OnEnableHook(std::function<void(engine::Component&)> hook) : hook_(std::move(hook)) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<OnEnableHook>(*this); }
+    void OnEnable() override
+    {
+        if (auto hook = std::exchange(hook_, nullptr)) {
+            hook(*this);
+        }
+    }
+
+private:
+    std::function<void(engine::Component&)> hook_;
+};
+
+TEST_F(SceneObjectTest, AnActivationThatChangesTheTreeMidwayStillEnablesEachRemainingPartOnce)
+{
+    SceneObject& parent = scene.CreateObject("P");
+    parent.SetActive(false);
+    SceneObject& a = scene.CreateObject("A", &parent);
+    SceneObject& b = scene.CreateObject("B", &parent);
+    SceneObject& c = scene.CreateObject("C", &parent);
+    SceneObject& elsewhere = scene.CreateObject("Elsewhere");
+    elsewhere.SetActive(false);
+    SceneObject& d = scene.CreateObject("D", &parent);
+    for (SceneObject* each : {&parent, &a, &b, &c, &d}) {
+        each->AddComponent<LifecycleRecorder>(log);
+    }
+    // A's own first component: B is destroyed at once, D leaves, E arrives, and P gets one more part.
+    a.AddComponent<OnEnableHook>([&](engine::Component&) {
+        scene.DestroyImmediate(b);
+        d.SetParent(&elsewhere, false);
+        scene.CreateObject("E", &parent).AddComponent<LifecycleRecorder>(log);
+        parent.AddComponent<LifecycleRecorder>(log);
+    });
+
+    parent.SetActive(true);
+    std::map<std::string, int> enabled;
+    for (const std::string& entry : *log) {
+        if (entry.ends_with(":OnEnable")) {
+            ++enabled[entry.substr(0, entry.find(':'))];
+        }
+    }
+    EXPECT_EQ(enabled, (std::map<std::string, int>{{"A", 1}, {"C", 1}, {"E", 1}, {"P", 2}}))
+        << "B went before its turn and D left: neither is enabled; nothing is enabled twice";
+    EXPECT_TRUE(c.ActiveInHierarchy());
+    EXPECT_FALSE(d.ActiveInHierarchy());
+}
 
 TEST_F(SceneObjectTest, LifecycleRunsAwakeEnableStartUpdateDisableDestroyInOrder)
 {
