@@ -64,7 +64,6 @@ protected:
         stubSettings_.DiscoveryPort = 0;
         stubSettings_.RelayPort = 0;
         stubSettings_.AnswerPort = chaintest::FreeUdpPort();
-        stubSettings_.ServerName = "PVW Stub#0";
         stubSettings_.ConnectionCode = Code;
         stubSettings_.Keys = StubKeys();
         stubSettings_.LogPath = pva_test::UniqueTempPath("pvw-stub-requests.jsonl");
