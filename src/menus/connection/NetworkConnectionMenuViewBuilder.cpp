@@ -17,6 +17,7 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
@@ -108,8 +109,18 @@ void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     auto& object = TopRow(scene, "ConnectPanel", body, item, Px(120));
     auto& panel = object.AddComponent<NetworkConnectionWifiConnectPanelView>();
     auto& checkbox = GuiRect::Create(scene, "AutoConnect", object, {0, 1}, {0, 1}, {0, 1}, {Px(16), -Px(12)}, {Px(24), Px(24)});
-    panel.CheckboxImage = Fill(checkbox, NetworkConnectionWifiConnectPanelView::CheckboxClear);
-    panel.CheckboxButton = checkbox.AddComponent<Button>();
+    checkbox.SetActive(false);
+    auto& box = checkbox.AddComponent<UiCheckbox>();
+    box._outerBox = Fill(checkbox, MutedText);
+    auto& filled = Stretch(scene, "Filled", checkbox);
+    box._innerFilledBox = Fill(filled, NetworkConnectionTypePanelView::SwitchOn);
+    auto& check = GuiRect::Create(scene, "Check", checkbox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(12), Px(12)});
+    box._innerCheckedBox = Fill(check, NetworkConnectionTypePanelView::SwitchOn);
+    for (auto* part : {&filled, &check}) {
+        part->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    }
+    checkbox.SetActive(true);
+    panel.Checkbox = box;
     auto& label = GuiRect::Create(scene, "AutoConnectLabel", object, {0, 1}, {1, 1}, {0, 1}, {Px(52), -Px(12)}, {-Px(60), Px(24)});
     panel.AutoConnectLabel = Label(label, "Connect automatically", Px(15), TextColor);
     auto& connect = GuiRect::Create(scene, "Connect", object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -Px(56)}, {-Px(32), Px(52)});

@@ -16,6 +16,7 @@
 #include "network/events/NetworkHostAvailableEvent.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -306,7 +307,7 @@ void NetworkConnectionWifiMenuView::PrintPlaces() const
         }
     }
     if (const auto* panel = ConnectPanel.Get(); panel && panel->Owner().ActiveInHierarchy()) {
-        if (const auto* box = panel->CheckboxButton.Get()) {
+        if (const auto* box = panel->Checkbox.Get()) {
             PrintPlace("Auto-connect checkbox", box->Owner());
         }
         if (const auto* connect = panel->ConnectClick.Get()) {
