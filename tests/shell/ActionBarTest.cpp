@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 namespace ActionBarTest {
@@ -234,6 +235,24 @@ TEST_F(ActionBarTest, AComponentWithoutARecordStopsTheRedraw)
     } catch (const PVA::GUI::ActionBarException& e) {
         EXPECT_STREQ(e.what(), "[GetComponentSetting] Couldn't find component with type CancelIcon");
     }
+}
+
+} // namespace
+} // namespace ActionBarTest
+
+namespace ActionBarTest {
+namespace {
+
+TEST(ActionBarShippedRecords, EveryComponentTypeHasAShippedRecordAndSearchShowsItsInput)
+{
+    const PVA::GUI::ActionBarSettingsInstaller installer(std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "settings");
+    const PVA::GUI::ActionBarUiSettings settings(installer.Bar, installer.Components);
+    for (int value = 0; value <= static_cast<int>(Type::WidgetSvgIcon); ++value) {
+        const auto type = static_cast<Type>(value);
+        EXPECT_NO_THROW(settings.GetComponentSetting(type)) << PVA::Core::Models::EnumText(type);
+    }
+    EXPECT_GT(settings.GetActionBarHeight(), 0);
+    EXPECT_TRUE(settings.CanShowComponentInState(Type::SearchInput, State::Search));
 }
 
 } // namespace
