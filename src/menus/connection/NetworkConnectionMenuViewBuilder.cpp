@@ -18,6 +18,7 @@
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiCheckbox.h"
+#include "toolkit/gui/selection/UiRadioButton.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
@@ -93,7 +94,20 @@ void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     Fill(row, HostColor);
     row.AddComponent<Button>();
     auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Px(16), 0}, {Px(20), Px(20)});
-    Fill(radio, NetworkConnectionHostView::RadioIdle).SetRaycastTarget(false);
+    radio.SetActive(false);
+    auto& radioButton = radio.AddComponent<UiRadioButton>();
+    auto& back = Fill(radio, MutedText);
+    back.SetRaycastTarget(false);
+    radioButton._circleBack = back;
+    // The row's colour inside the outline: the dot shows in it only when chosen.
+    auto& hole = GuiRect::Create(scene, "Hole", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(14), Px(14)});
+    Fill(hole, HostColor).SetRaycastTarget(false);
+    auto& dot = GuiRect::Create(scene, "Dot", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(10), Px(10)});
+    auto& check = Fill(dot, NetworkConnectionTypePanelView::SwitchOn);
+    check.SetRaycastTarget(false);
+    dot.Transform().SetLocalScale({0, 0, 1});
+    radioButton._circleCheck = check;
+    radio.SetActive(true);
     auto& name = GuiRect::Create(scene, "Name", row, {0, 0.5f}, {1, 1}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
     Label(name, "", Px(16), TextColor);
     auto& address = GuiRect::Create(scene, "Address", row, {0, 0}, {1, 0.5f}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
@@ -112,11 +126,13 @@ void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     checkbox.SetActive(false);
     auto& box = checkbox.AddComponent<UiCheckbox>();
     box._outerBox = Fill(checkbox, MutedText);
+    auto& hole = GuiRect::Create(scene, "Hole", checkbox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(18), Px(18)});
+    Fill(hole, Background);
     auto& filled = Stretch(scene, "Filled", checkbox);
     box._innerFilledBox = Fill(filled, NetworkConnectionTypePanelView::SwitchOn);
     auto& check = GuiRect::Create(scene, "Check", checkbox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(12), Px(12)});
     box._innerCheckedBox = Fill(check, NetworkConnectionTypePanelView::SwitchOn);
-    for (auto* part : {&filled, &check}) {
+    for (auto* part : {&hole, &filled, &check}) {
         part->GetComponent<engine::Image>()->SetRaycastTarget(false);
     }
     checkbox.SetActive(true);

@@ -114,7 +114,10 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     const auto& internetSwitch = *View().Panel.Get()->Find("Connections/InternetPanel/Row/Switch");
     EXPECT_TRUE(Near(At(internetSwitch, image), PVA::GUI::NetworkConnectionTypePanelView::SwitchOff));
     const auto& freeRadio = *free.Find(PVA::GUI::NetworkConnectionHostView::RadioName);
-    EXPECT_TRUE(Near(At(freeRadio, image), PVA::GUI::NetworkConnectionHostView::RadioSelected)) << "the picked desktop's radio";
+    const auto dotColour = freeRadio.Find("Dot")->GetComponent<engine::Image>()->GetColor();
+    EXPECT_TRUE(Near(At(freeRadio, image), dotColour)) << "the picked desktop's radio shows its dot";
+    const auto& busyRadio = *busy.Find(PVA::GUI::NetworkConnectionHostView::RadioName);
+    EXPECT_FALSE(Near(At(busyRadio, image), dotColour)) << "the busy desktop's radio shows none";
     // The same spot of the two rows: the busy one under its fade layer is darker.
     const QColor freeRow = At(*free.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
     const QColor busyRow = At(*busy.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
