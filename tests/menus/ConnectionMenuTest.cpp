@@ -42,7 +42,6 @@ protected:
     ConnectionMenuTest()
     {
         PVA::Core::AndroidBridge::SetDevice(&device);
-        PVA::GUI::TweenHandlerStaticFactory::SetTweenManager(&tweens);
         PVA::GUI::NetworkConnectionWifiMenuView::ResetFirstConnect();
         connections.ConnectionMenuItemHeight = 56;
         connections.WifiMenuItemHeight = 64;
@@ -99,6 +98,8 @@ protected:
 
     engine::SceneHarness harness;
     engine::TweenManager tweens{harness.GetScheduler()};
+    // The kit's controls tween through the static factory from the moment the screen is built.
+    bool tweensRegistered = (PVA::GUI::TweenHandlerStaticFactory::SetTweenManager(&tweens), true);
     engine::PreferenceStore preferences{pva_test::UniqueTempPath("connection-menu-prefs.json")};
     PVA::GUI::NetworkConnectionMenuView& view = PVA::GUI::NetworkConnectionMenuViewBuilder::Build(
         harness.RootCanvas(), {harness.GetScene(), harness.GetScheduler(), tweens, preferences, 10, "1.2.3", "127.0.0.1", 25565});

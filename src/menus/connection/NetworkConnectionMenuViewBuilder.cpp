@@ -19,6 +19,7 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiCheckbox.h"
 #include "toolkit/gui/selection/UiRadioButton.h"
+#include "toolkit/gui/selection/UiSwitch.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
@@ -72,7 +73,22 @@ void PanelRow(engine::Scene& scene, NetworkConnectionTypePanelView& panel, const
     auto& name = GuiRect::Create(scene, "Title", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {Px(8), 0}, {-Px(16), 0});
     Label(name, title, Px(18), TextColor);
     auto& toggle = GuiRect::Create(scene, "Switch", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Px(16), 0}, {Px(44), Px(22)});
-    panel.SwitchImage = Fill(toggle, NetworkConnectionTypePanelView::SwitchOff);
+    toggle.SetActive(false);
+    auto& control = toggle.AddComponent<UiSwitch>();
+    control._initializeFromGlobal = false; // the row's own switch and thumb sizes
+    auto& track = Stretch(scene, "Track", toggle);
+    Fill(track, NetworkConnectionTypePanelView::SwitchOff).SetRaycastTarget(false);
+    // The thumb starts on the off side: a switch that stays off is never set.
+    auto& base = GuiRect::Create(scene, "ThumbBase", toggle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-Px(11), 0}, {Px(22), Px(22)});
+    auto& thumb = Stretch(scene, "Thumb", base);
+    Fill(thumb, TextColor).SetRaycastTarget(false);
+    control._track = track;
+    control._thumbBase = base;
+    control._thumb = thumb;
+    // The row takes the taps and flips the switch.
+    control.SetRaycastState(false);
+    toggle.SetActive(true);
+    panel.Switch = control;
 }
 
 template <class T>
