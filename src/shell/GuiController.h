@@ -9,8 +9,14 @@ namespace PVA::Core::Controllers {
 class AppModeStateController;
 } // namespace PVA::Core::Controllers
 
+namespace PVA::Core::Services {
+class EditorUndoRedoStackService;
+} // namespace PVA::Core::Services
+
 namespace PVA::GUI {
 
+class GUIView;
+class IDropdownMenuStateController;
 class PopupController;
 
 // The GUI's coarse mode: the editor ignores panning while it is Popup.
@@ -19,7 +25,14 @@ enum class GuControlModellerState : std::int32_t { None = 0, View = 1, Editor = 
 // Follows the app mode and the popup layer into one GUI mode. Main thread only.
 class GuiController : public Core::Controllers::Singleton<GuiController> {
 public:
-    GuiController(PopupController& popups, Core::Controllers::AppModeStateController& appMode);
+    // What the fixed buttons drive; any part may be missing.
+    struct Buttons {
+        GUIView* View = nullptr;
+        Core::Services::EditorUndoRedoStackService* UndoRedo = nullptr;
+        IDropdownMenuStateController* Dropdowns = nullptr;
+    };
+
+    GuiController(PopupController& popups, Core::Controllers::AppModeStateController& appMode, Buttons buttons);
 
     // Subscribes after the popup controller, so a request has been applied when this one sees it.
     void Initialize();
@@ -31,9 +44,11 @@ public:
 
 private:
     void ApplyModeRule();
+    void WireButtons();
 
     PopupController& popups_;
     Core::Controllers::AppModeStateController& appMode_;
+    Buttons buttons_;
     GuControlModellerState state_ = GuControlModellerState::None;
     engine::CompositeDisposable subscriptions_;
 };

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "network/events/NetworkEvents.h"
+#include "shell/GUIView.h"
 #include "shell/GuiController.h"
 #include "shell/popups/PopupController.h"
 
@@ -78,7 +79,8 @@ protected:
     int placed = 0;
     PVA::GUI::PopupProvider provider{factory, [this](PVA::GUI::IPopup&) { ++placed; }};
     PVA::GUI::PopupController popups{provider};
-    PVA::GUI::GuiController gui{popups, *appMode};
+    PVA::GUI::GUIView guiView;
+    PVA::GUI::GuiController gui{popups, *appMode, {&guiView, nullptr, &dropdowns}};
 };
 
 TEST_F(PopupsTest, OpenUiMenuOpensAPopupByItsExactTypeName)
@@ -120,6 +122,20 @@ TEST_F(PopupsTest, ADragHidesEveryPopupThroughItsOwnHideRequest)
     popups.HideAllExplicit();
     EXPECT_TRUE(popups.IsAllPopupsInactive());
     EXPECT_EQ(gui.CurrentState(), GuControlModellerState::View);
+}
+
+TEST_F(PopupsTest, TheRightMenuButtonOpensTheWidgetMenuOfTheAppMode)
+{
+    guiView.OnRightMenuClick();
+    EXPECT_EQ(dropdowns.CurrentType(), ShellTest::DropdownMenuStateType::WidgetView);
+    appMode->SetAppModeState(PVA::Core::States::AppModeType::Editor, std::string("w1"));
+    guiView.OnRightMenuClick();
+    EXPECT_EQ(dropdowns.CurrentType(), ShellTest::DropdownMenuStateType::WidgetEditor);
+    int backs = 0;
+    auto back = guiView.OnActionBarBackButtonClick.Subscribe([&] { ++backs; });
+    guiView.OnBackButtonClick();
+    guiView.OnUndoClick(); // no undo service: nothing happens
+    EXPECT_EQ(backs, 1);
 }
 
 } // namespace
