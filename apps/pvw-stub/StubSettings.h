@@ -20,7 +20,8 @@ struct StubSettings {
     std::uint16_t RelayPort = 25566;
     bool EnableDiscovery = true;
     bool EnableRelay = true;
-    std::string ServerName = "PVW Stub";
+    // Ends in the free mark "#0": a desktop with no phone linked announces itself so.
+    std::string ServerName = "PVW Stub#0";
     std::string AppVersionPVW = "stub-1.0";
     std::filesystem::path DataDir;      // answers/<code>.json and on_connect/*.json
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output

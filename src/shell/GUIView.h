@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/scene/Signal.h"
 #include "presentation/AppLayerBaseView.h"
 
+#include <functional>
 #include <memory>
 
 namespace PVA::GUI {
@@ -15,6 +17,31 @@ public:
     static engine::ViewTemplate Template() { return LayerTemplate<GUIView>(TemplateName); }
     // A copy looks its components up again on its own object.
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GUIView>(); }
+
+    // The fixed buttons' actions, set by the GUI controller.
+    std::function<void()> OnLeftMenuAction, OnRightMenuAction, OnUndoAction, OnRedoAction;
+    // The action bar's clicks, answered by the UI state manager.
+    engine::Signal<> OnActionBarBackButtonClick, OnActionBarTitleClick, OnActionBarAcceptClick, OnActionBarSearchClick,
+        OnActionBarCancelClick;
+
+    // Bound to the buttons.
+    void OnLeftMenuClick() const { Run(OnLeftMenuAction); }
+    void OnRightMenuClick() const { Run(OnRightMenuAction); }
+    void OnUndoClick() const { Run(OnUndoAction); }
+    void OnRedoClick() const { Run(OnRedoAction); }
+    void OnBackButtonClick() const { OnActionBarBackButtonClick.Invoke(); }
+    void OnTitleClick() const { OnActionBarTitleClick.Invoke(); }
+    void OnAcceptClick() const { OnActionBarAcceptClick.Invoke(); }
+    void OnSearchClick() const { OnActionBarSearchClick.Invoke(); }
+    void OnCancelClick() const { OnActionBarCancelClick.Invoke(); }
+
+private:
+    static void Run(const std::function<void()>& action)
+    {
+        if (action) {
+            action();
+        }
+    }
 };
 
 } // namespace PVA::GUI

@@ -105,7 +105,7 @@ TEST_F(LinkWithStubTest, DiscoveryFindsTheStubAndTheHandshakeMakesTheLinkReady)
     manager->SubscribeToHostAvailable([&](const NetworkManager::ServerInfo& host) { found = host; });
     manager->StartScanningForHosts();
     ASSERT_TRUE(TickUntil([&] { return found.has_value(); }));
-    EXPECT_EQ(found->name(), "PVW Stub");
+    EXPECT_EQ(found->name(), "PVW Stub#0");
     EXPECT_EQ(found->address(), "127.0.0.1");
     manager->StopScanningForHosts();
     Subscribe();

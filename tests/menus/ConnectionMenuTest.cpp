@@ -1,7 +1,9 @@
 // The connection screen on the headless scene: its machine and the Wi-Fi list, with discovery
 // answers handed in as the link hands them over and a manual clock.
 #include "engine/device/FakeDevice.h"
+#include "engine/scene/PointerEventData.h"
 #include "engine/scene/SceneHarness.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "engine/storage/PreferenceStore.h"
@@ -20,6 +22,7 @@
 #include "network/events/NetworkEvents.h"
 #include "network/events/NetworkHostAvailableEvent.h"
 #include "support/TempPath.h"
+#include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 
@@ -50,7 +53,11 @@ protected:
             [this](const Signals::ActionCommandEventSignalData& data) { if (data.CommandObject.Name == "set_network_connection_type") { types.push_back(data.CommandObject.Value); } });
         harness.Step();
     }
-    ~ConnectionMenuTest() override { PVA::Core::AndroidBridge::SetDevice(nullptr); }
+    ~ConnectionMenuTest() override
+    {
+        PVA::GUI::TweenHandlerStaticFactory::SetTweenManager(nullptr);
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+    }
 
     static void Announce(const std::string& name, const std::string& address)
     {
@@ -83,8 +90,16 @@ protected:
     PVA::GUI::NetworkConnectionMenuSettingsInstaller::ConnectionsViewSettings connections;
     PVA::GUI::NetworkConnectionMenuSettingsInstaller::WifiConnectionTitleSettings title;
     PVA::GUI::NetworkConnectionMenuUiSettings settings{onboarding, connections, title};
+    static void ClickCheckbox(PVA::GUI::NetworkConnectionWifiConnectPanelView& panel)
+    {
+        engine::PointerEventData click;
+        panel.Checkbox.Get()->OnPointerClick(click);
+    }
+
     engine::SceneHarness harness;
     engine::TweenManager tweens{harness.GetScheduler()};
+    // The kit's controls tween through the static factory from the moment the screen is built.
+    bool tweensRegistered = (PVA::GUI::TweenHandlerStaticFactory::SetTweenManager(&tweens), true);
     engine::PreferenceStore preferences{pva_test::UniqueTempPath("connection-menu-prefs.json")};
     PVA::GUI::NetworkConnectionMenuView& view = PVA::GUI::NetworkConnectionMenuViewBuilder::Build(
         harness.RootCanvas(), {harness.GetScene(), harness.GetScheduler(), tweens, preferences, 10, "1.2.3", "127.0.0.1", 25565});
@@ -163,12 +178,12 @@ TEST_F(ConnectionMenuTest, ConnectGivesTheTickedRecordAndANewHostUnticksTheBox)
     Announce("Studio#0", "10.0.0.5");
     harness.Step(2);
     auto* panel = Wifi().ConnectPanel.Get();
-    panel->CheckboxButton.Get()->OnClick.Invoke();
+    ClickCheckbox(*panel);
     ASSERT_TRUE(panel->AutoConnectTicked());
     Announce("Other#0", "10.0.0.8");
     harness.Step(2);
     EXPECT_FALSE(panel->AutoConnectTicked()) << "the list update unticks the box";
-    panel->CheckboxButton.Get()->OnClick.Invoke();
+    ClickCheckbox(*panel);
     panel->ConnectClick.Get()->OnClick.Invoke();
     ASSERT_EQ(connected.size(), 1u);
     EXPECT_EQ(connected[0].Address, "10.0.0.8") << "the last free host to appear is the selected one";

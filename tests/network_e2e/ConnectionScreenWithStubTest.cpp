@@ -19,6 +19,7 @@
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
 #include "support/TempPath.h"
@@ -64,7 +65,6 @@ protected:
         stubSettings_.DiscoveryPort = 0;
         stubSettings_.RelayPort = 0;
         stubSettings_.AnswerPort = chaintest::FreeUdpPort();
-        stubSettings_.ServerName = "PVW Stub#0";
         stubSettings_.ConnectionCode = Code;
         stubSettings_.Keys = StubKeys();
         stubSettings_.LogPath = pva_test::UniqueTempPath("pvw-stub-requests.jsonl");
@@ -189,7 +189,7 @@ TEST_F(ConnectionScreenWithStubTest, AFirstStartListsTheStubAndATapOnItsRowAndCo
     auto* panel = Wifi().ConnectPanel.Get();
     ASSERT_TRUE(panel->Owner().ActiveInHierarchy());
     EXPECT_EQ(panel->State(), PVA::GUI::InteractableComponentStateType::Enabled);
-    Tap(panel->CheckboxButton.Get()->Owner());
+    Tap(panel->Checkbox.Get()->Owner());
     EXPECT_TRUE(panel->AutoConnectTicked());
     Tap(panel->ConnectClick.Get()->Owner());
 

@@ -117,5 +117,17 @@ TEST_F(ShellFixture, TheActionBarResolvesDefaultByModeStampsItsDataAndReverts)
     EXPECT_EQ(actionBar.CurrentType(), ActionBarStateType::WidgetEditor);
 }
 
+TEST_F(ShellFixture, SearchEnteredFromSearchStillRevertsToWhereSearchWasOpened)
+{
+    actionBar.SetState(ActionBarStateType::PluginCatalog);
+    actionBar.SetState(ActionBarStateType::Search, PVA::GUI::ActionBarStateData{});
+    actionBar.SetState(ActionBarStateType::Search, PVA::GUI::ActionBarStateData{});
+    const auto* data = std::any_cast<PVA::GUI::ActionBarStateData>(&actionBar.CurrentState()->Args());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->PreviousState, ActionBarStateType::PluginCatalog) << "the placeholder of the state search came from";
+    actionBar.RevertToPreviousState();
+    EXPECT_EQ(actionBar.CurrentType(), ActionBarStateType::PluginCatalog) << "one revert leaves search";
+}
+
 } // namespace
 } // namespace ShellTest

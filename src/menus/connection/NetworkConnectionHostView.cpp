@@ -3,7 +3,9 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "toolkit/gui/Button.h"
+#include "engine/scene/PointerEventData.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/selection/UiRadioButton.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 
 namespace PVA::GUI {
@@ -33,19 +35,29 @@ void NetworkConnectionHostView::Wire()
     }
     wired_ = true;
     row_ = Part<Button>(Owner(), RowName);
-    radioImage_ = Part<engine::Image>(Owner(), RadioName);
+    radioButton_ = Part<UiRadioButton>(Owner(), RadioName);
     fade_ = Part<engine::Image>(Owner(), FadeName);
     name_ = Part<UiLabel>(Owner(), NameLabelName);
     address_ = Part<UiLabel>(Owner(), AddressLabelName);
     if (row_) {
         rowClick_ = row_->OnClick.Subscribe([this] { OnRowTapped(); });
     }
+    if (radioButton_) {
+        // The radio selects itself from a forwarded tap; the row's own state follows.
+        radioClick_ = radioButton_->SubscribeToStateChanged([this](InteractableComponentStateType state) {
+            if (state == InteractableComponentStateType::Selected && radio_ == InteractableComponentStateType::Enabled) {
+                SetRadio(state);
+            }
+        });
+    }
 }
 
 void NetworkConnectionHostView::OnRowTapped()
 {
-    if (radio_ == InteractableComponentStateType::Enabled) {
-        SetRadio(InteractableComponentStateType::Selected);
+    if (radioButton_) {
+        engine::PointerEventData tap;
+        radioButton_->OnPointerDown(tap);
+        radioButton_->OnPointerClick(tap);
     }
 }
 
@@ -86,8 +98,8 @@ void NetworkConnectionHostView::SetRadio(InteractableComponentStateType state, b
 {
     Wire();
     radio_ = state;
-    if (radioImage_) {
-        radioImage_->SetColor(state == InteractableComponentStateType::Selected ? RadioSelected : RadioIdle);
+    if (radioButton_) {
+        radioButton_->SetState(state, true);
     }
     if (notify) {
         radioChanged_.Invoke(state);

@@ -18,6 +18,7 @@ namespace PVA::GUI {
 
 class Button;
 class UiLabel;
+class UiRadioButton;
 
 // One discovered desktop in the Wi-Fi list: its name without the free mark, its address, and a
 // radio button the row forwards taps to. Its parts are found by name on its own object, so pooled
@@ -30,8 +31,6 @@ public:
     static constexpr const char* NameLabelName = "Row/Name";
     static constexpr const char* AddressLabelName = "Row/Address";
     static constexpr const char* FadeName = "Row/Fade";
-    static constexpr engine::Color RadioSelected{0.25f, 0.6f, 1.0f, 1.0f};
-    static constexpr engine::Color RadioIdle{0.55f, 0.58f, 0.62f, 1.0f};
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<NetworkConnectionHostView>(); }
 
@@ -58,7 +57,7 @@ private:
 
     bool wired_ = false;
     Button* row_ = nullptr;
-    engine::Image* radioImage_ = nullptr;
+    UiRadioButton* radioButton_ = nullptr;
     engine::Image* fade_ = nullptr;
     UiLabel* name_ = nullptr;
     UiLabel* address_ = nullptr;
@@ -66,6 +65,7 @@ private:
     InteractableComponentStateType radio_ = InteractableComponentStateType::Enabled;
     engine::Signal<InteractableComponentStateType> radioChanged_;
     engine::Subscription rowClick_;
+    engine::Subscription radioClick_;
 };
 
 } // namespace PVA::GUI

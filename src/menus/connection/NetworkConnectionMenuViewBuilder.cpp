@@ -17,6 +17,9 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
+#include "toolkit/gui/selection/UiRadioButton.h"
+#include "toolkit/gui/selection/UiSwitch.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
@@ -70,7 +73,22 @@ void PanelRow(engine::Scene& scene, NetworkConnectionTypePanelView& panel, const
     auto& name = GuiRect::Create(scene, "Title", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {Px(8), 0}, {-Px(16), 0});
     Label(name, title, Px(18), TextColor);
     auto& toggle = GuiRect::Create(scene, "Switch", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Px(16), 0}, {Px(44), Px(22)});
-    panel.SwitchImage = Fill(toggle, NetworkConnectionTypePanelView::SwitchOff);
+    toggle.SetActive(false);
+    auto& control = toggle.AddComponent<UiSwitch>();
+    control._initializeFromGlobal = false; // the row's own switch and thumb sizes
+    auto& track = Stretch(scene, "Track", toggle);
+    Fill(track, NetworkConnectionTypePanelView::SwitchOff).SetRaycastTarget(false);
+    // The thumb starts on the off side: a switch that stays off is never set.
+    auto& base = GuiRect::Create(scene, "ThumbBase", toggle, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-Px(11), 0}, {Px(22), Px(22)});
+    auto& thumb = Stretch(scene, "Thumb", base);
+    Fill(thumb, TextColor).SetRaycastTarget(false);
+    control._track = track;
+    control._thumbBase = base;
+    control._thumb = thumb;
+    // The row takes the taps and flips the switch.
+    control.SetRaycastState(false);
+    toggle.SetActive(true);
+    panel.Switch = control;
 }
 
 template <class T>
@@ -92,7 +110,20 @@ void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     Fill(row, HostColor);
     row.AddComponent<Button>();
     auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Px(16), 0}, {Px(20), Px(20)});
-    Fill(radio, NetworkConnectionHostView::RadioIdle).SetRaycastTarget(false);
+    radio.SetActive(false);
+    auto& radioButton = radio.AddComponent<UiRadioButton>();
+    auto& back = Fill(radio, MutedText);
+    back.SetRaycastTarget(false);
+    radioButton._circleBack = back;
+    // The row's colour inside the outline: the dot shows in it only when chosen.
+    auto& hole = GuiRect::Create(scene, "Hole", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(14), Px(14)});
+    Fill(hole, HostColor).SetRaycastTarget(false);
+    auto& dot = GuiRect::Create(scene, "Dot", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(10), Px(10)});
+    auto& check = Fill(dot, NetworkConnectionTypePanelView::SwitchOn);
+    check.SetRaycastTarget(false);
+    dot.Transform().SetLocalScale({0, 0, 1});
+    radioButton._circleCheck = check;
+    radio.SetActive(true);
     auto& name = GuiRect::Create(scene, "Name", row, {0, 0.5f}, {1, 1}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
     Label(name, "", Px(16), TextColor);
     auto& address = GuiRect::Create(scene, "Address", row, {0, 0}, {1, 0.5f}, {0, 0.5f}, {Px(52), 0}, {-Px(60), 0});
@@ -108,8 +139,20 @@ void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     auto& object = TopRow(scene, "ConnectPanel", body, item, Px(120));
     auto& panel = object.AddComponent<NetworkConnectionWifiConnectPanelView>();
     auto& checkbox = GuiRect::Create(scene, "AutoConnect", object, {0, 1}, {0, 1}, {0, 1}, {Px(16), -Px(12)}, {Px(24), Px(24)});
-    panel.CheckboxImage = Fill(checkbox, NetworkConnectionWifiConnectPanelView::CheckboxClear);
-    panel.CheckboxButton = checkbox.AddComponent<Button>();
+    checkbox.SetActive(false);
+    auto& box = checkbox.AddComponent<UiCheckbox>();
+    box._outerBox = Fill(checkbox, MutedText);
+    auto& hole = GuiRect::Create(scene, "Hole", checkbox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(18), Px(18)});
+    Fill(hole, Background);
+    auto& filled = Stretch(scene, "Filled", checkbox);
+    box._innerFilledBox = Fill(filled, NetworkConnectionTypePanelView::SwitchOn);
+    auto& check = GuiRect::Create(scene, "Check", checkbox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(12), Px(12)});
+    box._innerCheckedBox = Fill(check, NetworkConnectionTypePanelView::SwitchOn);
+    for (auto* part : {&hole, &filled, &check}) {
+        part->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    }
+    checkbox.SetActive(true);
+    panel.Checkbox = box;
     auto& label = GuiRect::Create(scene, "AutoConnectLabel", object, {0, 1}, {1, 1}, {0, 1}, {Px(52), -Px(12)}, {-Px(60), Px(24)});
     panel.AutoConnectLabel = Label(label, "Connect automatically", Px(15), TextColor);
     auto& connect = GuiRect::Create(scene, "Connect", object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -Px(56)}, {-Px(32), Px(52)});

@@ -1,6 +1,6 @@
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 
-#include "engine/scene/Image.h"
+#include "toolkit/gui/selection/UiSwitch.h"
 #include "toolkit/gui/Button.h"
 
 namespace PVA::GUI {
@@ -27,8 +27,8 @@ void NetworkConnectionTypePanelView::SubscribeToSelected(Selected callback)
 void NetworkConnectionTypePanelView::SetSwitch(InteractableComponentStateType state)
 {
     switchState_ = state;
-    if (auto* image = SwitchImage.Get()) {
-        image->SetColor(state == InteractableComponentStateType::Active ? SwitchOn : SwitchOff);
+    if (auto* control = Switch.Get()) {
+        control->SetState(state, true);
     }
 }
 

@@ -12,6 +12,7 @@ class Image;
 namespace PVA::GUI {
 
 class Button;
+class UiSwitch;
 
 // A connection-type panel of the Connections screen: a row that flips the panel's switch, and the
 // switch, whose notified changes report (Type, new state). Setting the switch from code is silent.
@@ -27,7 +28,7 @@ public:
 
     // Scene wiring, set by the screen's builder.
     engine::Handle<Button> RowButton;
-    engine::Handle<engine::Image> SwitchImage;
+    engine::Handle<UiSwitch> Switch;
 
 private:
     InteractableComponentStateType switchState_ = InteractableComponentStateType::Enabled;

@@ -6,6 +6,7 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 
 namespace PVA::GUI {
@@ -13,17 +14,9 @@ namespace PVA::GUI {
 void NetworkConnectionWifiConnectPanelView::UpdateState(InteractableComponentStateType state)
 {
     state_ = state;
-    if (!wired_) {
-        wired_ = true;
-        if (auto* checkbox = CheckboxButton.Get()) {
-            checkboxClick_ = checkbox->OnClick.Subscribe([this] {
-                if (state_ != InteractableComponentStateType::Disabled) {
-                    SetTicked(!ticked_);
-                }
-            });
-        }
+    if (auto* checkbox = Checkbox.Get()) {
+        checkbox->SetState(state, true);
     }
-    SetTicked(false);
     if (auto* label = AutoConnectLabel.Get(); label && GlobalUiSettings::Instance()) {
         label->SetColor(GlobalUiSettings::Instance()->GetLabelStateColor(state));
     }
@@ -35,12 +28,10 @@ void NetworkConnectionWifiConnectPanelView::UpdateState(InteractableComponentSta
     }
 }
 
-void NetworkConnectionWifiConnectPanelView::SetTicked(bool ticked)
+bool NetworkConnectionWifiConnectPanelView::AutoConnectTicked() const
 {
-    ticked_ = ticked;
-    if (auto* image = CheckboxImage.Get()) {
-        image->SetColor(ticked ? CheckboxTicked : CheckboxClear);
-    }
+    const auto* checkbox = Checkbox.Get();
+    return checkbox && checkbox->State() == InteractableComponentStateType::Selected;
 }
 
 void NetworkConnectionWifiConnectPanelView::SubscribeToConnect(std::function<void()> handler)

@@ -16,14 +16,12 @@ namespace PVA::GUI {
 
 class Button;
 class UiButton;
+class UiCheckbox;
 class UiLabel;
 
 // Under the Wi-Fi list: the auto-connect checkbox with its label, and the connect button.
 class NetworkConnectionWifiConnectPanelView final : public engine::Component {
 public:
-    static constexpr engine::Color CheckboxTicked{0.25f, 0.6f, 1.0f, 1.0f};
-    static constexpr engine::Color CheckboxClear{0.35f, 0.37f, 0.4f, 1.0f};
-
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<NetworkConnectionWifiConnectPanelView>(); }
 
     // Every update unticks the checkbox (set without notification).
@@ -34,22 +32,16 @@ public:
     void DropConnectHandlers();
     void SetYPosition(float y);
     void SetActive(bool active);
-    bool AutoConnectTicked() const { return ticked_; }
+    bool AutoConnectTicked() const;
 
     // Scene wiring, set by the screen's builder.
-    engine::Handle<Button> CheckboxButton;
-    engine::Handle<engine::Image> CheckboxImage;
+    engine::Handle<UiCheckbox> Checkbox;
     engine::Handle<UiLabel> AutoConnectLabel;
     engine::Handle<UiButton> ConnectButton;
     engine::Handle<Button> ConnectClick;
 
 private:
-    void SetTicked(bool ticked);
-
     InteractableComponentStateType state_ = InteractableComponentStateType::Enabled;
-    bool ticked_ = false;
-    bool wired_ = false;
-    engine::Subscription checkboxClick_;
     engine::Subscription connect_;
 };
 

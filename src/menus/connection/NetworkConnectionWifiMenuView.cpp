@@ -7,15 +7,19 @@
 #include "engine/scene/tween/TweenExtensions.h"
 #include "foundation/android/AndroidUtils.h"
 #include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/AppLogger.h"
 #include "menus/connection/NetworkConnectionHostView.h"
 #include "menus/connection/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "network/NetworkConnectionController.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/events/NetworkHostAvailableEvent.h"
+#include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PVA::GUI {
 namespace {
@@ -23,6 +27,16 @@ namespace {
 using UiState = InteractableComponentStateType;
 
 const NetworkConnectionMenuUiSettings* Settings() { return NetworkConnectionMenuUiSettings::Instance(); }
+
+// "<what> at X,Y size WxH": the screen centre a scripted tap (pva --tap) aims at.
+void PrintPlace(const std::string& what, const engine::SceneObject& object)
+{
+    const auto corners = object.Transform().GetWorldCorners();
+    const auto centre = (corners[0] + corners[2]) * 0.5f;
+    const auto size = corners[2] - corners[0];
+    auto whole = [](float v) { return std::to_string(std::lround(v)); };
+    MerrowinLab::Utils::AppLogger::Print(what + " at " + whole(centre.x) + "," + whole(centre.y) + " size " + whole(size.x) + "x" + whole(size.y));
+}
 
 } // namespace
 
@@ -170,6 +184,7 @@ void NetworkConnectionWifiMenuView::OnNewHostAvailable(const ServerInfo& host)
             UpdateWifiConnectPanelPosition();
             if (--*frames == 0) {
                 placement_.Dispose();
+                PrintPlaces();
             }
         });
     }
@@ -282,6 +297,23 @@ void NetworkConnectionWifiMenuView::UpdateWifiConnectPanelPosition()
     const float view = ScrollRect.Get() ? ScrollRect.Get()->Transform().GetRect().height : 0.0f;
     const float y = std::clamp(item * static_cast<float>(hostViews_.size() + 1), min, std::max(min, item + view));
     panel->SetYPosition(y);
+}
+
+void NetworkConnectionWifiMenuView::PrintPlaces() const
+{
+    for (const auto* view : hostViews_) {
+        if (const auto* row = view->Owner().Find(NetworkConnectionHostView::RowName)) {
+            PrintPlace("Host row " + (view->Model() ? view->Model()->name() : std::string()), *row);
+        }
+    }
+    if (const auto* panel = ConnectPanel.Get(); panel && panel->Owner().ActiveInHierarchy()) {
+        if (const auto* box = panel->Checkbox.Get()) {
+            PrintPlace("Auto-connect checkbox", box->Owner());
+        }
+        if (const auto* connect = panel->ConnectClick.Get()) {
+            PrintPlace("Connect button", connect->Owner());
+        }
+    }
 }
 
 void NetworkConnectionWifiMenuView::PlaceHostViews()

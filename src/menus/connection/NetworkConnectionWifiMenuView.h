@@ -90,6 +90,8 @@ private:
     void ShowPvwNotConnected(bool show);
     void UpdateWifiConnectPanelPosition();
     void PlaceHostViews();
+    // Logs where the rows and the connect panel's controls are, once they stand still.
+    void PrintPlaces() const;
     void SetStateEnable();
     void SetItemState(NetworkConnectionHostView& view);
     void OnRadioChanged(NetworkConnectionHostView& view, InteractableComponentStateType state);

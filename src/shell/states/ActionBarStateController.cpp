@@ -34,11 +34,15 @@ void ActionBarStateController::SetState(ActionBarStateType type, const std::any&
     if (type == ActionBarStateType::Default) {
         type = CurrentAppMode() == Core::States::AppModeType::View ? ActionBarStateType::WidgetView : ActionBarStateType::WidgetEditor;
     }
+    const auto* current = CurrentState();
+    // Re-entering the current state (Search from Search) keeps the state before it as the one to go
+    // back to: otherwise a revert re-enters the same state for ever.
+    const bool reentry = current && current->StateType() == type && previous_;
     std::any stamped = args;
     if (auto* data = std::any_cast<ActionBarStateData>(&stamped)) {
-        data->PreviousState = CurrentType();
+        data->PreviousState = reentry ? previous_->StateType() : CurrentType();
     }
-    if (const auto* current = CurrentState()) {
+    if (current && !reentry) {
         previous_ = std::make_unique<ActionBarState>(current->StateType(), current->Args(), nullptr);
     }
     StateController::SetState(std::make_unique<ActionBarState>(type, stamped, redraw_), stamped);

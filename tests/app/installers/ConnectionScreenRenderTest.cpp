@@ -17,6 +17,7 @@
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "network/NetworkConnectionUtils.h"
+#include "toolkit/gui/selection/UiSwitch.h"
 #include "network/events/NetworkHostAvailableEvent.h"
 
 #include <QColor>
@@ -109,12 +110,19 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     renderer.Render();
     const QImage& image = renderer.Image();
 
-    const auto* wifiSwitch = wifi.SwitchImage.Get();
-    EXPECT_TRUE(Near(At(wifiSwitch->Owner(), image), PVA::GUI::NetworkConnectionTypePanelView::SwitchOn)) << "the Wi-Fi switch is on";
-    const auto& internetSwitch = *View().Panel.Get()->Find("Connections/InternetPanel/Row/Switch");
-    EXPECT_TRUE(Near(At(internetSwitch, image), PVA::GUI::NetworkConnectionTypePanelView::SwitchOff));
+    // A switch that is on shows its thumb in its right half, one that is off in its left half.
+    auto thumbSide = [&](const engine::SceneObject& toggle) {
+        const auto& base = *toggle.Find("ThumbBase");
+        EXPECT_TRUE(Near(At(base, image), base.Find("Thumb")->GetComponent<engine::Image>()->GetColor())) << "the thumb is drawn";
+        return Centre(base, image)[0] - Centre(toggle, image)[0];
+    };
+    EXPECT_GT(thumbSide(wifi.Switch.Get()->Owner()), 0) << "the Wi-Fi switch is on";
+    EXPECT_LT(thumbSide(*View().Panel.Get()->Find("Connections/InternetPanel/Row/Switch")), 0);
     const auto& freeRadio = *free.Find(PVA::GUI::NetworkConnectionHostView::RadioName);
-    EXPECT_TRUE(Near(At(freeRadio, image), PVA::GUI::NetworkConnectionHostView::RadioSelected)) << "the picked desktop's radio";
+    const auto dotColour = freeRadio.Find("Dot")->GetComponent<engine::Image>()->GetColor();
+    EXPECT_TRUE(Near(At(freeRadio, image), dotColour)) << "the picked desktop's radio shows its dot";
+    const auto& busyRadio = *busy.Find(PVA::GUI::NetworkConnectionHostView::RadioName);
+    EXPECT_FALSE(Near(At(busyRadio, image), dotColour)) << "the busy desktop's radio shows none";
     // The same spot of the two rows: the busy one under its fade layer is darker.
     const QColor freeRow = At(*free.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
     const QColor busyRow = At(*busy.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);

@@ -1,0 +1,94 @@
+#include "shell/actionbar/ActionBarComponentView.h"
+
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+
+namespace PVA::GUI {
+
+std::unique_ptr<engine::Component> ActionBarComponentView::Clone() const
+{
+    auto copy = std::make_unique<ActionBarComponentView>();
+    copy->Type = Type;
+    return copy;
+}
+
+void ActionBarComponentView::SetActive(bool on) { Owner().SetActive(on); }
+
+void ActionBarComponentView::SetSize(engine::Vector2 size) { Owner().Transform().SetSizeDelta(size); }
+
+void ActionBarComponentView::SetColor(engine::Color colour)
+{
+    if (auto* image = Image.Get()) {
+        image->SetColor(colour);
+    }
+    if (auto* label = Label.Get()) {
+        label->SetColor(colour);
+    }
+}
+
+void ActionBarComponentView::SetText(const std::string& text)
+{
+    if (auto* label = Label.Get()) {
+        label->SetText(text);
+    }
+}
+
+void ActionBarComponentView::SetTextAlignment(engine::TextAnchor alignment)
+{
+    if (auto* label = Label.Get()) {
+        label->SetAlignment(alignment);
+    }
+}
+
+void ActionBarComponentView::SetFontSize(std::int32_t size)
+{
+    if (auto* label = Label.Get()) {
+        label->SetFontSize(size);
+    }
+}
+
+void ActionBarComponentView::SetInteractable(bool interactable)
+{
+    if (auto* click = Click.Get()) {
+        click->Interactable = interactable;
+    }
+}
+
+void ActionBarComponentView::OnUserEdited(const std::string& text)
+{
+    input_ = text;
+    auto* scheduler = engine::Scheduler::Current();
+    if (!textChanged_ || !scheduler) {
+        return;
+    }
+    debounce_ = scheduler->After(InputDebounce, [this, text] { textChanged_(text); }, engine::TimeKind::Unscaled);
+}
+
+void ActionBarComponentView::SubscribeToInputTextChange(TextChanged callback)
+{
+    debounce_.Dispose();
+    textChanged_ = std::move(callback);
+}
+
+void ActionBarComponentView::ClearInputTextChange()
+{
+    debounce_.Dispose();
+    textChanged_ = nullptr;
+}
+
+void ActionBarComponentView::SubscribeToUserInputTapEvent(Tapped callback)
+{
+    auto* click = Click.Get();
+    if (!click || (Type != ActionBarComponentType::AppIcon && Type != ActionBarComponentType::WidgetIcon)) {
+        return;
+    }
+    tap_ = click->OnClick.Subscribe([this, callback = std::move(callback)] { callback(*this); });
+}
+
+void ActionBarComponentView::ClearSubscribers() { tap_.Dispose(); }
+
+} // namespace PVA::GUI

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "engine/scene/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/TextAnchor.h"
+#include "engine/scene/Vector2.h"
+#include "toolkit/theme/ActionBarSettingsInstaller.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Image;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class Button;
+class UiLabel;
+
+// One component of the action bar: an icon, the title or one of the two inputs. Every setter leaves
+// the view alone when the part it needs is missing.
+class ActionBarComponentView final : public engine::Component {
+public:
+    using Record = ActionBarSettingsInstaller::UiComponentSettings;
+    using TextChanged = std::function<void(const std::string&)>;
+    using Tapped = std::function<void(ActionBarComponentView&)>;
+
+    // How long typing must pause before the text-changed callback hears of it.
+    static constexpr auto InputDebounce = std::chrono::milliseconds(500);
+
+    std::unique_ptr<engine::Component> Clone() const override;
+
+    ActionBarComponentType Type = ActionBarComponentType::LeftMenuIcon;
+    engine::Handle<UiLabel> Label;
+    engine::Handle<engine::Image> Image;
+    engine::Handle<Button> Click;
+
+    const Record* Model() const { return model_; }
+    void SetModel(const Record& record) { model_ = &record; }
+    void SetActive(bool on);
+    void SetSize(engine::Vector2 size);
+    void SetColor(engine::Color colour);
+    void SetText(const std::string& text);
+    void SetTextAlignment(engine::TextAnchor alignment);
+    void SetFontSize(std::int32_t size);
+    void SetInteractable(bool interactable);
+
+    // The input's text as code sets it: no text-changed callback hears of it.
+    void SetInputFieldText(const std::string& text) { input_ = text; }
+    const std::string& InputText() const { return input_; }
+    void ClearInput() { SetInputFieldText({}); }
+    void SetPlaceholderText(const std::string& text) { placeholder_ = text; }
+    const std::string& PlaceholderText() const { return placeholder_; }
+    // A user's edit of the input: the callback gets the last text once typing pauses.
+    void OnUserEdited(const std::string& text);
+    // Replaces the text-changed callback.
+    void SubscribeToInputTextChange(TextChanged callback);
+    void ClearInputTextChange();
+
+    // App and widget icons only: the button's click calls the callback with this view.
+    void SubscribeToUserInputTapEvent(Tapped callback);
+    void ClearSubscribers();
+
+private:
+    const Record* model_ = nullptr;
+    std::string input_;
+    std::string placeholder_;
+    TextChanged textChanged_;
+    engine::Subscription debounce_;
+    engine::Subscription tap_;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,209 @@
+#include "shell/actionbar/ActionBarController.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarUiSettings.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "toolkit/theme/ThemeRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PVA::GUI {
+namespace {
+
+using Type = ActionBarComponentType;
+using UiState = InteractableComponentStateType;
+
+bool IsInput(Type type) { return type == Type::TitleInput || type == Type::SearchInput; }
+
+// The states whose title is whatever the bar showed when they were entered.
+bool KeepsTitle(ActionBarStateType state)
+{
+    return state == ActionBarStateType::Search || state == ActionBarStateType::AppIconMenu
+        || state == ActionBarStateType::ContextIconMenu || state == ActionBarStateType::AttributeIconMenu;
+}
+
+float Width(const ActionBarComponentView& view) { return view.Owner().Transform().SizeDelta().x; }
+float X(const ActionBarComponentView& view) { return view.Owner().Transform().AnchoredPosition().x; }
+
+void SetX(ActionBarComponentView& view, float x) { view.Owner().Transform().SetAnchoredPosition({x, 0}); }
+
+} // namespace
+
+ActionBarController::ActionBarController(const ActionBarUiSettings& settings, ActionBarView& view, Sources sources)
+    : settings_(settings), view_(view), sources_(std::move(sources))
+{
+}
+
+void ActionBarController::Initialize() { UpdateActionBar(ActionBarStateType::WidgetView, nullptr); }
+
+void ActionBarController::UpdateActionBar(ActionBarStateType state, const ActionBarStateData* data)
+{
+    state_ = state;
+    data_ = data ? std::optional(*data) : std::nullopt;
+    RedrawLayout();
+}
+
+void ActionBarController::RedrawLayout()
+{
+    view_.SetHeight(settings_.GetActionBarHeight());
+    view_.SetBackgroundColor(settings_.GetActionBarColor());
+    for (auto* component : view_.Views()) {
+        component->SetModel(settings_.GetComponentSetting(component->Type));
+    }
+    const auto visible = ApplyVisibility();
+    ApplyColours(visible);
+    Place(visible);
+    ApplyLabels(visible);
+    ApplyUndoRedo(visible);
+}
+
+std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() const
+{
+    std::vector<ActionBarComponentView*> visible;
+    for (auto* component : view_.Views()) {
+        bool show = settings_.CanShowComponentInState(component->Model()->Name, state_);
+        if (component->Type == Type::AppIcon && sources_.WidgetPinned && sources_.WidgetPinned()) {
+            show = false;
+        }
+        component->SetActive(show);
+        if (show) {
+            visible.push_back(component);
+        }
+    }
+    std::stable_sort(visible.begin(), visible.end(), [](const auto* a, const auto* b) { return a->Model()->Order < b->Model()->Order; });
+    return visible;
+}
+
+void ActionBarController::ApplyColours(const std::vector<ActionBarComponentView*>& views) const
+{
+    for (auto* component : views) {
+        const auto& record = *component->Model();
+        if (!record.ColorInheritFromGlobal) {
+            component->SetColor(record.Color);
+        } else if (settings_.FindLabel(component->Type)) {
+            component->SetColor(ThemeRules::GlobalLabelColor(UiState::Enabled));
+        } else {
+            component->SetColor(ThemeRules::GlobalIconColor(UiState::Enabled));
+        }
+    }
+}
+
+void ActionBarController::Place(const std::vector<ActionBarComponentView*>& visible) const
+{
+    const float barWidth = view_.Size().x;
+    const float spacing = settings_.GetActionBarComponentSpacing();
+    std::vector<ActionBarComponentView*> ordered;
+    for (auto* component : visible) {
+        const auto& record = *component->Model();
+        component->SetSize(settings_.GetActionBarComponentSize(record));
+        if (record.OrderDisable) {
+            continue;
+        }
+        auto& rect = component->Owner().Transform();
+        rect.SetPivot({record.Alignment == ActionBarComponentAlignment::Left ? 0.0f : 1.0f, rect.Pivot().y});
+        ordered.push_back(component);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->Model()->Order < b->Model()->Order; });
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        if (ordered[i]->Model()->Alignment == ActionBarComponentAlignment::Left) {
+            SetX(*ordered[i], i == 0 ? -barWidth / 2 + spacing : X(*ordered[i - 1]) + Width(*ordered[i - 1]) + spacing);
+        }
+    }
+    for (std::size_t i = ordered.size(); i-- > 0;) {
+        if (ordered[i]->Model()->Alignment == ActionBarComponentAlignment::Right) {
+            SetX(*ordered[i], i + 1 == ordered.size() ? barWidth / 2 - spacing : X(*ordered[i + 1]) - Width(*ordered[i + 1]) - spacing);
+        }
+    }
+    const float barHeight = view_.Size().y;
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        auto& component = *visible[i];
+        const auto& record = *component.Model();
+        auto& rect = component.Owner().Transform();
+        if (record.HeightStretch) {
+            rect.SetSizeDelta({rect.SizeDelta().x, barHeight});
+        }
+        if (record.WidthStretch) {
+            const float left = i == 0 ? barWidth / 2 : std::abs(X(*visible[i - 1])) - Width(*visible[i - 1]);
+            const float right = i + 1 == visible.size() ? barWidth / 2 : std::abs(X(*visible[i + 1])) - Width(*visible[i + 1]);
+            rect.SetSizeDelta({std::abs(left - spacing) + std::abs(right - spacing), rect.SizeDelta().y});
+        }
+    }
+}
+
+void ActionBarController::ApplyLabels(const std::vector<ActionBarComponentView*>& visible) const
+{
+    const std::string title = KeepsTitle(state_) ? std::string() : GetTitleText();
+    for (auto* component : visible) {
+        const auto* label = settings_.FindLabel(component->Type);
+        if (!label) {
+            continue;
+        }
+        component->SetFontSize(settings_.GetActionBarComponentFontSize(*label));
+        if (IsInput(component->Type)) {
+            component->SetPlaceholderText({});
+        }
+        if (component->Type == Type::Title) {
+            component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen ? engine::TextAnchor::MiddleCenter
+                                                                                        : engine::TextAnchor::MiddleLeft);
+        }
+        if (!KeepsTitle(state_)) {
+            component->SetText(title);
+            component->SetInputFieldText(title);
+        }
+    }
+}
+
+void ActionBarController::ApplyUndoRedo(const std::vector<ActionBarComponentView*>& views) const
+{
+    for (auto* component : views) {
+        const auto& can = component->Type == Type::UndoIcon ? sources_.CanUndo : sources_.CanRedo;
+        if ((component->Type != Type::UndoIcon && component->Type != Type::RedoIcon) || !component->Model()->ColorInheritFromGlobal) {
+            continue;
+        }
+        const auto state = can && can() ? UiState::Enabled : UiState::Disabled;
+        component->SetColor(ThemeRules::GlobalIconColor(state));
+        component->SetInteractable(state != UiState::Disabled);
+    }
+}
+
+std::string ActionBarController::GetTitleText() const
+{
+    if (data_ && data_->CustomText && !data_->CustomText->empty()) {
+        return *data_->CustomText;
+    }
+    if (auto authored = settings_.GetCustomTitleText(state_)) {
+        return *authored;
+    }
+    return sources_.WidgetName ? sources_.WidgetName() : std::string();
+}
+
+void ActionBarController::ForEachOfType(ActionBarComponentType type, const std::function<void(ActionBarComponentView&)>& action) const
+{
+    for (auto* component : view_.Views()) {
+        if (component->Type == type) {
+            action(*component);
+        }
+    }
+}
+
+void ActionBarController::SetTitleText(const std::string& text)
+{
+    ForEachOfType(Type::Title, [&](ActionBarComponentView& v) { v.SetText(text); });
+}
+
+void ActionBarController::UpdateInputFieldText(const std::string& text)
+{
+    ForEachOfType(Type::TitleInput, [&](ActionBarComponentView& v) { v.SetText(text); });
+}
+
+void ActionBarController::OnWidgetNameChanged()
+{
+    const std::string name = sources_.WidgetName ? sources_.WidgetName() : std::string();
+    SetTitleText(name);
+    UpdateInputFieldText(name);
+}
+
+} // namespace PVA::GUI

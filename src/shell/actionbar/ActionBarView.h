@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Vector2.h"
+#include "toolkit/theme/ShellThemeEnums.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Image;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class ActionBarComponentView;
+
+// The strip across the top of the screen: its background and its fixed component views, in the
+// order every redraw pass walks them.
+class ActionBarView final : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ActionBarView>(); }
+
+    engine::Handle<engine::Image> Background;
+    std::vector<engine::Handle<ActionBarComponentView>> Components;
+
+    engine::Vector2 Size() const;
+    void SetHeight(float height);
+    void SetBackgroundColor(engine::Color colour);
+    ActionBarComponentView* GetComponent(ActionBarComponentType type) const;
+    std::vector<ActionBarComponentView*> Views() const;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,259 @@
+// The action bar's redraw over a bar built in code: which components show, where they stand, the
+// title rules, the undo and redo icons and the title input's rename callback.
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneHarness.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "foundation/utils/EnumText.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarController.h"
+#include "shell/actionbar/ActionBarUiSettings.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/ActionBarException.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace ActionBarTest {
+namespace {
+
+using PVA::GUI::ActionBarComponentView;
+using PVA::GUI::ActionBarStateData;
+using State = PVA::GUI::ActionBarStateType;
+using Type = PVA::GUI::ActionBarComponentType;
+using Align = PVA::GUI::ActionBarComponentAlignment;
+using Installer = PVA::GUI::ActionBarSettingsInstaller;
+
+template <class TRecord>
+TRecord Record(Type type, std::vector<State> showIn, int order, Align align, int width)
+{
+    TRecord r;
+    r.Name = type;
+    r.ShowIn = std::move(showIn);
+    r.Order = order;
+    r.Alignment = align;
+    r.WidthPx = width;
+    r.HeightPx = 48;
+    r.ColorInheritFromGlobal = true;
+    return r;
+}
+
+class ActionBarTest : public ::testing::Test {
+protected:
+    ActionBarTest()
+    {
+        PVA::Core::AndroidMetrics::SetDensity(1);
+        engine::Scheduler::SetCurrent(&scheduler_);
+        bar_.HeightPx = 56;
+        bar_.ComponentSpacing = 8;
+        using I = Installer::IconSettings;
+        using L = Installer::LabelSettings;
+        components_.Icons = {
+            Record<I>(Type::LeftMenuIcon, {State::Default}, 0, Align::Left, 48),
+            Record<I>(Type::AppIcon, {State::WidgetView}, 0, Align::Left, 48),
+            Record<I>(Type::UndoIcon, {State::WidgetEditor}, 4, Align::Right, 48),
+            Record<I>(Type::SearchIcon, {State::WidgetView, State::Search}, 5, Align::Right, 48),
+            Record<I>(Type::CancelIcon, {}, 6, Align::Right, 48),
+        };
+        auto title = Record<L>(Type::Title, {State::Default}, 1, Align::Left, 0);
+        title.WidthStretch = true;
+        title.FontSizePx = 20;
+        auto input = Record<L>(Type::TitleInput, {State::EditWidgetName}, 1, Align::Left, 300);
+        components_.Labels = {title, input};
+        components_.StateCustomText = {{State::AppSettings, "Settings", ""}, {State::WidgetInfoEditor, "", ""}};
+
+        auto& barObject = harness_.GetScene().CreateObject("ActionBar", &harness_.RootCanvas());
+        barObject.Transform().SetSizeDelta({1080, 56});
+        view_ = &barObject.AddComponent<PVA::GUI::ActionBarView>();
+        for (const auto type : {Type::LeftMenuIcon, Type::AppIcon, Type::Title, Type::TitleInput, Type::UndoIcon, Type::SearchIcon, Type::CancelIcon}) {
+            auto& object = harness_.GetScene().CreateObject(PVA::Core::Models::EnumText(type), &barObject);
+            auto& component = object.AddComponent<ActionBarComponentView>();
+            component.Type = type;
+            component.Image = &object.AddComponent<engine::Image>();
+            component.Click = &object.AddComponent<PVA::GUI::Button>();
+            if (type == Type::Title || type == Type::TitleInput) {
+                auto& labelObject = harness_.GetScene().CreateObject("Label", &object);
+                component.Label = &labelObject.AddComponent<PVA::GUI::UiLabel>();
+            }
+            views_[type] = &component;
+            view_->Components.emplace_back(&component);
+        }
+        controller_ = std::make_unique<PVA::GUI::ActionBarController>(
+            settings_, *view_,
+            PVA::GUI::ActionBarController::Sources{[this] { return widgetName_; }, [this] { return pinned_; }, [this] { return canUndo_; }, nullptr});
+    }
+    ~ActionBarTest() override
+    {
+        engine::Scheduler::SetCurrent(nullptr);
+        PVA::Core::AndroidMetrics::Reset();
+    }
+
+    ActionBarComponentView& View(Type type) { return *views_.at(type); }
+    bool Shown(Type type) { return View(type).Owner().ActiveSelf(); }
+    float X(Type type) { return View(type).Owner().Transform().AnchoredPosition().x; }
+    float Width(Type type) { return View(type).Owner().Transform().SizeDelta().x; }
+    std::string Title() { return View(Type::Title).Label.Get()->GetText(); }
+
+    engine::ManualClock clock_;
+    engine::Scheduler scheduler_{clock_};
+    engine::SceneHarness harness_;
+    Installer::BarSettings bar_;
+    Installer::BarComponentsSettings components_;
+    PVA::GUI::ActionBarUiSettings settings_{bar_, components_};
+    PVA::GUI::ActionBarView* view_ = nullptr;
+    std::map<Type, ActionBarComponentView*> views_;
+    std::unique_ptr<PVA::GUI::ActionBarController> controller_;
+    std::string widgetName_ = "Mixer";
+    bool pinned_ = false;
+    bool canUndo_ = false;
+};
+
+TEST_F(ActionBarTest, ComponentsShowByTheirStatesAndTheAppIconHidesWhileTheWidgetIsPinned)
+{
+    struct Case {
+        State state;
+        bool pinned;
+        std::vector<Type> shown;
+    };
+    const std::vector<Case> cases{
+        {State::WidgetView, false, {Type::LeftMenuIcon, Type::AppIcon, Type::Title, Type::SearchIcon}},
+        {State::WidgetView, true, {Type::LeftMenuIcon, Type::Title, Type::SearchIcon}},
+        {State::WidgetEditor, false, {Type::LeftMenuIcon, Type::Title, Type::UndoIcon}},
+        {State::EditWidgetName, false, {Type::LeftMenuIcon, Type::Title, Type::TitleInput}},
+    };
+    for (const auto& c : cases) {
+        pinned_ = c.pinned;
+        controller_->UpdateActionBar(c.state, nullptr);
+        std::vector<Type> shown;
+        for (const auto& [type, view] : views_) {
+            if (view->Owner().ActiveSelf()) {
+                shown.push_back(type);
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+        auto expected = c.shown;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << PVA::Core::Models::EnumText(c.state) << (c.pinned ? " pinned" : "");
+        EXPECT_FALSE(Shown(Type::CancelIcon)) << "an empty ShowIn hides it everywhere";
+    }
+}
+
+TEST_F(ActionBarTest, LeftComponentsGrowFromTheLeftRightOnesFromTheRightAndTheTitleFillsTheGap)
+{
+    controller_->UpdateActionBar(State::WidgetView, nullptr);
+    EXPECT_FLOAT_EQ(view_->Size().y, 56);
+    // The app icon and the menu icon share order 0: the array order keeps the menu icon first.
+    EXPECT_FLOAT_EQ(X(Type::LeftMenuIcon), -540 + 8);
+    EXPECT_FLOAT_EQ(X(Type::AppIcon), -532 + 48 + 8);
+    EXPECT_FLOAT_EQ(X(Type::Title), -476 + 48 + 8);
+    EXPECT_FLOAT_EQ(X(Type::SearchIcon), 540 - 8);
+    EXPECT_FLOAT_EQ(View(Type::SearchIcon).Owner().Transform().Pivot().x, 1) << "right-aligned components hang from their right edge";
+    // Between the app icon's right edge (-428) and the search icon's left edge (484), less a spacing on each side.
+    EXPECT_FLOAT_EQ(Width(Type::Title), (428 - 8) + (484 - 8));
+}
+
+TEST_F(ActionBarTest, TheTitleTakesTheCustomTextThenTheAuthoredTitleThenTheWidgetName)
+{
+    struct Case {
+        State state;
+        std::optional<std::string> custom;
+        std::string title;
+    };
+    const std::vector<Case> cases{
+        {State::WidgetView, std::nullopt, "Mixer"},
+        {State::AppSettings, std::nullopt, "Settings"},
+        {State::AppSettings, std::string("Wifi"), "Wifi"},
+        {State::AppSettings, std::string(), "Settings"},
+        {State::WidgetInfoEditor, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        ActionBarStateData data;
+        data.CustomText = c.custom;
+        controller_->UpdateActionBar(c.state, &data);
+        EXPECT_EQ(Title(), c.title) << PVA::Core::Models::EnumText(c.state) << " " << c.custom.value_or("(none)");
+    }
+    controller_->UpdateActionBar(State::Search, nullptr);
+    EXPECT_EQ(Title(), "") << "search keeps the title it found";
+    widgetName_.clear();
+    controller_->UpdateActionBar(State::WidgetView, nullptr);
+    EXPECT_EQ(Title(), "");
+}
+
+TEST_F(ActionBarTest, OnlyTheConnectionScreenCentresTheTitle)
+{
+    controller_->UpdateActionBar(State::ConnectionScreen, nullptr);
+    EXPECT_EQ(View(Type::Title).Label.Get()->Alignment(), engine::TextAnchor::MiddleCenter);
+    controller_->UpdateActionBar(State::WidgetView, nullptr);
+    EXPECT_EQ(View(Type::Title).Label.Get()->Alignment(), engine::TextAnchor::MiddleLeft);
+}
+
+TEST_F(ActionBarTest, TheUndoIconStopsReactingWhileItsStackIsEmpty)
+{
+    controller_->UpdateActionBar(State::WidgetEditor, nullptr);
+    EXPECT_FALSE(View(Type::UndoIcon).Click.Get()->Interactable);
+    canUndo_ = true;
+    controller_->RedrawLayout();
+    EXPECT_TRUE(View(Type::UndoIcon).Click.Get()->Interactable);
+}
+
+TEST_F(ActionBarTest, ARedrawDoesNotRenameOnlyAUsersEditDoesOnceTypingPauses)
+{
+    std::vector<std::string> renames;
+    View(Type::TitleInput).SubscribeToInputTextChange([&](const std::string& text) { renames.push_back(text); });
+    scheduler_.RunFrame();
+    controller_->UpdateActionBar(State::EditWidgetName, nullptr);
+    EXPECT_EQ(View(Type::TitleInput).InputText(), "Mixer");
+    clock_.Advance(std::chrono::seconds(1));
+    scheduler_.RunFrame();
+    EXPECT_TRUE(renames.empty()) << "the redraw's own text is no rename";
+
+    View(Type::TitleInput).OnUserEdited("Mix");
+    clock_.Advance(std::chrono::milliseconds(200));
+    scheduler_.RunFrame();
+    View(Type::TitleInput).OnUserEdited("Mixer 2");
+    clock_.Advance(std::chrono::milliseconds(499));
+    scheduler_.RunFrame();
+    EXPECT_TRUE(renames.empty());
+    clock_.Advance(std::chrono::milliseconds(2));
+    scheduler_.RunFrame();
+    EXPECT_EQ(renames, std::vector<std::string>{"Mixer 2"});
+}
+
+TEST_F(ActionBarTest, AComponentWithoutARecordStopsTheRedraw)
+{
+    components_.Icons.pop_back();
+    try {
+        controller_->RedrawLayout();
+        FAIL() << "no exception";
+    } catch (const PVA::GUI::ActionBarException& e) {
+        EXPECT_STREQ(e.what(), "[GetComponentSetting] Couldn't find component with type CancelIcon");
+    }
+}
+
+} // namespace
+} // namespace ActionBarTest
+
+namespace ActionBarTest {
+namespace {
+
+TEST(ActionBarShippedRecords, EveryComponentTypeHasAShippedRecordAndSearchShowsItsInput)
+{
+    const PVA::GUI::ActionBarSettingsInstaller installer(std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "settings");
+    const PVA::GUI::ActionBarUiSettings settings(installer.Bar, installer.Components);
+    for (int value = 0; value <= static_cast<int>(Type::WidgetSvgIcon); ++value) {
+        const auto type = static_cast<Type>(value);
+        EXPECT_NO_THROW(settings.GetComponentSetting(type)) << PVA::Core::Models::EnumText(type);
+    }
+    EXPECT_GT(settings.GetActionBarHeight(), 0);
+    EXPECT_TRUE(settings.CanShowComponentInState(Type::SearchInput, State::Search));
+}
+
+} // namespace
+} // namespace ActionBarTest
