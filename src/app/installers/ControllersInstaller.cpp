@@ -1,5 +1,6 @@
 #include "app/installers/ControllersInstaller.h"
 
+#include "editor/controllers/ControlEditorActionHandler.h"
 #include "editor/services/ControlInputManager.h"
 #include "editor/services/GridFacadeHelper.h"
 #include "editor/states/EditorStateChangeObserver.h"
@@ -99,6 +100,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.BindFactory<GUI::IGridDraggHelper::Factory>().FromFactory<GUI::GridDraggHelperFactory>();
     container.Bind<Core::Services::ControlInputManager>().AsSingle();
     container.Bind<Core::Services::GridFacadeHelper>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Controllers::ControlEditorActionHandler>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();
