@@ -1,11 +1,13 @@
 #include "app/widgets/ModeFixture.h"
 #include "editor/controllers/ControlEditorActionHandler.h"
+#include "editor/services/ControlSelectionMarshaller.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
 #include "foundation/app/AppModeState.h"
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/view/EditorCachedObjects.h"
 #include "model/controls/kinds/RadioButtonGroupModel.h"
+#include "presentation/ControlFacade.h"
 #include "model/events/ControlEvents.h"
 #include "model/kinds/KindsTestKit.h"
 #include "model/widgets/WidgetTestKit.h"
@@ -36,10 +38,12 @@ protected:
         container.FinishComposition();
         container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::Editor, std::string("w1"));
         ModelTest::Attach(mainPanel, panel);
+        marshaller.Initialize();
     }
     void TearDown() override
     {
         handler.Dispose();
+        marshaller.Dispose();
         EditorCachedObjects::CacheSelectedControl(nullptr);
         EditorCachedObjects::CacheSelectedProperty(nullptr);
         EditorCachedObjects::CacheSelectedAttribute(nullptr);
@@ -69,6 +73,8 @@ protected:
     ControlPtr panel = WidgetTest::NewTyped("panel", ControlType::Panel);
     EditorStateController states;
     PVA::Core::Controllers::ControlEditorActionHandler handler{states};
+    // Caches the selection as states are entered.
+    PVA::Core::Services::ControlSelectionMarshaller marshaller;
 };
 
 TEST_F(ControlEditorActionHandlerTest, ATapSelectsAndASecondTapOnTheSameControlDeselects)
@@ -88,7 +94,6 @@ TEST_F(ControlEditorActionHandlerTest, ALockedPanelIsSelectedFirstThenTheTappedC
     const auto label = Add(panel, "label", ControlType::Label);
     Tap(label);
     EXPECT_EQ(Subject(), "panel");
-    EditorCachedObjects::CacheSelectedControl(panel); // as the selection marshaller does on entering
     Tap(label);
     EXPECT_EQ(Subject(), "label");
 }
@@ -126,7 +131,6 @@ TEST_F(ControlEditorActionHandlerTest, TappingTheSelectedMainPanelOpensThePreset
 {
     const ControlPtr main = WidgetTest::NewTyped("main", ControlType::MainPanel);
     states.SetStateType(EditorStateType::ControlProperties, main);
-    EditorCachedObjects::CacheSelectedControl(main); // as the selection marshaller does on entering
     Tap(main);
     EXPECT_EQ(Current(), EditorStateType::ControlPresets);
 
@@ -156,6 +160,25 @@ TEST_F(ControlEditorActionHandlerTest, AnOpenPropertyFollowsTheTapToAControlOfTh
     Tap(label);
     EXPECT_EQ(Current(), EditorStateType::ControlProperties);
     EXPECT_EQ(Subject(), "label");
+}
+
+TEST_F(ControlEditorActionHandlerTest, TheSelectedControlsFacadeIsMarkedUntilItsStateIsLeft)
+{
+    const auto label = Add(panel, "label", ControlType::Label);
+    std::shared_ptr<RadioButtonGroupModel> group = KindsTest::Make<RadioButtonGroupModel>("group");
+    ModelTest::Attach(panel, group);
+    const auto radio = Add(group, "radio", ControlType::Radiobutton);
+    for (const auto& control : {label, radio}) {
+        control->SetFacade(std::make_shared<PVA::GUI::ControlFacade>(control));
+    }
+    const auto labelFacade = PVA::GUI::ControlFacade::Of(*label);
+    states.SetStateType(EditorStateType::ControlProperties, label);
+    EXPECT_TRUE(labelFacade->IsSelected);
+    EXPECT_EQ(EditorCachedObjects::GetCachedSelectedControl(), label);
+
+    states.SetStateType(EditorStateType::ControlProperties, radio);
+    EXPECT_FALSE(labelFacade->IsSelected) << "left with its state";
+    EXPECT_FALSE(PVA::GUI::ControlFacade::Of(*radio)->IsSelected) << "a grouped radio button is never marked";
 }
 
 } // namespace

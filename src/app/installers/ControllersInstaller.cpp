@@ -2,6 +2,7 @@
 
 #include "editor/controllers/ControlEditorActionHandler.h"
 #include "editor/services/ControlInputManager.h"
+#include "editor/services/ControlSelectionMarshaller.h"
 #include "editor/services/GridFacadeHelper.h"
 #include "editor/states/EditorStateChangeObserver.h"
 #include "editor/states/EditorStateController.h"
@@ -101,6 +102,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Services::ControlInputManager>().AsSingle();
     container.Bind<Core::Services::GridFacadeHelper>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::ControlEditorActionHandler>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Services::ControlSelectionMarshaller>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();
