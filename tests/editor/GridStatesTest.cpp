@@ -21,7 +21,7 @@
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/GridHelper.h"
-#include "presentation/IGridDraggHelper.h"
+#include "support/ManualGridDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -44,36 +44,8 @@ using Anchor = PVA::GUI::GridHelper::GridPositionAnchor;
 namespace States = PVA::Core::States;
 using ControlPtr = std::shared_ptr<ControlModel>;
 
-class StubFacade final : public IControlFacade {
-public:
-    bool IsDisposed() const override { return false; }
-    bool HasView() const override { return true; }
-    bool IsViewVisible() const override { return true; }
-};
-
-// Steps are fed by the test instead of a finger.
-class FakeTracker final : public PVA::GUI::IGridDraggHelper {
-public:
-    void StartMonitoringMovement(const PVA::GUI::GridHelper::ControlPtr&, StepCallback callback) override { step = std::move(callback); }
-    void StartMonitoringResizing(const PVA::GUI::GridHelper::ControlPtr&, Anchor, StepCallback callback) override
-    {
-        step = std::move(callback);
-    }
-    void Dispose() override { step = nullptr; }
-    StepCallback step;
-};
-
-class TrackerFactory final : public engine::IFactory<PVA::GUI::IGridDraggHelper> {
-public:
-    std::unique_ptr<PVA::GUI::IGridDraggHelper> Create() override
-    {
-        auto tracker = std::make_unique<FakeTracker>();
-        last = tracker.get();
-        return tracker;
-    }
-    // The container builds the factory: the test reaches the newest tracker here.
-    static inline FakeTracker* last = nullptr;
-};
+using GridDragTest::ManualTrackerFactory;
+using StubFacade = GridDragTest::DrawnFacade;
 
 // The control under the finger is set by the test.
 class DropHelper final : public GridFacadeHelper {
@@ -93,7 +65,7 @@ protected:
         container.Bind<PVA::GUI::GridHelper>().FromInstance(helper);
         container.Bind<GridController>().FromInstance(grid);
         container.Bind<PVA::Core::Controllers::ControlsController>().FromInstance(controls);
-        container.BindFactory<PVA::GUI::IGridDraggHelper::Factory>().FromFactory<TrackerFactory>();
+        container.BindFactory<PVA::GUI::IGridDraggHelper::Factory>().FromFactory<ManualTrackerFactory>();
         container.Bind<GridStateController>().FromInstance(*machine);
         container.Bind<ControlInputManager>().FromInstance(input);
         container.Bind<GridFacadeHelper>().FromInstance(drop);
@@ -119,7 +91,7 @@ protected:
     }
     static void Lock(const ControlPtr& control) { WidgetTest::AddAttribute(control, PropertyType::General, AttributeType::Locked, true); }
 
-    static void Step(engine::Vector2 delta) { TrackerFactory::last->step(delta); }
+    static void Step(engine::Vector2 delta) { ManualTrackerFactory::last->step(delta); }
     void Touch()
     {
         scene.PointerDown(0, {10, 10});
