@@ -1,5 +1,6 @@
 #include "app/widgets/ModeFixture.h"
 #include "editor/controllers/ControlEditorActionHandler.h"
+#include "editor/events/EditorEvents.h"
 #include "editor/services/ControlSelectionMarshaller.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
@@ -179,6 +180,15 @@ TEST_F(ControlEditorActionHandlerTest, TheSelectedControlsFacadeIsMarkedUntilIts
     states.SetStateType(EditorStateType::ControlProperties, radio);
     EXPECT_FALSE(labelFacade->IsSelected) << "left with its state";
     EXPECT_FALSE(PVA::GUI::ControlFacade::Of(*radio)->IsSelected) << "a grouped radio button is never marked";
+
+    const auto toggle = [&] {
+        PVA::Core::Signals::SelectControlInMultipleSelectionStateEvent::Invoke(
+            PVA::Core::Signals::SelectControlInMultipleSelectionStateEventSignalData(label));
+    };
+    toggle();
+    EXPECT_TRUE(labelFacade->IsSelected && labelFacade->SelectedInSelectMode);
+    toggle();
+    EXPECT_FALSE(labelFacade->IsSelected || labelFacade->SelectedInSelectMode) << "a second tap takes it out again";
 }
 
 } // namespace

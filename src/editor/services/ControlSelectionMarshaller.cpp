@@ -37,6 +37,15 @@ void ControlSelectionMarshaller::Initialize()
             DeselectControl(data.ControlModel);
         }
     }));
+    // Each tap in the multi-selection toggles the control in or out of it.
+    subscriptions_.push_back(Signals::SelectControlInMultipleSelectionStateEvent::SubscribeToken([](const auto& data) {
+        const auto facade = data.ControlModel ? SelectionFacade(data.ControlModel) : nullptr;
+        if (facade) {
+            const bool select = !facade->IsSelected;
+            facade->IsSelected = select;
+            facade->SelectedInSelectMode = select;
+        }
+    }));
 }
 
 void ControlSelectionMarshaller::SelectControl(const ControlPtr& model)

@@ -13,8 +13,9 @@ class ControlModel;
 namespace PVA::Core::Services {
 
 // Follows the editor machine: the control a state works on becomes the cached selection and its
-// facade is marked selected; leaving the state clears the mark. A control in a radio-button group
-// is never marked; a slave clone marks its master. Main thread only.
+// facade is marked selected; leaving the state clears the mark; a tap in the multi-selection
+// toggles both marks. A control in a radio-button group is never marked; a slave clone marks its
+// master. Main thread only.
 class ControlSelectionMarshaller : public engine::IInitializable, public engine::IDisposable {
 public:
     using ControlPtr = std::shared_ptr<Models::ControlModel>;
