@@ -16,6 +16,17 @@
 #include "model/widgets/WidgetModel.h"
 #include "support/SaveEncoderStack.h"
 
+#include "editor/controllers/GridController.h"
+#include "editor/services/ControlInputManager.h"
+#include "editor/services/GridFacadeHelper.h"
+#include "editor/states/GridStateController.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "foundation/states/StateManager.h"
+#include "model/kinds/KindsTestKit.h"
+#include "presentation/GridHelper.h"
+#include "support/ManualGridDrag.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -139,5 +150,75 @@ void BM_WidgetCompactJsonBaseline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WidgetCompactJsonBaseline)->Unit(benchmark::kMillisecond);
+
+// A drag across a panel of 100 controls: the grid machine in Dragging, its steps fed straight in.
+using GridDragTest::DrawnFacade;
+using GridDragTest::ManualTrackerFactory;
+
+struct DragBench {
+    DragBench()
+    {
+        container.Bind<engine::Scene>().FromInstance(scene);
+        container.Bind<PVA::GUI::GridHelper>().FromInstance(helper);
+        container.Bind<PVA::Core::Controllers::GridController>().FromInstance(grid);
+        container.Bind<PVA::Core::Controllers::ControlsController>().FromInstance(controls);
+        container.BindFactory<PVA::GUI::IGridDraggHelper::Factory>().FromFactory<ManualTrackerFactory>();
+        container.Bind<PVA::Core::Controllers::GridStateController>().FromInstance(machine);
+        container.Bind<PVA::Core::Services::ControlInputManager>().FromInstance(input);
+        container.Bind<PVA::Core::Services::GridFacadeHelper>().FromInstance(drop);
+        PVA::Core::StateManager::SetContainer(&container);
+        panel->ResizeInner({10, 12});
+        panel->SetFacade(std::make_shared<DrawnFacade>());
+        for (int i = 0; i < kControls; ++i) {
+            auto control = ControlModel::Make<DefaultControlModel>();
+            control->SetUid("c" + std::to_string(i));
+            ModelTest::Attach(panel, control);
+            control->Position().SetValue({static_cast<float>(i % 10 + 1), static_cast<float>(i / 10 + 1)});
+            control->OuterSize().SetValue({1, 1});
+            control->SetFacade(std::make_shared<DrawnFacade>());
+        }
+        dragged = panel->Children().front();
+        machine.SetState(PVA::Core::States::GridStateType::Dragging, dragged);
+    }
+    ~DragBench() { PVA::Core::StateManager::SetContainer(nullptr); }
+
+    engine::Container container;
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
+    engine::Scene scene{scheduler};
+    PVA::GUI::GridHelper helper{nullptr, PVA::GUI::GridSettings{1, {1, 1}, {24, 24}, {4, 4}, {2, 2}}};
+    PVA::Core::Controllers::GridController grid{helper};
+    KindsTest::FakeControlsController controls;
+    PVA::Core::Controllers::GridStateController machine{container};
+    PVA::Core::Services::ControlInputManager input{machine};
+    PVA::Core::Services::GridFacadeHelper drop{helper, grid, machine, input};
+    std::shared_ptr<ControlModel> panel = ControlModel::Make<DefaultControlModel>();
+    std::shared_ptr<ControlModel> dragged;
+};
+
+// One pointer step each: right along the row and back, across the other controls.
+void BM_DragStepAcrossHundredControls(benchmark::State& state)
+{
+    DragBench bench;
+    int i = 0;
+    for (auto _ : state) {
+        ManualTrackerFactory::last->step({(i++ / 9) % 2 == 0 ? 1.0F : -1.0F, 0});
+    }
+    benchmark::DoNotOptimize(bench.dragged->Position().Value());
+}
+BENCHMARK(BM_DragStepAcrossHundredControls)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same moves set straight on the model.
+void BM_DragStepDirectMoveBaseline(benchmark::State& state)
+{
+    DragBench bench;
+    int i = 0;
+    for (auto _ : state) {
+        const float x = static_cast<float>((i++ % 9) + 1);
+        bench.dragged->Move({x, 1});
+    }
+    benchmark::DoNotOptimize(bench.dragged->Position().Value());
+}
+BENCHMARK(BM_DragStepDirectMoveBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -35,6 +35,7 @@ public:
     engine::SceneObject* ControlFacadePoolBase() const { return poolBase_.Get(); }
     // The zoomed editor layer the editor-scale measures use; none measures in the screen rect.
     void SetEditorView(engine::SceneObject* editorView);
+    engine::SceneObject* EditorView() const { return editorView_.Get(); }
     ScreenGeometrySettings& Settings() { return settings_; }
 
     Core::Models::GSize ScreenSize() const;

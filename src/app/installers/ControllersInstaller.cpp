@@ -1,5 +1,9 @@
 #include "app/installers/ControllersInstaller.h"
 
+#include "editor/controllers/ControlEditorActionHandler.h"
+#include "editor/services/ControlInputManager.h"
+#include "editor/services/ControlSelectionMarshaller.h"
+#include "editor/services/GridFacadeHelper.h"
 #include "editor/states/EditorStateChangeObserver.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/GridStateController.h"
@@ -34,6 +38,7 @@
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"
+#include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
 #include "presentation/LayoutWidgetCacheService.h"
 #include "presentation/PVAView.h"
@@ -92,6 +97,12 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
             [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
         .AsSingle()
         .NonLazy();
+    // The editor's drag and resize: one tracker per grid state, the drop step and the pointer marks.
+    container.BindFactory<GUI::IGridDraggHelper::Factory>().FromFactory<GUI::GridDraggHelperFactory>();
+    container.Bind<Core::Services::ControlInputManager>().AsSingle();
+    container.Bind<Core::Services::GridFacadeHelper>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Controllers::ControlEditorActionHandler>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Core::Services::ControlSelectionMarshaller>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();

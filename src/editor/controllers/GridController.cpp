@@ -269,11 +269,13 @@ void GridController::TryChangeGridPositionAndOuterSize(const ControlPtr& grid, G
         if (IsValidGridPosition(grid, position)) {
             TryChangeGridPosition(grid, position);
         }
+        // An axis keeps its length only when its edge was to move and could not: an upper-right
+        // handle moves the top edge alone and still widens the control.
         const engine::Vector2 moved = grid->Position().Value();
-        if (moved.x == previous.x) {
+        if (position.x != previous.x && moved.x == previous.x) {
             size.width = current.width;
         }
-        if (moved.y == previous.y) {
+        if (position.y != previous.y && moved.y == previous.y) {
             size.height = current.height;
         }
         TryChangeGridOuterSize(grid, size, nullptr, false);

@@ -16,7 +16,10 @@
 #include "presentation/LayoutFacade.h"
 #include "presentation/PVAView.h"
 #include "presentation/WidgetFacade.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/WidgetController.h"
+#include "editor/states/GridState.h"
+#include "editor/states/GridStateController.h"
 #include "presentation/ScreenHelper.h"
 
 #ifdef PVA_WITH_QT
@@ -131,6 +134,53 @@ TEST_F(ComposedLayoutRenderTest, ARenderedLayoutLandsInThePvaViewLayerInItsGridC
     EXPECT_GT(a[2] - a[0], 0);
     const float cell = (a[2] - a[0]) / 3;
     EXPECT_NEAR(a[3] - a[1], 2 * cell, 1.5F) << "two cells tall";
+}
+
+// The finger drags a drawn switch one row down inside its panel; a second drag onto a taken
+// cell snaps back; undo walks the moves back.
+TEST_F(ComposedLayoutRenderTest, ADrawnControlFollowsTheFingerCellByCellAndUndoPutsItBack)
+{
+    auto layout = Load("presentation-layout.json");
+    RenderAndSettle(layout);
+    std::shared_ptr<ControlModel> night;
+    layout->ChildControls_Iterate([&night](const std::shared_ptr<ControlModel>& control) {
+        if (control->Uid() == "h-night") {
+            night = control;
+        }
+    });
+    ASSERT_NE(night, nullptr);
+    night->BeginEdit();
+    auto& machine = container_->Resolve<PVA::Core::Controllers::GridStateController>();
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    const float cell = night->ParentControl()->CellSize().Value();
+    ASSERT_GT(cell, 0);
+    const auto box = Box("Switch_h-night");
+    const engine::Vector2 start{(box[0] + box[2]) / 2, (box[1] + box[3]) / 2};
+
+    const auto drag = [&](engine::Vector2 by) {
+        scene_.PointerDown(0, start);
+        Frame();
+        machine.SetState(PVA::Core::States::GridStateType::Dragging, night);
+        scene_.PointerMove(0, start + by);
+        for (int i = 0; i < 4; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(machine.CurrentGridState()->StateType(), PVA::Core::States::GridStateType::Dragging);
+        scene_.PointerUp(0, start + by);
+        for (int i = 0; i < 3; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(machine.CurrentGridState()->StateType(), PVA::Core::States::GridStateType::Default) << "the lifted finger ends it";
+    };
+    drag({0, -cell * 1.2F});
+    EXPECT_EQ(night->Position().Value(), (engine::Vector2{4, 2})) << "one row down, onto the hidden control's free cell";
+    drag({-cell * 1.2F, 0});
+    EXPECT_EQ(night->Position().Value(), (engine::Vector2{4, 2})) << "the movie button's cells are taken: back to the last free one";
+
+    undo.Undo();
+    undo.Undo();
+    EXPECT_EQ(night->Position().Value(), (engine::Vector2{4, 1}));
+    EXPECT_FALSE(undo.CanUndo());
 }
 
 TEST_F(ComposedLayoutRenderTest, ANewEmptyWidgetsMainPanelGetsItsViewInTheLayer)
