@@ -88,8 +88,8 @@ TEST_F(StateManagerTest, AccessorsGiveTheContainersMachines)
 
 TEST_F(StateManagerTest, QueriesAreAbsentUntilTheMachineHasAState)
 {
-    EXPECT_FALSE(StateManager::GetGridStateType().has_value());
-    // The editor machine is the exception: it starts in Default.
+    // The grid and editor machines are the exceptions: they start in Default.
+    EXPECT_EQ(StateManager::GetGridStateType(), States::GridStateType::Default);
     EXPECT_EQ(StateManager::GetEditorStateType(), States::EditorStateType::Default);
     EXPECT_FALSE(StateManager::GetPresetEditorState().has_value());
     EXPECT_EQ(StateManager::GetNetworkStateType(), PVA::Network::NetworkStateType::Default);  // its machine starts there
