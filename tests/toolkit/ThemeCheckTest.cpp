@@ -5,6 +5,8 @@
 #include "app/settings/ToastrSettingsInstaller.h"
 #include "toolkit/ControlPropertyUiSettings.h"
 #include "toolkit/ToastrUiSettings.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
+#include "toolkit/theme/AppIconPickerMenuUiSettings.h"
 #include "toolkit/theme/ControlProgressBarUiSettings.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
 #include "toolkit/theme/ControlSliderUiSettings.h"
@@ -15,7 +17,9 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/PluginCatalogMenuUiSettings.h"
 #include "toolkit/theme/PluginSelectorUiSettings.h"
+#include "toolkit/theme/PopupHintUiSettings.h"
 #include "toolkit/theme/ThemeSettingsInstallers.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
 
 namespace ThemeTests {
@@ -202,6 +206,73 @@ TEST_P(ThemeCheckTest, EveryGetterAnswersAtTheDensity)
         }
     }
     EXPECT_NE(Built<MainGridUiSettings>().MainGridSettings().CellColor, ThemeRules::Magenta);
+}
+
+TEST_P(ThemeCheckTest, EveryShellGetterAnswersAtTheDensity)
+{
+    SetMetrics(GetParam(), 1.3f);
+    {
+        const auto& accessor = Built<ActionBarUiSettings>();
+        const ThemeValueCheck check{"ActionBarUiSettings"};
+        PVA_ACTION_BAR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        using Records = ActionBarSettingsInstaller;
+        const auto& components = InstallerOf<Records>(theme_).Components;
+        for (const auto& member : MerrowinLab::EnumTraits<ActionBarComponentType>::Members) {
+            // Every component the bar can hold has authored settings: a missing one throws.
+            const auto& record = accessor.GetComponentSetting(member.Value);
+            check("GetActionBarComponentColor", accessor.GetActionBarComponentColor(record));
+            const auto size = accessor.GetActionBarComponentSize(record);
+            check("GetActionBarComponentSize", size);
+            EXPECT_GE(size.height, 0.0f) << member.Name;
+        }
+        for (const auto& label : components.Labels) {
+            check("GetActionBarComponentFont", accessor.GetActionBarComponentFont(label));
+            EXPECT_GT(accessor.GetActionBarComponentFontSize(label), 0);
+            check("GetActionBarComponentLetterSpacing", accessor.GetActionBarComponentLetterSpacing(label));
+        }
+        for (const auto& icon : components.Icons) {
+            check("GetActionBarWidgetIcon", accessor.GetActionBarWidgetIcon(icon));
+        }
+        for (const auto& text : components.StateCustomText) {
+            ASSERT_TRUE(accessor.GetCustomTitleText(text.State));
+            ASSERT_TRUE(accessor.GetCustomTitleSearchPlaceholder(text.State));
+        }
+        EXPECT_GT(accessor.GetInputTextLeftMargin(), 0.0f) << "the title input has no authored margin";
+    }
+    {
+        const auto& accessor = Built<AppIconPickerMenuUiSettings>();
+        const ThemeValueCheck check{"AppIconPickerMenuUiSettings"};
+        PVA_APP_ICON_PICKER_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_GT(accessor.GetMenuPanelItemColumns(PVA::Core::States::ApplicationOrientation::P), 0);
+    }
+    {
+        const auto& accessor = Built<PopupHintUiSettings>();
+        const ThemeValueCheck check{"PopupHintUiSettings"};
+        PVA_POPUP_HINT_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (const auto& hint : InstallerOf<PopupHintSettingsInstaller>(theme_).PopupHintSettings.Hints) {
+            check("GetHintSize", accessor.GetHintSize(hint));
+            check("GetTitleHeight", accessor.GetTitleHeight(hint));
+            check("GetMessageHeight", accessor.GetMessageHeight(hint));
+        }
+    }
+    {
+        const auto& accessor = Built<ToolBarUiSettings>();
+        const ThemeValueCheck check{"ToolBarUiSettings"};
+        PVA_TOOL_BAR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (const bool pinned : {false, true}) {
+            check("GetToolBarViewTabIconPanelSize", accessor.GetToolBarViewTabIconPanelSize(pinned));
+            check("GetToolBarViewTabWidgetIconSize", accessor.GetToolBarViewTabWidgetIconSize(pinned));
+            check("GetToolBarViewTabAppIconSize", accessor.GetToolBarViewTabAppIconSize(pinned));
+            for (const bool visible : {false, true}) {
+                for (const auto state : AllStates) {
+                    check("GetToolBarViewTabAppIconColor", accessor.GetToolBarViewTabAppIconColor(visible, pinned, state));
+                    check("GetToolBarViewTabLabelColor", accessor.GetToolBarViewTabLabelColor(visible, pinned, state));
+                    check("GetToolBarViewTabWidgetIconColor",
+                          accessor.GetToolBarViewTabWidgetIconColor(visible, pinned, state, std::nullopt));
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ThemeCheckTest, ::testing::Values(1.0f, 2.625f, 3.5f));

@@ -5,6 +5,7 @@
 #include "engine/scene/Vector2.h"
 #include "model/values/GSize.h"
 #include "model/enums/InteractableComponentStateType.h"
+#include "toolkit/theme/ThemeEnums.h"
 #include "toolkit/theme/ThemeSharedRecords.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ public:
     // The global label or icon colour of the state; magenta before the global theme exists.
     static engine::Color GlobalLabelColor(InteractableComponentStateType state);
     static engine::Color GlobalIconColor(InteractableComponentStateType state);
+    static engine::Color GlobalColor(UiComponentType component, InteractableComponentStateType state);
 
     // First match: the first entry in list order for which the predicate holds, or null.
     template <class Item, class Predicate>

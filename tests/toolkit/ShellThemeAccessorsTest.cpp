@@ -1,0 +1,173 @@
+#include "ShippedTheme.h"
+#include "toolkit/theme/ActionBarException.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
+#include "toolkit/theme/AppIconPickerMenuUiSettings.h"
+#include "toolkit/theme/PopupHintUiSettings.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
+
+namespace ThemeTests {
+namespace {
+
+using namespace PVA::GUI;
+using State = InteractableComponentStateType;
+using Component = ActionBarComponentType;
+using Bar = ActionBarStateType;
+
+constexpr engine::Color Red{1, 0, 0, 1};
+constexpr engine::Color Green{0, 1, 0, 1};
+constexpr engine::Color Blue{0, 0, 1, 1};
+constexpr engine::Color Hidden{0.3f, 0.3f, 0.3f, 1};
+
+// The shipped theme, with single records changed by a test: the accessors read them at each call.
+class ShellThemeAccessorsTest : public ShippedTheme {
+protected:
+    ShellThemeAccessorsTest() { SetMetrics(1.0f); }
+
+    ActionBarSettingsInstaller::BarComponentsSettings& Components()
+    {
+        return InstallerOf<ActionBarSettingsInstaller>(theme_).Components;
+    }
+    ToolBarSettingsInstaller::ViewSettings& ToolBarView() { return InstallerOf<ToolBarSettingsInstaller>(theme_).View; }
+    const ActionBarUiSettings& actionBar = Built<ActionBarUiSettings>();
+    const ToolBarUiSettings& toolBar = Built<ToolBarUiSettings>();
+};
+
+TEST_F(ShellThemeAccessorsTest, ActionBarFindsComponentsLabelsOrIconsFirst)
+{
+    auto& components = Components();
+    components.Labels.resize(1);
+    components.Labels[0].Name = Component::UndoIcon;
+    components.Labels[0].ShowIn = {Bar::Search};
+    components.Labels[0].WidthPx = 10;
+    components.Icons.resize(1);
+    components.Icons[0].Name = Component::UndoIcon;
+    components.Icons[0].ShowIn = {};
+
+    // The settings come from the labels first, the visibility from the icons first.
+    EXPECT_EQ(actionBar.GetComponentSetting(Component::UndoIcon).WidthPx, 10);
+    EXPECT_FALSE(actionBar.CanShowComponentInState(Component::UndoIcon, Bar::Search));
+    components.Icons[0].ShowIn = {Bar::Default};
+    EXPECT_TRUE(actionBar.CanShowComponentInState(Component::UndoIcon, Bar::PresetEditor));
+    components.Icons.clear();
+    EXPECT_TRUE(actionBar.CanShowComponentInState(Component::UndoIcon, Bar::Search));
+    EXPECT_FALSE(actionBar.CanShowComponentInState(Component::UndoIcon, Bar::WidgetView));
+    EXPECT_FALSE(actionBar.CanShowComponentInState(Component::RedoIcon, Bar::Default));
+
+    try {
+        actionBar.GetComponentSetting(Component::RedoIcon);
+        FAIL() << "a missing component must throw";
+    } catch (const ActionBarException& error) {
+        EXPECT_STREQ(error.what(), "[GetComponentSetting] Couldn't find component with type RedoIcon");
+    }
+}
+
+TEST_F(ShellThemeAccessorsTest, ActionBarTextsMarginsAndFonts)
+{
+    SetMetrics(2.625f, 1.15f);
+    auto& components = Components();
+    components.StateCustomText = {{Bar::Search, "first", "look"}, {Bar::Search, "second", "later"}};
+    EXPECT_EQ(actionBar.GetCustomTitleText(Bar::Search), "first");
+    EXPECT_EQ(actionBar.GetCustomTitleSearchPlaceholder(Bar::Search), "look");
+    EXPECT_FALSE(actionBar.GetCustomTitleText(Bar::Default));
+
+    ActionBarSettingsInstaller::LabelSettings label;
+    label.FontSizePx = 14;
+    label.LetterSpacing = 2;
+    EXPECT_EQ(actionBar.GetActionBarComponentFontSize(label), 42);
+    EXPECT_EQ(actionBar.GetActionBarComponentLetterSpacing(label), 2.0f);
+    label.WidthPx = 4;
+    label.HeightPx = 8;
+    EXPECT_EQ(actionBar.GetActionBarComponentSize(label), (PVA::Core::Models::GSize{10.5f, 21.0f}));
+
+    label.Name = Component::TitleInput;
+    label.InputLeftMargin = 4;
+    components.Labels = {label};
+    EXPECT_EQ(actionBar.GetInputTextLeftMargin(), 10.5f);
+    components.Labels[0].Name = Component::SearchInput;
+    EXPECT_EQ(actionBar.GetInputTextLeftMargin(), 0.0f);
+}
+
+TEST_F(ShellThemeAccessorsTest, ToolBarWidgetTabColoursByPinAndVisibility)
+{
+    auto& view = ToolBarView();
+    view.HiddenWidgetLabelColor = Hidden;
+    view.HiddenWidgetIconColor = Hidden;
+    view.Tab.LabelSettings = {{State::Active, true, Red, true, Green}, {State::Active, true, Blue, true, Blue},
+                              {State::Selected, false, Red, false, Green}};
+    const engine::Color globalLabel = ThemeRules::GlobalLabelColor(State::Active);
+
+    EXPECT_EQ(toolBar.GetToolBarViewTabLabelColor(true, true, State::Active), Green);
+    EXPECT_EQ(toolBar.GetToolBarViewTabLabelColor(false, true, State::Active), Hidden);
+    EXPECT_EQ(toolBar.GetToolBarViewTabLabelColor(true, false, State::Active), Red);
+    EXPECT_EQ(toolBar.GetToolBarViewTabLabelColor(false, false, State::Active), Hidden);
+    // A clear flag leaves the global colour.
+    EXPECT_EQ(toolBar.GetToolBarViewTabLabelColor(true, true, State::Selected),
+              ThemeRules::GlobalLabelColor(State::Selected));
+    view.Tab.LabelSettings[0].Normal_ColorGlobalStateOverride = false;
+    EXPECT_EQ(toolBar.GetToolBarViewTabLabelColor(true, false, State::Active), globalLabel);
+
+    view.Tab.WidgetIconSettings = {{State::Active, true, Red, true, Green}};
+    // The widget's own icon colour wins, except on a highlighted pinned tab.
+    EXPECT_EQ(toolBar.GetToolBarViewTabWidgetIconColor(true, false, State::Active, Blue), Blue);
+    EXPECT_EQ(toolBar.GetToolBarViewTabWidgetIconColor(false, false, State::Active, Blue), Hidden);
+    EXPECT_EQ(toolBar.GetToolBarViewTabWidgetIconColor(true, true, State::Active, Blue),
+              ThemeRules::GlobalIconColor(State::Active));
+    EXPECT_EQ(toolBar.GetToolBarViewTabWidgetIconColor(true, true, State::Enabled, Blue), Blue);
+    // Transparent black counts as no colour of its own.
+    EXPECT_EQ(toolBar.GetToolBarViewTabWidgetIconColor(true, false, State::Active, engine::Color{0, 0, 0, 0}), Red);
+    EXPECT_EQ(toolBar.GetToolBarViewTabWidgetIconColor(true, false, State::Disabled, std::nullopt),
+              ThemeRules::GlobalIconColor(State::Disabled));
+}
+
+TEST_F(ShellThemeAccessorsTest, ToolBarSizesScaleAndFractionsDoNot)
+{
+    auto& tab = InstallerOf<ToolBarSettingsInstaller>(theme_).TabSettings;
+    tab.HeightPx = 48;
+    tab.TabMinVisibleWidthInPercents = 0.25f;
+    tab.FontSize = 14;
+    SetMetrics(2.625f, 1.15f);
+    EXPECT_EQ(toolBar.GetToolBarTabHeight(), 126.0f);
+    EXPECT_EQ(toolBar.GetToolBarTabMinVisibleWidthInPercents(), 0.25f);
+    EXPECT_EQ(toolBar.GetToolBarTabLabelFontSize(), 42);
+    EXPECT_EQ(toolBar.GetToolBarTabOverlayColor(static_cast<State>(7)), ThemeRules::Magenta);
+}
+
+TEST_F(ShellThemeAccessorsTest, IconPickerColumnsSelectionAndCorners)
+{
+    auto& records = InstallerOf<AppIconPickerMenuSettingsInstaller>(theme_);
+    const auto& picker = Built<AppIconPickerMenuUiSettings>();
+    records.IconsPanel.Columns = 4;
+    records.IconView.BackgroundColor = Red;
+    records.IconView.BackgroundSelectedColor = Green;
+    records.IconView.SelectedBorderRadius = 3;
+    records.IconView.RoundedCornersMultiplier = 1;
+    SetMetrics(2.75f);
+    EXPECT_EQ(picker.GetMenuPanelItemColumns(PVA::Core::States::ApplicationOrientation::P), 4);
+    EXPECT_EQ(picker.GetMenuPanelItemColumns(PVA::Core::States::ApplicationOrientation::L), 8);
+    const std::pair<State, engine::Color> cases[] = {
+        {State::Enabled, Red}, {State::Active, Green}, {State::Disabled, Red}, {State::Selected, Green}};
+    for (const auto& [state, colour] : cases) {
+        EXPECT_EQ(picker.GetIconBackgroundSelectedColor(state), colour) << static_cast<int>(state);
+    }
+    EXPECT_EQ(picker.GetIconSelectedBorderSize(), 8);
+    EXPECT_EQ(picker.GetIconRoundedCornerMult(), 1.25f);
+}
+
+TEST_F(ShellThemeAccessorsTest, PopupHintScalesItsHintsAndKeepsTheTimeout)
+{
+    auto& settings = InstallerOf<PopupHintSettingsInstaller>(theme_).PopupHintSettings;
+    settings.Timeout = 2500;
+    settings.TextMargin = {1, 2, 3, 4};
+    const auto& popup = Built<PopupHintUiSettings>();
+    SetMetrics(1.5f);
+    PopupHintSettingsInstaller::HintSetting hint;
+    hint.HintSize = {100, 40};
+    hint.TitleHeight = 15;
+    EXPECT_EQ(popup.GetHintSize(hint), (PVA::Core::Models::GSize{150, 60}));
+    EXPECT_EQ(popup.GetTitleHeight(hint), 22.5f);
+    EXPECT_EQ(popup.GetPopupTimeoutMilliseconds(), 2500.0f);
+    EXPECT_EQ(popup.GetLabelMargin(), (engine::RectOffset{1, 3, 4, 6}));
+}
+
+} // namespace
+} // namespace ThemeTests
