@@ -3,7 +3,9 @@
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
 #include "toolkit/theme/PopupHintUiSettings.h"
+#include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
+#include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
 namespace {
@@ -167,6 +169,46 @@ TEST_F(ShellThemeAccessorsTest, PopupHintScalesItsHintsAndKeepsTheTimeout)
     EXPECT_EQ(popup.GetTitleHeight(hint), 22.5f);
     EXPECT_EQ(popup.GetPopupTimeoutMilliseconds(), 2500.0f);
     EXPECT_EQ(popup.GetLabelMargin(), (engine::RectOffset{1, 3, 4, 6}));
+}
+
+TEST_F(ShellThemeAccessorsTest, SimpleDialogTextsByKindFirstMatch)
+{
+    using Kind = PVA::Core::States::SimpleDialogType;
+    auto& titles = InstallerOf<SimpleDialogMenuSettingsInstaller>(theme_).SimpleTitleSettings;
+    titles = {{Kind::Reset, "Reset?", "All values", "Yes", "No"}, {Kind::Reset, "later", "later", "later", "later"}};
+    const auto& dialog = Built<SimpleDialogMenuUiSettings>();
+    EXPECT_EQ(dialog.GetDialogTitleText(Kind::Reset), "Reset?");
+    EXPECT_EQ(dialog.GetDialogMessageText(Kind::Reset), "All values");
+    EXPECT_EQ(dialog.GetDialogAcceptButtonText(Kind::Reset), "Yes");
+    EXPECT_EQ(dialog.GetDialogCancelButtonText(Kind::Reset), "No");
+    EXPECT_EQ(dialog.GetDialogTitleText(Kind::DeleteWidget), "GetDialogTitleText -> null!");
+    EXPECT_EQ(dialog.GetDialogCancelButtonText(Kind::DeleteWidget), "GetDialogMessageText -> null!");
+}
+
+TEST_F(ShellThemeAccessorsTest, WidgetViewMenuRowsAndColours)
+{
+    auto& records = InstallerOf<WidgetViewDropdownMenuSettingInstaller>(theme_);
+    auto& item = records.DropdownItemsSettings.OverallSettings;
+    item.HeightPx = 48;
+    item.DelimiterHeightPx = 1;
+    item.ContentSpacing = 16;
+    item.IconWidthPx = 24;
+    item.LabelSettings = {{InteractableComponentStateType::Enabled, true, Red, false, Green}};
+    records.DropdownPanelSettings.PaddingTop = 8;
+    records.DropdownPanelSettings.PaddingBottom = 8;
+    records.DropdownPanelSettings.WidthPx = 200;
+    const auto& menu = Built<WidgetViewDropdownMenuUiSettings>();
+    SetMetrics(2.625f);
+    EXPECT_EQ(menu.GetMenuItemHeight(UiMenuItemType::Delimiter), 3.0f);
+    EXPECT_EQ(menu.GetMenuItemHeight(UiMenuItemType::ItemForward), 126.0f);
+    EXPECT_EQ(menu.GetDropdownMenuSize({UiMenuItemType::ItemDefault, UiMenuItemType::Delimiter}),
+              (PVA::Core::Models::GSize{525, 42 + 126 + 3}));
+    EXPECT_EQ(menu.GetMenuItemLabelMargin(), 56 * 2.625f);
+    // The authored Enabled colour serves every state but Disabled.
+    EXPECT_EQ(menu.GetMenuItemFontColor(State::Active), Red);
+    EXPECT_EQ(menu.GetMenuItemFontColor(State::Disabled), ThemeRules::GlobalLabelColor(State::Disabled));
+    item.LabelSettings[0].Normal_ColorGlobalStateOverride = false;
+    EXPECT_EQ(menu.GetMenuItemFontColor(State::Active), ThemeRules::GlobalLabelColor(State::Active));
 }
 
 } // namespace

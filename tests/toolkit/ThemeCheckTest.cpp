@@ -6,6 +6,7 @@
 #include "toolkit/ControlPropertyUiSettings.h"
 #include "toolkit/ToastrUiSettings.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
+#include "toolkit/theme/AddToFavouriteDialogMenuUiSettings.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
 #include "toolkit/theme/ControlProgressBarUiSettings.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
@@ -18,9 +19,11 @@
 #include "toolkit/theme/PluginCatalogMenuUiSettings.h"
 #include "toolkit/theme/PluginSelectorUiSettings.h"
 #include "toolkit/theme/PopupHintUiSettings.h"
+#include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 #include "toolkit/theme/ThemeSettingsInstallers.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
+#include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
 namespace {
@@ -272,6 +275,39 @@ TEST_P(ThemeCheckTest, EveryShellGetterAnswersAtTheDensity)
                 }
             }
         }
+    }
+}
+
+TEST_P(ThemeCheckTest, EveryMenuGetterAnswersAtTheDensity)
+{
+    SetMetrics(GetParam(), 1.3f);
+    {
+        const auto& accessor = Built<SimpleDialogMenuUiSettings>();
+        const ThemeValueCheck check{"SimpleDialogMenuUiSettings"};
+        PVA_SIMPLE_DIALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        // Every dialog kind has its own texts, never the marker of a missing entry.
+        for (int kind = 0; kind <= static_cast<int>(PVA::Core::States::SimpleDialogType::NotificationOk); ++kind) {
+            const auto type = static_cast<PVA::Core::States::SimpleDialogType>(kind);
+            for (const auto& text : {accessor.GetDialogTitleText(type), accessor.GetDialogMessageText(type),
+                                     accessor.GetDialogAcceptButtonText(type), accessor.GetDialogCancelButtonText(type)}) {
+                EXPECT_EQ(text.find("-> null!"), std::string::npos) << "dialog kind " << kind;
+            }
+            EXPECT_FALSE(accessor.GetDialogTitleText(type).empty()) << "dialog kind " << kind;
+        }
+    }
+    {
+        const auto& accessor = Built<AddToFavouriteDialogMenuUiSettings>();
+        const ThemeValueCheck check{"AddToFavouriteDialogMenuUiSettings"};
+        PVA_ADD_TO_FAVOURITE_DIALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_FALSE(accessor.GetDialogTitleText().empty());
+    }
+    {
+        const auto& accessor = Built<WidgetViewDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetViewDropdownMenuUiSettings"};
+        PVA_WIDGET_VIEW_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        check("GetDropdownMenuSize", accessor.GetDropdownMenuSize({UiMenuItemType::ItemDefault, UiMenuItemType::Delimiter}));
     }
 }
 
