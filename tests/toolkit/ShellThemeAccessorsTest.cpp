@@ -5,6 +5,8 @@
 #include "toolkit/theme/PopupHintUiSettings.h"
 #include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
+#include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
@@ -209,6 +211,63 @@ TEST_F(ShellThemeAccessorsTest, WidgetViewMenuRowsAndColours)
     EXPECT_EQ(menu.GetMenuItemFontColor(State::Disabled), ThemeRules::GlobalLabelColor(State::Disabled));
     item.LabelSettings[0].Normal_ColorGlobalStateOverride = false;
     EXPECT_EQ(menu.GetMenuItemFontColor(State::Active), ThemeRules::GlobalLabelColor(State::Active));
+}
+
+TEST_F(ShellThemeAccessorsTest, ContextMenuRoundsDelimitersBeforeScalingPanelsAndAfterScalingRows)
+{
+    using Mode = WidgetContextDropdownMode;
+    using Row = WidgetContextDropdownMenuSettingsInstaller::DropdownMenuItem;
+    auto& records = InstallerOf<WidgetContextDropdownMenuSettingsInstaller>(theme_);
+    auto& item = records.DropdownItemsSettings.OverallSettings;
+    item.ItemHeightPx = 48;
+    item.DelimiterHeightPx = 0.5f;
+    records.DropdownSettings.PaddingTop = 8;
+    records.DropdownSettings.PaddingBottom = 4;
+    records.DropdownSettings.WidthPx = 200;
+    Row copy;
+    copy.ContextType = EditorControlContextOptionType::Copy;
+    copy.Text = "Copy";
+    Row line;
+    line.Type = DropdownMenuItemType::Delimiter;
+    Row later = copy;
+    later.Text = "later";
+    records.DropdownItemsSettings.PresetItems = {copy, line, later};
+    const auto& menu = Built<WidgetContextDropdownMenuUiSettings>();
+    SetMetrics(3.0f);
+
+    // Panel: ceil(0.5) = 1 dp per delimiter, then x3; a row: ceil(0.5 x 3) = 2.
+    EXPECT_EQ(menu.GetDropdownSize(Mode::Preset), (PVA::Core::Models::GSize{600, 36 + 288 + 3}));
+    EXPECT_EQ(menu.GetDropdownSize(2, 1), menu.GetDropdownSize(Mode::Preset));
+    EXPECT_EQ(menu.GetDropdownItemSize(DropdownMenuItemType::Delimiter), (PVA::Core::Models::GSize{600, 2}));
+    EXPECT_EQ(menu.GetDropdownItemSize(static_cast<DropdownMenuItemType>(9)).height, 0.0f);
+    EXPECT_EQ(menu.GetDropdownPadding(), (engine::RectOffset{0, 0, 24, 12}));
+    EXPECT_EQ(menu.GetDropdownItemText(EditorControlContextOptionType::Copy, Mode::Preset), "Copy");
+    EXPECT_FALSE(menu.GetDropdownItemText(EditorControlContextOptionType::Delete, Mode::Preset));
+    EXPECT_FALSE(menu.GetDropdownItemText(EditorControlContextOptionType::Copy, static_cast<Mode>(7)));
+    EXPECT_TRUE(menu.GetDropdownItemSettings(static_cast<Mode>(7)).empty());
+    EXPECT_EQ(menu.GetDropdownItemSettings(Mode::Preset).size(), 3u);
+}
+
+TEST_F(ShellThemeAccessorsTest, EditorMenuListFollowsThePresetEditor)
+{
+    using Row = WidgetEditorDropdownMenuSettingsInstaller::DropdownMenuItem;
+    auto& records = InstallerOf<WidgetEditorDropdownMenuSettingsInstaller>(theme_);
+    auto& item = records.DropdownItemsSettings.OverallSettings;
+    item.ItemHeightPx = 40;
+    item.DelimiterHeightPx = 1.5f;
+    records.DropdownPanelSettings.Padding = {0, 0, 4, 6};
+    records.DropdownPanelSettings.WidthPx = 100;
+    Row row;
+    Row line;
+    line.Type = UiMenuItemType::Delimiter;
+    records.DropdownItemsSettings.EditorItems = {row, line, row};
+    records.DropdownItemsSettings.PresetItems = {row};
+    const auto& menu = Built<WidgetEditorDropdownMenuUiSettings>();
+    SetMetrics(2.0f);
+    EXPECT_EQ(menu.GetMenuPanelSize(false), (PVA::Core::Models::GSize{200, (80 + 2 + 10) * 2.0f}));
+    EXPECT_EQ(menu.GetMenuPanelSize(true), (PVA::Core::Models::GSize{200, 100}));
+    EXPECT_EQ(menu.GetMenuItemHeight(UiMenuItemType::Delimiter), 3.0f);
+    EXPECT_EQ(menu.GetMenuItemSettings(true).size(), 1u);
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "toolkit/theme/ThemeSettingsInstallers.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
+#include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
@@ -308,6 +310,36 @@ TEST_P(ThemeCheckTest, EveryMenuGetterAnswersAtTheDensity)
         ASSERT_TRUE(accessor.GetMenuItemTemplate());
         check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
         check("GetDropdownMenuSize", accessor.GetDropdownMenuSize({UiMenuItemType::ItemDefault, UiMenuItemType::Delimiter}));
+    }
+    {
+        const auto& accessor = Built<WidgetContextDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetContextDropdownMenuUiSettings"};
+        PVA_WIDGET_CONTEXT_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetDropdownItemTemplate());
+        check("GetDropdownItemTemplate", *accessor.GetDropdownItemTemplate());
+        for (const auto& member : MerrowinLab::EnumTraits<WidgetContextDropdownMode>::Members) {
+            const auto rows = accessor.GetDropdownItemSettings(member.Value);
+            EXPECT_FALSE(rows.empty()) << member.Name << " has no rows";
+            check("GetDropdownSize", accessor.GetDropdownSize(member.Value));
+            for (const auto& row : rows) {
+                if (row.Type == DropdownMenuItemType::Item) {
+                    ASSERT_TRUE(accessor.GetDropdownItemIcon(row.ContextType, member.Value));
+                    check("GetDropdownItemIcon", *accessor.GetDropdownItemIcon(row.ContextType, member.Value));
+                }
+            }
+        }
+        check("GetDropdownItemSize", accessor.GetDropdownItemSize(DropdownMenuItemType::Delimiter));
+    }
+    {
+        const auto& accessor = Built<WidgetEditorDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetEditorDropdownMenuUiSettings"};
+        PVA_WIDGET_EDITOR_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        for (const bool preset : {false, true}) {
+            EXPECT_FALSE(accessor.GetMenuItemSettings(preset).empty());
+            check("GetMenuPanelSize", accessor.GetMenuPanelSize(preset));
+        }
     }
 }
 
