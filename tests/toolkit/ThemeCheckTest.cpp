@@ -25,6 +25,7 @@
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
 #include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
@@ -340,6 +341,13 @@ TEST_P(ThemeCheckTest, EveryMenuGetterAnswersAtTheDensity)
             EXPECT_FALSE(accessor.GetMenuItemSettings(preset).empty());
             check("GetMenuPanelSize", accessor.GetMenuPanelSize(preset));
         }
+    }
+    {
+        const auto& accessor = Built<WidgetInfoEditorMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetInfoEditorMenuUiSettings"};
+        PVA_WIDGET_INFO_EDITOR_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_EQ(accessor.GetAdditionalPanelHeightPerInputTextLines(1), 0.0f);
+        EXPECT_GT(accessor.GetAdditionalPanelHeightPerInputTextLines(2), 0.0f);
     }
 }
 
