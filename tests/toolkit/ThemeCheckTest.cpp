@@ -15,6 +15,7 @@
 #include "toolkit/theme/InfoDialogMenuUiSettings.h"
 #include "toolkit/theme/MainGridUiSettings.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
+#include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/PluginCatalogMenuUiSettings.h"
 #include "toolkit/theme/PluginSelectorUiSettings.h"
@@ -341,6 +342,12 @@ TEST_P(ThemeCheckTest, EveryMenuGetterAnswersAtTheDensity)
             EXPECT_FALSE(accessor.GetMenuItemSettings(preset).empty());
             check("GetMenuPanelSize", accessor.GetMenuPanelSize(preset));
         }
+    }
+    {
+        const auto& accessor = Built<NetworkConnectionMenuUiSettings>();
+        const ThemeValueCheck check{"NetworkConnectionMenuUiSettings"};
+        PVA_NETWORK_CONNECTION_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_GT(accessor.GetConnectionMenuItemHeight(), 0.0f);
     }
     {
         const auto& accessor = Built<WidgetInfoEditorMenuUiSettings>();

@@ -8,7 +8,7 @@
 #include "foundation/android/AndroidUtils.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "menus/connection/NetworkConnectionHostView.h"
-#include "menus/connection/NetworkConnectionMenuUiSettings.h"
+#include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "network/NetworkConnectionController.h"
 #include "network/SuccessConnectionInfoSaver.h"
