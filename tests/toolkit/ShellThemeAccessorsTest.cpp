@@ -2,6 +2,7 @@
 #include "toolkit/theme/ActionBarException.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 #include "toolkit/theme/PopupHintUiSettings.h"
 #include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
@@ -268,6 +269,27 @@ TEST_F(ShellThemeAccessorsTest, EditorMenuListFollowsThePresetEditor)
     EXPECT_EQ(menu.GetMenuPanelSize(true), (PVA::Core::Models::GSize{200, 100}));
     EXPECT_EQ(menu.GetMenuItemHeight(UiMenuItemType::Delimiter), 3.0f);
     EXPECT_EQ(menu.GetMenuItemSettings(true).size(), 1u);
+}
+
+TEST_F(ShellThemeAccessorsTest, InfoSheetDescriptionsOfControlPropertiesHaveTheirOwnStyle)
+{
+    using Role = LayoutEntityInfoDropdownContextType;
+    auto& item = InstallerOf<LayoutEntityInfoDropdownMenuSettingsInstaller>(theme_).DropdownMenuItemsSettings;
+    item.DescriptionFontSize = 14;
+    item.DescriptionControlFontSize = 12;
+    item.DescriptionLineHeight = 1.2f;
+    item.DescriptionControlLineHeight = 1.1f;
+    item.DescriptionSettings = {{State::Enabled, true, Red, false, Red}};
+    item.DescriptionControlSettings = {{State::Enabled, true, Blue, false, Blue}};
+    const auto& sheet = Built<LayoutEntityInfoDropdownMenuUiSettings>();
+    SetMetrics(2.0f);
+    EXPECT_EQ(sheet.GetMenuItemDescriptionFontSize(Role::Description), 28);
+    EXPECT_EQ(sheet.GetMenuItemDescriptionFontSize(Role::ControlProperty), 24);
+    // Line heights are factors, not lengths.
+    EXPECT_EQ(sheet.GetMenuItemDescriptionLineHeight(Role::Author), 1.2f);
+    EXPECT_EQ(sheet.GetMenuItemDescriptionLineHeight(Role::ControlProperty), 1.1f);
+    EXPECT_EQ(sheet.GetMenuItemLabelDescriptionColor(State::Enabled, Role::Author), Red);
+    EXPECT_EQ(sheet.GetMenuItemLabelDescriptionColor(State::Enabled, Role::ControlProperty), Blue);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "toolkit/theme/ControlSliderUiSettings.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/InfoDialogMenuUiSettings.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 #include "toolkit/theme/MainGridUiSettings.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
 #include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
@@ -342,6 +343,24 @@ TEST_P(ThemeCheckTest, EveryMenuGetterAnswersAtTheDensity)
             EXPECT_FALSE(accessor.GetMenuItemSettings(preset).empty());
             check("GetMenuPanelSize", accessor.GetMenuPanelSize(preset));
         }
+    }
+    {
+        const auto& accessor = Built<LayoutEntityInfoDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"LayoutEntityInfoDropdownMenuUiSettings"};
+        PVA_LAYOUT_ENTITY_INFO_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        for (const auto role : {LayoutEntityInfoDropdownContextType::Description, LayoutEntityInfoDropdownContextType::ControlProperty}) {
+#define PVA_CHECK_ROLE(Type, Name, ...) check(#Name, accessor.Name(role));
+            PVA_LAYOUT_ENTITY_INFO_DROPDOWN_MENU_UI_SETTINGS_ROLE_GETTERS(PVA_CHECK_ROLE)
+#undef PVA_CHECK_ROLE
+            for (const auto state : AllStates) {
+                check("GetMenuItemLabelDescriptionColor", accessor.GetMenuItemLabelDescriptionColor(state, role));
+            }
+            EXPECT_GT(accessor.GetMenuItemDescriptionFontSize(role), 0);
+        }
+        EXPECT_FALSE(accessor.AppItems().Items.empty());
+        EXPECT_FALSE(accessor.WidgetItems().Items.empty());
     }
     {
         const auto& accessor = Built<NetworkConnectionMenuUiSettings>();
