@@ -8,6 +8,7 @@
 #include "toolkit/theme/ToolBarUiSettings.h"
 #include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetPropertiesDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
@@ -290,6 +291,30 @@ TEST_F(ShellThemeAccessorsTest, InfoSheetDescriptionsOfControlPropertiesHaveThei
     EXPECT_EQ(sheet.GetMenuItemDescriptionLineHeight(Role::ControlProperty), 1.1f);
     EXPECT_EQ(sheet.GetMenuItemLabelDescriptionColor(State::Enabled, Role::Author), Red);
     EXPECT_EQ(sheet.GetMenuItemLabelDescriptionColor(State::Enabled, Role::ControlProperty), Blue);
+}
+
+TEST_F(ShellThemeAccessorsTest, PropertyOptionsStackAndNameTheirDefault)
+{
+    using Type = PropertyAttributeOptionType;
+    using Set = WidgetPropertyAttributeSetOption;
+    auto& options = InstallerOf<WidgetPropertiesDropdownMenuSettingsInstaller>(theme_).OptionSettings;
+    options.OptionPanelSettings.Padding = {0, 0, 4, 4};
+    options.OptionBooleanItemSettings.ItemHeightPx = 40;
+    options.OptionNumericItemSettings.ItemHeightPx = 56;
+    options.Options = {{Type::Boolean, Set::Enable, "On"}, {Type::Numeric, Set::FromPlugin, "Order"},
+                       {Type::Boolean, Set::Disable, "Off"}};
+    const auto& menu = Built<WidgetPropertiesDropdownMenuUiSettings>();
+    SetMetrics(2.0f);
+    EXPECT_EQ(menu.GetMenuItemOptionPanelHeight(Type::Boolean), (8 + 80) * 2.0f);
+    EXPECT_EQ(menu.GetMenuItemOptionPanelHeight(Type::Numeric), (8 + 56) * 2.0f);
+    EXPECT_EQ(menu.GetMenuItemOptionPanelHeight(static_cast<Type>(5)), 0.0f);
+    // The index counts every option, whatever its type.
+    EXPECT_EQ(menu.GetMenuItemOptionPositionY(Set::Disable, Type::Boolean), 160.0f);
+    EXPECT_EQ(menu.GetMenuItemOptionPositionY(Set::None, Type::Boolean), 0.0f);
+    EXPECT_EQ(menu.GetMenuItemOptionPositionY(Set::Disable, Type::Numeric), 0.0f);
+    EXPECT_EQ(menu.GetMenuItemOptionText(Set::Enable, true), "On (default)");
+    EXPECT_EQ(menu.GetMenuItemOptionText(Set::Disable, false), "Off ");
+    EXPECT_EQ(menu.GetMenuItemOptionText(Set::None, false), "Error ");
 }
 
 } // namespace

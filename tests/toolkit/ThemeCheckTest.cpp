@@ -28,6 +28,7 @@
 #include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
+#include "toolkit/theme/WidgetPropertiesDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
@@ -361,6 +362,28 @@ TEST_P(ThemeCheckTest, EveryMenuGetterAnswersAtTheDensity)
         }
         EXPECT_FALSE(accessor.AppItems().Items.empty());
         EXPECT_FALSE(accessor.WidgetItems().Items.empty());
+    }
+    {
+        const auto& accessor = Built<WidgetPropertiesDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetPropertiesDropdownMenuUiSettings"};
+        PVA_WIDGET_PROPERTIES_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        EXPECT_FALSE(accessor.GetMenuItemSettings().empty());
+        for (const auto type : {PropertyAttributeOptionType::Boolean, PropertyAttributeOptionType::Numeric}) {
+            EXPECT_GT(accessor.GetMenuItemOptionPanelHeight(type), 0.0f);
+            EXPECT_GT(accessor.GetMenuItemOptionHeight(type), 0.0f);
+            check("GetMenuItemOptionFont", accessor.GetMenuItemOptionFont(type));
+            EXPECT_GT(accessor.GetMenuItemOptionFontSize(type), 0);
+            for (const auto state : AllStates) {
+                check("GetMenuItemOptionFontColor", accessor.GetMenuItemOptionFontColor(state, type));
+            }
+        }
+        for (const auto& member : MerrowinLab::EnumTraits<WidgetPropertyAttributeSetOption>::Members) {
+            if (member.Value != WidgetPropertyAttributeSetOption::None) {
+                EXPECT_EQ(accessor.GetMenuItemOptionText(member.Value, false).find("Error"), std::string::npos) << member.Name;
+            }
+        }
     }
     {
         const auto& accessor = Built<NetworkConnectionMenuUiSettings>();
