@@ -72,7 +72,7 @@ public:
 
     float GetMenuItemHeight(UiMenuItemType type) const
     {
-        return type == UiMenuItemType::Delimiter ? R::Ceil(_items.DelimiterHeightPx) : R::Px(_items.ItemHeightPx);
+        return R::RowHeight(type, _items.ItemHeightPx, _items.DelimiterHeightPx);
     }
     engine::Color GetMenuItemLabelDescriptionColor(InteractableComponentStateType state,
                                                    LayoutEntityInfoDropdownContextType role) const

@@ -47,6 +47,11 @@ public:
     static engine::RectOffset Padding(const engine::RectOffset& dp);
     // Rounded-height rule for thin lengths.
     static float Ceil(float dp);
+    // A menu row: a delimiter is its line rounded up, every other row its authored height.
+    static float RowHeight(UiMenuItemType type, float itemDp, float delimiterDp)
+    {
+        return type == UiMenuItemType::Delimiter ? Ceil(delimiterDp) : Px(itemDp);
+    }
     // Corner rule: 4 - m x density, limited to 1..3.
     static float Corner(float multiplier);
     // Scrollbar corner rule: |4 - r| x density, limited to 1..3.

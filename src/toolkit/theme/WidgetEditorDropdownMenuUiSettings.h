@@ -48,7 +48,7 @@ public:
     }
     float GetMenuItemHeight(UiMenuItemType type) const
     {
-        return type == UiMenuItemType::Delimiter ? R::Ceil(Item().DelimiterHeightPx) : R::Px(Item().ItemHeightPx);
+        return R::RowHeight(type, Item().ItemHeightPx, Item().DelimiterHeightPx);
     }
     // The panel's width, and its rows (delimiters rounded up before scaling) plus its paddings.
     Core::Models::GSize GetMenuPanelSize(bool presetEditor) const;

@@ -68,7 +68,7 @@ public:
     const std::vector<Installer::DropdownMenuItem>& GetMenuItemSettings() const { return _items.Items; }
     float GetMenuItemHeight(UiMenuItemType type) const
     {
-        return type == UiMenuItemType::Delimiter ? R::Ceil(Item().DelimiterHeightPx) : R::Px(Item().ItemHeightPx);
+        return R::RowHeight(type, Item().ItemHeightPx, Item().DelimiterHeightPx);
     }
 
     // The option getters by option type; 0 (or the global colour) for a type they do not know.

@@ -48,7 +48,7 @@ public:
     // A delimiter row is its line rounded up; every other row the authored height.
     float GetMenuItemHeight(UiMenuItemType type) const
     {
-        return type == UiMenuItemType::Delimiter ? R::Ceil(Item().DelimiterHeightPx) : R::Px(Item().HeightPx);
+        return R::RowHeight(type, Item().HeightPx, Item().DelimiterHeightPx);
     }
     // The panel's width, and its paddings plus the rows of these kinds.
     Core::Models::GSize GetDropdownMenuSize(const std::vector<UiMenuItemType>& rows) const;
