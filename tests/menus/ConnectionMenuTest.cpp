@@ -12,13 +12,15 @@
 #include "menus/connection/NetworkConnectionConnectionsView.h"
 #include "menus/connection/NetworkConnectionHostView.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
-#include "menus/connection/NetworkConnectionMenuUiSettings.h"
+#include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "network/ActionCommandParser.h"
 #include "network/SavedWifiInfo.h"
+#include "engine/scene/Image.h"
+#include "foundation/android/AndroidMetrics.h"
 #include "network/events/NetworkEvents.h"
 #include "network/events/NetworkHostAvailableEvent.h"
 #include "support/TempPath.h"
@@ -239,6 +241,35 @@ TEST_F(ConnectionMenuTest, TheRadioOffShowsTheEnableWifiToastAndDisablesTheList)
     harness.Step(2);
     EXPECT_EQ(Wifi().HostViews()[0]->Radio(), UiState::Disabled);
     EXPECT_EQ(Wifi().ConnectPanel.Get()->State(), UiState::Disabled);
+}
+
+
+TEST_F(ConnectionMenuTest, TheOnboardingTextsTakeTheirAuthoredLook)
+{
+    PVA::Core::AndroidMetrics::SetDensity(2.0f);
+    PVA::GUI::ThemeRules::SetTextScaleSource([] { return 1.5f; });
+    onboarding.BackgroundColor = {0.1f, 0.1f, 0.12f, 1};
+    onboarding.TitleText = "Connect";
+    onboarding.TitleLabelFontSize = 20;
+    onboarding.TitleLabelColorSettings = {{UiState::Enabled, true, {0.9f, 0.9f, 0.9f, 1}, false, {}}};
+    onboarding.MessageText = "Start the desktop app";
+    onboarding.MessageLabelFontSize = 14;
+    onboarding.MessageLabelColorSettings = {{UiState::Enabled, true, {0.7f, 0.7f, 0.7f, 1}, false, {}}};
+    auto& authored = PVA::GUI::NetworkConnectionMenuViewBuilder::Build(
+        harness.RootCanvas(), {harness.GetScene(), harness.GetScheduler(), tweens, preferences, 10, "1.2.3", "127.0.0.1", 25565});
+    PVA::Core::AndroidMetrics::Reset();
+    PVA::GUI::ThemeRules::SetTextScaleSource(nullptr);
+
+    auto& panel = *authored.Panel.Get();
+    EXPECT_EQ(panel.GetComponent<engine::Image>()->GetColor(), onboarding.BackgroundColor);
+    const auto* titleLabel = panel.Find("Title")->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(titleLabel->GetText(), "Connect");
+    EXPECT_EQ(titleLabel->FontSize(), 60);
+    EXPECT_EQ(titleLabel->GetColor(), (engine::Color{0.9f, 0.9f, 0.9f, 1}));
+    const auto* messageLabel = panel.Find("Message")->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(messageLabel->GetText(), "Start the desktop app");
+    EXPECT_EQ(messageLabel->FontSize(), 42);
+    EXPECT_EQ(messageLabel->GetColor(), (engine::Color{0.7f, 0.7f, 0.7f, 1}));
 }
 
 } // namespace

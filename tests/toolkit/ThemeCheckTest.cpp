@@ -5,18 +5,31 @@
 #include "app/settings/ToastrSettingsInstaller.h"
 #include "toolkit/ControlPropertyUiSettings.h"
 #include "toolkit/ToastrUiSettings.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
+#include "toolkit/theme/AddToFavouriteDialogMenuUiSettings.h"
+#include "toolkit/theme/AppIconPickerMenuUiSettings.h"
 #include "toolkit/theme/ControlProgressBarUiSettings.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
 #include "toolkit/theme/ControlSliderUiSettings.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/InfoDialogMenuUiSettings.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 #include "toolkit/theme/MainGridUiSettings.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
+#include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/PluginCatalogMenuUiSettings.h"
 #include "toolkit/theme/PluginSelectorUiSettings.h"
+#include "toolkit/theme/PopupHintUiSettings.h"
+#include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 #include "toolkit/theme/ThemeSettingsInstallers.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
+#include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
+#include "toolkit/theme/WidgetPropertiesDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace ThemeTests {
 namespace {
@@ -202,6 +215,189 @@ TEST_P(ThemeCheckTest, EveryGetterAnswersAtTheDensity)
         }
     }
     EXPECT_NE(Built<MainGridUiSettings>().MainGridSettings().CellColor, ThemeRules::Magenta);
+}
+
+TEST_P(ThemeCheckTest, EveryShellGetterAnswersAtTheDensity)
+{
+    SetMetrics(GetParam(), 1.3f);
+    {
+        const auto& accessor = Built<ActionBarUiSettings>();
+        const ThemeValueCheck check{"ActionBarUiSettings"};
+        PVA_ACTION_BAR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        using Records = ActionBarSettingsInstaller;
+        const auto& components = InstallerOf<Records>(theme_).Components;
+        for (const auto& member : MerrowinLab::EnumTraits<ActionBarComponentType>::Members) {
+            // Every component the bar can hold has authored settings: a missing one throws.
+            const auto& record = accessor.GetComponentSetting(member.Value);
+            check("GetActionBarComponentColor", accessor.GetActionBarComponentColor(record));
+            const auto size = accessor.GetActionBarComponentSize(record);
+            check("GetActionBarComponentSize", size);
+            EXPECT_GE(size.height, 0.0f) << member.Name;
+        }
+        for (const auto& label : components.Labels) {
+            check("GetActionBarComponentFont", accessor.GetActionBarComponentFont(label));
+            EXPECT_GT(accessor.GetActionBarComponentFontSize(label), 0);
+            check("GetActionBarComponentLetterSpacing", accessor.GetActionBarComponentLetterSpacing(label));
+        }
+        for (const auto& icon : components.Icons) {
+            check("GetActionBarWidgetIcon", accessor.GetActionBarWidgetIcon(icon));
+        }
+        for (const auto& text : components.StateCustomText) {
+            ASSERT_TRUE(accessor.GetCustomTitleText(text.State));
+            ASSERT_TRUE(accessor.GetCustomTitleSearchPlaceholder(text.State));
+        }
+        EXPECT_GT(accessor.GetInputTextLeftMargin(), 0.0f) << "the title input has no authored margin";
+    }
+    {
+        const auto& accessor = Built<AppIconPickerMenuUiSettings>();
+        const ThemeValueCheck check{"AppIconPickerMenuUiSettings"};
+        PVA_APP_ICON_PICKER_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_GT(accessor.GetMenuPanelItemColumns(PVA::Core::States::ApplicationOrientation::P), 0);
+    }
+    {
+        const auto& accessor = Built<PopupHintUiSettings>();
+        const ThemeValueCheck check{"PopupHintUiSettings"};
+        PVA_POPUP_HINT_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (const auto& hint : InstallerOf<PopupHintSettingsInstaller>(theme_).PopupHintSettings.Hints) {
+            check("GetHintSize", accessor.GetHintSize(hint));
+            check("GetTitleHeight", accessor.GetTitleHeight(hint));
+            check("GetMessageHeight", accessor.GetMessageHeight(hint));
+        }
+    }
+    {
+        const auto& accessor = Built<ToolBarUiSettings>();
+        const ThemeValueCheck check{"ToolBarUiSettings"};
+        PVA_TOOL_BAR_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        for (const bool pinned : {false, true}) {
+            check("GetToolBarViewTabIconPanelSize", accessor.GetToolBarViewTabIconPanelSize(pinned));
+            check("GetToolBarViewTabWidgetIconSize", accessor.GetToolBarViewTabWidgetIconSize(pinned));
+            check("GetToolBarViewTabAppIconSize", accessor.GetToolBarViewTabAppIconSize(pinned));
+            for (const bool visible : {false, true}) {
+                for (const auto state : AllStates) {
+                    check("GetToolBarViewTabAppIconColor", accessor.GetToolBarViewTabAppIconColor(visible, pinned, state));
+                    check("GetToolBarViewTabLabelColor", accessor.GetToolBarViewTabLabelColor(visible, pinned, state));
+                    check("GetToolBarViewTabWidgetIconColor",
+                          accessor.GetToolBarViewTabWidgetIconColor(visible, pinned, state, std::nullopt));
+                }
+            }
+        }
+    }
+}
+
+TEST_P(ThemeCheckTest, EveryMenuGetterAnswersAtTheDensity)
+{
+    SetMetrics(GetParam(), 1.3f);
+    {
+        const auto& accessor = Built<SimpleDialogMenuUiSettings>();
+        const ThemeValueCheck check{"SimpleDialogMenuUiSettings"};
+        PVA_SIMPLE_DIALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        // Every dialog kind has its own texts, never the marker of a missing entry.
+        for (int kind = 0; kind <= static_cast<int>(PVA::Core::States::SimpleDialogType::NotificationOk); ++kind) {
+            const auto type = static_cast<PVA::Core::States::SimpleDialogType>(kind);
+            for (const auto& text : {accessor.GetDialogTitleText(type), accessor.GetDialogMessageText(type),
+                                     accessor.GetDialogAcceptButtonText(type), accessor.GetDialogCancelButtonText(type)}) {
+                EXPECT_EQ(text.find("-> null!"), std::string::npos) << "dialog kind " << kind;
+            }
+            EXPECT_FALSE(accessor.GetDialogTitleText(type).empty()) << "dialog kind " << kind;
+        }
+    }
+    {
+        const auto& accessor = Built<AddToFavouriteDialogMenuUiSettings>();
+        const ThemeValueCheck check{"AddToFavouriteDialogMenuUiSettings"};
+        PVA_ADD_TO_FAVOURITE_DIALOG_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_FALSE(accessor.GetDialogTitleText().empty());
+    }
+    {
+        const auto& accessor = Built<WidgetViewDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetViewDropdownMenuUiSettings"};
+        PVA_WIDGET_VIEW_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        check("GetDropdownMenuSize", accessor.GetDropdownMenuSize({UiMenuItemType::ItemDefault, UiMenuItemType::Delimiter}));
+    }
+    {
+        const auto& accessor = Built<WidgetContextDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetContextDropdownMenuUiSettings"};
+        PVA_WIDGET_CONTEXT_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetDropdownItemTemplate());
+        check("GetDropdownItemTemplate", *accessor.GetDropdownItemTemplate());
+        for (const auto& member : MerrowinLab::EnumTraits<WidgetContextDropdownMode>::Members) {
+            const auto rows = accessor.GetDropdownItemSettings(member.Value);
+            EXPECT_FALSE(rows.empty()) << member.Name << " has no rows";
+            check("GetDropdownSize", accessor.GetDropdownSize(member.Value));
+            for (const auto& row : rows) {
+                if (row.Type == DropdownMenuItemType::Item) {
+                    ASSERT_TRUE(accessor.GetDropdownItemIcon(row.ContextType, member.Value));
+                    check("GetDropdownItemIcon", *accessor.GetDropdownItemIcon(row.ContextType, member.Value));
+                }
+            }
+        }
+        check("GetDropdownItemSize", accessor.GetDropdownItemSize(DropdownMenuItemType::Delimiter));
+    }
+    {
+        const auto& accessor = Built<WidgetEditorDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetEditorDropdownMenuUiSettings"};
+        PVA_WIDGET_EDITOR_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        for (const bool preset : {false, true}) {
+            EXPECT_FALSE(accessor.GetMenuItemSettings(preset).empty());
+            check("GetMenuPanelSize", accessor.GetMenuPanelSize(preset));
+        }
+    }
+    {
+        const auto& accessor = Built<LayoutEntityInfoDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"LayoutEntityInfoDropdownMenuUiSettings"};
+        PVA_LAYOUT_ENTITY_INFO_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        for (const auto role : {LayoutEntityInfoDropdownContextType::Description, LayoutEntityInfoDropdownContextType::ControlProperty}) {
+#define PVA_CHECK_ROLE(Type, Name, ...) check(#Name, accessor.Name(role));
+            PVA_LAYOUT_ENTITY_INFO_DROPDOWN_MENU_UI_SETTINGS_ROLE_GETTERS(PVA_CHECK_ROLE)
+#undef PVA_CHECK_ROLE
+            for (const auto state : AllStates) {
+                check("GetMenuItemLabelDescriptionColor", accessor.GetMenuItemLabelDescriptionColor(state, role));
+            }
+            EXPECT_GT(accessor.GetMenuItemDescriptionFontSize(role), 0);
+        }
+        EXPECT_FALSE(accessor.AppItems().Items.empty());
+        EXPECT_FALSE(accessor.WidgetItems().Items.empty());
+    }
+    {
+        const auto& accessor = Built<WidgetPropertiesDropdownMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetPropertiesDropdownMenuUiSettings"};
+        PVA_WIDGET_PROPERTIES_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        ASSERT_TRUE(accessor.GetMenuItemTemplate());
+        check("GetMenuItemTemplate", *accessor.GetMenuItemTemplate());
+        EXPECT_FALSE(accessor.GetMenuItemSettings().empty());
+        for (const auto type : {PropertyAttributeOptionType::Boolean, PropertyAttributeOptionType::Numeric}) {
+            EXPECT_GT(accessor.GetMenuItemOptionPanelHeight(type), 0.0f);
+            EXPECT_GT(accessor.GetMenuItemOptionHeight(type), 0.0f);
+            check("GetMenuItemOptionFont", accessor.GetMenuItemOptionFont(type));
+            EXPECT_GT(accessor.GetMenuItemOptionFontSize(type), 0);
+            for (const auto state : AllStates) {
+                check("GetMenuItemOptionFontColor", accessor.GetMenuItemOptionFontColor(state, type));
+            }
+        }
+        for (const auto& member : MerrowinLab::EnumTraits<WidgetPropertyAttributeSetOption>::Members) {
+            if (member.Value != WidgetPropertyAttributeSetOption::None) {
+                EXPECT_EQ(accessor.GetMenuItemOptionText(member.Value, false).find("Error"), std::string::npos) << member.Name;
+            }
+        }
+    }
+    {
+        const auto& accessor = Built<NetworkConnectionMenuUiSettings>();
+        const ThemeValueCheck check{"NetworkConnectionMenuUiSettings"};
+        PVA_NETWORK_CONNECTION_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_GT(accessor.GetConnectionMenuItemHeight(), 0.0f);
+    }
+    {
+        const auto& accessor = Built<WidgetInfoEditorMenuUiSettings>();
+        const ThemeValueCheck check{"WidgetInfoEditorMenuUiSettings"};
+        PVA_WIDGET_INFO_EDITOR_MENU_UI_SETTINGS_GETTERS(PVA_THEME_CHECK_GETTER, PVA_THEME_CHECK_STATE_GETTER)
+        EXPECT_EQ(accessor.GetAdditionalPanelHeightPerInputTextLines(1), 0.0f);
+        EXPECT_GT(accessor.GetAdditionalPanelHeightPerInputTextLines(2), 0.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ThemeCheckTest, ::testing::Values(1.0f, 2.625f, 3.5f));

@@ -13,7 +13,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/app/AppModeStateController.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
-#include "menus/connection/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
 #include "shell/FontSizeManager.h"
@@ -40,14 +39,6 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
-    using Records = GUI::NetworkConnectionMenuSettingsInstaller;
-    container.Bind<GUI::NetworkConnectionMenuUiSettings>()
-        .FromMethod<GUI::NetworkConnectionMenuUiSettings>([](engine::Container& c) {
-            return std::make_shared<GUI::NetworkConnectionMenuUiSettings>(c.Resolve<Records::OnboardingViewSettings>(),
-                c.Resolve<Records::ConnectionsViewSettings>(), c.Resolve<Records::WifiConnectionTitleSettings>());
-        })
-        .AsSingle()
-        .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::DialogMenuStateController>()
         .FromMethod<GUI::DialogMenuStateController>(
             [](engine::Container& c) { return std::make_shared<GUI::DialogMenuStateController>(c.Resolve<engine::Scheduler>()); })
@@ -66,7 +57,6 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
-            c.Resolve<GUI::NetworkConnectionMenuUiSettings>();
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),
                 c.Resolve<engine::TweenManager>(), c.Resolve<engine::PreferenceStore>(),
                 c.Resolve<AppInstallerSettings>().PvwConnectionSearchTimeout, c.Resolve<engine::Application>().Version(),

@@ -43,10 +43,10 @@
 #include "presentation/ScreenHelper.h"
 #include "presentation/WidgetFacade.h"
 #include "presentation/WidgetView.h"
-#include "toolkit/theme/ActionBarSettingsInstaller.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
-#include "toolkit/theme/ToolBarSettingsInstaller.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 
 #include <memory>
 
@@ -84,11 +84,11 @@ NetworkCore::IProtocol* CurrentProtocol()
     return network ? network->Protocol() : nullptr;
 }
 
-GUI::ScreenGeometrySettings ThemeGeometry(engine::Container& c)
+GUI::ScreenGeometrySettings ThemeGeometry()
 {
     GUI::ScreenGeometrySettings settings;
-    settings.actionBarHeight = GUI::ThemeRules::Px(c.Resolve<GUI::ActionBarSettingsInstaller::BarSettings>().HeightPx);
-    settings.toolBarHeight = GUI::ThemeRules::Px(c.Resolve<GUI::ToolBarSettingsInstaller::ViewSettings>().Bar.HeightPx);
+    settings.actionBarHeight = GUI::ActionBarUiSettings::Instance()->GetActionBarHeight();
+    settings.toolBarHeight = GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight();
     return settings;
 }
 
@@ -109,7 +109,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             // Idle control views wait here, never drawn.
             engine::SceneObject& poolBase = scene.CreateObject("ControlFacadePool");
             poolBase.SetActive(false);
-            return std::make_shared<ScreenHelper>(ViewLayerRoot::GetCanvasContext(scene), ThemeGeometry(c), &poolBase);
+            return std::make_shared<ScreenHelper>(ViewLayerRoot::GetCanvasContext(scene), ThemeGeometry(), &poolBase);
         })
         .AsSingle()
         .NonLazy();

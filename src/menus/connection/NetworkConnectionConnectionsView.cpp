@@ -3,7 +3,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "menus/connection/NetworkConnectionMenuUiSettings.h"
+#include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 
 namespace PVA::GUI {

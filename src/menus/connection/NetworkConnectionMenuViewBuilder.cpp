@@ -8,7 +8,7 @@
 #include "menus/connection/NetworkConnectionConnectionsView.h"
 #include "menus/connection/NetworkConnectionHostView.h"
 #include "menus/connection/NetworkConnectionInternetMenuView.h"
-#include "menus/connection/NetworkConnectionMenuUiSettings.h"
+#include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
@@ -256,15 +256,27 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     auto& panel = Stretch(scene, "Panel", root);
     // Hidden before its parts exist, so their first activation is the screen's first showing.
     panel.SetActive(false);
-    Fill(panel, Background);
+    const auto* settings = NetworkConnectionMenuUiSettings::Instance();
+    Fill(panel, settings ? settings->Onboarding().BackgroundColor : Background);
     menu.Panel = panel.GetHandle();
 
-    const auto* settings = NetworkConnectionMenuUiSettings::Instance();
     const float item = settings ? settings->GetConnectionMenuItemHeight() : Px(56);
     auto& title = TopRow(scene, "Title", panel, Px(24), Px(40), Px(16));
-    Label(title, settings ? settings->Onboarding().TitleText : "", Px(24), TextColor);
+    if (settings) {
+        const auto& onboarding = settings->Onboarding();
+        Label(title, onboarding.TitleText, static_cast<float>(ThemeRules::Font(onboarding.TitleLabelFontSize)),
+              ThemeRules::LabelColor(onboarding.TitleLabelColorSettings, InteractableComponentStateType::Enabled));
+    } else {
+        Label(title, "", Px(24), TextColor);
+    }
     auto& message = TopRow(scene, "Message", panel, Px(68), Px(48), Px(16));
-    Label(message, settings ? settings->Onboarding().MessageText : "", Px(15), MutedText);
+    if (settings) {
+        const auto& onboarding = settings->Onboarding();
+        Label(message, onboarding.MessageText, static_cast<float>(ThemeRules::Font(onboarding.MessageLabelFontSize)),
+              ThemeRules::LabelColor(onboarding.MessageLabelColorSettings, InteractableComponentStateType::Enabled));
+    } else {
+        Label(message, "", Px(15), MutedText);
+    }
     auto& version = GuiRect::Create(scene, "Version", panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, Px(12)}, {-Px(32), Px(24)});
     menu.VersionLabel = Label(version, "", Px(12), MutedText, engine::TextAnchor::MiddleCenter);
     menu.SetVersion(services.Version);

@@ -9,7 +9,7 @@
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "menus/connection/NetworkConnectionHostView.h"
-#include "menus/connection/NetworkConnectionMenuUiSettings.h"
+#include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "network/NetworkConnectionController.h"
 #include "network/SuccessConnectionInfoSaver.h"

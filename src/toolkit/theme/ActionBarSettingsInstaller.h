@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class ActionBarUiSettings;
 
 // The action bar's look and components; binds its records for the GUI shell's accessor.
 class ActionBarSettingsInstaller : public engine::IInstaller {
@@ -68,11 +71,15 @@ public:
     };
 
     explicit ActionBarSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~ActionBarSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     BarSettings Bar;
     BarComponentsSettings Components;
     PVA_THEME_FIELDS(Bar, Components)
+
+private:
+    std::unique_ptr<ActionBarUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class AddToFavouriteDialogMenuUiSettings;
 
 // The add-to-favourite dialog's look and texts; binds its records for the menus' accessor.
 class AddToFavouriteDialogMenuSettingsInstaller : public engine::IInstaller {
@@ -62,6 +65,7 @@ public:
     };
 
     explicit AddToFavouriteDialogMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~AddToFavouriteDialogMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     PanelSettings Panel;
@@ -70,6 +74,9 @@ public:
     InputDropdownSettings Inputs;
     DialogTitle TitleSettings;
     PVA_THEME_FIELDS(Panel, Labels, Buttons, Inputs, TitleSettings)
+
+private:
+    std::unique_ptr<AddToFavouriteDialogMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

@@ -9,10 +9,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class AppIconPickerMenuUiSettings;
 
 // The app icon picker's look; binds its records for the GUI shell's accessor.
 class AppIconPickerMenuSettingsInstaller : public engine::IInstaller {
@@ -38,11 +41,15 @@ public:
     };
 
     explicit AppIconPickerMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~AppIconPickerMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     IconsPanelSettings IconsPanel;
     IconViewSettings IconView;
     PVA_THEME_FIELDS(IconsPanel, IconView)
+
+private:
+    std::unique_ptr<AppIconPickerMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

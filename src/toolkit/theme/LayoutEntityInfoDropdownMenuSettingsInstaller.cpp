@@ -1,6 +1,7 @@
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuSettingsInstaller.h"
 
 #include "engine/container/Container.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 #include "toolkit/theme/ThemeRecordReader.h"
 
 namespace PVA::GUI {
@@ -10,6 +11,8 @@ LayoutEntityInfoDropdownMenuSettingsInstaller::LayoutEntityInfoDropdownMenuSetti
     ThemeRecordReader::Load(settingsFolder / FileName, *this);
 }
 
+LayoutEntityInfoDropdownMenuSettingsInstaller::~LayoutEntityInfoDropdownMenuSettingsInstaller() = default;
+
 void LayoutEntityInfoDropdownMenuSettingsInstaller::InstallBindings(engine::Container& container)
 {
     container.Bind<DropdownPanelSetting>().FromInstance(DropdownPanelSettings);
@@ -17,6 +20,7 @@ void LayoutEntityInfoDropdownMenuSettingsInstaller::InstallBindings(engine::Cont
     container.Bind<DropdownMenuWidgetInfoItems>().FromInstance(DropdownWidgetViewItemsSettings);
     container.Bind<DropdownMenuControlInfoItems>().FromInstance(DropdownControlItemsSettings);
     container.Bind<DropdownMenuAppInfoItems>().FromInstance(DropdownAppInfoItemsSettings);
+    uiSettings_ = std::make_unique<LayoutEntityInfoDropdownMenuUiSettings>(DropdownPanelSettings, DropdownMenuItemsSettings, DropdownWidgetViewItemsSettings, DropdownAppInfoItemsSettings, DropdownControlItemsSettings);
 }
 
 } // namespace PVA::GUI

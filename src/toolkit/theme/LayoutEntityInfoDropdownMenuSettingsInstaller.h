@@ -21,6 +21,8 @@ class IProperty;
 
 namespace PVA::GUI {
 
+class LayoutEntityInfoDropdownMenuUiSettings;
+
 // The layout-entity information dropdown's look and rows; binds its records for the menus' accessor.
 class LayoutEntityInfoDropdownMenuSettingsInstaller : public engine::IInstaller {
 public:
@@ -99,6 +101,7 @@ public:
     };
 
     explicit LayoutEntityInfoDropdownMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~LayoutEntityInfoDropdownMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     DropdownPanelSetting DropdownPanelSettings;
@@ -108,6 +111,9 @@ public:
     DropdownMenuAppInfoItems DropdownAppInfoItemsSettings;
     PVA_THEME_FIELDS(DropdownPanelSettings, DropdownMenuItemsSettings, DropdownWidgetViewItemsSettings,
                      DropdownControlItemsSettings, DropdownAppInfoItemsSettings)
+
+private:
+    std::unique_ptr<LayoutEntityInfoDropdownMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

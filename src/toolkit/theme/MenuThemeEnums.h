@@ -20,6 +20,9 @@ enum class EditorControlContextOptionType : std::int32_t {
     EditPreset, DeletePreset, Delete
 };
 
+// What a control's context menu was opened for; selects its item list.
+enum class WidgetContextDropdownMode : std::int32_t { Control, Preset, HiddenControl };
+
 enum class PropertyAttributeOptionType : std::int32_t { Boolean, Numeric };
 
 enum class WidgetPropertyAttributeSetOption : std::int32_t { None, Enable, Disable, FromPlugin };
@@ -32,5 +35,6 @@ PVA_THEME_ENUM_NAMES(PVA::GUI::LayoutEntityInfoDropdownContextType, None, Layout
 PVA_THEME_ENUM_NAMES(PVA::GUI::DropdownMenuItemType, Item, Delimiter)
 PVA_THEME_ENUM_NAMES(PVA::GUI::EditorControlContextOptionType, None, Cut, Copy, Paste, AddToFavourite, Select,
                      SelectParent, ControlInfo, CustomMenuItem, AddToHidden, EditPreset, DeletePreset, Delete)
+PVA_THEME_ENUM_NAMES(PVA::GUI::WidgetContextDropdownMode, Control, Preset, HiddenControl)
 PVA_THEME_ENUM_NAMES(PVA::GUI::PropertyAttributeOptionType, Boolean, Numeric)
 PVA_THEME_ENUM_NAMES(PVA::GUI::WidgetPropertyAttributeSetOption, None, Enable, Disable, FromPlugin)

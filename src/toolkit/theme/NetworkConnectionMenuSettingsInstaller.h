@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class NetworkConnectionMenuUiSettings;
 
 // The connection menu's look and texts; binds its records for the connection menu's accessor.
 class NetworkConnectionMenuSettingsInstaller : public engine::IInstaller {
@@ -46,12 +49,16 @@ public:
     };
 
     explicit NetworkConnectionMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~NetworkConnectionMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     OnboardingViewSettings Onboarding;
     ConnectionsViewSettings Connection;
     WifiConnectionTitleSettings WifiTitleSetting;
     PVA_THEME_FIELDS(Onboarding, Connection, WifiTitleSetting)
+
+private:
+    std::unique_ptr<NetworkConnectionMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

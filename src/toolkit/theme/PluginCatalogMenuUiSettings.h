@@ -1,12 +1,24 @@
 #pragma once
 
+#include "engine/loop/Task.h"
+#include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 #include "model/enums/PluginParamDirection.h"
 #include "toolkit/theme/PluginCatalogMenuSettingsInstaller.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+namespace PVA::Network {
+class INetworkPluginEntity;
+class NetworkPluginModel;
+} // namespace PVA::Network
 
 namespace PVA::GUI {
 
@@ -93,6 +105,19 @@ public:
     // The sum of each row's height and delimiter, for rows of these kinds in list order.
     float GetMenuItemsCombinedHeight(const std::vector<Kind>& kinds) const;
 
+    using Entities = std::vector<std::shared_ptr<Network::INetworkPluginEntity>>;
+    using EntitiesCallback = std::function<void(std::optional<Entities>)>;
+
+    // The catalog level below `entity` (the top categories without one), waiting for the
+    // desktop's catalog when it is not there or out of date.
+    void GetMenuItemSettings(std::shared_ptr<Network::INetworkPluginEntity> entity, EntitiesCallback callback);
+    // As above with the catalog at hand; a plugin's parameters still come from the desktop.
+    // Throws std::invalid_argument for an entity of the plugin kind that is no plugin.
+    void GetMenuItemSettingsSync(const std::shared_ptr<Network::INetworkPluginEntity>& entity, EntitiesCallback callback);
+    std::vector<std::shared_ptr<Network::NetworkPluginModel>> GetPluginsFromSearch(const std::string& filter) const;
+    // Ends once the catalog is loaded, or after the wait time-out.
+    static engine::Task<bool> WaitForDependencies();
+
 private:
     // The plugin or parameter record, the kinds whose rows carry an info button; null otherwise.
     const Installer::PluginMenuItemSettings* WithInfo(Kind type) const;
@@ -100,6 +125,9 @@ private:
 
     const Installer::MenuPanelSettings& _panelSettings;
     const Installer::MenuItemsSettings& _itemSettings;
+    // The parameter answers awaited, one per plugin asked for; each ends with its answer.
+    std::map<std::uint64_t, engine::Subscription> _parameterWaits;
+    std::uint64_t _nextWait = 0;
 };
 
 } // namespace PVA::GUI

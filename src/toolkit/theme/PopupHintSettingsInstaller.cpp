@@ -1,6 +1,7 @@
 #include "toolkit/theme/PopupHintSettingsInstaller.h"
 
 #include "engine/container/Container.h"
+#include "toolkit/theme/PopupHintUiSettings.h"
 #include "toolkit/theme/ThemeRecordReader.h"
 #include "toolkit/theme/ThemeRules.h"
 
@@ -19,9 +20,12 @@ PopupHintSettingsInstaller::PopupHintSettingsInstaller(const std::filesystem::pa
     ThemeRecordReader::Load(settingsFolder / FileName, *this);
 }
 
+PopupHintSettingsInstaller::~PopupHintSettingsInstaller() = default;
+
 void PopupHintSettingsInstaller::InstallBindings(engine::Container& container)
 {
     container.Bind<Settings>().FromInstance(PopupHintSettings);
+    uiSettings_ = std::make_unique<PopupHintUiSettings>(PopupHintSettings);
 }
 
 } // namespace PVA::GUI

@@ -12,10 +12,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class PopupHintUiSettings;
 
 // The popup hints' look and catalogue; binds its record for the GUI shell's accessor.
 class PopupHintSettingsInstaller : public engine::IInstaller {
@@ -62,10 +65,14 @@ public:
     };
 
     explicit PopupHintSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~PopupHintSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     Settings PopupHintSettings;
     PVA_THEME_FIELDS(PopupHintSettings)
+
+private:
+    std::unique_ptr<PopupHintUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

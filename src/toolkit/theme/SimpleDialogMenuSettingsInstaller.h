@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class SimpleDialogMenuUiSettings;
 
 // The simple confirmation dialogs' look and texts; binds its records for the menus' accessor.
 class SimpleDialogMenuSettingsInstaller : public engine::IInstaller {
@@ -44,6 +47,7 @@ public:
     };
 
     explicit SimpleDialogMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~SimpleDialogMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     PanelSettings Panel;
@@ -51,6 +55,9 @@ public:
     ButtonSettings Buttons;
     std::vector<SimpleDialogTitle> SimpleTitleSettings;
     PVA_THEME_FIELDS(Panel, Labels, Buttons, SimpleTitleSettings)
+
+private:
+    std::unique_ptr<SimpleDialogMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

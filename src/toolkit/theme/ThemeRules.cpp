@@ -75,6 +75,12 @@ engine::Color ThemeRules::GlobalIconColor(InteractableComponentStateType state)
     return global ? global->GetIconStateColor(state) : Magenta;
 }
 
+engine::Color ThemeRules::GlobalColor(UiComponentType component, InteractableComponentStateType state)
+{
+    const GlobalUiSettings* global = GlobalUiSettings::Instance();
+    return global ? global->GetStateColor(component, state) : Magenta;
+}
+
 const InteractableComponentColorSettings* ThemeRules::Override(const ColorStateList& list,
                                                                InteractableComponentStateType state)
 {

@@ -5,6 +5,7 @@
 #include "engine/scene/Vector2.h"
 #include "model/values/GSize.h"
 #include "model/enums/InteractableComponentStateType.h"
+#include "toolkit/theme/ThemeEnums.h"
 #include "toolkit/theme/ThemeSharedRecords.h"
 
 #include <algorithm>
@@ -46,6 +47,11 @@ public:
     static engine::RectOffset Padding(const engine::RectOffset& dp);
     // Rounded-height rule for thin lengths.
     static float Ceil(float dp);
+    // A menu row: a delimiter is its line rounded up, every other row its authored height.
+    static float RowHeight(UiMenuItemType type, float itemDp, float delimiterDp)
+    {
+        return type == UiMenuItemType::Delimiter ? Ceil(delimiterDp) : Px(itemDp);
+    }
     // Corner rule: 4 - m x density, limited to 1..3.
     static float Corner(float multiplier);
     // Scrollbar corner rule: |4 - r| x density, limited to 1..3.
@@ -63,6 +69,7 @@ public:
     // The global label or icon colour of the state; magenta before the global theme exists.
     static engine::Color GlobalLabelColor(InteractableComponentStateType state);
     static engine::Color GlobalIconColor(InteractableComponentStateType state);
+    static engine::Color GlobalColor(UiComponentType component, InteractableComponentStateType state);
 
     // First match: the first entry in list order for which the predicate holds, or null.
     template <class Item, class Predicate>

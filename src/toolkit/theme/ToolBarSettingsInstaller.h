@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class ToolBarUiSettings;
 
 // The tool bar's look and editor tabs; binds its records for the GUI shell's accessor.
 class ToolBarSettingsInstaller : public engine::IInstaller {
@@ -113,12 +116,16 @@ public:
     };
 
     explicit ToolBarSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~ToolBarSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     ViewSettings View;
     EditorSettings Editor;
     TabSettingsBase TabSettings;
     PVA_THEME_FIELDS(View, Editor, TabSettings)
+
+private:
+    std::unique_ptr<ToolBarUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

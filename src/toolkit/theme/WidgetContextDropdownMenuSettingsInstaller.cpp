@@ -1,6 +1,7 @@
 #include "toolkit/theme/WidgetContextDropdownMenuSettingsInstaller.h"
 
 #include "engine/container/Container.h"
+#include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
 #include "toolkit/theme/ThemeRecordReader.h"
 
 namespace PVA::GUI {
@@ -10,10 +11,13 @@ WidgetContextDropdownMenuSettingsInstaller::WidgetContextDropdownMenuSettingsIns
     ThemeRecordReader::Load(settingsFolder / FileName, *this);
 }
 
+WidgetContextDropdownMenuSettingsInstaller::~WidgetContextDropdownMenuSettingsInstaller() = default;
+
 void WidgetContextDropdownMenuSettingsInstaller::InstallBindings(engine::Container& container)
 {
     container.Bind<DropdownMenuSetting>().FromInstance(DropdownSettings);
     container.Bind<DropdownMenuItems>().FromInstance(DropdownItemsSettings);
+    uiSettings_ = std::make_unique<WidgetContextDropdownMenuUiSettings>(DropdownSettings, DropdownItemsSettings);
 }
 
 } // namespace PVA::GUI

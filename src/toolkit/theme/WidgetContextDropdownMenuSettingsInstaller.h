@@ -9,10 +9,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class WidgetContextDropdownMenuUiSettings;
 
 // A control's context menu's look and rows; binds its records for the menus' accessor.
 class WidgetContextDropdownMenuSettingsInstaller : public engine::IInstaller {
@@ -66,11 +69,15 @@ public:
     };
 
     explicit WidgetContextDropdownMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~WidgetContextDropdownMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     DropdownMenuSetting DropdownSettings;
     DropdownMenuItems DropdownItemsSettings;
     PVA_THEME_FIELDS(DropdownSettings, DropdownItemsSettings)
+
+private:
+    std::unique_ptr<WidgetContextDropdownMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

@@ -1,6 +1,7 @@
 #include "toolkit/theme/WidgetEditorDropdownMenuSettingsInstaller.h"
 
 #include "engine/container/Container.h"
+#include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
 #include "toolkit/theme/ThemeRecordReader.h"
 
 namespace PVA::GUI {
@@ -10,10 +11,13 @@ WidgetEditorDropdownMenuSettingsInstaller::WidgetEditorDropdownMenuSettingsInsta
     ThemeRecordReader::Load(settingsFolder / FileName, *this);
 }
 
+WidgetEditorDropdownMenuSettingsInstaller::~WidgetEditorDropdownMenuSettingsInstaller() = default;
+
 void WidgetEditorDropdownMenuSettingsInstaller::InstallBindings(engine::Container& container)
 {
     container.Bind<DropdownPanelSetting>().FromInstance(DropdownPanelSettings);
     container.Bind<DropdownMenuItems>().FromInstance(DropdownItemsSettings);
+    uiSettings_ = std::make_unique<WidgetEditorDropdownMenuUiSettings>(DropdownPanelSettings, DropdownItemsSettings);
 }
 
 } // namespace PVA::GUI

@@ -2,6 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "toolkit/theme/ThemeRecordReader.h"
+#include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
 
 namespace PVA::GUI {
 
@@ -10,9 +11,11 @@ WidgetInfoEditorMenuSettingsInstaller::WidgetInfoEditorMenuSettingsInstaller(con
     ThemeRecordReader::Load(settingsFolder / FileName, *this);
 }
 
+WidgetInfoEditorMenuSettingsInstaller::~WidgetInfoEditorMenuSettingsInstaller() = default;
+
 void WidgetInfoEditorMenuSettingsInstaller::InstallBindings(engine::Container&)
 {
-
+    uiSettings_ = std::make_unique<WidgetInfoEditorMenuUiSettings>(PanelSettings);
 }
 
 } // namespace PVA::GUI

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class WidgetInfoEditorMenuUiSettings;
 
 // The widget description editor's look; holds its record for the menus' accessor and binds nothing.
 class WidgetInfoEditorMenuSettingsInstaller : public engine::IInstaller {
@@ -46,10 +49,14 @@ public:
     };
 
     explicit WidgetInfoEditorMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~WidgetInfoEditorMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     PanelSetting PanelSettings;
     PVA_THEME_FIELDS(PanelSettings)
+
+private:
+    std::unique_ptr<WidgetInfoEditorMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

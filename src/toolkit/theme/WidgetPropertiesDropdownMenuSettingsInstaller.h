@@ -10,10 +10,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class WidgetPropertiesDropdownMenuUiSettings;
 
 // The widget properties menu's look, rows and options; binds its records for the menus' accessor.
 class WidgetPropertiesDropdownMenuSettingsInstaller : public engine::IInstaller {
@@ -129,12 +132,16 @@ public:
     };
 
     explicit WidgetPropertiesDropdownMenuSettingsInstaller(const std::filesystem::path& settingsFolder);
+    ~WidgetPropertiesDropdownMenuSettingsInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     DropdownPanelSetting DropdownPanelSettings;
     DropdownMenuItems DropdownItemsSettings;
     PropertyAttributeOptionSettings OptionSettings;
     PVA_THEME_FIELDS(DropdownPanelSettings, DropdownItemsSettings, OptionSettings)
+
+private:
+    std::unique_ptr<WidgetPropertiesDropdownMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

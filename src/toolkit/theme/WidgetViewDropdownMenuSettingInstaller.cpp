@@ -1,6 +1,7 @@
 #include "toolkit/theme/WidgetViewDropdownMenuSettingInstaller.h"
 
 #include "engine/container/Container.h"
+#include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 #include "toolkit/theme/ThemeRecordReader.h"
 
 namespace PVA::GUI {
@@ -10,10 +11,13 @@ WidgetViewDropdownMenuSettingInstaller::WidgetViewDropdownMenuSettingInstaller(c
     ThemeRecordReader::Load(settingsFolder / FileName, *this);
 }
 
+WidgetViewDropdownMenuSettingInstaller::~WidgetViewDropdownMenuSettingInstaller() = default;
+
 void WidgetViewDropdownMenuSettingInstaller::InstallBindings(engine::Container& container)
 {
     container.Bind<DropdownPanelSetting>().FromInstance(DropdownPanelSettings);
     container.Bind<DropdownMenuItems>().FromInstance(DropdownItemsSettings);
+    uiSettings_ = std::make_unique<WidgetViewDropdownMenuUiSettings>(DropdownPanelSettings, DropdownItemsSettings);
 }
 
 } // namespace PVA::GUI

@@ -9,10 +9,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace PVA::GUI {
+
+class WidgetViewDropdownMenuUiSettings;
 
 // The view mode's widget menu's look and rows; binds its records for the menus' accessor.
 class WidgetViewDropdownMenuSettingInstaller : public engine::IInstaller {
@@ -63,11 +66,15 @@ public:
     };
 
     explicit WidgetViewDropdownMenuSettingInstaller(const std::filesystem::path& settingsFolder);
+    ~WidgetViewDropdownMenuSettingInstaller() override;
     void InstallBindings(engine::Container& container) override;
 
     DropdownPanelSetting DropdownPanelSettings;
     DropdownMenuItems DropdownItemsSettings;
     PVA_THEME_FIELDS(DropdownPanelSettings, DropdownItemsSettings)
+
+private:
+    std::unique_ptr<WidgetViewDropdownMenuUiSettings> uiSettings_;
 };
 
 } // namespace PVA::GUI

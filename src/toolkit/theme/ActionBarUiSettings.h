@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/controllers/Singleton.h"
+#include "toolkit/theme/ActionBarSettingsInstaller.h"
+#include "toolkit/theme/ThemeRules.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace PVA::GUI {
+
+#define PVA_ACTION_BAR_UI_SETTINGS_GETTERS(GET, STATE)                                                                 \
+    GET(float, GetActionBarHeight, R::Px(_bar.HeightPx))                                                               \
+    GET(engine::Color, GetActionBarColor, _bar.Color)                                                                  \
+    GET(float, GetActionBarComponentSpacing, R::Px(_bar.ComponentSpacing))                                             \
+    GET(float, GetInputTextLeftMargin, InputTextLeftMargin())
+
+// The action bar's theme accessor.
+class ActionBarUiSettings : public Core::Controllers::Singleton<ActionBarUiSettings> {
+public:
+    using Installer = ActionBarSettingsInstaller;
+    using R = ThemeRules;
+
+    // The records must outlive this object.
+    ActionBarUiSettings(const Installer::BarSettings& actionBarSettings,
+                        const Installer::BarComponentsSettings& actionBarComponentsSettings)
+        : _bar(actionBarSettings), _components(actionBarComponentsSettings)
+    {
+    }
+
+    PVA_ACTION_BAR_UI_SETTINGS_GETTERS(PVA_THEME_GETTER, PVA_THEME_STATE_GETTER)
+
+    // The first label, then icon, of that type; throws ActionBarException when there is none.
+    const Installer::UiComponentSettings& GetComponentSetting(ActionBarComponentType type) const;
+    // True when the first icon, then label, of that type shows in the state or in Default.
+    bool CanShowComponentInState(ActionBarComponentType type, ActionBarStateType state) const;
+
+    Core::Models::GSize GetActionBarComponentSize(const Installer::UiComponentSettings& record) const
+    {
+        return R::Size(static_cast<float>(record.WidthPx), static_cast<float>(record.HeightPx));
+    }
+    engine::Color GetActionBarComponentColor(const Installer::UiComponentSettings& record) const { return record.Color; }
+    ThemeFont GetActionBarComponentFont(const Installer::LabelSettings& label) const { return label.Font; }
+    std::int32_t GetActionBarComponentFontSize(const Installer::LabelSettings& label) const { return R::Font(label.FontSizePx); }
+    float GetActionBarComponentLetterSpacing(const Installer::LabelSettings& label) const { return label.LetterSpacing; }
+    ThemeSprite GetActionBarWidgetIcon(const Installer::IconSettings& icon) const { return icon.Sprite; }
+
+    std::optional<std::string> GetCustomTitleText(ActionBarStateType state) const;
+    std::optional<std::string> GetCustomTitleSearchPlaceholder(ActionBarStateType state) const;
+
+    // Refilled from the app icon's pixels each time the bar enters its widget-editor state.
+    std::vector<engine::Color> WidgetEditorAppIconColors;
+
+private:
+    float InputTextLeftMargin() const;
+    const Installer::StateCustomText* CustomText(ActionBarStateType state) const;
+
+    const Installer::BarSettings& _bar;
+    const Installer::BarComponentsSettings& _components;
+};
+
+} // namespace PVA::GUI
