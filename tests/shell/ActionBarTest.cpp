@@ -10,7 +10,7 @@
 #include "foundation/utils/EnumText.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/actionbar/ActionBarController.h"
-#include "shell/actionbar/ActionBarUiSettings.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/actionbar/ActionBarComponentView.h"
-#include "shell/actionbar/ActionBarUiSettings.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "toolkit/theme/ThemeRules.h"
 
@@ -98,7 +98,8 @@ void ActionBarController::Place(const std::vector<ActionBarComponentView*>& visi
     std::vector<ActionBarComponentView*> ordered;
     for (auto* component : visible) {
         const auto& record = *component->Model();
-        component->SetSize(settings_.GetActionBarComponentSize(record));
+        const auto size = settings_.GetActionBarComponentSize(record);
+        component->SetSize({size.width, size.height});
         if (record.OrderDisable) {
             continue;
         }

@@ -16,13 +16,23 @@ bool Named(const Record& record, ActionBarComponentType type)
 
 } // namespace
 
+const ActionBarSettingsInstaller::LabelSettings* ActionBarUiSettings::FindLabel(ActionBarComponentType type) const
+{
+    return R::First(_components.Labels, [type](const auto& r) { return Named(r, type); });
+}
+
+const ActionBarSettingsInstaller::IconSettings* ActionBarUiSettings::FindIcon(ActionBarComponentType type) const
+{
+    return R::First(_components.Icons, [type](const auto& r) { return Named(r, type); });
+}
+
 const ActionBarSettingsInstaller::UiComponentSettings& ActionBarUiSettings::GetComponentSetting(
     ActionBarComponentType type) const
 {
-    if (const auto* label = R::First(_components.Labels, [type](const auto& r) { return Named(r, type); })) {
+    if (const auto* label = FindLabel(type)) {
         return *label;
     }
-    if (const auto* icon = R::First(_components.Icons, [type](const auto& r) { return Named(r, type); })) {
+    if (const auto* icon = FindIcon(type)) {
         return *icon;
     }
     throw ActionBarException("[GetComponentSetting] Couldn't find component with type " +
@@ -31,10 +41,9 @@ const ActionBarSettingsInstaller::UiComponentSettings& ActionBarUiSettings::GetC
 
 bool ActionBarUiSettings::CanShowComponentInState(ActionBarComponentType type, ActionBarStateType state) const
 {
-    const Installer::UiComponentSettings* record =
-        R::First(_components.Icons, [type](const auto& r) { return Named(r, type); });
+    const Installer::UiComponentSettings* record = FindIcon(type);
     if (!record) {
-        record = R::First(_components.Labels, [type](const auto& r) { return Named(r, type); });
+        record = FindLabel(type);
     }
     if (!record) {
         return false;
@@ -46,7 +55,7 @@ bool ActionBarUiSettings::CanShowComponentInState(ActionBarComponentType type, A
 
 float ActionBarUiSettings::InputTextLeftMargin() const
 {
-    const auto* input = R::First(_components.Labels, [](const auto& r) { return Named(r, ActionBarComponentType::TitleInput); });
+    const auto* input = FindLabel(ActionBarComponentType::TitleInput);
     return input ? R::Px(input->InputLeftMargin) : 0.0f;
 }
 

@@ -31,6 +31,9 @@ public:
 
     PVA_ACTION_BAR_UI_SETTINGS_GETTERS(PVA_THEME_GETTER, PVA_THEME_STATE_GETTER)
 
+    // The first record of that type, or none.
+    const Installer::LabelSettings* FindLabel(ActionBarComponentType type) const;
+    const Installer::IconSettings* FindIcon(ActionBarComponentType type) const;
     // The first label, then icon, of that type; throws ActionBarException when there is none.
     const Installer::UiComponentSettings& GetComponentSetting(ActionBarComponentType type) const;
     // True when the first icon, then label, of that type shows in the state or in Default.
