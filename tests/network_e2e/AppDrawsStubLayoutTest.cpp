@@ -1,6 +1,7 @@
 // The composed app against the stand-in desktop on loopback: the desktop pushes its sample layout
 // on connect, the app decodes it, draws it in the cells its grid computes and says so.
 #include "StubServer.h"
+#include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 
@@ -12,17 +13,12 @@
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
-#include "network/NetworkConnectionController.h"
-#include "network/ConnectionHostData.h"
 #include "presentation/LayoutRenderingService.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -32,14 +28,6 @@ namespace {
 using namespace std::chrono_literals;
 using Message = Pavox::Network::Proto::TcpMessage;
 
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 class AppDrawsStubLayoutTest : public pva_test::ComposedAppTest {
 protected:
     void SetUp() override
@@ -47,37 +35,11 @@ protected:
         ComposedAppTest::SetUp();
         engine::Scheduler::SetCurrent(&scheduler_);
         PVA::Core::AndroidBridge::SetDevice(&device_);
-        pvwstub::StubSettings stubSettings;
-        stubSettings.TcpPort = 0;
-        stubSettings.DiscoveryPort = 0;
-        stubSettings.RelayPort = 0;
-        stubSettings.AnswerPort = chaintest::FreeUdpPort();
-        stubSettings.DataDir = PVW_STUB_DATA_DIR;
-        stubSettings.Keys = NetworkCore::ConnectionKeySettings::FromJson(ReadText(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
-        stubSettings.LogPath = pva_test::UniqueTempPath("pvw-stub-layout-requests.jsonl");
+        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-layout-requests.jsonl");
         stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-
-        // The shipped files, the settings copied with the link on the stub's loopback ports and the
-        // rest (which the settings name by relative path) linked.
         assets_ = pva_test::UniqueTempPath("pva-stub-assets");
-        std::filesystem::remove_all(assets_);
-        std::filesystem::create_directories(assets_);
-        for (const auto& entry : std::filesystem::directory_iterator(ShippedSettings().parent_path())) {
-            if (entry.path().filename() != "settings") {
-                std::filesystem::create_symlink(entry.path(), assets_ / entry.path().filename());
-            }
-        }
-        settings_ = assets_ / "settings";
-        std::filesystem::copy(ShippedSettings(), settings_);
-        std::string factory = ReadText(settings_ / "NetworkFactory.json");
-        factory = std::regex_replace(factory, std::regex("\"ServerPort\": [0-9]+"), "\"ServerPort\": " + std::to_string(stub_->TcpPort()));
-        factory = std::regex_replace(factory, std::regex("\"RequestPort\": [0-9]+"), "\"RequestPort\": " + std::to_string(stub_->DiscoveryPort()));
-        factory = std::regex_replace(factory, std::regex("\"AnswerPort\": [0-9]+"), "\"AnswerPort\": " + std::to_string(stubSettings.AnswerPort));
-        std::ofstream(settings_ / "NetworkFactory.json") << factory;
-
-        // As `--host 127.0.0.1` does.
-        preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey,
-            PVA::Network::ConnectionHostData{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi}.ToJson());
+        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
+        pva_test::CacheLoopbackHost(*preferences_);
         Compose(noPowerSaving_, settings_);
     }
     void TearDown() override

@@ -1,4 +1,5 @@
 #include "StubServer.h"
+#include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
 #include "support/TempPath.h"
 
@@ -43,14 +44,6 @@ using namespace std::chrono_literals;
 using PVA::Core::Models::ControlModel;
 using Message = Pavox::Network::Proto::TcpMessage;
 
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // JSON items with these ids, the values "row <id>".
 std::string Items(std::initializer_list<int> ids)
 {
@@ -72,29 +65,12 @@ protected:
         ComposedAppTest::SetUp();
         NetworkCore::NetworkManager::ResetSessionTokens();
         PVA::Network::NetworkConnectionUtils::Reset();
-        stubSettings.TcpPort = 0;
-        stubSettings.DiscoveryPort = 0;
-        stubSettings.RelayPort = 0;
-        stubSettings.AnswerPort = chaintest::FreeUdpPort();
-        stubSettings.DataDir = PVW_STUB_DATA_DIR;
-        stubSettings.Keys = NetworkCore::ConnectionKeySettings::FromJson(ReadText(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
-        stubSettings.LogPath = pva_test::UniqueTempPath("pvw-stub-list-requests.jsonl");
+        stubSettings = pva_test::StubOnFreePorts("pvw-stub-list-requests.jsonl");
         stub = std::make_unique<pvwstub::StubServer>(stubSettings);
-
-        // The shipped files with the link on the stub's ports.
         assets = pva_test::UniqueTempPath("pva-list-assets");
-        std::filesystem::remove_all(assets);
-        std::filesystem::copy(std::filesystem::path(PVA_SOURCE_DIR) / "assets", assets, std::filesystem::copy_options::recursive);
+        const auto settings = pva_test::ShippedAssetsForStub(assets, *stub, stubSettings);
         PVA::Core::Utils::StreamingAssets::SetPath(assets);
-        const auto settings = assets / "settings";
-        auto factory = ReadText(settings / "NetworkFactory.json");
-        factory = std::regex_replace(factory, std::regex(R"("ServerPort": [0-9]+)"), "\"ServerPort\": " + std::to_string(stub->TcpPort()));
-        factory = std::regex_replace(factory, std::regex(R"("RequestPort": [0-9]+)"), "\"RequestPort\": " + std::to_string(stub->DiscoveryPort()));
-        factory = std::regex_replace(factory, std::regex(R"("AnswerPort": [0-9]+)"), "\"AnswerPort\": " + std::to_string(stubSettings.AnswerPort));
-        std::ofstream(settings / "NetworkFactory.json") << factory;
-
-        const PVA::Network::ConnectionHostData host{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi};
-        preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey, host.ToJson());
+        pva_test::CacheLoopbackHost(*preferences_);
         PVA::Core::AndroidBridge::SetDevice(&device);
         engine::Scheduler::SetCurrent(&scheduler_);
         Compose(noPowerSaving_, settings);

@@ -2,6 +2,7 @@
 // layout arrives, edit access is asked for and granted, the widget is changed with undoable
 // commands, "exit_editor" offers saving, and the save goes out as request 9.
 #include "StubServer.h"
+#include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
 
 #include "editor/commands/EditorUndoRedoStackService.h"
@@ -48,14 +49,6 @@ using namespace std::chrono_literals;
 using Message = Pavox::Network::Proto::TcpMessage;
 using PVA::Core::States::AppModeType;
 
-std::string Read(const std::filesystem::path& path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The dialogs that offer saving on leaving (the two-button one for a pinned widget): the test
 // answers them. Made after the app, so they are the instances the editor reaches.
 class SaveDialog final : public PVA::Core::Controllers::ISaveWidgetDialogPresenter, public PVA::Core::Controllers::ISimpleDialogPresenter {
@@ -78,27 +71,12 @@ protected:
         PVA::Core::AndroidBridge::SetDevice(&device_);
         NetworkCore::NetworkManager::ResetSessionTokens();
         PVA::Network::NetworkConnectionUtils::Reset();
-        stubSettings_.TcpPort = 0;
-        stubSettings_.DiscoveryPort = 0;
-        stubSettings_.RelayPort = 0;
-        stubSettings_.AnswerPort = chaintest::FreeUdpPort();
-        stubSettings_.DataDir = PVW_STUB_DATA_DIR;
-        stubSettings_.Keys = NetworkCore::ConnectionKeySettings::FromJson(Read(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
-        stubSettings_.LogPath = pva_test::UniqueTempPath("pvw-stub-editor.jsonl");
+        stubSettings_ = pva_test::StubOnFreePorts("pvw-stub-editor.jsonl");
         stub_ = std::make_unique<pvwstub::StubServer>(stubSettings_);
-        // The shipped files, with the link on the stub's loopback ports.
         const auto assets = dataDir_ / "assets";
-        std::filesystem::create_directories(dataDir_);
-        std::filesystem::copy(std::filesystem::path(PVA_SOURCE_DIR) / "assets", assets, std::filesystem::copy_options::recursive);
+        settings_ = pva_test::ShippedAssetsForStub(assets, *stub_, stubSettings_);
         PVA::Core::Utils::StreamingAssets::SetPath(assets);
-        settings_ = assets / "settings";
-        auto factory = Read(settings_ / "NetworkFactory.json");
-        factory = std::regex_replace(factory, std::regex("\"ServerPort\": [0-9]+"), "\"ServerPort\": " + std::to_string(stub_->TcpPort()));
-        factory = std::regex_replace(factory, std::regex("\"RequestPort\": [0-9]+"), "\"RequestPort\": " + std::to_string(stub_->DiscoveryPort()));
-        factory = std::regex_replace(factory, std::regex("\"AnswerPort\": [0-9]+"), "\"AnswerPort\": " + std::to_string(stubSettings_.AnswerPort));
-        std::ofstream(settings_ / "NetworkFactory.json") << factory;
-        preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey,
-            PVA::Network::ConnectionHostData{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi}.ToJson());
+        pva_test::CacheLoopbackHost(*preferences_);
         Compose(noPowerSaving_, settings_);
         dialog_.emplace();
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });

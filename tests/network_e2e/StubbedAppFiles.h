@@ -1,0 +1,68 @@
+#pragma once
+// What the composed-app tests against the stand-in desktop share: the stub on free loopback ports,
+// the app's shipped files pointed at it, and the host `--host 127.0.0.1` would leave cached.
+#include "StubServer.h"
+#include "support/TempPath.h"
+
+#include "engine/storage/PreferenceStore.h"
+#include "link/transport/LinkTestSupport.h"
+#include "network/ConnectionHostData.h"
+#include "network/NetworkConnectionController.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace pva_test {
+
+inline std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The stub serving its shipped data, every port free, its request log under a fresh temporary name.
+inline pvwstub::StubSettings StubOnFreePorts(const std::string& logStem)
+{
+    pvwstub::StubSettings settings;
+    settings.TcpPort = 0;
+    settings.DiscoveryPort = 0;
+    settings.RelayPort = 0;
+    settings.AnswerPort = chaintest::FreeUdpPort();
+    settings.DataDir = PVW_STUB_DATA_DIR;
+    settings.Keys = NetworkCore::ConnectionKeySettings::FromJson(ReadWholeFile(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
+    settings.LogPath = UniqueTempPath(logStem);
+    return settings;
+}
+
+// Copies the shipped assets to `to` with the link's ports on the stub's; gives the settings folder.
+inline std::filesystem::path ShippedAssetsForStub(const std::filesystem::path& to, const pvwstub::StubServer& stub,
+                                                  const pvwstub::StubSettings& stubSettings)
+{
+    std::filesystem::remove_all(to);
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy(std::filesystem::path(PVA_SOURCE_DIR) / "assets", to, std::filesystem::copy_options::recursive);
+    const auto settings = to / "settings";
+    auto factory = ReadWholeFile(settings / "NetworkFactory.json");
+    const auto port = [&factory](const char* key, int value) {
+        factory = std::regex_replace(factory, std::regex(std::string("\"") + key + "\": [0-9]+"), std::string("\"") + key + "\": " + std::to_string(value));
+    };
+    port("ServerPort", stub.TcpPort());
+    port("RequestPort", stub.DiscoveryPort());
+    port("AnswerPort", stubSettings.AnswerPort);
+    std::ofstream(settings / "NetworkFactory.json") << factory;
+    return settings;
+}
+
+// As `--host 127.0.0.1` leaves it: the app connects there by itself.
+inline void CacheLoopbackHost(engine::PreferenceStore& preferences)
+{
+    preferences.SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey,
+        PVA::Network::ConnectionHostData{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi}.ToJson());
+}
+
+} // namespace pva_test
