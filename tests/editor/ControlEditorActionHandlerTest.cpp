@@ -189,6 +189,10 @@ TEST_F(ControlEditorActionHandlerTest, TheSelectedControlsFacadeIsMarkedUntilIts
     EXPECT_TRUE(labelFacade->IsSelected && labelFacade->SelectedInSelectMode);
     toggle();
     EXPECT_FALSE(labelFacade->IsSelected || labelFacade->SelectedInSelectMode) << "a second tap takes it out again";
+    // A facade holds its control: the pair is let go here, or neither is ever freed.
+    for (const auto& control : {label, radio}) {
+        control->SetFacade(nullptr);
+    }
 }
 
 } // namespace
