@@ -15,7 +15,6 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/DynamicControlData.h"
 #include "network/ConnectionHostData.h"
-#include "presentation/GridHelper.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
 #include "engine/scene/SceneObject.h"
@@ -163,11 +162,6 @@ protected:
     {
         const auto list = Find("c0000003");
         ASSERT_TRUE(list);
-        // A received layout's cells are not computed by the app yet: computed here as for a
-        // layout built in the app.
-        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
-        PVA::Core::Controllers::IPVAController::Instance()->GetActiveLayoutModel()->ChildControls_Iterate(
-            [&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
         for (int i = 0; i < 3; ++i) {
             Frame(16ms);
         }
