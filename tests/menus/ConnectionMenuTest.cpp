@@ -141,10 +141,10 @@ TEST_F(ConnectionMenuTest, TheWifiPanelOpensByItselfTenFramesAfterTheFirstShowin
 TEST_F(ConnectionMenuTest, FreeAndBusyHostsAreNamedWithoutTheirMarkAndOnlyFreeOnesSelect)
 {
     OpenWifi();
-    Announce("Studio#0", "10.0.0.5");
-    Announce("Office#1", "10.0.0.6");
-    Announce("Laptop", "10.0.0.7");
-    Announce("Studio#0", "10.0.0.5");
+    Announce("Studio#0", "127.0.0.5");
+    Announce("Office#1", "127.0.0.6");
+    Announce("Laptop", "127.0.0.7");
+    Announce("Studio#0", "127.0.0.5");
     harness.Step();
     ASSERT_EQ(Wifi().HostViews().size(), 3u) << "a known address is not listed twice";
     EXPECT_EQ(NameOf(0), "Studio");
@@ -164,11 +164,11 @@ TEST_F(ConnectionMenuTest, ASavedHostIsTheOnlyOnePreselected)
 {
     Pavox::Network::Proto::UdpMessage::ServerInfo saved;
     saved.set_name("Office PC#0");
-    saved.set_address("10.0.0.9");
+    saved.set_address("127.0.0.9");
     PVA::Network::SavedWifiInfo::SetSavedWifiServerInfo(preferences, saved);
     OpenWifi();
-    Announce("Studio#0", "10.0.0.5");
-    Announce("Office PC#0", "10.0.0.9");
+    Announce("Studio#0", "127.0.0.5");
+    Announce("Office PC#0", "127.0.0.9");
     harness.Step();
     EXPECT_EQ(Wifi().HostViews()[0]->Radio(), UiState::Enabled);
     EXPECT_EQ(Wifi().HostViews()[1]->Radio(), UiState::Selected);
@@ -177,18 +177,18 @@ TEST_F(ConnectionMenuTest, ASavedHostIsTheOnlyOnePreselected)
 TEST_F(ConnectionMenuTest, ConnectGivesTheTickedRecordAndANewHostUnticksTheBox)
 {
     OpenWifi();
-    Announce("Studio#0", "10.0.0.5");
+    Announce("Studio#0", "127.0.0.5");
     harness.Step(2);
     auto* panel = Wifi().ConnectPanel.Get();
     ClickCheckbox(*panel);
     ASSERT_TRUE(panel->AutoConnectTicked());
-    Announce("Other#0", "10.0.0.8");
+    Announce("Other#0", "127.0.0.8");
     harness.Step(2);
     EXPECT_FALSE(panel->AutoConnectTicked()) << "the list update unticks the box";
     ClickCheckbox(*panel);
     panel->ConnectClick.Get()->OnClick.Invoke();
     ASSERT_EQ(connected.size(), 1u);
-    EXPECT_EQ(connected[0].Address, "10.0.0.8") << "the last free host to appear is the selected one";
+    EXPECT_EQ(connected[0].Address, "127.0.0.8") << "the last free host to appear is the selected one";
     EXPECT_EQ(connected[0].HostName, "Other#0");
     EXPECT_TRUE(connected[0].AutoConnect);
     EXPECT_EQ(connected[0].ConnectionType, NetworkCore::NetworkConnectionType::WiFi);
@@ -197,14 +197,14 @@ TEST_F(ConnectionMenuTest, ConnectGivesTheTickedRecordAndANewHostUnticksTheBox)
 TEST_F(ConnectionMenuTest, ASilentHostLeavesWithinThreeToSixSecondsAndTheSpinnerReturns)
 {
     OpenWifi();
-    Announce("Studio#0", "10.0.0.5");
-    Announce("Office#0", "10.0.0.6");
+    Announce("Studio#0", "127.0.0.5");
+    Announce("Office#0", "127.0.0.6");
     for (int second = 0; second < 10; ++second) {
         harness.Step(10, 100ms);
-        Announce("Studio#0", "10.0.0.5");
+        Announce("Studio#0", "127.0.0.5");
     }
     ASSERT_EQ(Wifi().HostViews().size(), 1u);
-    EXPECT_EQ(Wifi().HostViews()[0]->Model()->address(), "10.0.0.5") << "announced every second, it stays";
+    EXPECT_EQ(Wifi().HostViews()[0]->Model()->address(), "127.0.0.5") << "announced every second, it stays";
     EXPECT_FALSE(Wifi().Searching());
     // Silent from now: gone at the first check more than 3 s on, at most 6 s.
     harness.Step(30, 100ms);
@@ -223,7 +223,7 @@ TEST_F(ConnectionMenuTest, NoAnswerShowsTheNotConnectedPanelAndSwitchingOffEmpti
     harness.Step(20, 100ms);
     EXPECT_TRUE(Wifi().NotConnectedShown()) << "after the search time-out";
     EXPECT_FALSE(Wifi().Searching());
-    Announce("Studio#0", "10.0.0.5");
+    Announce("Studio#0", "127.0.0.5");
     EXPECT_FALSE(Wifi().NotConnectedShown());
     Wifi().RowButton.Get()->OnClick.Invoke();
     EXPECT_EQ(types.back(), "Default") << "the panel switched off drops the type";
@@ -237,7 +237,7 @@ TEST_F(ConnectionMenuTest, TheRadioOffShowsTheEnableWifiToastAndDisablesTheList)
     device.wifiEnabled = false;
     OpenWifi();
     EXPECT_EQ(toasted, std::vector{PVA::Installers::ToastContextType::EnableWifi});
-    Announce("Studio#0", "10.0.0.5");
+    Announce("Studio#0", "127.0.0.5");
     harness.Step(2);
     EXPECT_EQ(Wifi().HostViews()[0]->Radio(), UiState::Disabled);
     EXPECT_EQ(Wifi().ConnectPanel.Get()->State(), UiState::Disabled);

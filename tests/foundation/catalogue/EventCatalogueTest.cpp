@@ -135,7 +135,7 @@ TEST(EventCatalogueTest, EveryEventRegistersUnderItsOwnKey)
 
 TEST(EventCatalogueTest, RaisingWithoutHandlersDoesNothing)
 {
-    EXPECT_NO_THROW(PVA::Core::NativeDeviceIpAddressReceivedEvent::Invoke("192.0.2.2"));
+    EXPECT_NO_THROW(PVA::Core::NativeDeviceIpAddressReceivedEvent::Invoke("127.0.2.2"));
     EXPECT_NO_THROW(WidgetHiddenChangeEvent::Invoke({nullptr, nullptr, true}));
     EXPECT_NO_THROW(EditorLayoutLoadedEvent::Invoke());
 }

@@ -31,20 +31,20 @@ TEST(LocalAddressLookup, PicksAsThePrimaryAndSecondaryLookupsSay)
 {
     const Address ipv6{"fe80::1", false, false, true, Origin::Other};
     const LookupCase cases[] = {
-        {"OnlyLinkLocal", {Nic(true, {V4("127.0.0.1", true, Origin::Manual, true), V4("169.254.3.4", false)})},
-            "169.254.3.4"},
+        {"OnlyLinkLocal", {Nic(true, {V4("127.0.0.1", true, Origin::Manual, true), V4("127.254.3.4", false)})},
+            "127.254.3.4"},
         {"NothingUpGivesFirstIPv4EvenLoopback",
-            {Nic(false, {ipv6, V4("127.0.0.1", true, Origin::Manual, true)}), Nic(false, {V4("192.0.2.2", true)})},
+            {Nic(false, {ipv6, V4("127.0.0.1", true, Origin::Manual, true)}), Nic(false, {V4("127.0.2.2", true)})},
             "127.0.0.1"},
-        {"DhcpWinsAtOnce", {Nic(true, {V4("203.0.113.5", true, Origin::Manual), V4("203.0.113.6", true)})},
-            "203.0.113.6"},
-        {"UnknownOriginWinsAtOnce", {Nic(true, {V4("169.254.1.1", false), V4("198.51.100.1", true, std::nullopt)})},
-            "198.51.100.1"},
+        {"DhcpWinsAtOnce", {Nic(true, {V4("127.0.113.5", true, Origin::Manual), V4("127.0.113.6", true)})},
+            "127.0.113.6"},
+        {"UnknownOriginWinsAtOnce", {Nic(true, {V4("127.254.1.1", false), V4("127.51.100.1", true, std::nullopt)})},
+            "127.51.100.1"},
         {"ManualBeatsLinkLocalCandidate",
-            {Nic(true, {V4("169.254.1.1", false), V4("198.51.100.1", true, Origin::Manual)}),
-                Nic(true, {V4("198.51.100.2", true, Origin::Manual)})},
-            "198.51.100.1"},
-        {"DownInterfaceSkipped", {Nic(false, {V4("192.0.2.1", true)}), Nic(true, {V4("192.0.2.9", true)})}, "192.0.2.9"},
+            {Nic(true, {V4("127.254.1.1", false), V4("127.51.100.1", true, Origin::Manual)}),
+                Nic(true, {V4("127.51.100.2", true, Origin::Manual)})},
+            "127.51.100.1"},
+        {"DownInterfaceSkipped", {Nic(false, {V4("127.0.2.1", true)}), Nic(true, {V4("127.0.2.9", true)})}, "127.0.2.9"},
         {"NoAddressAtAll", {Nic(true, {}, false)}, ""},
     };
     for (const auto& c : cases) {

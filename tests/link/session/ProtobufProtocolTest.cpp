@@ -189,25 +189,25 @@ TEST_F(ProtocolTest, RefusedReplyDoesNotMakeTheLinkReady)
 
 TEST_F(ProtocolTest, DropsDuringAuthorisationReconnect21TimesThenTimeOut)
 {
-    protocol.Connect("192.0.2.5");
+    protocol.Connect("127.0.2.5");
     for (int drop = 0; drop < 22; ++drop) {
         transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
         transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
     }
-    EXPECT_EQ(transport.CountOf("Reconnect 192.0.2.5"), 21u);
+    EXPECT_EQ(transport.CountOf("Reconnect 127.0.2.5"), 21u);
     EXPECT_EQ(transport.CountOf("ReconnectTimeout"), 1u);
     // A new connect starts the count again.
-    protocol.Connect("192.0.2.5");
+    protocol.Connect("127.0.2.5");
     EXPECT_EQ(protocol.ReconnectRetriesCount(), 0);
 }
 
 TEST_F(ProtocolTest, DropWhileReadyMakesNoReconnect)
 {
-    protocol.Connect("192.0.2.5");
+    protocol.Connect("127.0.2.5");
     transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
     protocol.OnServerCallback(AuthReply(Message::Authorization_Passed));
     transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
-    EXPECT_EQ(transport.CountOf("Reconnect 192.0.2.5"), 0u);
+    EXPECT_EQ(transport.CountOf("Reconnect 127.0.2.5"), 0u);
 }
 
 TEST_F(ProtocolTest, DispatchesEveryHandledCodeToItsKind)

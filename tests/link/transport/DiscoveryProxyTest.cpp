@@ -127,7 +127,7 @@ TEST_F(DiscoveryProxyTest, EveryAnswerIsReportedWithTheSendersRealAddress)
 {
     std::vector<UdpMessage::ServerInfo> found;
     proxy->StartSearchingServers([&](const UdpMessage::ServerInfo& info) { found.push_back(info); });
-    desktop.Answer(settings.AnswerPort, "Desk", "192.0.2.3");
+    desktop.Answer(settings.AnswerPort, "Desk", "127.0.2.3");
     desktop.Answer(settings.AnswerPort, "Desk", "");
     desktop.Answer(settings.AnswerPort, "Other", "x", UdpMessage::SearchingServers);
     ASSERT_TRUE(TickUntil([&] { return found.size() >= 2; }));
