@@ -41,14 +41,12 @@ FontPresetData FontSizeManager::GetPresetData(FontPresetType type, std::optional
 template <class T>
 void FontSizeManager::Change(std::vector<T*>& list, T& fixer, bool add)
 {
-    semaphore_.acquire();
     const auto found = std::find(list.begin(), list.end(), &fixer);
     if (add && found == list.end()) {
         list.push_back(&fixer);
     } else if (!add && found != list.end()) {
         list.erase(found);
     }
-    semaphore_.release();
 }
 
 void FontSizeManager::RegisterFixer(FontSizeFixer& fixer) { Change(subscribers_, fixer, true); }
@@ -58,10 +56,10 @@ void FontSizeManager::UnRegisterLegacyFixer(FontSizeFixerLegacy& fixer) { Change
 
 void FontSizeManager::Tick()
 {
-    int expected = 0;
-    if (!readWriteLock_.compare_exchange_strong(expected, 1)) {
+    if (inPass_ || (subscribers_.empty() && legacySubscribers_.empty())) {
         return;
     }
+    inPass_ = true;
     // Copies: a fixer may leave the list while the pass runs.
     for (auto* fixer : std::vector(subscribers_)) {
         fixer->CustomUpdate();
@@ -69,8 +67,7 @@ void FontSizeManager::Tick()
     for (auto* fixer : std::vector(legacySubscribers_)) {
         fixer->CustomUpdate();
     }
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    readWriteLock_.store(0);
+    inPass_ = false;
 }
 
 } // namespace PVA::GUI

@@ -5,9 +5,7 @@
 #include "shell/FontPresetData.h"
 #include "shell/FontPresetType.h"
 
-#include <atomic>
 #include <optional>
-#include <semaphore>
 #include <vector>
 
 namespace engine {
@@ -50,8 +48,7 @@ private:
     std::vector<FontSizeFixer*> subscribers_;
     std::vector<FontSizeFixerLegacy*> legacySubscribers_;
     // Guards only the registration; the pass itself is kept from re-entering by the flag.
-    std::binary_semaphore semaphore_{1};
-    std::atomic<int> readWriteLock_{0};
+    bool inPass_ = false;  // a fixer's update may end the frame again: one pass at a time
     engine::Subscription pass_;
 };
 

@@ -168,11 +168,7 @@ void NetworkConnectionWifiMenuView::OnNewHostAvailable(const ServerInfo& host)
     SetItemState(view);
     if (view.Radio() == UiState::Selected) {
         // A radio that joins the group selected deselects the others.
-        for (auto* other : hostViews_) {
-            if (other->Radio() == UiState::Selected) {
-                other->SetRadio(UiState::Enabled, false);
-            }
-        }
+        DeselectOthers(view);
     }
     radioListeners_[&view] = view.SubscribeToRadio([this, &view](UiState state) { OnRadioChanged(view, state); });
     hostViews_.push_back(&view);
@@ -208,13 +204,18 @@ void NetworkConnectionWifiMenuView::SetItemState(NetworkConnectionHostView& view
 void NetworkConnectionWifiMenuView::OnRadioChanged(NetworkConnectionHostView& view, UiState state)
 {
     if (state == UiState::Selected) {
-        for (auto* other : hostViews_) {
-            if (other != &view && other->Radio() == UiState::Selected) {
-                other->SetRadio(UiState::Enabled, false);
-            }
-        }
+        DeselectOthers(view);
     }
     UpdateWifiViewsState();
+}
+
+void NetworkConnectionWifiMenuView::DeselectOthers(const NetworkConnectionHostView& keep)
+{
+    for (auto* other : hostViews_) {
+        if (other != &keep && other->Radio() == UiState::Selected) {
+            other->SetRadio(UiState::Enabled, false);
+        }
+    }
 }
 
 void NetworkConnectionWifiMenuView::OnUpdateCallback()

@@ -95,6 +95,7 @@ private:
     void SetStateEnable();
     void SetItemState(NetworkConnectionHostView& view);
     void OnRadioChanged(NetworkConnectionHostView& view, InteractableComponentStateType state);
+    void DeselectOthers(const NetworkConnectionHostView& keep);
     void Release(NetworkConnectionHostView& view);
     std::optional<Network::ConnectionHostData> RecordOf(const NetworkConnectionHostView* view) const;
     engine::Duration Now() const;

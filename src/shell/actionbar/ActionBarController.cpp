@@ -95,7 +95,7 @@ void ActionBarController::Place(const std::vector<ActionBarComponentView*>& visi
 {
     const float barWidth = view_.Size().x;
     const float spacing = settings_.GetActionBarComponentSpacing();
-    std::vector<ActionBarComponentView*> ordered;
+    std::vector<ActionBarComponentView*> ordered;  // in bar order, as `visible` comes
     for (auto* component : visible) {
         const auto& record = *component->Model();
         const auto size = settings_.GetActionBarComponentSize(record);
@@ -107,7 +107,6 @@ void ActionBarController::Place(const std::vector<ActionBarComponentView*>& visi
         rect.SetPivot({record.Alignment == ActionBarComponentAlignment::Left ? 0.0f : 1.0f, rect.Pivot().y});
         ordered.push_back(component);
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->Model()->Order < b->Model()->Order; });
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         if (ordered[i]->Model()->Alignment == ActionBarComponentAlignment::Left) {
             SetX(*ordered[i], i == 0 ? -barWidth / 2 + spacing : X(*ordered[i - 1]) + Width(*ordered[i - 1]) + spacing);

@@ -1,7 +1,5 @@
 #include "toolkit/rect/RectTransformExtensions.h"
 
-#include "engine/scene/ContentSizeFitter.h"
-#include "engine/scene/LayoutRebuilder.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -103,11 +101,6 @@ engine::Rect RectTransformExtensions::CalculateRectOfAllChildren(const engine::R
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-engine::Vector2 RectTransformExtensions::GetBottomLeftScreenPosition(const engine::RectTransform& rect)
-{
-    return rect.GetWorldCorners()[0];
-}
-
 engine::Vector2 RectTransformExtensions::Nearest(const engine::RectTransform& rect, const engine::Vector2* candidates, int count)
 {
     const engine::Vector2 screen = Screen(rect);
@@ -138,26 +131,12 @@ engine::Vector2 RectTransformExtensions::GetClosestPointToCenter(const engine::R
     return Nearest(rect, candidates, 8);
 }
 
-engine::Vector2 RectTransformExtensions::GetScreenPosition(const engine::RectTransform& rect) { return GetBottomLeftScreenPosition(rect); }
-
-engine::Vector2 RectTransformExtensions::ConvertPositionToAnchoredPosition(const engine::RectTransform& to, engine::Vector2 position)
-{
-    return to.ScreenPointToLocal(position).value_or(engine::Vector2{});
-}
+engine::Vector2 RectTransformExtensions::GetScreenPosition(const engine::RectTransform& rect) { return rect.GetWorldCorners()[0]; }
 
 engine::Vector2 RectTransformExtensions::GetTopCenterScreenPosition(const engine::RectTransform& rect)
 {
     const auto c = rect.GetWorldCorners();
     return Mid(c[1], c[2]);
-}
-
-void RectTransformExtensions::UpdateContentSizeFitterRecursively(engine::RectTransform& rect)
-{
-    for (engine::SceneObject* o = &rect.Owner(); o; o = o->Parent()) {
-        if (o->GetComponent<engine::ContentSizeFitter>()) {
-            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*o);
-        }
-    }
 }
 
 void RectTransformExtensions::EnsureRectInsideScreen(engine::RectTransform& rect)

@@ -32,17 +32,14 @@ public:
     static bool Contains(const engine::RectTransform& rect, engine::Vector2 pointer);
     // The world box of every rectangle below (inactive ones included); its own without any.
     static engine::Rect CalculateRectOfAllChildren(const engine::RectTransform& rect);
-    static engine::Vector2 GetBottomLeftScreenPosition(const engine::RectTransform& rect);
     // Ties go to the earlier candidate: corners bottom-left, top-left, top-right, bottom-right,
     // then the midpoints of the left, top, right and bottom edges.
     static engine::Vector2 GetClosestCornerToCenter(const engine::RectTransform& rect);
     static engine::Vector2 GetClosestPointToCenter(const engine::RectTransform& rect);
+    // The bottom-left corner: this runtime's world is already screen pixels from the bottom left.
     static engine::Vector2 GetScreenPosition(const engine::RectTransform& rect);
-    static engine::Vector2 ConvertPositionToAnchoredPosition(const engine::RectTransform& to, engine::Vector2 position);
     static engine::Vector2 GetTopCenterScreenPosition(const engine::RectTransform& rect);
 
-    // Rebuilds, from the rectangle up, every one that carries a content size fitter.
-    static void UpdateContentSizeFitterRecursively(engine::RectTransform& rect);
     // Moves the rectangle by the smallest shift that brings it inside the screen.
     static void EnsureRectInsideScreen(engine::RectTransform& rect);
 
