@@ -70,12 +70,6 @@ engine::Vector2 ScreenHelper::ScreenPosToGui(engine::Vector2 screenPos) const
     return {viewport.x * size.width - size.width / 2, viewport.y * size.height - size.height / 2};
 }
 
-engine::Vector2 ScreenHelper::VirtualScreenPosToGui(engine::Vector2 virtualScreenPos) const
-{
-    const GSize size = ScreenSize();
-    return {virtualScreenPos.x - size.width / 2, virtualScreenPos.y - size.height / 2};
-}
-
 void ScreenHelper::Measure(const engine::RectTransform& rect, const engine::SceneObject* space, engine::Vector2& size,
                            engine::Vector2& corner)
 {
@@ -106,37 +100,12 @@ engine::Vector2 ScreenHelper::GetRectCenter(const engine::RectTransform& rect) c
     return corner + size / 2;
 }
 
-engine::Vector2 ScreenHelper::GetRectSizeEditorScale(const engine::RectTransform& rect) const
-{
-    engine::Vector2 size;
-    engine::Vector2 corner;
-    Measure(rect, editorView_ ? editorView_.Get() : screenRect_.Get(), size, corner);
-    return size;
-}
-
 engine::Vector2 ScreenHelper::GetRectCenterEditorScale(const engine::RectTransform& rect) const
 {
     engine::Vector2 size;
     engine::Vector2 corner;
     Measure(rect, editorView_ ? editorView_.Get() : screenRect_.Get(), size, corner);
     return corner + size / 2;
-}
-
-bool ScreenHelper::IsInputInRect(engine::Vector2 screenPos, const engine::RectTransform& rect) const
-{
-    const engine::Vector2 gui = ScreenPosToGui(screenPos);
-    const engine::Vector2 center = GetRectCenter(rect);
-    const engine::Vector2 half = GetRectSize(rect) / 2;
-    return gui.x >= center.x - half.x && gui.x <= center.x + half.x && gui.y >= center.y - half.y && gui.y <= center.y + half.y;
-}
-
-engine::Vector2 ScreenHelper::ConvertScreenValuesToGui(engine::Vector2 value) const
-{
-    const GSize a = ScreenToGuiAspect();
-    if (a.width < 1 && a.height < 1) {
-        return {value.x / a.width, value.y / a.height};
-    }
-    return {value.x * a.width, value.y * a.height};
 }
 
 float ScreenHelper::PhysicalSizeInInches_ToPixels(float inches)

@@ -47,15 +47,9 @@ public:
     // The screen less 10 units each way and less the action and tool bars.
     Core::Models::GSize GetVirtualScreenSize() const override;
     engine::Vector2 ScreenPosToGui(engine::Vector2 screenPos) const;
-    // The canvas is drawn in screen pixels, so world and screen points coincide.
-    static engine::Vector2 ScreenPosToWorld(engine::Vector2 screenPos) { return screenPos; }
-    engine::Vector2 VirtualScreenPosToGui(engine::Vector2 virtualScreenPos) const;
     engine::Vector2 GetRectSize(const engine::RectTransform& rect) const;
     engine::Vector2 GetRectCenter(const engine::RectTransform& rect) const;
-    engine::Vector2 GetRectSizeEditorScale(const engine::RectTransform& rect) const;
     engine::Vector2 GetRectCenterEditorScale(const engine::RectTransform& rect) const;
-    bool IsInputInRect(engine::Vector2 screenPos, const engine::RectTransform& rect) const;
-    engine::Vector2 ConvertScreenValuesToGui(engine::Vector2 value) const;
     static float PhysicalSizeInInches_ToPixels(float inches);
     static float PhysicalSizeInMm_ToPixels(float mm);
     Core::Models::GSize GetEntitySizeBasedOnRealDeviceSize(Core::Models::GSize containerSize) const;

@@ -1,5 +1,7 @@
 #include "network/converters/SmallJsonConverter.h"
 
+#include "engine/storage/JsonReader.h"
+
 #include "foundation/logging/AppLogger.h"
 #include "network/converters/AttributeValueConverter.h"
 #include "network/converters/Compressor.h"
@@ -188,29 +190,11 @@ Json WriteEntity(const NetworkEntityModel& model)
     return json;
 }
 
-// Refuses nesting past the limit with one pass over the text, strings skipped.
+// Refuses nesting past the limit before the parser recurses into it.
 void CheckNesting(std::string_view text)
 {
-    std::size_t depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > SmallJsonConverter::MaxNestingDepth) {
-                throw JsonSerializationException("JSON nested deeper than " + std::to_string(SmallJsonConverter::MaxNestingDepth) +
-                                                 " levels");
-            }
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
+    if (engine::JsonReader::NestingDepth(text) > SmallJsonConverter::MaxNestingDepth) {
+        throw JsonSerializationException("JSON nested deeper than " + std::to_string(SmallJsonConverter::MaxNestingDepth) + " levels");
     }
 }
 

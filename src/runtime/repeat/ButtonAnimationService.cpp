@@ -25,16 +25,6 @@ engine::SceneObject* BackgroundOf(const Core::Models::ControlModel& control)
     return view ? view->GetTargetObject(Core::Models::PropertyType::Background, Core::Models::AttributeType::None) : nullptr;
 }
 
-engine::SceneObject* AnimationOf(const engine::SceneObject& background)
-{
-    for (engine::SceneObject* child : background.Children()) {
-        if (child->Name() == ButtonAnimationService::AnimationObjectName) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void ButtonAnimationService::StartAnimationOnButton(const ActionRepeatData& record) const
@@ -47,11 +37,10 @@ void ButtonAnimationService::StartAnimationOnButton(const ActionRepeatData& reco
         if (!background) {
             return;
         }
-        engine::SceneObject* overlay = AnimationOf(*background);
+        engine::SceneObject* overlay = background->Find(AnimationObjectName);
         if (!overlay) {
             overlay = &background->GetScene().CreateObject(AnimationObjectName, background);
             overlay->Transform().StretchToFill();
-            overlay->AddComponent<ControlBackgroundAnimation>();
         }
         overlay->GetOrAddComponent<ControlBackgroundAnimation>().StartAnimation(std::chrono::duration<float>(record.RepeatRate).count());
     } catch (const std::exception& e) {
@@ -62,7 +51,7 @@ void ButtonAnimationService::StartAnimationOnButton(const ActionRepeatData& reco
 void ButtonAnimationService::RemoveAnimationFromButton(const Core::Models::ControlModel& control) const
 {
     if (engine::SceneObject* background = BackgroundOf(control)) {
-        if (engine::SceneObject* overlay = AnimationOf(*background)) {
+        if (engine::SceneObject* overlay = background->Find(AnimationObjectName)) {
             background->GetScene().Destroy(*overlay);
         }
     }
