@@ -9,6 +9,7 @@
 #include "model/controls/ControlModel.h"
 #include "plugins/IAttributeValueCommands.h"
 #include "presentation/ControlFacadeFactory.h"
+#include "presentation/GridHelper.h"
 #include "runtime/clipboard/AppFilterDataManager.h"
 #include "runtime/clipboard/ClipboardFilteringHandler.h"
 #include "runtime/clipboard/ClipboardLayoutManager.h"
@@ -71,6 +72,7 @@ void DynamicControlsInstaller::InstallBindings(engine::Container& container)
             const auto& settings = c.Resolve<ServicesInstallerSettings>();
             DynamicControlCloner::Jobs jobs{&c.Resolve<engine::Scheduler>(), c.TryResolve<GUI::ControlFacadeFactory>(),
                                             {settings.DynamicChildSuffix, settings.DynamicTargetSuffix}};
+            jobs.Settings.Grid = c.TryResolve<GUI::GridHelper>();
             return std::make_shared<DynamicControlCloner>(c.Resolve<DynamicClusterLifeCycleHandler>(), c.Resolve<DynamicClusterGridLayout>(),
                                                           std::move(jobs));
         })
