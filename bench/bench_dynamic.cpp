@@ -8,6 +8,7 @@
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetModel.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
+#include "runtime/clipboard/ClipboardLayoutManager.h"
 #include "runtime/dynamic/ClusterDataUpdater.h"
 #include "runtime/dynamic/DynamicClusterGridLayout.h"
 #include "runtime/dynamic/DynamicClusterLifeCycleHandler.h"
@@ -95,7 +96,7 @@ std::shared_ptr<PVA::Network::LegacyNetworkControlPropertyModel> Push(int items)
 // The dynamic controls over the stack's scheduler and facades.
 struct Dynamic {
     Dynamic(PresentationStack& stack, int copiesPerFrame)
-        : cloner{lifeCycle, layout, {&stack.scene.GetScheduler(), &stack.controlFacades, {"_dynchild", "_dyntarget", std::chrono::seconds(5), copiesPerFrame}}},
+        : cloner{lifeCycle, layout, {&stack.scene.GetScheduler(), &stack.controlFacades, {"_dynchild", "_dyntarget", std::chrono::seconds(5), copiesPerFrame, &stack.grid}}},
           merger{stack.scene.GetScheduler(), updater, storage}
     {
         DynamicControlDataProvider::Store().RemoveAll();
@@ -106,9 +107,10 @@ struct Dynamic {
     PresentationSupport::QuietLogger logger;
     DynamicClusterLifeCycleHandler lifeCycle;
     DynamicClusterGridLayout layout;
+    PVA::Clipboard::ClipboardLayoutManager clipboardLayout{layout};
     DynamicControlRawDataStorage storage;
     DynamicControlRawDataReceiver receiver{storage, {}};
-    DynamicControlDeleteSystem deleteSystem{logger, [this](DynamicControlCluster& c) { lifeCycle.DisposeAndRemoveCluster(c); }, layout};
+    DynamicControlDeleteSystem deleteSystem{logger, [this](DynamicControlCluster& c) { lifeCycle.DisposeAndRemoveCluster(c); }, clipboardLayout};
     DynamicControlCloner cloner;
     ClusterDataUpdater updater{deleteSystem, cloner};
     RawDataMerger merger;

@@ -15,7 +15,11 @@
 #include "model/controls/ControlModel.h"
 #include "presentation/LayoutRenderingService.h"
 
+#include "model/events/ControlEvents.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <array>
 #include <filesystem>
@@ -74,6 +78,7 @@ protected:
             30s);
     }
     // World rectangle of a named object: x0, y0, x1, y1.
+    std::string TapTheButton();
     std::array<float, 4> Box(const std::string& name) const
     {
         const auto corners = scene_.FindObject(name)->Transform().GetWorldCorners();
@@ -128,11 +133,13 @@ TEST_F(AppDrawsStubLayoutTest, ThePushedLayoutIsDrawnInItsCellsAndTheDrawIsRepor
     EXPECT_NEAR(label[3], button[3], 1);
 }
 
-// The main road's last step: a finger on the drawn button sends the desktop a single tap naming it.
-TEST_F(AppDrawsStubLayoutTest, ATapOnTheDrawnButtonReachesTheDesktopAsASingleTap)
+// A finger on the drawn button; the JSON of the single tap the desktop got, or empty.
+std::string AppDrawsStubLayoutTest::TapTheButton()
 {
     auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
-    ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && !DrawEnds().empty(); }));
+    if (!RunUntil([&] { return renderer.GetLayoutModel() != nullptr && !DrawEnds().empty(); })) {
+        return {};
+    }
     for (int i = 0; i < 3; ++i) {
         Frame();
     }
@@ -150,10 +157,32 @@ TEST_F(AppDrawsStubLayoutTest, ATapOnTheDrawnButtonReachesTheDesktopAsASingleTap
         }
         return std::string();
     };
-    ASSERT_TRUE(RunUntil([&] { return !tapped().empty(); })) << "no single tap reached the desktop";
-    const std::string json = tapped();
+    RunUntil([&] { return !tapped().empty(); });
+    return tapped();
+}
+
+// The main road's last step: a finger on the drawn button sends the desktop a single tap naming it.
+TEST_F(AppDrawsStubLayoutTest, ATapOnTheDrawnButtonReachesTheDesktopAsASingleTap)
+{
+    const std::string json = TapTheButton();
+    ASSERT_FALSE(json.empty()) << "no single tap reached the desktop";
     EXPECT_NE(json.find("\"ControlUId\":\"c0000001\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"LayoutUId\":\"stub-layout\""), std::string::npos) << json;
+}
+
+// Another handler of the tap fails: the tap still reaches the desktop, and the failure stays in
+// the app's log instead of breaking the gesture.
+TEST_F(AppDrawsStubLayoutTest, AHandlerThatThrowsDoesNotStopTheTap)
+{
+    int thrown = 0;
+    auto failing = PVA::Core::Signals::ControlActionEvent::SubscribeToken([&](const auto&) {
+        ++thrown;
+        throw std::runtime_error("a failing handler");
+    });
+    std::string json;
+    ASSERT_NO_THROW(json = TapTheButton());
+    EXPECT_EQ(thrown, 1);
+    EXPECT_NE(json.find("\"ControlUId\":\"c0000001\""), std::string::npos) << "no single tap reached the desktop: " << json;
 }
 
 } // namespace

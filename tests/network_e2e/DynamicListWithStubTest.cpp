@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -150,14 +151,15 @@ protected:
 
     engine::FakeDevice device;  // Wi-Fi on
     // World rectangle of a row's view: x0, y0, x1, y1.
-    std::array<float, 4> Box(const std::shared_ptr<ControlModel>& row) const
+    std::array<float, 4> Box(const std::shared_ptr<ControlModel>& control) const
     {
-        const auto corners = scene_.FindObject("Panel_" + row->Uid())->Transform().GetWorldCorners();
+        const auto corners = scene_.FindObject("Panel_" + control->Uid())->Transform().GetWorldCorners();
         return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
 
-    // The rows are laid out one after the other, none over another; with Qt, the drawn screen is
-    // written to build/screenshots/dynamic-list.png.
+    // The rows are laid out one after the other, none over another, each of its master's size in
+    // the list's cells, inside the list and from its top; with Qt, the drawn screen is written to
+    // build/screenshots/dynamic-list.png.
     void ExpectRowsOnScreen()
     {
         const auto list = Find("c0000003");
@@ -170,14 +172,21 @@ protected:
         for (const auto& row : list->Children()) {
             boxes.push_back(Box(row));
         }
+        const auto panel = Box(list);
+        const float rowHeight = list->CellSize().Value() * Find("c0000004")->OuterSize().Value().height;
+        float top = panel[1];
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_GT(boxes[i][2] - boxes[i][0], 1.0F) << "row " << i << " has a width";
+            EXPECT_NEAR(boxes[i][3] - boxes[i][1], rowHeight, 1.0F) << "row " << i << " is as tall as its master";
+            EXPECT_TRUE(boxes[i][1] >= panel[1] - 0.5F && boxes[i][3] <= panel[3] + 0.5F) << "row " << i << " lies inside the list";
+            top = std::max(top, boxes[i][3]);
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 const bool apart = boxes[i][2] <= boxes[j][0] + 0.5F || boxes[j][2] <= boxes[i][0] + 0.5F ||
                                    boxes[i][3] <= boxes[j][1] + 0.5F || boxes[j][3] <= boxes[i][1] + 0.5F;
                 EXPECT_TRUE(apart) << "rows " << i << " and " << j << " overlap";
             }
         }
+        EXPECT_NEAR(top, panel[3], 1.0F) << "the first row sits in the list's first cell";
 #ifdef PVA_WITH_QT
         engine::qt::SceneRenderer renderer{scene_};
         engine::qt::QtTextBackend text{PVA_FONT_DIR};

@@ -11,6 +11,8 @@
 #include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/DynamicControlData.h"
+#include "runtime/dynamic/DynamicControlManager.h"
 #include "network/converters/SmallJsonConverter.h"
 
 #include <google/protobuf/util/json_util.h>
@@ -262,6 +264,34 @@ TEST_F(EditorRoadWithStubTest, ASaveWithTheLinkDownKeepsTheEditorAndItsEdits)
     EXPECT_TRUE(Toasted("disconnected!"));
     EXPECT_EQ(Mode(), AppModeType::Editor);
     EXPECT_EQ(widget_->Name(), "Kitchen");
+}
+
+// A list the desktop filled, its master moved off the first cell in view mode: opening the
+// editor puts the master back into the first cell, with the item of the copy it swapped with.
+TEST_F(EditorRoadWithStubTest, OpeningTheEditorPutsEachListMasterFirst)
+{
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; }));
+    stub_->Push(pvwstub::StubServer::ListPush("stub-layout", "5a11e001", "c0000005", "Label", "p0500007", "Text.Text",
+                                              R"([{"id":"1","value":"a","hash":"","delete":false},{"id":"2","value":"b","hash":"","delete":false}])"));
+    const auto list = [&] { return std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(ShownWidget()->FindChildByUID("c0000003")); };
+    ASSERT_TRUE(RunUntil([&] {
+        const auto panel = list();
+        return panel && panel->Children().size() == 2 &&
+               PVA::Control::Dynamic::DynamicControlManager::Instance()->IsDynamicControlInitialized(panel->Children()[0]);
+    }));
+    const auto master = list()->Children()[0]->Uid() == "c0000004" ? list()->Children()[0] : list()->Children()[1];
+    const auto copy = master == list()->Children()[0] ? list()->Children()[1] : list()->Children()[0];
+    const auto masterItem = master->DynamicData()->Id();
+    const auto copyItem = copy->DynamicData()->Id();
+    const auto copyCell = copy->Position().Value();
+    copy->Move(master->Position().Value());
+    master->Move(copyCell);
+
+    EnterEditor();
+    EXPECT_EQ(master->Position().Value(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(copy->Position().Value(), copyCell);
+    EXPECT_EQ(master->DynamicData()->Id(), copyItem) << "the items follow the cells";
+    EXPECT_EQ(copy->DynamicData()->Id(), masterItem);
 }
 
 } // namespace

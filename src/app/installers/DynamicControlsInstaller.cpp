@@ -2,13 +2,17 @@
 
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
+#include "foundation/app/AppModeType.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/ServicesInstallerSettings.h"
 #include "foundation/states/StateManager.h"
 #include "model/controls/ControlModel.h"
 #include "plugins/IAttributeValueCommands.h"
-#include "plugins/NetworkPluginCatalogService.h"
 #include "presentation/ControlFacadeFactory.h"
+#include "presentation/GridHelper.h"
+#include "runtime/clipboard/AppFilterDataManager.h"
+#include "runtime/clipboard/ClipboardFilteringHandler.h"
+#include "runtime/clipboard/ClipboardLayoutManager.h"
 #include "runtime/dynamic/CloneableControlAttributeChangeHandler.h"
 #include "runtime/dynamic/ClusterDataUpdater.h"
 #include "runtime/dynamic/DynamicClusterDataRemoveSystem.h"
@@ -27,23 +31,7 @@
 
 namespace PVA::Installers {
 
-namespace {
-
 using namespace PVA::Control::Dynamic;
-
-// Some plugin link of the control belongs to the clipboard plugin.
-bool HasClipboardLinks(const std::shared_ptr<Core::Models::ControlModel>& control)
-{
-    const auto* links = Network::NetworkPluginCatalogService::Instance();
-    if (!links || !control) {
-        return false;
-    }
-    const auto list = links->GetExistingControlLinks(control->Uid());
-    return std::any_of(list.begin(), list.end(),
-                       [](const auto& link) { return link.PluginUid == DynamicControlRawDataReceiver::ClipboardPluginUid; });
-}
-
-} // namespace
 
 void DynamicControlsInstaller::InstallBindings(engine::Container& container)
 {
@@ -55,18 +43,23 @@ void DynamicControlsInstaller::InstallBindings(engine::Container& container)
         .AsSingle();
     container.Bind<DynamicControlRawDataReceiver>()
         .FromMethod<DynamicControlRawDataReceiver>([](engine::Container& c) {
-            return std::make_shared<DynamicControlRawDataReceiver>(c.Resolve<DynamicControlRawDataStorage>(), HasClipboardLinks);
+            return std::make_shared<DynamicControlRawDataReceiver>(c.Resolve<DynamicControlRawDataStorage>(), Clipboard::ClipboardLayoutManager::HasClipboardLinks);
         })
         .AsSingle()
         .NonLazy();
     container.Bind<DynamicClusterLifeCycleHandler>().AsSingle();
     container.Bind<DynamicClusterGridLayout>().AsSingle();
+    container.Bind<Clipboard::ClipboardLayoutManager>()
+        .FromMethod<Clipboard::ClipboardLayoutManager>(
+            [](engine::Container& c) { return std::make_shared<Clipboard::ClipboardLayoutManager>(c.Resolve<DynamicClusterGridLayout>()); })
+        .AsSingle()
+        .NonLazy();
     container.Bind<DynamicControlDeleteSystem>()
         .FromMethod<DynamicControlDeleteSystem>([](engine::Container& c) {
             auto& lifeCycle = c.Resolve<DynamicClusterLifeCycleHandler>();
             return std::make_shared<DynamicControlDeleteSystem>(
                 c.Resolve<Core::Services::ILogger>(), [&lifeCycle](DynamicControlCluster& cluster) { lifeCycle.DisposeAndRemoveCluster(cluster); },
-                c.Resolve<DynamicClusterGridLayout>());
+                c.Resolve<Clipboard::ClipboardLayoutManager>());
         })
         .AsSingle();
     container.Bind<DynamicClusterDataRemoveSystem>()
@@ -79,6 +72,7 @@ void DynamicControlsInstaller::InstallBindings(engine::Container& container)
             const auto& settings = c.Resolve<ServicesInstallerSettings>();
             DynamicControlCloner::Jobs jobs{&c.Resolve<engine::Scheduler>(), c.TryResolve<GUI::ControlFacadeFactory>(),
                                             {settings.DynamicChildSuffix, settings.DynamicTargetSuffix}};
+            jobs.Settings.Grid = c.TryResolve<GUI::GridHelper>();
             return std::make_shared<DynamicControlCloner>(c.Resolve<DynamicClusterLifeCycleHandler>(), c.Resolve<DynamicClusterGridLayout>(),
                                                           std::move(jobs));
         })
@@ -100,6 +94,25 @@ void DynamicControlsInstaller::InstallBindings(engine::Container& container)
             return std::make_shared<DynamicControlManager>(c.Resolve<DynamicControlRawDataStorage>(), c.Resolve<DynamicControlRawDataReceiver>(),
                                                            c.Resolve<DynamicClusterDataRemoveSystem>(),
                                                            c.Resolve<DynamicClusterLifeCycleHandler>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Clipboard::AppFilterDataManager>()
+        .FromMethod<Clipboard::AppFilterDataManager>([](engine::Container& c) {
+            auto& manager = c.Resolve<DynamicControlManager>();
+            return std::make_shared<Clipboard::AppFilterDataManager>(
+                c.Resolve<DynamicControlRawDataStorage>(), [&manager](const auto& cluster) { manager.RemoveDynamicControlData(cluster); });
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Clipboard::ClipboardFilteringHandler>()
+        .FromMethod<Clipboard::ClipboardFilteringHandler>([](engine::Container& c) {
+            auto& manager = c.Resolve<DynamicControlManager>();
+            return std::make_shared<Clipboard::ClipboardFilteringHandler>(
+                c.Resolve<Clipboard::ClipboardLayoutManager>(),
+                Clipboard::ClipboardFilteringHandler::Lookups{
+                    [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; },
+                    [&manager](const auto& control) { return manager.IsDynamicControlInitialized(control); }});
         })
         .AsSingle()
         .NonLazy();

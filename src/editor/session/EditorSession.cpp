@@ -29,6 +29,7 @@
 #include "model/contracts/IProperty.h"
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
+#include "runtime/dynamic/DynamicControlManager.h"
 #include "network/events/NetworkEvents.h"
 #include "presentation/EntityFacade.h"
 #include "presentation/LayoutFacade.h"
@@ -97,6 +98,10 @@ void EditorSession::Activate(const std::shared_ptr<Models::IWidget>& widget, boo
     }
     if (view_) {
         view_->SetActive(active);
+    }
+    // In the editor each list's master is the first entry, the one the user edits.
+    if (auto* dynamic = Control::Dynamic::DynamicControlManager::Instance(); active && dynamic) {
+        dynamic->SortClusterControlsByCloneableRules();
     }
 }
 

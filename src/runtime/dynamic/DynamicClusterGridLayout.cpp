@@ -28,14 +28,14 @@ std::int64_t OrderKey(const ControlModel& control, bool ascending)
 
 } // namespace
 
-void DynamicClusterGridLayout::AlignChildren(const std::shared_ptr<ControlModel>& parent)
+void DynamicClusterGridLayout::AlignChildren(const std::shared_ptr<ControlModel>& parent, const ChildFilter& filter)
 {
     if (!parent) {
         return;
     }
     std::vector<std::shared_ptr<ControlModel>> children;
     for (const auto& child : parent->Children()) {
-        if (child && !child->IsDisposed() && child->IsVisible().Value()) {
+        if (child && !child->IsDisposed() && child->IsVisible().Value() && (!filter || filter(*child))) {
             children.push_back(child);
         }
     }
@@ -53,16 +53,15 @@ void DynamicClusterGridLayout::AlignChildren(const std::shared_ptr<ControlModel>
             y += rowHeight;
             rowHeight = 1;
         }
-        child->Move({x, y});
+        // An unchanged cell is notified anyway, so a view the filter moved away comes back.
+        if (child->Position().Value() == engine::Vector2{x, y}) {
+            child->Position().SetValueAndForceNotify({x, y});
+        } else {
+            child->Move({x, y});
+        }
         x += width;
         rowHeight = std::max(rowHeight, std::max(1.0F, size.height));
     }
-}
-
-void DynamicClusterGridLayout::SortClipboardControls(const std::shared_ptr<ControlModel>& parent, const std::shared_ptr<ControlModel>&,
-                                                     const std::shared_ptr<DynamicControlCluster>&)
-{
-    AlignChildren(parent);
 }
 
 void DynamicClusterGridLayout::RefreshScrollPanel(const std::shared_ptr<ControlModel>& parent)

@@ -10,6 +10,7 @@
 #include "model/contracts/IWidget.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/EntityFacade.h"
+#include "presentation/GridHelper.h"
 
 #include <algorithm>
 #include <exception>
@@ -117,6 +118,10 @@ void DynamicControlCloneJob::Step()
         }
         return;
     }
+    if (!expanded_) {
+        expanded_ = true;
+        ExpandParent();
+    }
     const auto parentFacade = facades_ ? std::dynamic_pointer_cast<PVA::GUI::EntityFacade>(parent_->Facade()) : nullptr;
     const int frameEnd = std::min(cloneCount_, made_ + std::max(1, settings_.CopiesPerFrame));
     for (; made_ < frameEnd; ++made_) {
@@ -147,9 +152,26 @@ void DynamicControlCloneJob::Step()
         return;
     }
     Finish();
+    // The list starts at its first row, whatever the scroll was before the copies came.
+    if (parent_->Facade()) {
+        parent_->Facade()->NormalizeScrollPosition(parent_->ScrollOrientation());
+    }
     if (onComplete_) {
         onComplete_(slaves_);
     }
+}
+
+void DynamicControlCloneJob::ExpandParent() const
+{
+    if (!settings_.Grid) {
+        return;
+    }
+    // Room for the copies and the master, each of the master's size (the master may still be
+    // hidden, waiting for its items): a scroll panel is first set back to what it shows, then
+    // grown along its scroll direction.
+    const auto size = master_->OuterSize().Value();
+    settings_.Grid->AutoResizeScrollPanelToDefault(parent_, parent_->ScrollOrientation(), size, cloneCount_ + 1);
+    settings_.Grid->TryExpandScrollPanel(parent_, parent_->ScrollOrientation(), size, cloneCount_ + 1);
 }
 
 void DynamicControlCloneJob::Finish() { frames_ = {}; }

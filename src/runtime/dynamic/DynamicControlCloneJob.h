@@ -19,6 +19,7 @@ class ControlModel;
 
 namespace PVA::GUI {
 class ControlFacadeFactory;
+class GridHelper;
 } // namespace PVA::GUI
 
 namespace PVA::Control::Dynamic {
@@ -39,6 +40,8 @@ public:
         std::string TargetSuffix;  // the uid suffix of the copies inside it
         engine::Duration ParentFacadeWait = std::chrono::seconds(5);
         int CopiesPerFrame = 40;
+        // Grows a scrolling parent for the copies before they are made; none leaves it as it is.
+        const PVA::GUI::GridHelper* Grid = nullptr;
     };
 
     static constexpr const char* CancelReasonDisposed = "Disposed";
@@ -59,6 +62,7 @@ public:
 
 private:
     void Step();
+    void ExpandParent() const;
     void Finish();
     bool Gone() const;
     void DeleteSlaves();
@@ -75,6 +79,7 @@ private:
     Disposed onDisposed_;
     engine::Duration started_{};
     bool firstStep_ = true;
+    bool expanded_ = false;
     int made_ = 0;
     std::vector<ControlPtr> slaves_;
     engine::Subscription frames_;

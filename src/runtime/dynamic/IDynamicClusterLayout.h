@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace PVA::Core::Models {
@@ -12,9 +13,12 @@ namespace PVA::Control::Dynamic {
 class IDynamicClusterLayout {
 public:
     virtual ~IDynamicClusterLayout() = default;
-    // Places the parent's visible children cell after cell from the first cell, ordered by item
-    // number in the direction of the parent's DynamicOrderChildByIdAscending.
-    virtual void AlignChildren(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent) = 0;
+    using ChildFilter = std::function<bool(const PVA::Core::Models::ControlModel&)>;
+
+    // Places the parent's visible children that pass the filter (all when none) cell after cell
+    // from the first cell, ordered by item number in the direction of the parent's
+    // DynamicOrderChildByIdAscending.
+    virtual void AlignChildren(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent, const ChildFilter& filter = {}) = 0;
     // Re-lays out a scrollable parent after children came or went.
     virtual void RefreshScrollPanel(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent) = 0;
 };

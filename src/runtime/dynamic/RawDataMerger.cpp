@@ -3,6 +3,7 @@
 #include "engine/loop/Scheduler.h"
 #include "foundation/logging/AppLogger.h"
 #include "model/controls/ControlModel.h"
+#include "runtime/clipboard/ClipboardLayoutManager.h"
 #include "runtime/dynamic/ClusterDataUpdater.h"
 #include "runtime/dynamic/DynamicControlNetworkData.h"
 #include "runtime/dynamic/DynamicControlNetworkDataExtenstion.h"
@@ -45,13 +46,15 @@ void RawDataMerger::TryMergeInDynamicNetworkData()
     const auto waiting = bag_.find(record->ClusterKey);
     if (waiting == bag_.end()) {
         bag_.emplace(record->ClusterKey, record);
-        return;
+    } else {
+        try {
+            DynamicControlNetworkDataExtenstion::MergeWith(*waiting->second, *record);
+        } catch (const std::exception& error) {
+            AppLogger::PrintError("Dynamic data of cluster \"" + record->ClusterKey + "\" could not be merged and is dropped: " + error.what());
+        }
     }
-    try {
-        DynamicControlNetworkDataExtenstion::MergeWith(*waiting->second, *record);
-    } catch (const std::exception& error) {
-        AppLogger::PrintError("Dynamic data of cluster \"" + record->ClusterKey + "\" could not be merged and is dropped: " + error.what());
-    }
+    // The record as it came, not the merged one: the clipboard history is each push's whole list.
+    Clipboard::ClipboardLayoutManager::CacheClipboardData(record->DynamicData, record->NetworkData);
 }
 
 void RawDataMerger::TryPassOutClusterData()

@@ -1,4 +1,5 @@
 #include "runtime/repeat/ActionRepeatService.h"
+#include "runtime/services/ControlActionRaiser.h"
 
 #include "model/controls/ControlModel.h"
 #include "runtime/repeat/ActionRepeatData.h"
@@ -47,7 +48,7 @@ void ActionRepeatService::OnControlAction(const Core::Signals::ControlActionEven
 void ActionRepeatService::Repeat(ActionRepeatData& record)
 {
     const auto control = record.Control;
-    Core::Signals::ControlActionEvent::Invoke(Core::Signals::ControlActionEventSignalData(control, ActionType::Tap, {}, false));
+    PVA::GUI::Services::ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(control, ActionType::Tap, {}, false));
     animation_.StartAnimationOnButton(record);
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/services/ControlDragActionHandler.h"
+#include "runtime/services/ControlActionRaiser.h"
 
 #include "foundation/utils/NumberText.h"
 #include "model/controls/ControlModel.h"
@@ -25,7 +26,7 @@ void ControlDragActionHandler::OnDragAction()
     }
     // Adding zero turns a negated zero into "0" rather than "-0".
     const std::string text = NumberText::Format(delta.x + 0.0F) + " " + NumberText::Format(-delta.y + 0.0F);
-    Core::Signals::ControlActionEvent::Invoke(Core::Signals::ControlActionEventSignalData(model_, Core::Models::ActionType::Drag, text));
+    ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(model_, Core::Models::ActionType::Drag, text));
 }
 
 } // namespace PVA::GUI::Services

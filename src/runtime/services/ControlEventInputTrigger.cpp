@@ -1,4 +1,5 @@
 #include "runtime/services/ControlEventInputTrigger.h"
+#include "runtime/services/ControlActionRaiser.h"
 
 #include "engine/loop/Scheduler.h"
 #include "model/controls/ControlModel.h"
@@ -172,14 +173,14 @@ void ControlEventInputTrigger::OnPointerLongTap()
 void ControlEventInputTrigger::OnSingleClickAction()
 {
     if (IsViewMode()) {
-        ControlActionEvent::Invoke(ControlActionEventSignalData(model_, ActionType::Tap, {}));
+        ControlActionRaiser::Raise(ControlActionEventSignalData(model_, ActionType::Tap, {}));
     }
 }
 
 void ControlEventInputTrigger::OnLongClickAction()
 {
     if (IsViewMode()) {
-        ControlActionEvent::Invoke(ControlActionEventSignalData(model_, ActionType::LongTap, {}));
+        ControlActionRaiser::Raise(ControlActionEventSignalData(model_, ActionType::LongTap, {}));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/services/ControlHoldClickActionHandler.h"
+#include "runtime/services/ControlActionRaiser.h"
 
 #include "engine/loop/Scheduler.h"
 #include "model/contracts/IAttribute.h"
@@ -53,7 +54,7 @@ void ControlHoldClickActionHandler::InvokeHoldClickAction()
     if (!isViewMode_ || !isViewMode_()) {
         return;
     }
-    Core::Signals::ControlActionEvent::Invoke(Core::Signals::ControlActionEventSignalData(model_, ActionType::Hold, {}));
+    ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(model_, ActionType::Hold, {}));
     ++invocationCount_;
     UpdateDelay();
 }

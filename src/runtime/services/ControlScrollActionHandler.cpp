@@ -1,4 +1,5 @@
 #include "runtime/services/ControlScrollActionHandler.h"
+#include "runtime/services/ControlActionRaiser.h"
 
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
@@ -25,7 +26,7 @@ void ControlScrollActionHandler::OnScrollAction()
     }
     scrollDistance_ = 0;
     if (model_->GetControlType() == Core::Models::ControlType::TouchpadInputEmulator) {
-        Core::Signals::ControlActionEvent::Invoke(Core::Signals::ControlActionEventSignalData(
+        ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(
             model_, Core::Models::ActionType::VerticalScroll, std::string(dy >= 0 ? "S+" : "S-")));
     }
 }
