@@ -96,11 +96,16 @@ bool SameTarget(const GatewayParamItemWrapper& a, const GatewayParamItemWrapper&
 
 } // namespace
 
-void LegacyLayoutEncoder::CollectLocalGateways(const std::vector<std::shared_ptr<Models::IProperty>>& properties, GatewayList& local) const
+void LegacyLayoutEncoder::CollectLocalGateways(const std::vector<std::shared_ptr<Models::IProperty>>& properties, GatewayList& local,
+                                               bool preset) const
 {
     const auto add = [&](const std::vector<std::shared_ptr<Models::IAttribute>>& attributes) {
         for (const auto& attribute : attributes) {
-            const auto gateway = attribute ? c_.localGateways.CreteOrUpdateLocalGateway(*attribute) : nullptr;
+            if (!attribute) {
+                continue;
+            }
+            const auto gateway =
+                preset ? c_.localGateways.CreteOrUpdateLocalPresetGateway(*attribute) : c_.localGateways.CreteOrUpdateLocalGateway(*attribute);
             if (!gateway) {
                 continue;
             }
@@ -122,7 +127,7 @@ void LegacyLayoutEncoder::CollectLocalGateways(const std::vector<std::shared_ptr
     }
 }
 
-std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const Models::ControlModel& control, GatewayList& local) const
+std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const Models::ControlModel& control, GatewayList& local, bool preset) const
 {
     if (control.ControlRole() == Control::Dynamic::ControlRole::Slave || control.EntityLifetimeState() == Models::EntityLifetimeState::Temporary) {
         return std::nullopt;
@@ -141,7 +146,7 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
     // Children made from data at run time are not part of the widget's structure.
     if (!dynamic_cast<const Models::IHasDynamicChildren*>(&control)) {
         for (const auto& child : control.Children()) {
-            if (auto written = child ? ParseModel(*child, local) : std::nullopt) {
+            if (auto written = child ? ParseModel(*child, local, preset) : std::nullopt) {
                 children.push_back(std::move(*written));
             }
         }
@@ -173,8 +178,29 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
         parameters.TargetControl = uidOf(filter->TargetControl());
         record.Parameters = std::move(parameters);
     }
-    CollectLocalGateways(control.Properties(), local);
+    CollectLocalGateways(control.Properties(), local, preset);
     return record;
+}
+
+std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParsePresetModel(const Models::ControlModel& control, GatewayList& local) const
+{
+    auto record = ParseModel(control, local, true);
+    if (record && !record->Parameters) {
+        // A default filter is never written to the JSON.
+        record->Parameters = Network::NetworkEntityModelFilter();
+    }
+    return record;
+}
+
+std::string LegacyLayoutEncoder::EncodePreset(const Models::ControlModel& control, GatewayList& gateways, const GatewayList&)
+{
+    const auto record = ParsePresetModel(control, gateways);
+    if (!record) {
+        throw Network::LayoutEncodeException("The control " + control.Uid() + " cannot be kept as a preset");
+    }
+    c_.catalogue.StripUneditedPropsFromControls_Gateway(
+        std::static_pointer_cast<Models::ControlModel>(std::const_pointer_cast<Models::IEntityModel>(control.shared_from_this())), gateways);
+    return Network::SmallJsonConverter::ConvertToSmallJson(*record);
 }
 
 Network::NetworkWidgetModel LegacyLayoutEncoder::ConvertWidgetToNetwork_Gateways(const Models::IWidget& widget, GatewayList& local) const
@@ -182,11 +208,11 @@ Network::NetworkWidgetModel LegacyLayoutEncoder::ConvertWidgetToNetwork_Gateways
     Network::NetworkWidgetModel model;
     model.UiVersion = c_.catalogue.GenerateUiVersionForWidget(widget);
     for (const auto& control : widget.Children()) {
-        if (auto written = control ? ParseModel(*control, local) : std::nullopt) {
+        if (auto written = control ? ParseModel(*control, local, false) : std::nullopt) {
             model.Children.push_back(std::move(*written));
         }
     }
-    CollectLocalGateways(widget.Properties(), local);
+    CollectLocalGateways(widget.Properties(), local, false);
     return model;
 }
 

@@ -30,6 +30,7 @@
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
+#include "plugins/UiVersionService.h"
 #include "presentation/EntityFacade.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/WidgetFacade.h"
@@ -97,6 +98,22 @@ void EditorSession::Activate(const std::shared_ptr<Models::IWidget>& widget, boo
     }
     if (view_) {
         view_->SetActive(active);
+    }
+    if (!active || !widget_) {
+        return;
+    }
+    // The presets are asked for once per app UI version; a widget made here always asks.
+    const auto& record = widget_->LegacyData();
+    const std::string version = std::to_string(record ? record->UIVersionPVA() : Network::UiVersionService::UiVersion());
+    if (!record || lastUiVersion_ != version) {
+        if (auto* network = Network::NetworkController::Instance()) {
+            network->RequestPresetCatalog([] {
+                if (auto* account = User::UserAccountData::Instance()) {
+                    account->Privileges.SetWidgetsPrivelegesDeprecated(false);
+                }
+            });
+        }
+        lastUiVersion_ = version;
     }
 }
 
