@@ -32,6 +32,9 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamAssigner.h"
 #include "plugins/UiVersionService.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
+#include "foundation/settings/PluginSettingsInstallerSettings.h"
 
 #include <google/protobuf/util/json_util.h>
 #include <gtest/gtest.h>
@@ -272,12 +275,18 @@ TEST_F(LegacyLayoutDecoderTest, ParserRendersDecodedLayoutAndKeepsItWhenTheNextF
 namespace {
 
 // A decoded widget, encoded again, decodes to the same widget: what a save sends is what the
-// desktop pushes back.
+// desktop pushes back. The widget's gateways are stored as drawing the layout stores them;
+// without them every routed attribute looked unlinked and was sent with a new local gateway,
+// which the decoder then bound in place of the route.
 TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
 {
     const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
     const auto layout = decoder.Decode(&info);
     const auto& widget = *layout->Children()[0];
+    PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
+    for (const auto& item : info.GetWidgets()[0].GatewayParams()) {
+        PVA::Network::GatewayParamItemWrapperCollection::AddGatewayParam("5a11e001", PVA::Network::GatewayParamItemWrapperFactory::Create(item));
+    }
     const auto button = Find(widget, "c0000001");
     button->Move({2, 1});
 
@@ -317,6 +326,10 @@ TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
     EXPECT_EQ(buttonBack->GetControlType(), ControlType::Button);
     EXPECT_EQ(buttonBack->Position().Value(), (engine::Vector2{2, 1})) << "the moved control keeps its new cell";
     EXPECT_EQ(Find(redecoded, "c0000002")->GetControlType(), ControlType::Label);
+    for (const auto& item : sent.GatewayParams()) {
+        EXPECT_FALSE(item.ControlUId() == "c0000002" && item.IParamName() == "Text.Text") << "the label's text is routed: no local gateway";
+    }
+    PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
 }
 
 // A widget made on the device has no desktop record yet: one empty, editable metadata entry.
@@ -609,6 +622,47 @@ TEST_F(PresetsCodecTest, DeletingSendsAndAnnouncesAndAnUnversionedControlIsNotKe
 TEST_F(PresetsCodecTest, PresetsAreReadOnlyWhileAWidgetIsEdited)
 {
     EXPECT_TRUE(presetDecoder.Decode(info.GetWidgets(), info).empty()) << "no widget is being edited";
+}
+
+} // namespace
+
+namespace {
+
+// The button of the sample runs the built-in application plugin with the value given: what the
+// open-on-PC check refuses is neither bound to the button nor sent with a save.
+TEST_F(LegacyLayoutDecoderTest, ArrivingOpenOnPcValuesAreCheckedBeforeUse)
+{
+    PVA::Installers::PluginSettingsInstallerSettings settings;
+    settings.ApplicationOpenPluginParamUid = "0a990001";
+    PVA::Network::NetworkPluginCatalogService plugins{&settings, nullptr, [] { return nullptr; }};
+    const PVA::Network::OpenOnPcValueCheck check(plugins);
+    NetworkLayoutConverter checking{{layouts, stack.widgetController, stack.controlModels, stack.propertyModels, stack.attributeModels,
+                                     attributeParser, catalogue, gateways, &check}};
+    LegacyLayoutDecoder checkingDecoder{checking};
+    PVA::Core::Controllers::LegacyLayoutEncoder checkingEncoder(
+        {catalogue, saving.localGateways, saving.validator, saving.fixer, {}, nullptr, nullptr, &check});
+
+    for (const auto& [value, bound] : std::vector<std::pair<std::string, bool>>{{"notepad.exe", true}, {"app2.exe", false}}) {
+        SCOPED_TRACE(value);
+        Pavox::Network::Proto::TcpMessage message;
+        ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(ReadSource("apps/pvw-stub/data/on_connect/10_layout.json"), &message).ok());
+        auto* tap = message.mutable_layout()->mutable_widgets(0)->mutable_gatewayparams(0);
+        tap->set_iparamuid("0a990001");
+        tap->set_oparamvalue(value);
+        const auto info = NetworkCore::LayoutInfo::Deserialize(&message.layout());
+        ASSERT_TRUE(info);
+        const auto layout = checkingDecoder.Decode(&*info);
+        const auto button = Find(*layout->Children()[0], "c0000001");
+        const auto action = button->GetProperty(PropertyType::Action)->GetAttributes().at(0);
+        EXPECT_EQ(action->GatewayUid(), bound ? "9a7e0001" : "");
+
+        auto edited = PVA::Network::GatewayParamItemWrapperFactory::Create(info->GetWidgets()[0].GatewayParams()[0]);
+        edited->GatewayItem().SetGatewayUId(std::string("tmp9a7e0001"));
+        const auto record = checkingEncoder.Encode(*layout->Children()[0], {edited}, {});
+        const auto& sent = record.GetWidgets().at(0).GatewayParams();
+        const bool sentOn = std::any_of(sent.begin(), sent.end(), [&](const auto& item) { return item.OParamValue() == value; });
+        EXPECT_EQ(sentOn, bound);
+    }
 }
 
 } // namespace

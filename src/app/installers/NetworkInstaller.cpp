@@ -41,6 +41,7 @@
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 #include "plugins/GatewayLifeTimeController.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamAssigner.h"
@@ -225,7 +226,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<Core::Controllers::LayoutController>(), c.Resolve<Core::Controllers::WidgetController>(),
                 c.Resolve<Core::Models::ControlModel::Factory>(), c.Resolve<Core::Models::Property::CustomFactory>(),
                 c.Resolve<Core::Models::Attribute::CustomFactory>(), c.Resolve<Network::INetworkAttributeParser>(),
-                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>()});
+                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>(), &c.Resolve<Network::OpenOnPcValueCheck>()});
         })
         .AsSingle();
     container.Bind<Network::ILegacyLayoutDecoder>()
@@ -244,7 +245,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                         tracker->StripWidgetPropertiesGateways(widget, save, remove);
                     }
                 },
-                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>()});
+                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>(),
+                &c.Resolve<Network::OpenOnPcValueCheck>()});
         })
         .AsSingle();
     container.Bind<Core::Controllers::WidgetSaver>()
@@ -256,7 +258,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<Core::Controllers::PresetsEncoder>()
         .FromMethod<Core::Controllers::PresetsEncoder>([](engine::Container& c) {
-            return std::make_shared<Core::Controllers::PresetsEncoder>(&c.Resolve<Network::GatewayParamItemWrapperValueDistributor>());
+            return std::make_shared<Core::Controllers::PresetsEncoder>(&c.Resolve<Network::GatewayParamItemWrapperValueDistributor>(),
+                &c.Resolve<Network::OpenOnPcValueCheck>());
         })
         .AsSingle();
     container.Bind<Core::Controllers::PresetsDecoder>()

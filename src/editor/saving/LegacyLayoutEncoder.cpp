@@ -25,6 +25,7 @@
 #include "plugins/GatewayParamItemWrapperExtensions.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
 #include "plugins/GatewayParamValidator.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 
 #include <algorithm>
 #include <charconv>
@@ -239,6 +240,9 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
     }
     DropEmptyActions(widget, fixed);
     Deduplicate(fixed);
+    if (c_.openOnPc) {
+        std::erase_if(fixed, [this](const auto& gateway) { return !c_.openOnPc->Accepts(gateway->GatewayItem()); });
+    }
 
     const std::string json = Network::SmallJsonConverter::ConvertToSmallJson(record);
     const auto& legacy = widget.LegacyData();

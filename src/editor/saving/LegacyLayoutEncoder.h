@@ -18,6 +18,7 @@ class ControlMacrotypeManager;
 class GatewayParamItemWrapperFixer;
 class GatewayParamValidator;
 class NetworkControlParametersSystem;
+class OpenOnPcValueCheck;
 } // namespace PVA::Network
 
 namespace PVA::Core::Controllers {
@@ -39,6 +40,8 @@ public:
         const Network::NetworkControlParametersSystem* controlParams = nullptr;
         // Writes a scroll grid's inner size as the desktop stores it; may be null.
         const GridController* grid = nullptr;
+        // Keeps open-on-PC values that fail their kind's check from being sent on; may be null.
+        const Network::OpenOnPcValueCheck* openOnPc = nullptr;
     };
     explicit LegacyLayoutEncoder(Collaborators collaborators) : c_(std::move(collaborators)) {}
 

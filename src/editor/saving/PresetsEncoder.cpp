@@ -14,6 +14,7 @@
 #include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,9 @@ NetworkCore::LayoutInfo PresetsEncoder::Encode(const Models::ControlModel* model
     }
     if (action != PresetEncodeAction::Delete) {
         for (const auto& gateway : gateways) {
+            if (openOnPc_ && !openOnPc_->Accepts(gateway->GatewayItem())) {
+                continue;
+            }
             if (values_ && gateway->Value().empty() && Network::GatewayParamValidator::IsRouteBearing(*gateway)) {
                 const auto* control = FindControl(model, gateway->GatewayItem().ControlUId().value_or(""));
                 gateway->UpdateGatewayItemsValue(gateway->Direction(), values_->GetExternalGatewayDefaultValue(*gateway, control));

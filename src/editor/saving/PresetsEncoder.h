@@ -15,6 +15,7 @@ class ControlModel;
 
 namespace PVA::Network {
 class GatewayParamItemWrapperValueDistributor;
+class OpenOnPcValueCheck;
 } // namespace PVA::Network
 
 namespace PVA::Core::Controllers {
@@ -29,8 +30,13 @@ public:
     static constexpr const char* LayoutUid = "PRESETLT";
     static constexpr const char* WidgetDescription = "Preset";
 
-    // Without the value distributor, gateways without a value are sent as they are.
-    explicit PresetsEncoder(const Network::GatewayParamItemWrapperValueDistributor* values = nullptr) : values_(values) {}
+    // Without the value distributor, gateways without a value are sent as they are; without the
+    // open-on-PC check, every value is.
+    explicit PresetsEncoder(const Network::GatewayParamItemWrapperValueDistributor* values = nullptr,
+                            const Network::OpenOnPcValueCheck* openOnPc = nullptr)
+        : values_(values), openOnPc_(openOnPc)
+    {
+    }
 
     // The container; its one widget is the preset's record. `model` may be null (a catalogue
     // entry); Update and Delete need `widget`, the preset's stored record. Throws
@@ -46,6 +52,7 @@ public:
 
 private:
     const Network::GatewayParamItemWrapperValueDistributor* values_;
+    const Network::OpenOnPcValueCheck* openOnPc_;
 };
 
 } // namespace PVA::Core::Controllers
