@@ -1,7 +1,17 @@
 #include "editor/session/EditorSession.h"
 
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/commands/CreateControlCommand.h"
 #include "editor/controllers/LayoutController.h"
+#include "editor/session/IPresetControlMaker.h"
+#include "editor/states/GridDraggingStateArgs.h"
+#include "editor/states/GridStateController.h"
+#include "editor/states/GridStateType.h"
+#include "foundation/view/EditorCachedObjects.h"
+#include "link/info/WidgetInfo.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/presets/IControlModelPreset.h"
+#include "plugins/PluginLinkEditing.h"
 #include "engine/scene/SceneObject.h"
 #include "editor/events/EditorEvents.h"
 #include "foundation/account/UserAccountData.h"
@@ -218,6 +228,50 @@ void EditorSession::PartialDeleteControl(const std::shared_ptr<Models::ControlMo
     }
 }
 
+void EditorSession::CreateControlFromPreset(const Signals::GUIControllerEventSignalData& data, bool drag)
+{
+    const auto* carried = data.Data.Get<std::shared_ptr<Models::IControlModelPreset>>();
+    const auto preset = carried ? *carried : nullptr;
+    const auto panel = GetCurrentLayoutMainPanel();
+    if (!preset || !panel) {
+        return;
+    }
+    auto* maker = IPresetControlMaker::Instance();
+    if (!maker) {
+        MerrowinLab::Utils::AppLogger::PrintWarning("No controls controller: the preset is not inserted");
+        return;
+    }
+    const auto& selected = EditorCachedObjects::GetCachedSelectedControl();
+    const auto parent = selected && selected->GetParentWidget() == widget_ ? selected : panel;
+    if (maker->GetControlInsertStatus(*preset, parent) != 0) {
+        return;
+    }
+    const auto model = maker->CreateModel(preset, parent, false, !drag);
+    if (!model) {
+        return;
+    }
+    // The new control belongs to the widget, not to the preset it was made from.
+    for (const auto& control : model->GetChildrenAndSelfRecursive()) {
+        control->PresetLegacyLayoutData.reset();
+        control->PresetLegacyWidgetData.reset();
+    }
+    model->BeginEdit();
+    model->SetDirty(true);
+    model->SetEntityLifetimeState(Models::EntityLifetimeState::New);
+    const auto& presetRecord = preset->LegacyWidgetData();
+    if (auto* links = Network::PluginLinkEditing::Instance(); links && presetRecord) {
+        links->CopyPluginsFromPresetToControl(model, presetRecord->UId().value_or(""));
+    }
+    Signals::ExecuteCommandEvent::Invoke({std::make_shared<Commands::CreateControlCommand>(model, model)});
+    if (drag) {
+        Signals::ShowPopupEventSignalData hide;
+        hide.Type = Signals::PopupType::PresetsMenu;
+        hide.Show = false;
+        Signals::ShowPopupEvent::Invoke(hide);
+        StateManager::Get<GridStateController>().SetState(States::GridStateType::Dragging, States::GridDraggingStateArgs{model, true});
+    }
+}
+
 void EditorSession::OnGuiControllerEvent(const Signals::GUIControllerEventSignalData& data)
 {
     using Type = Signals::GUIControllerEventSignalType;
@@ -229,6 +283,8 @@ void EditorSession::OnGuiControllerEvent(const Signals::GUIControllerEventSignal
             DeleteWidget();
         }
         break;
+    case Type::CreateControlFromPresetByDrag: CreateControlFromPreset(data, true); break;
+    case Type::CreateControlFromPresetByClick: CreateControlFromPreset(data, false); break;
     default: break;
     }
 }
