@@ -6,6 +6,7 @@
 #include "foundation/states/StateManager.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
+#include "editor/saving/IAssetArchiveSource.h"
 #include "editor/saving/PresetSaver.h"
 #include "editor/saving/PresetsDecoder.h"
 #include "editor/saving/PresetsEncoder.h"
@@ -617,6 +618,39 @@ TEST_F(PresetsCodecTest, DeletingSendsAndAnnouncesAndAnUnversionedControlIsNotKe
     button->CreatedFromMacrotype.reset();
     presets.CreatePreset(button);
     EXPECT_TRUE(protocol.sent.empty());
+}
+
+// The archive exchange's side: one archive for any widget or preset.
+class OneArchive final : public PVA::Core::Controllers::IAssetArchiveSource {
+public:
+    std::optional<AssetInfo> GetAsset(const IWidget&) override { return asset; }
+    std::optional<AssetInfo> GetAsset(const ControlModel&, PVA::Core::Controllers::PresetEncodeAction) override { return asset; }
+    void TryLoadAsset(const NetworkCore::WidgetInfo&, const AssetInfo&) override {}
+    AssetInfo asset;
+};
+
+// A widget's or preset's image archive goes into the record's assets and is named by its widget:
+// by hash, or by name when it has none (the record then refuses it).
+TEST_F(PresetsCodecTest, ImageArchivesGoWithTheirWidgetAndPreset)
+{
+    OneArchive archives;
+    archives.asset.set_name("a5a11e01.zip");
+    archives.asset.set_content("zip");
+    auto& widget = *layout->Children()[0];
+    for (const std::string hash : {"4a5b", ""}) {
+        SCOPED_TRACE(hash);
+        archives.asset.set_hash(hash);
+        const auto record = encoder.Encode(widget, {}, {});
+        EXPECT_EQ(record.GetAssets().size(), hash.empty() ? 0u : 1u);
+        EXPECT_EQ(record.GetWidgets().at(0).AssetHash().value_or("<none>"), hash);
+        EXPECT_EQ(record.GetWidgets().at(0).AssetName().value_or("<none>"), hash.empty() ? "a5a11e01.zip" : "");
+    }
+    archives.asset.set_hash("4a5b");
+    presets.CreatePreset(Find(widget, "c0000001"));
+    ASSERT_EQ(protocol.sent.size(), 1u);
+    ASSERT_EQ(protocol.sent[0].GetAssets().size(), 1u);
+    EXPECT_EQ(protocol.sent[0].GetAssets()[0].hash(), "4a5b");
+    EXPECT_EQ(SentWidget().AssetHash().value_or(""), "4a5b");
 }
 
 TEST_F(PresetsCodecTest, PresetsAreReadOnlyWhileAWidgetIsEdited)

@@ -1,5 +1,6 @@
 #include "editor/saving/LegacyLayoutEncoder.h"
 #include "editor/controllers/GridController.h"
+#include "editor/saving/IAssetArchiveSource.h"
 
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
@@ -260,9 +261,16 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
         !pinned.empty() ? pinned : layout->Uid(), screen ? text(screen->Name()) : none, screen ? text(screen->Description()) : none,
         screen ? screen->LayoutType() : Pavox::Network::Proto::TcpMessage::LayoutApplication, {}, std::string(), std::string());
 
+    auto* archives = IAssetArchiveSource::Instance();
+    const auto asset = archives ? archives->GetAsset(widget) : std::nullopt;
+    if (asset) {
+        // A refused archive (no hash, no content, a duplicate) is still named by the widget record.
+        info.AddAsset(*asset);
+    }
+    const NetworkCore::InfoText assetName = !asset ? NetworkCore::InfoText() : asset->hash().empty() ? NetworkCore::InfoText(asset->name()) : std::string();
     const NetworkCore::WidgetMetadataInfo* templ = legacy && !legacy->Metadata().empty() ? &legacy->Metadata().front() : nullptr;
     NetworkCore::WidgetInfo widgetInfo(legacy ? legacy->UIVersionPVA() : uiVersion, widget.Uid(), widget.Name(),
-        legacy ? text(legacy->Version()) : std::string(), widget.Description(), std::nullopt, std::string(), widget.SortingOrder(), pinned,
+        legacy ? text(legacy->Version()) : std::string(), widget.Description(), assetName, asset ? asset->hash() : std::string(), widget.SortingOrder(), pinned,
         legacy ? legacy->Permissions() : std::vector<std::string>{}, legacy ? text(legacy->VersionUpdated()) : std::string());
     widgetInfo.AddMetadata(NetworkCore::WidgetMetadataInfo(templ ? text(templ->UId()) : std::string(), templ ? text(templ->Name()) : std::string(),
         templ ? templ->IsEditable() : true, templ ? text(templ->Hash()) : std::string(), json, templ ? text(templ->Description()) : std::string()));

@@ -1,5 +1,6 @@
 #include "editor/saving/PresetSaver.h"
 
+#include "editor/saving/IAssetArchiveSource.h"
 #include "editor/saving/PresetsDecoder.h"
 #include "editor/saving/PresetsEncoder.h"
 #include "engine/loop/Scheduler.h"
@@ -25,6 +26,7 @@
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/UiVersionService.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 
@@ -59,6 +61,12 @@ std::vector<std::string> TreeUids(const Models::ControlModel& control)
     return uids;
 }
 
+std::optional<IAssetArchiveSource::AssetInfo> Archive(const Models::ControlModel& preset, PresetEncodeAction action)
+{
+    auto* archives = IAssetArchiveSource::Instance();
+    return archives ? archives->GetAsset(preset, action) : std::nullopt;
+}
+
 } // namespace
 
 PresetSaver::~PresetSaver()
@@ -66,15 +74,16 @@ PresetSaver::~PresetSaver()
     s_.Network.SetPresetReceiver({});
 }
 
-void PresetSaver::Send(const NetworkCore::LayoutInfo& container)
+bool PresetSaver::Send(const NetworkCore::LayoutInfo& container)
 {
     auto* protocol = s_.Network.Protocol();
     if (!protocol) {
         AppLogger::PrintWarning("No desktop link: the preset is not sent");
-        return;
+        return false;
     }
     protocol->SendControlPreset(&container);
     RequestCatalogueLater();
+    return true;
 }
 
 void PresetSaver::RequestCatalogueLater()
@@ -122,7 +131,7 @@ void PresetSaver::CreatePreset(const std::shared_ptr<Models::ControlModel>& mode
             return;
         }
         const NetworkCore::PresetInfo info(clone->PresetUid, UserCategory, std::string(), json, "preset",
-            Network::UiVersionService::GetPresetUiVersion(*clone), std::nullopt);
+            Network::UiVersionService::GetPresetUiVersion(*clone), Archive(*model, PresetEncodeAction::Create));
         Send(s_.Encoder.Encode(clone.get(), oldIds, newIds, &info, clone->PresetLegacyWidgetData.get(), gateways, PresetEncodeAction::Create));
     } catch (const std::exception& error) {
         AppLogger::PrintWarning(std::string("The preset was not made: ") + error.what());
@@ -154,8 +163,11 @@ void PresetSaver::UpdatePreset(const std::shared_ptr<Models::ControlModel>& mode
             return;
         }
         const NetworkCore::PresetInfo info(clone->PresetUid, UserCategory, std::string(), json, std::string(),
-            Network::UiVersionService::GetPresetUiVersion(*clone), std::nullopt);
-        Send(s_.Encoder.Encode(clone.get(), ids, ids, &info, clone->PresetLegacyWidgetData.get(), gateways, PresetEncodeAction::Update));
+            Network::UiVersionService::GetPresetUiVersion(*clone), Archive(*clone, PresetEncodeAction::Update));
+        if (!Send(s_.Encoder.Encode(clone.get(), ids, ids, &info, clone->PresetLegacyWidgetData.get(), gateways, PresetEncodeAction::Update))) {
+            // Not sent: the new links stay for the next try.
+            return;
+        }
         for (const auto& gateway : sentNew) {
             Network::GatewayParamItemWrapperCollection::RemoveGatewayParamLocal(gateway);
         }
@@ -167,7 +179,9 @@ void PresetSaver::UpdatePreset(const std::shared_ptr<Models::ControlModel>& mode
 void PresetSaver::Delete(const std::string& presetUid, const NetworkCore::PresetInfo& info, const NetworkCore::WidgetInfo* widget)
 {
     try {
-        Send(s_.Encoder.Encode(nullptr, {}, {}, &info, widget, {}, PresetEncodeAction::Delete));
+        if (!Send(s_.Encoder.Encode(nullptr, {}, {}, &info, widget, {}, PresetEncodeAction::Delete))) {
+            return;
+        }
     } catch (const std::exception& error) {
         AppLogger::PrintWarning(std::string("The preset was not deleted: ") + error.what());
         return;
@@ -236,6 +250,16 @@ void PresetSaver::ControlPresetDataReceived(const NetworkCore::WidgetLayoutInfo&
         }
     }
     auto presets = s_.Decoder.Decode(data.LayoutConfig.GetWidgets(), data.LayoutConfig);
+    if (auto* archives = IAssetArchiveSource::Instance()) {
+        for (const auto& preset : presets) {
+            const auto* widget = preset->LegacyWidgetData().get();
+            const auto& assets = data.LayoutConfig.GetAssets();
+            const auto asset = std::find_if(assets.begin(), assets.end(), [&](const auto& each) { return widget && each.hash() == widget->AssetHash().value_or(""); });
+            if (asset != assets.end()) {
+                archives->TryLoadAsset(*widget, *asset);
+            }
+        }
+    }
     Signals::NetworkEvent::Invoke(
         Signals::NetworkEventSignalData(Signals::AnyObject(std::move(presets)), Signals::NetworkEventSignalType::ReceiveControlPresetData));
 }

@@ -71,8 +71,8 @@ public:
     void SendRestorePreset(const std::shared_ptr<Models::IControlModelPreset>& preset) override;
 
 private:
-    // Sends and asks for the catalogue again a second later.
-    void Send(const NetworkCore::LayoutInfo& container);
+    // Sends and asks for the catalogue again a second later; false without a link.
+    bool Send(const NetworkCore::LayoutInfo& container);
     void Delete(const std::string& presetUid, const NetworkCore::PresetInfo& info, const NetworkCore::WidgetInfo* widget);
     void RequestCatalogueLater();
 
