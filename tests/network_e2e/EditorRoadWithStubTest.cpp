@@ -39,6 +39,7 @@
 #include "network/ConnectionHostData.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
+#include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +325,28 @@ TEST_F(EditorRoadWithStubTest, ASaveWithTheLinkDownKeepsTheEditorAndItsEdits)
     EXPECT_TRUE(Toasted("disconnected!"));
     EXPECT_EQ(Mode(), AppModeType::Editor);
     EXPECT_EQ(widget_->Name(), "Kitchen");
+}
+
+// Presets that arrive outside the editor change nothing, but whoever waits for them is released.
+TEST_F(EditorRoadWithStubTest, PresetsOutsideTheEditorReleaseTheWaitAndChangeNothing)
+{
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; }));
+    const PVA::User::UserPrivilegeService privileges;
+    PVA::User::UserAccountData::Instance()->Privileges.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
+    const auto known = stub_->Requests().size();
+    Message kept;
+    kept.set_request(Message::ClientToServer_ControlPresetSet);
+    auto* preset = kept.mutable_layout()->add_widgets();
+    preset->set_uid("tmp1");
+    preset->add_metadata()->set_json(R"({"ControlType":"Label","ControlUid":"c0000099"})");
+    stub_->Plugins().Answer(kept);
+    ASSERT_EQ(stub_->Plugins().Presets().size(), 1u);
+    bool released = false;
+    ASSERT_TRUE(PVA::Network::NetworkController::Instance()->RequestPresetCatalog([&] { released = true; }));
+    ASSERT_TRUE(RunUntil([&] { return released; }));
+    EXPECT_GT(stub_->Requests().size(), known);
+    EXPECT_EQ(Mode(), AppModeType::View);
+    EXPECT_EQ(PVA::Core::Services::ControlPresetsProvider::Instance()->Count(), 0);
 }
 
 } // namespace
