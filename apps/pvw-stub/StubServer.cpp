@@ -191,6 +191,9 @@ void StubServer::Forget(const std::shared_ptr<StubSession>& session)
 
 std::vector<Message> StubServer::AnswersFor(const Message& request)
 {
+    if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout()) {
+        saved_.Keep(request.layout());
+    }
     if (settings_.DataDir.empty()) {
         return {};
     }
@@ -221,6 +224,9 @@ std::vector<Message> StubServer::OnConnectMessages() const
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         for (auto& message : ReadMessages(file)) {
+            if (message.has_layout()) {
+                saved_.MergeInto(*message.mutable_layout());
+            }
             messages.push_back(std::move(message));
         }
     }

@@ -3,6 +3,7 @@
 #include "PluginAnswers.h"
 #include "RecordedRequest.h"
 #include "RequestLog.h"
+#include "SavedWidgets.h"
 #include "StubSettings.h"
 
 #include "TcpMessage.pb.h"
@@ -56,6 +57,8 @@ public:
                                                       const std::string& items);
     // The plugin catalog, parameter and preset answers.
     PluginAnswers& Plugins() { return plugins_; }
+    // The widgets the app saved; the layouts sent on connecting carry them.
+    const SavedWidgets& Saved() const { return saved_; }
 
     // Every request so far, once the request log has written them all.
     std::vector<RecordedRequest> Requests() const;
@@ -90,6 +93,7 @@ private:
     const StubSettings settings_;
     RequestLog requestLog_;
     PluginAnswers plugins_;
+    SavedWidgets saved_;
     asio::io_context io_;
     asio::ip::tcp::acceptor tcpAcceptor_;
     asio::ip::tcp::acceptor relayAcceptor_;

@@ -356,11 +356,17 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
             app_.ReceivePluginParams(static_cast<const NetworkCore::ServerCallbackInfo_PluginParamsResponse&>(info).PluginParams());
         }
         break;
-    case Kind::EServerCallbackInfoType_ControlPresetResponse:
-        // Its receiver is not built yet: say so instead of dropping the message silently.
-        AppLogger::Print("Desktop message of kind " + std::to_string(static_cast<int>(info.ServerCallbackInfoType()))
-                         + " received; its receiver is not built yet");
+    case Kind::EServerCallbackInfoType_ControlPresetResponse: {
+        const auto& presets = static_cast<const NetworkCore::ServerCallbackInfo_ControlPresetResponse&>(info).Preset();
+        if (presets && app_.ReceivePresets) {
+            app_.ReceivePresets(*presets);
+        } else if (!presets) {
+            AppLogger::Print("A preset answer without presets was dropped");
+        }
+        // Whoever waits for the presets is released even when the app had no use for them.
+        NetworkDependencyManager::AddCompletedDependency(NetworkDependencyType::PresetData);
         break;
+    }
     default: break;
     }
     Core::Signals::NetworkEvent::Invoke(Core::Signals::NetworkEventSignalData(
@@ -683,6 +689,32 @@ void NetworkController::GetPvwStorageItem(const std::string& id)
         item.set_encodingtype(Message::Base64);
         protocol->SendStorageItemRequest({item});
     }
+}
+
+bool NetworkController::RequestPresetCatalog(std::function<void()> callback)
+{
+    const auto* account = User::UserAccountData::Instance();
+    if (!account || !account->Privileges.IsGlobalPrivilegeValid(User::UserPrivilegeType::ModifyWidget)) {
+        if (callback) {
+            callback();
+        }
+        Toast(ToastContextType::SignInToAnyAction);
+        return false;
+    }
+    auto* protocol = Protocol();
+    if (!protocol) {
+        // No link: waiting for an answer would never end.
+        AppLogger::PrintWarning("No desktop link: the preset catalogue is not asked for");
+        if (callback) {
+            callback();
+        }
+        return false;
+    }
+    if (callback) {
+        NetworkDependencyManager::ScheduleDependency(NetworkDependencyType::PresetData, PresetCatalogTimeoutMs, std::move(callback));
+    }
+    protocol->SendControlPresetRequest();
+    return true;
 }
 
 } // namespace PVA::Network

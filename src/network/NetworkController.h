@@ -85,6 +85,8 @@ public:
         std::function<void(const std::string& json)> ReceivePluginParams;
         // The user's rights arrived with the plugin catalog right: the catalog is asked for again.
         std::function<void()> DeprecatePluginCatalog;
+        // The desktop's preset container, on the main thread.
+        std::function<void(const NetworkCore::WidgetLayoutInfo& presets)> ReceivePresets;
     };
 
     // What the controller is built from; every reference must outlive it.
@@ -101,6 +103,8 @@ public:
     };
     static constexpr const char* NetworkTypeKey = "NetworkType";
     static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
+    // How long a preset catalogue answer may take before the wait is reported.
+    static constexpr int PresetCatalogTimeoutMs = 20000;
 
     // Without a link: nothing is ever sent but through the protocol given to SetProtocol (tools, tests).
     NetworkController();
@@ -139,6 +143,8 @@ public:
     {
         app_.ReceiveControlParam = std::move(receive);
     }
+    // The preset receiver is composed after the controller.
+    void SetPresetReceiver(std::function<void(const NetworkCore::WidgetLayoutInfo&)> receive) { app_.ReceivePresets = std::move(receive); }
     NetworkMode GetNetworkMode() const { return mode_; }
     void SetNetworkMode(NetworkMode mode) { mode_ = mode; }
     static bool IsAuthorized();
@@ -157,6 +163,10 @@ public:
     void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);
     void DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget);
     void GetPvwStorageItem(const std::string& id);
+    // Asks for the preset catalogue; `callback`, when given, waits for the preset data. Without
+    // the ModifyWidget right, or when the request cannot go out, it runs at once (with the
+    // sign-in toast for the missing right). True when the request went out.
+    bool RequestPresetCatalog(std::function<void()> callback = {});
     // Asks the product's web API to e-mail the installer link; `done` runs on the main thread.
     void SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done);
     // The desktop's answer to an earlier request.

@@ -3,6 +3,12 @@
 #include "editor/commands/SetWidgetNameCommand.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/session/EditorSession.h"
+#include "editor/session/IPresetControlMaker.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/account/UserPrivilegeService.h"
+#include "link/session/IProtocol.h"
+#include "model/presets/ControlPreset.h"
+#include "network/models/NetworkEntityModel.h"
 #include "editor/states/AppModeStateCustomFactory.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/systems/ExitEditorSystem.h"
@@ -354,6 +360,96 @@ TEST_F(EditorSessionTest, DiscardingANewWidgetDeletesIt)
     EXPECT_EQ(deleted, std::vector<std::shared_ptr<PVA::Core::Models::IWidget>>{widget});
     EXPECT_EQ(Mode(), AppModeType::View);
     exit.Dispose();
+}
+
+// The controls controller's side of inserting a preset: a fixed insert status, and a plain
+// control under the parent.
+class FakeMaker final : public PVA::Core::Controllers::IPresetControlMaker {
+public:
+    int GetControlInsertStatus(const PVA::Core::Models::IControlModelPreset&, const std::shared_ptr<PVA::Core::Models::ControlModel>& parent) override
+    {
+        askedParent = parent;
+        return status;
+    }
+    std::shared_ptr<PVA::Core::Models::ControlModel> CreateModel(const std::shared_ptr<PVA::Core::Models::IControlModelPreset>&,
+                                                                 const std::shared_ptr<PVA::Core::Models::ControlModel>& parent, bool deep,
+                                                                 bool manualInsert) override
+    {
+        made = ModelTest::NewControl("made");
+        made->PresetLegacyWidgetData = std::make_shared<NetworkCore::WidgetInfo>(1, std::string("preset1"), std::string(), std::string(), std::string(),
+            std::string(), std::string(), 0.0f, std::string(), std::vector<std::string>{}, std::string());
+        made->SetParent(parent);
+        parent->AddChild(made);
+        madeDeep = deep;
+        madeManually = manualInsert;
+        return made;
+    }
+    int status = 0;
+    std::shared_ptr<PVA::Core::Models::ControlModel> askedParent, made;
+    bool madeDeep = true, madeManually = false;
+};
+
+// A click on a preset inserts a new control as an undoable command; a refused insert makes none.
+TEST_F(EditorSessionTest, AClickedPresetBecomesANewControlOfTheWidget)
+{
+    EnterEditor();
+    FakeMaker maker;
+    PVA::Network::NetworkEntityModel record;
+    record.ControlType = PVA::Core::Models::ControlType::Button;
+    const std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset = PVA::Core::Models::ControlPreset::Create(record, nullptr, nullptr);
+    const auto click = [&] {
+        PVA::Core::Signals::GUIControllerEventSignalData data;
+        data.Type = GuiType::CreateControlFromPresetByClick;
+        data.Data = PVA::Core::Signals::AnyObject(preset);
+        PVA::Core::Signals::GUIControllerEvent::Invoke(data);
+    };
+
+    maker.status = 2;
+    click();
+    EXPECT_EQ(maker.askedParent, mainPanel) << "nothing selected: the main panel receives it";
+    EXPECT_EQ(maker.made, nullptr);
+    EXPECT_FALSE(stack->CanUndo());
+
+    maker.status = 0;
+    click();
+    ASSERT_NE(maker.made, nullptr);
+    EXPECT_FALSE(maker.madeDeep);
+    EXPECT_TRUE(maker.madeManually) << "a click places it in the first free cell";
+    EXPECT_EQ(maker.made->EntityLifetimeState(), PVA::Core::Models::EntityLifetimeState::New);
+    EXPECT_TRUE(maker.made->IsDirty());
+    EXPECT_EQ(maker.made->PresetLegacyWidgetData, nullptr) << "the control is the widget's, not the preset's";
+    EXPECT_TRUE(stack->CanUndo()) << "the insert is undoable";
+}
+
+// The presets are asked for on entering a widget of another UI version, not again for the same.
+TEST_F(EditorSessionTest, EnteringAWidgetOfANewUiVersionAsksForThePresets)
+{
+    class CountingProtocol final : public NetworkCore::IProtocol {
+    public:
+        int SendControlPresetRequest() override
+        {
+            ++requests;
+            return 0;
+        }
+        int requests = 0;
+    } protocol;
+    network.SetProtocol(&protocol);
+    PVA::User::UserAccountData account(nullptr, {});
+    const PVA::User::UserPrivilegeService privileges;
+    account.Privileges.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
+    widget->SetLegacyData(std::make_shared<NetworkCore::WidgetInfo>(7, std::string("w1"), std::string(), std::string(), std::string(), std::string(),
+        std::string(), 0.0f, std::string(), std::vector<std::string>{}, std::string()));
+
+    session->Activate(widget, true);
+    session->Activate(widget, true);
+    EXPECT_EQ(protocol.requests, 1) << "the same UI version asks once";
+    const auto fresh = WidgetTest::NewWidget("w2");
+    session->Activate(fresh, true);
+    session->Activate(fresh, true);
+    EXPECT_EQ(protocol.requests, 3) << "a widget without a desktop record always asks";
+    session->Activate(widget, false);
+    EXPECT_EQ(protocol.requests, 3) << "hiding the editor asks nothing";
+    network.SetProtocol(nullptr);
 }
 
 } // namespace

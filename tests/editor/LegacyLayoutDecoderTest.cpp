@@ -6,7 +6,17 @@
 #include "foundation/states/StateManager.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
+#include "editor/saving/IAssetArchiveSource.h"
+#include "editor/saving/PresetSaver.h"
+#include "editor/saving/PresetsDecoder.h"
+#include "editor/saving/PresetsEncoder.h"
 #include "editor/saving/WidgetInfoExtensions.h"
+#include "link/session/IProtocol.h"
+#include "network/events/NetworkEvents.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "plugins/GatewayParamItemWrapperFactory.h"
+#include "network/LayoutEncodeException.h"
 #include "network/converters/SmallJsonConverter.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "link/info/WidgetInfo.h"
@@ -23,6 +33,9 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamAssigner.h"
 #include "plugins/UiVersionService.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
+#include "foundation/settings/PluginSettingsInstallerSettings.h"
 
 #include <google/protobuf/util/json_util.h>
 #include <gtest/gtest.h>
@@ -263,12 +276,18 @@ TEST_F(LegacyLayoutDecoderTest, ParserRendersDecodedLayoutAndKeepsItWhenTheNextF
 namespace {
 
 // A decoded widget, encoded again, decodes to the same widget: what a save sends is what the
-// desktop pushes back.
+// desktop pushes back. The widget's gateways are stored as drawing the layout stores them;
+// without them every routed attribute looked unlinked and was sent with a new local gateway,
+// which the decoder then bound in place of the route.
 TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
 {
     const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
     const auto layout = decoder.Decode(&info);
     const auto& widget = *layout->Children()[0];
+    PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
+    for (const auto& item : info.GetWidgets()[0].GatewayParams()) {
+        PVA::Network::GatewayParamItemWrapperCollection::AddGatewayParam("5a11e001", PVA::Network::GatewayParamItemWrapperFactory::Create(item));
+    }
     const auto button = Find(widget, "c0000001");
     button->Move({2, 1});
 
@@ -308,6 +327,10 @@ TEST_F(LegacyLayoutDecoderTest, AnEncodedWidgetDecodesToTheSameWidget)
     EXPECT_EQ(buttonBack->GetControlType(), ControlType::Button);
     EXPECT_EQ(buttonBack->Position().Value(), (engine::Vector2{2, 1})) << "the moved control keeps its new cell";
     EXPECT_EQ(Find(redecoded, "c0000002")->GetControlType(), ControlType::Label);
+    for (const auto& item : sent.GatewayParams()) {
+        EXPECT_FALSE(item.ControlUId() == "c0000002" && item.IParamName() == "Text.Text") << "the label's text is routed: no local gateway";
+    }
+    PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
 }
 
 // A widget made on the device has no desktop record yet: one empty, editable metadata entry.
@@ -438,3 +461,242 @@ TEST_F(LegacyLayoutDecoderTest, AScrollGridIsWrittenWithItsInnerSizeAsWithoutScr
     EXPECT_EQ(written->GetGridProps(PVA::Core::States::ApplicationOrientation::L)->InnerSize, (GSize{4, 4})) << "the outer size, as unscrolled";
     EXPECT_EQ(panel->InnerSize().Value(), (GSize{4, 12})) << "the panel itself keeps scrolling";
 }
+
+namespace {
+
+// The desktop's side of request 39: every container the app sends.
+class PresetProtocol final : public NetworkCore::IProtocol {
+public:
+    int SendControlPreset(const NetworkCore::LayoutInfo* layout) override
+    {
+        sent.push_back(*layout);
+        return 0;
+    }
+    std::vector<NetworkCore::LayoutInfo> sent;
+};
+
+// Presets made from the decoded sample widget and sent through a recording protocol.
+class PresetsCodecTest : public LegacyLayoutDecoderTest {
+protected:
+    PresetsCodecTest()
+    {
+        network.SetProtocol(&protocol);
+        PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
+        for (const auto& item : info.GetWidgets()[0].GatewayParams()) {
+            PVA::Network::GatewayParamItemWrapperCollection::AddGatewayParam("5a11e001", PVA::Network::GatewayParamItemWrapperFactory::Create(item));
+        }
+        deleted = PVA::Core::Signals::NetworkEvent::SubscribeToken([this](const auto& signal) {
+            if (const auto* uid = signal.Type == PVA::Core::Signals::NetworkEventSignalType::DeletePreset ? signal.Data.template Get<std::string>() : nullptr) {
+                deletedUids.push_back(*uid);
+            }
+        });
+    }
+    ~PresetsCodecTest() override { PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams(); }
+
+    const NetworkCore::WidgetInfo& SentWidget() const
+    {
+        EXPECT_EQ(protocol.sent.size(), 1u);
+        return protocol.sent.back().GetWidgets().at(0);
+    }
+    PVA::Network::NetworkEntityModel SentControl() const
+    {
+        return PVA::Network::SmallJsonConverter::DeserializeEntityModel(SentWidget().Metadata().at(0).JSON().value_or(""));
+    }
+
+    NetworkCore::LayoutInfo info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    std::shared_ptr<ILayout> layout = decoder.Decode(&info);
+    PVA::Network::NetworkController network;
+    PresetProtocol protocol;
+    PVA::Core::Controllers::PresetsEncoder presetEncoder{&saving.values};
+    PVA::Core::Controllers::PresetsDecoder presetDecoder{catalogue, distributor};
+    PVA::Core::Controllers::PresetSaver presets{{network, encoder, presetEncoder, presetDecoder, saving.validator, nullptr}};
+    std::vector<std::string> deletedUids;
+    engine::Subscription deleted;
+};
+
+// The main panel with its button, label and list: every control gets a new uid, and the label's
+// external gateway goes with the preset once, retargeted to the label's new uid.
+TEST_F(PresetsCodecTest, ANewPresetCarriesNewUidsAndItsControlsGatewaysRetargeted)
+{
+    auto& widget = *layout->Children()[0];
+    const auto external = PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams("5a11e001", "c0000002").at(0);
+
+    presets.CreatePreset(Find(widget, "c0000000"));
+
+    ASSERT_EQ(protocol.sent.size(), 1u);
+    const auto& container = protocol.sent[0];
+    EXPECT_EQ(container.PassportUId().value_or(""), "PRESETPT");
+    EXPECT_EQ(container.PassportHash().value_or(""), "YYWWSSKOJOWELHBKFEI2872914936");
+    EXPECT_EQ(container.UId().value_or(""), "PRESETLT");
+    EXPECT_EQ(container.LayoutType(), Pavox::Network::Proto::TcpMessage::LayoutPreset);
+    const auto& sent = SentWidget();
+    const auto widgetUid = sent.UId().value_or("");
+    const auto metadataUid = sent.Metadata().at(0).UId().value_or("");
+    EXPECT_EQ(widgetUid.rfind("tmp", 0), 0u) << widgetUid;
+    EXPECT_EQ(metadataUid.rfind("tmp", 0), 0u) << metadataUid;
+    EXPECT_NE(widgetUid, metadataUid);
+    EXPECT_EQ(sent.Description().value_or(""), "Preset");
+
+    const auto control = SentControl();
+    std::vector<const PVA::Network::NetworkEntityModel*> nodes{&control};
+    for (const auto* child : control.GetAllChildren()) {
+        nodes.push_back(child);
+    }
+    ASSERT_GE(nodes.size(), 4u) << "the panel, the button, the label and the list";
+    std::string newLabelUid;
+    for (const auto* node : nodes) {
+        EXPECT_EQ(widget.FindChildByUID(node->ControlUid), nullptr) << node->ControlUid << " is a new uid";
+        if (node->ControlType == ControlType::Label && newLabelUid.empty()) {
+            newLabelUid = node->ControlUid;
+        }
+    }
+    const auto copies = std::count_if(sent.GatewayParams().begin(), sent.GatewayParams().end(), [&](const NetworkCore::GatewayParamItem& item) {
+        return item.OParamUId() == external->GatewayItem().OParamUId();
+    });
+    EXPECT_EQ(copies, 1);
+    for (const auto& item : sent.GatewayParams()) {
+        EXPECT_EQ(item.WidgetUId().value_or(""), widgetUid);
+        if (item.OParamUId() == external->GatewayItem().OParamUId()) {
+            EXPECT_EQ(item.ControlUId().value_or(""), newLabelUid);
+            EXPECT_NE(item.GatewayUId(), external->GatewayItem().GatewayUId()) << "a copy, not the widget's own gateway";
+        }
+    }
+    EXPECT_NE(widget.FindChildByUID("c0000002"), nullptr) << "the widget's own controls keep their uids";
+}
+
+// Update and delete name the stored preset: its uids, and its sorting order cut to a whole number.
+TEST_F(PresetsCodecTest, UpdateAndDeleteKeepTheStoredIdentity)
+{
+    NetworkCore::WidgetInfo stored(3, std::string("preset7"), std::string("Button"), std::string("2"), std::string("Preset"), std::string(),
+        std::string(), 3.7f, std::string(), {"fa17f986"}, std::string());
+    stored.AddMetadata(NetworkCore::WidgetMetadataInfo(std::string("preset7m"), std::string("Play"), true, std::string("h"), std::string("{}"), std::string()));
+    stored.AddGatewayParam(info.GetWidgets()[0].GatewayParams()[0]);
+    const NetworkCore::PresetInfo preset(std::string("preset7"), std::string(), std::string(), std::string("{\"ControlType\":\"Button\"}"),
+        std::string(), 3, std::nullopt);
+    const PVA::Core::Controllers::PresetsEncoder::GatewayList gateways{PVA::Network::GatewayParamItemWrapperFactory::Create(stored.GatewayParams()[0])};
+
+    struct Case {
+        PVA::Core::Controllers::PresetEncodeAction action;
+        std::string json;
+        std::size_t gateways;
+    };
+    for (const Case& c : {Case{PVA::Core::Controllers::PresetEncodeAction::Update, "{\"ControlType\":\"Button\"}", 1},
+                          Case{PVA::Core::Controllers::PresetEncodeAction::Delete, "", 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        const auto container = presetEncoder.Encode(nullptr, {}, {}, &preset, &stored, gateways, c.action);
+        const auto& sent = container.GetWidgets().at(0);
+        EXPECT_EQ(sent.UId().value_or(""), "preset7");
+        EXPECT_EQ(sent.Metadata().at(0).UId().value_or(""), "preset7m");
+        EXPECT_FLOAT_EQ(sent.SortingOrder(), 3.0f);
+        EXPECT_EQ(sent.Permissions(), std::vector<std::string>{"fa17f986"});
+        EXPECT_EQ(sent.Metadata().at(0).JSON().value_or("<none>"), c.json);
+        EXPECT_EQ(sent.GatewayParams().size(), c.gateways);
+    }
+    EXPECT_THROW(presetEncoder.Encode(nullptr, {}, {}, nullptr, &stored, {}, PVA::Core::Controllers::PresetEncodeAction::Update),
+        PVA::Network::LayoutEncodeException);
+    EXPECT_THROW(presetEncoder.Encode(nullptr, {}, {}, &preset, nullptr, {}, PVA::Core::Controllers::PresetEncodeAction::Delete),
+        PVA::Network::LayoutEncodeException)
+        << "a deletion without the stored record would name no preset";
+}
+
+// Deleting a preset control sends its record and tells the preset store; a control made without
+// a catalogue version is not kept as a preset.
+TEST_F(PresetsCodecTest, DeletingSendsAndAnnouncesAndAnUnversionedControlIsNotKept)
+{
+    const auto& widget = *layout->Children()[0];
+    const auto button = Find(widget, "c0000001");
+    button->PresetUid = "preset7";
+    button->PresetLegacyWidgetData = std::make_shared<NetworkCore::WidgetInfo>(info.GetWidgets()[0]);
+    presets.DeletePreset(std::static_pointer_cast<IEntityModel>(button));
+    ASSERT_EQ(protocol.sent.size(), 1u);
+    EXPECT_EQ(SentWidget().UId().value_or(""), "5a11e001");
+    EXPECT_EQ(SentWidget().Metadata().at(0).JSON().value_or("<none>"), "");
+    EXPECT_TRUE(SentWidget().GatewayParams().empty());
+    EXPECT_EQ(deletedUids, std::vector<std::string>{"preset7"});
+
+    protocol.sent.clear();
+    button->CreatedFromMacrotype.reset();
+    presets.CreatePreset(button);
+    EXPECT_TRUE(protocol.sent.empty());
+}
+
+// The archive exchange's side: one archive for any widget or preset.
+class OneArchive final : public PVA::Core::Controllers::IAssetArchiveSource {
+public:
+    std::optional<AssetInfo> GetAsset(const IWidget&) override { return asset; }
+    std::optional<AssetInfo> GetAsset(const ControlModel&, PVA::Core::Controllers::PresetEncodeAction) override { return asset; }
+    void TryLoadAsset(const NetworkCore::WidgetInfo&, const AssetInfo&) override {}
+    AssetInfo asset;
+};
+
+// A widget's or preset's image archive goes into the record's assets and is named by its widget:
+// by hash, or by name when it has none (the record then refuses it).
+TEST_F(PresetsCodecTest, ImageArchivesGoWithTheirWidgetAndPreset)
+{
+    OneArchive archives;
+    archives.asset.set_name("a5a11e01.zip");
+    archives.asset.set_content("zip");
+    auto& widget = *layout->Children()[0];
+    for (const std::string hash : {"4a5b", ""}) {
+        SCOPED_TRACE(hash);
+        archives.asset.set_hash(hash);
+        const auto record = encoder.Encode(widget, {}, {});
+        EXPECT_EQ(record.GetAssets().size(), hash.empty() ? 0u : 1u);
+        EXPECT_EQ(record.GetWidgets().at(0).AssetHash().value_or("<none>"), hash);
+        EXPECT_EQ(record.GetWidgets().at(0).AssetName().value_or("<none>"), hash.empty() ? "a5a11e01.zip" : "");
+    }
+    archives.asset.set_hash("4a5b");
+    presets.CreatePreset(Find(widget, "c0000001"));
+    ASSERT_EQ(protocol.sent.size(), 1u);
+    ASSERT_EQ(protocol.sent[0].GetAssets().size(), 1u);
+    EXPECT_EQ(protocol.sent[0].GetAssets()[0].hash(), "4a5b");
+    EXPECT_EQ(SentWidget().AssetHash().value_or(""), "4a5b");
+}
+
+TEST_F(PresetsCodecTest, PresetsAreReadOnlyWhileAWidgetIsEdited)
+{
+    EXPECT_TRUE(presetDecoder.Decode(info.GetWidgets(), info).empty()) << "no widget is being edited";
+}
+
+} // namespace
+
+namespace {
+
+// The button of the sample runs the built-in application plugin with the value given: what the
+// open-on-PC check refuses is neither bound to the button nor sent with a save.
+TEST_F(LegacyLayoutDecoderTest, ArrivingOpenOnPcValuesAreCheckedBeforeUse)
+{
+    PVA::Installers::PluginSettingsInstallerSettings settings;
+    settings.ApplicationOpenPluginParamUid = "0a990001";
+    PVA::Network::NetworkPluginCatalogService plugins{&settings, nullptr, [] { return nullptr; }};
+    const PVA::Network::OpenOnPcValueCheck check(plugins);
+    NetworkLayoutConverter checking{{layouts, stack.widgetController, stack.controlModels, stack.propertyModels, stack.attributeModels,
+                                     attributeParser, catalogue, gateways, &check}};
+    LegacyLayoutDecoder checkingDecoder{checking};
+    PVA::Core::Controllers::LegacyLayoutEncoder checkingEncoder(
+        {catalogue, saving.localGateways, saving.validator, saving.fixer, {}, nullptr, nullptr, &check});
+
+    for (const auto& [value, bound] : std::vector<std::pair<std::string, bool>>{{"notepad.exe", true}, {"app2.exe", false}}) {
+        SCOPED_TRACE(value);
+        Pavox::Network::Proto::TcpMessage message;
+        ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(ReadSource("apps/pvw-stub/data/on_connect/10_layout.json"), &message).ok());
+        auto* tap = message.mutable_layout()->mutable_widgets(0)->mutable_gatewayparams(0);
+        tap->set_iparamuid("0a990001");
+        tap->set_oparamvalue(value);
+        const auto info = NetworkCore::LayoutInfo::Deserialize(&message.layout());
+        ASSERT_TRUE(info);
+        const auto layout = checkingDecoder.Decode(&*info);
+        const auto button = Find(*layout->Children()[0], "c0000001");
+        const auto action = button->GetProperty(PropertyType::Action)->GetAttributes().at(0);
+        EXPECT_EQ(action->GatewayUid(), bound ? "9a7e0001" : "");
+
+        auto edited = PVA::Network::GatewayParamItemWrapperFactory::Create(info->GetWidgets()[0].GatewayParams()[0]);
+        edited->GatewayItem().SetGatewayUId(std::string("tmp9a7e0001"));
+        const auto record = checkingEncoder.Encode(*layout->Children()[0], {edited}, {});
+        const auto& sent = record.GetWidgets().at(0).GatewayParams();
+        const bool sentOn = std::any_of(sent.begin(), sent.end(), [&](const auto& item) { return item.OParamValue() == value; });
+        EXPECT_EQ(sentOn, bound);
+    }
+}
+
+} // namespace

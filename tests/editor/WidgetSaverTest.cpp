@@ -39,6 +39,7 @@ std::string Uids(const GatewayList& gateways)
 // Keeps the lists it is given; throws when told to.
 class RecordingEncoder final : public PVA::Network::ILegacyLayoutEncoder {
 public:
+    std::string EncodePreset(const PVA::Core::Models::ControlModel&, GatewayList&, const GatewayList&) override { return {}; }
     NetworkCore::LayoutInfo Encode(const PVA::Core::Models::IWidget&, GatewayList gateways, const GatewayList& deletions) override
     {
         if (fail) {

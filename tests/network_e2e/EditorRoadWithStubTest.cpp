@@ -6,6 +6,11 @@
 #include "app/installers/ComposedAppTest.h"
 
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/commands/PresetRequests.h"
+#include "model/presets/ControlPresetsProvider.h"
+#include "model/presets/IControlModelPreset.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "editor/commands/SetControlPositionCommand.h"
 #include "editor/commands/SetWidgetNameCommand.h"
 #include "link/info/LayoutInfo.h"
@@ -36,6 +41,7 @@
 #include "network/ConnectionHostData.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
+#include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +236,63 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::View; }));
     EXPECT_EQ(widget_->Uid(), "5a11e0ff");
     EXPECT_NE(original, widget_->Name());
+
+    // The desktop sends the saved widget back in its next layout: the edits and the label's
+    // plugin link come back as they were.
+    EXPECT_EQ(stub_->Saved().Count(), 1u);
+    stub_->ResendOnConnect();
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() && ShownWidget() != widget_ && ShownWidget()->Name() == "Hall"; }));
+    const auto pushed = ShownWidget();
+    const auto label = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(pushed->FindChildByUID("c0000002"));
+    ASSERT_NE(label, nullptr);
+    const auto text = label->GetProperty(PVA::Core::Models::PropertyType::Text)->GetAttribute(PVA::Core::Models::AttributeType::Text);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GatewayUid(), "9a7e0002");
+    const auto buttonBack = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(pushed->FindChildByUID("c0000001"));
+    ASSERT_NE(buttonBack, nullptr);
+    EXPECT_EQ(buttonBack->Position().Value(), moved);
+}
+
+// A preset made from the label goes to the desktop (39), comes back with the catalogue the app
+// asks for a second later (35) and is the same control with the same plugin link; deleting it
+// takes it off the desktop.
+TEST_F(EditorRoadWithStubTest, APresetRoundTripThroughTheDesktopRestoresTheSamePreset)
+{
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1)) << "entering the editor asks for the presets";
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    ASSERT_NE(presets, nullptr);
+    auto* desktop = PVA::Core::Commands::PresetRequests::Instance();
+    ASSERT_NE(desktop, nullptr);
+    const auto label = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000002"));
+    ASSERT_NE(label, nullptr);
+    label->Name = "Clock";
+
+    desktop->SendCreatePreset(label);
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetSet, 1));
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; })) << "the catalogue asked for again brings the preset";
+    EXPECT_EQ(stub_->Plugins().Presets().size(), 1u);
+    EXPECT_EQ(stub_->CountOf(Message::ClientToServer_ControlPresetGet), 2u);
+    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
+    for (const auto& each : presets->GetAll()) {
+        preset = each;
+    }
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->ControlType(), PVA::Core::Models::ControlType::Label);
+    EXPECT_EQ(preset->Name(), "Clock");
+    ASSERT_NE(preset->LegacyWidgetData(), nullptr);
+    const auto presetUid = preset->LegacyWidgetData()->UId().value_or("");
+    EXPECT_EQ(presetUid, "preset1");
+    bool linked = false;
+    for (const auto& gateway : PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(presetUid)) {
+        linked = linked || (gateway->IsPresetGateway && gateway->GatewayItem().OParamUId().value_or("") == "e0000002");
+    }
+    EXPECT_TRUE(linked) << "the label's clock link comes back with the preset";
+
+    desktop->SendDeletePreset(preset);
+    EXPECT_EQ(presets->Count(), 0) << "the preset store drops it at once";
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetSet, 2));
+    EXPECT_TRUE(RunUntil([&] { return stub_->Plugins().Presets().empty(); }));
 }
 
 TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)
@@ -292,6 +355,28 @@ TEST_F(EditorRoadWithStubTest, OpeningTheEditorPutsEachListMasterFirst)
     EXPECT_EQ(copy->Position().Value(), copyCell);
     EXPECT_EQ(master->DynamicData()->Id(), copyItem) << "the items follow the cells";
     EXPECT_EQ(copy->DynamicData()->Id(), masterItem);
+}
+
+// Presets that arrive outside the editor change nothing, but whoever waits for them is released.
+TEST_F(EditorRoadWithStubTest, PresetsOutsideTheEditorReleaseTheWaitAndChangeNothing)
+{
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; }));
+    const PVA::User::UserPrivilegeService privileges;
+    PVA::User::UserAccountData::Instance()->Privileges.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
+    const auto known = stub_->Requests().size();
+    Message kept;
+    kept.set_request(Message::ClientToServer_ControlPresetSet);
+    auto* preset = kept.mutable_layout()->add_widgets();
+    preset->set_uid("tmp1");
+    preset->add_metadata()->set_json(R"({"ControlType":"Label","ControlUid":"c0000099"})");
+    stub_->Plugins().Answer(kept);
+    ASSERT_EQ(stub_->Plugins().Presets().size(), 1u);
+    bool released = false;
+    ASSERT_TRUE(PVA::Network::NetworkController::Instance()->RequestPresetCatalog([&] { released = true; }));
+    ASSERT_TRUE(RunUntil([&] { return released; }));
+    EXPECT_GT(stub_->Requests().size(), known);
+    EXPECT_EQ(Mode(), AppModeType::View);
+    EXPECT_EQ(PVA::Core::Services::ControlPresetsProvider::Instance()->Count(), 0);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
+#include "foundation/settings/PluginSettingsInstallerSettings.h"
+#include "link/info/GatewayParamItem.h"
 #include "plugins/openonpc/Url_PcPluginHookStrategy.h"
 
 namespace {
@@ -98,6 +101,50 @@ TEST_F(OpenOnPcChecksTest, AnUnknownKindIsAnArgumentError)
         EXPECT_STREQ(error.what(), "There is no strategy with type 7");
     }
     EXPECT_EQ(factory.Create(Kind::File, nullptr)->HookType(), Kind::File);
+}
+
+// Values that arrive with a layout on a gateway to a built-in open plugin pass the same checks,
+// lower-cased; other gateways and empty values are not checked.
+TEST(OpenOnPcValueCheckTest, ArrivingValuesPassTheirKindsCheck)
+{
+    PVA::Installers::PluginSettingsInstallerSettings settings;
+    settings.ApplicationOpenPluginParamUid = "0a990001";
+    settings.DocumentOpenPluginParamUid = "0d0c0001";
+    settings.FolderOpenPluginParamUid = "0f010001";
+    settings.UrlOpenPluginParamUid = "00710001";
+    NetworkPluginCatalogService catalog{&settings, nullptr, [] { return nullptr; }};
+    const OpenOnPcValueCheck check(catalog);
+    const auto gateway = [](const std::string& pluginParam, const std::string& value) {
+        NetworkCore::GatewayParamItem::Values values;
+        values.GatewayUId = "9a7e0101";
+        values.GatewayServiceInCode = "PVA";
+        values.OParamUId = pluginParam;
+        values.IParamValue = value;
+        return NetworkCore::GatewayParamItem(values);
+    };
+    struct Case {
+        std::string pluginParam;
+        std::string value;
+        std::optional<Kind> kind;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"0a990001", "NOTEPAD.EXE", Kind::App, true},
+        {"0a990001", "app2.exe", Kind::App, false},
+        {"0d0c0001", R"(C:\Docs\Report.PDF)", Kind::File, true},
+        {"0d0c0001", R"(c:\docs\)", Kind::File, false},
+        {"0f010001", "%APPDATA%", Kind::Folder, true},
+        {"0f010001", R"(c:\a|b\x)", Kind::Folder, false},
+        {"00710001", "Example.ORG", Kind::Url, true},
+        {"00710001", "name.", Kind::Url, false},
+        {"00710001", "", Kind::Url, true},
+        {"e0000002", "name.", std::nullopt, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pluginParam + " " + each.value);
+        EXPECT_EQ(check.KindOf(gateway(each.pluginParam, each.value)), each.kind);
+        EXPECT_EQ(check.Accepts(gateway(each.pluginParam, each.value)), each.accepted);
+    }
 }
 
 } // namespace

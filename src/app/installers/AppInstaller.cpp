@@ -59,6 +59,7 @@
 #include "plugins/PluginLinkRequests.h"
 #include "plugins/PluginLinkEditing.h"
 #include "plugins/ContextMenuGatewayParamWrapperFactory.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "plugins/routes/PluginsGatewayService.h"
 
@@ -125,6 +126,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<Network::PluginLinkRequests>().AsSingle().NonLazy();
     container.Bind<Network::PcPluginHookStrategyFactory>().AsSingle();
+    container.Bind<Network::OpenOnPcValueCheck>().AsSingle();
     container.Bind<Network::PluginLinkEditing>().AsSingle().NonLazy();
     container.Bind<Core::Commands::PluginsGatewayRouteRequests>().AsSingle().NonLazy();
     settingsManager_ = std::make_unique<Core::SettingsManager>(container);

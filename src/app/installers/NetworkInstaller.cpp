@@ -7,6 +7,9 @@
 #include "app/editing/EditorWidgetPropertySaveTracker.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/saving/LegacyLayoutEncoder.h"
+#include "editor/saving/PresetSaver.h"
+#include "editor/saving/PresetsDecoder.h"
+#include "editor/saving/PresetsEncoder.h"
 #include "editor/saving/WidgetSaver.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
@@ -35,7 +38,10 @@
 #include "network/NetworkDependencyManager.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/states/NetworkConnectionStateController.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "plugins/GatewayParamItemWrapperValueDistributor.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 #include "plugins/GatewayLifeTimeController.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamAssigner.h"
@@ -220,7 +226,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<Core::Controllers::LayoutController>(), c.Resolve<Core::Controllers::WidgetController>(),
                 c.Resolve<Core::Models::ControlModel::Factory>(), c.Resolve<Core::Models::Property::CustomFactory>(),
                 c.Resolve<Core::Models::Attribute::CustomFactory>(), c.Resolve<Network::INetworkAttributeParser>(),
-                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>()});
+                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>(), &c.Resolve<Network::OpenOnPcValueCheck>()});
         })
         .AsSingle();
     container.Bind<Network::ILegacyLayoutDecoder>()
@@ -239,13 +245,37 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                         tracker->StripWidgetPropertiesGateways(widget, save, remove);
                     }
                 },
-                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>()});
+                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>(),
+                &c.Resolve<Network::OpenOnPcValueCheck>()});
         })
         .AsSingle();
     container.Bind<Core::Controllers::WidgetSaver>()
         .FromMethod<Core::Controllers::WidgetSaver>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::WidgetSaver>(c.Resolve<Network::NetworkController>(), c.Resolve<Network::ILegacyLayoutEncoder>(),
                 c.Resolve<Network::GatewayParamValidator>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Core::Controllers::PresetsEncoder>()
+        .FromMethod<Core::Controllers::PresetsEncoder>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::PresetsEncoder>(&c.Resolve<Network::GatewayParamItemWrapperValueDistributor>(),
+                &c.Resolve<Network::OpenOnPcValueCheck>());
+        })
+        .AsSingle();
+    container.Bind<Core::Controllers::PresetsDecoder>()
+        .FromMethod<Core::Controllers::PresetsDecoder>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::PresetsDecoder>(c.Resolve<Network::ControlMacrotypeManager>(),
+                c.Resolve<Network::ControlMacrotypeDataDistributor>());
+        })
+        .AsSingle();
+    container.Bind<Core::Controllers::PresetSaver>()
+        .FromMethod<Core::Controllers::PresetSaver>([](engine::Container& c) {
+            auto& network = c.Resolve<Network::NetworkController>();
+            auto saver = std::make_shared<Core::Controllers::PresetSaver>(Core::Controllers::PresetSaver::Parts{network,
+                c.Resolve<Network::ILegacyLayoutEncoder>(), c.Resolve<Core::Controllers::PresetsEncoder>(),
+                c.Resolve<Core::Controllers::PresetsDecoder>(), c.Resolve<Network::GatewayParamValidator>(), &c.Resolve<engine::Scheduler>()});
+            network.SetPresetReceiver([saver = saver.get()](const NetworkCore::WidgetLayoutInfo& presets) { saver->ControlPresetDataReceived(presets); });
+            return saver;
         })
         .AsSingle()
         .NonLazy();

@@ -22,7 +22,9 @@
 #include "plugins/ControlMacrotype.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamAssigner.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 
+#include <algorithm>
 #include <map>
 
 namespace PVA::Core::Controllers {
@@ -199,6 +201,19 @@ void NetworkLayoutConverter::CreateProperty(const Network::NetworkEntityModelPro
     }
 }
 
+void NetworkLayoutConverter::UnbindRefusedOpenOnPcValue(Models::IAttribute& attribute, const NetworkCore::WidgetInfo& info) const
+{
+    if (!c_.openOnPc || attribute.GatewayUid().empty()) {
+        return;
+    }
+    const auto& gateways = info.GatewayParams();
+    const auto record = std::find_if(gateways.begin(), gateways.end(), [&](const auto& each) { return each.GatewayUId() == attribute.GatewayUid(); });
+    // A path or address the app would refuse when typed is not shown as the control's link.
+    if (record != gateways.end() && !c_.openOnPc->Accepts(*record)) {
+        attribute.SetGatewayUid(std::string());
+    }
+}
+
 void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelProperty& record,
                                               const std::shared_ptr<Models::IProperty>& property,
                                               const std::shared_ptr<Models::IEntityWithProperties>& owner, const NetworkCore::WidgetInfo& info)
@@ -225,6 +240,7 @@ void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelP
         } else if (widget) {
             c_.gateways.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *property, *attribute, info.GatewayParams());
         }
+        UnbindRefusedOpenOnPcValue(*attribute, info);
     }
 }
 

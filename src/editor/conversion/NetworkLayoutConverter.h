@@ -13,6 +13,7 @@ class WidgetInfo;
 } // namespace NetworkCore
 
 namespace PVA::Network {
+class OpenOnPcValueCheck;
 class ControlMacrotypeManager;
 class ControlMacrotypeStructureObject;
 class GatewayParamAssigner;
@@ -45,6 +46,8 @@ public:
         const Network::INetworkAttributeParser& attributeParser;
         const Network::ControlMacrotypeManager& catalogue;
         const Network::GatewayParamAssigner& gateways;
+        // Refuses open-on-PC values that fail their kind's check; may be null.
+        const Network::OpenOnPcValueCheck* openOnPc = nullptr;
     };
 
     explicit NetworkLayoutConverter(Collaborators collaborators) : c_(collaborators) {}
@@ -63,6 +66,7 @@ private:
     // to its gateway among the widget's.
     void CreateProperty(const Network::NetworkEntityModelProperty& record, const std::shared_ptr<Models::IEntityWithProperties>& owner,
                         const NetworkCore::WidgetInfo& info);
+    void UnbindRefusedOpenOnPcValue(Models::IAttribute& attribute, const NetworkCore::WidgetInfo& info) const;
     void CreateAttributes(const Network::NetworkEntityModelProperty& record, const std::shared_ptr<Models::IProperty>& property,
                           const std::shared_ptr<Models::IEntityWithProperties>& owner, const NetworkCore::WidgetInfo& info);
     // Places the control from the record's entry of the current orientation (the older

@@ -1,5 +1,6 @@
 #include "editor/saving/LegacyLayoutEncoder.h"
 #include "editor/controllers/GridController.h"
+#include "editor/saving/IAssetArchiveSource.h"
 
 #include "foundation/logging/AppLogger.h"
 #include "foundation/states/StateManager.h"
@@ -25,6 +26,7 @@
 #include "plugins/GatewayParamItemWrapperExtensions.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
 #include "plugins/GatewayParamValidator.h"
+#include "plugins/openonpc/OpenOnPcValueCheck.h"
 
 #include <algorithm>
 #include <charconv>
@@ -96,11 +98,16 @@ bool SameTarget(const GatewayParamItemWrapper& a, const GatewayParamItemWrapper&
 
 } // namespace
 
-void LegacyLayoutEncoder::CollectLocalGateways(const std::vector<std::shared_ptr<Models::IProperty>>& properties, GatewayList& local) const
+void LegacyLayoutEncoder::CollectLocalGateways(const std::vector<std::shared_ptr<Models::IProperty>>& properties, GatewayList& local,
+                                               bool preset) const
 {
     const auto add = [&](const std::vector<std::shared_ptr<Models::IAttribute>>& attributes) {
         for (const auto& attribute : attributes) {
-            const auto gateway = attribute ? c_.localGateways.CreteOrUpdateLocalGateway(*attribute) : nullptr;
+            if (!attribute) {
+                continue;
+            }
+            const auto gateway =
+                preset ? c_.localGateways.CreteOrUpdateLocalPresetGateway(*attribute) : c_.localGateways.CreteOrUpdateLocalGateway(*attribute);
             if (!gateway) {
                 continue;
             }
@@ -122,7 +129,7 @@ void LegacyLayoutEncoder::CollectLocalGateways(const std::vector<std::shared_ptr
     }
 }
 
-std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const Models::ControlModel& control, GatewayList& local) const
+std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const Models::ControlModel& control, GatewayList& local, bool preset) const
 {
     if (control.ControlRole() == Control::Dynamic::ControlRole::Slave || control.EntityLifetimeState() == Models::EntityLifetimeState::Temporary) {
         return std::nullopt;
@@ -141,7 +148,7 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
     // Children made from data at run time are not part of the widget's structure.
     if (!dynamic_cast<const Models::IHasDynamicChildren*>(&control)) {
         for (const auto& child : control.Children()) {
-            if (auto written = child ? ParseModel(*child, local) : std::nullopt) {
+            if (auto written = child ? ParseModel(*child, local, preset) : std::nullopt) {
                 children.push_back(std::move(*written));
             }
         }
@@ -173,8 +180,29 @@ std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParseModel(const
         parameters.TargetControl = uidOf(filter->TargetControl());
         record.Parameters = std::move(parameters);
     }
-    CollectLocalGateways(control.Properties(), local);
+    CollectLocalGateways(control.Properties(), local, preset);
     return record;
+}
+
+std::optional<Network::NetworkEntityModel> LegacyLayoutEncoder::ParsePresetModel(const Models::ControlModel& control, GatewayList& local) const
+{
+    auto record = ParseModel(control, local, true);
+    if (record && !record->Parameters) {
+        // A default filter is never written to the JSON.
+        record->Parameters = Network::NetworkEntityModelFilter();
+    }
+    return record;
+}
+
+std::string LegacyLayoutEncoder::EncodePreset(const Models::ControlModel& control, GatewayList& gateways, const GatewayList&)
+{
+    const auto record = ParsePresetModel(control, gateways);
+    if (!record) {
+        throw Network::LayoutEncodeException("The control " + control.Uid() + " cannot be kept as a preset");
+    }
+    c_.catalogue.StripUneditedPropsFromControls_Gateway(
+        std::static_pointer_cast<Models::ControlModel>(std::const_pointer_cast<Models::IEntityModel>(control.shared_from_this())), gateways);
+    return Network::SmallJsonConverter::ConvertToSmallJson(*record);
 }
 
 Network::NetworkWidgetModel LegacyLayoutEncoder::ConvertWidgetToNetwork_Gateways(const Models::IWidget& widget, GatewayList& local) const
@@ -182,11 +210,11 @@ Network::NetworkWidgetModel LegacyLayoutEncoder::ConvertWidgetToNetwork_Gateways
     Network::NetworkWidgetModel model;
     model.UiVersion = c_.catalogue.GenerateUiVersionForWidget(widget);
     for (const auto& control : widget.Children()) {
-        if (auto written = control ? ParseModel(*control, local) : std::nullopt) {
+        if (auto written = control ? ParseModel(*control, local, false) : std::nullopt) {
             model.Children.push_back(std::move(*written));
         }
     }
-    CollectLocalGateways(widget.Properties(), local);
+    CollectLocalGateways(widget.Properties(), local, false);
     return model;
 }
 
@@ -213,6 +241,9 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
     }
     DropEmptyActions(widget, fixed);
     Deduplicate(fixed);
+    if (c_.openOnPc) {
+        std::erase_if(fixed, [this](const auto& gateway) { return !c_.openOnPc->Accepts(gateway->GatewayItem()); });
+    }
 
     const std::string json = Network::SmallJsonConverter::ConvertToSmallJson(record);
     const auto& legacy = widget.LegacyData();
@@ -230,9 +261,16 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
         !pinned.empty() ? pinned : layout->Uid(), screen ? text(screen->Name()) : none, screen ? text(screen->Description()) : none,
         screen ? screen->LayoutType() : Pavox::Network::Proto::TcpMessage::LayoutApplication, {}, std::string(), std::string());
 
+    auto* archives = IAssetArchiveSource::Instance();
+    const auto asset = archives ? archives->GetAsset(widget) : std::nullopt;
+    if (asset) {
+        // A refused archive (no hash, no content, a duplicate) is still named by the widget record.
+        info.AddAsset(*asset);
+    }
+    const NetworkCore::InfoText assetName = !asset ? NetworkCore::InfoText() : asset->hash().empty() ? NetworkCore::InfoText(asset->name()) : std::string();
     const NetworkCore::WidgetMetadataInfo* templ = legacy && !legacy->Metadata().empty() ? &legacy->Metadata().front() : nullptr;
     NetworkCore::WidgetInfo widgetInfo(legacy ? legacy->UIVersionPVA() : uiVersion, widget.Uid(), widget.Name(),
-        legacy ? text(legacy->Version()) : std::string(), widget.Description(), std::nullopt, std::string(), widget.SortingOrder(), pinned,
+        legacy ? text(legacy->Version()) : std::string(), widget.Description(), assetName, asset ? asset->hash() : std::string(), widget.SortingOrder(), pinned,
         legacy ? legacy->Permissions() : std::vector<std::string>{}, legacy ? text(legacy->VersionUpdated()) : std::string());
     widgetInfo.AddMetadata(NetworkCore::WidgetMetadataInfo(templ ? text(templ->UId()) : std::string(), templ ? text(templ->Name()) : std::string(),
         templ ? templ->IsEditable() : true, templ ? text(templ->Hash()) : std::string(), json, templ ? text(templ->Description()) : std::string()));

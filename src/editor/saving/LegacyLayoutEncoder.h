@@ -18,6 +18,7 @@ class ControlMacrotypeManager;
 class GatewayParamItemWrapperFixer;
 class GatewayParamValidator;
 class NetworkControlParametersSystem;
+class OpenOnPcValueCheck;
 } // namespace PVA::Network
 
 namespace PVA::Core::Controllers {
@@ -39,17 +40,24 @@ public:
         const Network::NetworkControlParametersSystem* controlParams = nullptr;
         // Writes a scroll grid's inner size as the desktop stores it; may be null.
         const GridController* grid = nullptr;
+        // Keeps open-on-PC values that fail their kind's check from being sent on; may be null.
+        const Network::OpenOnPcValueCheck* openOnPc = nullptr;
     };
     explicit LegacyLayoutEncoder(Collaborators collaborators) : c_(std::move(collaborators)) {}
 
     NetworkCore::LayoutInfo Encode(const Models::IWidget& widget, GatewayList gateways, const GatewayList& gatewaysForDeletion) override;
 
+    std::string EncodePreset(const Models::ControlModel& control, GatewayList& gateways, const GatewayList& gatewaysForDeletion) override;
+
     // The widget's structure; its controls' local gateways are appended to `local`.
     Network::NetworkWidgetModel ConvertWidgetToNetwork_Gateways(const Models::IWidget& widget, GatewayList& local) const;
+    // The control as a preset record, its local preset gateways appended to `local`; none for a
+    // control that is never written (slave or temporary).
+    std::optional<Network::NetworkEntityModel> ParsePresetModel(const Models::ControlModel& control, GatewayList& local) const;
 
 private:
-    std::optional<Network::NetworkEntityModel> ParseModel(const Models::ControlModel& control, GatewayList& local) const;
-    void CollectLocalGateways(const std::vector<std::shared_ptr<Models::IProperty>>& properties, GatewayList& local) const;
+    std::optional<Network::NetworkEntityModel> ParseModel(const Models::ControlModel& control, GatewayList& local, bool preset) const;
+    void CollectLocalGateways(const std::vector<std::shared_ptr<Models::IProperty>>& properties, GatewayList& local, bool preset) const;
 
     Collaborators c_;
 };

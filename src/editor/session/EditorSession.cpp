@@ -1,7 +1,17 @@
 #include "editor/session/EditorSession.h"
 
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/commands/CreateControlCommand.h"
 #include "editor/controllers/LayoutController.h"
+#include "editor/session/IPresetControlMaker.h"
+#include "editor/states/GridDraggingStateArgs.h"
+#include "editor/states/GridStateController.h"
+#include "editor/states/GridStateType.h"
+#include "foundation/view/EditorCachedObjects.h"
+#include "link/info/WidgetInfo.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/presets/IControlModelPreset.h"
+#include "plugins/PluginLinkEditing.h"
 #include "engine/scene/SceneObject.h"
 #include "editor/events/EditorEvents.h"
 #include "foundation/account/UserAccountData.h"
@@ -31,6 +41,7 @@
 #include "network/NetworkController.h"
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "network/events/NetworkEvents.h"
+#include "plugins/UiVersionService.h"
 #include "presentation/EntityFacade.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/WidgetFacade.h"
@@ -102,6 +113,22 @@ void EditorSession::Activate(const std::shared_ptr<Models::IWidget>& widget, boo
     // In the editor each list's master is the first entry, the one the user edits.
     if (auto* dynamic = Control::Dynamic::DynamicControlManager::Instance(); active && dynamic) {
         dynamic->SortClusterControlsByCloneableRules();
+    }
+    if (!active || !widget_) {
+        return;
+    }
+    // The presets are asked for once per app UI version; a widget made here always asks.
+    const auto& record = widget_->LegacyData();
+    const std::string version = std::to_string(record ? record->UIVersionPVA() : Network::UiVersionService::UiVersion());
+    if (!record || lastUiVersion_ != version) {
+        if (auto* network = Network::NetworkController::Instance()) {
+            network->RequestPresetCatalog([] {
+                if (auto* account = User::UserAccountData::Instance()) {
+                    account->Privileges.SetWidgetsPrivelegesDeprecated(false);
+                }
+            });
+        }
+        lastUiVersion_ = version;
     }
 }
 
@@ -206,6 +233,50 @@ void EditorSession::PartialDeleteControl(const std::shared_ptr<Models::ControlMo
     }
 }
 
+void EditorSession::CreateControlFromPreset(const Signals::GUIControllerEventSignalData& data, bool drag)
+{
+    const auto* carried = data.Data.Get<std::shared_ptr<Models::IControlModelPreset>>();
+    const auto preset = carried ? *carried : nullptr;
+    const auto panel = GetCurrentLayoutMainPanel();
+    if (!preset || !panel) {
+        return;
+    }
+    auto* maker = IPresetControlMaker::Instance();
+    if (!maker) {
+        MerrowinLab::Utils::AppLogger::PrintWarning("No controls controller: the preset is not inserted");
+        return;
+    }
+    const auto& selected = EditorCachedObjects::GetCachedSelectedControl();
+    const auto parent = selected && selected->GetParentWidget() == widget_ ? selected : panel;
+    if (maker->GetControlInsertStatus(*preset, parent) != 0) {
+        return;
+    }
+    const auto model = maker->CreateModel(preset, parent, false, !drag);
+    if (!model) {
+        return;
+    }
+    // The new control belongs to the widget, not to the preset it was made from.
+    for (const auto& control : model->GetChildrenAndSelfRecursive()) {
+        control->PresetLegacyLayoutData.reset();
+        control->PresetLegacyWidgetData.reset();
+    }
+    model->BeginEdit();
+    model->SetDirty(true);
+    model->SetEntityLifetimeState(Models::EntityLifetimeState::New);
+    const auto& presetRecord = preset->LegacyWidgetData();
+    if (auto* links = Network::PluginLinkEditing::Instance(); links && presetRecord) {
+        links->CopyPluginsFromPresetToControl(model, presetRecord->UId().value_or(""));
+    }
+    Signals::ExecuteCommandEvent::Invoke({std::make_shared<Commands::CreateControlCommand>(model, model)});
+    if (drag) {
+        Signals::ShowPopupEventSignalData hide;
+        hide.Type = Signals::PopupType::PresetsMenu;
+        hide.Show = false;
+        Signals::ShowPopupEvent::Invoke(hide);
+        StateManager::Get<GridStateController>().SetState(States::GridStateType::Dragging, States::GridDraggingStateArgs{model, true});
+    }
+}
+
 void EditorSession::OnGuiControllerEvent(const Signals::GUIControllerEventSignalData& data)
 {
     using Type = Signals::GUIControllerEventSignalType;
@@ -217,6 +288,8 @@ void EditorSession::OnGuiControllerEvent(const Signals::GUIControllerEventSignal
             DeleteWidget();
         }
         break;
+    case Type::CreateControlFromPresetByDrag: CreateControlFromPreset(data, true); break;
+    case Type::CreateControlFromPresetByClick: CreateControlFromPreset(data, false); break;
     default: break;
     }
 }

@@ -76,6 +76,9 @@ private:
     void OnGuiControllerEvent(const Signals::GUIControllerEventSignalData& data);
     void Save();
     void Revert(const Signals::GUIControllerEventSignalData& data);
+    // Inserts the preset the event carries under the selected control (or the main panel) as an
+    // undoable command; a drag then carries the new control.
+    void CreateControlFromPreset(const Signals::GUIControllerEventSignalData& data, bool drag);
     void DeleteWidget();
     void OnTransportStatusChanged(Network::NetworkConnectionStatus status);
     // A value the desktop pushes for a control of the edited widget.

@@ -1,0 +1,95 @@
+#include "SavedWidgets.h"
+
+#include <algorithm>
+
+namespace pvwstub {
+
+namespace {
+
+using Message = Pavox::Network::Proto::TcpMessage;
+
+// What the app sends for a gateway to delete: its uid and widget, nothing of its two ends.
+bool IsDeletion(const Message::GatewayParamInfo& gateway)
+{
+    return gateway.controluid().empty() && gateway.iparamname().empty() && gateway.oparamname().empty();
+}
+
+} // namespace
+
+void SavedWidgets::Keep(const Message::LayoutInfo& saved)
+{
+    std::lock_guard lock(mutex_);
+    for (auto widget : saved.widgets()) {
+        for (auto& gateway : *widget.mutable_gatewayparams()) {
+            if (gateway.gatewayuid().empty()) {
+                gateway.set_gatewayuid("9a7e9" + std::to_string(nextGateway_++));
+            }
+        }
+        const auto same = std::find_if(saved_.begin(), saved_.end(),
+            [&](const Saved& kept) { return kept.LayoutUid == saved.uid() && kept.Widget.uid() == widget.uid(); });
+        if (same == saved_.end()) {
+            saved_.push_back({saved.uid(), std::move(widget)});
+        } else {
+            Merge(widget, same->Widget);
+        }
+    }
+}
+
+void SavedWidgets::Merge(const Message::WidgetInfo& saved, Message::WidgetInfo& stored)
+{
+    auto gateways = stored.gatewayparams();
+    for (const auto& gateway : saved.gatewayparams()) {
+        const auto same = std::find_if(gateways.begin(), gateways.end(), [&](const auto& kept) { return kept.gatewayuid() == gateway.gatewayuid(); });
+        if (IsDeletion(gateway)) {
+            if (same != gateways.end()) {
+                gateways.erase(same);
+            }
+        } else if (same != gateways.end()) {
+            *same = gateway;
+        } else {
+            *gateways.Add() = gateway;
+        }
+    }
+    auto params = stored.controlparams();
+    for (const auto& param : saved.controlparams()) {
+        const auto same = std::find_if(params.begin(), params.end(), [&](const auto& kept) {
+            return kept.controluid() == param.controluid() && kept.controlparamuid() == param.controlparamuid();
+        });
+        if (same != params.end()) {
+            *same = param;
+        } else {
+            *params.Add() = param;
+        }
+    }
+    stored = saved;
+    *stored.mutable_gatewayparams() = std::move(gateways);
+    *stored.mutable_controlparams() = std::move(params);
+}
+
+void SavedWidgets::MergeInto(Message::LayoutInfo& layout) const
+{
+    std::lock_guard lock(mutex_);
+    for (const auto& saved : saved_) {
+        if (saved.LayoutUid != layout.uid()) {
+            continue;
+        }
+        auto* widgets = layout.mutable_widgets();
+        const auto same = std::find_if(widgets->begin(), widgets->end(), [&](const auto& widget) { return widget.uid() == saved.Widget.uid(); });
+        if (same != widgets->end()) {
+            Merge(saved.Widget, *same);
+        } else {
+            // A widget made in the app: its gateways are only those it sent.
+            Message::WidgetInfo added;
+            Merge(saved.Widget, added);
+            *widgets->Add() = std::move(added);
+        }
+    }
+}
+
+std::size_t SavedWidgets::Count() const
+{
+    std::lock_guard lock(mutex_);
+    return saved_.size();
+}
+
+} // namespace pvwstub
