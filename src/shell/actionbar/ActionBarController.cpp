@@ -2,6 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "shell/BarIconLoader.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "shell/actionbar/ActionBarView.h"
@@ -54,6 +55,7 @@ void ActionBarController::RedrawLayout()
         component->SetModel(settings_.GetComponentSetting(component->Type));
     }
     const auto visible = ApplyVisibility();
+    LoadIcons();
     ApplyColours(visible);
     Place(visible);
     ApplyLabels(visible);
@@ -75,6 +77,29 @@ std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() cons
     }
     std::stable_sort(visible.begin(), visible.end(), [](const auto* a, const auto* b) { return a->Model()->Order < b->Model()->Order; });
     return visible;
+}
+
+void ActionBarController::LoadIcons()
+{
+    if (iconLoads_) {
+        iconLoads_->Cancel();
+    }
+    iconLoads_ = std::make_unique<engine::CancellationSource>();
+    if (!sources_.Icons) {
+        return;
+    }
+    for (auto* component : view_.Views()) {
+        const auto* icon = settings_.FindIcon(component->Type);
+        if (!icon || !icon->Sprite.IsSet()) {
+            continue;
+        }
+        // The view may be gone when a load ends after the bar was torn down.
+        sources_.Icons->Load(icon->Sprite.Key, iconLoads_->Token(), [view = engine::Handle<ActionBarComponentView>(component)](const auto& loaded) {
+            if (auto* alive = view.Get(); alive && loaded) {
+                alive->SetIconSvg(loaded);
+            }
+        });
+    }
 }
 
 void ActionBarController::ApplyColours(const std::vector<ActionBarComponentView*>& views) const
