@@ -37,6 +37,7 @@
 #include "presentation/ScreenHelper.h"
 #include "shell/ToastrController.h"
 #include "shell/ToastrView.h"
+#include "toolkit/ToastrUiSettings.h"
 #include "shell/UiStateManager.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -152,7 +153,8 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     container.Bind<GUI::ToastrController>()
         .FromMethod<GUI::ToastrController>([](engine::Container& c) {
             auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
-            auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), bars.actionBarHeight, bars.toolBarHeight);
+            auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), *GUI::ToastrUiSettings::Instance(),
+                bars.actionBarHeight, bars.toolBarHeight);
             const auto& app = c.Resolve<AppInstallerSettings>();
             return std::make_shared<GUI::ToastrController>(
                 area, c.Resolve<engine::Scheduler>(), c.Resolve<engine::TweenManager>(), [&app] { return app.InAppNotifications; });
