@@ -3,6 +3,7 @@
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
+#include "toolkit/theme/PanelsUiSettingsInstaller.h"
 #include "toolkit/theme/PopupHintUiSettings.h"
 #include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
@@ -315,6 +316,75 @@ TEST_F(ShellThemeAccessorsTest, PropertyOptionsStackAndNameTheirDefault)
     EXPECT_EQ(menu.GetMenuItemOptionText(Set::Enable, true), "On (default)");
     EXPECT_EQ(menu.GetMenuItemOptionText(Set::Disable, false), "Off ");
     EXPECT_EQ(menu.GetMenuItemOptionText(Set::None, false), "Error ");
+}
+
+// The tool bar's tab models come from the editor records, each list by the tool bar's state; the
+// presets menu's tabs start selected by the panels' authored default group.
+TEST_F(ShellThemeAccessorsTest, ToolBarTabModelsFollowTheStateAndTheAuthoredTabs)
+{
+    using Type = ToolBarStateType;
+    using Command = PVA::Network::ActionCommandParser::CommandType;
+    auto& editor = InstallerOf<ToolBarSettingsInstaller>(theme_).Editor;
+    using Picker = ToolBarSettingsInstaller::AppIconPickerTabSettingEditor;
+    using Back = ToolBarSettingsInstaller::NavigationBackTab;
+    const auto tab = [](auto t, const char* text, const char* value, State initial) {
+        t.TabText = text;
+        t.TabIcon = {"content_undo"};
+        t.Action = {"open_ui_menu", value};
+        if constexpr (requires { t.InitialState; }) {
+            t.InitialState = initial;
+        }
+        return t;
+    };
+    using Plain = ToolBarSettingsInstaller::TabSettingEditor;
+    editor.DefaultStateTabs = {tab(Plain{}, "Add", "", State::Disabled), tab(Plain{}, "Grid", "", State::Disabled)};
+    editor.AppIconPickerStateTabs = {tab(Picker{}, "Icons", "", State::Selected)};
+    editor.ContextMenuIconPickerStateTabs = {tab(Picker{}, "Colours", "", State::Disabled), tab(Picker{}, "Shapes", "", State::Enabled)};
+    editor.PresetsSettings.Tabs = {tab(Back{}, "Buttons", "1", State::Disabled), tab(Back{}, "Sliders", "6", State::Disabled),
+                                   tab(Back{}, "Odd", "6x", State::Disabled)};
+    editor.NavigationBackTab = tab(Back{}, "Back", "AppSettings", State::Active);
+    InstallerOf<PanelsUiSettingsInstaller>(theme_).EditorPresetsPanelSetting.DefaultSelectedTab = PVA::Core::Models::ControlGroup::Slider;
+
+    const auto texts = [](const std::vector<ToolBarTabEditorModel>& tabs) {
+        std::vector<std::string> out;
+        for (const auto& t : tabs) {
+            out.push_back(t.TabText + ":" + std::to_string(static_cast<int>(t.State)));
+        }
+        return out;
+    };
+    const auto enabled = std::to_string(static_cast<int>(State::Enabled));
+    const auto selected = std::to_string(static_cast<int>(State::Selected));
+    const auto disabled = std::to_string(static_cast<int>(State::Disabled));
+    struct Case {
+        Type state;
+        bool presetEditor;
+        std::vector<std::string> tabs;
+    };
+    for (const auto& c : std::vector<Case>{
+             {Type::EditorDefault, false, {"Add:" + enabled, "Grid:" + enabled}},  // default tabs start Enabled
+             {Type::EditorDefault, true, {}},
+             {Type::EditorAppIconPicker, true, {"Icons:" + selected}},
+             {Type::EditorContextMenuIconPicker, false, {"Colours:" + disabled, "Shapes:" + enabled}},
+             {Type::EditorAttributePanelIconPicker, false, {"Colours:" + disabled, "Shapes:" + enabled}},
+             {Type::EditorPresetsMenu, false, {"Buttons:" + enabled, "Sliders:" + selected, "Odd:" + enabled}},
+         }) {
+        EXPECT_EQ(texts(toolBar.GetEditorTabViewModels(c.state, c.presetEditor)), c.tabs) << static_cast<int>(c.state) << " " << c.presetEditor;
+    }
+
+    const auto back = toolBar.GetToolBarEditorNavigationBackTab();
+    EXPECT_EQ(back.Action.Value, "AppSettings");
+    EXPECT_EQ(back.State, State::Active);
+    EXPECT_EQ(back.TabIcon.Key, "content_undo");
+    const auto overridden = toolBar.GetToolBarEditorNavigationBackTabOverride(Command::UiNavigateBack);
+    EXPECT_EQ(overridden.TabText, "Back");
+    EXPECT_EQ(overridden.Action.CommandType, Command::UiNavigateBack);
+    EXPECT_EQ(overridden.Action.Value, "");
+
+    const auto create = toolBar.GetToolBarViewCreateWidgetViewModel();
+    EXPECT_EQ(create.WidgetUid, "CREATE_WIDGET_UID");
+    EXPECT_TRUE(create.IsPinned);
+    EXPECT_EQ(create.Action.Name, "create_empty_widget");
+    EXPECT_EQ(create.Text, InstallerOf<ToolBarSettingsInstaller>(theme_).View.CreateWidgetTab.Caption);
 }
 
 } // namespace
