@@ -1,4 +1,5 @@
 #include "ShippedTheme.h"
+#include "model/widgets/WidgetTestKit.h"
 #include "toolkit/theme/ActionBarException.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
@@ -385,6 +386,47 @@ TEST_F(ShellThemeAccessorsTest, ToolBarTabModelsFollowTheStateAndTheAuthoredTabs
     EXPECT_TRUE(create.IsPinned);
     EXPECT_EQ(create.Action.Name, "create_empty_widget");
     EXPECT_EQ(create.Text, InstallerOf<ToolBarSettingsInstaller>(theme_).View.CreateWidgetTab.Caption);
+}
+
+// A popup hint is chosen by its type and its attribute's property and attribute; its title is
+// filled with the value's authored text (or its own) and the control's type.
+TEST_F(ShellThemeAccessorsTest, PopupHintsAreChosenByAttributeAndTheirTitleFilledIn)
+{
+    using PVA::Core::Models::AttributeType;
+    using PVA::Core::Models::PropertyType;
+    auto& hints = InstallerOf<PopupHintSettingsInstaller>(theme_).PopupHintSettings.Hints;
+    const auto hint = [](PopupHintType type, PropertyType property, AttributeType attribute, const char* title) {
+        PopupHintSettingsInstaller::HintSetting h;
+        h.Type = type;
+        h.Property = property;
+        h.Attribute = attribute;
+        h.Title = title;
+        h.Message = "message";
+        h.TitleHeight = 24;
+        return h;
+    };
+    hints = {hint(PopupHintType::SetAttributeHint, PropertyType::General, AttributeType::Enabled, "{1} now {0}"),
+             hint(PopupHintType::SetAttributeHint, PropertyType::Text, AttributeType::Text, "Caption {0}{0}"),
+             hint(PopupHintType::LayoutRefreshed, PropertyType::None, AttributeType::None, "Refreshed {0}")};
+    const auto button = WidgetTest::NewTyped("b1", WidgetTest::ControlType::Button);
+    const auto enabled = WidgetTest::AddAttribute(button, PropertyType::General, AttributeType::Enabled, false);
+    const auto caption = WidgetTest::AddAttribute(button, PropertyType::Text, AttributeType::Text, std::string("Play {1}"));
+    const auto hidden = WidgetTest::AddAttribute(button, PropertyType::General, AttributeType::Hidden, true);
+
+    const auto& popup = Built<PopupHintUiSettings>();
+    const auto first = popup.GetHint(PopupHintType::SetAttributeHint, enabled.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Title, "Button now Disabled") << "a boolean takes its authored text";
+    EXPECT_EQ(first->Message, "message");
+    EXPECT_FLOAT_EQ(popup.GetTitleHeight(*first), 24);
+    const auto second = popup.GetHint(PopupHintType::SetAttributeHint, caption.get());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Title, "Caption Play {1}Play {1}") << "every {0}, and braces in the value stay";
+    const auto plain = popup.GetHint(PopupHintType::LayoutRefreshed, nullptr);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Title, "Refreshed {0}") << "without an attribute the title stays as authored";
+    EXPECT_FALSE(popup.GetHint(PopupHintType::SetAttributeHint, hidden.get())) << "no hint for that attribute";
+    EXPECT_FALSE(popup.GetHint(PopupHintType::LayoutRefreshed, enabled.get())) << "the attribute's keys must match too";
 }
 
 } // namespace
