@@ -3,6 +3,7 @@
 #include "toolkit/theme/ActionBarException.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuSettingsInstaller.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 #include "toolkit/theme/PanelsUiSettingsInstaller.h"
 #include "toolkit/theme/PopupHintUiSettings.h"
@@ -427,6 +428,69 @@ TEST_F(ShellThemeAccessorsTest, PopupHintsAreChosenByAttributeAndTheirTitleFille
     EXPECT_EQ(plain->Title, "Refreshed {0}") << "without an attribute the title stays as authored";
     EXPECT_FALSE(popup.GetHint(PopupHintType::SetAttributeHint, hidden.get())) << "no hint for that attribute";
     EXPECT_FALSE(popup.GetHint(PopupHintType::LayoutRefreshed, enabled.get())) << "the attribute's keys must match too";
+}
+
+// The information sheet's rows: a control's authored rows, then a row per editable property (one
+// attribute: a plain row holding it; several: an expanding row), the inner-size row and a row per
+// shown child, each after a delimiter; a widget's state rows point at its General attributes.
+TEST_F(ShellThemeAccessorsTest, TheInfoSheetGeneratesTheRowsOfAControlAndLinksAWidgetsStateRows)
+{
+    using PVA::Core::Models::AttributeType;
+    using PVA::Core::Models::PropertyType;
+    using Role = LayoutEntityInfoDropdownContextType;
+    using Kind = UiMenuItemType;
+    auto& installer = InstallerOf<LayoutEntityInfoDropdownMenuSettingsInstaller>(theme_);
+    LayoutEntityInfoDropdownMenuSettingsInstaller::DropdownMenuItem uid;
+    uid.ContextType = Role::ControlUid;
+    uid.Text = "Id {0}";
+    installer.DropdownControlItemsSettings.Items = {uid};
+    LayoutEntityInfoDropdownMenuSettingsInstaller::DropdownMenuItem focus = uid, state = uid;
+    focus.ContextType = Role::Focus;
+    state.ContextType = Role::State;
+    installer.DropdownWidgetViewItemsSettings.Items = {uid, focus, state};
+    const auto& sheet = Built<LayoutEntityInfoDropdownMenuUiSettings>();
+
+    const auto button = WidgetTest::NewTyped("b1", WidgetTest::ControlType::Button);
+    const auto colour = WidgetTest::AddAttribute(button, PropertyType::Background, AttributeType::Color, std::string("#FF0000FF"));
+    WidgetTest::AddAttribute(button, PropertyType::Text, AttributeType::Text, std::string("Play"));
+    WidgetTest::AddAttribute(button, PropertyType::Text, AttributeType::Size, 12);
+    WidgetTest::AddAttribute(button, PropertyType::Scroll, AttributeType::Enabled, true);
+    const auto shown = WidgetTest::NewTyped("c2", WidgetTest::ControlType::Label);
+    const auto hidden = WidgetTest::NewTyped("c3", WidgetTest::ControlType::Label);
+    hidden->SetVisibility(false);
+    for (const auto& child : {shown, hidden}) {
+        child->SetParent(button);
+        button->AddChild(child);
+    }
+
+    const auto rows = sheet.GetMenuItemSettings(button);
+    std::vector<std::string> kinds;
+    for (const auto& row : rows) {
+        kinds.push_back(std::to_string(static_cast<int>(row.Type)) + "/" + std::to_string(static_cast<int>(row.ContextType)));
+    }
+    const auto k = [](Kind kind, Role role) { return std::to_string(static_cast<int>(kind)) + "/" + std::to_string(static_cast<int>(role)); };
+    const auto line = k(Kind::Delimiter, Role::None);
+    EXPECT_EQ(kinds, (std::vector<std::string>{k(Kind::ItemDefault, Role::ControlUid), line, k(Kind::ItemDefault, Role::ControlProperty), line,
+                                               k(Kind::ItemExpand, Role::ControlProperty), line, k(Kind::ItemDefault, Role::ControlProperty), line,
+                                               k(Kind::ItemForward, Role::ChildControl)}))
+        << "no scroll row, no row for the hidden child";
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[2].ControlAttrbiute, colour) << "a one-attribute property's row holds its attribute";
+    EXPECT_EQ(rows[4].ControlAttrbiute, nullptr);
+    EXPECT_EQ(rows[6].ControlProperty->GetPropertyType(), PropertyType::CellDensity);
+    EXPECT_EQ(rows[8].Text, "Child Label (c2) info");
+    EXPECT_EQ(rows[8].ChildControl, shown);
+    EXPECT_EQ(installer.DropdownControlItemsSettings.Items.size(), 1u) << "the authored rows are left as they are";
+
+    const auto widget = WidgetTest::NewWidget("w1");
+    const auto focused = WidgetTest::AddAttribute(widget, PropertyType::General, AttributeType::Focused, true);
+    const auto enabled = WidgetTest::AddAttribute(widget, PropertyType::General, AttributeType::Enabled, true);
+    const auto widgetRows = sheet.GetMenuItemSettings(widget);
+    ASSERT_EQ(widgetRows.size(), 3u);
+    EXPECT_EQ(widgetRows[0].ControlAttrbiute, nullptr);
+    EXPECT_EQ(widgetRows[1].ControlAttrbiute, focused);
+    EXPECT_EQ(widgetRows[2].ControlAttrbiute, enabled);
+    EXPECT_TRUE(sheet.GetMenuItemSettings(nullptr).empty());
 }
 
 } // namespace
