@@ -31,6 +31,8 @@ engine::Task<> ReadInBackground(std::shared_ptr<const Core::Utils::SvgIconBundle
                                 std::string key, engine::CancellationToken token, BarIconLoader::Done done)
 {
     auto read = std::async(std::launch::async, [bundle, key] { return ReadWhite(*bundle, key); });
+    // Never within the call, even when the read is done before the first wait looks.
+    co_await engine::NextFrame();
     co_await engine::WaitUntil([&read] { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     const auto icon = read.get();
     (*cache)[key] = icon;
