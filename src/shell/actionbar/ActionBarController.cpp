@@ -2,6 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "network/events/NetworkEvents.h"
 #include "shell/BarIconLoader.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -60,6 +61,21 @@ void ActionBarController::RedrawLayout()
     Place(visible);
     ApplyLabels(visible);
     ApplyUndoRedo(visible);
+    HookTaps();
+}
+
+void ActionBarController::HookTaps()
+{
+    for (auto* component : view_.Views()) {
+        component->ClearSubscribers();
+        component->SubscribeToUserInputTapEvent([this](ActionBarComponentView& tapped) {
+            if ((tapped.Type == Type::AppIcon || tapped.Type == Type::WidgetIcon) && state_ == ActionBarStateType::WidgetEditor) {
+                using Parser = Network::ActionCommandParser;
+                Core::Signals::ActionCommandEvent::Invoke(Core::Signals::ActionCommandEventSignalData(
+                    Parser::CreateLocalCommandFromType(Parser::CommandType::EditWidgetIcon, ""), nullptr, ""));
+            }
+        });
+    }
 }
 
 std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() const

@@ -53,6 +53,8 @@ private:
     void Place(const std::vector<ActionBarComponentView*>& visible) const;
     void ApplyLabels(const std::vector<ActionBarComponentView*>& visible) const;
     void ApplyUndoRedo(const std::vector<ActionBarComponentView*>& views) const;
+    // The app and widget icons open icon editing in the widget editor.
+    void HookTaps();
     void ForEachOfType(ActionBarComponentType type, const std::function<void(ActionBarComponentView&)>& action) const;
 
     const ActionBarUiSettings& settings_;
