@@ -7,6 +7,7 @@
 #include "engine/qt/text/QtTextBackend.h"
 #include "engine/qt/text/SoftKeyboardInput.h"
 #include "engine/scene/Canvas.h"
+#include "engine/log/PlatformLog.h"
 #include "engine/scene/Image.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/android/AndroidBridge.h"
@@ -215,17 +216,64 @@ void AppHost::PlayEvents()
     }
 }
 
+void AppHost::Tap(engine::Vector2 point, engine::Duration delay)
+{
+    lifecycle_.Add(scheduler_.After(delay, [this, point] {
+        AppLogger::Print("Tap at " + PointText(point));
+        scene_.PointerDown(0, point);
+    }, engine::TimeKind::Unscaled));
+    lifecycle_.Add(scheduler_.After(delay + TapLength, [this, point] { scene_.PointerUp(0, point); }, engine::TimeKind::Unscaled));
+}
+
 void AppHost::PlayTaps()
 {
+    bool logged = false;
     for (const TimedTap& tap : options_.taps) {
-        const engine::Vector2 point{static_cast<float>(tap.x), static_cast<float>(tap.y)};
-        const auto down = SecondsToDuration(tap.seconds);
-        lifecycle_.Add(scheduler_.After(down, [this, point] {
-            AppLogger::Print("Tap at " + PointText(point));
-            scene_.PointerDown(0, point);
-        }, engine::TimeKind::Unscaled));
-        lifecycle_.Add(scheduler_.After(down + TapLength, [this, point] { scene_.PointerUp(0, point); }, engine::TimeKind::Unscaled));
+        if (tap.afterLine.empty()) {
+            Tap({static_cast<float>(tap.x), static_cast<float>(tap.y)}, SecondsToDuration(tap.seconds));
+        } else {
+            logged = true;
+        }
     }
+    if (!logged) {
+        return;
+    }
+    logged_.assign(options_.taps.size(), false);
+    logWatch_ = engine::PlatformLog::SubscribeThreaded([this](const engine::LogEntry& entry) {
+        const std::lock_guard lock(loggedMutex_);
+        for (std::size_t i = 0; i < options_.taps.size(); ++i) {
+            const auto& wanted = options_.taps[i].afterLine;
+            if (!wanted.empty() && entry.message.find(wanted) != std::string::npos) {
+                logged_[i] = true;
+            }
+        }
+    });
+    loggedTaps_ = scheduler_.OnUpdate([this] { PlayLoggedTap(); });
+}
+
+void AppHost::PlayLoggedTap()
+{
+    while (nextLoggedTap_ < options_.taps.size() && options_.taps[nextLoggedTap_].afterLine.empty()) {
+        ++nextLoggedTap_;
+    }
+    if (nextLoggedTap_ >= options_.taps.size()) {
+        loggedTaps_.Dispose();
+        logWatch_.Dispose();
+        return;
+    }
+    if (scheduler_.UnscaledTime() < loggedTapFingerUp_) {
+        return;
+    }
+    {
+        const std::lock_guard lock(loggedMutex_);
+        if (!logged_[nextLoggedTap_]) {
+            return;
+        }
+    }
+    const TimedTap& tap = options_.taps[nextLoggedTap_++];
+    // The next one waits until this finger is up and the screen has had a few frames to answer.
+    loggedTapFingerUp_ = scheduler_.UnscaledTime() + 4 * TapLength;
+    Tap({static_cast<float>(tap.x), static_cast<float>(tap.y)}, engine::Duration::zero());
 }
 
 void AppHost::ListControls() const

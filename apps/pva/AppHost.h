@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <vector>
+
 #include "Options.h"
 
 #include "engine/container/Container.h"
@@ -60,6 +63,9 @@ private:
     void PlayEvents();
     // The taps asked for on the command line, each a finger down and up on the scene.
     void PlayTaps();
+    // The next @after tap, once its line has been logged.
+    void PlayLoggedTap();
+    void Tap(engine::Vector2 point, engine::Duration delay);
     // Says on the log where each drawn control is, for scripts that tap them.
     void ListControls() const;
 
@@ -84,6 +90,13 @@ private:
     engine::Subscription tick_;
     engine::Subscription qtEvents_;
     engine::CompositeDisposable lifecycle_;
+    // Which @after taps have seen their line; written by the log's threads.
+    std::mutex loggedMutex_;
+    std::vector<bool> logged_;
+    std::size_t nextLoggedTap_ = 0;
+    engine::Duration loggedTapFingerUp_{};  // no @after tap before this time
+    engine::Subscription loggedTaps_;
+    engine::Subscription logWatch_;
 };
 
 } // namespace pva_app

@@ -51,7 +51,7 @@ bool ParseEvents(const std::string& text, std::vector<TimedEvent>& events, std::
     return true;
 }
 
-// "540,960@2.5" or "540,960" (at the start) → the tap; false on anything else.
+// "540,960@2.5", "540,960@after:TEXT" or "540,960" (at the start) → the tap; false on anything else.
 bool ParseTap(const std::string& text, TimedTap& tap)
 {
     const auto at = text.find('@');
@@ -62,6 +62,10 @@ bool ParseTap(const std::string& text, TimedTap& tap)
         return false;
     }
     tap.seconds = 0;
+    if (constexpr std::string_view after = "after:"; at != std::string::npos && text.compare(at + 1, after.size(), after) == 0) {
+        tap.afterLine = text.substr(at + 1 + after.size());
+        return !tap.afterLine.empty();
+    }
     return at == std::string::npos || ParseSeconds(text.substr(at + 1), tap.seconds);
 }
 
@@ -70,7 +74,7 @@ bool ParseTap(const std::string& text, TimedTap& tap)
 std::string Usage()
 {
     return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR]\n"
-           "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS]]...\n"
+           "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS|@after:TEXT]]...\n"
            "           [--list-controls] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
@@ -82,7 +86,8 @@ std::string Usage()
            "  --events LIST   play platform events, e.g. pause@0.5,resume@1,focus-lost@1.2,focus@1.4,quit@2\n"
            "  --host ADDRESS  connect to the desktop at ADDRESS by itself, as if it had connected there before\n"
            "  --tap X,Y[@SECONDS]  touch the screen at pixel X,Y (from the bottom left) at SECONDS\n"
-           "                  (0 unless given) and lift the finger a moment later; repeatable\n"
+           "                  (0 unless given) and lift the finger a moment later; repeatable; with\n"
+           "                  @after:TEXT once a log line holds TEXT, after the @after taps before it\n"
            "  --list-controls print each drawn control with its centre and size when the run ends\n"
            "  --no-logging    write no log lines\n";
 }

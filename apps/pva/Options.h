@@ -15,11 +15,14 @@ struct TimedEvent {
     double seconds;
 };
 
-// A tap at a screen point (pixels, origin bottom left as the scene counts) at a time of the run.
+// A tap at a screen point (pixels, origin bottom left as the scene counts) at a time of the run,
+// or, when `afterLine` is set, once the app has logged a line holding that text and the taps of
+// that kind before it are done.
 struct TimedTap {
     double x;
     double y;
     double seconds;
+    std::string afterLine;
 };
 
 // What the command line asked for.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Signal.h"
 #include "presentation/AppLayerBaseView.h"
 
@@ -17,6 +18,9 @@ public:
     static engine::ViewTemplate Template() { return LayerTemplate<GUIView>(TemplateName); }
     // A copy looks its components up again on its own object.
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GUIView>(); }
+
+    // Where popup views go: above the bars, so a popup opens over them.
+    engine::ObjectHandle PopupsBase;
 
     // The fixed buttons' actions, set by the GUI controller.
     std::function<void()> OnLeftMenuAction, OnRightMenuAction, OnUndoAction, OnRedoAction;

@@ -9,6 +9,7 @@
 #include "shell/GUIView.h"
 #include "shell/IDropdownMenuStateController.h"
 #include "shell/popups/PopupController.h"
+#include "shell/states/NavigationDrawerStateController.h"
 
 namespace PVA::GUI {
 
@@ -31,11 +32,23 @@ void GuiController::WireButtons()
     }
     if (auto* dropdowns = buttons_.Dropdowns) {
         view->OnRightMenuAction = [this, dropdowns] {
-            const auto* state = appMode_.CurrentState();
-            const bool viewMode = state && state->GetAppModeType() == Core::States::AppModeType::View;
-            dropdowns->SetState(viewMode ? DropdownMenuStateType::WidgetView : DropdownMenuStateType::WidgetEditor);
+            dropdowns->SetState(InViewMode() ? DropdownMenuStateType::WidgetView : DropdownMenuStateType::WidgetEditor);
         };
     }
+    if (auto* drawer = buttons_.Drawer) {
+        view->OnLeftMenuAction = [this, drawer] {
+            const auto* state = appMode_.CurrentState();
+            if (!state || state->GetAppModeType() != Core::States::AppModeType::Editor) {
+                drawer->Toggle();
+            }
+        };
+    }
+}
+
+bool GuiController::InViewMode() const
+{
+    const auto* state = appMode_.CurrentState();
+    return state && state->GetAppModeType() == Core::States::AppModeType::View;
 }
 
 void GuiController::Initialize()

@@ -17,6 +17,7 @@ namespace PVA::GUI {
 
 class GUIView;
 class IDropdownMenuStateController;
+class NavigationDrawerStateController;
 class PopupController;
 
 // The GUI's coarse mode: the editor ignores panning while it is Popup.
@@ -30,6 +31,7 @@ public:
         GUIView* View = nullptr;
         Core::Services::EditorUndoRedoStackService* UndoRedo = nullptr;
         IDropdownMenuStateController* Dropdowns = nullptr;
+        NavigationDrawerStateController* Drawer = nullptr;
     };
 
     GuiController(PopupController& popups, Core::Controllers::AppModeStateController& appMode, Buttons buttons);
@@ -45,6 +47,7 @@ public:
 private:
     void ApplyModeRule();
     void WireButtons();
+    bool InViewMode() const;
 
     PopupController& popups_;
     Core::Controllers::AppModeStateController& appMode_;

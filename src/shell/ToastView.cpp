@@ -63,6 +63,9 @@ void ToastView::SetModel(const Toast& toast)
     if (message) {
         message->SetFontSize(static_cast<float>(settings->GetToastTextItemFontSize()));
         message->SetColor(settings->GetToastTextItemFontColor(InteractableComponentStateType::Enabled));
+        // The text stays above the action button the card grew for.
+        auto& area = message->Owner().Transform();
+        area.SetOffsetMin({area.OffsetMin().x, settings->GetToastLabelMargin().bottom + (hasAction ? settings->GetToastHeightForAction() : 0.0f)});
     }
 }
 

@@ -9,45 +9,54 @@
 #include "shell/ToastView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
-#include "toolkit/theme/ThemeRules.h"
+#include "toolkit/ToastrUiSettings.h"
 
 namespace PVA::GUI {
-namespace {
 
-
-constexpr engine::Color CardText{0.95f, 0.96f, 0.97f, 1.0f};
-
-} // namespace
-
-ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, float actionBarHeight, float toolBarHeight)
+ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, const ToastrUiSettings& theme, float actionBarHeight,
+                              float toolBarHeight)
 {
+    using State = InteractableComponentStateType;
     auto& area = GuiRect::Create(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     area.Transform().SetOffsetMin({0, toolBarHeight});
     area.Transform().SetOffsetMax({0, -actionBarHeight});
     auto& view = area.AddComponent<ToastrView>();
     view.Content = area.GetHandle();
 
-    const float px = ThemeRules::Px(1);
-    auto& card = GuiRect::Create(scene, "Toast", area, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-16 * px, 56 * px});
+    const float height = theme.GetToastMinHeight();
+    const auto text = theme.GetToastLabelMargin();
+    const auto action = theme.GetToastActionLabelMargin();
+    // The card keeps the gap its action button keeps to the card; the close button is a square
+    // touch target as tall as a one-line card.
+    auto& card = GuiRect::Create(scene, "Toast", area, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-action.Horizontal(), height});
     card.SetActive(false);
     card.AddComponent<engine::Image>();
     card.AddComponent<engine::CanvasGroup>();
-    auto& message = GuiRect::Create(scene, ToastView::MessageName, card, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-24 * px, 0}, {-80 * px, 0});
+    auto& message = GuiRect::Create(scene, ToastView::MessageName, card, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    message.Transform().SetOffsetMin({text.left, text.bottom});
+    message.Transform().SetOffsetMax({-(text.right + height), -text.top});
     auto& label = message.AddComponent<UiLabel>();
-    label.SetColor(CardText);
+    label.SetColor(theme.GetToastTextItemFontColor(State::Enabled));
+    label.SetFontSize(theme.GetToastTextItemFontSize());
     label.SetAlignment(engine::TextAnchor::MiddleLeft);
     label.SetRaycastTarget(false);
-    auto& close = GuiRect::Create(scene, ToastView::CloseName, card, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8 * px, 0}, {40 * px, 40 * px});
+    auto& close = GuiRect::Create(scene, ToastView::CloseName, card, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {height, height});
     close.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
     close.AddComponent<Button>();
-    auto& action = GuiRect::Create(scene, ToastView::ActionName, card, {0, 0}, {0, 0}, {0, 0}, {16 * px, 8 * px}, {160 * px, 32 * px});
-    action.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
-    action.AddComponent<Button>();
-    auto& actionLabel = GuiRect::Create(scene, "Label", action, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).AddComponent<UiLabel>();
-    actionLabel.SetColor(CardText);
-    actionLabel.SetAlignment(engine::TextAnchor::MiddleCenter);
-    actionLabel.SetRaycastTarget(false);
-    action.SetActive(false);
+    auto& button = GuiRect::Create(scene, ToastView::ActionName, card, {0, 0}, {0.5f, 0}, {0, 0}, {0, 0}, {0, theme.GetToastHeightForAction()});
+    button.Transform().SetOffsetMin({text.left - action.left, action.bottom});
+    button.Transform().SetOffsetMax({0, action.bottom + theme.GetToastHeightForAction()});
+    button.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
+    button.AddComponent<Button>();
+    auto& actionLabel = GuiRect::Create(scene, "Label", button, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    actionLabel.Transform().SetOffsetMin({action.left, action.bottom});
+    actionLabel.Transform().SetOffsetMax({-action.right, -action.top});
+    auto& actionText = actionLabel.AddComponent<UiLabel>();
+    actionText.SetColor(theme.GetToastActionTextItemFontColor(State::Enabled));
+    actionText.SetFontSize(theme.GetToastActionTextItemFontSize());
+    actionText.SetAlignment(engine::TextAnchor::MiddleLeft);
+    actionText.SetRaycastTarget(false);
+    button.SetActive(false);
     view.CardTemplate = card.AddComponent<ToastView>();
     return view;
 }

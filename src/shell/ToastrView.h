@@ -11,6 +11,7 @@ class SceneObject;
 namespace PVA::GUI {
 
 class ToastView;
+class ToastrUiSettings;
 
 // The toast area of the GUI layer, between the action bar and the tool bar; the cards are its
 // content's children.
@@ -18,8 +19,10 @@ class ToastrView final : public engine::Component {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ToastrView>(); }
 
-    // The area under the layer with its card template (inactive); the bar heights in pixels.
-    static ToastrView& Build(engine::Scene& scene, engine::SceneObject& layer, float actionBarHeight, float toolBarHeight);
+    // The area under the layer with its card template (inactive), sized and coloured by the toast
+    // theme; the bar heights in pixels.
+    static ToastrView& Build(engine::Scene& scene, engine::SceneObject& layer, const ToastrUiSettings& theme, float actionBarHeight,
+                             float toolBarHeight);
 
     engine::ObjectHandle Content;
     engine::Handle<ToastView> CardTemplate;

@@ -28,6 +28,10 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 
+#include "menus/connection/NetworkConnectionInternetMenuView.h"
+#include "toolkit/gui/input/UiInputField.h"
+#include "engine/scene/input/KeyPress.h"
+
 #include <gtest/gtest.h>
 
 namespace ConnectionMenuTest {
@@ -270,6 +274,41 @@ TEST_F(ConnectionMenuTest, TheOnboardingTextsTakeTheirAuthoredLook)
     EXPECT_EQ(messageLabel->GetText(), "Start the desktop app");
     EXPECT_EQ(messageLabel->FontSize(), 42);
     EXPECT_EQ(messageLabel->GetColor(), (engine::Color{0.7f, 0.7f, 0.7f, 1}));
+}
+
+// The code boxes are the kit's input fields: a typed digit stays in its box and the keyboard moves
+// on to the first empty one; letters do not enter; a full code lets the keyboard go.
+TEST_F(ConnectionMenuTest, TypingTheCodeMovesTheFocusFromBoxToBoxUntilItIsFull)
+{
+    menu.SetState(MenuType::Connections);
+    harness.Step();
+    auto& internet = *view.FindView<PVA::GUI::NetworkConnectionInternetMenuView>();
+    internet.RowButton.Get()->OnClick.Invoke();
+    harness.Step();
+    ASSERT_EQ(internet.CodeInputs.size(), 6u);
+    const auto field = [&](std::size_t i) { return internet.CodeInputs[i].Get(); };
+    const auto type = [&](std::size_t i, const std::string& text) {
+        field(i)->ProcessKey({engine::KeyPress::Key::Text, text});
+        harness.Step();
+    };
+    field(0)->ActivateInputField();
+    type(0, "7");
+    EXPECT_EQ(field(0)->Text(), "7");
+    EXPECT_EQ(internet.Focused(), std::optional<std::size_t>(1));
+    EXPECT_TRUE(field(1)->IsFocused()) << "the next box takes the keyboard";
+    EXPECT_FALSE(field(0)->IsFocused());
+    type(1, "a");
+    EXPECT_EQ(field(1)->Text(), "") << "a code holds digits only";
+    EXPECT_FALSE(internet.ConnectClick.Get()->Interactable);
+    for (std::size_t i = 1; i < 6; ++i) {
+        type(i, std::to_string(i));
+    }
+    EXPECT_EQ(internet.GetInputCode(), "712345");
+    EXPECT_FALSE(internet.Focused());
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FALSE(field(i)->IsFocused()) << i;
+    }
+    EXPECT_TRUE(internet.ConnectClick.Get()->Interactable) << "a full code can connect";
 }
 
 } // namespace

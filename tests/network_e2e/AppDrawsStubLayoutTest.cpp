@@ -14,6 +14,22 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/LayoutRenderingService.h"
+#include "engine/scene/SvgImage.h"
+#include "shell/GUIView.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "shell/states/NavigationDrawerStateController.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+
+#include <QColor>
+#include <QImage>
+#endif
 
 #include "model/events/ControlEvents.h"
 
@@ -183,6 +199,88 @@ TEST_F(AppDrawsStubLayoutTest, AHandlerThatThrowsDoesNotStopTheTap)
     ASSERT_NO_THROW(json = TapTheButton());
     EXPECT_EQ(thrown, 1);
     EXPECT_NE(json.find("\"ControlUId\":\"c0000001\""), std::string::npos) << "no single tap reached the desktop: " << json;
+}
+
+// The shell over the drawn widget: the action bar across the top in the widget's view state, its
+// icons loaded in the background, and its left menu button opening the drawer.
+TEST_F(AppDrawsStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIconsAndButtons)
+{
+    using Type = PVA::GUI::ActionBarComponentType;
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && !DrawEnds().empty(); }));
+    auto& bar = container_->Resolve<PVA::GUI::ActionBarView>();
+    const auto loaded = [&](Type type) {
+        const auto* svg = bar.GetComponent(type)->Svg.Get();
+        return svg && svg->GetIcon() != nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return loaded(Type::LeftMenuIcon) && loaded(Type::RightMenuIcon) && loaded(Type::SearchIcon); }))
+        << "the view state's icons arrive from the background loads";
+    scene_.ForceUpdateCanvases();
+
+    const auto layer = container_->Resolve<PVA::GUI::GUIView>().Owner().Transform().GetWorldCorners();
+    const std::array<float, 4> screen{layer[0].x, layer[0].y, layer[2].x, layer[2].y};
+    const auto barBox = Box("ActionBar");
+    const auto main = Box("MainPanel_c0000000");
+    const float height = PVA::GUI::ActionBarUiSettings::Instance()->GetActionBarHeight();
+    EXPECT_NEAR(barBox[3], screen[3], 1) << "the bar hangs from the top edge";
+    EXPECT_NEAR(barBox[3] - barBox[1], height, 1);
+    EXPECT_NEAR(barBox[2] - barBox[0], screen[2] - screen[0], 1) << "full width";
+    EXPECT_LE(main[3], barBox[1] + 1) << "the widget is drawn below the bar, not under it";
+
+    const auto widget = renderer.GetLayoutModel()->GetVisibleWidgets().at(0);
+    const bool pinned = widget->PinnedLayoutUid() && !widget->PinnedLayoutUid()->Value().empty();
+    EXPECT_EQ(bar.GetComponent(Type::AppIcon)->Owner().ActiveInHierarchy(), !pinned) << "the app icon only for an unpinned widget";
+    for (const auto type : {Type::LeftMenuIcon, Type::Title, Type::SearchIcon, Type::RightMenuIcon}) {
+        EXPECT_TRUE(bar.GetComponent(type)->Owner().ActiveInHierarchy()) << static_cast<int>(type);
+    }
+    for (const auto type : {Type::UndoIcon, Type::ExitEditorIcon, Type::TitleInput, Type::CancelIcon}) {
+        EXPECT_FALSE(bar.GetComponent(type)->Owner().ActiveInHierarchy()) << static_cast<int>(type);
+    }
+    const auto part = [&bar](Type type) {
+        const auto corners = bar.GetComponent(type)->Owner().Transform().GetWorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto left = part(Type::LeftMenuIcon);
+    const auto title = part(Type::Title);
+    const auto right = part(Type::RightMenuIcon);
+    EXPECT_LT(left[2], title[0] + 1) << "menu, app icon, then the title from the left";
+    const auto search = part(Type::SearchIcon);
+    const float spacing = PVA::GUI::ActionBarUiSettings::Instance()->GetActionBarComponentSpacing();
+    EXPECT_NEAR(right[2], barBox[2] - spacing, 1) << "the overflow menu at the right edge";
+    EXPECT_NEAR(search[2], right[0] - spacing, 1) << "search just left of it";
+    EXPECT_NEAR(title[2], search[0] - spacing, 1) << "the title fills the bar up to the right icons";
+    EXPECT_EQ(bar.GetComponent(Type::Title)->Label.Get()->GetText(), widget->Name()) << "the title is the widget's name";
+
+#ifdef PVA_WITH_QT
+    engine::qt::SceneRenderer painter{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(painter);
+    painter.Render();
+    const QImage& image = painter.Image();
+    const auto at = [&image](float x, float y) { return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y)); };
+    const auto colour = PVA::GUI::ActionBarUiSettings::Instance()->GetActionBarColor();
+    const QColor expected = QColor::fromRgbF(colour.r, colour.g, colour.b);
+    const QColor gap = at(title[2] - 4, barBox[1] + 4);
+    EXPECT_LE(std::abs(gap.red() - expected.red()) + std::abs(gap.green() - expected.green()) + std::abs(gap.blue() - expected.blue()), 6)
+        << "the bar's own colour at the title's far end";
+    int inked = 0;
+    for (float y = left[1]; y < left[3]; y += 1) {
+        for (float x = left[0]; x < left[2]; x += 1) {
+            inked += at(x, y).lightness() > expected.lightness() + 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 20) << "the menu icon is drawn";
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    EXPECT_TRUE(engine::qt::ScreenCapture(painter).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/app-screen.png"));
+#endif
+
+    auto& drawer = container_->Resolve<PVA::GUI::NavigationDrawerStateController>();
+    const engine::Vector2 menu{(left[0] + left[2]) / 2, (left[1] + left[3]) / 2};
+    scene_.PointerDown(0, menu);
+    Frame();
+    scene_.PointerUp(0, menu);
+    Frame();
+    EXPECT_EQ(drawer.CurrentType(), PVA::GUI::NavigationDrawerStateType::ViewSettings) << "the left menu button opens the drawer";
 }
 
 } // namespace

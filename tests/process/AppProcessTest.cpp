@@ -86,6 +86,25 @@ TEST_F(AppProcessTest, StartSequencePauseAndQuitAreAnnouncedInOrder)
     EXPECT_EQ(run.output.find("App state ExitApp", from), std::string::npos) << "ExitApp announced twice";
 }
 
+// A tap can wait for the app's own log line instead of a time: it comes after that line, in the
+// order given, and a tap whose line never comes never happens.
+TEST_F(AppProcessTest, ATapAfterALogLineWaitsForThatLine)
+{
+    const RunResult run = RunPva("--headless --seconds 1 " + DataDir() +
+                                 " --tap '10,20@after:App state EnterApp' --tap '30,40@after:Network state SelectConnection'"
+                                 " --tap '50,60@after:no such line'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto entered = run.output.find("App state EnterApp");
+    const auto first = run.output.find("Tap at 10,20");
+    const auto second = run.output.find("Tap at 30,40");
+    ASSERT_NE(entered, std::string::npos) << run.output;
+    ASSERT_NE(first, std::string::npos) << run.output;
+    ASSERT_NE(second, std::string::npos) << run.output;
+    EXPECT_LT(entered, first) << run.output;
+    EXPECT_LT(first, second) << "the taps keep their order" << run.output;
+    EXPECT_EQ(run.output.find("Tap at 50,60"), std::string::npos) << run.output;
+}
+
 TEST_F(AppProcessTest, MissingSettingsFailTheStartNamingTheFile)
 {
     std::filesystem::create_directories(dir_ / "assets" / "settings");
@@ -142,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
                       BadArguments{"--events pause@soon", "not 'pause@soon'"},
                       BadArguments{"--tap 540", "--tap takes a screen point and an optional time like 540,960@2.5"},
                       BadArguments{"--tap 540,nan", "not '540,nan'"},
-                      BadArguments{"--tap 1,2@-1", "not '1,2@-1'"}));
+                      BadArguments{"--tap 1,2@-1", "not '1,2@-1'"},
+                      BadArguments{"--tap 1,2@after:", "not '1,2@after:'"}));
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/ActionBarException.h"
+#include "network/events/NetworkEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,24 @@ TEST_F(ActionBarTest, ARedrawDoesNotRenameOnlyAUsersEditDoesOnceTypingPauses)
     clock_.Advance(std::chrono::milliseconds(2));
     scheduler_.RunFrame();
     EXPECT_EQ(renames, std::vector<std::string>{"Mixer 2"});
+}
+
+// A tap on the app icon opens icon editing in the widget editor only, once per tap however often
+// the bar was redrawn.
+TEST_F(ActionBarTest, TheAppIconOpensIconEditingOnlyInTheWidgetEditor)
+{
+    std::vector<std::string> commands;
+    auto listen = PVA::Core::Signals::ActionCommandEvent::SubscribeToken(
+        [&](const PVA::Core::Signals::ActionCommandEventSignalData& data) { commands.push_back(data.CommandObject.Name); });
+    const auto tap = [&](Type type) { View(type).Click.Get()->OnClick.Invoke(); };
+    controller_->UpdateActionBar(State::WidgetView, nullptr);
+    tap(Type::AppIcon);
+    EXPECT_TRUE(commands.empty()) << "not in view mode";
+    controller_->UpdateActionBar(State::WidgetEditor, nullptr);
+    controller_->RedrawLayout();
+    tap(Type::AppIcon);
+    tap(Type::SearchIcon);
+    EXPECT_EQ(commands, (std::vector<std::string>{"edit_widget_icon"}));
 }
 
 TEST_F(ActionBarTest, AComponentWithoutARecordStopsTheRedraw)

@@ -5,6 +5,7 @@
 #include "network/events/NetworkEvents.h"
 #include "shell/GUIView.h"
 #include "shell/GuiController.h"
+#include "shell/states/NavigationDrawerStateController.h"
 #include "shell/popups/PopupController.h"
 
 namespace PopupsTest {
@@ -80,7 +81,8 @@ protected:
     PVA::GUI::PopupProvider provider{factory, [this](PVA::GUI::IPopup&) { ++placed; }};
     PVA::GUI::PopupController popups{provider};
     PVA::GUI::GUIView guiView;
-    PVA::GUI::GuiController gui{popups, *appMode, {&guiView, nullptr, &dropdowns}};
+    PVA::GUI::NavigationDrawerStateController drawer;
+    PVA::GUI::GuiController gui{popups, *appMode, {&guiView, nullptr, &dropdowns, &drawer}};
 };
 
 TEST_F(PopupsTest, OpenUiMenuOpensAPopupByItsExactTypeName)
@@ -136,6 +138,23 @@ TEST_F(PopupsTest, TheRightMenuButtonOpensTheWidgetMenuOfTheAppMode)
     guiView.OnBackButtonClick();
     guiView.OnUndoClick(); // no undo service: nothing happens
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(PopupsTest, TheLeftMenuButtonTogglesTheDrawerOutsideTheEditorOnly)
+{
+    using Drawer = PVA::GUI::NavigationDrawerStateType;
+    guiView.OnLeftMenuClick();
+    EXPECT_EQ(drawer.CurrentType(), Drawer::ViewSettings);
+    guiView.OnLeftMenuClick();
+    EXPECT_EQ(drawer.CurrentType(), Drawer::Default) << "a second press closes it";
+    appMode->SetAppModeState(PVA::Core::States::AppModeType::Editor, std::string("w1"));
+    guiView.OnLeftMenuClick();
+    EXPECT_EQ(drawer.CurrentType(), Drawer::Default) << "the editor ignores the left menu button";
+    appMode->SetAppModeState(PVA::Core::States::AppModeType::View);
+    guiView.OnLeftMenuClick();
+    ASSERT_EQ(drawer.CurrentType(), Drawer::ViewSettings);
+    PVA::GUI::INavigationDrawer::Instance()->CloseDrawer();
+    EXPECT_EQ(drawer.CurrentType(), Drawer::Default) << "commands close it through the static instance";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "shell/ToastrView.h"
 #include "toolkit/ToastrUiSettings.h"
 
+#include "toolkit/gui/UiLabel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,19 +31,28 @@ struct CleanStatus {
 // Reading speed 15 characters a second, bounds 2 and 8 s, Warning read at half speed.
 class ToastsTest : public ::testing::Test {
 protected:
-    ToastsTest()
+    ToastsTest() { harness.Step(); }
+
+    // Filled before the toast area is built from it.
+    static PVA::Installers::ToastrSettingsInstallerSettings MakeRecord()
     {
+        PVA::Installers::ToastrSettingsInstallerSettings record;
         record.MinTimeOut = 2;
         record.MaxTimeOut = 8;
         record.AverageSignsUserReadPerSecond = 15;
         record.FadeInOutDuration = 0.5f;
         record.ToastMinHeightPx = 50;
+        record.ToastAdditionalHeightForAction = 36;
+        record.ToastTextMargin = {16, 20, 12, 10};
+        record.ToastActionTextMargin = {8, 8, 6, 6};
+        record.ToastTextFontSize = 15;
+        record.ToastTextColorSettings = {{PVA::GUI::InteractableComponentStateType::Enabled, true, {0.9f, 0.9f, 0.9f, 1}, false, {}}};
         record.ToastImportance = {{ToastType::Warning, 0.5f}};
         record.Types = {{ToastType::Info, {0.2f, 0.2f, 0.2f, 1}, "", {1, 1, 1, 1}}, {ToastType::Warning, {0.5f, 0.3f, 0, 1}, "", {1, 1, 1, 1}}};
         record.Toasts = {Template(ToastContextType::Connected, "Connected", 0), Template(ToastContextType::Disconnected, "Connection lost", -1),
                          Template(ToastContextType::GeneralWarning, "Careful", 7), Template(ToastContextType::GeneralError, "Failed", 3),
                          Template(ToastContextType::GeneralException, "Exception", 0)};
-        harness.Step();
+        return record;
     }
 
     static Toast Template(ToastContextType context, std::string message, float duration)
@@ -65,14 +76,37 @@ protected:
     std::size_t Active() const { return toasts.ActiveToasts().size(); }
 
     CleanStatus status;
-    PVA::Installers::ToastrSettingsInstallerSettings record;
+    PVA::Installers::ToastrSettingsInstallerSettings record = MakeRecord();
     PVA::GUI::ToastrUiSettings settings{record};
     engine::SceneHarness harness;
     engine::TweenManager tweens{harness.GetScheduler()};
-    PVA::GUI::ToastrView& area = PVA::GUI::ToastrView::Build(harness.GetScene(), harness.RootCanvas(), 100, 80);
+    PVA::GUI::ToastrView& area = PVA::GUI::ToastrView::Build(harness.GetScene(), harness.RootCanvas(), settings, 100, 80);
     bool notifications = true;
     PVA::GUI::ToastrController toasts{area, harness.GetScheduler(), tweens, [this] { return notifications; }};
 };
+
+// The card is laid out from the toast theme: its height, the text's margins, font and colour, the
+// square close target, and the room its action button takes.
+TEST_F(ToastsTest, TheCardTakesItsSizesAndColoursFromTheTheme)
+{
+    auto& card = area.CardTemplate.Get()->Owner();
+    EXPECT_FLOAT_EQ(card.Transform().SizeDelta().y, 50);
+    EXPECT_FLOAT_EQ(card.Transform().SizeDelta().x, -16) << "the action margin on both sides";
+    auto& message = card.Find(PVA::GUI::ToastView::MessageName)->Transform();
+    EXPECT_EQ(message.OffsetMin(), (engine::Vector2{16, 10}));
+    EXPECT_EQ(message.OffsetMax(), (engine::Vector2{-(20 + 50), -12})) << "right margin and the close button";
+    const auto* label = card.Find(PVA::GUI::ToastView::MessageName)->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(label->FontSize(), 15);
+    EXPECT_EQ(label->GetColor(), (engine::Color{0.9f, 0.9f, 0.9f, 1}));
+    EXPECT_EQ(card.Find(PVA::GUI::ToastView::CloseName)->Transform().SizeDelta(), (engine::Vector2{50, 50}));
+
+    Toast withAction = Template(ToastContextType::GeneralWarning, "Careful", 7);
+    withAction.Action = [] {};
+    area.CardTemplate.Get()->SetModel(withAction);
+    EXPECT_FLOAT_EQ(card.Transform().SizeDelta().y, 50 + 36);
+    EXPECT_FLOAT_EQ(message.OffsetMin().y, 10 + 36) << "the text stays above the action button";
+    EXPECT_FLOAT_EQ(card.Find(PVA::GUI::ToastView::ActionName)->Transform().OffsetMax().y, 6 + 36);
+}
 
 TEST_F(ToastsTest, TheDurationFollowsTheTextLengthWithinTheBounds)
 {

@@ -1,8 +1,11 @@
 #include "ShippedTheme.h"
+#include "model/widgets/WidgetTestKit.h"
 #include "toolkit/theme/ActionBarException.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuSettingsInstaller.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
+#include "toolkit/theme/PanelsUiSettingsInstaller.h"
 #include "toolkit/theme/PopupHintUiSettings.h"
 #include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
@@ -315,6 +318,179 @@ TEST_F(ShellThemeAccessorsTest, PropertyOptionsStackAndNameTheirDefault)
     EXPECT_EQ(menu.GetMenuItemOptionText(Set::Enable, true), "On (default)");
     EXPECT_EQ(menu.GetMenuItemOptionText(Set::Disable, false), "Off ");
     EXPECT_EQ(menu.GetMenuItemOptionText(Set::None, false), "Error ");
+}
+
+// The tool bar's tab models come from the editor records, each list by the tool bar's state; the
+// presets menu's tabs start selected by the panels' authored default group.
+TEST_F(ShellThemeAccessorsTest, ToolBarTabModelsFollowTheStateAndTheAuthoredTabs)
+{
+    using Type = ToolBarStateType;
+    using Command = PVA::Network::ActionCommandParser::CommandType;
+    auto& editor = InstallerOf<ToolBarSettingsInstaller>(theme_).Editor;
+    using Picker = ToolBarSettingsInstaller::AppIconPickerTabSettingEditor;
+    using Back = ToolBarSettingsInstaller::NavigationBackTab;
+    const auto tab = [](auto t, const char* text, const char* value, State initial) {
+        t.TabText = text;
+        t.TabIcon = {"content_undo"};
+        t.Action = {"open_ui_menu", value};
+        if constexpr (requires { t.InitialState; }) {
+            t.InitialState = initial;
+        }
+        return t;
+    };
+    using Plain = ToolBarSettingsInstaller::TabSettingEditor;
+    editor.DefaultStateTabs = {tab(Plain{}, "Add", "", State::Disabled), tab(Plain{}, "Grid", "", State::Disabled)};
+    editor.AppIconPickerStateTabs = {tab(Picker{}, "Icons", "", State::Selected)};
+    editor.ContextMenuIconPickerStateTabs = {tab(Picker{}, "Colours", "", State::Disabled), tab(Picker{}, "Shapes", "", State::Enabled)};
+    editor.PresetsSettings.Tabs = {tab(Back{}, "Buttons", "1", State::Disabled), tab(Back{}, "Sliders", "6", State::Disabled),
+                                   tab(Back{}, "Odd", "6x", State::Disabled)};
+    editor.NavigationBackTab = tab(Back{}, "Back", "AppSettings", State::Active);
+    InstallerOf<PanelsUiSettingsInstaller>(theme_).EditorPresetsPanelSetting.DefaultSelectedTab = PVA::Core::Models::ControlGroup::Slider;
+
+    const auto texts = [](const std::vector<ToolBarTabEditorModel>& tabs) {
+        std::vector<std::string> out;
+        for (const auto& t : tabs) {
+            out.push_back(t.TabText + ":" + std::to_string(static_cast<int>(t.State)));
+        }
+        return out;
+    };
+    const auto enabled = std::to_string(static_cast<int>(State::Enabled));
+    const auto selected = std::to_string(static_cast<int>(State::Selected));
+    const auto disabled = std::to_string(static_cast<int>(State::Disabled));
+    struct Case {
+        Type state;
+        bool presetEditor;
+        std::vector<std::string> tabs;
+    };
+    for (const auto& c : std::vector<Case>{
+             {Type::EditorDefault, false, {"Add:" + enabled, "Grid:" + enabled}},  // default tabs start Enabled
+             {Type::EditorDefault, true, {}},
+             {Type::EditorAppIconPicker, true, {"Icons:" + selected}},
+             {Type::EditorContextMenuIconPicker, false, {"Colours:" + disabled, "Shapes:" + enabled}},
+             {Type::EditorAttributePanelIconPicker, false, {"Colours:" + disabled, "Shapes:" + enabled}},
+             {Type::EditorPresetsMenu, false, {"Buttons:" + enabled, "Sliders:" + selected, "Odd:" + enabled}},
+         }) {
+        EXPECT_EQ(texts(toolBar.GetEditorTabViewModels(c.state, c.presetEditor)), c.tabs) << static_cast<int>(c.state) << " " << c.presetEditor;
+    }
+
+    const auto back = toolBar.GetToolBarEditorNavigationBackTab();
+    EXPECT_EQ(back.Action.Value, "AppSettings");
+    EXPECT_EQ(back.State, State::Active);
+    EXPECT_EQ(back.TabIcon.Key, "content_undo");
+    const auto overridden = toolBar.GetToolBarEditorNavigationBackTabOverride(Command::UiNavigateBack);
+    EXPECT_EQ(overridden.TabText, "Back");
+    EXPECT_EQ(overridden.Action.CommandType, Command::UiNavigateBack);
+    EXPECT_EQ(overridden.Action.Value, "");
+
+    const auto create = toolBar.GetToolBarViewCreateWidgetViewModel();
+    EXPECT_EQ(create.WidgetUid, "CREATE_WIDGET_UID");
+    EXPECT_TRUE(create.IsPinned);
+    EXPECT_EQ(create.Action.Name, "create_empty_widget");
+    EXPECT_EQ(create.Text, InstallerOf<ToolBarSettingsInstaller>(theme_).View.CreateWidgetTab.Caption);
+}
+
+// A popup hint is chosen by its type and its attribute's property and attribute; its title is
+// filled with the value's authored text (or its own) and the control's type.
+TEST_F(ShellThemeAccessorsTest, PopupHintsAreChosenByAttributeAndTheirTitleFilledIn)
+{
+    using PVA::Core::Models::AttributeType;
+    using PVA::Core::Models::PropertyType;
+    auto& hints = InstallerOf<PopupHintSettingsInstaller>(theme_).PopupHintSettings.Hints;
+    const auto hint = [](PopupHintType type, PropertyType property, AttributeType attribute, const char* title) {
+        PopupHintSettingsInstaller::HintSetting h;
+        h.Type = type;
+        h.Property = property;
+        h.Attribute = attribute;
+        h.Title = title;
+        h.Message = "message";
+        h.TitleHeight = 24;
+        return h;
+    };
+    hints = {hint(PopupHintType::SetAttributeHint, PropertyType::General, AttributeType::Enabled, "{1} now {0}"),
+             hint(PopupHintType::SetAttributeHint, PropertyType::Text, AttributeType::Text, "Caption {0}{0}"),
+             hint(PopupHintType::LayoutRefreshed, PropertyType::None, AttributeType::None, "Refreshed {0}")};
+    const auto button = WidgetTest::NewTyped("b1", WidgetTest::ControlType::Button);
+    const auto enabled = WidgetTest::AddAttribute(button, PropertyType::General, AttributeType::Enabled, false);
+    const auto caption = WidgetTest::AddAttribute(button, PropertyType::Text, AttributeType::Text, std::string("Play {1}"));
+    const auto hidden = WidgetTest::AddAttribute(button, PropertyType::General, AttributeType::Hidden, true);
+
+    const auto& popup = Built<PopupHintUiSettings>();
+    const auto first = popup.GetHint(PopupHintType::SetAttributeHint, enabled.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Title, "Button now Disabled") << "a boolean takes its authored text";
+    EXPECT_EQ(first->Message, "message");
+    EXPECT_FLOAT_EQ(popup.GetTitleHeight(*first), 24);
+    const auto second = popup.GetHint(PopupHintType::SetAttributeHint, caption.get());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Title, "Caption Play {1}Play {1}") << "every {0}, and braces in the value stay";
+    const auto plain = popup.GetHint(PopupHintType::LayoutRefreshed, nullptr);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Title, "Refreshed {0}") << "without an attribute the title stays as authored";
+    EXPECT_FALSE(popup.GetHint(PopupHintType::SetAttributeHint, hidden.get())) << "no hint for that attribute";
+    EXPECT_FALSE(popup.GetHint(PopupHintType::LayoutRefreshed, enabled.get())) << "the attribute's keys must match too";
+}
+
+// The information sheet's rows: a control's authored rows, then a row per editable property (one
+// attribute: a plain row holding it; several: an expanding row), the inner-size row and a row per
+// shown child, each after a delimiter; a widget's state rows point at its General attributes.
+TEST_F(ShellThemeAccessorsTest, TheInfoSheetGeneratesTheRowsOfAControlAndLinksAWidgetsStateRows)
+{
+    using PVA::Core::Models::AttributeType;
+    using PVA::Core::Models::PropertyType;
+    using Role = LayoutEntityInfoDropdownContextType;
+    using Kind = UiMenuItemType;
+    auto& installer = InstallerOf<LayoutEntityInfoDropdownMenuSettingsInstaller>(theme_);
+    LayoutEntityInfoDropdownMenuSettingsInstaller::DropdownMenuItem uid;
+    uid.ContextType = Role::ControlUid;
+    uid.Text = "Id {0}";
+    installer.DropdownControlItemsSettings.Items = {uid};
+    LayoutEntityInfoDropdownMenuSettingsInstaller::DropdownMenuItem focus = uid, state = uid;
+    focus.ContextType = Role::Focus;
+    state.ContextType = Role::State;
+    installer.DropdownWidgetViewItemsSettings.Items = {uid, focus, state};
+    const auto& sheet = Built<LayoutEntityInfoDropdownMenuUiSettings>();
+
+    const auto button = WidgetTest::NewTyped("b1", WidgetTest::ControlType::Button);
+    const auto colour = WidgetTest::AddAttribute(button, PropertyType::Background, AttributeType::Color, std::string("#FF0000FF"));
+    WidgetTest::AddAttribute(button, PropertyType::Text, AttributeType::Text, std::string("Play"));
+    WidgetTest::AddAttribute(button, PropertyType::Text, AttributeType::Size, 12);
+    WidgetTest::AddAttribute(button, PropertyType::Scroll, AttributeType::Enabled, true);
+    const auto shown = WidgetTest::NewTyped("c2", WidgetTest::ControlType::Label);
+    const auto hidden = WidgetTest::NewTyped("c3", WidgetTest::ControlType::Label);
+    hidden->SetVisibility(false);
+    for (const auto& child : {shown, hidden}) {
+        child->SetParent(button);
+        button->AddChild(child);
+    }
+
+    const auto rows = sheet.GetMenuItemSettings(button);
+    std::vector<std::string> kinds;
+    for (const auto& row : rows) {
+        kinds.push_back(std::to_string(static_cast<int>(row.Type)) + "/" + std::to_string(static_cast<int>(row.ContextType)));
+    }
+    const auto k = [](Kind kind, Role role) { return std::to_string(static_cast<int>(kind)) + "/" + std::to_string(static_cast<int>(role)); };
+    const auto line = k(Kind::Delimiter, Role::None);
+    EXPECT_EQ(kinds, (std::vector<std::string>{k(Kind::ItemDefault, Role::ControlUid), line, k(Kind::ItemDefault, Role::ControlProperty), line,
+                                               k(Kind::ItemExpand, Role::ControlProperty), line, k(Kind::ItemDefault, Role::ControlProperty), line,
+                                               k(Kind::ItemForward, Role::ChildControl)}))
+        << "no scroll row, no row for the hidden child";
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[2].ControlAttrbiute, colour) << "a one-attribute property's row holds its attribute";
+    EXPECT_EQ(rows[4].ControlAttrbiute, nullptr);
+    EXPECT_EQ(rows[6].ControlProperty->GetPropertyType(), PropertyType::CellDensity);
+    EXPECT_EQ(rows[8].Text, "Child Label (c2) info");
+    EXPECT_EQ(rows[8].ChildControl, shown);
+    EXPECT_EQ(installer.DropdownControlItemsSettings.Items.size(), 1u) << "the authored rows are left as they are";
+
+    const auto widget = WidgetTest::NewWidget("w1");
+    const auto focused = WidgetTest::AddAttribute(widget, PropertyType::General, AttributeType::Focused, true);
+    const auto enabled = WidgetTest::AddAttribute(widget, PropertyType::General, AttributeType::Enabled, true);
+    const auto widgetRows = sheet.GetMenuItemSettings(widget);
+    ASSERT_EQ(widgetRows.size(), 3u);
+    EXPECT_EQ(widgetRows[0].ControlAttrbiute, nullptr);
+    EXPECT_EQ(widgetRows[1].ControlAttrbiute, focused);
+    EXPECT_EQ(widgetRows[2].ControlAttrbiute, enabled);
+    EXPECT_TRUE(sheet.GetMenuItemSettings(nullptr).empty());
 }
 
 } // namespace

@@ -281,6 +281,18 @@ TEST_P(ThemeCheckTest, EveryShellGetterAnswersAtTheDensity)
                 }
             }
         }
+        // Every tab list and single tab the bar can show names an existing icon.
+        std::vector<ToolBarTabEditorModel> tabs{accessor.GetToolBarEditorNavigationBackTab(), accessor.GetToolBarEditorResetTab(),
+            accessor.GetToolBarEditorPresetsTab(), accessor.GetToolBarEditorNavigationBackTabOverride(PVA::Network::ActionCommandParser::CommandType::UiNavigateBack)};
+        for (int state = 0; state <= static_cast<int>(ToolBarStateType::EditorSelectChildren); ++state) {
+            for (auto& tab : accessor.GetEditorTabViewModels(static_cast<ToolBarStateType>(state), false)) {
+                tabs.push_back(std::move(tab));
+            }
+        }
+        for (const auto& tab : tabs) {
+            check("tab icon", tab.TabIcon);
+        }
+        EXPECT_FALSE(accessor.GetToolBarViewCreateWidgetViewModel().Text.empty());
     }
 }
 

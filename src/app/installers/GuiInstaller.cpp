@@ -11,6 +11,22 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "engine/storage/PreferenceStore.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "foundation/assets/StreamingAssets.h"
+#include "foundation/assets/SvgIconBundle.h"
+#include "foundation/view/IPVAController.h"
+#include "model/contracts/IWidget.h"
+#include "shell/BarIconLoader.h"
+#include "shell/GuiController.h"
+#include "shell/GuiRect.h"
+#include "shell/actionbar/ActionBarController.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "shell/actionbar/ActionBarViewBuilder.h"
+#include "shell/popups/IPopup.h"
+#include "shell/popups/PopupController.h"
+#include "shell/popups/PopupProvider.h"
+#include "shell/states/NavigationDrawerStateController.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
 #include "foundation/app/AppModeStateController.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
@@ -21,12 +37,101 @@
 #include "presentation/ScreenHelper.h"
 #include "shell/ToastrController.h"
 #include "shell/ToastrView.h"
+#include "toolkit/ToastrUiSettings.h"
 #include "shell/UiStateManager.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
 
 namespace PVA::Installers {
+namespace {
+
+// The popups of the popup layer come with their menus; until then a request finds none.
+class NoPopupsYet final : public GUI::IPopupFactory {
+public:
+    std::unique_ptr<GUI::IPopup> Create(Core::Signals::PopupType) override { return nullptr; }
+};
+
+std::shared_ptr<Core::Models::IWidget> CurrentWidget()
+{
+    const auto* pva = Core::Controllers::IPVAController::Instance();
+    return pva ? pva->GetCurrentWidget() : nullptr;
+}
+
+void BindActionBar(engine::Container& container)
+{
+    container.Bind<GUI::BarIconLoader>()
+        .FromMethod<GUI::BarIconLoader>([](engine::Container&) {
+            return std::make_shared<GUI::BarIconLoader>(Core::Utils::SvgIconBundle::Load(Core::Utils::StreamingAssets::Path() / "icons"));
+        })
+        .AsSingle();
+    // Before the connection menu: the first-start screen covers the whole layer, bar included.
+    container.Bind<GUI::ActionBarView>()
+        .FromMethod<GUI::ActionBarView>([](engine::Container& c) {
+            auto& view = GUI::ActionBarViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>());
+            return std::shared_ptr<GUI::ActionBarView>(&view, [](auto*) {});
+        })
+        .AsSingle();
+    container.Bind<GUI::ActionBarController>()
+        .FromMethod<GUI::ActionBarController>([](engine::Container& c) {
+            auto* undo = c.TryResolve<Core::Services::EditorUndoRedoStackService>();
+            GUI::ActionBarController::Sources sources{
+                [] {
+                    const auto widget = CurrentWidget();
+                    return widget ? widget->Name() : std::string();
+                },
+                [] {
+                    const auto widget = CurrentWidget();
+                    return widget && widget->PinnedLayoutUid() && !widget->PinnedLayoutUid()->Value().empty();
+                },
+                [undo] { return undo && undo->CanUndo(); }, [undo] { return undo && undo->CanRedo(); }, &c.Resolve<GUI::BarIconLoader>()};
+            auto controller = std::make_shared<GUI::ActionBarController>(*GUI::ActionBarUiSettings::Instance(), c.Resolve<GUI::ActionBarView>(),
+                                                                         std::move(sources));
+            // The bar follows its machine from now on, starting with the state it is in.
+            auto& states = c.Resolve<GUI::ActionBarStateController>();
+            states.SetRedraw([bar = controller.get()](GUI::ActionBarStateType type, const GUI::ActionBarStateData* data) {
+                bar->UpdateActionBar(type, data);
+            });
+            controller->UpdateActionBar(states.CurrentType(), nullptr);
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void BindPopups(engine::Container& container)
+{
+    container.Bind<GUI::IPopupFactory>().To<NoPopupsYet>().AsSingle();
+    container.Bind<GUI::PopupProvider>()
+        .FromMethod<GUI::PopupProvider>([](engine::Container& c) {
+            auto& layer = c.Resolve<GUI::GUIView>();
+            // Last under the layer: popups open over the bars and menus.
+            layer.PopupsBase = GUI::GuiRect::Create(c.Resolve<engine::Scene>(), "PopupsBase", layer.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).GetHandle();
+            return std::make_shared<GUI::PopupProvider>(c.Resolve<GUI::IPopupFactory>(), [&layer](GUI::IPopup& popup) {
+                if (auto* view = popup.View(); view && layer.PopupsBase.Get()) {
+                    view->SetParent(layer.PopupsBase.Get(), false);
+                }
+            });
+        })
+        .AsSingle();
+    container.Bind<GUI::PopupController>()
+        .FromMethod<GUI::PopupController>([](engine::Container& c) { return std::make_shared<GUI::PopupController>(c.Resolve<GUI::PopupProvider>()); })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::GuiController>()
+        .FromMethod<GUI::GuiController>([](engine::Container& c) {
+            auto gui = std::make_shared<GUI::GuiController>(c.Resolve<GUI::PopupController>(), c.Resolve<Core::Controllers::AppModeStateController>(),
+                GUI::GuiController::Buttons{&c.Resolve<GUI::GUIView>(), c.TryResolve<Core::Services::EditorUndoRedoStackService>(),
+                    &c.Resolve<GUI::DropdownMenuStateController>(), &c.Resolve<GUI::NavigationDrawerStateController>()});
+            // After the popup controller, which subscribed at its construction.
+            gui->Initialize();
+            return gui;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+} // namespace
 
 void GuiInstaller::InstallBindings(engine::Container& container)
 {
@@ -48,13 +153,15 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     container.Bind<GUI::ToastrController>()
         .FromMethod<GUI::ToastrController>([](engine::Container& c) {
             auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
-            auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), bars.actionBarHeight, bars.toolBarHeight);
+            auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), *GUI::ToastrUiSettings::Instance(),
+                bars.actionBarHeight, bars.toolBarHeight);
             const auto& app = c.Resolve<AppInstallerSettings>();
             return std::make_shared<GUI::ToastrController>(
                 area, c.Resolve<engine::Scheduler>(), c.Resolve<engine::TweenManager>(), [&app] { return app.InAppNotifications; });
         })
         .AsSingle()
         .NonLazy();
+    BindActionBar(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),
@@ -75,6 +182,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {
             return std::make_shared<GUI::UiStateManager>(GUI::UiStateManager::Machines{c.Resolve<Core::Controllers::AppModeStateController>(),

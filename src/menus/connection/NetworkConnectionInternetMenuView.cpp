@@ -1,5 +1,7 @@
 #include "menus/connection/NetworkConnectionInternetMenuView.h"
 
+#include "toolkit/gui/input/UiInputField.h"
+
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/connection/QrScannerView.h"
@@ -52,6 +54,7 @@ void NetworkConnectionInternetMenuView::Enable(bool on)
     }
     focused_.reset();
     keyboardOpen_ = false;
+    ApplyFocus();
     UpdateState(on ? UiState::Active : UiState::Enabled);
 }
 
@@ -66,8 +69,8 @@ std::string NetworkConnectionInternetMenuView::GetInputCode() const
 {
     std::string code;
     for (const auto& input : CodeInputs) {
-        if (const auto* label = input.Get()) {
-            code += label->GetText();
+        if (const auto* field = input.Get()) {
+            code += field->Text();
         }
     }
     return code;
@@ -76,8 +79,8 @@ std::string NetworkConnectionInternetMenuView::GetInputCode() const
 void NetworkConnectionInternetMenuView::SetInput(std::size_t index, const std::string& text)
 {
     if (index < CodeInputs.size()) {
-        if (auto* label = CodeInputs[index].Get()) {
-            label->SetTextSilent(text);
+        if (auto* field = CodeInputs[index].Get()) {
+            field->SetText(text);
         }
     }
 }
@@ -149,18 +152,43 @@ void NetworkConnectionInternetMenuView::OnInputTyped(std::size_t index, const st
 void NetworkConnectionInternetMenuView::OnInputValueChange(std::size_t /*index*/)
 {
     const auto empty = std::find_if(CodeInputs.begin(), CodeInputs.end(),
-        [](const auto& input) { return !input.Get() || input.Get()->GetText().empty(); });
+        [](const auto& input) { return !input.Get() || input.Get()->Text().empty(); });
     if (empty == CodeInputs.end()) {
         // The code is complete: the box loses the focus and the keyboard closes.
         focused_.reset();
         keyboardOpen_ = false;
+        ApplyFocus();
         SetConnectEnabled(true);
         return;
     }
     // The cursor moves to the first empty box, the keyboard stays open.
     focused_ = static_cast<std::size_t>(empty - CodeInputs.begin());
     keyboardOpen_ = true;
+    ApplyFocus();
     SetConnectEnabled(false);
+}
+
+void NetworkConnectionInternetMenuView::ApplyFocus()
+{
+    for (std::size_t i = 0; i < CodeInputs.size(); ++i) {
+        if (auto* field = CodeInputs[i].Get()) {
+            if (focused_ == i) {
+                field->ActivateInputField();
+            } else {
+                field->DeactivateInputField();
+            }
+        }
+    }
+}
+
+void NetworkConnectionInternetMenuView::WireCodeInputs()
+{
+    typed_.Clear();
+    for (std::size_t i = 0; i < CodeInputs.size(); ++i) {
+        if (auto* field = CodeInputs[i].Get()) {
+            typed_.Add(field->OnValueChanged().Subscribe([this, i](const std::string&, const std::string& text) { OnInputTyped(i, text); }));
+        }
+    }
 }
 
 void NetworkConnectionInternetMenuView::OnQrCodeScanned(const std::string& text)

@@ -18,7 +18,7 @@ namespace PVA::GUI {
 
 class QrScannerView;
 class UiButton;
-class UiLabel;
+class UiInputField;
 
 // The Internet panel: six one-digit code inputs, typed or filled from a QR code, and the connect
 // button that hands the code and the relay's endpoint to the connection screen. Main thread only.
@@ -36,6 +36,8 @@ public:
     std::string GetInputCode() const;
     // What the input field of box `index` holds after the user's edit; only code characters stay.
     void OnInputTyped(std::size_t index, const std::string& text);
+    // Each box's edits reach OnInputTyped; called once the builder has set CodeInputs.
+    void WireCodeInputs();
     void OnQrCodeScanned(const std::string& text);
 
     InteractableComponentStateType State() const { return state_; }
@@ -45,7 +47,7 @@ public:
     void ShowScanner(bool show);
 
     // Scene wiring, set by the screen's builder.
-    std::vector<engine::Handle<UiLabel>> CodeInputs;
+    std::vector<engine::Handle<UiInputField>> CodeInputs;
     engine::Handle<UiButton> ConnectButton;
     engine::Handle<Button> ConnectClick;
     engine::Handle<UiButton> ScanButton;
@@ -65,6 +67,8 @@ private:
     // Connect enabled and scan disabled for a complete code, the other way round otherwise.
     void SetButtons(bool complete);
     void SetInput(std::size_t index, const std::string& text);
+    // The kit's field of the focused box takes the keyboard; the others let it go.
+    void ApplyFocus();
 
     bool firstActivation_ = true;
     InteractableComponentStateType state_ = InteractableComponentStateType::Enabled;
@@ -75,6 +79,7 @@ private:
     engine::Subscription scanClick_;
     engine::Subscription backClick_;
     engine::Subscription valueChange_;
+    engine::CompositeDisposable typed_;
 };
 
 } // namespace PVA::GUI

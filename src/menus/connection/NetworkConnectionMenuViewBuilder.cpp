@@ -1,5 +1,7 @@
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
 
+#include "toolkit/gui/input/UiInputField.h"
+
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -225,8 +227,12 @@ NetworkConnectionInternetMenuView& InternetPanel(engine::Scene& scene, engine::S
         const std::string name = "Input" + std::to_string(i);
         auto& input = GuiRect::Create(scene, name.c_str(), codes, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * (box + Px(10)), 0}, {box, Px(52)});
         Fill(input, HostColor);
-        internet.CodeInputs.emplace_back(Label(Stretch(scene, "Text", input), "", Px(22), TextColor, engine::TextAnchor::MiddleCenter));
+        auto& field = input.AddComponent<UiInputField>();
+        field.SetTextComponent(&Label(Stretch(scene, "Text", input), "", Px(22), TextColor, engine::TextAnchor::MiddleCenter));
+        field.SetContentType(engine::InputContentType::IntegerNumber);
+        internet.CodeInputs.emplace_back(&field);
     }
+    internet.WireCodeInputs();
     auto& connect = TopRow(scene, "Connect", body, Px(120), Px(52), Px(16));
     const auto [connectButton, connectClick] = TextButton(scene, connect, "CONNECT");
     internet.ConnectButton = *connectButton;

@@ -4,6 +4,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 
@@ -24,6 +25,9 @@ void ActionBarComponentView::SetColor(engine::Color colour)
 {
     if (auto* image = Image.Get()) {
         image->SetColor(colour);
+    }
+    if (auto* svg = Svg.Get()) {
+        svg->SetColor(colour);
     }
     if (auto* label = Label.Get()) {
         label->SetColor(colour);
@@ -55,6 +59,14 @@ void ActionBarComponentView::SetInteractable(bool interactable)
 {
     if (auto* click = Click.Get()) {
         click->Interactable = interactable;
+    }
+}
+
+void ActionBarComponentView::SetIconSvg(std::shared_ptr<const engine::SvgIcon> icon)
+{
+    if (auto* svg = Svg.Get()) {
+        svg->SetIcon(std::move(icon));
+        svg->Owner().SetActive(true);
     }
 }
 

@@ -15,6 +15,8 @@
 
 namespace engine {
 class Image;
+class SvgImage;
+struct SvgIcon;
 } // namespace engine
 
 namespace PVA::GUI {
@@ -38,6 +40,7 @@ public:
     ActionBarComponentType Type = ActionBarComponentType::LeftMenuIcon;
     engine::Handle<UiLabel> Label;
     engine::Handle<engine::Image> Image;
+    engine::Handle<engine::SvgImage> Svg;
     engine::Handle<Button> Click;
 
     const Record* Model() const { return model_; }
@@ -49,6 +52,8 @@ public:
     void SetTextAlignment(engine::TextAnchor alignment);
     void SetFontSize(std::int32_t size);
     void SetInteractable(bool interactable);
+    // Shows the vector image with the icon.
+    void SetIconSvg(std::shared_ptr<const engine::SvgIcon> icon);
 
     // The input's text as code sets it: no text-changed callback hears of it.
     void SetInputFieldText(const std::string& text) { input_ = text; }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "network/events/NetworkEvents.h"
+#include "shell/BarIconLoader.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "shell/actionbar/ActionBarView.h"
@@ -54,10 +56,26 @@ void ActionBarController::RedrawLayout()
         component->SetModel(settings_.GetComponentSetting(component->Type));
     }
     const auto visible = ApplyVisibility();
+    LoadIcons();
     ApplyColours(visible);
     Place(visible);
     ApplyLabels(visible);
     ApplyUndoRedo(visible);
+    HookTaps();
+}
+
+void ActionBarController::HookTaps()
+{
+    for (auto* component : view_.Views()) {
+        component->ClearSubscribers();
+        component->SubscribeToUserInputTapEvent([this](ActionBarComponentView& tapped) {
+            if ((tapped.Type == Type::AppIcon || tapped.Type == Type::WidgetIcon) && state_ == ActionBarStateType::WidgetEditor) {
+                using Parser = Network::ActionCommandParser;
+                Core::Signals::ActionCommandEvent::Invoke(Core::Signals::ActionCommandEventSignalData(
+                    Parser::CreateLocalCommandFromType(Parser::CommandType::EditWidgetIcon, ""), nullptr, ""));
+            }
+        });
+    }
 }
 
 std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() const
@@ -75,6 +93,29 @@ std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() cons
     }
     std::stable_sort(visible.begin(), visible.end(), [](const auto* a, const auto* b) { return a->Model()->Order < b->Model()->Order; });
     return visible;
+}
+
+void ActionBarController::LoadIcons()
+{
+    if (iconLoads_) {
+        iconLoads_->Cancel();
+    }
+    iconLoads_ = std::make_unique<engine::CancellationSource>();
+    if (!sources_.Icons) {
+        return;
+    }
+    for (auto* component : view_.Views()) {
+        const auto* icon = settings_.FindIcon(component->Type);
+        if (!icon || !icon->Sprite.IsSet()) {
+            continue;
+        }
+        // The view may be gone when a load ends after the bar was torn down.
+        sources_.Icons->Load(icon->Sprite.Key, iconLoads_->Token(), [view = engine::Handle<ActionBarComponentView>(component)](const auto& loaded) {
+            if (auto* alive = view.Get(); alive && loaded) {
+                alive->SetIconSvg(loaded);
+            }
+        });
+    }
 }
 
 void ActionBarController::ApplyColours(const std::vector<ActionBarComponentView*>& views) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/loop/CancellationSource.h"
 #include "foundation/controllers/Singleton.h"
 #include "shell/ActionBarStateData.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@ namespace PVA::GUI {
 class ActionBarComponentView;
 class ActionBarUiSettings;
 class ActionBarView;
+class BarIconLoader;
 
 // Redraws the action bar for its state: which components show, where, how big, in which colour,
 // and the title. Main thread only.
@@ -24,6 +27,8 @@ public:
         std::function<bool()> WidgetPinned;
         std::function<bool()> CanUndo;
         std::function<bool()> CanRedo;
+        // Where the icons come from; none leaves every icon as it is.
+        BarIconLoader* Icons = nullptr;
     };
 
     ActionBarController(const ActionBarUiSettings& settings, ActionBarView& view, Sources sources);
@@ -43,10 +48,13 @@ public:
 
 private:
     std::vector<ActionBarComponentView*> ApplyVisibility() const;
+    void LoadIcons();
     void ApplyColours(const std::vector<ActionBarComponentView*>& views) const;
     void Place(const std::vector<ActionBarComponentView*>& visible) const;
     void ApplyLabels(const std::vector<ActionBarComponentView*>& visible) const;
     void ApplyUndoRedo(const std::vector<ActionBarComponentView*>& views) const;
+    // The app and widget icons open icon editing in the widget editor.
+    void HookTaps();
     void ForEachOfType(ActionBarComponentType type, const std::function<void(ActionBarComponentView&)>& action) const;
 
     const ActionBarUiSettings& settings_;
@@ -54,6 +62,8 @@ private:
     Sources sources_;
     ActionBarStateType state_ = ActionBarStateType::WidgetView;
     std::optional<ActionBarStateData> data_;
+    // The icon loads of the last redraw; a new redraw cancels them.
+    std::unique_ptr<engine::CancellationSource> iconLoads_;
 };
 
 } // namespace PVA::GUI

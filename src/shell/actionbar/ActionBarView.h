@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -25,6 +26,8 @@ public:
 
     engine::Handle<engine::Image> Background;
     std::vector<engine::Handle<ActionBarComponentView>> Components;
+    // The buttons' bindings to the GUI layer's click handlers; they end with the bar.
+    engine::CompositeDisposable Clicks;
 
     engine::Vector2 Size() const;
     void SetHeight(float height);

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace engine {
+class SceneObject;
+} // namespace engine
+
 namespace PVA::GUI {
 
 // How a popup shows beside others: in Popup mode it hides the other open popups first.
@@ -14,6 +18,8 @@ class IPopup {
 public:
     virtual ~IPopup() = default;
     virtual Core::Signals::PopupType Type() const = 0;
+    // The popup's view, placed under the GUI layer's popups base when the popup is made.
+    virtual engine::SceneObject* View() const { return nullptr; }
     virtual PopupMode Mode() const = 0;
     virtual bool IsActive() const = 0;
     virtual bool HasConflict(const std::vector<IPopup*>& active) const = 0;

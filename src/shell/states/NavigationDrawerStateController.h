@@ -1,10 +1,30 @@
 #pragma once
 
+#include "engine/reactive/ReactiveCommand.h"
 #include "foundation/states/StateController.h"
+#include "shell/INavigationDrawer.h"
+#include "shell/states/NavigationDrawerStateType.h"
+
+#include <any>
 
 namespace PVA::GUI {
 
-class NavigationDrawerStateController : public Core::Controllers::StateController {
+// The navigation drawer's machine, closed (Default) or open (ViewSettings). Starts closed. Main
+// thread only.
+class NavigationDrawerStateController final : public Core::Controllers::StateController, public INavigationDrawer {
+public:
+    NavigationDrawerStateController();
+
+    void SetState(NavigationDrawerStateType type, const std::any& args = {});
+    using StateController::SetState;
+    NavigationDrawerStateType CurrentType() const;
+    // Open when closed, closed otherwise.
+    void Toggle();
+    void CloseDrawer() override { SetState(NavigationDrawerStateType::Default); }
+    engine::ReactiveCommand<NavigationDrawerStateType>& OnStateChanged() { return onStateChanged_; }
+
+private:
+    engine::ReactiveCommand<NavigationDrawerStateType> onStateChanged_;
 };
 
 } // namespace PVA::GUI

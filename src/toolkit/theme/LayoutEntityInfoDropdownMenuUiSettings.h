@@ -4,7 +4,13 @@
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuSettingsInstaller.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
+
+namespace PVA::Core::Models {
+class IEntityModel;
+} // namespace PVA::Core::Models
 
 namespace PVA::GUI {
 
@@ -81,7 +87,13 @@ public:
         return R::LabelColor(control ? _items.DescriptionControlSettings : _items.DescriptionSettings, state);
     }
 
-    // The authored rows of each entity kind; the menu adds the generated rows of a control.
+    using Row = Installer::DropdownMenuItem;
+    // The sheet's rows for the entity: the authored rows of its kind; a widget's state rows linked
+    // to its General attributes; a control's rows followed by one row per editable property, an
+    // inner-size row and one row per shown child, each after a delimiter. None for another kind.
+    std::vector<Row> GetMenuItemSettings(const std::shared_ptr<Core::Models::IEntityModel>& entity) const;
+
+    // The authored rows of each entity kind.
     const Installer::DropdownMenuWidgetInfoItems& WidgetItems() const { return _widgetItems; }
     const Installer::DropdownMenuAppInfoItems& AppItems() const { return _appItems; }
     const Installer::DropdownMenuControlInfoItems& ControlItems() const { return _controlItems; }

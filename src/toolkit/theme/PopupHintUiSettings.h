@@ -1,8 +1,15 @@
 #pragma once
 
 #include "foundation/controllers/Singleton.h"
+#include "toolkit/theme/PopupHintModel.h"
 #include "toolkit/theme/PopupHintSettingsInstaller.h"
 #include "toolkit/theme/ThemeRules.h"
+
+#include <optional>
+
+namespace PVA::Core::Models {
+class IAttribute;
+} // namespace PVA::Core::Models
 
 namespace PVA::GUI {
 
@@ -34,6 +41,11 @@ public:
     explicit PopupHintUiSettings(const Installer::Settings& popupHintSettings) : _settings(popupHintSettings) {}
 
     PVA_POPUP_HINT_UI_SETTINGS_GETTERS(PVA_THEME_GETTER, PVA_THEME_STATE_GETTER)
+
+    // The hint of that type for the attribute (none: a hint about no attribute). Its title is a
+    // format: {0} the display text of the attribute's value, {1} its control's type. No authored
+    // hint: an error line and none.
+    std::optional<PopupHintModel> GetHint(PopupHintType type, const Core::Models::IAttribute* attribute) const;
 
     // The sizes authored with one hint.
     Core::Models::GSize GetHintSize(const Installer::HintSetting& hint) const { return R::Size(hint.HintSize); }

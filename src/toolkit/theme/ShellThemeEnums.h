@@ -22,6 +22,13 @@ enum class ActionBarComponentType : std::int32_t {
 
 enum class ActionBarComponentAlignment : std::int32_t { Left, Right };
 
+// What the bottom tool bar shows.
+enum class ToolBarStateType : std::int32_t {
+    View, EditorDefault, EditorMainGrid, EditorControlProperties, EditorPreset, EditorAppIconPicker,
+    EditorPropertyAttributes, EditorPropertyAttributeEdit, EditorContextMenuIconPicker, EditorAttributePanelIconPicker,
+    EditorPresetsMenu, Empty, EditorSelectChildren
+};
+
 enum class PopupHintType : std::int32_t { None, DisabledWidgetHint, SetAttributeHint, LayoutRefreshed, HiddenControlDeleted };
 
 } // namespace PVA::GUI

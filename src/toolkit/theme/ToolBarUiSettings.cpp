@@ -1,5 +1,10 @@
 #include "toolkit/theme/ToolBarUiSettings.h"
 
+#include "model/enums/ControlGroup.h"
+#include "toolkit/theme/PanelsUiSettings.h"
+
+#include <charconv>
+
 namespace PVA::GUI {
 namespace {
 
@@ -60,6 +65,65 @@ engine::Color ToolBarUiSettings::GetToolBarViewTabWidgetIconColor(bool visible, 
         }
     }
     return visible ? R::GlobalColor(UiComponentType::Icon, state) : hidden;
+}
+
+template <class TTab>
+std::vector<ToolBarTabEditorModel> ToolBarUiSettings::Tabs(const std::vector<TTab>& tabs)
+{
+    std::vector<ToolBarTabEditorModel> models;
+    models.reserve(tabs.size());
+    for (const auto& tab : tabs) {
+        if constexpr (requires { tab.InitialState; }) {
+            models.push_back(Tab(tab, tab.InitialState));
+        } else {
+            models.push_back(Tab(tab, State::Enabled));
+        }
+    }
+    return models;
+}
+
+ToolBarTabEditorModel ToolBarUiSettings::GetToolBarEditorNavigationBackTabOverride(Network::ActionCommandParser::CommandType action) const
+{
+    auto model = GetToolBarEditorNavigationBackTab();
+    model.Action = Network::ActionCommandParser::CreateLocalCommandFromType(action, "");
+    return model;
+}
+
+std::vector<ToolBarTabEditorModel> ToolBarUiSettings::GetDefault() const { return Tabs(_editor.DefaultStateTabs); }
+
+State ToolBarUiSettings::PresetsTabState(const Installer::NavigationBackTab& tab)
+{
+    const auto& value = tab.Action.Value;
+    int group = 0;
+    const auto* panels = PanelsUiSettings::Instance();
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), group);
+    if (!panels || error != std::errc() || end != value.data() + value.size()) {
+        return State::Enabled;
+    }
+    return panels->GetPresetsPanelState(static_cast<Core::Models::ControlGroup>(group));
+}
+
+std::vector<ToolBarTabEditorModel> ToolBarUiSettings::GetEditorTabViewModels(ToolBarStateType state, bool presetEditorEnabled) const
+{
+    switch (state) {
+    case ToolBarStateType::EditorAppIconPicker: return Tabs(_editor.AppIconPickerStateTabs);
+    case ToolBarStateType::EditorContextMenuIconPicker:
+    case ToolBarStateType::EditorAttributePanelIconPicker: return Tabs(_editor.ContextMenuIconPickerStateTabs);
+    case ToolBarStateType::EditorPresetsMenu: {
+        std::vector<ToolBarTabEditorModel> models;
+        for (const auto& tab : _editor.PresetsSettings.Tabs) {
+            models.push_back(Tab(tab, PresetsTabState(tab)));
+        }
+        return models;
+    }
+    default: return presetEditorEnabled ? std::vector<ToolBarTabEditorModel>{} : GetDefault();
+    }
+}
+
+ToolBarWidgetTabModel ToolBarUiSettings::GetToolBarViewCreateWidgetViewModel() const
+{
+    return {CREATE_WIDGET_UID, _view.CreateWidgetTab.Caption, true,
+            Network::ActionCommandParser::CreateLocalCommandFromType(Network::ActionCommandParser::CommandType::CreateEmptyWidget, "")};
 }
 
 } // namespace PVA::GUI

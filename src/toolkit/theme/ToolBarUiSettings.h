@@ -3,8 +3,11 @@
 #include "foundation/controllers/Singleton.h"
 #include "toolkit/theme/ThemeRules.h"
 #include "toolkit/theme/ToolBarSettingsInstaller.h"
+#include "toolkit/theme/ShellThemeEnums.h"
+#include "toolkit/theme/ToolBarTabModels.h"
 
 #include <optional>
+#include <vector>
 
 namespace PVA::GUI {
 
@@ -60,7 +63,28 @@ public:
     engine::Color GetToolBarViewTabWidgetIconColor(bool visible, bool pinned, InteractableComponentStateType state,
                                                    std::optional<engine::Color> widgetIconColor) const;
 
+    // Tab models, built anew on every call.
+    ToolBarTabEditorModel GetToolBarEditorNavigationBackTab() const { return Tab(_editor.NavigationBackTab, _editor.NavigationBackTab.InitialState); }
+    // The back tab's look with the command of that type and no value.
+    ToolBarTabEditorModel GetToolBarEditorNavigationBackTabOverride(Network::ActionCommandParser::CommandType action) const;
+    ToolBarTabEditorModel GetToolBarEditorResetTab() const { return Tab(_editor.ResetValueTab, _editor.ResetValueTab.InitialState); }
+    ToolBarTabEditorModel GetToolBarEditorPresetsTab() const { return Tab(_editor.PresetsTab, _editor.PresetsTab.InitialState); }
+    std::vector<ToolBarTabEditorModel> GetDefault() const;
+    // The editor tabs of the tool bar's state; none in the default states while the preset editor
+    // is on.
+    std::vector<ToolBarTabEditorModel> GetEditorTabViewModels(ToolBarStateType state, bool presetEditorEnabled) const;
+    ToolBarWidgetTabModel GetToolBarViewCreateWidgetViewModel() const;
+
 private:
+    static ToolBarTabEditorModel Tab(const Installer::TabSettingEditor& tab, InteractableComponentStateType state)
+    {
+        return {tab.TabIcon, tab.TabText, tab.Action, state};
+    }
+    template <class TTab>
+    static std::vector<ToolBarTabEditorModel> Tabs(const std::vector<TTab>& tabs);
+    // The presets menu's tab of a control group starts selected when it is the authored default.
+    static InteractableComponentStateType PresetsTabState(const Installer::NavigationBackTab& tab);
+
     // The override of the state from the list when its flag for the tab kind is set.
     static std::optional<engine::Color> TabOverride(const ColorStateList& list, bool visible, bool pinned,
                                                     InteractableComponentStateType state, engine::Color hidden);

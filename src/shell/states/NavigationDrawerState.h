@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/states/TypedState.h"
+#include "shell/states/NavigationDrawerStateType.h"
+
+namespace PVA::GUI {
+
+// One drawer state: Default is closed, ViewSettings open. The drawer's view follows the
+// machine's state-changed notice.
+class NavigationDrawerState final : public Core::States::TypedState<NavigationDrawerStateType> {
+public:
+    explicit NavigationDrawerState(NavigationDrawerStateType type) : TypedState(type) {}
+
+    Core::States::StateEntityType StateEntityType() const override { return Core::States::StateEntityType::Gui; }
+    void OnUpdate() override {}
+    void OnStateEnter(const std::any&) override {}
+    void OnStateExit() override {}
+    void Dispose() override {}
+};
+
+} // namespace PVA::GUI
