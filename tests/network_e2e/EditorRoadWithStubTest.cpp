@@ -368,6 +368,10 @@ TEST_F(EditorRoadWithStubTest, PresetsOutsideTheEditorReleaseTheWaitAndChangeNot
     kept.set_request(Message::ClientToServer_ControlPresetSet);
     auto* preset = kept.mutable_layout()->add_widgets();
     preset->set_uid("tmp1");
+    preset->set_name("Label");
+    preset->set_version("1");
+    preset->set_description("Preset");
+    preset->set_pinnedlayoutuid("");
     preset->add_metadata()->set_json(R"({"ControlType":"Label","ControlUid":"c0000099"})");
     stub_->Plugins().Answer(kept);
     ASSERT_EQ(stub_->Plugins().Presets().size(), 1u);
