@@ -25,6 +25,7 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/GridController.h"
+#include "editor/orientation/ControlScreenOrientationService.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/saving/WidgetSaver.h"
 #include "editor/session/EditorSession.h"
@@ -49,6 +50,7 @@
 #include "network/states/NetworkStateController.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "shell/GUIView.h"
+#include "shell/actionbar/ActionBarController.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/IconPickerStateController.h"
 #include "shell/states/NavigationDrawerStateController.h"
@@ -95,6 +97,21 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::GridController>()
         .FromMethod<Core::Controllers::GridController>(
             [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
+        .AsSingle()
+        .NonLazy();
+    // Built at start so that the first turn of the device finds it listening.
+    container.Bind<Core::Services::ControlScreenOrientationService>()
+        .FromMethod<Core::Services::ControlScreenOrientationService>([](engine::Container& c) {
+            return std::make_shared<Core::Services::ControlScreenOrientationService>(Core::Services::ControlScreenOrientationService::Services{
+                c.Resolve<Core::Controllers::GridController>(), c.Resolve<Core::Controllers::EditorStateController>(),
+                c.TryResolve<Network::NetworkController>(),
+                [] {
+                    if (auto* bar = GUI::ActionBarController::Instance()) {
+                        bar->RedrawLayout();
+                    }
+                },
+                {}});
+        })
         .AsSingle()
         .NonLazy();
     // The editor's drag and resize: one tracker per grid state, the drop step and the pointer marks.
