@@ -24,6 +24,7 @@
 #include "editor/controllers/AttributeController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
+#include "editor/clipboard/ControlTransferService.h"
 #include "editor/controllers/GridController.h"
 #include "editor/orientation/ControlScreenOrientationService.h"
 #include "editor/controllers/LayoutController.h"
@@ -32,6 +33,7 @@
 #include "editor/systems/ExitEditorSystem.h"
 #include "network/INetworkAttributeParser.h"
 #include "network/NetworkController.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
 #include "app/view/ApplicationController.h"
@@ -99,6 +101,17 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
             [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
         .AsSingle()
         .NonLazy();
+    // The editor's clipboard of controls; a paste undone unlinks the links cloned for it.
+    container.BindInterfacesAndSelfTo<Core::Services::ControlTransferService, Core::Services::IControlTransferService>()
+        .FromMethod<Core::Services::ControlTransferService>([](engine::Container& c) {
+            return std::make_shared<Core::Services::ControlTransferService>(Core::Services::ControlTransferService::Services{
+                c.Resolve<Core::Controllers::GridController>(), [](const Core::Services::ControlTransferService::ControlList& pasted) {
+                    if (auto* catalog = Network::NetworkPluginCatalogService::Instance()) {
+                        catalog->RemoveAllClonedLinksFrom(pasted);
+                    }
+                }});
+        })
+        .AsSingle();
     // Built at start so that the first turn of the device finds it listening.
     container.Bind<Core::Services::ControlScreenOrientationService>()
         .FromMethod<Core::Services::ControlScreenOrientationService>([](engine::Container& c) {
