@@ -11,6 +11,7 @@
 #include "engine/container/Container.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Scheduler.h"
+#include "foundation/settings/ServicesInstallerSettings.h"
 #include "engine/scene/Scene.h"
 #include "foundation/android/AndroidController.h"
 #include "foundation/app/AppModeStateController.h"
@@ -25,6 +26,9 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/clipboard/ControlTransferService.h"
+#include "editor/cloning/ControlsCloneController.h"
+#include "editor/cloning/ControlsStateController.h"
+#include "editor/cloning/DynamicControlHighlightedService.h"
 #include "editor/controllers/GridController.h"
 #include "editor/orientation/ControlScreenOrientationService.h"
 #include "editor/controllers/LayoutController.h"
@@ -45,6 +49,7 @@
 #include "presentation/GridHelper.h"
 #include "presentation/LayoutWidgetCacheService.h"
 #include "presentation/PVAView.h"
+#include "presentation/ControlFacadeFactory.h"
 #include "presentation/IControlFacadeFactory.h"
 #include "presentation/WidgetFacade.h"
 #include "app/views/ViewTemplateCatalogue.h"
@@ -99,6 +104,27 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::GridController>()
         .FromMethod<Core::Controllers::GridController>(
             [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
+        .AsSingle()
+        .NonLazy();
+    // Copies of controls and the editor's dummy highlight of cloneable ones.
+    container.BindInterfacesAndSelfTo<Core::Services::ControlsCloneController, Core::Models::IControlsCloneController>()
+        .FromMethod<Core::Services::ControlsCloneController>([](engine::Container& c) {
+            const auto& settings = c.Resolve<ServicesInstallerSettings>();
+            return std::make_shared<Core::Services::ControlsCloneController>(Core::Services::ControlsCloneController::Services{
+                c.Resolve<engine::Scheduler>(), c.Resolve<Core::Controllers::GridController>(), c.TryResolve<GUI::ControlFacadeFactory>(),
+                {settings.DynamicChildSuffix, settings.DynamicTargetSuffix}});
+        })
+        .AsSingle();
+    container.Bind<Core::Controllers::ControlsStateController>()
+        .FromMethod<Core::Controllers::ControlsStateController>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::ControlsStateController>(c.Resolve<Core::Services::ControlsCloneController>(),
+                                                                               c.Resolve<Core::Controllers::GridController>(), c.Resolve<engine::Scheduler>());
+        })
+        .AsSingle();
+    container.Bind<Core::Controllers::DynamicControlHighlightedService>()
+        .FromMethod<Core::Controllers::DynamicControlHighlightedService>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::DynamicControlHighlightedService>(c.Resolve<Core::Controllers::ControlsStateController>());
+        })
         .AsSingle()
         .NonLazy();
     // The editor's clipboard of controls; a paste undone unlinks the links cloned for it.
