@@ -30,7 +30,9 @@
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
 #include "editor/controllers/GridController.h"
+#include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/orientation/ControlScreenOrientationService.h"
+#include "editor/controllers/ControlsController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/saving/WidgetSaver.h"
 #include "editor/session/EditorSession.h"
@@ -48,6 +50,11 @@
 #include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
 #include "presentation/LayoutWidgetCacheService.h"
+#include "model/attributes/AttributeFactory.h"
+#include "model/presets/IControlModelPreset.h"
+#include "model/properties/PropertyFactory.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "presentation/LayoutFacade.h"
 #include "presentation/PVAView.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/IControlFacadeFactory.h"
@@ -149,7 +156,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                         bar->RedrawLayout();
                     }
                 },
-                {}});
+                [&c] { return c.Resolve<Core::Controllers::PresetEditorStateSwitch>().PresetWidget(); }});
         })
         .AsSingle()
         .NonLazy();
@@ -183,6 +190,59 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     // After the layers: its busy indicator's view goes into the same group, above them.
     container.Bind<Core::Controllers::EditorAccessController>().AsSingle().NonLazy();
+    // The preset editor's switch; its temporary layout is drawn where the editor draws.
+    container.Bind<Core::Controllers::PresetEditorStateSwitch>()
+        .FromMethod<Core::Controllers::PresetEditorStateSwitch>([](engine::Container& c) {
+            using Core::Models::ControlModel;
+            auto* view = &c.Resolve<GUI::PVAView>().Owner();
+            Core::States::PresetEditorEnableState::Services enable{
+                c.Resolve<engine::Scheduler>(),
+                [&c] { return c.Resolve<Core::Controllers::LayoutController>().CreateModel(true); },
+                [&c](const std::shared_ptr<Core::Models::ILayout>& layout, const std::string& uid) {
+                    return c.Resolve<Core::Controllers::WidgetController>().CreateModel(layout, uid);
+                },
+                [&c](const std::shared_ptr<Core::Models::IWidget>& widget) {
+                    return Core::Controllers::ControlsController::CreateWidgetMainPanel(c.Resolve<ControlModel::Factory>(), widget);
+                },
+                // The preset's own control, sized and placed as the preset says; its properties
+                // come with the preset catalogue's instantiation.
+                [&c](const std::shared_ptr<Core::Models::IControlModelPreset>& preset, const std::shared_ptr<ControlModel>& panel) {
+                    const auto widget = panel->GetParentWidget();
+                    auto control = c.Resolve<ControlModel::Factory>().Create(preset->ControlType(), widget, panel, Control::Dynamic::ControlRole::None);
+                    if (control) {
+                        control->SetParent(panel);
+                        panel->AddChild(control);
+                        control->Move({1, 1});
+                        control->OuterSize().SetValue(preset->OuterSize());
+                        control->ResizeInner(preset->InnerSize());
+                    }
+                    return control;
+                },
+                [&c](const std::shared_ptr<ControlModel>& panel) {
+                    if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
+                        macrotypes->InitializeMainPanelPropsFromMacrotype(
+                            panel, {c.Resolve<Core::Models::Property::CustomFactory>(), c.Resolve<Core::Models::Attribute::CustomFactory>()});
+                    }
+                },
+                [&c, view](const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget) {
+                    const auto facade = c.Resolve<Core::Controllers::LayoutController>().EditorCreateFacade(layout, widget, view);
+                    // Dropping the holder disposes the facade tree.
+                    return std::shared_ptr<void>(facade.get(), [facade](void*) {
+                        if (facade) {
+                            facade->Dispose();
+                        }
+                    });
+                },
+                [&c]() -> NetworkCore::IProtocol* {
+                    auto* network = c.TryResolve<Network::NetworkController>();
+                    return network ? network->Protocol() : nullptr;
+                },
+                std::nullopt};
+            return std::make_shared<Core::Controllers::PresetEditorStateSwitch>(c.Resolve<Core::Controllers::PresetEditorStateController>(),
+                                                                               std::move(enable),
+                                                                               [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); });
+        })
+        .AsSingle();
     // The editor draws in the view layer, which View mode empties on leaving.
     container.Bind<Core::Controllers::EditorSession>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
