@@ -5,6 +5,8 @@
 #include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
 
+#include "editor/clipboard/ControlTransferService.h"
+#include "editor/commands/CloneControlByPasteCommand.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/commands/SetControlPositionCommand.h"
 #include "editor/commands/SetWidgetNameCommand.h"
@@ -19,6 +21,7 @@
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
 #include "editor/systems/ISimpleDialogPresenter.h"
 #include "engine/device/FakeDevice.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/account/UserAccountData.h"
 #include "foundation/account/UserPrivilegeService.h"
 #include "foundation/android/AndroidBridge.h"
@@ -262,6 +265,53 @@ TEST_F(EditorRoadWithStubTest, ASaveWithTheLinkDownKeepsTheEditorAndItsEdits)
     EXPECT_TRUE(Toasted("disconnected!"));
     EXPECT_EQ(Mode(), AppModeType::Editor);
     EXPECT_EQ(widget_->Name(), "Kitchen");
+}
+
+// Copy and paste in the running editor: each paste a tree of its own, drawn, and undone by the stack.
+TEST_F(EditorRoadWithStubTest, ACopiedLabelIsPastedTwiceWithUidsOfItsOwnAndUndoTakesTheLastOut)
+{
+    EnterEditor();
+    const auto control = [this](const std::string& uid) {
+        return std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID(uid));
+    };
+    const auto label = control("c0000002");
+    const auto list = control("c0000003");
+    ASSERT_TRUE(label && list);
+    auto& transfer = container_->Resolve<PVA::Core::Services::ControlTransferService>();
+    transfer.CopyControl(label);
+    const auto before = list->Children().size();
+    for (int i = 0; i < 2; ++i) {
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+            {std::make_shared<PVA::Core::Commands::CloneControlByPasteCommand>(list, transfer)});
+    }
+    ASSERT_EQ(list->Children().size(), before + 2);
+    const auto first = list->Children()[before];
+    const auto second = list->Children()[before + 1];
+    EXPECT_NE(first->Uid(), second->Uid());
+    EXPECT_NE(first->Uid(), "c0000002");
+    EXPECT_EQ(first->GetParentWidget(), widget_);
+    Frame();
+    for (const auto& pasted : {first, second}) {
+        const auto* object = scene_.FindObject("Label_" + pasted->Uid());
+        ASSERT_NE(object, nullptr) << pasted->Uid();
+        EXPECT_TRUE(object->ActiveInHierarchy());
+    }
+
+    container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>().Undo();
+    ASSERT_EQ(list->Children().size(), before + 1);
+    EXPECT_EQ(list->Children()[before], first);
+    Frame();
+    const auto* gone = scene_.FindObject("Label_" + second->Uid());
+    EXPECT_TRUE(gone == nullptr || !gone->ActiveInHierarchy()) << "the undone paste is not drawn";
+
+    // The main panel has no room for another label: the paste says so and adds nothing.
+    const auto main = widget_->GetMainPanel();
+    const auto mainChildren = main->Children().size();
+    EXPECT_THROW(
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::CloneControlByPasteCommand>(main, transfer)}),
+        PVA::Core::Commands::CloneControlByPasteCommand::PasteFailed);
+    EXPECT_EQ(main->Children().size(), mainChildren);
+    EXPECT_TRUE(Toasted("Could not paste control!"));
 }
 
 } // namespace
