@@ -16,6 +16,8 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "presentation/GridHelper.h"
 
+#include "editor/EditorTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +28,9 @@
 namespace ControlCloningTest {
 namespace {
 
+using EditorTest::QuietGridState;
+using EditorTest::StubFacade;
+
 using namespace PVA::Core::Models;
 using PVA::Core::Controllers::ControlsStateController;
 using PVA::Core::Controllers::DynamicControlHighlightedService;
@@ -33,23 +38,6 @@ using PVA::Core::Services::ControlsCloneController;
 using PVA::Core::States::AppModeType;
 using PVA::Core::States::DynamicControlHighlightState;
 using ControlPtr = std::shared_ptr<ControlModel>;
-
-class StubFacade final : public IControlFacade {
-public:
-    bool IsDisposed() const override { return false; }
-    bool HasView() const override { return true; }
-    bool IsViewVisible() const override { return true; }
-};
-
-class QuietGridState final : public PVA::Core::States::GridState {
-public:
-    QuietGridState() : GridState(PVA::Core::States::GridStateType::Default) {}
-    PVA::Core::States::StateEntityType StateEntityType() const override { return PVA::Core::States::StateEntityType::Editor; }
-    void OnUpdate() override {}
-    void OnStateEnter(const std::any&) override {}
-    void OnStateExit() override {}
-    void Dispose() override {}
-};
 
 class ControlCloningTest : public ::testing::Test {
 protected:

@@ -15,6 +15,8 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "presentation/GridHelper.h"
 
+#include "editor/EditorTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,17 +27,13 @@
 namespace ControlTransferServiceTest {
 namespace {
 
+using EditorTest::QuietGridState;
+using EditorTest::StubFacade;
+
 using namespace PVA::Core::Models;
 using PVA::Core::Commands::CloneControlByPasteCommand;
 using PVA::Core::Services::ControlTransferService;
 using ControlPtr = std::shared_ptr<ControlModel>;
-
-class StubFacade final : public IControlFacade {
-public:
-    bool IsDisposed() const override { return false; }
-    bool HasView() const override { return true; }
-    bool IsViewVisible() const override { return true; }
-};
 
 // Gives every control it is asked for a facade, so later searches see it as taken.
 class FakeEditor final : public PVA::Core::Controllers::EditorController {
@@ -58,16 +56,6 @@ class DeletionLog final : public PVA::Core::Controllers::IApplicationController 
 public:
     void DeleteControl(const ControlPtr& control) override { deleted.push_back(control); }
     std::vector<ControlPtr> deleted;
-};
-
-class QuietGridState final : public PVA::Core::States::GridState {
-public:
-    QuietGridState() : GridState(PVA::Core::States::GridStateType::Default) {}
-    PVA::Core::States::StateEntityType StateEntityType() const override { return PVA::Core::States::StateEntityType::Editor; }
-    void OnUpdate() override {}
-    void OnStateEnter(const std::any&) override {}
-    void OnStateExit() override {}
-    void Dispose() override {}
 };
 
 class ControlTransferServiceTest : public ::testing::Test {

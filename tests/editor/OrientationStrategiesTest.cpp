@@ -20,6 +20,8 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "presentation/GridHelper.h"
 
+#include "editor/EditorTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +30,9 @@
 
 namespace OrientationStrategiesTest {
 namespace {
+
+using EditorTest::QuietGridState;
+using EditorTest::StubFacade;
 
 using namespace PVA::Core::Models;
 using PVA::Core::Services::EditorOrientationStrategy;
@@ -50,16 +55,6 @@ public:
     std::shared_ptr<ILayout> layout;
     std::shared_ptr<IWidget> widget;
     std::vector<std::string> restored;
-};
-
-class QuietGridState final : public PVA::Core::States::GridState {
-public:
-    QuietGridState() : GridState(PVA::Core::States::GridStateType::Default) {}
-    PVA::Core::States::StateEntityType StateEntityType() const override { return PVA::Core::States::StateEntityType::Editor; }
-    void OnUpdate() override {}
-    void OnStateEnter(const std::any&) override {}
-    void OnStateExit() override {}
-    void Dispose() override {}
 };
 
 struct Placement {

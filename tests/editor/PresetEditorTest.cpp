@@ -13,6 +13,8 @@
 #include "model/presets/PresetTestKit.h"
 #include "model/widgets/WidgetTestKit.h"
 
+#include "editor/EditorTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,6 +24,9 @@
 
 namespace PresetEditorTest {
 namespace {
+
+using EditorTest::QuietGridState;
+using EditorTest::StubFacade;
 
 using namespace PVA::Core::Models;
 using PVA::Core::States::PresetEditorEnableState;
@@ -37,13 +42,6 @@ public:
         return 0;
     }
     std::vector<Sent> sent;
-};
-
-class StubFacade final : public IControlFacade {
-public:
-    bool IsDisposed() const override { return false; }
-    bool HasView() const override { return true; }
-    bool IsViewVisible() const override { return true; }
 };
 
 class PresetEditorTest : public ::testing::Test {

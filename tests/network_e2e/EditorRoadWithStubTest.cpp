@@ -314,4 +314,24 @@ TEST_F(EditorRoadWithStubTest, ACopiedLabelIsPastedTwiceWithUidsOfItsOwnAndUndoT
     EXPECT_TRUE(Toasted("Could not paste control!"));
 }
 
+// Turning the device in the running editor applies each orientation's places, and turning back restores them.
+TEST_F(EditorRoadWithStubTest, TurningTheDeviceInTheEditorMovesTheWidgetBetweenItsTwoLayouts)
+{
+    EnterEditor();
+    const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->OuterSize().Value(), (PVA::Core::Models::GSize{3, 2})) << "portrait";
+    scene_.SetScreenSize({1920, 1080});
+    Frame();
+    Frame();
+    EXPECT_EQ(button->OuterSize().Value(), (PVA::Core::Models::GSize{4, 2})) << "the landscape entry";
+    EXPECT_EQ(widget_->GetMainPanel()->InnerSize().Value(), (PVA::Core::Models::GSize{17, 5}));
+    scene_.SetScreenSize({1080, 1920});
+    Frame();
+    Frame();
+    EXPECT_EQ(button->OuterSize().Value(), (PVA::Core::Models::GSize{3, 2}));
+    EXPECT_EQ(widget_->GetMainPanel()->InnerSize().Value(), (PVA::Core::Models::GSize{6, 10}));
+    EXPECT_TRUE(button->IsVisible().Value());
+}
+
 } // namespace

@@ -31,16 +31,20 @@ ControlScreenOrientationService::ControlScreenOrientationService(Services servic
 void ControlScreenOrientationService::OnOrientationChanged(ApplicationOrientation orientation, ApplicationOrientation previous)
 {
     const auto* pva = Controllers::IPVAController::Instance();
-    const auto widget = pva ? pva->GetCurrentWidget() : nullptr;
+    auto* editor = Controllers::EditorController::Instance();
+    const auto mode = StateManager::AppModeStateType();
+    const auto preset = services_.presetWidget ? services_.presetWidget() : nullptr;
+    auto widget = pva ? pva->GetCurrentWidget() : nullptr;
+    if (!widget && mode == AppModeType::Editor) {
+        widget = preset ? preset : editor ? editor->CurrentWidgetModel() : nullptr;
+    }
     if (!widget || !widget->GetMainPanel()) {
         return;
     }
     if (services_.redrawActionBar) {
         services_.redrawActionBar();
     }
-    auto* editor = Controllers::EditorController::Instance();
     // A turn comes from the device, so an unknown mode is logged rather than thrown at the frame loop.
-    const auto mode = StateManager::AppModeStateType();
     if (mode == AppModeType::View) {
         ViewOrientationStrategy(pva->GetActiveLayoutModel(), widget, services_.grid, services_.network).MoveToOrientation(orientation, previous);
     } else if (mode == AppModeType::Editor) {
@@ -49,7 +53,6 @@ void ControlScreenOrientationService::OnOrientationChanged(ApplicationOrientatio
         MerrowinLab::Utils::AppLogger::PrintError("Orientation change without a known app mode");
         return;
     }
-    const auto preset = services_.presetWidget ? services_.presetWidget() : nullptr;
     if (preset && preset->GetMainPanel()) {
         PresetEditorOrientationStrategy(preset->GetMainPanel(), editor, services_.grid).MoveToOrientation(orientation, previous);
     }
