@@ -4,6 +4,7 @@
 // mode machine composed as the app composes it.
 #include "editor/states/AppModeStateCustomFactory.h"
 #include "editor/states/EditorStateController.h"
+#include "editor/states/GridState.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Application.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@
 #include "foundation/app/AppOrientationStateController.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/view/IPVAController.h"
+#include "model/contracts/IControlFacade.h"
 
 #include <memory>
 #include <string>
@@ -31,6 +33,25 @@ public:
     std::shared_ptr<PVA::Core::Models::ILayout> layout;
     std::shared_ptr<PVA::Core::Models::IWidget> current;
     std::vector<std::string> journal;
+};
+
+// A live facade with a visible view; what makes a control take its cells in a free-place search.
+class StubFacade final : public PVA::Core::Models::IControlFacade {
+public:
+    bool IsDisposed() const override { return false; }
+    bool HasView() const override { return true; }
+    bool IsViewVisible() const override { return true; }
+};
+
+// The grid machine's Default state without its input handling.
+class QuietGridState final : public PVA::Core::States::GridState {
+public:
+    QuietGridState() : GridState(PVA::Core::States::GridStateType::Default) {}
+    PVA::Core::States::StateEntityType StateEntityType() const override { return PVA::Core::States::StateEntityType::Editor; }
+    void OnUpdate() override {}
+    void OnStateEnter(const std::any&) override {}
+    void OnStateExit() override {}
+    void Dispose() override {}
 };
 
 // The orientation, editor and app mode machines, reachable through the state manager.

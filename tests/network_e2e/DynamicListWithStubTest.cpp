@@ -220,8 +220,10 @@ TEST_F(DynamicListWithStubTest, TheRowsFollowTheListsTheDesktopPushes)
     ASSERT_TRUE(RunUntil([] { return Rows().size() == 2; }));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "3:row 3"}));
 
-    // The desktop sends its layout again: the rows are rebuilt from the stored list.
+    // The desktop sends its layout again: the rows are rebuilt from the stored list. Unpinned
+    // first, since a pinned widget on screen is kept through a re-sent layout as it is.
     const auto oldMaster = Find("c0000004");
+    PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget()->PinnedLayoutUid()->SetValue("");
     stub->ResendOnConnect();
     ASSERT_TRUE(RunUntil([&] { return Find("c0000004") != oldMaster && Rows().size() == 2; }))
         << "rows " << Rows().size();

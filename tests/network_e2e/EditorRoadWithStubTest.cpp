@@ -5,6 +5,8 @@
 #include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
 
+#include "editor/clipboard/ControlTransferService.h"
+#include "editor/commands/CloneControlByPasteCommand.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/commands/PresetRequests.h"
 #include "model/presets/ControlPresetsProvider.h"
@@ -26,6 +28,7 @@
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
 #include "editor/systems/ISimpleDialogPresenter.h"
 #include "engine/device/FakeDevice.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/account/UserAccountData.h"
 #include "foundation/account/UserPrivilegeService.h"
 #include "foundation/android/AndroidBridge.h"
@@ -381,6 +384,73 @@ TEST_F(EditorRoadWithStubTest, PresetsOutsideTheEditorReleaseTheWaitAndChangeNot
     EXPECT_GT(stub_->Requests().size(), known);
     EXPECT_EQ(Mode(), AppModeType::View);
     EXPECT_EQ(PVA::Core::Services::ControlPresetsProvider::Instance()->Count(), 0);
+}
+
+// Copy and paste in the running editor: each paste a tree of its own, drawn, and undone by the stack.
+TEST_F(EditorRoadWithStubTest, ACopiedLabelIsPastedTwiceWithUidsOfItsOwnAndUndoTakesTheLastOut)
+{
+    EnterEditor();
+    const auto control = [this](const std::string& uid) {
+        return std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID(uid));
+    };
+    const auto label = control("c0000002");
+    const auto list = control("c0000003");
+    ASSERT_TRUE(label && list);
+    auto& transfer = container_->Resolve<PVA::Core::Services::ControlTransferService>();
+    transfer.CopyControl(label);
+    const auto before = list->Children().size();
+    for (int i = 0; i < 2; ++i) {
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+            {std::make_shared<PVA::Core::Commands::CloneControlByPasteCommand>(list, transfer)});
+    }
+    ASSERT_EQ(list->Children().size(), before + 2);
+    const auto first = list->Children()[before];
+    const auto second = list->Children()[before + 1];
+    EXPECT_NE(first->Uid(), second->Uid());
+    EXPECT_NE(first->Uid(), "c0000002");
+    EXPECT_EQ(first->GetParentWidget(), widget_);
+    Frame();
+    for (const auto& pasted : {first, second}) {
+        const auto* object = scene_.FindObject("Label_" + pasted->Uid());
+        ASSERT_NE(object, nullptr) << pasted->Uid();
+        EXPECT_TRUE(object->ActiveInHierarchy());
+    }
+
+    container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>().Undo();
+    ASSERT_EQ(list->Children().size(), before + 1);
+    EXPECT_EQ(list->Children()[before], first);
+    Frame();
+    const auto* gone = scene_.FindObject("Label_" + second->Uid());
+    EXPECT_TRUE(gone == nullptr || !gone->ActiveInHierarchy()) << "the undone paste is not drawn";
+
+    // The main panel has no room for another label: the paste says so and adds nothing.
+    const auto main = widget_->GetMainPanel();
+    const auto mainChildren = main->Children().size();
+    EXPECT_THROW(
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::CloneControlByPasteCommand>(main, transfer)}),
+        PVA::Core::Commands::CloneControlByPasteCommand::PasteFailed);
+    EXPECT_EQ(main->Children().size(), mainChildren);
+    EXPECT_TRUE(Toasted("Could not paste control!"));
+}
+
+// Turning the device in the running editor applies each orientation's places, and turning back restores them.
+TEST_F(EditorRoadWithStubTest, TurningTheDeviceInTheEditorMovesTheWidgetBetweenItsTwoLayouts)
+{
+    EnterEditor();
+    const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->OuterSize().Value(), (PVA::Core::Models::GSize{3, 2})) << "portrait";
+    scene_.SetScreenSize({1920, 1080});
+    Frame();
+    Frame();
+    EXPECT_EQ(button->OuterSize().Value(), (PVA::Core::Models::GSize{4, 2})) << "the landscape entry";
+    EXPECT_EQ(widget_->GetMainPanel()->InnerSize().Value(), (PVA::Core::Models::GSize{17, 5}));
+    scene_.SetScreenSize({1080, 1920});
+    Frame();
+    Frame();
+    EXPECT_EQ(button->OuterSize().Value(), (PVA::Core::Models::GSize{3, 2}));
+    EXPECT_EQ(widget_->GetMainPanel()->InnerSize().Value(), (PVA::Core::Models::GSize{6, 10}));
+    EXPECT_TRUE(button->IsVisible().Value());
 }
 
 } // namespace

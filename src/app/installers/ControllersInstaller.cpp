@@ -11,6 +11,7 @@
 #include "engine/container/Container.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Scheduler.h"
+#include "foundation/settings/ServicesInstallerSettings.h"
 #include "engine/scene/Scene.h"
 #include "foundation/android/AndroidController.h"
 #include "foundation/app/AppModeStateController.h"
@@ -24,13 +25,21 @@
 #include "editor/controllers/AttributeController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
+#include "editor/clipboard/ControlTransferService.h"
+#include "editor/cloning/ControlsCloneController.h"
+#include "editor/cloning/ControlsStateController.h"
+#include "editor/cloning/DynamicControlHighlightedService.h"
 #include "editor/controllers/GridController.h"
+#include "editor/preseteditor/PresetEditorStateSwitch.h"
+#include "editor/orientation/ControlScreenOrientationService.h"
+#include "editor/controllers/ControlsController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/saving/WidgetSaver.h"
 #include "editor/session/EditorSession.h"
 #include "editor/systems/ExitEditorSystem.h"
 #include "network/INetworkAttributeParser.h"
 #include "network/NetworkController.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
 #include "app/view/ApplicationController.h"
@@ -41,7 +50,13 @@
 #include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
 #include "presentation/LayoutWidgetCacheService.h"
+#include "model/attributes/AttributeFactory.h"
+#include "model/presets/IControlModelPreset.h"
+#include "model/properties/PropertyFactory.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "presentation/LayoutFacade.h"
 #include "presentation/PVAView.h"
+#include "presentation/ControlFacadeFactory.h"
 #include "presentation/IControlFacadeFactory.h"
 #include "presentation/WidgetFacade.h"
 #include "app/views/ViewTemplateCatalogue.h"
@@ -49,6 +64,7 @@
 #include "network/states/NetworkStateController.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "shell/GUIView.h"
+#include "shell/actionbar/ActionBarController.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/IconPickerStateController.h"
 #include "shell/states/NavigationDrawerStateController.h"
@@ -97,6 +113,53 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
             [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
         .AsSingle()
         .NonLazy();
+    // Copies of controls and the editor's dummy highlight of cloneable ones.
+    container.BindInterfacesAndSelfTo<Core::Services::ControlsCloneController, Core::Models::IControlsCloneController>()
+        .FromMethod<Core::Services::ControlsCloneController>([](engine::Container& c) {
+            const auto& settings = c.Resolve<ServicesInstallerSettings>();
+            return std::make_shared<Core::Services::ControlsCloneController>(Core::Services::ControlsCloneController::Services{
+                c.Resolve<engine::Scheduler>(), c.Resolve<Core::Controllers::GridController>(), c.TryResolve<GUI::ControlFacadeFactory>(),
+                {settings.DynamicChildSuffix, settings.DynamicTargetSuffix}});
+        })
+        .AsSingle();
+    container.Bind<Core::Controllers::ControlsStateController>()
+        .FromMethod<Core::Controllers::ControlsStateController>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::ControlsStateController>(c.Resolve<Core::Services::ControlsCloneController>(),
+                                                                               c.Resolve<Core::Controllers::GridController>(), c.Resolve<engine::Scheduler>());
+        })
+        .AsSingle();
+    container.Bind<Core::Controllers::DynamicControlHighlightedService>()
+        .FromMethod<Core::Controllers::DynamicControlHighlightedService>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::DynamicControlHighlightedService>(c.Resolve<Core::Controllers::ControlsStateController>());
+        })
+        .AsSingle()
+        .NonLazy();
+    // The editor's clipboard of controls; a paste undone unlinks the links cloned for it.
+    container.BindInterfacesAndSelfTo<Core::Services::ControlTransferService, Core::Services::IControlTransferService>()
+        .FromMethod<Core::Services::ControlTransferService>([](engine::Container& c) {
+            return std::make_shared<Core::Services::ControlTransferService>(Core::Services::ControlTransferService::Services{
+                c.Resolve<Core::Controllers::GridController>(), [](const Core::Services::ControlTransferService::ControlList& pasted) {
+                    if (auto* catalog = Network::NetworkPluginCatalogService::Instance()) {
+                        catalog->RemoveAllClonedLinksFrom(pasted);
+                    }
+                }});
+        })
+        .AsSingle();
+    // Built at start so that the first turn of the device finds it listening.
+    container.Bind<Core::Services::ControlScreenOrientationService>()
+        .FromMethod<Core::Services::ControlScreenOrientationService>([](engine::Container& c) {
+            return std::make_shared<Core::Services::ControlScreenOrientationService>(Core::Services::ControlScreenOrientationService::Services{
+                c.Resolve<Core::Controllers::GridController>(), c.Resolve<Core::Controllers::EditorStateController>(),
+                c.TryResolve<Network::NetworkController>(),
+                [] {
+                    if (auto* bar = GUI::ActionBarController::Instance()) {
+                        bar->RedrawLayout();
+                    }
+                },
+                [&c] { return c.Resolve<Core::Controllers::PresetEditorStateSwitch>().PresetWidget(); }});
+        })
+        .AsSingle()
+        .NonLazy();
     // The editor's drag and resize: one tracker per grid state, the drop step and the pointer marks.
     container.BindFactory<GUI::IGridDraggHelper::Factory>().FromFactory<GUI::GridDraggHelperFactory>();
     container.Bind<Core::Services::ControlInputManager>().AsSingle();
@@ -127,6 +190,59 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     // After the layers: its busy indicator's view goes into the same group, above them.
     container.Bind<Core::Controllers::EditorAccessController>().AsSingle().NonLazy();
+    // The preset editor's switch; its temporary layout is drawn where the editor draws.
+    container.Bind<Core::Controllers::PresetEditorStateSwitch>()
+        .FromMethod<Core::Controllers::PresetEditorStateSwitch>([](engine::Container& c) {
+            using Core::Models::ControlModel;
+            auto* view = &c.Resolve<GUI::PVAView>().Owner();
+            Core::States::PresetEditorEnableState::Services enable{
+                c.Resolve<engine::Scheduler>(),
+                [&c] { return c.Resolve<Core::Controllers::LayoutController>().CreateModel(true); },
+                [&c](const std::shared_ptr<Core::Models::ILayout>& layout, const std::string& uid) {
+                    return c.Resolve<Core::Controllers::WidgetController>().CreateModel(layout, uid);
+                },
+                [&c](const std::shared_ptr<Core::Models::IWidget>& widget) {
+                    return Core::Controllers::ControlsController::CreateWidgetMainPanel(c.Resolve<ControlModel::Factory>(), widget);
+                },
+                // The preset's own control, sized and placed as the preset says; its properties
+                // come with the preset catalogue's instantiation.
+                [&c](const std::shared_ptr<Core::Models::IControlModelPreset>& preset, const std::shared_ptr<ControlModel>& panel) {
+                    const auto widget = panel->GetParentWidget();
+                    auto control = c.Resolve<ControlModel::Factory>().Create(preset->ControlType(), widget, panel, Control::Dynamic::ControlRole::None);
+                    if (control) {
+                        control->SetParent(panel);
+                        panel->AddChild(control);
+                        control->Move({1, 1});
+                        control->OuterSize().SetValue(preset->OuterSize());
+                        control->ResizeInner(preset->InnerSize());
+                    }
+                    return control;
+                },
+                [&c](const std::shared_ptr<ControlModel>& panel) {
+                    if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
+                        macrotypes->InitializeMainPanelPropsFromMacrotype(
+                            panel, {c.Resolve<Core::Models::Property::CustomFactory>(), c.Resolve<Core::Models::Attribute::CustomFactory>()});
+                    }
+                },
+                [&c, view](const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget) {
+                    const auto facade = c.Resolve<Core::Controllers::LayoutController>().EditorCreateFacade(layout, widget, view);
+                    // Dropping the holder disposes the facade tree.
+                    return std::shared_ptr<void>(facade.get(), [facade](void*) {
+                        if (facade) {
+                            facade->Dispose();
+                        }
+                    });
+                },
+                [&c]() -> NetworkCore::IProtocol* {
+                    auto* network = c.TryResolve<Network::NetworkController>();
+                    return network ? network->Protocol() : nullptr;
+                },
+                std::nullopt};
+            return std::make_shared<Core::Controllers::PresetEditorStateSwitch>(c.Resolve<Core::Controllers::PresetEditorStateController>(),
+                                                                               std::move(enable),
+                                                                               [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); });
+        })
+        .AsSingle();
     // The editor draws in the view layer, which View mode empties on leaving.
     container.Bind<Core::Controllers::EditorSession>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {

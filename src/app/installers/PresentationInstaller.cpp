@@ -3,6 +3,7 @@
 #include "app/installers/ViewLayerRoot.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/controllers/WidgetController.h"
+#include "editor/orientation/ViewOrientationStrategy.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -200,6 +201,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             services.layoutBuilder = &c.Resolve<Core::Controllers::LayoutController>();
             services.logger = &c.Resolve<Core::Services::ILogger>();
             services.layoutLayer = [layer] { return &layer->Owner(); };
+            services.recordedOrientation = [] { return Core::Services::ViewOrientationStrategy::OrientationBeforeRequest; };
             return std::make_shared<LayoutRenderingService>(std::move(services));
         })
         .AsSingle()

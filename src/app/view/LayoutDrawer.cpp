@@ -3,6 +3,9 @@
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"
 #include "editor/controllers/GridController.h"
+#include "editor/orientation/EditorOrientationStrategy.h"
+#include "editor/orientation/ViewOrientationStrategy.h"
+#include "foundation/app/OrientationTools.h"
 #include "foundation/account/UserAccountData.h"
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/IAttribute.h"
@@ -65,12 +68,14 @@ void LayoutDrawer::DrawLayout(const NetworkCore::LayoutInfo& info, const std::sh
                                                                                     Network::LayoutParser::IsParsing());
     }
 
-    // Every control's cells are known before anything is drawn in them.
+    // Every control's placement for the screen and its cells are known before anything is drawn in them.
+    const auto orientation = GUI::OrientationTools::Current();
     layout->VisibleWidgets_Iterate([&](const std::shared_ptr<IWidget>& widget) {
         if (widget->Uid() == protectedUid) {
             return;
         }
         if (const auto panel = widget->GetMainPanel()) {
+            Core::Services::EditorOrientationStrategy::SetGridPropertiesFromOrientationProperties(panel, orientation);
             services_.grid.SetGridModelCellsRecursive(panel, true);
         }
     });
@@ -78,6 +83,7 @@ void LayoutDrawer::DrawLayout(const NetworkCore::LayoutInfo& info, const std::sh
 
     if (const auto shown = WidgetChooser::GetWidgetWithControlsData(layout->GetVisibleWidgets())) {
         layout->SetActiveWidget(shown);
+        Core::Services::ViewOrientationStrategy::OrientationBeforeRequest = orientation;
     } else if (auto* pva = PVAController::Instance()) {
         pva->RequestWidgetWithData();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ModelTestKit.h"
-#include "editor/controllers/ControlsCloneController.h"
+#include "model/contracts/IControlsCloneController.h"
 #include "editor/controllers/ControlsController.h"
 #include "editor/controllers/EditorController.h"
 #include "editor/controllers/GridController.h"
@@ -128,7 +128,7 @@ public:
 };
 
 // Clones at once: a copy of the control under its parent.
-class FakeCloneController final : public PVA::Core::Controllers::ControlsCloneController {
+class FakeCloneController final : public PVA::Core::Models::IControlsCloneController {
 public:
     void CloneControl(const ControlPtr& control, int count, CompleteCallback onComplete, CancelCallback) override
     {

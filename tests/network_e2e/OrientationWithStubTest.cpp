@@ -1,0 +1,158 @@
+// The composed app against the stand-in desktop on loopback, turned between portrait and landscape
+// in View mode: it asks the desktop for the widget of the new orientation, draws the answer in that
+// orientation's places, keeps a pinned widget through a layout sent again unchanged, and keeps its
+// controls shown when the link is down.
+#include "StubServer.h"
+#include "StubbedAppFiles.h"
+#include "app/installers/ComposedAppTest.h"
+#include "link/transport/LinkTestSupport.h"
+
+#include "editor/orientation/ViewOrientationStrategy.h"
+#include "engine/device/FakeDevice.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/view/IPVAController.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
+#include "network/states/NetworkStateType.h"
+#include "presentation/LayoutRenderingService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace OrientationWithStubTest {
+namespace {
+
+using namespace std::chrono_literals;
+using Message = Pavox::Network::Proto::TcpMessage;
+using PVA::Core::Services::ViewOrientationStrategy;
+using PVA::Core::States::ApplicationOrientation;
+
+class OrientationWithStubTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-orientation-requests.jsonl");
+        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
+        assets_ = pva_test::UniqueTempPath("pva-stub-assets");
+        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
+        pva_test::CacheLoopbackHost(*preferences_);
+        ViewOrientationStrategy::OrientationBeforeRequest.reset();
+        Compose(noPowerSaving_, settings_);
+        renderer_ = &container_->Resolve<PVA::GUI::LayoutRenderingService>();
+        ASSERT_TRUE(RunUntil([&] { return renderer_->GetLayoutModel() != nullptr && DrawEnds() == 1; }));
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        stub_.reset();
+        std::filesystem::remove_all(assets_);
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+
+    std::size_t DrawEnds() const { return EventsWith("\"Action\":2,").size(); }
+    // The WidgetGet events the stub has received, as JSON.
+    std::vector<std::string> WidgetGets() const { return EventsWith("\"Action\":26"); }
+    std::vector<std::string> EventsWith(const std::string& action) const
+    {
+        std::vector<std::string> out;
+        for (const auto& request : stub_->Requests()) {
+            if (request.Request == Message::ClientToServer_EventSet && request.Json.find(action) != std::string::npos) {
+                out.push_back(request.Json);
+            }
+        }
+        return out;
+    }
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return chaintest::WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(1ms);
+                Frame();
+                return condition();
+            },
+            30s);
+    }
+    void Turn(engine::Vector2 screen)
+    {
+        scene_.SetScreenSize(screen);
+        Frame();
+        Frame();
+    }
+    static std::shared_ptr<PVA::Core::Models::ControlModel> Shown(const std::string& uid)
+    {
+        const auto widget = PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget();
+        return widget ? std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget->FindChildByUID(uid)) : nullptr;
+    }
+
+    engine::FakeDevice device_;
+    std::unique_ptr<pvwstub::StubServer> stub_;
+    std::filesystem::path assets_;
+    std::filesystem::path settings_;
+    PVA::GUI::LayoutRenderingService* renderer_ = nullptr;
+};
+
+TEST_F(OrientationWithStubTest, ATurnAsksForTheWidgetOnceAndTheAnswerIsDrawnInTheNewPlaces)
+{
+    EXPECT_EQ(ViewOrientationStrategy::OrientationBeforeRequest, ApplicationOrientation::P) << "recorded once drawn";
+    const auto portraitButton = Shown("c0000001");
+    ASSERT_NE(portraitButton, nullptr);
+    EXPECT_EQ(portraitButton->OuterSize().Value(), (PVA::Core::Models::GSize{3, 2})) << "the portrait entry";
+
+    Turn({1920, 1080});
+    ASSERT_TRUE(RunUntil([&] { return !WidgetGets().empty(); }));
+    auto gets = WidgetGets();
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_NE(gets[0].find("\"L\""), std::string::npos) << gets[0];
+    EXPECT_NE(gets[0].find("5a11e001"), std::string::npos) << gets[0];
+    EXPECT_EQ(ViewOrientationStrategy::OrientationBeforeRequest, ApplicationOrientation::P) << "the orientation left";
+    EXPECT_FALSE(portraitButton->IsVisible().Value()) << "hidden until the answer comes";
+
+    // The desktop's answer: not the widget on screen kept, since it was asked for another orientation.
+    stub_->ResendOnConnect();
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds() == 2; }));
+    const auto landscapeButton = Shown("c0000001");
+    ASSERT_NE(landscapeButton, nullptr);
+    EXPECT_NE(landscapeButton, portraitButton) << "the answer is drawn anew";
+    EXPECT_TRUE(landscapeButton->IsVisible().Value());
+    EXPECT_EQ(landscapeButton->OuterSize().Value(), (PVA::Core::Models::GSize{4, 2})) << "the landscape entry";
+    EXPECT_EQ(ViewOrientationStrategy::OrientationBeforeRequest, ApplicationOrientation::L);
+
+    // Sent again in the same orientation, the pinned widget on screen is kept as it is.
+    stub_->ResendOnConnect();
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds() == 3; }));
+    EXPECT_EQ(Shown("c0000001"), landscapeButton);
+
+    Turn({1080, 1920});
+    ASSERT_TRUE(RunUntil([&] { return WidgetGets().size() == 2; }));
+    gets = WidgetGets();
+    EXPECT_NE(gets[1].find("\"P\""), std::string::npos) << gets[1];
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(WidgetGets().size(), 2u) << "one request per turn";
+}
+
+TEST_F(OrientationWithStubTest, ATurnWithTheLinkDownKeepsEveryControlShown)
+{
+    stub_.reset();
+    ASSERT_TRUE(RunUntil([] { return PVA::Core::StateManager::GetNetworkStateType() != PVA::Network::NetworkStateType::Connected; }));
+    Turn({1920, 1080});
+    for (const char* uid : {"c0000001", "c0000002", "c0000003"}) {
+        const auto control = Shown(uid);
+        ASSERT_NE(control, nullptr) << uid;
+        EXPECT_TRUE(control->IsVisible().Value()) << uid;
+    }
+}
+
+} // namespace
+} // namespace OrientationWithStubTest
