@@ -4,6 +4,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
+#include "network/IStorageItemRequests.h"
 #include "network/events/NetworkDisconnectReason.h"
 #include "link/connection/NetworkConnectionType.h"
 #include "link/info/EventInfo.h"
@@ -52,6 +53,7 @@ enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
 // under its own lock); the per-frame Tick acts on every queued status in order and on one queued
 // message, on the main thread. Pings and the lost-link watch run on the main loop's clock.
 class NetworkController : public Core::Controllers::Singleton<NetworkController>,
+                          public IStorageItemRequests,
                           public engine::ITickable,
                           public engine::IInitializable,
                           public engine::IDisposable {
@@ -156,7 +158,7 @@ public:
     // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).
     void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);
     void DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget);
-    void GetPvwStorageItem(const std::string& id);
+    void GetPvwStorageItem(const std::string& id) override;
     // Asks the product's web API to e-mail the installer link; `done` runs on the main thread.
     void SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done);
     // The desktop's answer to an earlier request.

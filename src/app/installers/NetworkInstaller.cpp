@@ -7,6 +7,7 @@
 #include "app/editing/EditorWidgetPropertySaveTracker.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/saving/LegacyLayoutEncoder.h"
+#include "presentation/AssetRemoteService.h"
 #include "editor/saving/WidgetSaver.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
@@ -25,6 +26,7 @@
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
 #include "network/LayoutParser.h"
+#include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
 #include "network/FromNetworkPropertyChanger.h"
@@ -200,9 +202,14 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());
+            // Images kept on the desktop are asked for through this link.
+            if (auto* storage = c.TryResolve<Network::LocalStorageService>()) {
+                storage->SetRequests(controller.get());
+            }
             controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
                 // Built on the first layout; a failure to build it is logged by the message loop.
                 auto* parser = &c.Resolve<Network::LayoutParser>();
+                c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info);
                 // Layouts are built from the catalogue, which is read anew on every connection:
                 // one that arrives first waits for it.
                 Network::NetworkDependencyManager::ScheduleDependency(Network::NetworkDependencyType::MacrotypeData,
@@ -239,7 +246,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                         tracker->StripWidgetPropertiesGateways(widget, save, remove);
                     }
                 },
-                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>()});
+                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>(),
+                [&c](const Core::Models::IWidget& widget) { return c.Resolve<GUI::AssetRemoteService>().GetAsset(widget); }});
         })
         .AsSingle();
     container.Bind<Core::Controllers::WidgetSaver>()

@@ -231,8 +231,14 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
         screen ? screen->LayoutType() : Pavox::Network::Proto::TcpMessage::LayoutApplication, {}, std::string(), std::string());
 
     const NetworkCore::WidgetMetadataInfo* templ = legacy && !legacy->Metadata().empty() ? &legacy->Metadata().front() : nullptr;
+    // The record names its archive even when the layout already lists one of that hash.
+    const auto asset = c_.widgetAsset ? c_.widgetAsset(widget) : std::nullopt;
+    if (asset) {
+        info.AddAsset(*asset);
+    }
     NetworkCore::WidgetInfo widgetInfo(legacy ? legacy->UIVersionPVA() : uiVersion, widget.Uid(), widget.Name(),
-        legacy ? text(legacy->Version()) : std::string(), widget.Description(), std::nullopt, std::string(), widget.SortingOrder(), pinned,
+        legacy ? text(legacy->Version()) : std::string(), widget.Description(), std::nullopt, asset ? asset->hash() : std::string(),
+        widget.SortingOrder(), pinned,
         legacy ? legacy->Permissions() : std::vector<std::string>{}, legacy ? text(legacy->VersionUpdated()) : std::string());
     widgetInfo.AddMetadata(NetworkCore::WidgetMetadataInfo(templ ? text(templ->UId()) : std::string(), templ ? text(templ->Name()) : std::string(),
         templ ? templ->IsEditable() : true, templ ? text(templ->Hash()) : std::string(), json, templ ? text(templ->Description()) : std::string()));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "TcpMessage.pb.h"
 #include "network/ILegacyLayoutEncoder.h"
 #include "network/models/NetworkEntityModel.h"
 #include "network/models/NetworkWidgetModel.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace PVA::Core::Models {
 class ControlModel;
@@ -39,6 +41,8 @@ public:
         const Network::NetworkControlParametersSystem* controlParams = nullptr;
         // Writes a scroll grid's inner size as the desktop stores it; may be null.
         const GridController* grid = nullptr;
+        // The widget's image archive as a record to send with it, none without images; may be empty.
+        std::function<std::optional<Pavox::Network::Proto::TcpMessage::AssetInfo>(const Models::IWidget&)> widgetAsset;
     };
     explicit LegacyLayoutEncoder(Collaborators collaborators) : c_(std::move(collaborators)) {}
 
