@@ -39,6 +39,8 @@
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
 #include "support/QtEnvironment.h"
+
+#include <QImage>
 #endif
 
 #include <gtest/gtest.h>
@@ -197,9 +199,10 @@ protected:
         return false;
     }
     // World rectangle of a control's view: x0, y0, x1, y1 (y grows upwards).
-    std::array<float, 4> Box(const SampleControl& control) const
+    std::array<float, 4> Box(const SampleControl& control) const { return Box(control.type, control.uid); }
+    std::array<float, 4> Box(const std::string& type, const std::string& uid) const
     {
-        const auto corners = scene_.FindObject(control.type + "_" + control.uid)->Transform().GetWorldCorners();
+        const auto corners = scene_.FindObject(type + "_" + uid)->Transform().GetWorldCorners();
         return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
     std::shared_ptr<ControlModel> Model(const std::string& uid) const
@@ -227,6 +230,8 @@ protected:
         }
         return nullptr;
     }
+    // Draws the screen to build/screenshots/sample-<name>.png; the images sample's two pictures
+    // must show in their controls' middles.
     void SavePicture(const std::string& name)
     {
 #ifdef PVA_WITH_QT
@@ -234,6 +239,17 @@ protected:
         engine::qt::QtTextBackend text{PVA_FONT_DIR};
         text.AttachTo(renderer);
         renderer.Render();
+        if (name == "images") {
+            const QImage& image = renderer.Image();
+            const auto middle = [&](const std::string& type, const std::string& uid) {
+                const auto box = Box(type, uid);
+                return image.pixelColor(static_cast<int>((box[0] + box[2]) / 2), image.height() - static_cast<int>((box[1] + box[3]) / 2));
+            };
+            const QColor disc = middle("Button", "b5000001");
+            EXPECT_TRUE(disc.blue() > 200 && disc.red() < 60) << "the stored blue disc shows, not " << disc.name().toStdString();
+            const QColor checks = middle("Panel", "b5000002");
+            EXPECT_TRUE(checks.red() > 200 && checks.green() > 100) << "the archive's orange and white checks show, not " << checks.name().toStdString();
+        }
         std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
         engine::qt::ScreenCapture capture(renderer);
         EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/sample-" + name + ".png"));
