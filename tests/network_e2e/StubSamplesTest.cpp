@@ -52,7 +52,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 
 namespace StubSamplesTest {
 namespace {
@@ -180,13 +179,7 @@ protected:
     }
     bool RunUntil(const std::function<bool()>& condition)
     {
-        return chaintest::WaitUntil(
-            [&] {
-                std::this_thread::sleep_for(1ms);
-                Frame();
-                return condition();
-            },
-            30s);
+        return pva_test::FramesUntil([this] { Frame(); }, condition);
     }
     bool Drawn(const std::string& layoutUid) const
     {
