@@ -1,6 +1,7 @@
 #include "StubServer.h"
 
 #include "StubSession.h"
+#include "StubStorage.h"
 
 #include "link/codec/WireCodec.h"
 #include "link/manager/NetworkManager.h"
@@ -201,6 +202,9 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     if (std::filesystem::exists(file)) {
         return ReadMessages(file);
     }
+    if (request.request() == Message::ClientToServer_StorageItemRequest) {
+        return {StubStorage::StorageAnswer(request, settings_.DataDir)};
+    }
     std::vector<Message> answers;
     if (auto answer = plugins_.Answer(request)) {
         answers.push_back(std::move(*answer));
@@ -208,8 +212,23 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     return answers;
 }
 
+std::vector<Message> StubServer::SampleMessages(const std::string& name) const
+{
+    if (settings_.DataDir.empty() || !StubStorage::IsPlainName(name)) {
+        return {};
+    }
+    auto messages = ReadMessages(settings_.DataDir / "samples" / (name + ".json"));
+    for (auto& message : messages) {
+        StubStorage::AttachArchives(message, settings_.DataDir);
+    }
+    return messages;
+}
+
 std::vector<Message> StubServer::OnConnectMessages() const
 {
+    if (!settings_.Sample.empty()) {
+        return SampleMessages(settings_.Sample);
+    }
     std::vector<Message> messages;
     const auto folder = settings_.DataDir / "on_connect";
     if (settings_.DataDir.empty() || !std::filesystem::is_directory(folder)) {

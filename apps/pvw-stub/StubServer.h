@@ -84,6 +84,8 @@ private:
     // and preset answers.
     std::vector<Pavox::Network::Proto::TcpMessage> AnswersFor(const Pavox::Network::Proto::TcpMessage& request);
     std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
+    // The layouts of samples/<name>.json, each widget with its archive.
+    std::vector<Pavox::Network::Proto::TcpMessage> SampleMessages(const std::string& name) const;
     bool AcceptsRelayKey(const std::string& key) const;
     void RememberSession(const std::string& deviceUid, const std::string& pvaToken, const std::string& pvwToken);
     bool Silent() const;

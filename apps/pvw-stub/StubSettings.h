@@ -24,6 +24,8 @@ struct StubSettings {
     std::string ServerName = "PVW Stub#0";
     std::string AppVersionPVW = "stub-1.0";
     std::filesystem::path DataDir;      // answers/<code>.json and on_connect/*.json
+    // When set, samples/<Sample>.json is sent on connect instead of on_connect/*.json.
+    std::string Sample;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     NetworkCore::ConnectionKeySettings Keys;
     std::string ConnectionCode;         // the relay accepts the key of this code

@@ -2,6 +2,7 @@
 #include "CatalogueUids.h"
 #include "StubClient.h"
 #include "StubServer.h"
+#include "StubStorage.h"
 
 #include <charconv>
 #include <csignal>
@@ -16,7 +17,8 @@ void Usage()
 {
     std::cerr << "usage: pvw-stub [--client] [--bind ADDRESS] [--port N] [--discovery-port N] [--answer-port N]\n"
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
-                 "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n";
+                 "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
+                 "                [--sample NAME]\n";
 }
 
 // A whole number from `min` to `max`, nothing before or after it.
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
             else if (arg == "--keys") keysFile = value();
             else if (arg == "--catalogue") catalogueFile = value();
             else if (arg == "--code") settings.ConnectionCode = value();
+            else if (arg == "--sample") settings.Sample = value();
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
             else {
                 Usage();
@@ -84,6 +87,9 @@ int main(int argc, char** argv)
         // The app and the stand-in desktop share one catalogue; say what the data gets wrong.
         for (const auto& unknown : pvwstub::CatalogueUids::Load(catalogueFile).UnknownIn(settings.DataDir)) {
             std::cerr << "pvw-stub: not in the macrotype catalogue: " << unknown << "\n";
+        }
+        if (!settings.Sample.empty() && (!pvwstub::StubStorage::IsPlainName(settings.Sample) || !std::filesystem::exists(settings.DataDir / "samples" / (settings.Sample + ".json")))) {
+            throw std::invalid_argument("no sample layout " + settings.Sample + " in " + (settings.DataDir / "samples").string());
         }
         if (client) {
             return pvwstub::RunClient(settings, std::chrono::seconds(timeoutSeconds), std::cout);

@@ -40,6 +40,13 @@ public:
     // Where requests go; none while no desktop link exists (then a missing item gives none).
     // The requester outlives its registration: it unregisters itself with nullptr.
     void SetRequests(IStorageItemRequests* requests) { requests_ = requests; }
+    // A link that goes away stops being asked.
+    void ForgetRequests(const IStorageItemRequests& requests)
+    {
+        if (requests_ == &requests) {
+            requests_ = nullptr;
+        }
+    }
     engine::Duration RequestTimeout() const { return state_->requestTimeout; }
     void SetRequestTimeout(engine::Duration timeout) { state_->requestTimeout = timeout; }
 

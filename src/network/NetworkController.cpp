@@ -87,6 +87,9 @@ NetworkController::NetworkController(Link link)
 
 NetworkController::~NetworkController()
 {
+    if (auto* storage = LocalStorageService::Instance()) {
+        storage->ForgetRequests(*this);
+    }
     subscriptions_.Dispose();
     pingTimer_.Dispose();
     manager_.reset();

@@ -4,6 +4,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
+#include "network/IStorageItemRequests.h"
 #include "network/events/NetworkDisconnectReason.h"
 #include "link/connection/NetworkConnectionType.h"
 #include "link/info/EventInfo.h"
@@ -52,6 +53,7 @@ enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
 // under its own lock); the per-frame Tick acts on every queued status in order and on one queued
 // message, on the main thread. Pings and the lost-link watch run on the main loop's clock.
 class NetworkController : public Core::Controllers::Singleton<NetworkController>,
+                          public IStorageItemRequests,
                           public engine::ITickable,
                           public engine::IInitializable,
                           public engine::IDisposable {
@@ -162,7 +164,7 @@ public:
     // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).
     void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);
     void DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget);
-    void GetPvwStorageItem(const std::string& id);
+    void GetPvwStorageItem(const std::string& id) override;
     // Asks for the preset catalogue; `callback`, when given, waits for the preset data. Without
     // the ModifyWidget right, or when the request cannot go out, it runs at once (with the
     // sign-in toast for the missing right). True when the request went out.

@@ -130,14 +130,23 @@ bool AssetDataFileHelper::IsFileValidExtension(const std::filesystem::path& file
     return false;
 }
 
-std::optional<LoadTextureResult> AssetDataFileHelper::LoadTexture(const std::filesystem::path& file, int exifOrientation)
+std::optional<std::vector<std::uint8_t>> AssetDataFileHelper::ReadAllBytes(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+std::optional<LoadTextureResult> AssetDataFileHelper::LoadTexture(const std::filesystem::path& file, int exifOrientation)
+{
+    const auto read = ReadAllBytes(file);
+    if (!read) {
         MerrowinLab::Utils::AppLogger::PrintError("No Such file");
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t>& bytes = *read;
     auto decoded = engine::TextureCodec::Decode(bytes);
     if (!decoded.Ok()) {
         MerrowinLab::Utils::AppLogger::PrintError("Cannot load the image " + file.filename().string() + ": " + decoded.error);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 struct Texture;
@@ -56,6 +57,8 @@ public:
     // 32 lower-case hexadecimal digits of the bytes' MD5.
     static std::string GetHash(std::span<const std::uint8_t> bytes);
     static std::string GetFileHash(std::span<const std::uint8_t> bytes) { return GetHash(bytes); }
+    // Every byte of the file; none when it cannot be read.
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& file);
     // The PNG or JPEG file decoded and turned upright for its EXIF orientation (1 to 8), named
     // after the file; none, with a log line, for a missing or undecodable file.
     static std::optional<LoadTextureResult> LoadTexture(const std::filesystem::path& file, int exifOrientation);

@@ -1,11 +1,13 @@
 #include "presentation/CheckboxFacade.h"
 
+#include "engine/loop/Scheduler.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/SceneObject.h"
 #include "model/controls/kinds/ToggleModel.h"
 #include "model/events/ControlEvents.h"
 #include "presentation/CheckboxView.h"
 #include "presentation/FacadeTweens.h"
+#include "presentation/SwitchFacade.h"
 #include "presentation/SwitchView.h"
 
 namespace PVA::GUI {
@@ -30,6 +32,33 @@ void CheckboxFacade::Initialize()
         }
     });
     SetState(GetState());
+    // The children's own children are attached after them: look for the switch a little later.
+    childrenSubscription_ = OnChildrenAttached().Subscribe([this] {
+        engine::Scheduler* scheduler = engine::Scheduler::Current();
+        if (!scheduler) {
+            LinkSwitches();
+            return;
+        }
+        linkTimer_ = scheduler->After(SwitchSearchDelay, [this] {
+            LinkSwitches();
+            SetState(GetState());
+        });
+    });
+}
+
+void CheckboxFacade::LinkSwitches()
+{
+    const auto self = std::static_pointer_cast<CheckboxFacade>(shared_from_this());
+    for (const auto& child : Children()) {
+        if (const auto facade = std::dynamic_pointer_cast<SwitchFacade>(child)) {
+            facade->SetToggleParent(self);
+        }
+        for (const auto& grandchild : child->Children()) {
+            if (const auto facade = std::dynamic_pointer_cast<SwitchFacade>(grandchild)) {
+                facade->SetToggleParent(self);
+            }
+        }
+    }
 }
 
 CheckboxView* CheckboxFacade::ToggleView() const
@@ -99,6 +128,8 @@ void CheckboxFacade::Dispose()
     FacadeTweens::Stop(alphaTweenStage1_);
     FacadeTweens::Stop(alphaTweenStage2_);
     actionSubscription_ = {};
+    childrenSubscription_ = {};
+    linkTimer_ = {};
     ControlFacade::Dispose();
 }
 

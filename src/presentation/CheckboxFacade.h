@@ -4,6 +4,7 @@
 #include "model/enums/InteractableComponentStateType.h"
 #include "presentation/ControlFacade.h"
 
+#include <chrono>
 #include <memory>
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
 
     using ControlFacade::ControlFacade;
 
+    // After the child facades are attached, the switch is looked for this much later.
+    static constexpr std::chrono::milliseconds SwitchSearchDelay{110};
+
     // Selected when the model's State.Selected reads true, Enabled otherwise.
     State GetState() const;
     void SetState(State state);
@@ -34,6 +38,8 @@ protected:
 
 private:
     CheckboxView* ToggleView() const;
+    // The switch facades among the children and their children become this checkbox's.
+    void LinkSwitches();
     engine::Graphic* BackgroundGraphic() const;
     engine::Graphic* ForegroundGraphic() const;
 
@@ -41,6 +47,8 @@ private:
     std::shared_ptr<engine::Tween> alphaTweenStage2_;
     State cachedState_ = State::Disabled;
     engine::Subscription actionSubscription_;
+    engine::Subscription childrenSubscription_;
+    engine::Subscription linkTimer_;
 };
 
 } // namespace PVA::GUI

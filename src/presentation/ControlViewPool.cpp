@@ -13,10 +13,13 @@
 #include "presentation/InputFieldFacade.h"
 #include "presentation/LineFacade.h"
 #include "presentation/ProgressBarFacade.h"
+#include "presentation/RadioButtonGroupFacade.h"
 #include "presentation/SliderFacade.h"
 #include "presentation/StepperFacade.h"
+#include "presentation/SwitchFacade.h"
 #include "presentation/TabsFacade.h"
 #include "presentation/ToggleBarFacade.h"
+#include "presentation/ToggleSwitchFacade.h"
 #include "presentation/TouchpadInputEmulatorFacade.h"
 
 #include <stdexcept>
@@ -131,6 +134,12 @@ std::shared_ptr<ControlFacade> ControlViewPool::CustomFactory::CreateKind(const 
     case ControlType::Checkbox:
     case ControlType::Radiobutton:
         return ControlFacade::Create<CheckboxFacade>(model, view, parent, services_);
+    case ControlType::Switch:
+        return ControlFacade::Create<SwitchFacade>(model, view, parent, services_);
+    case ControlType::ToggleSwitch:
+        return ControlFacade::Create<ToggleSwitchFacade>(model, view, parent, services_);
+    case ControlType::RadioButtonGroup:
+        return ControlFacade::Create<RadioButtonGroupFacade>(model, view, parent, services_);
     case ControlType::Slider:
         return ControlFacade::Create<SliderFacade>(model, view, parent, services_);
     case ControlType::ProgressBar:

@@ -128,7 +128,7 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     properties.Transform().SetOffsetMax({-1, -1});
     view.PropertyObject = &properties;
     SceneObject& imageSource = Stretched(properties, "ImageSource");
-    Fill(imageSource, engine::Color::Clear(), false).SetPreserveAspect(true);
+    Fill(imageSource, engine::Color::White(), false).SetPreserveAspect(true);
     // Shown by whoever draws an image into it: a cleared image is plain white.
     imageSource.SetActive(false);
     view.ImageSourceProp = &imageSource;

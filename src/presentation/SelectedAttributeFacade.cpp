@@ -4,6 +4,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/services/AttributeHelper.h"
 #include "presentation/CheckboxFacade.h"
+#include "presentation/SwitchFacade.h"
 
 namespace PVA::GUI {
 
@@ -18,10 +19,8 @@ void SelectedAttributeFacade::Draw()
     const auto state = selected ? InteractableComponentStateType::Selected : InteractableComponentStateType::Enabled;
     auto checkbox = std::dynamic_pointer_cast<CheckboxFacade>(control->Facade());
     // A checkbox's switch forwards its state to the checkbox around it.
-    if (!checkbox && control->GetControlType() == Core::Models::ControlType::Switch) {
-        for (auto parent = control->ParentControl(); parent && !checkbox; parent = parent->ParentControl()) {
-            checkbox = std::dynamic_pointer_cast<CheckboxFacade>(parent->Facade());
-        }
+    if (const auto toggle = std::dynamic_pointer_cast<SwitchFacade>(control->Facade()); !checkbox && toggle) {
+        checkbox = toggle->ToggleParent();
     }
     if (checkbox) {
         checkbox->SetState(state);

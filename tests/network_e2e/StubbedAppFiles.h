@@ -9,11 +9,14 @@
 #include "network/ConnectionHostData.h"
 #include "network/NetworkConnectionController.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace pva_test {
 
@@ -63,6 +66,19 @@ inline void CacheLoopbackHost(engine::PreferenceStore& preferences)
 {
     preferences.SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey,
         PVA::Network::ConnectionHostData{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi}.ToJson());
+}
+
+// Frames, each with a millisecond of real time for the loopback traffic, until the condition
+// holds; false after 30 seconds.
+inline bool FramesUntil(const std::function<void()>& frame, const std::function<bool()>& condition)
+{
+    return chaintest::WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+            return condition();
+        },
+        std::chrono::seconds(30));
 }
 
 } // namespace pva_test

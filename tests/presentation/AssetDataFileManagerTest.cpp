@@ -1,11 +1,14 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
+#include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "presentation/AssetDataException.h"
 #include "presentation/AssetDataFileHelper.h"
 #include "presentation/AssetDataFileManager.h"
 #include "presentation/AssetFileData.h"
+#include "presentation/AssetRemoteService.h"
+#include "presentation/ImageArchive.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
 #include "support/PresentationStack.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -331,3 +335,126 @@ TEST_F(AssetArchiveFlowTest, FlushingDeletesImagesAndArchivesOnly)
 }
 
 } // namespace
+
+// Archives on the wire: what the desktop sends is written and unpacked once per widget version,
+// and a saved widget's archive goes out with the hash of its bytes.
+class AssetRemoteServiceTest : public AssetArchiveFlowTest {
+protected:
+    using AssetInfo = PVA::GUI::AssetRemoteService::AssetInfo;
+
+    // A record of a zip holding the given images of the image folder.
+    AssetInfo ArchiveOf(const std::vector<std::string>& hashes)
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& hash : hashes) {
+            files.push_back(assets.GetFilePathDirectory() / (hash + ".png"));
+        }
+        const auto zip = folder / "outgoing.zip";
+        std::string error;
+        EXPECT_TRUE(PVA::GUI::ImageArchive::Write(zip, files, error)) << error;
+        const auto bytes = AssetDataFileHelper::ReadAllBytes(zip).value();
+        std::filesystem::remove(zip);
+        AssetInfo asset;
+        asset.set_content(std::string(bytes.begin(), bytes.end()));
+        asset.set_hash(AssetDataFileHelper::GetHash(bytes));
+        return asset;
+    }
+    std::string FileHash(const std::string& archiveName)
+    {
+        return AssetDataFileHelper::GetHash(AssetDataFileHelper::ReadAllBytes(assets.GetArchiveFullPath(archiveName)).value());
+    }
+
+    PVA::GUI::AssetRemoteService remote{assets, &logger};
+};
+
+TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidgetVersion)
+{
+    const std::string first = Image(40);
+    const auto asset = ArchiveOf({first});
+    remote.TryLoadAsset(*Record("w1", "3"), asset);
+    EXPECT_TRUE(assets.IsFileLoaded("w1_3", first));
+    EXPECT_TRUE(assets.IsArchiveLoaded("w1_3"));
+    EXPECT_EQ(FileHash("w1_3"), asset.hash());
+
+    std::filesystem::remove(assets.GetArchiveFullPath("w1_3"));
+    remote.TryLoadAsset(*Record("w1", "3"), asset);
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w1_3"))) << "the same version again is not written";
+
+    const std::string second = Image(90);
+    const auto newer = ArchiveOf({first, second});
+    remote.TryLoadAsset(*Record("w1", "4"), newer);
+    EXPECT_EQ(FileHash("w1_4"), newer.hash());
+    EXPECT_TRUE(assets.IsFileLoaded("w1_4", first)) << "the older version's images move along";
+    EXPECT_TRUE(assets.IsFileLoaded("w1_4", second));
+}
+
+TEST_F(AssetRemoteServiceTest, AnArchiveFileWithTheRecordsHashStaysAnyOtherIsReplaced)
+{
+    const auto asset = ArchiveOf({Image(5)});
+    remote.LoadAsset(asset, "w_1");
+    const auto written = std::filesystem::last_write_time(assets.GetArchiveFullPath("w_1"));
+    remote.LoadAsset(asset, "w_1");
+    EXPECT_EQ(std::filesystem::last_write_time(assets.GetArchiveFullPath("w_1")), written);
+
+    const auto other = ArchiveOf({Image(6)});
+    remote.LoadAsset(other, "w_1");
+    EXPECT_EQ(FileHash("w_1"), other.hash());
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w_1").string() + ".part"));
+}
+
+TEST_F(AssetRemoteServiceTest, AWidgetUidThatLeavesTheDataFolderIsRefused)
+{
+    const auto asset = ArchiveOf({Image(7)});
+    for (const std::string uid : {"../escape", "a/b", ""}) {
+        remote.TryLoadAsset(*Record(uid, "1"), asset);
+        EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape_1.zip")) << uid;
+        EXPECT_FALSE(assets.IsArchiveLoaded(uid + "_1") && assets.IsFileLoaded(uid + "_1", asset.hash())) << uid;
+    }
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a/b_1")));
+}
+
+TEST_F(AssetRemoteServiceTest, TheDesktopsRecordGoesBackOnlyWhileTheFileHasItsHash)
+{
+    EXPECT_FALSE(remote.GetAsset("w1_3")) << "no archive file";
+    const std::string image = Image(10);
+    const auto received = ArchiveOf({image});
+    remote.TryLoadAsset(*Record("w1", "3"), received);
+    const auto same = remote.GetAsset("w1_3");
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->hash(), received.hash());
+
+    // Another image of the same size makes an archive of the same length: it still goes out anew.
+    std::filesystem::remove(assets.GetFilePathDirectory() / (image + ".png"));
+    const auto rebuilt = ArchiveOf({Image(11)});
+    ASSERT_EQ(rebuilt.content().size(), received.content().size());
+    remote.LoadAsset(rebuilt, "w1_3");
+    const auto fresh = remote.GetAsset("w1_3");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->hash(), rebuilt.hash());
+    EXPECT_EQ(fresh->description(), "image file archive");
+    EXPECT_TRUE(fresh->uid().empty() && fresh->name().empty());
+    EXPECT_EQ(fresh->content(), rebuilt.content());
+}
+
+TEST_F(AssetRemoteServiceTest, ATemporaryWidgetsArchiveGoesOnceReadAndALayoutLoadsOnlyTheArchivesNamedByItsWidgets)
+{
+    remote.LoadAsset(ArchiveOf({Image(12)}), "tmp42_0");
+    EXPECT_TRUE(remote.GetAsset("tmp42_0"));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("tmp42_0")));
+
+    const std::string image = Image(13);
+    const auto named = ArchiveOf({image});
+    auto stray = ArchiveOf({Image(14)});
+    NetworkCore::WidgetInfo widget(0, "w9", "name", "2", "", "", named.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt);
+    NetworkCore::WidgetInfo without(0, "w8", "name", "2", "", "", std::string(), 0.0f, "", std::vector<std::string>{}, std::nullopt);
+    auto upper = named;
+    std::transform(upper.mutable_hash()->begin(), upper.mutable_hash()->end(), upper.mutable_hash()->begin(), ::toupper);
+    NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, {stray, upper, named},
+                                   std::string(), std::string());
+    layout.AddWidget(without);
+    layout.AddWidget(widget);
+    remote.LoadLayoutAssets(layout);
+    EXPECT_EQ(FileHash("w9_2"), named.hash()) << "the hash is matched exactly";
+    EXPECT_TRUE(assets.IsFileLoaded("w9_2", image));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w8_2")));
+}

@@ -6,11 +6,15 @@
 #include "engine/scene/input/InputField.h"
 #include "engine/scene/input/KeyPress.h"
 #include "engine/scene/tween/TweenManager.h"
+#include "model/contracts/IDynamicControlManager.h"
 #include "model/events/ControlEvents.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "presentation/CheckboxFacade.h"
 #include "presentation/CheckboxView.h"
 #include "presentation/InputFieldFacade.h"
+#include "presentation/RadioButtonGroupFacade.h"
+#include "presentation/SwitchFacade.h"
+#include "presentation/ToggleSwitchFacade.h"
 #include "presentation/LineFacade.h"
 #include "presentation/ProgressBarFacade.h"
 #include "presentation/ProgressBarView.h"
@@ -57,9 +61,9 @@ constexpr const char* Kinds = R"({"uid": "kinds", "widgets": [{"uid": "w", "name
 
 class ControlKinds : public ::testing::Test {
 protected:
-    ControlKinds()
+    explicit ControlKinds(const char* fixture = Kinds)
     {
-        layout = harness.LoadText(Kinds, models);
+        layout = harness.LoadText(fixture, models);
         actions = ControlActionEvent::SubscribeToken([this](const ControlActionEventSignalData& data) { sent.push_back(data); });
     }
     void Render() { harness.Render(layout); }
@@ -186,6 +190,85 @@ TEST_F(Checkboxes, FollowTheirSelectedAttributeAndReReadItOnTheirOwnTapOrATapWit
     selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(false)), false);
     ControlActionEvent::Invoke({nullptr, ActionType::Tap, {}});
     EXPECT_EQ(box->CachedState(), State::Selected) << "a disposed checkbox no longer listens, nor do its attribute facades";
+}
+
+constexpr const char* Toggles = R"({"uid": "toggles", "widgets": [{"uid": "w", "name": "Toggles", "sortingOrder": 1, "pinned": "", "controls": [
+  {"uid": "main", "type": "MainPanel", "position": [1, 1], "outerSize": [6, 10], "innerSize": [6, 10], "children": [
+    {"uid": "near", "type": "Checkbox", "position": [1, 1], "outerSize": [3, 1], "children": [
+      {"uid": "nearPanel", "type": "Panel", "position": [1, 1], "outerSize": [1, 1], "innerSize": [1, 1], "children": [
+        {"uid": "nearSwitch", "type": "Switch", "position": [1, 1], "outerSize": [1, 1]}]}]},
+    {"uid": "far", "type": "Checkbox", "position": [1, 2], "outerSize": [3, 1], "children": [
+      {"uid": "farPanel", "type": "Panel", "position": [1, 1], "outerSize": [1, 1], "innerSize": [1, 1], "children": [
+        {"uid": "farInner", "type": "Panel", "position": [1, 1], "outerSize": [1, 1], "innerSize": [1, 1], "children": [
+          {"uid": "farSwitch", "type": "Switch", "position": [1, 1], "outerSize": [1, 1]}]}]}]},
+    {"uid": "flip", "type": "ToggleSwitch", "position": [1, 3], "outerSize": [3, 1]},
+    {"uid": "group", "type": "RadioButtonGroup", "position": [1, 4], "outerSize": [6, 3], "innerSize": [6, 3], "children": [
+      {"uid": "master", "type": "Radiobutton", "position": [1, 1], "outerSize": [6, 1], "children": [
+        {"uid": "masterLabel", "type": "Label", "position": [1, 1], "outerSize": [5, 1]}]}]},
+    {"uid": "full", "type": "RadioButtonGroup", "position": [1, 7], "outerSize": [6, 3], "innerSize": [6, 3], "children": [
+      {"uid": "one", "type": "Radiobutton", "position": [1, 1], "outerSize": [6, 1]},
+      {"uid": "two", "type": "Radiobutton", "position": [1, 2], "outerSize": [6, 1]}]}
+  ]}]}]})";
+
+// Records the radio groups' item lists instead of cloning buttons.
+class RecordingDynamicControls final : public PVA::Core::Models::IDynamicControlManager {
+public:
+    void RemoveDynamicControlData(const std::shared_ptr<PVA::Control::Dynamic::DynamicControlCluster>& /*cluster*/) override {}
+    void ReceiveStaticRadioButtonGroupData(const std::shared_ptr<ControlModel>& radioButton, const std::string& jsonArray) override
+    {
+        received.emplace_back(radioButton ? radioButton->Uid() : "", nlohmann::json::parse(jsonArray));
+    }
+    std::vector<std::pair<std::string, nlohmann::json>> received;
+};
+
+class ToggleKinds : public ControlKinds {
+protected:
+    ToggleKinds() : ControlKinds(Toggles) {}
+    RecordingDynamicControls dynamicControls;
+};
+
+TEST_F(ToggleKinds, ASwitchTwoLevelsDownShowsItsSelectedOnTheCheckboxOneThreeLevelsDownDoesNot)
+{
+    const auto nearSelected = AddAttribute(models.at("nearSwitch"), PropertyType::State, AttributeType::Selected, false);
+    const auto farSelected = AddAttribute(models.at("farSwitch"), PropertyType::State, AttributeType::Selected, false);
+    Render();
+    const auto nearSwitch = FacadeOf<PVA::GUI::SwitchFacade>("nearSwitch");
+    const auto farSwitch = FacadeOf<PVA::GUI::SwitchFacade>("farSwitch");
+    ASSERT_TRUE(nearSwitch && farSwitch);
+    EXPECT_FALSE(nearSwitch->ToggleParent()) << "the switch is looked for a little after the children are attached";
+    Run(0.12);
+    EXPECT_EQ(nearSwitch->ToggleParent(), FacadeOf<PVA::GUI::CheckboxFacade>("near"));
+    EXPECT_FALSE(farSwitch->ToggleParent()) << "only children and their children are searched";
+
+    FacadeOf<PVA::GUI::CheckboxFacade>("near")->SetState(State::Active);
+    FacadeOf<PVA::GUI::CheckboxFacade>("far")->SetState(State::Active);
+    nearSelected->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    farSelected->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    EXPECT_EQ(FacadeOf<PVA::GUI::CheckboxFacade>("near")->CachedState(), State::Selected);
+    EXPECT_EQ(FacadeOf<PVA::GUI::CheckboxFacade>("far")->CachedState(), State::Active);
+
+    nearSwitch->SetToggleParent(FacadeOf<PVA::GUI::CheckboxFacade>("far"));
+    EXPECT_EQ(nearSwitch->ToggleParent(), FacadeOf<PVA::GUI::CheckboxFacade>("near")) << "the first link stays";
+}
+
+TEST_F(ToggleKinds, ARadioGroupWithOnlyItsMasterRebuildsItsButtonsFromItsCaptions)
+{
+    AddAttribute(models.at("group"), PropertyType::Group, AttributeType::Text, std::string(R"(["Low","High"])"));
+    AddAttribute(models.at("full"), PropertyType::Group, AttributeType::Text, std::string(R"(["A","B","C"])"));
+    Render();
+    EXPECT_TRUE(FacadeOf<PVA::GUI::RadioButtonGroupFacade>("group"));
+    EXPECT_TRUE(FacadeOf<PVA::GUI::ToggleSwitchFacade>("flip")->ToggleSwitchModel());
+    ASSERT_FALSE(dynamicControls.received.empty()) << "the group with its master alone is rebuilt";
+    for (const auto& [master, items] : dynamicControls.received) {
+        EXPECT_EQ(master, "master") << "a group of two buttons is left as it is";
+        ASSERT_EQ(items.size(), 2U);
+        EXPECT_EQ(items[0].at("id"), "1");
+        EXPECT_EQ(items[0].at("value"), "Low");
+        EXPECT_EQ(items[1].at("id"), "2");
+        EXPECT_EQ(items[1].at("value"), "High");
+        EXPECT_EQ(items[1].at("hash"), "");
+        EXPECT_EQ(items[1].at("delete"), false);
+    }
 }
 
 TEST(SliderValues, AFingerFractionGivesAWholeNumberInsideTheRange)

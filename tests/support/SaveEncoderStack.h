@@ -14,7 +14,7 @@ namespace pva_test {
 
 struct SaveEncoderStack {
     explicit SaveEncoderStack(PVA::Network::ControlMacrotypeManager& catalogue, const PVA::Core::Controllers::GridController* grid = nullptr)
-        : localGateways(catalogue), values(catalogue), fixer(values), encoder({catalogue, localGateways, validator, fixer, {}, nullptr, grid})
+        : localGateways(catalogue), values(catalogue), fixer(values), encoder({catalogue, localGateways, validator, fixer, {}, nullptr, grid, {}})
     {
     }
 

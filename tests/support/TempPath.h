@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -13,8 +14,10 @@ namespace pva_test {
 inline std::filesystem::path UniqueTempPath(const std::string& stem)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::filesystem::temp_directory_path() /
-           (stem + "-" + std::to_string(::getpid()) + "-" + (info ? info->name() : "static"));
+    std::string name = info ? info->name() : "static";
+    // A parameterised test's name ends in "/<value>": one file name, not a folder.
+    std::replace(name.begin(), name.end(), '/', '_');
+    return std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(::getpid()) + "-" + name);
 }
 
 } // namespace pva_test

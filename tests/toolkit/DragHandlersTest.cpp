@@ -4,6 +4,7 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/drag/DraggableButton.h"
 #include "toolkit/gui/drag/DynamicPositionButton.h"
+#include "toolkit/gui/scalers/GuiComponentScaler.h"
 #include "toolkit/gui/drag/IGuiScreenHelper.h"
 #include "toolkit/gui/drag/InputTaskService.h"
 #include "toolkit/gui/drag/PaginatorCurtainHandler.h"
@@ -195,6 +196,29 @@ TEST_F(FloatingButton, ItBouncesInThenATapClicksButAPanMovesItWithoutClicking)
     Run(0.1);
     EXPECT_EQ(clicked_, 2);
     EXPECT_EQ(button_->Size(), 0);
+}
+
+TEST_F(DragHandlers, TheFactoryMakesWorkingFloatingButtonsAndRefusesAViewWithoutOne)
+{
+    PVA::GUI::DynamicPositionButton::CustomFactory factory(harness_.GetScene(), screen_, gestures_,
+                                                          PVA::GUI::DynamicPositionButton::DefaultView());
+    EXPECT_TRUE(factory.Validate());
+    EXPECT_EQ(harness_.GetScene().FindObject("FloatingButton"), nullptr) << "the button made to check is gone";
+    auto& button = factory.Create(&harness_.RootCanvas());
+    int clicked = 0;
+    const auto clicks = button.OnClick.Subscribe([&clicked] { ++clicked; });
+    ASSERT_TRUE(button.Background.Get() && button.Image.Get() && button.Label.Get());
+    EXPECT_NE(button.Owner().GetComponent<PVA::GUI::GuiComponentScaler>(), nullptr) << "it has its scaler";
+    Run(0.6);
+    harness_.Tap({540, 960});
+    Run(0.1);
+    EXPECT_EQ(clicked, 1);
+
+    PVA::GUI::DynamicPositionButton::CustomFactory empty(harness_.GetScene(), screen_, gestures_,
+                                                        engine::ViewTemplate{"Plain", [](engine::SceneObject&) {}});
+    EXPECT_FALSE(empty.Validate());
+    EXPECT_THROW(empty.Create(), std::logic_error);
+    EXPECT_EQ(harness_.GetScene().FindObject("Plain"), nullptr);
 }
 
 TEST_F(FloatingButton, ATwoFingerTapDoesNotClickAndDisposalDropsTheRecognisers)

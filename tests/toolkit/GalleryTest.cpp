@@ -43,9 +43,12 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace GalleryTest {
@@ -80,7 +83,7 @@ constexpr engine::Color kAccent{0x4F / 255.0f, 0xC3 / 255.0f, 0xF7 / 255.0f, 1};
 // grown, and a panel half way through its fade-in.
 class Gallery : public ThemeTests::KitScene {
 protected:
-    Gallery() : ThemeTests::KitScene({1080, 1600})
+    explicit Gallery(engine::Vector2 screen = {1080, 1600}) : ThemeTests::KitScene(screen)
     {
         text_.AttachTo(renderer_);
         circle_ = engine::Sprite::Create(MerrowinLab::Utils::TextureStaticFactory::CreateCircleTexture(
@@ -472,6 +475,106 @@ TEST_F(Gallery, TheDropdownsAndInputFieldsAreDrawnToASecondPicture)
     engine::qt::ScreenCapture capture(renderer_);
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/gui-kit-inputs.png"));
 }
+
+
+// One picture per component for review, build/screenshots/kit/<component>.png: the component
+// alone on the dark screen, in each of its states where it has them.
+class ComponentGallery : public Gallery, public ::testing::WithParamInterface<std::string> {
+protected:
+    using State = InteractableComponentStateType;
+
+    ComponentGallery() : Gallery({1080, 400}) {}
+
+    void InEachState(const std::function<void(engine::SceneObject&, engine::Vector2, State)>& draw)
+    {
+        auto& row = Object("Row", harness_.RootCanvas(), {0, -20}, {1080, 300});
+        float x = -390;
+        for (auto state : kStates) {
+            Caption(row, {x, 150}, std::string(MerrowinLab::EnumUtils::GetName(state).value_or("")));
+            draw(row, {x, 0}, state);
+            x += 260;
+        }
+    }
+public:
+    // Each component by the name of its picture.
+    static std::map<std::string, std::function<void(ComponentGallery&)>> Components()
+    {
+        using G = ComponentGallery;
+        const auto states = [](auto draw) { return [draw](G& g) { g.InEachState([&g, draw](auto& row, auto at, State s) { draw(g, row, at, s); }); }; };
+        return {
+            {"primary-button", states([](G& g, auto& row, auto at, State s) { g.TextButton(row, at.x, UiButtonType::Primary, s); })},
+            {"secondary-button", states([](G& g, auto& row, auto at, State s) { g.TextButton(row, at.x, UiButtonType::Secondary, s); })},
+            {"icon-button", states([](G& g, auto& row, auto at, State s) { g.IconButton(row, at.x, s); })},
+            {"icon", states([](G& g, auto& row, auto at, State s) { g.Icon(row, at.x, s); })},
+            {"cut-label", states([](G& g, auto& row, auto at, State s) { g.CutLabel(row, at.x, s); })},
+            {"checkbox", states([](G& g, auto& row, auto at, State s) { g.Checkbox(row, at, s); })},
+            {"radio-button", states([](G& g, auto& row, auto at, State s) { g.Radio(row, at, s); })},
+            {"switch", states([](G& g, auto& row, auto at, State s) { g.Switch(row, at, s); })},
+            {"input-field", states([](G& g, auto& row, auto at, State s) {
+                 g.ThemedInput(row, {at.x, at.y + 40}, s, false);
+                 g.ThemedInput(row, {at.x, at.y - 70}, s, true);
+             })},
+            {"tabs", [](G& g) { g.TabStrip(g.harness_.RootCanvas(), {0, 0}); }},
+            {"border", [](G& g) { g.BorderedPanel(g.harness_.RootCanvas(), {0, 0}); }},
+            {"ripple", [](G& g) {
+                 g.PressedButton(g.harness_.RootCanvas(), {0, 0});
+                 g.harness_.PointerDown({640, 200}); // right of the button's middle
+             }},
+            {"fade", [](G& g) { g.FadingPanel(g.harness_.RootCanvas(), {0, 0}); }},
+            {"material-dropdown", [](G& g) { g.Material(g.harness_.RootCanvas(), {0, 150}); }},
+            {"input-dropdown", [](G& g) { g.InputList(g.harness_.RootCanvas(), {0, 150}); }},
+        };
+    }
+
+protected:
+    // Builds the component and lets its animations run to the moment shown.
+    void Draw(const std::string& component)
+    {
+        Components().at(component)(*this);
+        Frame(); // a dropdown's trigger follows its toggle from its first frame on
+        for (auto* trigger : triggers_) {
+            trigger->SetIsOn(true);
+        }
+        Run(0.5);
+    }
+};
+
+TEST_P(ComponentGallery, EachComponentIsDrawnToAPictureOfItsOwn)
+{
+    auto& backdrop = harness_.RootCanvas().AddComponent<engine::Image>();
+    backdrop.SetColor(kScreen);
+    Draw(GetParam());
+    ASSERT_TRUE(renderer_.Render());
+    const QImage& image = renderer_.Image();
+    // Something besides the screen is drawn.
+    int drawn = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            drawn += image.pixelColor(x, y).lightness() > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 200) << GetParam() << " drew next to nothing";
+    const auto folder = std::filesystem::path(PVA_SOURCE_DIR) / "build/screenshots/kit";
+    std::filesystem::create_directories(folder);
+    engine::qt::ScreenCapture capture(renderer_);
+    EXPECT_TRUE(capture.SavePng((folder / (GetParam() + ".png")).string()));
+}
+
+std::vector<std::string> ComponentNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, draw] : ComponentGallery::Components()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, ComponentGallery, ::testing::ValuesIn(ComponentNames()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace GalleryTest

@@ -34,7 +34,10 @@
 #include "shell/FontSizeManager.h"
 #include "shell/GUIView.h"
 #include "toolkit/theme/ThemeRules.h"
+#include "engine/scene/gestures/GestureHost.h"
 #include "presentation/ScreenHelper.h"
+#include "toolkit/gui/drag/DynamicPositionButton.h"
+#include "toolkit/gui/drag/IGuiScreenHelper.h"
 #include "shell/ToastrController.h"
 #include "shell/ToastrView.h"
 #include "toolkit/ToastrUiSettings.h"
@@ -150,6 +153,15 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>().AsSingle().NonLazy();
+    container.Bind<engine::GestureHost>()
+        .FromMethod<engine::GestureHost>([](engine::Container& c) { return std::make_shared<engine::GestureHost>(c.Resolve<engine::Scene>()); })
+        .AsSingle();
+    container.Bind<GUI::DynamicPositionButton::CustomFactory>()
+        .FromMethod<GUI::DynamicPositionButton::CustomFactory>([](engine::Container& c) {
+            return std::make_shared<GUI::DynamicPositionButton::CustomFactory>(c.Resolve<engine::Scene>(), c.Resolve<GUI::IGuiScreenHelper>(),
+                c.Resolve<engine::GestureHost>(), GUI::DynamicPositionButton::DefaultView());
+        })
+        .AsSingle();
     container.Bind<GUI::ToastrController>()
         .FromMethod<GUI::ToastrController>([](engine::Container& c) {
             auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();

@@ -10,6 +10,7 @@
 #include "editor/saving/PresetSaver.h"
 #include "editor/saving/PresetsDecoder.h"
 #include "editor/saving/PresetsEncoder.h"
+#include "presentation/AssetRemoteService.h"
 #include "editor/saving/WidgetSaver.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
@@ -28,6 +29,7 @@
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
 #include "network/LayoutParser.h"
+#include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
 #include "network/FromNetworkPropertyChanger.h"
@@ -206,9 +208,14 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());
+            // Images kept on the desktop are asked for through this link.
+            if (auto* storage = c.TryResolve<Network::LocalStorageService>()) {
+                storage->SetRequests(controller.get());
+            }
             controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
                 // Built on the first layout; a failure to build it is logged by the message loop.
                 auto* parser = &c.Resolve<Network::LayoutParser>();
+                c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info);
                 // Layouts are built from the catalogue, which is read anew on every connection:
                 // one that arrives first waits for it.
                 Network::NetworkDependencyManager::ScheduleDependency(Network::NetworkDependencyType::MacrotypeData,

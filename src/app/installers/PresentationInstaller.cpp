@@ -41,6 +41,7 @@
 #include "presentation/PVAView.h"
 #include "presentation/PropertyFacadeFactory.h"
 #include "presentation/ScreenGeometrySettings.h"
+#include "presentation/GuiScreenHelper.h"
 #include "presentation/ScreenHelper.h"
 #include "presentation/WidgetFacade.h"
 #include "presentation/WidgetView.h"
@@ -114,6 +115,9 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<IGuiScreenHelper>()
+        .FromMethod<IGuiScreenHelper>([](engine::Container& c) { return std::make_shared<GuiScreenHelper>(c.Resolve<ScreenHelper>()); })
+        .AsSingle();
     container.Bind<GridHelper>()
         .FromMethod<GridHelper>([](engine::Container& c) {
             const auto& app = c.Resolve<AppInstallerSettings>();

@@ -38,6 +38,8 @@
 #include "editor/controllers/AttributeController.h"
 #include "network/FromNetworkPropertyChanger.h"
 #include "presentation/AssetDataFileManager.h"
+#include "presentation/AssetRemoteService.h"
+#include "app/editing/AssetArchiveSource.h"
 #include "app/editing/WidgetNameService.h"
 #include "app/view/PVAController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
@@ -150,6 +152,17 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Services::ToggleAttributeService>().To<Core::Services::ToggleAttributeService>().AsSingle();
     container.Bind<Core::Services::TaskService>().AsTransient().NonLazy();
     container.Bind<GUI::AssetDataFileManager>().AsSingle().NonLazy();
+    container.Bind<GUI::AssetRemoteService>()
+        .FromMethod<GUI::AssetRemoteService>([](engine::Container& c) {
+            return std::make_shared<GUI::AssetRemoteService>(c.Resolve<GUI::AssetDataFileManager>(), &c.Resolve<Core::Services::ILogger>());
+        })
+        .AsSingle();
+    // Published to the editor's savers while it lives.
+    container.Bind<Core::Services::AssetArchiveSource>()
+        .FromMethod<Core::Services::AssetArchiveSource>(
+            [](engine::Container& c) { return std::make_shared<Core::Services::AssetArchiveSource>(c.Resolve<GUI::AssetRemoteService>()); })
+        .AsSingle()
+        .NonLazy();
     // Built at start, so the network client's limits are applied there too.
     container.Bind<Network::LocalStorageService>()
         .FromMethod<Network::LocalStorageService>([](engine::Container& c) {

@@ -48,7 +48,7 @@ public:
     static std::string GetDynamicControlNetworkId(const ControlPtr& control);
     void RemoveDynamicControlData(const std::shared_ptr<DynamicControlCluster>& cluster) override;
     // A radio-button group's own items, a JSON list, as copies of its master button.
-    void ReceiveStaticRadioButtonGroupData(const ControlPtr& radioButton, const std::string& jsonArray);
+    void ReceiveStaticRadioButtonGroupData(const ControlPtr& radioButton, const std::string& jsonArray) override;
     void OnControlVisibilityChanged(const ControlPtr& control, bool visible);
 
 private:

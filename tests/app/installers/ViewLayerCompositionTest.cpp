@@ -1,5 +1,7 @@
 // The view layer's controllers and services as the app composes them, on a manual clock.
 #include "app/installers/ComposedAppTest.h"
+#include "presentation/GuiScreenHelper.h"
+#include "presentation/ScreenHelper.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "engine/container/Container.h"
 #include "engine/log/PlatformLog.h"
@@ -78,6 +80,21 @@ TEST_F(ViewLayerCompositionTest, TheViewLayerControllersAndServicesAreSharedSing
     EXPECT_NE(c.TryResolve<PVA::Core::Services::WidgetNameService>(), nullptr);
     EXPECT_NE(PVA::Core::Controllers::EditorAccessController::Instance(), nullptr);
     EXPECT_EQ(PVAController::Instance()->GetActiveLayoutModel(), nullptr) << "nothing rendered yet";
+}
+
+// The kit's drag handlers see the screen as the view layer does: origin at the centre, y up.
+TEST_F(ViewLayerCompositionTest, TheKitsScreenHelperIsTheViewLayersScreen)
+{
+    const auto& screen = container_->Resolve<PVA::GUI::ScreenHelper>();
+    const auto& gui = container_->Resolve<PVA::GUI::IGuiScreenHelper>();
+    EXPECT_EQ(&gui, &container_->Resolve<PVA::GUI::IGuiScreenHelper>()) << "one for the app";
+    const auto aspect = screen.ScreenToGuiAspect();
+    EXPECT_FLOAT_EQ(gui.ScreenToGuiAspect().x, aspect.width);
+    EXPECT_FLOAT_EQ(gui.ScreenToGuiAspect().y, aspect.height);
+    for (const engine::Vector2 at : {engine::Vector2{0, 0}, engine::Vector2{100, 250}}) {
+        EXPECT_FLOAT_EQ(gui.ScreenPosToGui(at).x, screen.ScreenPosToGui(at).x);
+        EXPECT_FLOAT_EQ(gui.ScreenPosToGui(at).y, screen.ScreenPosToGui(at).y);
+    }
 }
 
 TEST_F(ViewLayerCompositionTest, PVAViewSitsUnderCanvasContextBehindTheGuiLayer)

@@ -5,11 +5,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/gestures/GestureHost.h"
 #include "engine/scene/gestures/PanGestureRecognizer.h"
 #include "engine/scene/gestures/TapGestureRecognizer.h"
 #include "engine/scene/tween/Tween.h"
 #include "engine/scene/tween/TweenExtensions.h"
+#include "foundation/assets/TextureStaticFactory.h"
 #include "foundation/text/InputUtils.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/UiLabel.h"
@@ -17,6 +19,7 @@
 #include "toolkit/gui/scalers/GuiComponentScaler.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace PVA::GUI {
 
@@ -122,6 +125,51 @@ void DynamicPositionButton::TapStateUpdated(engine::GestureRecognizer& tap)
         return;
     }
     OnClick.Invoke();
+}
+
+DynamicPositionButton& DynamicPositionButton::CustomFactory::Create(engine::SceneObject* parent)
+{
+    engine::SceneObject& object = scene_.Instantiate(view_, parent);
+    auto* button = object.GetComponent<DynamicPositionButton>();
+    if (!button) {
+        scene_.DestroyImmediate(object);
+        throw std::logic_error("the floating button's view " + view_.name + " has no button");
+    }
+    button->Constructor(screenHelper_, &gestureHost_);
+    return *button;
+}
+
+bool DynamicPositionButton::CustomFactory::Validate()
+{
+    try {
+        scene_.DestroyImmediate(Create().Owner());
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+engine::ViewTemplate DynamicPositionButton::DefaultView()
+{
+    return {"FloatingButton", [](engine::SceneObject& root) {
+                root.Transform().SetSizeDelta({56, 56});
+                auto& background = root.AddComponent<engine::Image>();
+                background.SetSprite(engine::Sprite::Create(MerrowinLab::Utils::TextureStaticFactory::CreateCircleTexture(
+                    engine::Color::White(), 64, 64, 32, 32, 32)));
+                auto& icon = root.GetScene().CreateObject("Icon", &root);
+                icon.Transform().SetSizeDelta({32, 32});
+                auto& image = icon.AddComponent<engine::Image>();
+                image.SetRaycastTarget(false);
+                auto& text = root.GetScene().CreateObject("Label", &root);
+                text.Transform().StretchToFill();
+                auto& label = text.AddComponent<UiLabel>();
+                label.SetAlignment(engine::TextAnchor::MiddleCenter);
+                root.AddComponent<GuiComponentScaler>();
+                auto& button = root.AddComponent<DynamicPositionButton>();
+                button.Background = background;
+                button.Image = image;
+                button.Label = label;
+            }};
 }
 
 } // namespace PVA::GUI

@@ -4,12 +4,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Signal.h"
+#include "engine/scene/ViewTemplate.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace engine {
 class GestureHost;
+class Scene;
 class GestureRecognizer;
 class Image;
 class PanGestureRecognizer;
@@ -53,6 +55,28 @@ public:
 
     static constexpr float kPanThreshold = 0.1f;
     static constexpr double kAppearSeconds = 0.5;
+
+    // Makes floating buttons from a view whose root carries the button, wired to the app's screen
+    // and gesture host.
+    class CustomFactory {
+    public:
+        CustomFactory(engine::Scene& scene, const IGuiScreenHelper& screenHelper, engine::GestureHost& gestureHost, engine::ViewTemplate view)
+            : scene_(scene), screenHelper_(screenHelper), gestureHost_(gestureHost), view_(std::move(view))
+        {
+        }
+        // Throws std::logic_error when the view has no button at its root.
+        DynamicPositionButton& Create(engine::SceneObject* parent = nullptr);
+        // Whether the view makes a button; the one made to find out is destroyed.
+        bool Validate();
+
+    private:
+        engine::Scene& scene_;
+        const IGuiScreenHelper& screenHelper_;
+        engine::GestureHost& gestureHost_;
+        engine::ViewTemplate view_;
+    };
+    // The shipped view: a round background, an icon and a label over it, and the button's scaler.
+    static engine::ViewTemplate DefaultView();
 
 private:
     void TapStateUpdated(engine::GestureRecognizer& tap);

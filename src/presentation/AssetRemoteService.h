@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TcpMessage.pb.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace NetworkCore {
+class LayoutInfo;
+class WidgetInfo;
+} // namespace NetworkCore
+
+namespace PVA::Core::Models {
+class IWidget;
+} // namespace PVA::Core::Models
+
+namespace PVA::Core::Services {
+class ILogger;
+} // namespace PVA::Core::Services
+
+namespace PVA::GUI {
+
+class AssetDataFileManager;
+
+// The widgets' image archives on the wire: a widget's archive goes out as an asset record, and
+// the archives the desktop sends are written to the device and unpacked. Main thread only.
+class AssetRemoteService {
+public:
+    using AssetInfo = Pavox::Network::Proto::TcpMessage::AssetInfo;
+    static constexpr const char* ArchiveDescription = "image file archive";
+
+    AssetRemoteService(AssetDataFileManager& files, Core::Services::ILogger* logger) : files_(files), logger_(logger) {}
+
+    // Packs the widget's images into its archive, then gives the archive's record; none when the
+    // widget has no images.
+    std::optional<AssetInfo> GetAsset(const Core::Models::IWidget& widget);
+    // The record of the archive file of that name: the one received for it while the file still
+    // has the received hash, else a new one; none without a file. A temporary widget's archive
+    // file goes once it is read.
+    std::optional<AssetInfo> GetAsset(const std::string& archiveName);
+    // Each widget record's archives among the layout's asset records (the same hash) are loaded.
+    void LoadLayoutAssets(const NetworkCore::LayoutInfo& layout);
+    // Writes and unpacks the received archive unless this version of the widget's images is stored.
+    void TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset);
+    // Writes the received archive unless a file with its hash is there already.
+    void LoadAsset(const AssetInfo& asset, const std::string& archiveName);
+
+private:
+    void LogError(const std::string& line) const;
+
+    AssetDataFileManager& files_;
+    Core::Services::ILogger* logger_;
+    // The last record received for each archive name.
+    std::map<std::string, AssetInfo, std::less<>> received_;
+};
+
+} // namespace PVA::GUI

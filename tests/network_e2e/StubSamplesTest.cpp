@@ -1,0 +1,343 @@
+// The composed app against the stand-in desktop on loopback, once per sample layout of the stub:
+// every control of the sample is drawn in the cells its record gives, with the views of its kind,
+// and the images arrive from the desktop's storage and from the widget's archive.
+#include "StubServer.h"
+#include "StubbedAppFiles.h"
+#include "app/installers/ComposedAppTest.h"
+#include "link/transport/LinkTestSupport.h"
+#include "support/TempPath.h"
+
+#include "engine/device/FakeDevice.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/utils/EnumText.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
+#include "presentation/AssetDataFileManager.h"
+#include "presentation/ButtonView.h"
+#include "presentation/CheckboxView.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/InputFieldView.h"
+#include "presentation/LabelView.h"
+#include "presentation/LayoutRenderingService.h"
+#include "presentation/LineView.h"
+#include "presentation/PanelView.h"
+#include "presentation/ProgressBarView.h"
+#include "presentation/RadioButtonGroupView.h"
+#include "presentation/SliderView.h"
+#include "presentation/SwitchView.h"
+#include "presentation/ToggleBarView.h"
+#include "presentation/ToggleSwitchView.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "support/QtEnvironment.h"
+
+#include <QImage>
+#endif
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace StubSamplesTest {
+namespace {
+
+using namespace std::chrono_literals;
+using PVA::Core::Models::ControlModel;
+using PVA::Core::Models::ControlType;
+using PVA::GUI::ControlView;
+using Message = Pavox::Network::Proto::TcpMessage;
+
+// One control of a sample as its record gives it: portrait cells, 1-based, in its parent's grid.
+struct SampleControl {
+    std::string uid;
+    std::string type;
+    std::string parent;
+    std::string parentType;
+    std::array<float, 2> position{};
+    std::array<float, 2> size{};
+    // Inside a compound control, which draws its parts in its own view.
+    bool part = false;
+    // A list's row template or inside one: drawn once the list's items arrive.
+    bool row = false;
+};
+
+bool IsCloneable(const nlohmann::json& node)
+{
+    for (const auto& property : node.value("Properties", nlohmann::json::array())) {
+        for (const auto& attribute : property.value("Attributes", nlohmann::json::array())) {
+            if (attribute.value("AttributeType", "") == "Cloneable" && attribute.at("AttributeValue").value("Value", false)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Collect(const nlohmann::json& node, const SampleControl* parent, std::vector<SampleControl>& out)
+{
+    static const std::set<std::string> compound{"Checkbox", "Radiobutton", "Stepper", "Toggle"};
+    SampleControl control;
+    control.uid = node.at("ControlUid");
+    control.type = node.at("ControlType");
+    if (parent) {
+        control.parent = parent->uid;
+        control.parentType = parent->type;
+        control.part = parent->part || compound.contains(parent->type);
+        control.row = parent->row;
+    }
+    control.row = control.row || IsCloneable(node);
+    const auto& portrait = node.at("GridProps").at(1);
+    if (portrait.contains("Position")) {
+        control.position = {portrait["Position"][0].get<float>(), portrait["Position"][1].get<float>()};
+    }
+    control.size = {portrait["OuterSize"][0].get<float>(), portrait["OuterSize"][1].get<float>()};
+    out.push_back(control);
+    for (const auto& child : node.value("Children", nlohmann::json::array())) {
+        Collect(child, &control, out);
+    }
+}
+
+// The controls of the sample file's widget, main panel first.
+std::vector<SampleControl> ControlsOf(const std::string& sample)
+{
+    const auto message = nlohmann::json::parse(pva_test::ReadWholeFile(std::string(PVW_STUB_DATA_DIR) + "/samples/" + sample + ".json"));
+    const auto widget = nlohmann::json::parse(message.at("Layout").at("Widgets").at(0).at("Metadata").at(0).at("Json").get<std::string>());
+    std::vector<SampleControl> controls;
+    Collect(widget.at("Children").at(0), nullptr, controls);
+    return controls;
+}
+
+// The view each kind is drawn with.
+bool HasItsKindsView(const std::string& type, const ControlView* view)
+{
+    static const std::map<std::string, std::function<bool(const ControlView*)>> views{
+        {"MainPanel", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::PanelView*>(v); }},
+        {"Panel", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::PanelView*>(v); }},
+        {"Tabs", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::PanelView*>(v); }},
+        {"Tab", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::PanelView*>(v); }},
+        {"Toggle", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::PanelView*>(v); }},
+        {"Stepper", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::PanelView*>(v); }},
+        {"KeyboardInputEmulator", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::PanelView*>(v); }},
+        {"TouchpadInputEmulator", [](const ControlView* v) { return v && typeid(*v) == typeid(ControlView); }},
+        {"Button", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::ButtonView*>(v); }},
+        {"Label", [](const ControlView* v) { return v && typeid(*v) == typeid(PVA::GUI::LabelView); }},
+        {"Checkbox", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::CheckboxView*>(v); }},
+        {"Radiobutton", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::CheckboxView*>(v); }},
+        {"Switch", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::SwitchView*>(v); }},
+        {"ToggleSwitch", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::ToggleSwitchView*>(v); }},
+        {"RadioButtonGroup", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::RadioButtonGroupView*>(v); }},
+        {"ToggleBar", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::ToggleBarView*>(v); }},
+        {"Slider", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::SliderView*>(v); }},
+        {"ProgressBar", [](const ControlView* v) { return v && typeid(*v) == typeid(PVA::GUI::ProgressBarView); }},
+        {"InputField", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::InputFieldView*>(v); }},
+        {"Line", [](const ControlView* v) { return dynamic_cast<const PVA::GUI::LineView*>(v); }},
+    };
+    const auto it = views.find(type);
+    return it != views.end() && it->second(view);
+}
+
+class StubSamplesTest : public pva_test::ComposedAppTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-sample-requests.jsonl");
+        stubSettings.Sample = GetParam();
+        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
+        assets_ = pva_test::UniqueTempPath("pva-sample-assets");
+        data_ = pva_test::UniqueTempPath("pva-sample-data");
+        const auto settings = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
+        pva_test::CacheLoopbackHost(*preferences_);
+        Compose(noPowerSaving_, settings);
+        container_->Resolve<PVA::GUI::AssetDataFileManager>().SetDataFolder(data_);
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        stub_.reset();
+        std::filesystem::remove_all(assets_);
+        std::filesystem::remove_all(data_);
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return pva_test::FramesUntil([this] { Frame(); }, condition);
+    }
+    bool Drawn(const std::string& layoutUid) const
+    {
+        for (const auto& request : stub_->Requests()) {
+            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos &&
+                request.Json.find("\"LayoutUId\":\"" + layoutUid + "\"") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // World rectangle of a control's view: x0, y0, x1, y1 (y grows upwards).
+    std::array<float, 4> Box(const SampleControl& control) const { return Box(control.type, control.uid); }
+    std::array<float, 4> Box(const std::string& type, const std::string& uid) const
+    {
+        const auto corners = scene_.FindObject(type + "_" + uid)->Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+    std::shared_ptr<ControlModel> Model(const std::string& uid) const
+    {
+        const auto layout = container_->Resolve<PVA::GUI::LayoutRenderingService>().GetLayoutModel();
+        for (const auto& widget : layout ? layout->Children() : decltype(layout->Children()){}) {
+            if (auto found = std::dynamic_pointer_cast<ControlModel>(widget->FindChildByUID(uid))) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // The raster image shown on a control's target for that property, none while there is none.
+    std::shared_ptr<const engine::Texture> ShownImage(const std::string& uid, PVA::Core::Models::PropertyType property) const
+    {
+        const auto model = Model(uid);
+        const auto facade = model ? PVA::GUI::ControlFacade::Of(*model) : nullptr;
+        const ControlView* view = facade ? facade->GetControlView() : nullptr;
+        engine::SceneObject* target = view ? view->GetTargetObject(property, PVA::Core::Models::AttributeType::ImageSource) : nullptr;
+        // A background's picture is the first image below the target.
+        for (const auto* image : target ? target->GetComponentsInChildren<engine::Image>(true) : std::vector<engine::Image*>{}) {
+            if (&image->Owner() != target) {
+                return image->GetSprite() ? image->GetSprite()->texture : nullptr;
+            }
+        }
+        return nullptr;
+    }
+    // Draws the screen to build/screenshots/sample-<name>.png; the images sample's two pictures
+    // must show in their controls' middles.
+    void SavePicture(const std::string& name)
+    {
+#ifdef PVA_WITH_QT
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        if (name == "images") {
+            const QImage& image = renderer.Image();
+            const auto middle = [&](const std::string& type, const std::string& uid) {
+                const auto box = Box(type, uid);
+                return image.pixelColor(static_cast<int>((box[0] + box[2]) / 2), image.height() - static_cast<int>((box[1] + box[3]) / 2));
+            };
+            const QColor disc = middle("Button", "b5000001");
+            EXPECT_TRUE(disc.blue() > 200 && disc.red() < 60) << "the stored blue disc shows, not " << disc.name().toStdString();
+            const QColor checks = middle("Panel", "b5000002");
+            EXPECT_TRUE(checks.red() > 200 && checks.green() > 100) << "the archive's orange and white checks show, not " << checks.name().toStdString();
+        }
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        engine::qt::ScreenCapture capture(renderer);
+        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/sample-" + name + ".png"));
+#else
+        (void)name;
+#endif
+    }
+
+    engine::FakeDevice device_;
+    std::unique_ptr<pvwstub::StubServer> stub_;
+    std::filesystem::path assets_;
+    std::filesystem::path data_;
+};
+
+TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
+{
+    const std::string sample = GetParam();
+    ASSERT_TRUE(RunUntil([&] { return Drawn("sample-" + sample); })) << "the sample " << sample << " is drawn and reported";
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    scene_.ForceUpdateCanvases();
+
+    const auto controls = ControlsOf(sample);
+    const auto main = Model(controls.front().uid);
+    ASSERT_TRUE(main);
+    const float cell = main->CellSize().Value();
+    ASSERT_GT(cell, 0);
+    std::map<std::string, SampleControl> byUid;
+    for (const auto& control : controls) {
+        byUid[control.uid] = control;
+    }
+    for (const auto& control : controls) {
+        SCOPED_TRACE(control.type + " " + control.uid);
+        const auto model = Model(control.uid);
+        ASSERT_TRUE(model) << "decoded";
+        EXPECT_EQ(PVA::Core::Models::EnumText(model->GetControlType()), control.type);
+        if (model->IsHidden() || control.row) {
+            const auto* object = scene_.FindObject(control.type + "_" + control.uid);
+            EXPECT_FALSE(object && object->ActiveInHierarchy()) << "a hidden control, or a row without items, is out of sight";
+            continue;
+        }
+        const auto facade = PVA::GUI::ControlFacade::Of(*model);
+        ASSERT_TRUE(facade) << "has a facade";
+        EXPECT_TRUE(HasItsKindsView(control.type, facade->GetControlView())) << "drawn with its kind's view";
+        // Groups place their own items; everything else keeps the cells of its record.
+        static const std::set<std::string> placing{"Tabs", "ToggleBar", "RadioButtonGroup"};
+        if (control.part) {
+            continue;
+        }
+        const bool placedByParent = placing.contains(control.parentType);
+        if (!control.parent.empty() && !placedByParent) {
+            EXPECT_FLOAT_EQ(model->Position().Value().x, control.position[0]);
+            EXPECT_FLOAT_EQ(model->Position().Value().y, control.position[1]);
+            EXPECT_FLOAT_EQ(model->OuterSize().Value().width, control.size[0]);
+            EXPECT_FLOAT_EQ(model->OuterSize().Value().height, control.size[1]);
+        }
+        const auto* object = scene_.FindObject(control.type + "_" + control.uid);
+        ASSERT_TRUE(object) << "its view is in the scene";
+        EXPECT_TRUE(object->ActiveInHierarchy()) << "a shown control is in sight";
+        const auto box = Box(control);
+        EXPECT_NEAR(box[2] - box[0], model->OuterSize().Value().width * cell, 1) << "width";
+        EXPECT_NEAR(box[3] - box[1], model->OuterSize().Value().height * cell, 1) << "height";
+        if (control.parent.empty()) {
+            continue;
+        }
+        const auto parent = Box(byUid.at(control.parent));
+        EXPECT_NEAR(box[0], parent[0] + (model->Position().Value().x - 1) * cell, 1) << "column";
+        EXPECT_NEAR(box[3], parent[3] - (model->Position().Value().y - 1) * cell, 1) << "row";
+    }
+    if (sample == "images") {
+        using PVA::Core::Models::PropertyType;
+        EXPECT_TRUE(RunUntil([&] { return ShownImage("b5000001", PropertyType::Background) && ShownImage("b5000002", PropertyType::Background); }))
+            << "storage requests " << stub_->CountOf(Message::ClientToServer_StorageItemRequest);
+        const auto storage = ShownImage("b5000001", PropertyType::Background);
+        const auto archive = ShownImage("b5000002", PropertyType::Background);
+        ASSERT_TRUE(storage && archive);
+        EXPECT_EQ(storage->width, 64);
+        EXPECT_EQ(archive->width, 64);
+        EXPECT_NE(storage->rgba, archive->rgba) << "two different pictures";
+    }
+    SavePicture(sample);
+}
+
+std::vector<std::string> Samples()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PVW_STUB_DATA_DIR) + "/samples")) {
+        names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTest, ::testing::ValuesIn(Samples()), [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace StubSamplesTest
