@@ -188,6 +188,8 @@ private:
     void UpdateTouches(const InputEvent& e);
     // A destroyed object leaves the dirty list.
     void ForgetLayoutDirty(SceneObject& object);
+    // A list of children, roots or components changed: walks over a list look it up again.
+    void StructureChanged() { ++structureVersion_; }
 
     Scheduler& scheduler_;
     // Objects whose layout changed since the last pass, when not the whole scene did.
@@ -195,6 +197,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int lastInstanceId_ = 0;
     std::uint64_t geometryStamp_ = 1;
+    std::uint64_t structureVersion_ = 0;
     bool layoutDirty_ = true;
     bool drawDirty_ = true;
     bool inLayout_ = false;
