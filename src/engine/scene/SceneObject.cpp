@@ -140,7 +140,9 @@ void SceneObject::ActivateComponent(Component& c)
     }
     if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy_ && c.Alive()) {
         c.enabledCalled_ = true;
-        scene_.RegisterUpdate(c);
+        if (c.updates_) {
+            scene_.RegisterUpdate(c);
+        }
         scene_.Guard("OnEnable", [&c] { c.OnEnable(); });
     }
 }
