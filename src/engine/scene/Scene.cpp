@@ -463,7 +463,9 @@ void Scene::RunLayoutIfDirty()
         return;
     }
     inLayout_ = true;
-    std::vector<SceneObject*> dirty;
+    // The list's buffer is kept from pass to pass: regrowing it each frame costs more than the pass.
+    std::vector<SceneObject*> dirty = std::move(spareDirtyList_);
+    dirty.clear();
     dirty.swap(dirtyLayoutObjects_);
     for (SceneObject* object : dirty) {
         object->inDirtyLayout_ = false;
@@ -480,6 +482,7 @@ void Scene::RunLayoutIfDirty()
     }
     inLayout_ = false;
     layoutDirty_ = false;
+    spareDirtyList_ = std::move(dirty);
 }
 
 void Scene::ForceUpdateCanvases()
