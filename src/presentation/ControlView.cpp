@@ -61,6 +61,15 @@ void ControlView::Enable(bool enable)
     SetObjectActive(ViewBase, enable);
 }
 
+ControlView::PointerCommand& ControlView::Command(Pointer which)
+{
+    auto& command = commands_[static_cast<std::size_t>(which)];
+    if (!command) {
+        command = std::make_unique<PointerCommand>();
+    }
+    return *command;
+}
+
 void ControlView::Publish(Pointer which, engine::PointerEventData& data)
 {
     if (IsTriggersEnabled && commands_[static_cast<std::size_t>(which)]) {
@@ -129,7 +138,7 @@ void ControlView::Initialize()
 {
     IsTriggersEnabled = true;
     for (auto& command : commands_) {
-        command = std::make_unique<PointerCommand>();
+        command.reset();
     }
     engine::SceneObject* image = ImageSourceProp.Get();
     imageSourceImage_ = image ? image->GetComponent<engine::Image>() : nullptr;

@@ -69,8 +69,8 @@ public:
     // Null once the facade is gone.
     std::shared_ptr<ControlFacade> FacadeReference() const { return facade_.lock(); }
     void SetFacadeReference(const std::shared_ptr<ControlFacade>& facade) { facade_ = facade; }
-    // Made anew by Initialize, so an earlier facade's subscribers hear nothing more.
-    PointerCommand& Command(Pointer which) { return *commands_[static_cast<std::size_t>(which)]; }
+    // Dropped by Initialize, so an earlier facade's subscribers hear nothing more; made on first use.
+    PointerCommand& Command(Pointer which);
 
     engine::Image* ImageSourceImage() const { return imageSourceImage_.Get(); }
     engine::SvgImage* ImageSourceIconImage() const { return imageSourceIconImage_.Get(); }

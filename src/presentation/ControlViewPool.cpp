@@ -56,8 +56,9 @@ std::shared_ptr<ControlFacade> ControlViewPool::Rent(const std::shared_ptr<Core:
     const ControlType type = model->GetControlType();
     auto& queue = pool_[ControlViewTemplates::TemplateType(type)];
     while (!queue.empty()) {
-        ControlView* view = queue.front().Get();
-        queue.pop_front();
+        // The view parked last: it is the pool base's last child, so taking it out is cheap.
+        ControlView* view = queue.back().Get();
+        queue.pop_back();
         if (ComponentExtend::IsDisposed(view)) {
             continue;
         }

@@ -141,10 +141,13 @@ void EntityFacade::Dispose()
     if (isDisposed_) {
         return;
     }
-    // Each child leaves this list as it goes, so walk a snapshot.
-    const auto children = children_;
-    for (const auto& child : children) {
+    // Each child leaves this list as it goes (a copy of a long list costs more than the walk).
+    while (!children_.empty()) {
+        const auto child = children_.front();
         child->Dispose();
+        if (!children_.empty() && children_.front() == child) {
+            children_.erase(children_.begin());
+        }
     }
     onFacadeDisposed_.Execute(this);
     disposables_.Clear();

@@ -343,10 +343,8 @@ void PropertyFacade::Dispose()
         if (engine::SceneObject* background = GetTargetObject(PropertyType::Background, AttributeType::ImageSource)) {
             // The first image below the background, depth first; a panel's whole content lies below it.
             engine::Image* image = nullptr;
-            for (engine::SceneObject* child : background->Children()) {
-                if ((image = child->GetComponentInChildren<engine::Image>(true))) {
-                    break;
-                }
+            for (int i = 0; i < background->ChildCount() && !image; ++i) {
+                image = background->GetChild(i).GetComponentInChildren<engine::Image>(true);
             }
             image = image ? image : background->GetComponent<engine::Image>();
             if (image) {

@@ -78,7 +78,7 @@ public:
 protected:
     Component() = default;
     // Copies the authored state (the enabled flag); lifecycle state starts afresh.
-    Component(const Component& other) : LifeTracked(other), enabled_(other.enabled_) {}
+    Component(const Component& other) : LifeTracked(other), enabled_(other.enabled_), updates_(other.updates_) {}
 
     // Tells the scene that this component's drawn state changed.
     void MarkDrawDirty() const;
@@ -91,6 +91,8 @@ private:
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
+    // Has a Start or Update of its own, so the frame's update calls it; see SceneObject::AddComponent.
+    bool updates_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;

@@ -54,6 +54,7 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
     } else {
         roots_.insert(roots_.begin() + index, std::move(object));
     }
+    StructureChanged();
     GeometryChanged(added);
 }
 
@@ -65,6 +66,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
     }
     auto owned = std::move(*it);
     roots_.erase(it);
+    StructureChanged();
     // A detached root moves no other object: only the cached rects and the drawing change.
     ++geometryStamp_;
     MarkDrawDirty();
@@ -91,6 +93,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(std::move(owned));
+        StructureChanged();
     } else {
         AddRoot(std::move(owned));
     }
@@ -162,6 +165,7 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
     if (parent) {
         copy->parent_ = parent;
         parent->children_.push_back(std::move(copy));
+        StructureChanged();
     } else {
         AddRoot(std::move(copy));
     }
@@ -251,6 +255,7 @@ void Scene::DestroyComponentNow(Component& component)
     if (it != owner.components_.end()) {
         auto owned = std::move(*it);
         owner.components_.erase(it);
+        StructureChanged();
         owned->EndLife();
     }
     MarkLayoutDirty(owner);
@@ -458,7 +463,9 @@ void Scene::RunLayoutIfDirty()
         return;
     }
     inLayout_ = true;
-    std::vector<SceneObject*> dirty;
+    // The list's buffer is kept from pass to pass: regrowing it each frame costs more than the pass.
+    std::vector<SceneObject*> dirty = std::move(spareDirtyList_);
+    dirty.clear();
     dirty.swap(dirtyLayoutObjects_);
     for (SceneObject* object : dirty) {
         object->inDirtyLayout_ = false;
@@ -475,6 +482,7 @@ void Scene::RunLayoutIfDirty()
     }
     inLayout_ = false;
     layoutDirty_ = false;
+    spareDirtyList_ = std::move(dirty);
 }
 
 void Scene::ForceUpdateCanvases()

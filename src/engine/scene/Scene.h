@@ -188,13 +188,17 @@ private:
     void UpdateTouches(const InputEvent& e);
     // A destroyed object leaves the dirty list.
     void ForgetLayoutDirty(SceneObject& object);
+    // A list of children, roots or components changed: walks over a list look it up again.
+    void StructureChanged() { ++structureVersion_; }
 
     Scheduler& scheduler_;
     // Objects whose layout changed since the last pass, when not the whole scene did.
     std::vector<SceneObject*> dirtyLayoutObjects_;
+    std::vector<SceneObject*> spareDirtyList_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int lastInstanceId_ = 0;
     std::uint64_t geometryStamp_ = 1;
+    std::uint64_t structureVersion_ = 0;
     bool layoutDirty_ = true;
     bool drawDirty_ = true;
     bool inLayout_ = false;

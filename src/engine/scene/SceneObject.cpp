@@ -4,9 +4,48 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
+
+namespace {
+
+// Visits the elements a list held when the walk began, in that order, while the visits' hooks may
+// change the list. Plain pointers, no handles: only once the scene's tree has changed is each
+// later element looked up in the list again, and a pointer still listed is a live element.
+template <class T, class Visit>
+void WalkListed(const std::uint64_t& structureVersion, const std::vector<std::unique_ptr<T>>& list, Visit&& visit)
+{
+    constexpr std::size_t InlineCount = 16;
+    const std::size_t count = list.size();
+    if (count == 0) {
+        return;
+    }
+    T* inlineItems[InlineCount];
+    std::unique_ptr<T*[]> heapItems;
+    T** items = inlineItems;
+    if (count > InlineCount) {
+        heapItems = std::make_unique<T*[]>(count);
+        items = heapItems.get();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        items[i] = list[i].get();
+    }
+    const std::uint64_t version = structureVersion;
+    for (std::size_t i = 0; i < count; ++i) {
+        T* item = items[i];
+        if (structureVersion != version &&
+            std::none_of(list.begin(), list.end(), [item](const std::unique_ptr<T>& listed) { return listed.get() == item; })) {
+            continue;
+        }
+        visit(*item);
+    }
+}
+
+} // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(scene), name_(std::move(name)), instanceId_(scene.NextInstanceId()), transform_(*this)
@@ -80,20 +119,14 @@ void SceneObject::RefreshActive()
         return;
     }
     activeInHierarchy_ = now;
-    for (const auto& h : ComponentSnapshot()) {
-        if (Component* c = h.Get()) {
-            if (activeInHierarchy_) {
-                ActivateComponent(*c);
-            } else {
-                DeactivateComponent(*c);
-            }
+    WalkListed(scene_.structureVersion_, components_, [this](Component& c) {
+        if (activeInHierarchy_) {
+            ActivateComponent(c);
+        } else {
+            DeactivateComponent(c);
         }
-    }
-    for (const auto& h : ChildSnapshot()) {
-        if (SceneObject* child = h.Get(); child && child->parent_ == this) {
-            child->RefreshActive();
-        }
-    }
+    });
+    WalkListed(scene_.structureVersion_, children_, [](SceneObject& child) { child.RefreshActive(); });
 }
 
 void SceneObject::ActivateComponent(Component& c)
@@ -107,7 +140,9 @@ void SceneObject::ActivateComponent(Component& c)
     }
     if (c.enabled_ && !c.enabledCalled_ && activeInHierarchy_ && c.Alive()) {
         c.enabledCalled_ = true;
-        scene_.RegisterUpdate(c);
+        if (c.updates_) {
+            scene_.RegisterUpdate(c);
+        }
         scene_.Guard("OnEnable", [&c] { c.OnEnable(); });
     }
 }
@@ -128,6 +163,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     c.owner_ = this;
     ResolveComponentRoles(c);
     components_.push_back(std::move(component));
+    scene_.StructureChanged();
     scene_.MarkLayoutDirty(*this);
     ActivateComponent(c);
 }
@@ -135,21 +171,20 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 void SceneObject::NotifyChildrenChanged()
 {
     scene_.ChildrenChanged(*this);
-    for (const auto& h : ComponentSnapshot()) {
-        if (Component* c = h.Get()) {
-            scene_.Guard("OnTransformChildrenChanged", [c] { c->OnTransformChildrenChanged(); });
-        }
-    }
+    WalkListed(scene_.structureVersion_, components_,
+               [this](Component& c) { scene_.Guard("OnTransformChildrenChanged", [&c] { c.OnTransformChildrenChanged(); }); });
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
 {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
-    if (it == children_.end()) {
+    // From the back: the child added last is the one most often taken out again (pools).
+    auto it = std::find_if(children_.rbegin(), children_.rend(), [&](const auto& p) { return p.get() == &child; });
+    if (it == children_.rend()) {
         return nullptr;
     }
     auto owned = std::move(*it);
-    children_.erase(it);
+    children_.erase(std::next(it).base());
+    scene_.StructureChanged();
     return owned;
 }
 
@@ -164,15 +199,22 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     if (parent && &parent->scene_ != &scene_) {
         throw std::invalid_argument("SetParent: '" + name_ + "' and its new parent belong to different scenes");
     }
-    const Vector2 worldPosition = transform_.Position();
-    const float worldRotation = transform_.WorldRotation();
-    const Vector2 lossyScale = transform_.LossyScale();
+    // Only a move that keeps the world placement needs it.
+    Vector2 worldPosition;
+    float worldRotation = 0;
+    Vector2 lossyScale;
+    if (worldPositionStays) {
+        worldPosition = transform_.Position();
+        worldRotation = transform_.WorldRotation();
+        lossyScale = transform_.LossyScale();
+    }
 
     SceneObject* old = parent_;
     std::unique_ptr<SceneObject> self = old ? old->DetachChild(*this) : scene_.DetachRoot(*this);
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(self));
+        scene_.StructureChanged();
     } else {
         scene_.AddRoot(std::move(self));
     }
@@ -186,11 +228,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     if (parent) {
         parent->NotifyChildrenChanged();
     }
-    for (const auto& h : ComponentSnapshot()) {
-        if (Component* c = h.Get()) {
-            scene_.Guard("OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
-        }
-    }
+    WalkListed(scene_.structureVersion_, components_,
+               [this](Component& c) { scene_.Guard("OnTransformParentChanged", [&c] { c.OnTransformParentChanged(); }); });
     RefreshActive();
 }
 
@@ -217,6 +256,7 @@ void SceneObject::SetSiblingIndex(int index)
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    scene_.StructureChanged();
     if (parent_) {
         parent_->NotifyChildrenChanged();
     } else {

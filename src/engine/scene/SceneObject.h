@@ -69,6 +69,9 @@ public:
     {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        // A component with neither hook of its own is left out of the frame's update walk.
+        owned->updates_ = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)> ||
+                          !std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>;
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;

@@ -2,7 +2,14 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/ContentSizeFitter.h"
+#include "engine/scene/ICanvasRaycastFilter.h"
+#include "engine/scene/IClipper.h"
+#include "engine/scene/ILayoutController.h"
+#include "engine/scene/ILayoutElement.h"
+#include "engine/scene/RectMask2D.h"
 #include "engine/scene/SceneHarness.h"
+#include "engine/scene/ScrollRect.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,6 +82,113 @@ TEST_F(SceneObjectTest, AnActivationThatChangesTheTreeMidwayStillEnablesEachRema
         << "B went before its turn and D left: neither is enabled; nothing is enabled twice";
     EXPECT_TRUE(c.ActiveInHierarchy());
     EXPECT_FALSE(d.ActiveInHierarchy());
+}
+
+// Records the hooks a frame calls on it, "<kind>:<hook>".
+class OnlyStart : public engine::Component {
+public:
+    explicit OnlyStart(Log log) : log_(std::move(log)) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<OnlyStart>(*this); }
+    void Start() override { log_->push_back("OnlyStart:Start"); }
+
+private:
+    Log log_;
+};
+
+class OnlyUpdate : public engine::Component {
+public:
+    explicit OnlyUpdate(Log log, std::string kind = "OnlyUpdate") : log_(std::move(log)), kind_(std::move(kind)) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<OnlyUpdate>(*this); }
+    void Update() override { log_->push_back(kind_ + ":Update"); }
+
+private:
+    Log log_;
+    std::string kind_;
+};
+
+// Its Update is its base's.
+class InheritsUpdate : public OnlyUpdate {
+public:
+    explicit InheritsUpdate(Log log) : OnlyUpdate(std::move(log), "InheritsUpdate") {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<InheritsUpdate>(*this); }
+};
+
+TEST_F(SceneObjectTest, EveryComponentWithAStartOrUpdateOfItsOwnOrInheritedIsSteppedCopiesToo)
+{
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "copied" : "added");
+        log->clear();
+        SceneObject& original = scene.CreateObject("O");
+        original.SetActive(!copied);
+        original.AddComponent<OnlyStart>(log);
+        original.AddComponent<OnlyUpdate>(log);
+        original.AddComponent<InheritsUpdate>(log);
+        if (copied) {
+            scene.Instantiate(original, nullptr).SetActive(true);
+        }
+        harness.Step(2);
+        EXPECT_THAT(*log, ElementsAre("OnlyStart:Start", "OnlyUpdate:Update", "InheritsUpdate:Update", "OnlyUpdate:Update",
+                                      "InheritsUpdate:Update"));
+        scene.DestroyImmediate(original);
+    }
+}
+
+// Destroys a component of its object when the object's children change.
+class ChildrenChangedHook : public engine::Component {
+public:
+    ChildrenChangedHook(Log log, std::string name, std::function<void()> hook = {})
+        : log_(std::move(log)), name_(std::move(name)), hook_(std::move(hook))
+    {
+    }
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ChildrenChangedHook>(*this); }
+    void OnTransformChildrenChanged() override
+    {
+        log_->push_back(name_);
+        if (auto hook = std::exchange(hook_, nullptr)) {
+            hook();
+        }
+    }
+
+private:
+    Log log_;
+    std::string name_;
+    std::function<void()> hook_;
+};
+
+TEST_F(SceneObjectTest, AChildrenChangedHookThatDestroysALaterComponentSkipsItAndStillTellsTheRest)
+{
+    SceneObject& parent = scene.CreateObject("P");
+    ChildrenChangedHook* doomed = nullptr;
+    parent.AddComponent<ChildrenChangedHook>(log, "first", [&] { scene.DestroyImmediate(*doomed); });
+    doomed = &parent.AddComponent<ChildrenChangedHook>(log, "doomed");
+    parent.AddComponent<ChildrenChangedHook>(log, "last");
+
+    scene.CreateObject("C", &parent);
+    EXPECT_THAT(*log, ElementsAre("first", "last"));
+    EXPECT_EQ(parent.ComponentCount(), 2);
+}
+
+TEST_F(SceneObjectTest, EachComponentAnswersForTheInterfacesItHasOnEveryObject)
+{
+    // The second object's components are worked out from what the first ones' types gave.
+    for (const char* name : {"First", "Second"}) {
+        SCOPED_TRACE(name);
+        SceneObject& o = scene.CreateObject(name);
+        auto& image = o.AddComponent<engine::Image>();
+        auto& mask = o.AddComponent<engine::RectMask2D>();
+        auto& fitter = o.AddComponent<engine::ContentSizeFitter>();
+        auto& scroll = o.AddComponent<engine::ScrollRect>();
+        for (engine::Component* c : std::initializer_list<engine::Component*>{&image, &mask, &fitter, &scroll}) {
+            EXPECT_EQ(c->AsLayoutElement(), dynamic_cast<engine::ILayoutElement*>(c));
+            EXPECT_EQ(c->AsLayoutController(), dynamic_cast<engine::ILayoutController*>(c));
+            EXPECT_EQ(c->AsLayoutIgnorer(), dynamic_cast<engine::ILayoutIgnorer*>(c));
+            EXPECT_EQ(c->AsRaycastFilter(), dynamic_cast<engine::ICanvasRaycastFilter*>(c));
+            EXPECT_EQ(c->AsClipper(), dynamic_cast<engine::IClipper*>(c));
+        }
+        EXPECT_EQ(image.Roles(), engine::RoleGraphic | engine::RoleLayoutElement);
+        EXPECT_EQ(mask.Roles(), engine::RoleClipper | engine::RoleRaycastFilter);
+        EXPECT_EQ(fitter.Roles(), engine::RoleLayoutController | engine::RoleLayoutSelfController);
+    }
 }
 
 TEST_F(SceneObjectTest, LifecycleRunsAwakeEnableStartUpdateDisableDestroyInOrder)
