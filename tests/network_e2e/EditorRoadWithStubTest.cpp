@@ -375,7 +375,13 @@ TEST_F(EditorRoadWithStubTest, PresetsOutsideTheEditorReleaseTheWaitAndChangeNot
     preset->set_version("1");
     preset->set_description("Preset");
     preset->set_pinnedlayoutuid("");
-    preset->add_metadata()->set_json(R"({"ControlType":"Label","ControlUid":"c0000099"})");
+    preset->set_versionupdated("");
+    auto* metadata = preset->add_metadata();
+    metadata->set_uid("tmp1m");
+    metadata->set_name("Label");
+    metadata->set_hash("");
+    metadata->set_description("");
+    metadata->set_json(R"({"ControlType":"Label","ControlUid":"c0000099"})");
     stub_->Plugins().Answer(kept);
     ASSERT_EQ(stub_->Plugins().Presets().size(), 1u);
     bool released = false;
