@@ -237,7 +237,7 @@ void ControlFacade::Draw(GridPropType prop)
         return;
     }
     const auto onInitialized = [this, prop] {
-        if (grid_ && grid_->IsVisible()) {
+        if (grid_ && grid_->View() && grid_->View()->Active()) {
             DrawGrid(prop);
         }
         if (auto* receiver = dynamic_cast<IDrawEndCallbackReceiver*>(this)) {
