@@ -376,7 +376,7 @@ void ControlFacade::CreateGrid()
         return;
     }
     try {
-        grid_ = std::make_shared<GridFacade>(*gridView, control_);
+        grid_ = std::make_shared<GridFacade>(*gridView, control_, shared_from_this());
         if (control_->GetControlType() == ControlType::MainPanel) {
             grid_->DisableGridButAllowRaycast();
         }

@@ -17,8 +17,8 @@ namespace PVA::GUI {
 using Core::Models::ControlType;
 using Core::Models::GridPropType;
 
-GridFacade::GridFacade(GridView& view, std::shared_ptr<Core::Models::ControlModel> model)
-    : EntityFacade(model, &view, nullptr), control_(std::move(model))
+GridFacade::GridFacade(GridView& view, std::shared_ptr<Core::Models::ControlModel> model, const std::shared_ptr<EntityFacade>& parent)
+    : EntityFacade(model, &view, parent), control_(std::move(model))
 {
     view.Rebind();
 }

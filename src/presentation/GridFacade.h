@@ -23,7 +23,8 @@ public:
     static constexpr engine::Color SelectedColor{0.635F, 0.635F, 0.635F, 0.635F};
     static constexpr engine::Color UnselectedColor{0.27059F, 0.27059F, 0.2824F, 0.27059F};
 
-    GridFacade(GridView& view, std::shared_ptr<Core::Models::ControlModel> model);
+    // The parent is the control facade; the grid view stays under its content.
+    GridFacade(GridView& view, std::shared_ptr<Core::Models::ControlModel> model, const std::shared_ptr<EntityFacade>& parent);
 
     // Nothing is drawn for a move; a failure leaves the grid undrawn.
     void Draw(Core::Models::GridPropType prop);

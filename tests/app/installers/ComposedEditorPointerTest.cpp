@@ -232,13 +232,21 @@ TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     ASSERT_NE(material, nullptr) << "a panel in the editor draws its cells";
     EXPECT_EQ(material->shader, PVA::GUI::GridFacade::ShaderName);
     EXPECT_FLOAT_EQ(material->GetColor("_Color").b, Control("h-scenes")->InnerSize().Value().width);
+    // The size labels of the first draw are gone after their two seconds.
+    Frame(std::chrono::milliseconds(2100));
+    scene_.ForceUpdateCanvases();
     renderer.Render();
     engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-grid-overlay.png");
-    // A line of the panel's grid runs through the free cells, between its columns 4 and 5.
+    // Across the panel's free cells (its columns 4 to 6, lowest row) the grid's lines cross.
     const auto panel = scene_.FindObject("Panel_h-scenes")->Transform().GetWorldCorners();
     const float column = (panel[2].x - panel[0].x) / Control("h-scenes")->InnerSize().Value().width;
-    const engine::Vector2 line{panel[0].x + 4 * column, panel[0].y + (panel[2].y - panel[0].y) / 3};
-    EXPECT_NE(at(line), at(line + engine::Vector2{column / 2, 0})) << "the line differs from the cell beside it";
+    const float y = panel[0].y + (panel[2].y - panel[0].y) / 6;
+    const QColor cell = at({panel[0].x + 3.5F * column, y});
+    int lines = 0;
+    for (float x = panel[0].x + 3.5F * column; x < panel[0].x + 5.5F * column; x += 1) {
+        lines += at({x, y}) != cell && at({x - 1, y}) == cell ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 2) << "the lines after columns 4 and 5";
 
     Tap(Centre("Checkbox_h-lock"));
     Frame();
