@@ -85,7 +85,8 @@ SelectedControlBorderView& BuildTemplate(SceneObject& base, const SelectedContro
         circleView._interactableArea = &circle;
         view.Circles[which] = &circleView;
     }
-    SceneObject& handle = Centred(root, "ResizeCircle", {1, 0}, look.resizeCircleSize);
+    // Anchored at its centre: once a corner adopts it, its anchored position is its offset from that corner.
+    SceneObject& handle = Centred(root, "ResizeCircle", {0.5F, 0.5F}, look.resizeCircleSize);
     DotImage(handle, look.color);
     SceneObject& area = Centred(handle, "TouchArea", {0.5F, 0.5F}, look.touchAreaSize);
     auto& hit = area.AddComponent<engine::Image>();
