@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SvgIcon.h"
 #include "engine/scene/SvgImage.h"
-#include "engine/scene/Texture.h"
+#include "presentation/ControlViewTemplates.h"
 #include "presentation/SelectedControlBorderView.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
@@ -24,20 +24,6 @@ std::shared_ptr<const engine::SvgIcon> Dot()
         "selection-circle", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><circle cx="12" cy="12" r="11" fill="#ffffff"/></svg>)",
         {24, 24}});
     return icon;
-}
-
-std::shared_ptr<const engine::Sprite> Frame()
-{
-    static const std::shared_ptr<const engine::Sprite> sprite = [] {
-        auto texture = std::make_shared<engine::Texture>();
-        texture->width = 3;
-        texture->height = 3;
-        texture->rgba.assign(3 * 3 * 4, 255);
-        auto frame = engine::Sprite::Create(texture);
-        frame->border = {1, 1, 1, 1};
-        return frame;
-    }();
-    return sprite;
 }
 
 SceneObject& Centred(SceneObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size)
@@ -66,7 +52,7 @@ SelectedControlBorderView& BuildTemplate(SceneObject& base, const SelectedContro
     SceneObject& root = base.GetScene().CreateObject("SelectedControlBorderView", &base);
     root.Transform().StretchToFill();
     auto& outline = root.AddComponent<engine::Image>();
-    outline.SetSprite(Frame());
+    outline.SetSprite(ControlViewTemplates::FrameSprite());
     outline.SetType(engine::Image::Type::Sliced);
     outline.SetFillCenter(false);
     outline.SetPixelsPerUnitMultiplier(1 / look.frameWidth);

@@ -6,7 +6,6 @@
 #include "editor/controllers/GridController.h"
 #include "editor/services/ControlDropInterruption.h"
 #include "editor/services/ControlInputManager.h"
-#include "editor/states/EditorStateController.h"
 #include "editor/services/GridFacadeHelper.h"
 #include "editor/states/GridDraggingState.h"
 #include "editor/states/GridDraggingStateArgs.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/states/EditorStateController.h"
 #include "editor/states/EditorStateType.h"
 #include "engine/container/Inject.h"
 #include "engine/reactive/Disposable.h"
@@ -15,7 +16,6 @@ class IControlFacade;
 } // namespace PVA::Core::Models
 
 namespace PVA::Core::Controllers {
-class EditorStateController;
 class GridStateController;
 } // namespace PVA::Core::Controllers
 
