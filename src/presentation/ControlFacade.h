@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveCommand.h"
+#include "engine/scene/Color.h"
+#include "engine/scene/Vector3.h"
 #include "engine/scene/Vector2.h"
 #include "foundation/app/AppModeType.h"
 #include "model/enums/GridPropType.h"
 #include "model/enums/Orientation.h"
 #include "model/contracts/IControlFacade.h"
 #include "presentation/EntityFacade.h"
+#include "presentation/GridHelper.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,8 +31,10 @@ class ILogger;
 
 namespace PVA::GUI {
 
+class ControlResizer;
 class ControlView;
-class GridHelper;
+class GridFacade;
+class IControlEditorInput;
 class IPropertyFacadeFactory;
 
 // The live binding of one control model to its control view: it sizes and places the view from
@@ -52,7 +59,11 @@ public:
         engine::TweenManager* tweens = nullptr;
         // Where the kinds report a view or value they cannot draw; optional.
         Core::Services::ILogger* logger = nullptr;
+        // The layout editor's selection and grid machine; without it nothing selects or drags.
+        IControlEditorInput* editorInput = nullptr;
     };
+    // How long the size label stays up after the last change of the outer size.
+    static constexpr std::chrono::seconds OuterTextShowTime{2};
 
     ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, ControlView& view, const std::shared_ptr<EntityFacade>& parent,
                   Services services);
@@ -94,8 +105,8 @@ public:
     bool IsDisposed() const override { return EntityFacade::IsDisposed(); }
     bool HasView() const override { return View() != nullptr; }
     bool IsViewVisible() const override;
-    void EnableResize(bool /*facadeIsSelected*/) override {}
-    void DisableBorderResizeCircle() override {}
+    void EnableResize(bool facadeIsSelected) override;
+    void DisableBorderResizeCircle() override;
     void EnableBorder(bool enable) override;
     // The scroll rect follows enable and the model's scroll flag; the mask follows enable unless ignoreMask.
     void EnableScroll(bool enable, bool ignoreMask) override;
@@ -104,6 +115,37 @@ public:
     void NormalizeScrollPosition(Core::Models::Orientation direction) override;
     void SetViewActive(bool active) override;
     std::optional<engine::Vector2> PanelContentSize() const override;
+
+    // The editor's interaction.
+    IControlEditorInput* EditorInput() const { return services_.editorInput; }
+    GridFacade* Grid() const { return grid_.get(); }
+    void Select();
+    void Deselect();
+    void SetSelectMode(bool enabled) { SelectedInSelectMode = enabled; }
+    bool IsAppStateInView() const { return CurrentAppMode() == AppModeType::View; }
+    bool CurrentAppModeIs(AppModeType mode) const { return CurrentAppMode() == mode; }
+    void EnableTextScroll(bool enable);
+    // Up the control facades to the first scrollable one: text scrolling, and that one's scrolling.
+    void DisableParentScroll(bool disable);
+    void FilterSelected(bool select);
+    // The input trigger's hooks.
+    void OnPointerPress() { pressed_ = true; }
+    void OnClickUp();
+    void OnPointerBeginMove();
+    void OnPointerEndMove();
+    // A press on the selection frame's resize handle.
+    void OnTryResize(GridHelper::GridPositionAnchor anchor);
+    // Scales the editor's handles against the layout's zoom.
+    void OnEditorScale(engine::Vector3 layoutScale);
+    // The size label of an outer-size change, up for two seconds after the last one.
+    void PlayEditorPropertyChangedAnimation(Core::Models::GridPropType prop);
+    engine::Color GetOuterSizeTextColor() const;
+    // The grid overlay.
+    void DrawGrid(Core::Models::GridPropType prop);
+    void HideGrid();
+    bool CanDrawGrid() const;
+    void EnableGridOnSelect(bool enable);
+    virtual std::shared_ptr<ControlFacade> GetFacadeToDrawGridOnSelect() const;
 
 protected:
     // Runs the construction steps that call virtual operations.
@@ -123,11 +165,22 @@ private:
     void OnDummyModEnabled();
     void RefreshBlockedOrderLayer();
     void SetBackgroundRaycasterState();
+    void CreateGrid();
+    void OnTap();
+    void TryBeginMove();
+    void TryDrop();
+    bool IsEditorMode() const { return CurrentAppMode() == AppModeType::Editor; }
+    bool IsEditorDisconnected() const;
+    int FingersDown() const;
 
     std::shared_ptr<Core::Models::ControlModel> control_;
     Services services_;
     std::shared_ptr<EntityFacade> propertyFacade_;
     bool isDummy_ = false;
+    bool pressed_ = false;
+    std::unique_ptr<ControlResizer> resizer_;
+    std::shared_ptr<GridFacade> grid_;
+    engine::Subscription outerTextTimer_;
     // Draws wait until the initialisation's own first draw.
     bool drawReady_ = false;
 };

@@ -1,4 +1,6 @@
 #include "presentation/ControlView.h"
+#include "presentation/SelectedControlBorderProvider.h"
+#include "presentation/SelectedControlBorderView.h"
 
 #include "engine/log/PlatformLog.h"
 #include "engine/scene/CloneMap.h"
@@ -227,6 +229,7 @@ void ControlView::Dispose()
 {
     try {
         IsTriggersEnabled = true;
+        ReturnSelectedBorder();
         if (engine::SceneObject* properties = PropertyObject.Get()) {
             properties->Transform().SetOffsetMax({-1, -1});
             properties->Transform().SetOffsetMin({1, 1});
@@ -259,6 +262,17 @@ void ControlView::Dispose()
         facade_.reset();
     } catch (const std::exception& error) {
         engine::PlatformLog::WriteException("ControlView", error.what(), {});
+    }
+}
+
+// A pooled view must not carry a frame lent to its earlier control.
+void ControlView::ReturnSelectedBorder()
+{
+    if (SelectedControlBorderView* border = SelectedBorderView.Get()) {
+        if (auto* provider = SelectedControlBorderProvider::Instance()) {
+            provider->Return(*border);
+        }
+        SelectedBorderView = nullptr;
     }
 }
 

@@ -27,6 +27,7 @@ namespace PVA::GUI {
 
 class ControlFacade;
 class ControlScalableObjects;
+class SelectedControlBorderView;
 
 // The view of one control, driven by its facade. It re-publishes pointer events as commands for
 // the control's input trigger, passes drags on to the scroll views above it, and names the
@@ -61,6 +62,8 @@ public:
     engine::ObjectHandle ImageSourceProp;
     engine::ObjectHandle ImageSourceIconProp;
     engine::ObjectHandle BorderProp;
+    // The editor's selection frame while the control is selected; a copy holds none.
+    engine::Handle<SelectedControlBorderView> SelectedBorderView;
 
     Core::Models::ControlType ControlType() const { return controlType_; }
     engine::RectTransform* Rect() const;
@@ -135,6 +138,7 @@ private:
     // Begin drag, drag or end drag on every enabled scroll view from this object upward.
     void ForwardToScrollViews(Pointer which, engine::PointerEventData& data);
     void SetImageSourceAlpha(float alpha);
+    void ReturnSelectedBorder();
 
     Core::Models::ControlType controlType_;
     std::weak_ptr<ControlFacade> facade_;

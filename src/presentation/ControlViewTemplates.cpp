@@ -85,26 +85,12 @@ engine::Text& Caption(SceneObject& object, const ControlViewStyle& style, engine
     return text;
 }
 
-// A white nine-slice frame of one pixel: drawn without its centre, it is an outline.
-std::shared_ptr<const engine::Sprite> FrameSprite()
-{
-    static const std::shared_ptr<const engine::Sprite> sprite = [] {
-        auto texture = std::make_shared<engine::Texture>();
-        texture->width = 3;
-        texture->height = 3;
-        texture->rgba.assign(3 * 3 * 4, 255);
-        auto frame = engine::Sprite::Create(texture);
-        frame->border = {1, 1, 1, 1};
-        return frame;
-    }();
-    return sprite;
-}
 
 // An outline of the border width along the inside of the parent.
 void Outline(SceneObject& border, const ControlViewStyle& style)
 {
     auto& image = Fill(border, style.borderColor, false);
-    image.SetSprite(FrameSprite());
+    image.SetSprite(ControlViewTemplates::FrameSprite());
     image.SetType(engine::Image::Type::Sliced);
     image.SetFillCenter(false);
     image.SetPixelsPerUnitMultiplier(1 / style.borderWidth);
@@ -428,6 +414,20 @@ ControlType ControlViewTemplates::TemplateType(ControlType type)
 const engine::ViewTemplate& ControlViewTemplates::ForType(ControlType type) const
 {
     return controls_.at(TemplateType(type));
+}
+
+std::shared_ptr<const engine::Sprite> ControlViewTemplates::FrameSprite()
+{
+    static const std::shared_ptr<const engine::Sprite> sprite = [] {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->width = 3;
+        texture->height = 3;
+        texture->rgba.assign(3 * 3 * 4, 255);
+        auto frame = engine::Sprite::Create(texture);
+        frame->border = {1, 1, 1, 1};
+        return frame;
+    }();
+    return sprite;
 }
 
 } // namespace PVA::GUI

@@ -5,6 +5,11 @@
 #include "presentation/ControlViewStyle.h"
 
 #include <map>
+#include <memory>
+
+namespace engine {
+struct Sprite;
+} // namespace engine
 
 namespace PVA::GUI {
 
@@ -20,6 +25,8 @@ public:
     const engine::ViewTemplate& Widget() const { return widget_; }
     // The template that serves the control type.
     const engine::ViewTemplate& ForType(Core::Models::ControlType type) const;
+    // A white nine-slice frame of one pixel: drawn without its centre, it is an outline.
+    static std::shared_ptr<const engine::Sprite> FrameSprite();
     // The control type the template's views are pooled under.
     static Core::Models::ControlType TemplateType(Core::Models::ControlType type);
 

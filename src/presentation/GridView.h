@@ -20,6 +20,8 @@ public:
     void Enable(bool /*enable*/) override {}
     GridView* GetGridView() override { return this; }
     void Dispose() override { SetDisposed(true); }
+    // A pooled panel's grid view serves the next grid facade.
+    void Rebind() { SetDisposed(false); }
 
     engine::Image* Cell() const { return cell_.Get(); }
     void SetCell(engine::Image* cell) { cell_ = cell; }

@@ -1,7 +1,9 @@
 #include "app/widgets/ModeFixture.h"
 #include "editor/controllers/ControlEditorActionHandler.h"
 #include "editor/events/EditorEvents.h"
+#include "editor/services/ControlInputManager.h"
 #include "editor/services/ControlSelectionMarshaller.h"
+#include "editor/states/GridStateController.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
 #include "foundation/app/AppModeState.h"
@@ -74,8 +76,10 @@ protected:
     ControlPtr panel = WidgetTest::NewTyped("panel", ControlType::Panel);
     EditorStateController states;
     PVA::Core::Controllers::ControlEditorActionHandler handler{states};
+    PVA::Core::Controllers::GridStateController grid;
+    PVA::Core::Services::ControlInputManager input{grid, states};
     // Caches the selection as states are entered.
-    PVA::Core::Services::ControlSelectionMarshaller marshaller;
+    PVA::Core::Services::ControlSelectionMarshaller marshaller{input};
 };
 
 TEST_F(ControlEditorActionHandlerTest, ATapSelectsAndASecondTapOnTheSameControlDeselects)
@@ -170,7 +174,9 @@ TEST_F(ControlEditorActionHandlerTest, TheSelectedControlsFacadeIsMarkedUntilIts
     ModelTest::Attach(panel, group);
     const auto radio = Add(group, "radio", ControlType::Radiobutton);
     for (const auto& control : {label, radio}) {
-        control->SetFacade(std::make_shared<PVA::GUI::ControlFacade>(control));
+        auto facade = std::make_shared<PVA::GUI::ControlFacade>(control);
+        control->SetFacade(facade);
+        input.Register(facade);
     }
     const auto labelFacade = PVA::GUI::ControlFacade::Of(*label);
     states.SetStateType(EditorStateType::ControlProperties, label);

@@ -49,6 +49,7 @@
 #include "app/view/WidgetChooser.h"
 #include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
+#include "presentation/IControlEditorInput.h"
 #include "presentation/LayoutWidgetCacheService.h"
 #include "model/attributes/AttributeFactory.h"
 #include "model/presets/IControlModelPreset.h"
@@ -162,7 +163,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     // The editor's drag and resize: one tracker per grid state, the drop step and the pointer marks.
     container.BindFactory<GUI::IGridDraggHelper::Factory>().FromFactory<GUI::GridDraggHelperFactory>();
-    container.Bind<Core::Services::ControlInputManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<Core::Services::ControlInputManager, GUI::IControlEditorInput>().AsSingle();
     container.Bind<Core::Services::GridFacadeHelper>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::ControlEditorActionHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Services::ControlSelectionMarshaller>().AsSingle().NonLazy();

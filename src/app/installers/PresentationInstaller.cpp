@@ -34,6 +34,9 @@
 #include "presentation/ControlViewStyle.h"
 #include "presentation/ControlViewTemplates.h"
 #include "presentation/GridHelper.h"
+#include "presentation/IControlEditorInput.h"
+#include "presentation/SelectedControlBorderProvider.h"
+#include "toolkit/theme/ControlSelectionUiSettings.h"
 #include "presentation/IControlFacadeFactory.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/LayoutRenderingService.h"
@@ -148,6 +151,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             services.propertyFacadeFactory = &c.Resolve<PropertyFacadeFactory>();
             services.tweens = &c.Resolve<engine::TweenManager>();
             services.logger = &c.Resolve<Core::Services::ILogger>();
+            services.editorInput = c.TryResolve<IControlEditorInput>();
             // A cloneable master waits hidden in view mode until its cluster has items.
             services.isDynamicControlInitialized = [](const Core::Models::ControlModel& control) {
                 const auto* manager = Control::Dynamic::DynamicControlManager::Instance();
@@ -157,6 +161,20 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             return std::make_shared<ControlViewPool::CustomFactory>(c.Resolve<engine::Scene>(), c.Resolve<ControlViewTemplates>(), services);
         })
         .AsSingle();
+    // The editor's selection frames, in the theme's selection look.
+    container.Bind<SelectedControlBorderProvider>()
+        .FromMethod<SelectedControlBorderProvider>([](engine::Container& c) {
+            SelectedControlBorderProvider::Look look;
+            if (const auto* theme = ControlSelectionUiSettings::Instance()) {
+                look.color = theme->GetSelectionCircleColor();
+                look.circleSize = theme->GetSelectionCircleSize();
+                look.resizeCircleSize = theme->GetSelectionResizeCircleSize();
+                look.touchAreaSize = theme->GetSelectionInteractableAreaSize();
+            }
+            return std::make_shared<SelectedControlBorderProvider>(c.Resolve<engine::Scene>(), look, &c.Resolve<ScreenHelper>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<ControlViewPool>()
         .FromMethod<ControlViewPool>([](engine::Container& c) {
             return std::make_shared<ControlViewPool>(c.Resolve<ControlViewPool::CustomFactory>(),

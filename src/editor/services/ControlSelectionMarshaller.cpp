@@ -1,6 +1,7 @@
 #include "editor/services/ControlSelectionMarshaller.h"
 
 #include "editor/events/EditorEvents.h"
+#include "editor/services/ControlInputManager.h"
 #include "foundation/view/EditorCachedObjects.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
@@ -10,13 +11,9 @@
 namespace PVA::Core::Services {
 namespace {
 
-// The facade that carries the selection of a control; none for a control in a radio-button group.
+// The facade that carries the selection of a control: a slave clone's master's.
 std::shared_ptr<GUI::ControlFacade> SelectionFacade(const std::shared_ptr<Models::ControlModel>& model)
 {
-    const auto parent = model->ParentControl();
-    if (parent && parent->GetControlType() == Models::ControlType::RadioButtonGroup) {
-        return nullptr;
-    }
     const auto target = model->ControlRole() == Control::Dynamic::ControlRole::Slave ? Models::ControlModelExtensions::GetMasterControl(model)
                                                                                       : model;
     return target ? GUI::ControlFacade::Of(*target) : nullptr;
@@ -38,28 +35,36 @@ void ControlSelectionMarshaller::Initialize()
         }
     }));
     // Each tap in the multi-selection toggles the control in or out of it.
-    subscriptions_.push_back(Signals::SelectControlInMultipleSelectionStateEvent::SubscribeToken([](const auto& data) {
-        const auto facade = data.ControlModel ? SelectionFacade(data.ControlModel) : nullptr;
-        if (facade) {
-            const bool select = !facade->IsSelected;
-            facade->IsSelected = select;
-            facade->SelectedInSelectMode = select;
+    subscriptions_.push_back(Signals::SelectControlInMultipleSelectionStateEvent::SubscribeToken([this](const auto& data) {
+        const auto facade = data.ControlModel ? GUI::ControlFacade::Of(*data.ControlModel) : nullptr;
+        if (!facade) {
+            return;
+        }
+        if (facade->IsSelected) {
+            input_.DeselectControl(facade);
+            facade->SetSelectMode(false);
+        } else {
+            input_.SelectControl(facade);
+            facade->SetSelectMode(facade->IsSelected);
         }
     }));
+    subscriptions_.push_back(Signals::MultipleControlSelectionStateExitEvent::SubscribeToken([this](const auto&) { DeselectAll(); }));
 }
 
 void ControlSelectionMarshaller::SelectControl(const ControlPtr& model)
 {
-    if (const auto facade = SelectionFacade(model)) {
-        facade->IsSelected = true;
+    if (const auto facade = GUI::ControlFacade::Of(*model)) {
+        input_.SelectControl(facade);
     }
 }
 
 void ControlSelectionMarshaller::DeselectControl(const ControlPtr& model)
 {
     if (const auto facade = SelectionFacade(model)) {
-        facade->IsSelected = false;
+        input_.DeselectControl(facade);
     }
 }
+
+void ControlSelectionMarshaller::DeselectAll() { input_.DeselectAllControls(); }
 
 } // namespace PVA::Core::Services

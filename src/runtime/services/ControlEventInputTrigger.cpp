@@ -4,7 +4,10 @@
 #include "engine/loop/Scheduler.h"
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
+#include "model/controls/extensions/ControlModelExtensions.h"
+#include "presentation/ControlFacade.h"
 #include "presentation/ControlView.h"
+#include "presentation/IControlEditorInput.h"
 
 #include <chrono>
 
@@ -21,9 +24,10 @@ ControlEventInputTrigger::ControlEventInputTrigger(engine::Scheduler& scheduler,
 
 ControlEventInputTrigger::~ControlEventInputTrigger() { Dispose(); }
 
-void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlModel> model, ControlView* view)
+void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlModel> model, ControlView* view, ControlFacade* facade)
 {
     model_ = std::move(model);
+    facade_ = facade;
     mode_ = PointerMode::None;
     subscriptions_.Clear();
     if (view) {
@@ -33,6 +37,7 @@ void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlM
         };
         on(Pointer::BeginDrag, &ControlEventInputTrigger::OnPointerBeginDrag);
         on(Pointer::Drag, &ControlEventInputTrigger::OnPointerDrag);
+        on(Pointer::EndDrag, &ControlEventInputTrigger::OnPointerEndDrag);
         on(Pointer::Down, &ControlEventInputTrigger::OnPointerDown);
         on(Pointer::Up, &ControlEventInputTrigger::OnPointerUp);
         on(Pointer::Click, &ControlEventInputTrigger::OnPointerClick);
@@ -44,6 +49,7 @@ void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlM
 
 void ControlEventInputTrigger::Dispose()
 {
+    hooks_ = {};
     subscriptions_.Dispose();
     frameStep_.Dispose();
     if (hold_) {
@@ -53,7 +59,34 @@ void ControlEventInputTrigger::Dispose()
 
 bool ControlEventInputTrigger::IsViewMode() const { return settings_.IsViewMode && settings_.IsViewMode(); }
 
-bool ControlEventInputTrigger::IsControlInteractable() const { return model_ && model_->IsEnabled().Value(); }
+namespace {
+
+void Run(const std::function<void()>& hook)
+{
+    if (hook) {
+        hook();
+    }
+}
+
+} // namespace
+
+// A disabled control still reacts in the editor, unless the editor is disconnected.
+bool ControlEventInputTrigger::IsControlInteractable() const
+{
+    if (!model_) {
+        return false;
+    }
+    if (model_->IsEnabled().Value()) {
+        return true;
+    }
+    const IControlEditorInput* editor = facade_ ? facade_->EditorInput() : nullptr;
+    return editor && facade_->CurrentAppModeIs(Core::States::AppModeType::Editor) && !editor->IsEditorDisconnected();
+}
+
+bool ControlEventInputTrigger::IsSlaveInEditorMode() const
+{
+    return facade_ && facade_->IsDummy() && facade_->CurrentAppModeIs(Core::States::AppModeType::Editor);
+}
 
 // Seconds against seconds (the milliseconds-against-seconds test made every click after the first
 // pressed frame a tap and a long tap).
@@ -94,6 +127,7 @@ void ControlEventInputTrigger::OnPointerDown()
     dragged_ = false;
     mode_ = PointerMode::Down;
     UpdateFrameStep();
+    Run(hooks_.clickDown);
 }
 
 void ControlEventInputTrigger::OnPointerUp()
@@ -118,8 +152,13 @@ void ControlEventInputTrigger::OnPointerClick()
     secondsFromDownEvent_ = 0;
     longTapTimer_ = 0;
     if ((was == PointerMode::Down || was == PointerMode::Up) && !dragged_) {
-        OnSingleClickAction();
+        IControlEditorInput* editor = facade_ ? facade_->EditorInput() : nullptr;
+        const bool left = model_->GetControlType() == Core::Models::ControlType::MainPanel && editor && editor->TryExitSelectControls();
+        if (!left) {
+            OnSingleClickAction();
+        }
     }
+    Run(hooks_.clickUp);
     mode_ = PointerMode::None;
     UpdateFrameStep();
 }
@@ -130,12 +169,20 @@ void ControlEventInputTrigger::OnPointerBeginDrag()
         dragged_ = true;
         mode_ = PointerMode::Drag;
         UpdateFrameStep();
+        Run(hooks_.beginDrag);
+    }
+}
+
+void ControlEventInputTrigger::OnPointerEndDrag()
+{
+    if (!IsSlaveInEditorMode() && IsControlInteractable()) {
+        Run(hooks_.endDrag);
     }
 }
 
 void ControlEventInputTrigger::OnPointerDrag()
 {
-    if (IsControlInteractable()) {
+    if (!IsSlaveInEditorMode() && IsControlInteractable()) {
         dragged_ = true;
         mode_ = PointerMode::Drag;
         UpdateFrameStep();
@@ -149,6 +196,7 @@ void ControlEventInputTrigger::OnPointerPress()
     }
     secondsFromDownEvent_ = 0;
     mode_ = PointerMode::Pressed;
+    Run(hooks_.pressed);
 }
 
 void ControlEventInputTrigger::UpdateFrameStep()
@@ -170,8 +218,32 @@ void ControlEventInputTrigger::OnPointerLongTap()
     }
 }
 
+bool ControlEventInputTrigger::IsEditorRoute() const
+{
+    IControlEditorInput* editor = facade_ ? facade_->EditorInput() : nullptr;
+    return editor && !IsViewMode() && !editor->IsEditorDisconnected();
+}
+
+std::shared_ptr<Core::Models::ControlModel> ControlEventInputTrigger::MainModel() const
+{
+    using Core::Models::ControlModelExtensions;
+    if ((model_->IsCompound || model_->IsCompoundChild()) && !ControlModelExtensions::IsParentCompoundAllowSelectingChild(model_)) {
+        if (auto base = ControlModelExtensions::GetCompoundBaseControl(model_)) {
+            return base;
+        }
+    }
+    if (IsSlaveInEditorMode() && model_->MasterControl()) {
+        return model_->MasterControl();
+    }
+    return model_;
+}
+
 void ControlEventInputTrigger::OnSingleClickAction()
 {
+    if (IsEditorRoute()) {
+        facade_->EditorInput()->OnEditorTap(model_, MainModel(), IsSlaveInEditorMode());
+        return;
+    }
     if (IsViewMode()) {
         ControlActionRaiser::Raise(ControlActionEventSignalData(model_, ActionType::Tap, {}));
     }

@@ -19,6 +19,7 @@ class ControlModel;
 } // namespace PVA::Core::Models
 
 namespace PVA::GUI {
+class ControlFacade;
 class ControlView;
 } // namespace PVA::GUI
 
@@ -42,13 +43,25 @@ public:
     ControlEventInputTrigger(engine::Scheduler& scheduler, Settings settings);
     ~ControlEventInputTrigger() override;
 
+    // What the control's facade does with the gestures; each may be empty.
+    struct Hooks {
+        std::function<void()> clickDown;
+        std::function<void()> clickUp;
+        std::function<void()> pressed;
+        std::function<void()> beginDrag;
+        std::function<void()> endDrag;
+    };
+
     // Binds the trigger to one control and its view's pointer commands; the view may be absent
-    // when the caller feeds the pointer callbacks itself.
-    void Initialize(std::shared_ptr<Core::Models::ControlModel> model, ControlView* view);
+    // when the caller feeds the pointer callbacks itself. The facade, when given, outlives the
+    // trigger and carries the editor's input.
+    void Initialize(std::shared_ptr<Core::Models::ControlModel> model, ControlView* view, ControlFacade* facade = nullptr);
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
     void Dispose() override;
 
     PointerMode Mode() const { return mode_; }
     bool IsControlInteractable() const;
+    bool IsSlaveInEditorMode() const;
     bool ItsBeenLongTap() const;
 
     void OnPointerDown();
@@ -56,6 +69,7 @@ public:
     void OnPointerClick();
     void OnPointerBeginDrag();
     void OnPointerDrag();
+    void OnPointerEndDrag();
     void Tick();
     const ControlScrollActionHandler& ScrollHandler() const { return *scroll_; }
 
@@ -65,6 +79,9 @@ private:
     void OnSingleClickAction();
     void OnLongClickAction();
     bool IsViewMode() const;
+    bool IsEditorRoute() const;
+    // The control a tap in the editor is about: its compound base, its master, or itself.
+    std::shared_ptr<Core::Models::ControlModel> MainModel() const;
     // Runs the frame step only while it has work: a finger down (Down, Pressed) or a drag over a
     // touchpad emulator; an idle control costs nothing per frame.
     void UpdateFrameStep();
@@ -72,6 +89,8 @@ private:
     engine::Scheduler& scheduler_;
     Settings settings_;
     std::shared_ptr<Core::Models::ControlModel> model_;
+    ControlFacade* facade_ = nullptr;
+    Hooks hooks_;
     std::optional<ControlHoldClickActionHandler> hold_;
     std::optional<ControlDragActionHandler> drag_;
     std::optional<ControlScrollActionHandler> scroll_;

@@ -1,0 +1,274 @@
+// Pointer scripts in the composed editor: a real finger selects, drags, drops and resizes a drawn
+// control, and the selection frame and the grid overlay are drawn.
+#include "app/installers/ComposedAppTest.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/states/GridState.h"
+#include "editor/states/GridStateController.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/ExecuteEvents.h"
+#include "engine/scene/PointerEventData.h"
+#include "engine/scene/EventTrigger.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Material.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/app/AppModeStateController.h"
+#include "model/layouts/LayoutFixtureBuilder.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "model/events/ControlEvents.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
+#include "presentation/GridHelper.h"
+#include "presentation/GridView.h"
+#include "presentation/LayoutRenderingService.h"
+#include "presentation/SelectedControlBorderView.h"
+#include "toolkit/gui/scalers/SelectionCircleView.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "engine/scene/SceneJson.h"
+#include "presentation/GridFacade.h"
+#include "toolkit/theme/ControlSelectionUiSettings.h"
+
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace ComposedEditorPointerTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::GUI::ControlFacade;
+
+class ComposedEditorPointerTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        Compose();
+        Frame();
+        layout_ = builder_.Build(ModelTest::ReadJsonFixture("presentation-layout.json"));
+        // The two bottom rows are left free to move into.
+        for (const char* uid : {"h-note", "h-level"}) {
+            Control("h-main")->RemoveChild(Control(uid));
+        }
+        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
+        layout_->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
+        container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
+        Frames(3);
+        container_->Resolve<PVA::Core::Controllers::AppModeStateController>().SetAppModeState(PVA::Core::States::AppModeType::Editor,
+                                                                                             std::string("w-home"));
+        // Drawn again in the editor, as the editor's widget is: its facades carry the overlay.
+        container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
+        Frames(3);
+        // Without a desktop the app shows its connection screen over the layout; the scripts
+        // work the editor as after connecting.
+        if (engine::SceneObject* menu = scene_.FindObject("NetworkConnectionMenu")) {
+            menu->SetActive(false);
+        }
+        Frame();
+        scene_.ForceUpdateCanvases();
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    std::shared_ptr<ControlModel> Control(const std::string& uid) const
+    {
+        std::shared_ptr<ControlModel> found;
+        layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
+            if (control->Uid() == uid) {
+                found = control;
+            }
+        });
+        return found;
+    }
+    engine::Vector2 Centre(const engine::SceneObject& object) const
+    {
+        const auto corners = object.Transform().GetWorldCorners();
+        return (corners[0] + corners[2]) / 2;
+    }
+    engine::Vector2 Centre(const std::string& name) const { return Centre(*scene_.FindObject(name)); }
+    void Tap(engine::Vector2 at)
+    {
+        scene_.PointerDown(0, at);
+        Frame();
+        scene_.PointerUp(0, at);
+        Frames(3);
+    }
+    // The finger goes down, moves in four steps and lifts.
+    void Drag(engine::Vector2 from, engine::Vector2 by)
+    {
+        scene_.PointerDown(0, from);
+        Frame();
+        for (int step = 1; step <= 4; ++step) {
+            scene_.PointerMove(0, from + by * (step / 4.0F));
+            Frames(2);
+        }
+        scene_.PointerUp(0, from + by);
+        Frames(3);
+        scene_.ForceUpdateCanvases();
+    }
+
+    float Cell() const { return Control("h-main")->CellSize().Value(); }
+
+    engine::FakeDevice device_;
+    ModelTest::LayoutFixtureBuilder builder_;
+    std::shared_ptr<LayoutModel> layout_;
+};
+
+engine::Vector2 At(const std::shared_ptr<ControlModel>& control) { return control->Position().Value(); }
+
+// A tap selects the control: its facade is marked, the frame is lent to its view with every
+// circle shown (the lock is wide but low) and the resize handle in the corner it can grow to.
+TEST_F(ComposedEditorPointerTest, ATapSelectsTheControlAndDrawsItsFrameAndHandles)
+{
+    const auto lock = Control("h-lock");
+    const auto facade = ControlFacade::Of(*lock);
+    ASSERT_NE(facade, nullptr);
+    Tap(Centre("Checkbox_h-lock"));
+    EXPECT_TRUE(facade->IsSelected);
+    const PVA::GUI::SelectedControlBorderView* border = facade->GetControlView()->SelectedBorderView.Get();
+    ASSERT_NE(border, nullptr) << "the selected control carries the frame";
+    EXPECT_TRUE(border->Owner().ActiveInHierarchy());
+    using Circle = PVA::GUI::SelectedControlBorderView::Circle;
+    for (const auto& circle : border->Circles) {
+        EXPECT_TRUE(circle->Owner().ActiveInHierarchy()) << "a cell is larger than three touch areas";
+    }
+    EXPECT_EQ(border->ResizeAnchor(), PVA::GUI::GridHelper::GridPositionAnchor::LowerRight) << "the rows below are free";
+    EXPECT_TRUE(border->ResizeCircle->Owner().ActiveInHierarchy());
+
+    Tap(Centre("Checkbox_h-lock"));
+    EXPECT_FALSE(facade->IsSelected) << "a second tap deselects";
+    EXPECT_EQ(facade->GetControlView()->SelectedBorderView.Get(), nullptr) << "the frame went back to its pool";
+}
+
+// After the selecting tap a finger drags the control by itself: it snaps to the next row, the
+// move is one undoable command, and undo puts it back.
+TEST_F(ComposedEditorPointerTest, AFingerDragsTheSelectedControlOneRowAndUndoPutsItBack)
+{
+    const auto lock = Control("h-lock");
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    Tap(Centre("Checkbox_h-lock"));
+    const engine::Vector2 before = Centre("Checkbox_h-lock");
+    Drag(before, {0, -Cell() * 1.2F});
+    EXPECT_EQ(At(lock), (engine::Vector2{1, 9}));
+    EXPECT_NEAR(Centre("Checkbox_h-lock").y, before.y - Cell(), 1.0F) << "the view snaps to the next row, not to the finger";
+    EXPECT_NEAR(Centre("Checkbox_h-lock").x, before.x, 1.0F);
+    ASSERT_TRUE(undo.CanUndo());
+    undo.Undo();
+    EXPECT_EQ(At(lock), (engine::Vector2{1, 8}));
+    EXPECT_FALSE(undo.CanUndo()) << "one command for the whole drag";
+}
+
+// A press on the corner handle and a drag of one cell grow the control by one row.
+TEST_F(ComposedEditorPointerTest, TheCornerHandleResizesTheSelectedControl)
+{
+    const auto lock = Control("h-lock");
+    Tap(Centre("Checkbox_h-lock"));
+    const auto* border = ControlFacade::Of(*lock)->GetControlView()->SelectedBorderView.Get();
+    ASSERT_NE(border, nullptr);
+    Drag(Centre(border->ResizeCircle->Owner()), {0, -Cell() * 1.2F});
+    EXPECT_EQ(lock->OuterSize().Value(), (GSize{3, 2}));
+    EXPECT_EQ(At(lock), (engine::Vector2{1, 8})) << "the upper edge stays";
+}
+
+// In a locked panel the control does not move and the user is told why.
+TEST_F(ComposedEditorPointerTest, AControlInALockedPanelStaysAndShowsTheLockToast)
+{
+    const auto night = Control("h-night");
+    WidgetTest::AddAttribute(Control("h-scenes"), PropertyType::General, AttributeType::Locked, true);
+    std::vector<std::string> toasts;
+    const auto listening = PVA::Core::Signals::CreateToastEvent::SubscribeToken([&toasts](const auto& data) { toasts.push_back(data.Message); });
+    Tap(Centre("Switch_h-night"));
+    Tap(Centre("Switch_h-night"));
+    ASSERT_TRUE(ControlFacade::Of(*night)->IsSelected) << "the locked panel first, then the control";
+    Drag(Centre("Switch_h-night"), {0, -Cell() * 1.2F});
+    EXPECT_EQ(At(night), (engine::Vector2{4, 1}));
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Panel locked. Unlock panel to move controls."), toasts.end());
+}
+
+#ifdef PVA_WITH_QT
+// The pictures of the editor: the panel's cell grid drawn by the overlay, then a selected
+// control with its frame, circles and resize handle.
+TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
+{
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    const auto at = [&renderer](engine::Vector2 p) {
+        const QImage& image = renderer.Image();
+        return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
+    };
+
+    const auto* grid = ControlFacade::Of(*Control("h-scenes"))->GetControlView()->GetGridView();
+    ASSERT_NE(grid, nullptr);
+    const auto& material = grid->Cell()->GetMaterial();
+    ASSERT_NE(material, nullptr) << "a panel in the editor draws its cells";
+    EXPECT_EQ(material->shader, PVA::GUI::GridFacade::ShaderName);
+    EXPECT_FLOAT_EQ(material->GetColor("_Color").b, Control("h-scenes")->InnerSize().Value().width);
+    // The size labels of the first draw are gone after their two seconds.
+    Frame(std::chrono::milliseconds(2100));
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-grid-overlay.png");
+    // Across the panel's free cells (its columns 4 to 6, lowest row) the grid's lines cross.
+    const auto panel = scene_.FindObject("Panel_h-scenes")->Transform().GetWorldCorners();
+    const float column = (panel[2].x - panel[0].x) / Control("h-scenes")->InnerSize().Value().width;
+    const float y = panel[0].y + (panel[2].y - panel[0].y) / 6;
+    const QColor cell = at({panel[0].x + 3.5F * column, y});
+    int lines = 0;
+    for (float x = panel[0].x + 3.5F * column; x < panel[0].x + 5.5F * column; x += 1) {
+        lines += at({x, y}) != cell && at({x - 1, y}) == cell ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 2) << "the lines after columns 4 and 5";
+
+    Tap(Centre("Checkbox_h-lock"));
+    Frame();
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-selection.png");
+    const auto* border = ControlFacade::Of(*Control("h-lock"))->GetControlView()->SelectedBorderView.Get();
+    ASSERT_NE(border, nullptr);
+    const QColor handle = at(Centre(border->ResizeCircle->Owner()));
+    const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
+    ASSERT_NE(theme, nullptr);
+    const engine::Color expected = theme->GetSelectionCircleColor();
+    EXPECT_NEAR(handle.redF(), expected.r, 0.02);
+    EXPECT_NEAR(handle.greenF(), expected.g, 0.02);
+    EXPECT_NEAR(handle.blueF(), expected.b, 0.02) << "the resize handle in the theme's selection colour";
+    const auto frame = border->Owner().Transform().GetWorldCorners();
+    const QColor edge = at({(frame[0].x + frame[2].x) / 2 + 40, frame[2].y - 1});
+    EXPECT_NEAR(edge.blueF(), expected.b, 0.05) << "the frame's top edge";
+    std::ofstream dump(folder + "editor-selection.json");
+    dump << engine::SceneJson::Dump(ControlFacade::Of(*Control("h-lock"))->GetControlView()->Owner()).dump(2);
+}
+#endif
+
+} // namespace
+} // namespace ComposedEditorPointerTest
