@@ -13,9 +13,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/text/Text.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/utils/EnumText.h"
+#include "model/contracts/IAttribute.h"
 #include "model/contracts/ILayout.h"
+#include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/AssetDataFileManager.h"
@@ -33,6 +36,8 @@
 #include "presentation/SwitchView.h"
 #include "presentation/ToggleBarView.h"
 #include "presentation/ToggleSwitchView.h"
+#include "presentation/TrackPropertyView.h"
+#include "presentation/ValueTrackFacade.h"
 
 #ifdef PVA_WITH_QT
 #include "engine/qt/SceneRenderer.h"
@@ -47,6 +52,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -223,6 +229,30 @@ protected:
         }
         return nullptr;
     }
+    // The texts shown in sight under a control's view, in scene order.
+    std::vector<std::string> ShownTexts(const std::string& type, const std::string& uid) const
+    {
+        std::vector<std::string> texts;
+        const auto* object = scene_.FindObject(type + "_" + uid);
+        for (const auto* text : object ? object->GetComponentsInChildren<engine::Text>() : std::vector<engine::Text*>{}) {
+            if (text->Owner().ActiveInHierarchy() && !text->GetText().empty()) {
+                texts.push_back(text->GetText());
+            }
+        }
+        return texts;
+    }
+    // The filled part of a slider's or progress bar's track as a share of the whole track.
+    float FilledShare(const std::string& type, const std::string& uid) const
+    {
+        const auto* object = scene_.FindObject(type + "_" + uid);
+        const auto* track = object ? object->GetComponentInChildren<PVA::GUI::TrackPropertyView>(true) : nullptr;
+        const auto* background = track ? track->Background.Get() : nullptr;
+        const auto* foreground = track ? track->Foreground.Get() : nullptr;
+        if (!background || !foreground || background->Owner().Transform().GetRect().width <= 0) {
+            return -1;
+        }
+        return foreground->Owner().Transform().GetRect().width / background->Owner().Transform().GetRect().width;
+    }
     // Draws the screen to build/screenshots/sample-<name>.png; the images sample's two pictures
     // must show in their controls' middles.
     void SavePicture(const std::string& name)
@@ -323,6 +353,40 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         EXPECT_EQ(storage->width, 64);
         EXPECT_EQ(archive->width, 64);
         EXPECT_NE(storage->rgba, archive->rgba) << "two different pictures";
+    }
+    if (sample == "values") {
+        // The sample writes the values into the Track property; the catalogue must keep them there.
+        struct Shown {
+            const char* type;
+            const char* uid;
+            int value;
+        };
+        for (const auto& c : {Shown{"Slider", "b2000002", 30}, Shown{"ProgressBar", "b2000003", 70}}) {
+            SCOPED_TRACE(c.type);
+            const auto model = Model(c.uid);
+            const auto* facade = model ? dynamic_cast<const PVA::GUI::ValueTrackFacade*>(PVA::GUI::ControlFacade::Of(*model).get()) : nullptr;
+            ASSERT_TRUE(facade);
+            EXPECT_EQ(facade->ModelValue(), c.value);
+            EXPECT_FLOAT_EQ(facade->ModelRange().Max, 100.0F);
+            const float expected = static_cast<float>(c.value) / 100.0F;
+            EXPECT_TRUE(RunUntil([&] { return std::abs(FilledShare(c.type, c.uid) - expected) < 0.02F; }))
+                << "filled share " << FilledShare(c.type, c.uid);
+        }
+    }
+    if (sample == "toggles") {
+        // The toggle's caption is its Label part.
+        EXPECT_EQ(ShownTexts("Toggle", "b1000002"), std::vector<std::string>{"Toggle"});
+        // The master keeps its cloneable mark and its own caption property through the catalogue, and
+        // the group its caption list: what the rebuild hands to the dynamic controls.
+        const auto master = Model("b1000009");
+        ASSERT_TRUE(master);
+        EXPECT_TRUE(master->IsCloneable());
+        EXPECT_EQ(master->ControlRole(), PVA::Control::Dynamic::ControlRole::Master);
+        EXPECT_TRUE(master->GetPropertyEditable(PVA::Core::Models::PropertyType::Text));
+        const auto group = Model("b1000008")->GetProperty(PVA::Core::Models::PropertyType::Group);
+        const auto captions = group ? group->GetAttribute(PVA::Core::Models::AttributeType::Text) : nullptr;
+        ASSERT_TRUE(captions);
+        EXPECT_EQ(captions->GetValue()->Value.ToString(), "[\"Low\",\"Mid\",\"High\"]");
     }
     SavePicture(sample);
 }

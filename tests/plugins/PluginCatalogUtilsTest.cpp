@@ -110,7 +110,7 @@ TEST_F(PluginCatalogUtilsTest, SlideActionsMatchOnlyRangeTypes)
     const auto slide = Edited(ControlType::Slider, "Action.Slide", {"range_", "Int32"}, PluginParamDirection::Input);
     EXPECT_TRUE(PluginCatalogUtils::IsEditingSlideActionAttribute(*slide));
     EXPECT_TRUE(Enabled(*catalog->FindPlugin("ranges"), *slide));
-    const auto value = Edited(ControlType::Slider, "Value.NumericValue", {"range_", "Int32"}, PluginParamDirection::Input);
+    const auto value = Edited(ControlType::Slider, "Track.NumericValue", {"range_", "Int32"}, PluginParamDirection::Input);
     EXPECT_FALSE(PluginCatalogUtils::IsEditingSlideActionAttribute(*value));
 }
 

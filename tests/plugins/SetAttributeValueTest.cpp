@@ -86,7 +86,7 @@ protected:
         label = Build(ControlType::Label, "label1", panel);
         other = Build(ControlType::Panel, "panel2");
         farLabel = Build(ControlType::Label, "label2", other);
-        Attribute(*slider, "Value.NumericValue")->SetValue(ModelHolder(21.0f), false);
+        Attribute(*slider, "Track.NumericValue")->SetValue(ModelHolder(21.0f), false);
         worker.Initialize();
     }
 
@@ -124,7 +124,7 @@ protected:
 TEST_F(SetAttributeValueTest, SetsTheTargetFromReferencedValues)
 {
     const auto text = Target(ControlType::Label, "Text.Text");
-    const auto value = Ref(ControlType::Slider, "Value.NumericValue");
+    const auto value = Ref(ControlType::Slider, "Track.NumericValue");
     struct Case {
         std::shared_ptr<PVA::Core::Models::ControlModel> acting;
         std::string command;
@@ -158,11 +158,11 @@ TEST_F(SetAttributeValueTest, AFailingExpressionLeavesTheAttributeAndLogs)
 TEST_F(SetAttributeValueTest, UnreachableTargetsAndReferencesAreLogged)
 {
     engine::LogCapture capture;
-    Run(farLabel, Target(ControlType::Slider, "Value.NumericValue") + " := 1");
+    Run(farLabel, Target(ControlType::Slider, "Track.NumericValue") + " := 1");
     EXPECT_TRUE(ModelTest::Logged(capture, "SetAttributeValueCommandWorker: target attribute not found ControlMacrotypeUid: " +
                                                MacrotypeUid(ControlType::Slider)));
     // A reference nobody has reads as the empty text.
-    Run(farLabel, Target(ControlType::Label, "Text.Text") + " := '[' || " + Ref(ControlType::Slider, "Value.NumericValue") + " || ']'");
+    Run(farLabel, Target(ControlType::Label, "Text.Text") + " := '[' || " + Ref(ControlType::Slider, "Track.NumericValue") + " || ']'");
     EXPECT_EQ(LabelText(farLabel), "[]");
     // Other commands are not this worker's.
     PVA::Network::ActionCommandParser::ActionCommand command;
