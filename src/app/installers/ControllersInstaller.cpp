@@ -24,7 +24,9 @@
 #include "editor/controllers/AttributeController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
+#include "editor/controllers/EditorControlsController.h"
 #include "editor/controllers/GridController.h"
+#include "editor/controllers/PropertyController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/saving/WidgetSaver.h"
 #include "editor/session/EditorSession.h"
@@ -38,6 +40,9 @@
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "presentation/ControlFacadeFactory.h"
 #include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
 #include "presentation/LayoutWidgetCacheService.h"
@@ -95,6 +100,21 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::GridController>()
         .FromMethod<Core::Controllers::GridController>(
             [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Core::Controllers::PropertyController>()
+        .FromMethod<Core::Controllers::PropertyController>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::PropertyController>(c.Resolve<Core::Models::Property::CustomFactory>(),
+                c.Resolve<Core::Models::Attribute::CustomFactory>(), c.TryResolve<Network::ControlMacrotypeManager>());
+        })
+        .AsSingle();
+    // Built at start: the edit session reaches it through its static instance.
+    container.BindInterfacesAndSelfTo<Core::Controllers::EditorControlsController, Core::Controllers::ControlsController>()
+        .FromMethod<Core::Controllers::EditorControlsController>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::EditorControlsController>(c.Resolve<Core::Controllers::GridController>(),
+                c.Resolve<Core::Controllers::PropertyController>(), c.Resolve<Core::Models::ControlModel::Factory>(),
+                c.TryResolve<Network::ControlMacrotypeDataDistributor>(), c.TryResolve<GUI::ControlFacadeFactory>());
+        })
         .AsSingle()
         .NonLazy();
     // The editor's drag and resize: one tracker per grid state, the drop step and the pointer marks.
