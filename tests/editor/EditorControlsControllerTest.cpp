@@ -277,6 +277,21 @@ TEST_F(EditorControlsControllerTest, ChildPresetsBecomeChildrenAtTheirOwnPlaces)
     EXPECT_NE(children[0]->Uid(), children[1]->Uid());
 }
 
+// A preset with no size of its own is sized from the parent only after it was placed; it must
+// not land on a sibling.
+TEST_F(EditorControlsControllerTest, APresetWithoutASizeIsPlacedForTheSizeItGets)
+{
+    const auto panel = MainPanel({6, 10});
+    const auto button = Child(panel, ControlType::Button, {1, 1}, {3, 2});
+    const auto model = controller.CreateModel(Preset(ControlType::Label, {0, 0}), panel, false, true);
+    ASSERT_NE(model, nullptr);
+    const GSize size = model->OuterSize().Value();
+    ASSERT_GT(size.width, 0);
+    EXPECT_FALSE(PVA::GUI::GridHelper::IsGridCollideWithSiblings(size, model->Position().Value(), {button}))
+        << "at " << model->Position().Value().x << "," << model->Position().Value().y << " size " << size.width << "x" << size.height;
+    EXPECT_TRUE(PVA::GUI::GridHelper::IsGridFittingInParent(size, model->Position().Value(), panel));
+}
+
 TEST_F(EditorControlsControllerTest, AControlThatFindsNoPlaceIsDisposedAndNotKept)
 {
     const auto panel = MainPanel({6, 10});

@@ -56,6 +56,20 @@ std::vector<std::shared_ptr<Models::ControlModel>> DirectChildren(const std::sha
     return children;
 }
 
+// Inside the parent's grid and clear of the siblings that take room there.
+bool HoldsItsPlace(const std::shared_ptr<Models::ControlModel>& control, const std::shared_ptr<Models::ControlModel>& parent)
+{
+    const GSize size = control->OuterSize().Value();
+    const engine::Vector2 pos = control->Position().Value();
+    GUI::GridHelper::Controls obstacles;
+    for (const auto& child : parent->GetVisibleChildren()) {
+        if (child != control && child->Facade()) {
+            obstacles.push_back(child);
+        }
+    }
+    return GUI::GridHelper::IsGridFittingInParent(size, pos, parent) && !GUI::GridHelper::IsGridCollideWithSiblings(size, pos, obstacles);
+}
+
 } // namespace
 
 EditorControlsController::EditorControlsController(GridController& grid, PropertyController& properties,
@@ -150,6 +164,15 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(const
     grid_.InitializePresetControl(model, parent, GridController::PresetGrid{preset->OuterSize(), preset->InnerSize(), preset->Position()}, deep);
     if (!deep && !manualInsert) {
         grid_.SetControlPositionToUserInput(model, false, true);
+    } else if (!deep && !HoldsItsPlace(model, parent)) {
+        // A preset without a size of its own was placed for no size and sized only now.
+        const engine::Vector2 sized = helper_.GetParentGridFreeSpace_OrExpandScroll(model->OuterSize().Value(), parent);
+        if (!HasPlace(sized)) {
+            parent->RemoveChild(model);
+            model->Dispose();
+            return nullptr;
+        }
+        model->Move(sized);
     }
     if (const auto* full = dynamic_cast<const Models::ControlPreset*>(preset.get())) {
         model->IsCompound = full->IsCompound();
@@ -312,3 +335,4 @@ EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainP
 }
 
 } // namespace PVA::Core::Controllers
+
