@@ -9,10 +9,13 @@
 #include "editor/commands/CloneControlByPasteCommand.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/commands/PresetRequests.h"
+#include "editor/events/EditorEvents.h"
+#include "model/contracts/IControlFacade.h"
 #include "model/presets/ControlPresetsProvider.h"
 #include "model/presets/IControlModelPreset.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "editor/commands/SetControlOuterSizeCommand.h"
 #include "editor/commands/SetControlPositionCommand.h"
 #include "editor/commands/SetWidgetNameCommand.h"
 #include "link/info/LayoutInfo.h"
@@ -298,6 +301,70 @@ TEST_F(EditorRoadWithStubTest, APresetRoundTripThroughTheDesktopRestoresTheSameP
     EXPECT_TRUE(RunUntil([&] { return stub_->Plugins().Presets().empty(); }));
 }
 
+// A click on a preset from the desktop's catalogue makes a new drawn control in a free cell of
+// the main panel; undo takes it away again.
+TEST_F(EditorRoadWithStubTest, AnInsertedPresetTakesAFreeCellAndUndoRemovesIt)
+{
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    ASSERT_NE(presets, nullptr);
+    const auto label = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000002"));
+    const auto panel = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(panel, nullptr);
+    PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(label);
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
+    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
+    for (const auto& each : presets->GetAll()) {
+        preset = each;
+    }
+    // What the presets menu does before it shows the preset.
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    // The sample fills its grid: the list below the label gives up its lower four rows.
+    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->OuterSize().Value(), PVA::Core::Models::GSize(6, 8));
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), PVA::Core::Models::GSize(6, 8))});
+    ASSERT_EQ(list->OuterSize().Value(), PVA::Core::Models::GSize(6, 4));
+    const auto before = panel->Children();
+
+    PVA::Core::Signals::GUIControllerEventSignalData click;
+    click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+    click.Data = PVA::Core::Signals::AnyObject(preset);
+    PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    Frame();
+
+    ASSERT_EQ(panel->Children().size(), before.size() + 1) << "the insert makes one control";
+    const auto made = panel->Children().back();
+    EXPECT_EQ(made->GetControlType(), PVA::Core::Models::ControlType::Label);
+    EXPECT_EQ(std::count_if(before.begin(), before.end(), [&](const auto& each) { return each->Uid() == made->Uid(); }), 0);
+    EXPECT_NE(made->Facade(), nullptr) << "the new control is drawn";
+    EXPECT_EQ(made->Position().Value(), engine::Vector2(1, 7)) << "the first free cell, row by row";
+    const auto pos = made->Position().Value();
+    const auto size = made->OuterSize().Value();
+    const auto inner = panel->InnerSize().Value();
+    EXPECT_GE(pos.x, 1);
+    EXPECT_GE(pos.y, 1);
+    EXPECT_LE(pos.x + size.width - 1, inner.width);
+    EXPECT_LE(pos.y + size.height - 1, inner.height);
+    for (const auto& other : before) {
+        const auto at = other->Position().Value();
+        const auto extent = other->OuterSize().Value();
+        const bool apart = pos.x + size.width <= at.x || at.x + extent.width <= pos.x || pos.y + size.height <= at.y ||
+                           at.y + extent.height <= pos.y;
+        EXPECT_TRUE(apart) << "it overlaps " << other->Uid();
+    }
+
+    auto& stack = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    ASSERT_TRUE(stack.CanUndo());
+    stack.Undo();
+    Frame();
+    EXPECT_EQ(panel->Children(), before) << "undo takes the new control away";
+    EXPECT_EQ(widget_->FindChildByUID(made->Uid()), nullptr);
+}
+
 TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)
 {
     EnterEditor();
@@ -460,3 +527,4 @@ TEST_F(EditorRoadWithStubTest, TurningTheDeviceInTheEditorMovesTheWidgetBetweenI
 }
 
 } // namespace
+

@@ -29,10 +29,12 @@
 #include "editor/cloning/ControlsCloneController.h"
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
-#include "editor/controllers/GridController.h"
-#include "editor/preseteditor/PresetEditorStateSwitch.h"
-#include "editor/orientation/ControlScreenOrientationService.h"
 #include "editor/controllers/ControlsController.h"
+#include "editor/controllers/EditorControlsController.h"
+#include "editor/controllers/GridController.h"
+#include "editor/controllers/PropertyController.h"
+#include "editor/orientation/ControlScreenOrientationService.h"
+#include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/saving/WidgetSaver.h"
 #include "editor/session/EditorSession.h"
@@ -47,6 +49,9 @@
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "presentation/ControlFacadeFactory.h"
 #include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
 #include "presentation/IControlEditorInput.h"
@@ -158,6 +163,21 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                     }
                 },
                 [&c] { return c.Resolve<Core::Controllers::PresetEditorStateSwitch>().PresetWidget(); }});
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Core::Controllers::PropertyController>()
+        .FromMethod<Core::Controllers::PropertyController>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::PropertyController>(c.Resolve<Core::Models::Property::CustomFactory>(),
+                c.Resolve<Core::Models::Attribute::CustomFactory>(), c.TryResolve<Network::ControlMacrotypeManager>());
+        })
+        .AsSingle();
+    // Built at start: the edit session reaches it through its static instance.
+    container.BindInterfacesAndSelfTo<Core::Controllers::EditorControlsController, Core::Controllers::ControlsController>()
+        .FromMethod<Core::Controllers::EditorControlsController>([](engine::Container& c) {
+            return std::make_shared<Core::Controllers::EditorControlsController>(c.Resolve<Core::Controllers::GridController>(),
+                c.Resolve<Core::Controllers::PropertyController>(), c.Resolve<Core::Models::ControlModel::Factory>(),
+                c.TryResolve<Network::ControlMacrotypeDataDistributor>(), c.TryResolve<GUI::ControlFacadeFactory>());
         })
         .AsSingle()
         .NonLazy();

@@ -96,11 +96,16 @@ void GridController::InitializeControlGrid(const ControlPtr& grid, const Control
 
 void GridController::InitializePresetControl(const ControlPtr& control, const ControlPtr& parent, const ControlPtr& preset, bool deep)
 {
+    InitializePresetControl(control, parent, {preset->OuterSize().Value(), preset->InnerSize().Value(), preset->Position().Value()}, deep);
+}
+
+void GridController::InitializePresetControl(const ControlPtr& control, const ControlPtr& parent, const PresetGrid& preset, bool deep)
+{
     if (!parent) {
         return;
     }
     const GSize parentInner = parent->InnerSize().Value();
-    GSize presetOuter = preset->OuterSize().Value();
+    GSize presetOuter = preset.outer;
     if (presetOuter.width == 0 || presetOuter.height == 0) {
         presetOuter = helper_.GetEntitySizeBasedOnRealDeviceSize(parentInner);
     } else if (presetOuter.width < 1 && presetOuter.height < 1) {
@@ -108,12 +113,12 @@ void GridController::InitializePresetControl(const ControlPtr& control, const Co
                        std::max(std::trunc(parentInner.height * presetOuter.height), 1.0F)};
     } else {
         control->ResizeOuter(presetOuter);
-        control->ResizeInner(preset->InnerSize().Value());
+        control->ResizeInner(preset.inner);
     }
-    const engine::Vector2 position = deep ? preset->Position().Value() : control->Position().Value();
+    const engine::Vector2 position = deep ? preset.position : control->Position().Value();
     const GSize outer = Min(parentInner, presetOuter);
     control->ResizeOuter(outer);
-    const GSize presetInner = preset->InnerSize().Value();
+    const GSize presetInner = preset.inner;
     // The width-derived grid needs the control's outer size in its parent, set just above.
     control->ResizeInner(presetInner.width > 0 && presetInner.height > 0
                              ? presetInner

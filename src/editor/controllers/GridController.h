@@ -44,6 +44,13 @@ public:
     void InitializeControlGrid(const ControlPtr& grid, const ControlPtr& parent);
     // Sizes a control made from a preset in `parent`; `deep` takes the preset's position too.
     void InitializePresetControl(const ControlPtr& control, const ControlPtr& parent, const ControlPtr& preset, bool deep);
+    // The same from a preset template's sizes and place.
+    struct PresetGrid {
+        Models::GSize outer;
+        Models::GSize inner;
+        engine::Vector2 position;
+    };
+    void InitializePresetControl(const ControlPtr& control, const ControlPtr& parent, const PresetGrid& preset, bool deep);
     // A padding size change re-lays out the grid's cells; the subscription lives as long as this.
     void InitializeGridProperties(const ControlPtr& grid);
     // What the layout converter calls for each widget child it builds.

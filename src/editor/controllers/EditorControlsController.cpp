@@ -1,0 +1,338 @@
+#include "editor/controllers/EditorControlsController.h"
+
+#include "editor/controllers/GridController.h"
+#include "editor/controllers/PropertyController.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/AppLogger.h"
+#include "link/info/LayoutInfo.h"
+#include "link/info/WidgetInfo.h"
+#include "model/contracts/IControlFacade.h"
+#include "model/contracts/IWidget.h"
+#include "model/presets/ControlPreset.h"
+#include "model/presets/IControlModelPreset.h"
+#include "model/services/LegacyNetworkHelper.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "presentation/ControlFacadeFactory.h"
+#include "presentation/EntityFacade.h"
+#include "presentation/GridHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PVA::Core::Controllers {
+
+namespace {
+
+using Models::ControlType;
+using Models::GSize;
+using Role = Control::Dynamic::ControlRole;
+
+constexpr engine::Vector2 NoPlace{-1, -1};
+constexpr int DeepestPresetParent = 3;
+
+bool HasPlace(engine::Vector2 place)
+{
+    return place.x >= 0 && place.y >= 0;
+}
+
+void Toast(Installers::ToastContextType context)
+{
+    Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(context));
+}
+
+std::shared_ptr<GUI::EntityFacade> FacadeOf(const std::shared_ptr<Models::ControlModel>& control)
+{
+    return control ? std::dynamic_pointer_cast<GUI::EntityFacade>(control->Facade()) : nullptr;
+}
+
+std::vector<std::shared_ptr<Models::ControlModel>> DirectChildren(const std::shared_ptr<Models::ControlModel>& parent)
+{
+    std::vector<std::shared_ptr<Models::ControlModel>> children;
+    for (const auto& each : parent->GetChildren()) {
+        if (auto child = std::dynamic_pointer_cast<Models::ControlModel>(each)) {
+            children.push_back(std::move(child));
+        }
+    }
+    return children;
+}
+
+// Inside the parent's grid and clear of the siblings that take room there.
+bool HoldsItsPlace(const std::shared_ptr<Models::ControlModel>& control, const std::shared_ptr<Models::ControlModel>& parent)
+{
+    const GSize size = control->OuterSize().Value();
+    const engine::Vector2 pos = control->Position().Value();
+    GUI::GridHelper::Controls obstacles;
+    for (const auto& child : parent->GetVisibleChildren()) {
+        if (child != control && child->Facade()) {
+            obstacles.push_back(child);
+        }
+    }
+    return GUI::GridHelper::IsGridFittingInParent(size, pos, parent) && !GUI::GridHelper::IsGridCollideWithSiblings(size, pos, obstacles);
+}
+
+} // namespace
+
+EditorControlsController::EditorControlsController(GridController& grid, PropertyController& properties,
+                                                   Models::ControlModel::Factory& factory,
+                                                   Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades)
+    : grid_(grid), helper_(grid.GetGridHelper()), properties_(properties), factory_(factory), macrotypes_(macrotypes), facades_(facades)
+{
+}
+
+engine::Vector2 EditorControlsController::FreePlace(GSize size, const ControlPtr& parent, const ControlPtr& sizeForMe) const
+{
+    const ControlType parentType = parent->GetControlType();
+    if (sizeForMe && sizeForMe->GetControlType() == ControlType::Button &&
+        (parentType == ControlType::Tabs || parentType == ControlType::ToggleBar)) {
+        return {2, 2};
+    }
+    return helper_.GetParentGridFreeSpace_OrExpandScroll(size, parent);
+}
+
+int EditorControlsController::GetControlInsertStatus(const Models::IControlModelPreset& preset, const ControlPtr& parent)
+{
+    return static_cast<int>(GetControlInsertStatus(preset.OuterSize(), parent));
+}
+
+EditorControlsController::ControlInsertStatus EditorControlsController::GetControlInsertStatus(GSize outerSize, const ControlPtr& model,
+                                                                                              const ControlPtr& sizeForMe)
+{
+    if (!model || !model->CanHaveChildren()) {
+        return ControlInsertStatus::InvalidParentControlType;
+    }
+    const GSize inner = model->InnerSize().Value();
+    if (outerSize.width > inner.width || outerSize.height > inner.height) {
+        Toast(Installers::ToastContextType::ControlInsertToLarge);
+        return ControlInsertStatus::ControlTooLarge;
+    }
+    if (!HasPlace(FreePlace(outerSize, model, sizeForMe))) {
+        Toast(Installers::ToastContextType::ControlInsertNoSpace);
+        return ControlInsertStatus::NotEnoughSpace;
+    }
+    return ControlInsertStatus::Ok;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::GetPresetParent(GSize size, const ControlPtr& parentModel) const
+{
+    if (!parentModel) {
+        return nullptr;
+    }
+    if (HasPlace(FreePlace(size, parentModel))) {
+        return parentModel;
+    }
+    std::vector<ControlPtr> ordered;
+    for (const auto& each : parentModel->GetChildrenRecursive()) {
+        ordered.push_back(each);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const ControlPtr& a, const ControlPtr& b) { return a->NestingLevel().Value() < b->NestingLevel().Value(); });
+    for (const auto& candidate : ordered) {
+        if (candidate->CanHaveChildren() && candidate->NestingLevel().Value() <= DeepestPresetParent &&
+            HasPlace(FreePlace(size, candidate))) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateModel(const std::shared_ptr<Models::IControlModelPreset>& preset,
+                                                                         const ControlPtr& target, bool deep, bool manualInsert)
+{
+    if (!preset) {
+        return nullptr;
+    }
+    const ControlPtr parent = deep ? target : GetPresetParent(preset->OuterSize(), target);
+    if (!parent) {
+        return nullptr;
+    }
+    const engine::Vector2 place = deep || manualInsert ? helper_.GetParentGridFreeSpace_OrExpandScroll(preset->OuterSize(), parent)
+                                                       : helper_.GetParentGridFreeSpaceNearInput(preset->OuterSize(), parent);
+    const auto widget = parent->GetParentWidget();
+    auto model = factory_.Create(preset->ControlType(), widget, parent, Role::None);
+    if (!model) {
+        return nullptr;
+    }
+    model->SetUid(Services::LegacyNetworkHelper::GetUId());
+    if (!HasPlace(place)) {
+        parent->RemoveChild(model);
+        model->Dispose();
+        return nullptr;
+    }
+    model->Move(place);
+    SetControlMacrotypeSource(model, *preset);
+    properties_.InitializeControlProperties(model, *preset);
+    grid_.InitializePresetControl(model, parent, GridController::PresetGrid{preset->OuterSize(), preset->InnerSize(), preset->Position()}, deep);
+    if (!deep && !manualInsert) {
+        grid_.SetControlPositionToUserInput(model, false, true);
+    } else if (!deep && !HoldsItsPlace(model, parent)) {
+        // A preset without a size of its own was placed for no size and sized only now.
+        const engine::Vector2 sized = helper_.GetParentGridFreeSpace_OrExpandScroll(model->OuterSize().Value(), parent);
+        if (!HasPlace(sized)) {
+            parent->RemoveChild(model);
+            model->Dispose();
+            return nullptr;
+        }
+        model->Move(sized);
+    }
+    if (const auto* full = dynamic_cast<const Models::ControlPreset*>(preset.get())) {
+        model->IsCompound = full->IsCompound();
+        model->IgnoreChildProperties = full->IgnoreChildProperties();
+    }
+    for (const auto& child : preset->GetChildren()) {
+        CreateModel(child, model, true, false);
+    }
+    model->PresetUid = preset->PresetUid();
+    model->SetCanBeParent(preset->IsParent());
+    model->IsEditable = preset->IsEditable();
+    model->Name = preset->Name();
+    model->Description = preset->Description();
+    model->SetControlGroup(preset->ControlGroup());
+    model->PresetLegacyLayoutData = preset->LegacyLayoutData() ? std::make_shared<NetworkCore::LayoutInfo>(*preset->LegacyLayoutData()) : nullptr;
+    model->PresetLegacyWidgetData = preset->LegacyWidgetData() ? std::make_shared<NetworkCore::WidgetInfo>(*preset->LegacyWidgetData()) : nullptr;
+    model->SetParentWidget(widget);
+    return model;
+}
+
+void EditorControlsController::SetControlMacrotypeSource(const ControlPtr& control, const Models::IControlModelPreset& preset) const
+{
+    if (preset.PresetUiVersion() == 0) {
+        MerrowinLab::Utils::AppLogger::PrintError("Control preset version is 0! Cannot set macrotype source for control: " + control->ToString());
+    }
+    control->CreatedFromMacrotype =
+        macrotypes_ ? macrotypes_->GetControlMacrotype(control->GetControlType(), preset.PresetUiVersion()) : nullptr;
+}
+
+void EditorControlsController::MoveFacade(const ControlPtr& control, const ControlPtr& parent, std::optional<engine::Vector2> newPos)
+{
+    const auto oldParent = control->ParentControl();
+    const int oldLevel = control->NestingLevel().Value();
+    const auto facade = FacadeOf(control);
+    const auto parentFacade = FacadeOf(parent);
+    if (facade) {
+        facade->DetachFromParent();
+    }
+    grid_.TryChangeGridParent(control, parent);
+    if (newPos) {
+        control->Move(*newPos);
+    } else {
+        grid_.SetControlPositionToUserInput(control, control->NestingLevel().Value() > oldLevel, true);
+    }
+    if (facade && parentFacade) {
+        facade->SetParent(parentFacade);
+        parentFacade->AddChild(facade);
+        facade->ReDraw();
+    }
+    if (control->ControlRole() != Role::Master || !oldParent) {
+        return;
+    }
+    for (const auto& sibling : DirectChildren(oldParent)) {
+        if (sibling->ControlRole() != Role::Slave) {
+            continue;
+        }
+        if (FacadeOf(sibling)) {
+            MoveFacade(sibling, parent, newPos);
+        } else {
+            grid_.TryChangeGridParent(sibling, parent);
+        }
+    }
+}
+
+void EditorControlsController::ChangeControlParent(const ControlPtr& control, const ControlPtr& parent, std::optional<engine::Vector2> newPos)
+{
+    if (!control || !parent) {
+        return;
+    }
+    MoveFacade(control, parent, newPos);
+    if (const auto parentFacade = FacadeOf(parent)) {
+        parentFacade->ReDraw();
+    }
+}
+
+void EditorControlsController::RestoreHiddenControl(const std::shared_ptr<Models::IWidget>& widget, const ControlPtr& realControl)
+{
+    if (!widget || !realControl) {
+        return;
+    }
+    const auto parent = realControl->ParentControl();
+    const auto parentFacade = FacadeOf(parent);
+    if (!parentFacade) {
+        return;
+    }
+    if (GetControlInsertStatus(realControl->OuterSize().Value(), parent, realControl) != ControlInsertStatus::Ok) {
+        return;
+    }
+    grid_.RestoreHiddenControl(realControl);
+    if (facades_ && !realControl->IsHidden()) {
+        facades_->SetFacadeRecursive(realControl, parentFacade);
+    }
+}
+
+void EditorControlsController::AlignChildren(const ControlPtr& controlParent, const std::function<bool(const ControlPtr&)>& filter,
+                                             const std::function<int(const ControlPtr&)>& orderBy)
+{
+    if (!controlParent) {
+        return;
+    }
+    const bool vertical =
+        !GUI::GridHelper::IsGridScrollable(controlParent) || controlParent->ScrollOrientation() != Models::Orientation::Horizontal;
+    auto children = DirectChildren(controlParent);
+    if (orderBy) {
+        const bool ascending = controlParent->DynamicOrderChildByIdAscending;
+        std::stable_sort(children.begin(), children.end(),
+                         [&](const ControlPtr& a, const ControlPtr& b) { return ascending ? orderBy(a) < orderBy(b) : orderBy(b) < orderBy(a); });
+    }
+    const GSize inner = controlParent->InnerSize().Value();
+    float x = 0;
+    float y = 0;
+    float columnBase = 0;
+    for (const auto& child : children) {
+        if (filter && !filter(child)) {
+            continue;
+        }
+        const engine::Vector2 target{x + 1, y + 1};
+        if (child->Position().Value() == target) {
+            child->MoveForce(target);
+        } else {
+            child->Move(target);
+        }
+        const GSize size = child->OuterSize().Value();
+        if (vertical) {
+            if (x + 2 * size.width > inner.width) {
+                x = 0;
+                y += std::trunc(size.height);
+            } else {
+                x += std::trunc(size.width);
+            }
+        } else if (y + 2 * size.height > inner.height) {
+            y = 0;
+            columnBase += std::trunc(size.width);
+            x = columnBase;
+        } else {
+            y += std::trunc(size.height);
+            x = columnBase;
+        }
+    }
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(const std::shared_ptr<Models::IWidget>& widget)
+{
+    auto panel = factory_.Create(ControlType::MainPanel, widget, widget, Role::None);
+    panel->SetUid(Services::LegacyNetworkHelper::GetUId());
+    grid_.InitializeMainPanelSizes(panel, widget);
+    return panel;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(const std::shared_ptr<Models::IWidget>& widget,
+                                                                                   GSize innerSize)
+{
+    auto panel = CreateWidgetMainPanel(widget);
+    const GSize inner = panel->InnerSize().Value();
+    if (inner.width < innerSize.width || innerSize.height > inner.height) {
+        panel->ResizeInner(helper_.CalculateGridInnerSizeBasedOnWidth(panel, innerSize, false));
+    }
+    grid_.SetGridModelCells(panel, true);
+    return panel;
+}
+
+} // namespace PVA::Core::Controllers
+
