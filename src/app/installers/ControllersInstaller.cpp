@@ -225,19 +225,9 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                 [&c](const std::shared_ptr<Core::Models::IWidget>& widget) {
                     return Core::Controllers::ControlsController::CreateWidgetMainPanel(c.Resolve<ControlModel::Factory>(), widget);
                 },
-                // The preset's own control, sized and placed as the preset says; its properties
-                // come with the preset catalogue's instantiation.
+                // The preset's own control, made as an insert from the presets menu makes it.
                 [&c](const std::shared_ptr<Core::Models::IControlModelPreset>& preset, const std::shared_ptr<ControlModel>& panel) {
-                    const auto widget = panel->GetParentWidget();
-                    auto control = c.Resolve<ControlModel::Factory>().Create(preset->ControlType(), widget, panel, Control::Dynamic::ControlRole::None);
-                    if (control) {
-                        control->SetParent(panel);
-                        panel->AddChild(control);
-                        control->Move({1, 1});
-                        control->OuterSize().SetValue(preset->OuterSize());
-                        control->ResizeInner(preset->InnerSize());
-                    }
-                    return control;
+                    return c.Resolve<Core::Controllers::EditorControlsController>().CreateModel(preset, panel, false, true);
                 },
                 [&c](const std::shared_ptr<ControlModel>& panel) {
                     if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
