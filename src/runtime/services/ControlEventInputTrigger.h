@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "runtime/services/ControlDragActionHandler.h"
 #include "runtime/services/ControlHoldClickActionHandler.h"
+#include "runtime/services/ControlLongClickActionHandler.h"
 #include "runtime/services/ControlScrollActionHandler.h"
 #include "runtime/services/TouchInput.h"
 
@@ -37,6 +38,9 @@ public:
         std::function<bool()> IsViewMode;
         // The scene's touches, read by the drag and scroll steps.
         TouchInput Touches;
+        std::function<bool()> IsEditorMode;
+        // Where a long tap opens the control's context menu; none opens no menu.
+        std::shared_ptr<IControlContextMenus> ContextMenus;
     };
 
     ControlEventInputTrigger(engine::Scheduler& scheduler, Settings settings);
@@ -63,7 +67,6 @@ private:
     void OnPointerPress();
     void OnPointerLongTap();
     void OnSingleClickAction();
-    void OnLongClickAction();
     bool IsViewMode() const;
     // Runs the frame step only while it has work: a finger down (Down, Pressed) or a drag over a
     // touchpad emulator; an idle control costs nothing per frame.
@@ -73,6 +76,7 @@ private:
     Settings settings_;
     std::shared_ptr<Core::Models::ControlModel> model_;
     std::optional<ControlHoldClickActionHandler> hold_;
+    std::optional<ControlLongClickActionHandler> longClick_;
     std::optional<ControlDragActionHandler> drag_;
     std::optional<ControlScrollActionHandler> scroll_;
     PointerMode mode_ = PointerMode::None;
