@@ -28,7 +28,8 @@ protected:
     {
         control = WidgetTest::NewTyped("T", type);
         trigger.emplace(scheduler, ControlEventInputTrigger::Settings{0.5f, [] { return true; },
-                                                                      [this]() -> const std::vector<engine::TouchState>& { return touches; }});
+                                                                      [this]() -> const std::vector<engine::TouchState>& { return touches; },
+                                                                      [] { return false; }, nullptr});
         trigger->Initialize(control, nullptr);
         actions = PVA::Core::Signals::ControlActionEvent::SubscribeToken([this](const PVA::Core::Signals::ControlActionEventSignalData& data) {
             if (data.ActionType == ActionType::Drag || data.ActionType == ActionType::VerticalScroll) {

@@ -45,11 +45,12 @@ inline void AddAction(const std::shared_ptr<ControlModel>& control, ActionType k
 }
 
 // The app's trigger settings on the stack's scene: a half-second long press, view mode as the
-// stack says, the scene's touches.
+// stack says, the scene's touches, no context menus.
 inline PVA::GUI::Services::ControlEventInputTrigger::Settings TriggerSettings(const PresentationSupport::PresentationStack& stack)
 {
     return {0.5f, [&stack] { return stack.mode == PVA::Core::States::AppModeType::View; },
-            [&stack]() -> const std::vector<engine::TouchState>& { return stack.scene.GetScene().Touches(); }};
+            [&stack]() -> const std::vector<engine::TouchState>& { return stack.scene.GetScene().Touches(); },
+            [&stack] { return stack.mode == PVA::Core::States::AppModeType::Editor; }, nullptr};
 }
 
 // The model behind a drawn control view ("<Type>_<uid>"); null when it is not drawn.

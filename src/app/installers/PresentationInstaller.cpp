@@ -1,4 +1,5 @@
 #include "app/installers/PresentationInstaller.h"
+#include "app/installers/DropdownControlContextMenus.h"
 
 #include "app/installers/ViewLayerRoot.h"
 #include "editor/controllers/LayoutController.h"
@@ -184,12 +185,15 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<ControlFacadeFactory, IControlFacadeFactory>()
         .FromMethod<ControlFacadeFactory>([](engine::Container& c) {
             auto factory = std::make_shared<ControlFacadeFactory>(c.Resolve<ControlViewPool>());
-            // Every control drawn in view mode turns its touches into taps, long taps and holds.
+            // Every drawn control turns its touches into taps, long taps and holds, and a long tap opens
+            // its context menu.
             auto& scene = c.Resolve<engine::Scene>();
             const GUI::Services::ControlInputAttacher input(c.Resolve<engine::Scheduler>(),
                 {c.Resolve<InputInstallerSettings>().pressDelayTime,
                  [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; },
-                 [&scene]() -> const std::vector<engine::TouchState>& { return scene.Touches(); }});
+                 [&scene]() -> const std::vector<engine::TouchState>& { return scene.Touches(); },
+                 [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::Editor; },
+                 std::make_shared<DropdownControlContextMenus>()});
             factory->SetInputAttacher([input](ControlFacade& facade) { return input.Attach(facade); });
             return factory;
         })

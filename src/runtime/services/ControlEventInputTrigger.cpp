@@ -43,6 +43,9 @@ void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlM
         on(Pointer::Click, &ControlEventInputTrigger::OnPointerClick);
     }
     hold_.emplace(model_, scheduler_, settings_.IsViewMode);
+    longClick_.emplace(
+        model_, [this] { return longTapTimer_; }, [this] { return mode_ == PointerMode::Pressed; }, scheduler_,
+        ControlLongClickActionHandler::Services{settings_.IsViewMode, settings_.IsEditorMode, settings_.ContextMenus});
     drag_.emplace(model_, settings_.Touches);
     scroll_.emplace(model_, settings_.Touches);
 }
@@ -54,6 +57,9 @@ void ControlEventInputTrigger::Dispose()
     frameStep_.Dispose();
     if (hold_) {
         hold_->EndHold();
+    }
+    if (longClick_) {
+        longClick_->CancelDelayedContextMenu();
     }
 }
 
@@ -115,6 +121,8 @@ void ControlEventInputTrigger::Tick()
 void ControlEventInputTrigger::OnPointerDown()
 {
     hold_->EndHold();
+    // A menu still waiting from the last long tap belongs to a press that has ended.
+    longClick_->CancelDelayedContextMenu();
     if (!IsControlInteractable()) {
         return;
     }
@@ -214,7 +222,7 @@ void ControlEventInputTrigger::OnPointerLongTap()
 {
     if (IsControlInteractable()) {
         longTapFired_ = true;
-        OnLongClickAction();
+        longClick_->OnLongClickAction();
     }
 }
 
@@ -246,13 +254,6 @@ void ControlEventInputTrigger::OnSingleClickAction()
     }
     if (IsViewMode()) {
         ControlActionRaiser::Raise(ControlActionEventSignalData(model_, ActionType::Tap, {}));
-    }
-}
-
-void ControlEventInputTrigger::OnLongClickAction()
-{
-    if (IsViewMode()) {
-        ControlActionRaiser::Raise(ControlActionEventSignalData(model_, ActionType::LongTap, {}));
     }
 }
 

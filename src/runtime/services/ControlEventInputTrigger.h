@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "runtime/services/ControlDragActionHandler.h"
 #include "runtime/services/ControlHoldClickActionHandler.h"
+#include "runtime/services/ControlLongClickActionHandler.h"
 #include "runtime/services/ControlScrollActionHandler.h"
 #include "runtime/services/TouchInput.h"
 
@@ -38,6 +39,9 @@ public:
         std::function<bool()> IsViewMode;
         // The scene's touches, read by the drag and scroll steps.
         TouchInput Touches;
+        std::function<bool()> IsEditorMode;
+        // Where a long tap opens the control's context menu; none opens no menu.
+        std::shared_ptr<IControlContextMenus> ContextMenus;
     };
 
     ControlEventInputTrigger(engine::Scheduler& scheduler, Settings settings);
@@ -77,7 +81,6 @@ private:
     void OnPointerPress();
     void OnPointerLongTap();
     void OnSingleClickAction();
-    void OnLongClickAction();
     bool IsViewMode() const;
     bool IsEditorRoute() const;
     // The control a tap in the editor is about: its compound base, its master, or itself.
@@ -92,6 +95,7 @@ private:
     ControlFacade* facade_ = nullptr;
     Hooks hooks_;
     std::optional<ControlHoldClickActionHandler> hold_;
+    std::optional<ControlLongClickActionHandler> longClick_;
     std::optional<ControlDragActionHandler> drag_;
     std::optional<ControlScrollActionHandler> scroll_;
     PointerMode mode_ = PointerMode::None;
