@@ -69,6 +69,14 @@ protected:
         button->SetCloneable(true);
     }
 
+    // A control and its fake facade hold each other: let them go.
+    ~ClipboardFilterTest() override
+    {
+        for (const auto& control : ControlModelExtensions::GetAllAllControlsRecursive(tree.mainPanel)) {
+            control->SetFacade(nullptr);
+        }
+    }
+
     void Attach(const std::shared_ptr<ControlModel>& control, const std::shared_ptr<ControlModel>& parent)
     {
         control->SetParentWidget(tree.widget);
