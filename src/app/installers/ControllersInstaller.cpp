@@ -30,6 +30,7 @@
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
 #include "editor/controllers/GridController.h"
+#include "runtime/dynamic/DynamicClusterGridLayout.h"
 #include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/orientation/ControlScreenOrientationService.h"
 #include "editor/controllers/ControlsController.h"
@@ -111,7 +112,9 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     // Built at start: the model and the layout converter reach it through its static instances.
     container.Bind<Core::Controllers::GridController>()
         .FromMethod<Core::Controllers::GridController>(
-            [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
+            [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>(),
+                                                                                         c.TryResolve<Control::Dynamic::DynamicClusterGridLayout>());
+            })
         .AsSingle()
         .NonLazy();
     // Copies of controls and the editor's dummy highlight of cloneable ones.
