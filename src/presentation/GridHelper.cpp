@@ -379,8 +379,9 @@ engine::Vector2 GridHelper::ValidateGridPosition(const ControlPtr& grid, const C
     }
     const GSize inner = parent->InnerSize().Value();
     const GSize size = grid->OuterSize().Value();
-    const engine::Vector2 clamped{size.width > inner.width - (pos.x - 1) ? inner.width - size.width + 1 : std::max(pos.x, 1.0F),
-                                  size.height > inner.height - (pos.y - 1) ? inner.height - size.height + 1 : std::max(pos.y, 1.0F)};
+    // A control larger than the grid sits at its first cell, never before it.
+    const engine::Vector2 clamped{std::max(size.width > inner.width - (pos.x - 1) ? inner.width - size.width + 1 : pos.x, 1.0F),
+                                  std::max(size.height > inner.height - (pos.y - 1) ? inner.height - size.height + 1 : pos.y, 1.0F)};
     if (IsGridCollideWithSiblings(size, clamped, GetOtherChild(grid, parent))) {
         return GetParentGridFreeSpace_OrExpandScroll(size, parent);
     }
@@ -394,8 +395,8 @@ engine::Vector2 GridHelper::ValidateGridPositionWithoutCollision(const ControlPt
     }
     const GSize inner = parent->InnerSize().Value();
     const GSize size = grid->OuterSize().Value();
-    return {size.width > inner.width - pos.x ? inner.width - size.width + 1 : std::max(pos.x, 1.0F),
-            size.height > inner.height - pos.y ? inner.height - size.height + 1 : std::max(pos.y, 1.0F)};
+    return {std::max(size.width > inner.width - pos.x ? inner.width - size.width + 1 : pos.x, 1.0F),
+            std::max(size.height > inner.height - pos.y ? inner.height - size.height + 1 : pos.y, 1.0F)};
 }
 
 GridHelper::Controls GridHelper::GetOtherChild(const ControlPtr& grid, const ControlPtr& parent)
@@ -489,12 +490,17 @@ engine::Vector2 GridHelper::GetParentGridFreeSpaceNearInputRecursive(GSize size,
                                                                      engine::Vector2 startPos, int radius)
 {
     const GSize inner = parent->InnerSize().Value();
-    // Each pass scans the whole window again; the end bounds are exclusive after clamping.
-    for (auto r = static_cast<float>(radius); r <= inner.width && r <= inner.height; ++r) {
-        const float xEnd = std::clamp(startPos.x + r, 0.0F, inner.width);
-        const float yEnd = std::clamp(startPos.y + r, 0.0F, inner.height);
-        for (float x = std::clamp(startPos.x - r, 1.0F, inner.width); x < xEnd; ++x) {
-            for (float y = std::clamp(startPos.y - r, 1.0F, inner.height); y < yEnd; ++y) {
+    // The window widens until it covers the whole grid, its last column and row included; each
+    // pass scans the whole window again.
+    const float widest = std::max(inner.width, inner.height);
+    if (inner.width < 1 || inner.height < 1) {
+        return {-1, -1};
+    }
+    for (auto r = static_cast<float>(radius); r <= widest; ++r) {
+        const float xEnd = std::clamp(startPos.x + r, 1.0F, inner.width);
+        const float yEnd = std::clamp(startPos.y + r, 1.0F, inner.height);
+        for (float x = std::clamp(startPos.x - r, 1.0F, inner.width); x <= xEnd; ++x) {
+            for (float y = std::clamp(startPos.y - r, 1.0F, inner.height); y <= yEnd; ++y) {
                 if (!IsGridCollideWithSiblings(size, {x, y}, obstacles) && IsGridFittingInParent(size, {x, y}, parent)) {
                     return {x, y};
                 }
@@ -739,6 +745,9 @@ GSize GridHelper::GetGridInnerSizeBasedOnScreenSize(const ControlPtr& control, f
     GSize result;
     if (std::fabs(currentWidth) < std::numeric_limits<float>::min() * 8) {
         const float cell = ScreenHelper::PhysicalSizeInMm_ToPixels(settings_.defaultGridCellSizeInMm);
+        if (!(cell > 0)) {
+            return GetGridMinOuterSize();
+        }
         const float c1 = std::max(std::floor(screen.width / cell), 1.0F);
         const float r1 = std::max(std::floor(screen.height / (screen.width / c1)), 1.0F);
         const float c2 = std::floor(screen.width / (screen.height / r1));
@@ -765,6 +774,9 @@ GSize GridHelper::GenerateCompoundGridInnerSize(const ControlPtr& grid) const
     }
     const float cell = ScreenHelper::PhysicalSizeInMm_ToPixels(settings_.defaultGridCellSizeInMm);
     const GSize outer = grid->GetGridOuterScreenSize();
+    if (!(cell > 0)) {
+        return GetGridMinOuterSize();
+    }
     // Halves go to the even number.
     return {std::nearbyint(outer.width / cell), std::nearbyint(outer.height / cell)};
 }

@@ -1,6 +1,10 @@
 #include "editor/controllers/AttributeController.h"
 
+#include "editor/commands/AutoFitControlInnerSizeCommand.h"
+#include "model/contracts/ICommand.h"
 #include "model/controls/kinds/PanelModel.h"
+#include "model/events/ControlEvents.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "model/enums/Orientation.h"
 #include "model/widgets/WidgetTestKit.h"
 
@@ -12,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +117,26 @@ TEST(AttributeControllerTest, AScrollOrientationTurnsAPanelsScrollingWhenTheAttr
         PVA::Core::Controllers::AttributeController::CheckAttributeOptions(*attribute);
         EXPECT_EQ(control->ScrollOrientation(), c.expected);
     }
+}
+
+TEST(AttributeControllerTest, OnlyAMasterThatChangesParentRefitsItsOldParent)
+{
+    using PVA::Control::Dynamic::ControlRole;
+    using PVA::Core::Signals::ControlParentChangedEvent;
+    using PVA::Core::Signals::ExecuteCommandEvent;
+    const PVA::Core::Controllers::AttributeController controller;
+    std::vector<std::shared_ptr<PVA::Core::Models::ICommand>> published;
+    const auto listening = ExecuteCommandEvent::SubscribeToken([&](const ExecuteCommandEvent::SignalData& data) { published.push_back(data.Command); });
+    const auto oldParent = WidgetTest::NewTyped("old", PVA::Core::Models::ControlType::Panel);
+    const auto newParent = WidgetTest::NewTyped("new", PVA::Core::Models::ControlType::Panel);
+    for (const ControlRole role : {ControlRole::None, ControlRole::Slave, ControlRole::Master}) {
+        const auto control = WidgetTest::NewTyped("c", PVA::Core::Models::ControlType::Button);
+        control->SetRole(role);
+        ControlParentChangedEvent::Invoke({oldParent, newParent, control});
+    }
+    ASSERT_EQ(published.size(), 1U) << "only the master";
+    EXPECT_NE(dynamic_cast<PVA::Core::Commands::AutoFitControlInnerSizeCommand*>(published[0].get()), nullptr);
+    EXPECT_EQ(published[0]->Context(), oldParent);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,9 @@ public:
             throw std::runtime_error("do failed");
         }
         journal_.push_back("do " + name_);
+        if (onDo) {
+            onDo();
+        }
     }
     void Undo() override
     {
@@ -53,7 +57,13 @@ public:
             throw std::runtime_error("undo failed");
         }
         journal_.push_back("undo " + name_);
+        if (onUndo) {
+            onUndo();
+        }
     }
+    // Run after the journal line, as a re-parent publishes the old parent's refit.
+    std::function<void()> onDo;
+    std::function<void()> onUndo;
     bool throwOnDo = false;
     bool throwOnUndo = false;
 
@@ -180,6 +190,31 @@ TEST_F(EditorUndoRedoStackServiceTest, UndoAllKeepsRedoWhenNothingToUndoAndKeeps
     service.EditorUndoAll();
     EXPECT_TRUE(journal.empty()); // stops at the newest, the failing one
     EXPECT_TRUE(service.CanUndo());
+}
+
+TEST_F(EditorUndoRedoStackServiceTest, ACommandPublishedFromInsideAnotherIsKeptWithItAndAnUndoNeverStacks)
+{
+    auto move = std::make_shared<JournalCommand>(journal, "move", editing);
+    const auto refit = [this] { Publish("fit", editing); };
+    move->onDo = refit;
+    move->onUndo = refit;
+    ExecuteCommandEvent::Invoke({move});
+    EXPECT_EQ(journal, (std::vector<std::string>{"do move", "do fit"}));
+    EXPECT_EQ(updates, 1) << "the refit is not a step of its own";
+
+    journal.clear();
+    service.Undo();
+    EXPECT_EQ(journal, (std::vector<std::string>{"undo fit", "undo move", "do fit"}));
+    EXPECT_FALSE(service.CanUndo()) << "the refit published by the undo is not stacked";
+    ASSERT_TRUE(service.CanRedo()) << "nor does it clear the redo stack";
+
+    journal.clear();
+    service.Redo();
+    EXPECT_EQ(journal, (std::vector<std::string>{"do move", "do fit"}));
+    journal.clear();
+    service.Undo();
+    EXPECT_EQ(journal, (std::vector<std::string>{"undo fit", "undo move", "do fit"})) << "the redo's refit is kept once, not twice";
+    EXPECT_EQ(updates, 4);
 }
 
 TEST_F(EditorUndoRedoStackServiceTest, ListeningTwiceRunsACommandOnce)

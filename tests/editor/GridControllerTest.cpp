@@ -7,8 +7,10 @@
 #include "foundation/states/StateManager.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/DynamicControlData.h"
 #include "network/models/NetworkEntityModel.h"
 #include "presentation/GridHelper.h"
+#include "runtime/dynamic/DynamicClusterGridLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,39 @@ TEST_F(GridControllerTest, APresetGivenInFractionsTakesThatShareOfItsParent)
     EXPECT_EQ(control->InnerSize().Value(), (GSize{2, 2}));
     EXPECT_EQ(control->Position().Value(), (engine::Vector2{4, 2}));
     EXPECT_FLOAT_EQ(control->CellSize().Value(), 15) << "3 cells of 10 split in 2";
+}
+
+TEST_F(GridControllerTest, RefreshingAScrollPanelLaysItsVisibleItemsOutByNumber)
+{
+    PVA::Control::Dynamic::DynamicClusterGridLayout aligner;
+    GridController aligning{helper, &aligner};
+    struct Case {
+        const char* name;
+        bool scrolls;
+        engine::Vector2 third; // where item "3", first among the children, ends up
+    };
+    for (const Case& c : {Case{"a scroll panel is laid out again", true, {1, 2}}, Case{"a fixed panel keeps its places", false, {3, 3}}}) {
+        const auto parent = Parent({2, 4});
+        parent->IsScrollable().SetValue(c.scrolls);
+        parent->DynamicOrderChildByIdAscending = true;
+        const auto third = Child(parent, "c3", {3, 3}, {1, 1});
+        const auto first = Child(parent, "c1", {2, 4}, {1, 1});
+        const auto hidden = Child(parent, "h", {1, 1}, {1, 1});
+        const auto second = Child(parent, "c2", {1, 4}, {1, 1});
+        third->SetDynamicData(std::make_shared<DynamicControlData>("3", "", "", false));
+        first->SetDynamicData(std::make_shared<DynamicControlData>("1", "", "", false));
+        second->SetDynamicData(std::make_shared<DynamicControlData>("2", "", "", false));
+        hidden->SetVisibility(false);
+        const int announced = CellAnnouncements(second, [&] { aligning.RefreshScrollPanel(parent); });
+        EXPECT_EQ(third->Position().Value(), c.third) << c.name;
+        EXPECT_EQ(hidden->Position().Value(), (engine::Vector2{1, 1})) << c.name << ": a hidden child is left out";
+        EXPECT_GT(announced, 0) << c.name << ": the children's cells are recalculated";
+        if (c.scrolls) {
+            EXPECT_EQ(first->Position().Value(), (engine::Vector2{1, 1}));
+            EXPECT_EQ(second->Position().Value(), (engine::Vector2{2, 1}));
+        }
+    }
+    aligning.RefreshScrollPanel(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -241,14 +242,91 @@ TEST_F(GridPlacement, TheVisibleGridIsWhatTheOuterScreenSizeShows)
     EXPECT_EQ(GridHelper::GetGridInnerSizeIfScrollDisabled(panel), (GSize{3, 2}));
 }
 
-TEST_F(GridPlacement, TheSearchNearTheFingerNeverTriesTheLastColumnOrRow)
+TEST_F(GridPlacement, TheSearchNearTheFingerReachesEveryCell)
 {
-    const auto parent = Parent({5, 5});
-    EXPECT_EQ(GridHelper::GetParentGridFreeSpaceNearInputRecursive({1, 1}, parent, {}, {5, 5}, 1), (engine::Vector2{4, 4}));
-    EXPECT_EQ(GridHelper::GetParentGridFreeSpaceNearInputRecursive({1, 1}, parent, {}, {3, 3}, 1), (engine::Vector2{2, 2}));
-    const auto full = Parent({2, 2});
-    const auto taken = Child(full, "a", {1, 1}, {2, 2});
-    EXPECT_EQ(GridHelper::GetParentGridFreeSpaceNearInputRecursive({1, 1}, full, {taken}, {1, 1}, 1), (engine::Vector2{-1, -1}));
+    struct Taken {
+        engine::Vector2 pos;
+        GSize size;
+    };
+    struct Case {
+        const char* name;
+        GSize inner;
+        std::vector<Taken> taken;
+        engine::Vector2 start;
+        engine::Vector2 expected;
+    };
+    const std::vector<Case> cases{
+        {"the window starts one cell before the finger", {5, 5}, {}, {3, 3}, {2, 2}},
+        {"the finger's own cell in the last column and row", {5, 5}, {}, {5, 5}, {4, 4}},
+        {"only the last column is free", {3, 3}, {{{1, 1}, {2, 3}}}, {1, 1}, {3, 1}},
+        {"only the last row is free", {3, 3}, {{{1, 1}, {3, 2}}}, {1, 1}, {1, 3}},
+        {"a single row widens past its height", {4, 1}, {{{1, 1}, {2, 1}}}, {1, 1}, {3, 1}},
+        {"a single column widens past its width", {1, 4}, {{{1, 1}, {1, 3}}}, {1, 1}, {1, 4}},
+        {"a full grid has no cell", {2, 2}, {{{1, 1}, {2, 2}}}, {1, 1}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        const auto parent = Parent(c.inner);
+        GridHelper::Controls obstacles;
+        for (const Taken& t : c.taken) {
+            obstacles.push_back(Child(parent, "t" + std::to_string(obstacles.size()), t.pos, t.size));
+        }
+        EXPECT_EQ(GridHelper::GetParentGridFreeSpaceNearInputRecursive({1, 1}, parent, obstacles, c.start, 1), c.expected) << c.name;
+    }
+}
+
+TEST_F(GridPlacement, AControlLargerThanTheGridSitsAtItsFirstCell)
+{
+    const auto parent = Parent({4, 4});
+    const auto wide = Candidate({6, 2});
+    EXPECT_EQ(grid.ValidateGridPosition(wide, parent, {3, 2}), (engine::Vector2{1, 2}));
+    EXPECT_EQ(GridHelper::ValidateGridPositionWithoutCollision(wide, parent, {3, 2}), (engine::Vector2{1, 2}));
+    const auto tall = Candidate({2, 5});
+    EXPECT_EQ(grid.ValidateGridPosition(tall, parent, {2, 4}), (engine::Vector2{2, 1}));
+    EXPECT_EQ(GridHelper::ValidateGridPositionWithoutCollision(tall, parent, {2, 4}), (engine::Vector2{2, 1}));
+}
+
+TEST_F(GridPlacement, AResizeOutsideTheVisibleGridKeepsTheCurrentSize)
+{
+    const auto parent = Parent({4, 4});
+    const auto control = Child(parent, "c", {2, 2}, {1, 1});
+    for (const engine::Vector2 pos : {engine::Vector2{0, 2}, engine::Vector2{2, 0}, engine::Vector2{5, 2}, engine::Vector2{2, 5}}) {
+        EXPECT_EQ(grid.ValidateGridOuterSize(control, parent, pos, {2, 2}), (GSize{1, 1})) << pos.x << "," << pos.y;
+    }
+    EXPECT_EQ(grid.ValidateGridOuterSize(control, parent, {4, 4}, {1, 1}), (GSize{1, 1})) << "the last cell is inside";
+}
+
+TEST_F(GridPlacement, AScrollPanelWhoseChildrenFitNoRowOrColumnStillGrows)
+{
+    struct Case {
+        const char* name;
+        Orientation direction;
+        GSize child;
+        int count;
+        GSize expected;
+    };
+    for (const Case& c : {Case{"children taller than the grid", Orientation::Horizontal, {1, 5}, 6, {7, 3}},
+                          Case{"children wider than the grid", Orientation::Vertical, {6, 1}, 5, {4, 6}},
+                          Case{"lines of no size", Orientation::Vertical, {0, 0}, 9, {4, 4}}}) {
+        const auto panel = Parent({4, 3});
+        grid.AutoResizeScrollPanelToDefault(panel, c.direction, c.child, c.count);
+        EXPECT_EQ(panel->InnerSize().Value(), c.expected) << c.name;
+        const auto expanded = Parent({4, 3});
+        grid.TryExpandScrollPanel(expanded, c.direction, c.child, c.count);
+        EXPECT_GE(expanded->InnerSize().Value().width * expanded->InnerSize().Value().height, 12.0F) << c.name;
+    }
+}
+
+TEST_F(GridPlacement, AScreenGridWithoutAPhysicalCellSizeIsTheSmallestControl)
+{
+    PVA::Core::AndroidMetrics::SetXDPI(0);
+    PVA::Core::AndroidMetrics::SetYDPI(0);
+    const auto parent = Parent({10, 10});
+    const auto button = Child(parent, "b", {1, 1}, {2, 2});
+    EXPECT_EQ(grid.GetGridInnerSizeBasedOnScreenSize(button, 0, GSize{1080, 1920}), (GSize{1, 1}));
+    auto box = WidgetTest::NewTyped("box", ControlType::Checkbox);
+    ModelTest::Attach(parent, box);
+    EXPECT_EQ(grid.GenerateCompoundGridInnerSize(box), (GSize{1, 1}));
+    PVA::Core::AndroidMetrics::Reset();
 }
 
 TEST_F(GridPlacement, ACompoundCheckboxRoundsItsCellsHalfToEven)

@@ -29,6 +29,7 @@
 #include "editor/cloning/ControlsCloneController.h"
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
+#include "runtime/dynamic/DynamicClusterGridLayout.h"
 #include "editor/controllers/ControlsController.h"
 #include "editor/controllers/EditorControlsController.h"
 #include "editor/controllers/GridController.h"
@@ -116,7 +117,9 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     // Built at start: the model and the layout converter reach it through its static instances.
     container.Bind<Core::Controllers::GridController>()
         .FromMethod<Core::Controllers::GridController>(
-            [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>()); })
+            [](engine::Container& c) { return std::make_shared<Core::Controllers::GridController>(c.Resolve<GUI::GridHelper>(),
+                                                                                         c.TryResolve<Control::Dynamic::DynamicClusterGridLayout>());
+            })
         .AsSingle()
         .NonLazy();
     // Copies of controls and the editor's dummy highlight of cloneable ones.

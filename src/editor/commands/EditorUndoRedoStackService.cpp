@@ -39,58 +39,94 @@ void EditorUndoRedoStackService::ExecuteCommandCallback(const Signals::ExecuteCo
     Do(data.Command);
 }
 
+template <typename Step> void EditorUndoRedoStackService::RunInside(std::vector<CommandPtr>* sink, Step&& step)
+{
+    // Restored on the way out, also when the step throws.
+    struct Restore {
+        EditorUndoRedoStackService& self;
+        std::vector<CommandPtr>* sink;
+        ~Restore()
+        {
+            --self.running_;
+            self.sink_ = sink;
+        }
+    } restore{*this, sink_};
+    ++running_;
+    sink_ = sink;
+    step();
+}
+
+void EditorUndoRedoStackService::UndoEntry(const Entry& entry, bool onlyGlobal)
+{
+    for (auto it = entry.nested.rbegin(); it != entry.nested.rend(); ++it) {
+        if (!onlyGlobal || (*it)->AffectedByGlobalUndo()) {
+            (*it)->Undo();
+        }
+    }
+    if (!onlyGlobal || entry.command->AffectedByGlobalUndo()) {
+        entry.command->Undo();
+    }
+}
+
 void EditorUndoRedoStackService::Do(const CommandPtr& command)
 {
-    command->Do();
+    if (running_ > 0) {
+        command->Do();
+        if (sink_) {
+            sink_->push_back(command);
+        }
+        return;
+    }
+    Entry entry{command, {}};
+    RunInside(&entry.nested, [&] { command->Do(); });
     const auto context = command->Context();
     if (context && !context->InEditMode()) {
         return;
     }
-    undo_.push_back(command);
+    undo_.push_back(std::move(entry));
     redo_.clear();
     onStackUpdated_.Execute();
 }
 
 void EditorUndoRedoStackService::Undo()
 {
-    if (undo_.empty()) {
+    if (undo_.empty() || running_ > 0) {
         return;
     }
-    auto command = undo_.back();
     // Popped only once its Undo succeeded, so a throwing undo leaves the stacks as they were.
-    command->Undo();
+    RunInside(nullptr, [&] { UndoEntry(undo_.back(), false); });
+    Entry entry = std::move(undo_.back());
     undo_.pop_back();
-    redo_.push_back(std::move(command));
+    entry.nested.clear();
+    redo_.push_back(std::move(entry));
     onStackUpdated_.Execute();
 }
 
 void EditorUndoRedoStackService::Redo()
 {
-    if (redo_.empty()) {
+    if (redo_.empty() || running_ > 0) {
         return;
     }
-    auto command = redo_.back();
-    command->Do();
+    Entry& entry = redo_.back();
+    std::vector<CommandPtr> nested;
+    RunInside(&nested, [&] { entry.command->Do(); });
+    entry.nested = std::move(nested);
+    undo_.push_back(std::move(entry));
     redo_.pop_back();
-    undo_.push_back(std::move(command));
     onStackUpdated_.Execute();
 }
 
 void EditorUndoRedoStackService::EditorUndoAll()
 {
-    if (undo_.empty()) {
+    if (undo_.empty() || running_ > 0) {
         return;
     }
     try {
-        std::vector<CommandPtr> global;
-        for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
-            if ((*it)->AffectedByGlobalUndo()) {
-                global.push_back(*it);
+        RunInside(nullptr, [&] {
+            for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+                UndoEntry(*it, true);
             }
-        }
-        for (const auto& command : global) {
-            command->Undo();
-        }
+        });
         Reset();
     } catch (...) {
         // Dropped on purpose: the revert goes on with the widget's own snapshot.

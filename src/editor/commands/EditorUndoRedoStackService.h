@@ -38,7 +38,9 @@ public:
     void ExecuteCommandCallback(const Signals::ExecuteCommandEventSignalData& data);
 
     // Runs the command; stacks it unless its context exists and is not in edit mode. A command
-    // whose Do throws is not stacked.
+    // whose Do throws is not stacked. A command published while another one's Do or redo runs is
+    // kept with that one and undone just before it; one published while an undo runs is only run:
+    // an undo never stacks a command nor clears the redo stack.
     void Do(const CommandPtr& command);
     void Undo();
     void Redo();
@@ -55,8 +57,18 @@ public:
     engine::ReactiveCommand<>& OnStackUpdated() { return onStackUpdated_; }
 
 private:
-    std::vector<CommandPtr> undo_; // newest at the back
-    std::vector<CommandPtr> redo_;
+    struct Entry {
+        CommandPtr command;
+        std::vector<CommandPtr> nested; // run in order from inside the command's Do
+    };
+    // Runs `step` with `sink` collecting the commands published meanwhile.
+    template <typename Step> void RunInside(std::vector<CommandPtr>* sink, Step&& step);
+    static void UndoEntry(const Entry& entry, bool onlyGlobal);
+
+    std::vector<Entry> undo_; // newest at the back
+    std::vector<Entry> redo_;
+    int running_ = 0;
+    std::vector<CommandPtr>* sink_ = nullptr;
     engine::ReactiveCommand<> onStackUpdated_;
     engine::Container& container_;
 };

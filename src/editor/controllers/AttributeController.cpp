@@ -1,13 +1,18 @@
 #include "editor/controllers/AttributeController.h"
 
+#include "editor/commands/AutoFitControlInnerSizeCommand.h"
 #include "foundation/utils/EnumUtils.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
+#include "model/controls/ControlModel.h"
 #include "model/controls/kinds/PanelModel.h"
 #include "model/enums/Orientation.h"
+#include "model/events/ControlEvents.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "model/services/AttributeHelper.h"
 #include "model/values/ActionAttributeValue.h"
 #include "network/models/NetworkEntityModelAttribute.h"
+#include "runtime/dynamic/ControlRoleExtensions.h"
 
 #include <exception>
 #include <string>
@@ -40,6 +45,19 @@ std::shared_ptr<AttributeValue> Convert(const Network::NetworkEntityModelAttribu
 }
 
 } // namespace
+
+AttributeController::AttributeController()
+    : parentChanged_(Signals::ControlParentChangedEvent::SubscribeToken(&AttributeController::OnControlParentChanged))
+{
+}
+
+void AttributeController::OnControlParentChanged(const Signals::ControlParentChangedEventSignalData& data)
+{
+    if (!data.Control || !data.OldParent || !Control::Dynamic::ControlRoleExtensions::IsMaster(data.Control->ControlRole())) {
+        return;
+    }
+    Signals::ExecuteCommandEvent::Invoke({std::make_shared<Commands::AutoFitControlInnerSizeCommand>(data.OldParent)});
+}
 
 std::shared_ptr<Models::AttributeValue> AttributeController::ParseNetworkAttribute(
     const std::shared_ptr<Network::NetworkEntityModelAttribute>& networkModel) const

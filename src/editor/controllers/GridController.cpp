@@ -11,6 +11,7 @@
 #include "model/events/ControlEvents.h"
 #include "network/models/NetworkEntityModel.h"
 #include "presentation/GridHelper.h"
+#include "runtime/dynamic/IDynamicClusterLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +63,7 @@ GSize FarCorner(const Models::ControlModel& control)
 
 } // namespace
 
-GridController::GridController(GUI::GridHelper& helper) : helper_(helper) {}
+GridController::GridController(GUI::GridHelper& helper, Control::Dynamic::IDynamicClusterLayout* aligner) : helper_(helper), aligner_(aligner) {}
 
 GridController::~GridController() = default;
 
@@ -402,6 +403,17 @@ void GridController::RestoreHiddenControl(const ControlPtr& control)
     }
     control->Move(position);
     SetGridModelCellsRecursive(control, true);
+}
+
+void GridController::RefreshScrollPanel(const ControlPtr& parent)
+{
+    if (!parent) {
+        return;
+    }
+    if (aligner_ && parent->IsScrollable().Value()) {
+        aligner_->AlignChildren(parent);
+    }
+    RecalculateChildrenGridForInnerSizeParent(parent);
 }
 
 void GridController::ExpandPanelForDynamicCloneJob(const ControlPtr& parent, int cloneCount)

@@ -21,6 +21,10 @@ namespace PVA::Network {
 class NetworkEntityModel;
 } // namespace PVA::Network
 
+namespace PVA::Control::Dynamic {
+class IDynamicClusterLayout;
+} // namespace PVA::Control::Dynamic
+
 namespace PVA::Core::Controllers {
 
 // Applies every change to a control's place on its parent's cell grid and to its own grid; the
@@ -31,7 +35,8 @@ public:
     using Singleton<GridController>::Instance;
     using Singleton<GridController>::ResetInstance;
 
-    explicit GridController(GUI::GridHelper& helper);
+    // Without an aligner a scroll panel's refresh only recalculates its children's cells.
+    explicit GridController(GUI::GridHelper& helper, Control::Dynamic::IDynamicClusterLayout* aligner = nullptr);
     ~GridController() override;
     GridController(const GridController&) = delete;
     GridController& operator=(const GridController&) = delete;
@@ -89,6 +94,9 @@ public:
     // Leaves the control hidden (and logs) when its parent has no room for it.
     void RestoreHiddenControl(const ControlPtr& control);
     void ExpandPanelForDynamicCloneJob(const ControlPtr& parent, int cloneCount);
+    // A scrolling parent's visible children laid out again by item number; then, scrolling or
+    // not, its children's cells recalculated.
+    void RefreshScrollPanel(const ControlPtr& parent);
     void ExtendControlToParentFreeSpace(const ControlPtr& control, Models::ControlExtendOption extend) override;
     void AnchorControlInsideParent(const ControlPtr& control, Models::ControlAnchorOption anchor) override;
     void ChangePanelScrollDirection(const ControlPtr& control, Models::Orientation direction) final;
@@ -97,6 +105,7 @@ public:
 
 private:
     GUI::GridHelper& helper_;
+    Control::Dynamic::IDynamicClusterLayout* aligner_;
     std::vector<engine::Subscription> subscriptions_;
 };
 
