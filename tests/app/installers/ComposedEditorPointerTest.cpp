@@ -154,7 +154,6 @@ TEST_F(ComposedEditorPointerTest, ATapSelectsTheControlAndDrawsItsFrameAndHandle
     const PVA::GUI::SelectedControlBorderView* border = facade->GetControlView()->SelectedBorderView.Get();
     ASSERT_NE(border, nullptr) << "the selected control carries the frame";
     EXPECT_TRUE(border->Owner().ActiveInHierarchy());
-    using Circle = PVA::GUI::SelectedControlBorderView::Circle;
     for (const auto& circle : border->Circles) {
         EXPECT_TRUE(circle->Owner().ActiveInHierarchy()) << "a cell is larger than three touch areas";
     }
