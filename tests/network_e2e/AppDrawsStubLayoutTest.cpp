@@ -85,13 +85,7 @@ protected:
     // Frames at 60 Hz, each with a millisecond of real time for the loopback traffic.
     bool RunUntil(const std::function<bool()>& condition)
     {
-        return chaintest::WaitUntil(
-            [&] {
-                std::this_thread::sleep_for(1ms);
-                Frame();
-                return condition();
-            },
-            30s);
+        return pva_test::FramesUntil([this] { Frame(); }, condition);
     }
     // World rectangle of a named object: x0, y0, x1, y1.
     std::string TapTheButton();

@@ -110,13 +110,7 @@ protected:
 
     bool RunUntil(const std::function<bool()>& condition)
     {
-        return chaintest::WaitUntil(
-            [&] {
-                std::this_thread::sleep_for(1ms);
-                Frame();
-                return condition();
-            },
-            30s);
+        return pva_test::FramesUntil([this] { Frame(); }, condition);
     }
     std::shared_ptr<PVA::Core::Models::IWidget> ShownWidget() const
     {
