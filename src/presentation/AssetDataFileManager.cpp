@@ -28,7 +28,10 @@ engine::Task<AssetDataFileManager::SpritePtr> AssetDataFileManager::FindSprite(
     if (!presetControl) {
         co_return nullptr;
     }
-    co_return co_await FindStoredSprite(AssetDataProvider::GetPresetAssetKey(*presetControl), std::move(hash));
+    // Each awaited call is made beforehand: awaiting a call with temporary arguments destroys them
+    // twice with this compiler.
+    auto find = FindStoredSprite(AssetDataProvider::GetPresetAssetKey(*presetControl), std::move(hash));
+    co_return co_await find;
 }
 
 engine::Task<AssetDataFileManager::SpritePtr> AssetDataFileManager::FindSprite(std::shared_ptr<Core::Models::IWidget> widget,
@@ -37,22 +40,26 @@ engine::Task<AssetDataFileManager::SpritePtr> AssetDataFileManager::FindSprite(s
     if (!widget) {
         co_return nullptr;
     }
-    co_return co_await FindStoredSprite(AssetDataProvider::GetAssetKey(*widget), std::move(hash));
+    auto find = FindStoredSprite(AssetDataProvider::GetAssetKey(*widget), std::move(hash));
+    co_return co_await find;
 }
 
 engine::Task<AssetDataFileManager::SpritePtr> AssetDataFileManager::FindSprite(
     std::shared_ptr<const Core::Models::ControlModel> control, std::shared_ptr<Core::Models::IWidget> widget,
     std::string hash)
 {
-    if (auto presetSprite = co_await FindSprite(std::move(control), hash)) {
+    auto findPreset = FindSprite(std::move(control), hash);
+    if (auto presetSprite = co_await findPreset) {
         co_return presetSprite;
     }
-    co_return co_await FindSprite(std::move(widget), std::move(hash));
+    auto findWidget = FindSprite(std::move(widget), std::move(hash));
+    co_return co_await findWidget;
 }
 
 engine::Task<AssetDataFileManager::SpritePtr> AssetDataFileManager::FindStoredSprite(std::string key, std::string hash)
 {
-    co_await WaitForArchiveLoading(key);
+    auto loading = WaitForArchiveLoading(key);
+    co_await loading;
     co_return _assetDataProvider.HasAsset(key, hash) ? _assetDataProvider.GetAsset(key, hash)->RawData() : nullptr;
 }
 

@@ -140,7 +140,11 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
         } else {
             if (assets_) {
                 const auto control = Control();
-                const auto sprite = co_await assets_->FindSprite(control, control ? control->GetParentWidget() : nullptr, value);
+                // The call is made outside the co_await: this compiler destroys a temporary
+                // argument of an awaited call twice, which took one reference too many off the
+                // widget.
+                auto find = assets_->FindSprite(control, control ? control->GetParentWidget() : nullptr, value);
+                const auto sprite = co_await find;
                 if (!current()) {
                     co_return;
                 }
