@@ -2,6 +2,7 @@
 // screen opens on its Wi-Fi panel, lists the desktop discovery finds, and a tap on its row and on
 // Connect connects; the next start connects by itself.
 #include "StubServer.h"
+#include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 
@@ -117,13 +118,7 @@ protected:
     // Frames of 16 ms with a millisecond of real time each, so loopback answers keep up.
     bool RunUntil(const std::function<bool()>& condition)
     {
-        return chaintest::WaitUntil(
-            [&] {
-                std::this_thread::sleep_for(1ms);
-                Frame();
-                return condition();
-            },
-            30s);
+        return pva_test::FramesUntil([this] { Frame(); }, condition);
     }
 
     PVA::GUI::NetworkConnectionMenuController& Menu() { return container_->Resolve<PVA::GUI::NetworkConnectionMenuController>(); }
