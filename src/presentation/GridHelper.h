@@ -25,6 +25,8 @@ namespace PVA::GUI {
 class ControlView;
 class EntityFacade;
 class GridDecimal;
+class GridPositionTransitionService;
+class GridSizeTransitionService;
 class ScreenHelper;
 
 // Cell-grid arithmetic for the whole app: padding, cell sizes, the conversions between cells and
@@ -37,13 +39,25 @@ public:
     using Controls = std::vector<ControlPtr>;
     enum class GridPositionAnchor { None, Center, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+    // The animated moves and resizes of the views, for whoever animates them.
+    struct Transitions {
+        GridPositionTransitionService* position = nullptr;
+        GridSizeTransitionService* size = nullptr;
+    };
+
     // The screen is optional: without one the editor-zoom positions are (0, 0).
-    explicit GridHelper(ScreenHelper* screen = nullptr, GridSettings settings = {}) : screen_(screen), settings_(settings) {}
+    explicit GridHelper(ScreenHelper* screen = nullptr, GridSettings settings = {}) : GridHelper(screen, settings, Transitions{}) {}
+    GridHelper(ScreenHelper* screen, GridSettings settings, Transitions transitions)
+        : screen_(screen), settings_(settings), transitions_(transitions)
+    {
+    }
     virtual ~GridHelper() = default;
     GridHelper(const GridHelper&) = delete;
     GridHelper& operator=(const GridHelper&) = delete;
 
     const GridSettings& Settings() const { return settings_; }
+    GridPositionTransitionService* PositionTransitions() const { return transitions_.position; }
+    GridSizeTransitionService* SizeTransitions() const { return transitions_.size; }
 
     // Padding and scale.
     static int GetControlPaddingValue(const ControlPtr& control);
@@ -138,6 +152,7 @@ private:
 
     ScreenHelper* screen_;
     GridSettings settings_;
+    Transitions transitions_;
 };
 
 } // namespace PVA::GUI

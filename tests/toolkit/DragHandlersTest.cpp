@@ -11,6 +11,8 @@
 #include "toolkit/gui/drag/PopupResizer.h"
 #include "toolkit/gui/drag/UIDragHandler.h"
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace DragHandlersTest {
@@ -155,6 +157,30 @@ TEST_F(DragHandlers, APortraitResizerGrowsThePopupByTheDistanceTheHandleMovesDow
     resizer.Activate(false);
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_EQ(gestures_.GestureCount(), 0);
+}
+
+// The pointer poll reports every 50 ms how far the finger went since the last poll, backwards:
+// a resting finger gives (0, 0), one moving right a negative x; disposing stops it.
+TEST_F(DragHandlers, ThePointerPollReportsTheFingersMovementEvery50Ms)
+{
+    PVA::GUI::InputTaskService polling(harness_.GetScene(), screen_);
+    harness_.PointerDown({540, 960});
+    std::vector<V> deltas;
+    std::vector<V> gui;
+    std::optional<PVA::GUI::InputTaskService::TaskData> task =
+        polling.StartTask([&deltas](V d) { deltas.push_back(d); }, nullptr, [&gui](V p) { gui.push_back(p); });
+    harness_.Step(6, std::chrono::milliseconds(50));
+    EXPECT_EQ(deltas, (std::vector<V>(6, V{0, 0}))) << "a resting finger";
+    deltas.clear();
+    harness_.PointerMove({580, 960});
+    harness_.Step(1, std::chrono::milliseconds(50));
+    EXPECT_EQ(deltas, (std::vector<V>{{-20, 0}}));
+    EXPECT_EQ(gui.back(), (V{20, 0}));
+    task.reset();
+    deltas.clear();
+    harness_.Step(4, std::chrono::milliseconds(50));
+    EXPECT_TRUE(deltas.empty());
+    harness_.PointerUp({580, 960});
 }
 
 } // namespace

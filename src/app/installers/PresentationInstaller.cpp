@@ -35,6 +35,9 @@
 #include "presentation/ControlViewStyle.h"
 #include "presentation/ControlViewTemplates.h"
 #include "presentation/GridHelper.h"
+#include "presentation/GridPositionTransitionService.h"
+#include "presentation/GridSizeTransitionService.h"
+#include "editor/states/GridStateType.h"
 #include "presentation/IControlEditorInput.h"
 #include "presentation/SelectedControlBorderProvider.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
@@ -122,11 +125,31 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.Bind<IGuiScreenHelper>()
         .FromMethod<IGuiScreenHelper>([](engine::Container& c) { return std::make_shared<GuiScreenHelper>(c.Resolve<ScreenHelper>()); })
         .AsSingle();
+    // Views move animated only while the editor drags or resizes on the grid, and resize animated
+    // only while it resizes.
+    using Core::States::GridStateType;
+    container.Bind<GridPositionTransitionService>()
+        .FromMethod<GridPositionTransitionService>([](engine::Container& c) {
+            return std::make_shared<GridPositionTransitionService>(c.Resolve<engine::Scheduler>(), [] {
+                const auto state = Core::StateManager::GetGridStateType();
+                return state == GridStateType::Dragging || state == GridStateType::Resize;
+            });
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GridSizeTransitionService>()
+        .FromMethod<GridSizeTransitionService>([](engine::Container& c) {
+            return std::make_shared<GridSizeTransitionService>(c.Resolve<engine::Scheduler>(),
+                                                               [] { return Core::StateManager::GetGridStateType() == GridStateType::Resize; });
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GridHelper>()
         .FromMethod<GridHelper>([](engine::Container& c) {
             const auto& app = c.Resolve<AppInstallerSettings>();
             return std::make_shared<GridHelper>(&c.Resolve<ScreenHelper>(), GridSettings{app.minControlSize, app.minWidgetInnerSize,
-                app.maxWidgetInnerSize, app.defaultPanelInnerSize, app.defaultPanelOuterSize, app.defaultGridCellSizeInMm});
+                app.maxWidgetInnerSize, app.defaultPanelInnerSize, app.defaultPanelOuterSize, app.defaultGridCellSizeInMm},
+                GridHelper::Transitions{&c.Resolve<GridPositionTransitionService>(), &c.Resolve<GridSizeTransitionService>()});
         })
         .AsSingle();
     container.Bind<ControlViewTemplates>()

@@ -43,6 +43,12 @@
 #include "app/editing/WidgetNameService.h"
 #include "app/view/PVAController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/input/EditorInputHandler.h"
+#include "editor/input/GlobalInputHandler.h"
+#include "editor/input/ViewInputHandler.h"
+#include "engine/scene/gestures/GestureHost.h"
+#include "foundation/settings/InputInstallerSettings.h"
+#include "presentation/PVAView.h"
 #include "foundation/app/AppModeStateController.h"
 #include "app/editing/EditorWidgetPropertySaveTracker.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
@@ -79,6 +85,30 @@ std::shared_ptr<Kind> MakePreloader(engine::Container& c, PreloaderType type)
     } else {
         return std::make_shared<Kind>(view, scheduler, timeout);
     }
+}
+
+// The screen-wide gestures, recognised from the start; the editor pans over the view layer.
+void InstallInputHandlers(engine::Container& container)
+{
+    using namespace Core::Services;
+    container.Bind<ViewInputHandler>()
+        .FromMethod<ViewInputHandler>([](engine::Container& c) {
+            ViewInputHandler::Services services;
+            services.controlsUnderScreenPos = [](engine::Vector2 at) {
+                const auto* pva = Core::Controllers::PVAController::Instance();
+                return pva ? pva->GetControlsUnderScreenPos(at.x, at.y) : ViewInputHandler::Facades{};
+            };
+            return std::make_shared<ViewInputHandler>(c.Resolve<engine::GestureHost>(), c.Resolve<engine::Scene>(),
+                                                      c.Resolve<InputInstallerSettings>().pressDelayTime, std::move(services));
+        })
+        .AsSingle();
+    container.Bind<EditorInputHandler>()
+        .FromMethod<EditorInputHandler>([](engine::Container& c) {
+            return std::make_shared<EditorInputHandler>(c.Resolve<engine::GestureHost>(), c.Resolve<engine::Scene>(),
+                                                        &c.Resolve<GUI::PVAView>().Owner());
+        })
+        .AsSingle();
+    container.Bind<GlobalInputHandler>().AsSingle().NonLazy();
 }
 
 template <class Kind>
@@ -204,6 +234,7 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    InstallInputHandlers(container);
 }
 
 } // namespace PVA::Installers

@@ -1,6 +1,6 @@
 // Pointer scripts in the composed editor: a real finger selects, drags, drops and resizes a drawn
 // control, and the selection frame and the grid overlay are drawn.
-#include "app/installers/ComposedAppTest.h"
+#include "app/installers/ComposedLayoutPointerFixture.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/states/GridState.h"
 #include "editor/states/GridStateController.h"
@@ -53,91 +53,9 @@ namespace {
 using namespace PVA::Core::Models;
 using PVA::GUI::ControlFacade;
 
-class ComposedEditorPointerTest : public pva_test::ComposedAppTest {
+class ComposedEditorPointerTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
-    void SetUp() override
-    {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        Compose();
-        Frame();
-        layout_ = builder_.Build(ModelTest::ReadJsonFixture("presentation-layout.json"));
-        // The two bottom rows are left free to move into.
-        for (const char* uid : {"h-note", "h-level"}) {
-            Control("h-main")->RemoveChild(Control(uid));
-        }
-        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
-        layout_->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
-        container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
-        Frames(3);
-        container_->Resolve<PVA::Core::Controllers::AppModeStateController>().SetAppModeState(PVA::Core::States::AppModeType::Editor,
-                                                                                             std::string("w-home"));
-        // Drawn again in the editor, as the editor's widget is: its facades carry the overlay.
-        container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
-        Frames(3);
-        // Without a desktop the app shows its connection screen over the layout; the scripts
-        // work the editor as after connecting.
-        if (engine::SceneObject* menu = scene_.FindObject("NetworkConnectionMenu")) {
-            menu->SetActive(false);
-        }
-        Frame();
-        scene_.ForceUpdateCanvases();
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    }
-    std::shared_ptr<ControlModel> Control(const std::string& uid) const
-    {
-        std::shared_ptr<ControlModel> found;
-        layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
-            if (control->Uid() == uid) {
-                found = control;
-            }
-        });
-        return found;
-    }
-    engine::Vector2 Centre(const engine::SceneObject& object) const
-    {
-        const auto corners = object.Transform().GetWorldCorners();
-        return (corners[0] + corners[2]) / 2;
-    }
-    engine::Vector2 Centre(const std::string& name) const { return Centre(*scene_.FindObject(name)); }
-    void Tap(engine::Vector2 at)
-    {
-        scene_.PointerDown(0, at);
-        Frame();
-        scene_.PointerUp(0, at);
-        Frames(3);
-    }
-    // The finger goes down, moves in four steps and lifts.
-    void Drag(engine::Vector2 from, engine::Vector2 by)
-    {
-        scene_.PointerDown(0, from);
-        Frame();
-        for (int step = 1; step <= 4; ++step) {
-            scene_.PointerMove(0, from + by * (step / 4.0F));
-            Frames(2);
-        }
-        scene_.PointerUp(0, from + by);
-        Frames(3);
-        scene_.ForceUpdateCanvases();
-    }
-
-    float Cell() const { return Control("h-main")->CellSize().Value(); }
-
-    engine::FakeDevice device_;
-    ModelTest::LayoutFixtureBuilder builder_;
-    std::shared_ptr<LayoutModel> layout_;
+    void SetUp() override { SetUpLayout(true); }
 };
 
 engine::Vector2 At(const std::shared_ptr<ControlModel>& control) { return control->Position().Value(); }

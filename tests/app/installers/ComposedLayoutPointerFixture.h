@@ -1,0 +1,112 @@
+#pragma once
+
+// The composed app with the fixture layout drawn in the view layer, the connection screen put
+// away and a real finger to work it: the fixture of the pointer scripts, in View or Editor mode.
+#include "app/installers/ComposedAppTest.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/app/AppModeStateController.h"
+#include "model/layouts/LayoutFixtureBuilder.h"
+#include "presentation/GridHelper.h"
+#include "presentation/LayoutRenderingService.h"
+
+#include <memory>
+#include <string>
+
+namespace pva_test {
+
+class ComposedLayoutPointerFixture : public ComposedAppTest {
+protected:
+    using ControlPtr = std::shared_ptr<PVA::Core::Models::ControlModel>;
+
+    // Draws the layout; `editor` then opens its home widget in the editor.
+    void SetUpLayout(bool editor)
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        Compose();
+        Frame();
+        layout_ = builder_.Build(ModelTest::ReadJsonFixture("presentation-layout.json"));
+        // The two bottom rows are left free to move into.
+        for (const char* uid : {"h-note", "h-level"}) {
+            Control("h-main")->RemoveChild(Control(uid));
+        }
+        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
+        layout_->ChildControls_Iterate([&grid](const ControlPtr& control) { grid.RefreshGridCells(control); });
+        container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
+        Frames(3);
+        if (editor) {
+            container_->Resolve<PVA::Core::Controllers::AppModeStateController>().SetAppModeState(PVA::Core::States::AppModeType::Editor,
+                                                                                                 std::string("w-home"));
+            // Drawn again in the editor, as the editor's widget is: its facades carry the overlay.
+            container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
+            Frames(3);
+        }
+        // Without a desktop the app shows its connection screen over the layout; the scripts
+        // work the app as after connecting.
+        if (engine::SceneObject* menu = scene_.FindObject("NetworkConnectionMenu")) {
+            menu->SetActive(false);
+        }
+        Frame();
+        scene_.ForceUpdateCanvases();
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    ControlPtr Control(const std::string& uid) const
+    {
+        ControlPtr found;
+        layout_->ChildControls_Iterate([&](const ControlPtr& control) {
+            if (control->Uid() == uid) {
+                found = control;
+            }
+        });
+        return found;
+    }
+    engine::Vector2 Centre(const engine::SceneObject& object) const
+    {
+        const auto corners = object.Transform().GetWorldCorners();
+        return (corners[0] + corners[2]) / 2;
+    }
+    engine::Vector2 Centre(const std::string& name) const { return Centre(*scene_.FindObject(name)); }
+    void Tap(engine::Vector2 at)
+    {
+        scene_.PointerDown(0, at);
+        Frame();
+        scene_.PointerUp(0, at);
+        Frames(3);
+    }
+    // The finger goes down, moves in four steps and lifts.
+    void Drag(engine::Vector2 from, engine::Vector2 by)
+    {
+        scene_.PointerDown(0, from);
+        Frame();
+        for (int step = 1; step <= 4; ++step) {
+            scene_.PointerMove(0, from + by * (step / 4.0F));
+            Frames(2);
+        }
+        scene_.PointerUp(0, from + by);
+        Frames(3);
+        scene_.ForceUpdateCanvases();
+    }
+
+    float Cell() const { return Control("h-main")->CellSize().Value(); }
+
+    engine::FakeDevice device_;
+    ModelTest::LayoutFixtureBuilder builder_;
+    std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
+};
+
+} // namespace pva_test
