@@ -350,6 +350,16 @@ void ControlFacade::NormalizeScrollPosition(Core::Models::Orientation direction)
     }
 }
 
+void ControlFacade::ScrollToChild(const Core::Models::IControlFacade& child, Core::Models::Orientation direction)
+{
+    const auto* childFacade = dynamic_cast<const ControlFacade*>(&child);
+    ControlView* view = GetControlView();
+    ControlView* target = childFacade ? childFacade->GetControlView() : nullptr;
+    if (view && target) {
+        view->TryScrollToChildren(*target, direction);
+    }
+}
+
 void ControlFacade::SetViewActive(bool active)
 {
     if (IFacadeView* view = View()) {

@@ -113,6 +113,7 @@ public:
     bool HasScrollArea() const override;
     void SetScrollDirection(Core::Models::Orientation direction) override;
     void NormalizeScrollPosition(Core::Models::Orientation direction) override;
+    void ScrollToChild(const Core::Models::IControlFacade& child, Core::Models::Orientation direction) override;
     void SetViewActive(bool active) override;
     std::optional<engine::Vector2> PanelContentSize() const override;
 

@@ -1,7 +1,9 @@
 #include "presentation/ControlResizer.h"
 
 #include "engine/scene/SceneObject.h"
+#include "model/contracts/IEditorCommandFactory.h"
 #include "model/controls/ControlModel.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "presentation/ControlView.h"
 #include "presentation/SelectedControlBorderProvider.h"
 #include "presentation/SelectedControlBorderView.h"
@@ -75,6 +77,17 @@ ControlResizer::Anchor ControlResizer::GetResizeCircleParent(const GridHelper& g
         return up ? Anchor::UpperLeft : Anchor::LowerLeft;
     }
     return down ? Anchor::LowerRight : Anchor::UpperLeft;
+}
+
+void ControlResizer::SetBestFit(const GridHelper::ControlPtr& control)
+{
+    const auto* commands = Core::Models::IEditorCommandFactory::Instance();
+    if (!control || !commands) {
+        return;
+    }
+    const GSize current = control->InnerSize().Value();
+    const GSize fit = GridHelper::GetBestFitInnerSize(control, current);
+    Core::Signals::ExecuteCommandEvent::Invoke({commands->CreateSetControlInnerSizeCommand(control, fit, current, false)});
 }
 
 } // namespace PVA::GUI

@@ -26,6 +26,9 @@ public:
     void EnableResize(bool enable);
     // The corner the control can grow towards; None without a parent control.
     static Anchor GetResizeCircleParent(const GridHelper& grid, const GridHelper::ControlPtr& control);
+    // Publishes the undoable change of the control's inner grid to its best fit; nothing without
+    // the editor's command factory.
+    static void SetBestFit(const GridHelper::ControlPtr& control);
 
 private:
     ControlView& view_;

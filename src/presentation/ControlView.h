@@ -118,6 +118,7 @@ public:
     virtual void SetScrollContentSizeDelta(engine::Vector2 /*size*/) {}
     virtual void SetScrollRectSizeDelta(engine::Vector2 /*size*/) {}
     virtual void EnableScrollRectMask(bool /*enabled*/) {}
+    virtual void TryScrollToChildren(ControlView& /*target*/, Core::Models::Orientation /*orientation*/) {}
     virtual engine::Vector2 ScrollViewportSize() const { return {}; }
     virtual engine::Vector2 ScrollContentSize() const { return {}; }
     virtual void SetFontFixerScaleToFit(bool /*scaleToFit*/) {}

@@ -14,6 +14,7 @@
 #include "presentation/ScreenHelper.h"
 
 #include "foundation/app/AppModeType.h"
+#include "foundation/app/OrientationTools.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/text/InputUtils.h"
 #include "engine/scene/SceneObject.h"
@@ -779,6 +780,32 @@ GSize GridHelper::GenerateCompoundGridInnerSize(const ControlPtr& grid) const
     }
     // Halves go to the even number.
     return {std::nearbyint(outer.width / cell), std::nearbyint(outer.height / cell)};
+}
+
+GSize GridHelper::MainPanelDefaultInnerSize(Core::States::ApplicationOrientation orientation)
+{
+    return orientation == Core::States::ApplicationOrientation::P ? GSize(6, 10) : GSize(17, 5);
+}
+
+GSize GridHelper::GetControlDefaultInnerSize(const ControlPtr& control) const
+{
+    if (IsMainPanel(control)) {
+        return MainPanelDefaultInnerSize(OrientationTools::Current());
+    }
+    const GSize screen = GetGridInnerSizeBasedOnScreenSize(control, 0);
+    const GSize min = GetGridMinInnerSize(control);
+    return {std::max(screen.width, min.width), std::max(screen.height, min.height)};
+}
+
+GSize GridHelper::GetBestFitInnerSize(const ControlPtr& target, GSize initialSize)
+{
+    const GridDecimal cell = D(target->CellSize().Value());
+    if (cell.IsZero()) {
+        return initialSize;
+    }
+    const GSize outer = target->GetGridOuterScreenSize();
+    // Halves go to the even number.
+    return {std::nearbyint((D(outer.width) / cell).ToFloat()), std::nearbyint((D(outer.height) / cell).ToFloat())};
 }
 
 void GridHelper::ChangePanelScrollDirection(const ControlPtr& control, Orientation direction)

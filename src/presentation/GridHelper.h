@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Vector2.h"
+#include "foundation/app/ApplicationOrientation.h"
 #include "foundation/utils/Decimal.h"
 #include "model/enums/GridPropType.h"
 #include "model/enums/Orientation.h"
@@ -142,6 +143,14 @@ public:
     Core::Models::GSize GetGridInnerSizeBasedOnScreenSize(const ControlPtr& control, float currentWidth,
                                                           std::optional<Core::Models::GSize> screenSize = std::nullopt) const;
     Core::Models::GSize GenerateCompoundGridInnerSize(const ControlPtr& grid) const;
+    // The main panel's grid for an orientation: 17 x 5 in landscape, 6 x 10 in portrait.
+    static Core::Models::GSize MainPanelDefaultInnerSize(Core::States::ApplicationOrientation orientation);
+    // The main panel's default for the app's orientation; any other control the screen-derived
+    // grid, raised on each axis to the grid that still holds its children.
+    Core::Models::GSize GetControlDefaultInnerSize(const ControlPtr& control) const;
+    // The grid the outer screen size holds at the current cell size, halves to even; `initialSize`
+    // while the control has no cell size.
+    static Core::Models::GSize GetBestFitInnerSize(const ControlPtr& target, Core::Models::GSize initialSize);
 
     // Re-lays out a scrollable panel's grid for a new scroll direction.
     virtual void ChangePanelScrollDirection(const ControlPtr& control, Core::Models::Orientation direction);

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/ComponentExtend.h"
 #include "presentation/GridView.h"
+#include "toolkit/ScrollRectExtend.h"
 
 #include <stdexcept>
 
@@ -27,6 +28,15 @@ engine::ScrollRect* PanelView::LiveScroll() const
 {
     engine::ScrollRect* scroll = ScrollRectView.Get();
     return ComponentExtend::IsDisposed(scroll) ? nullptr : scroll;
+}
+
+void PanelView::TryScrollToChildren(ControlView& target, Orientation orientation)
+{
+    engine::ScrollRect* scroll = LiveScroll();
+    const engine::RectTransform* rect = target.Rect();
+    if (scroll && rect && orientation == Orientation::Vertical) {
+        Core::Utils::ScrollRectExtend::ScrollToCenterVertical(*scroll, *rect);
+    }
 }
 
 bool PanelView::HasScrollRect() const { return LiveScroll() != nullptr; }

@@ -30,6 +30,8 @@ public:
     void SetScrollContentSizeDelta(engine::Vector2 size) override;
     void SetScrollRectSizeDelta(engine::Vector2 size) override;
     void EnableScrollRectMask(bool enabled) override;
+    // Vertical only: centres the target in the viewport, within the scroll range.
+    void TryScrollToChildren(ControlView& target, Core::Models::Orientation orientation) override;
     engine::Vector2 ScrollViewportSize() const override;
     engine::Vector2 ScrollContentSize() const override;
     std::vector<engine::SceneObject*> GetScrollContentChildren() const override;

@@ -2,6 +2,7 @@
 #include "editor/commands/CloneControlByPasteCommand.h"
 #include "editor/commands/CreateControlCommand.h"
 #include "editor/commands/DeleteControlCommand.h"
+#include "editor/commands/EditorCommandFactory.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/commands/IControlTransferService.h"
 #include "editor/controllers/IDynamicControlHighlightedService.h"
@@ -11,6 +12,7 @@
 #include "model/events/ControlEvents.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/kinds/KindsTestKit.h"
+#include "presentation/ControlResizer.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,21 @@ TEST_F(EditControlCommandsTest, APartialPasteRollsBackWholeTellsTheUserAndIsNotS
     EXPECT_EQ(ChildUids(panel), "a,b");
     EXPECT_EQ(toasts, std::vector<std::string>{"Could not paste control!"});
     EXPECT_FALSE(service->CanUndo());
+}
+
+TEST_F(EditControlCommandsTest, BestFitIsOneUndoableInnerSizeChange)
+{
+    const PVA::Core::Commands::EditorCommandFactory commands;
+    panel->CellSize().SetValue(10);
+    a->ResizeOuter({3, 2});
+    a->ResizeInner({6, 6});
+    a->CellSize().SetValue(12); // 30 x 20 units: 2.5 x 1.67 cells
+    PVA::GUI::ControlResizer::SetBestFit(a);
+    EXPECT_EQ(a->InnerSize().Value(), (PVA::Core::Models::GSize{2, 2}));
+    ASSERT_TRUE(service->CanUndo());
+    service->Undo();
+    EXPECT_EQ(a->InnerSize().Value(), (PVA::Core::Models::GSize{6, 6}));
+    EXPECT_FALSE(service->CanUndo()) << "one command";
 }
 
 } // namespace

@@ -206,7 +206,7 @@ TEST_F(GridStatesTest, AControlInALockedPanelDoesNotMoveAndTellsWhy)
     EXPECT_EQ(toastTexts, (std::vector<std::string>(2, "Panel locked. Unlock panel to move controls.")));
 }
 
-TEST_F(GridStatesTest, ADropIntoAPanelStacksTheParentChangeAndTheMove)
+TEST_F(GridStatesTest, ADropIntoAPanelIsOneUndoBackToWhereTheDragStarted)
 {
     const auto target = Child(root, "target", {3, 1}, {3, 3});
     target->ResizeInner({3, 3});
@@ -219,12 +219,15 @@ TEST_F(GridStatesTest, ADropIntoAPanelStacksTheParentChangeAndTheMove)
     EXPECT_EQ(machine->CurrentGridState()->StateType(), States::GridStateType::Dragging) << "reloaded, not left";
     drop.underFinger = nullptr;
     Release();
+    const engine::Vector2 dropped = PositionOf(control);
 
-    undo->Undo(); // the move inside the new parent
-    EXPECT_EQ(control->ParentControl(), target);
-    undo->Undo(); // the parent change
+    undo->Undo();
     EXPECT_EQ(control->ParentControl(), root);
-    EXPECT_EQ(PositionOf(control), (engine::Vector2{2, 1})) << "where it was when it left";
+    EXPECT_EQ(PositionOf(control), (engine::Vector2{1, 1})) << "where the drag took it from, not the cell it left from";
+    EXPECT_FALSE(undo->CanUndo()) << "one command for the whole drag";
+    undo->Redo();
+    EXPECT_EQ(control->ParentControl(), target);
+    EXPECT_EQ(PositionOf(control), dropped);
 }
 
 TEST_F(GridStatesTest, ALockedDropTargetRefusesTheControlWithAToast)

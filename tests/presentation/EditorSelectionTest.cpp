@@ -4,16 +4,20 @@
 
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/EventTrigger.h"
 #include "engine/scene/PointerEventData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
+#include "presentation/IControlEditorInput.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
 #include "presentation/ControlFacade.h"
 #include "presentation/ControlResizer.h"
+#include "presentation/GridBackgroundFacade.h"
 #include "presentation/GridHelper.h"
 #include "presentation/SelectedControlBorderProvider.h"
 #include "presentation/SelectedControlBorderView.h"
@@ -218,6 +222,69 @@ TEST(FacadeSelection, ARadioButtonRefusesAndOthersAnnounceTheirSelection)
     button->Deselect();
     EXPECT_FALSE(button->IsSelected);
     EXPECT_EQ(announced, (std::vector<std::pair<const ControlFacade*, bool>>{{button.get(), true}, {button.get(), false}}));
+}
+
+// Only the drag start matters to the grid background.
+class DragRecorder final : public PVA::GUI::IControlEditorInput {
+public:
+    void Register(const FacadePtr&) override {}
+    FacadePtr SelectedControl() const override { return nullptr; }
+    void SelectControl(const FacadePtr&) override {}
+    bool HasDropTargetControl() const override { return false; }
+    void DeselectDropTargetControl() override {}
+    void OnEditorTap(const ControlPtr&, const ControlPtr&, bool) override {}
+    bool TryExitSelectControls() override { return false; }
+    bool IsEditorDisconnected() const override { return false; }
+    bool IsGridDefault() const override { return true; }
+    bool IsGridDragging() const override { return false; }
+    void StartDragging(const ControlPtr& control) override { dragged.push_back(control); }
+    void StartResizeControl(const ControlPtr&, Anchor) override {}
+    std::vector<ControlPtr> dragged;
+};
+
+TEST_F(BorderTest, AGridBackgroundNamesItsTypeAndADragOnItMovesItsControl)
+{
+    struct Case {
+        ControlType type;
+        const char* title;
+        bool drags;
+        bool clickAfterUp;
+    };
+    const Case cases[] = {
+        {ControlType::Button, "Button", true, false},
+        {ControlType::MainPanel, "MainPanel", false, true},
+    };
+    for (const Case& c : cases) {
+        engine::SceneObject& background = scene.CreateObject("Background");
+        auto& ownCanvas = background.AddComponent<engine::Canvas>();
+        ownCanvas.SetSortingOrder(3);
+        auto& trigger = background.AddComponent<engine::EventTrigger>();
+        engine::SceneObject& titleObject = scene.CreateObject("Title", &background);
+        auto& title = titleObject.AddComponent<engine::Text>();
+        auto& titleCanvas = titleObject.AddComponent<engine::Canvas>();
+        auto& facade = background.AddComponent<PVA::GUI::GridBackgroundFacade>();
+        facade.Title = &title;
+        facade.EventTrigger = &trigger;
+        DragRecorder editor;
+        const auto model = WidgetTest::NewTyped("m", c.type);
+        facade.Construct(model, &editor);
+        facade.Start();
+        EXPECT_EQ(title.GetText(), c.title);
+        EXPECT_EQ(titleCanvas.SortingOrder(), 12) << "drawn above its own canvas";
+
+        engine::PointerEventData event;
+        trigger.OnPointerDown(event);
+        EXPECT_TRUE(facade.TriggerClick());
+        trigger.OnPointerUp(event);
+        EXPECT_EQ(facade.TriggerClick(), c.clickAfterUp) << c.title;
+        trigger.OnPointerDown(event);
+        trigger.OnBeginDrag(event);
+        EXPECT_FALSE(facade.TriggerClick());
+        EXPECT_EQ(editor.dragged.size(), c.drags ? 1U : 0U) << c.title;
+        if (c.drags) {
+            EXPECT_EQ(editor.dragged.front(), model);
+        }
+    }
 }
 
 } // namespace

@@ -114,6 +114,52 @@ TEST_F(GridGeometry, AScrollGridShowsOnlyTheWholeCellsAlongItsAxis)
     EXPECT_EQ(GridHelper::GetMainPanelSizeIgnoringScrollContent(panel, {4, 12}), (engine::Vector2{400, 200}));
 }
 
+TEST_F(GridGeometry, TheBestFitIsTheOuterScreenSizeInCellsHalvesToEven)
+{
+    struct Case {
+        const char* name;
+        GSize outer;
+        float cellSize;
+        GSize expected;
+    };
+    // The parent's cells are 10 units, so the outer screen size is the outer size times 10.
+    const Case cases[] = {
+        {"whole cells", {3, 2}, 10, {3, 2}},
+        {"2.5 rounds down to even, 1.5 up", {5, 3}, 20, {2, 2}},
+        {"3.5 rounds up to even", {7, 1}, 20, {4, 0}},
+        {"thirds round to nearest", {2, 2}, 6, {3, 3}},
+        {"no cell size keeps the current grid", {3, 2}, 0, {5, 7}},
+    };
+    for (const Case& c : cases) {
+        auto parent = Grid(ControlType::Panel, {10, 10});
+        parent->CellSize().SetValue(10);
+        auto control = WidgetTest::NewTyped("c", ControlType::Panel);
+        ModelTest::Attach(parent, control);
+        control->ResizeOuter(c.outer);
+        control->CellSize().SetValue(c.cellSize);
+        EXPECT_EQ(GridHelper::GetBestFitInnerSize(control, {5, 7}), c.expected) << c.name;
+    }
+}
+
+TEST_F(GridGeometry, TheDefaultGridFollowsThePhysicalCellAndHoldsTheChildren)
+{
+    PVA::Core::AndroidMetrics::SetXDPI(254);
+    PVA::Core::AndroidMetrics::SetYDPI(254);
+    FixedScreen screen({1080, 1920});
+    const GridHelper helper(&screen, PVA::GUI::GridSettings{1, {1, 1}, {24, 24}, {4, 4}, {2, 2}, 9});
+    auto panel = WidgetTest::NewTyped("p", ControlType::Panel);
+    // 9 mm cells of 90 units: 12 columns and 21 rows match the screen's aspect best.
+    EXPECT_EQ(helper.GetControlDefaultInnerSize(panel), (GSize{12, 21}));
+    auto child = WidgetTest::NewTyped("c", ControlType::Button);
+    ModelTest::Attach(panel, child);
+    child->Position().SetValue({13, 2});
+    child->OuterSize().SetValue({2, 1});
+    EXPECT_EQ(helper.GetControlDefaultInnerSize(panel), (GSize{14, 21})) << "raised to the furthest child's column";
+    auto main = WidgetTest::NewTyped("m", ControlType::MainPanel);
+    EXPECT_EQ(helper.GetControlDefaultInnerSize(main), (GSize{17, 5})) << "the landscape main panel";
+    PVA::Core::AndroidMetrics::Reset();
+}
+
 TEST(GridDecimalTest, EntersFloatsAtSevenDigitsAndTruncates)
 {
     using PVA::GUI::GridDecimal;

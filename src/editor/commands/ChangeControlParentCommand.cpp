@@ -9,8 +9,9 @@
 namespace PVA::Core::Commands {
 
 ChangeControlParentCommand::ChangeControlParentCommand(std::shared_ptr<Models::ControlModel> control,
-                                                       std::shared_ptr<Models::ControlModel> newParent)
-    : control_(std::move(control)), newParent_(std::move(newParent))
+                                                       std::shared_ptr<Models::ControlModel> newParent,
+                                                       std::optional<engine::Vector2> takenFrom)
+    : control_(std::move(control)), newParent_(std::move(newParent)), oldPosition_(takenFrom)
 {
     if (!control_ || !newParent_) {
         throw std::invalid_argument("ChangeControlParentCommand needs a control and its new parent");
@@ -38,7 +39,10 @@ std::shared_ptr<Models::ICustomEditableObject> ChangeControlParentCommand::Conte
 void ChangeControlParentCommand::Do()
 {
     auto& controls = Controls();
-    oldPosition_ = control_->Position().Value();
+    // On a redo the control stands at its old cell again.
+    if (!oldPosition_ || oldParent_) {
+        oldPosition_ = control_->Position().Value();
+    }
     oldParent_ = control_->ParentControl();
     if (newPosition_) {
         control_->Move(*newPosition_);

@@ -3,6 +3,7 @@
 #include "editor/commands/RemovePluginParamGateway.h"
 #include "editor/commands/RemovePluginParamsGateway.h"
 #include "editor/commands/SetAttributeValueCommand.h"
+#include "editor/commands/SetControlInnerSizeCommand.h"
 
 namespace PVA::Core::Commands {
 
@@ -22,6 +23,13 @@ std::shared_ptr<Models::ICommand> EditorCommandFactory::CreateRemovePluginParams
                                                                                         std::vector<GatewayPtr> gateways) const
 {
     return std::make_shared<RemovePluginParamsGateway>(std::move(context), std::move(gateways));
+}
+
+std::shared_ptr<Models::ICommand> EditorCommandFactory::CreateSetControlInnerSizeCommand(std::shared_ptr<Models::ControlModel> control,
+                                                                                         Models::GSize current, Models::GSize previous,
+                                                                                         bool scale) const
+{
+    return std::make_shared<SetControlInnerSizeCommand>(std::move(control), current, previous, scale);
 }
 
 } // namespace PVA::Core::Commands

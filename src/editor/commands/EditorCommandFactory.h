@@ -14,6 +14,9 @@ public:
                                                                      GatewayPtr gateway) const override;
     std::shared_ptr<Models::ICommand> CreateRemovePluginParamsGateway(std::shared_ptr<Models::IAttribute> context,
                                                                       std::vector<GatewayPtr> gateways) const override;
+    std::shared_ptr<Models::ICommand> CreateSetControlInnerSizeCommand(std::shared_ptr<Models::ControlModel> control,
+                                                                       Models::GSize current, Models::GSize previous,
+                                                                       bool scale) const override;
 };
 
 } // namespace PVA::Core::Commands

@@ -4,12 +4,13 @@
 #include "foundation/app/ApplicationOrientation.h"
 #include "model/contracts/IWidget.h"
 #include "model/services/LegacyNetworkHelper.h"
+#include "presentation/GridHelper.h"
 
 namespace PVA::Core::Controllers {
 
 Models::GSize ControlsController::DefaultMainPanelInnerSize(States::ApplicationOrientation orientation)
 {
-    return orientation == States::ApplicationOrientation::P ? Models::GSize(6, 10) : Models::GSize(17, 5);
+    return GUI::GridHelper::MainPanelDefaultInnerSize(orientation);
 }
 
 std::shared_ptr<Models::ControlModel> ControlsController::CreateWidgetMainPanel(Models::ControlModel::Factory& factory,

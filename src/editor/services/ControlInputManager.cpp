@@ -6,6 +6,7 @@
 #include "editor/states/GridState.h"
 #include "editor/states/GridResizeStateArgs.h"
 #include "editor/states/GridStateController.h"
+#include "model/controls/ControlHelper.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/events/ControlEvents.h"
@@ -82,6 +83,7 @@ void ControlInputManager::SelectControl(const FacadePtr& facade)
         return;
     }
     selected_ = target;
+    GUI::ControlHelper::TryScrollToControl(target->Control());
     target->Select();
 }
 

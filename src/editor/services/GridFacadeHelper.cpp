@@ -21,28 +21,32 @@ GridFacadeHelper::GridFacadeHelper(GUI::GridHelper& geometry, Controllers::GridC
 {
 }
 
-void GridFacadeHelper::TrySetGridDropOptions(const ControlPtr& control)
+GridFacadeHelper::ParentChange GridFacadeHelper::TrySetGridDropOptions(const ControlPtr& control, std::optional<engine::Vector2> takenFrom)
 {
     input_.DeselectDropTargetControl();
     const ControlPtr gridUnder = GetGridUnderFinger(control);
     ControlDropInterruptionType type{};
     if (!interruption_.IsNeedToInterrupt(control, gridUnder, type)) {
+        ParentChange change;
         if (grid_.GridCanBeParent(gridUnder, control)) {
-            ChangeControlParent(control, gridUnder);
+            change = ChangeControlParent(control, gridUnder, takenFrom);
             gridStates_.ReloadDraggingState(States::GridDraggingStateArgs{control, true});
         }
         input_.SelectDropTargetControl(gridUnder ? gridUnder->Facade() : nullptr);
-        return;
+        return change;
     }
     if (type == ControlDropInterruptionType::UnderControlLocked) {
         Network::ToastExtensions::NotifyControlBlockedToAddNewControl();
     }
+    return nullptr;
 }
 
-void GridFacadeHelper::ChangeControlParent(const ControlPtr& control, const ControlPtr& newParent)
+GridFacadeHelper::ParentChange GridFacadeHelper::ChangeControlParent(const ControlPtr& control, const ControlPtr& newParent,
+                                                                     std::optional<engine::Vector2> takenFrom)
 {
-    Signals::ExecuteCommandEvent::Invoke(
-        Signals::ExecuteCommandEventSignalData{std::make_shared<Commands::ChangeControlParentCommand>(control, newParent)});
+    auto change = std::make_shared<Commands::ChangeControlParentCommand>(control, newParent, takenFrom);
+    Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{change});
+    return change;
 }
 
 bool GridFacadeHelper::ContainsFinger(const ControlPtr& candidate) const

@@ -2,8 +2,10 @@
 
 #include "editor/services/ControlDropInterruption.h"
 #include "engine/container/Inject.h"
+#include "engine/scene/Vector2.h"
 
 #include <memory>
+#include <optional>
 
 namespace PVA::GUI {
 class GridHelper;
@@ -13,6 +15,10 @@ namespace PVA::Core::Controllers {
 class GridController;
 class GridStateController;
 } // namespace PVA::Core::Controllers
+
+namespace PVA::Core::Commands {
+class ChangeControlParentCommand;
+} // namespace PVA::Core::Commands
 
 namespace PVA::Core::Services {
 
@@ -30,8 +36,13 @@ public:
                      ControlInputManager& input);
     virtual ~GridFacadeHelper() = default;
 
-    void TrySetGridDropOptions(const ControlPtr& control);
-    void ChangeControlParent(const ControlPtr& control, const ControlPtr& newParent);
+    using ParentChange = std::shared_ptr<Commands::ChangeControlParentCommand>;
+
+    // The re-parent it published, or none; `takenFrom` is where the drag took the control from
+    // in its present parent, for the undo.
+    ParentChange TrySetGridDropOptions(const ControlPtr& control, std::optional<engine::Vector2> takenFrom = std::nullopt);
+    ParentChange ChangeControlParent(const ControlPtr& control, const ControlPtr& newParent,
+                                     std::optional<engine::Vector2> takenFrom = std::nullopt);
 
 protected:
     // The deepest visible control of the widget that can hold children, is not the dragged control

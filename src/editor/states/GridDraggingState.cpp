@@ -1,5 +1,6 @@
 #include "editor/states/GridDraggingState.h"
 
+#include "editor/commands/ChangeControlParentCommand.h"
 #include "editor/commands/SetControlPositionCommand.h"
 #include "editor/controllers/GridController.h"
 #include "editor/services/ControlInputManager.h"
@@ -54,6 +55,7 @@ void GridDraggingState::OnStateEnter(const std::any& args)
         control_ = *control;
         gridMoved_ = false;
     }
+    parentChange_.reset();
     if (!control_) {
         return;
     }
@@ -98,9 +100,12 @@ void GridDraggingState::TryMoveControl(engine::Vector2 delta)
         lastValidGridPos_ = p;
     }
     control_->Move(p);
-    // The drop step may re-parent and so reload this state: nothing of it is used afterwards.
+    // The drop step may re-parent and so reload this state: only the change it made is kept.
     const auto control = control_;
-    drop_.TrySetGridDropOptions(control);
+    const engine::Vector2 takenFrom = initialGridPos_;
+    if (auto change = drop_.TrySetGridDropOptions(control, takenFrom)) {
+        parentChange_ = std::move(change);
+    }
 }
 
 void GridDraggingState::OnUpdate()
@@ -116,7 +121,13 @@ void GridDraggingState::OnStateExit()
     if (!control_) {
         return;
     }
-    if (gridMoved_) {
+    if (parentChange_) {
+        // One undo for a drop: the re-parent returns the control to where the drag took it from,
+        // and its redo to where the drag ended.
+        control_->Move(lastValidGridPos_);
+        parentChange_->SetFinalPosition(lastValidGridPos_);
+        parentChange_.reset();
+    } else if (gridMoved_) {
         Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{
             std::make_shared<Commands::SetControlPositionCommand>(control_, lastValidGridPos_, initialGridPos_)});
     }

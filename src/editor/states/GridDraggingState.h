@@ -19,6 +19,10 @@ class GridController;
 class GridStateController;
 } // namespace PVA::Core::Controllers
 
+namespace PVA::Core::Commands {
+class ChangeControlParentCommand;
+} // namespace PVA::Core::Commands
+
 namespace PVA::Core::Services {
 class ControlInputManager;
 class GridFacadeHelper;
@@ -62,6 +66,8 @@ private:
     engine::Vector2 lastValidGridPos_{};
     engine::Vector2 initialGridPos_{};
     bool gridMoved_ = false;
+    // The gesture's last re-parent: it then stands for the whole drag in the undo stack.
+    std::shared_ptr<Commands::ChangeControlParentCommand> parentChange_;
 };
 
 } // namespace PVA::Core::States

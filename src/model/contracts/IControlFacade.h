@@ -31,6 +31,8 @@ public:
     virtual void SetScrollDirection(Orientation /*direction*/) {}
     // Puts the scroll position back to the start for the given direction.
     virtual void NormalizeScrollPosition(Orientation /*direction*/) {}
+    // Scrolls the view so that the child's view comes into sight along the direction.
+    virtual void ScrollToChild(const IControlFacade& /*child*/, Orientation /*direction*/) {}
     // Shows or hides the view's object.
     virtual void SetViewActive(bool /*active*/) {}
     // For a panel view: the size of its content area, in the same units as the control's cell size.

@@ -12,8 +12,10 @@ class GatewayParamItemWrapper;
 namespace PVA::Core::Models {
 
 class AttributeValue;
+class ControlModel;
 class IAttribute;
 class ICommand;
+struct GSize;
 
 // Makes the editor's undoable commands that the model publishes. The editor's
 // EditorCommandFactory publishes itself as the instance.
@@ -33,6 +35,9 @@ public:
     // Drops several plugin links of an attribute, in list order.
     virtual std::shared_ptr<ICommand> CreateRemovePluginParamsGateway(std::shared_ptr<IAttribute> context,
                                                                       std::vector<GatewayPtr> gateways) const = 0;
+    // Sets a control's inner grid from `previous` to `current`.
+    virtual std::shared_ptr<ICommand> CreateSetControlInnerSizeCommand(std::shared_ptr<ControlModel> control, GSize current,
+                                                                       GSize previous, bool scale) const = 0;
 };
 
 } // namespace PVA::Core::Models

@@ -1,6 +1,8 @@
 #include "model/controls/ControlHelper.h"
 
-#include "engine/loop/Scheduler.h"
+#include "foundation/app/AppModeType.h"
+#include "foundation/states/StateManager.h"
+#include "model/controls/ControlFacadeWaiter.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
 
@@ -17,46 +19,30 @@ bool ControlHelper::CanBeCloneable(const std::shared_ptr<PVA::Core::Models::Cont
                       parent->GetControlType() == ControlType::RadioButtonGroup);
 }
 
-namespace {
-
-bool IsFacadeReady(const PVA::Core::Models::ControlModel& control)
-{
-    const auto& facade = control.Facade();
-    return facade && !facade->IsDisposed() && facade->HasView();
-}
-
-} // namespace
-
 engine::Subscription ControlHelper::WaitForFacadeReady(const std::shared_ptr<PVA::Core::Models::ControlModel>& control,
                                                        std::function<void()> onReady)
 {
-    if (!control || !onReady) {
+    constexpr float TimeoutSec = 10;
+    auto waiter = std::make_shared<ControlFacadeWaiter>(control, std::move(onReady), TimeoutSec);
+    if (waiter->IsDisposed()) {
         return {};
     }
-    if (IsFacadeReady(*control)) {
-        onReady();
-        return {};
+    return engine::Subscription([waiter] { waiter->Dispose(); });
+}
+
+void ControlHelper::TryScrollToControl(const std::shared_ptr<PVA::Core::Models::ControlModel>& selected)
+{
+    const auto cloneable = selected ? selected->GetSelfOrParentCloneable() : nullptr;
+    const auto parent = cloneable ? cloneable->ParentControl() : nullptr;
+    if (!parent || !parent->IsScrollable().Value() || PVA::Core::StateManager::Container() == nullptr ||
+        PVA::Core::StateManager::AppModeStateType() != PVA::Core::States::AppModeType::Editor) {
+        return;
     }
-    auto* scheduler = engine::Scheduler::Current();
-    if (scheduler == nullptr) {
-        return {};
+    const auto& child = cloneable->Facade();
+    const auto& scroller = parent->Facade();
+    if (child && child->HasView() && scroller && scroller->HasView()) {
+        scroller->ScrollToChild(*child, parent->ScrollOrientation());
     }
-    // The update callback is cancelled through this slot once it has run or its control is gone.
-    auto wait = std::make_shared<engine::Subscription>();
-    *wait = scheduler->OnUpdate([weak = std::weak_ptr(control), onReady = std::move(onReady), slot = std::weak_ptr(wait)] {
-        const auto target = weak.lock();
-        if (target && !target->IsDisposed() && !IsFacadeReady(*target)) {
-            return;
-        }
-        const auto keep = slot.lock();
-        if (keep) {
-            keep->Dispose();
-        }
-        if (target && !target->IsDisposed()) {
-            onReady();
-        }
-    });
-    return engine::Subscription([wait] { wait->Dispose(); });
 }
 
 } // namespace PVA::GUI

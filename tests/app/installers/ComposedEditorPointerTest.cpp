@@ -101,6 +101,31 @@ TEST_F(ComposedEditorPointerTest, AFingerDragsTheSelectedControlOneRowAndUndoPut
     EXPECT_FALSE(undo.CanUndo()) << "one command for the whole drag";
 }
 
+// A finger drags the selected control onto the scenes panel: it becomes the panel's child in a
+// free cell near the finger, as one undoable command; undo puts it back into the main panel.
+TEST_F(ComposedEditorPointerTest, AControlDroppedOnAPanelBecomesItsChildAndUndoPutsItBack)
+{
+    const auto lock = Control("h-lock");
+    const auto scenes = Control("h-scenes");
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    Tap(Centre("Checkbox_h-lock"));
+    // From the lock's middle cell (2, 8) to the main cell (5, 6): the panel's free cell (5, 3).
+    Drag(Centre("Checkbox_h-lock"), {3 * Cell(), 2 * Cell()});
+    ASSERT_EQ(lock->ParentControl(), scenes);
+    EXPECT_EQ(At(lock).x, 4) << "the free columns 4 to 6";
+    EXPECT_GE(At(lock).y, 2) << "below the switch";
+    for (const auto& other : scenes->Children()) {
+        if (other != lock && other->IsVisible().Value()) {
+            EXPECT_FALSE(lock->IsGridIntersect(other->GetBounds())) << other->Uid();
+        }
+    }
+    ASSERT_TRUE(undo.CanUndo());
+    undo.Undo();
+    EXPECT_EQ(lock->ParentControl(), Control("h-main"));
+    EXPECT_EQ(At(lock), (engine::Vector2{1, 8}));
+    EXPECT_FALSE(undo.CanUndo()) << "one command for the drop";
+}
+
 // A press on the corner handle and a drag of one cell grow the control by one row.
 TEST_F(ComposedEditorPointerTest, TheCornerHandleResizesTheSelectedControl)
 {
