@@ -26,7 +26,9 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/clipboard/ControlTransferService.h"
+#include "app/widgets/PropertyHelper.h"
 #include "editor/cloning/ControlsCloneController.h"
+#include "editor/commands/EditorStateControllerActionCommandListener.h"
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
 #include "runtime/dynamic/DynamicClusterGridLayout.h"
@@ -52,6 +54,7 @@
 #include "app/view/WidgetChooser.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
@@ -63,6 +66,7 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/PVAView.h"
+#include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/IControlFacadeFactory.h"
 #include "presentation/WidgetFacade.h"
@@ -190,6 +194,27 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Services::GridFacadeHelper>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::ControlEditorActionHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Services::ControlSelectionMarshaller>().AsSingle().NonLazy();
+    // The bars' and menus' editor commands, answered for the app's whole life.
+    container.Bind<Core::Controllers::EditorStateControllerActionCommandListener>()
+        .FromMethod<Core::Controllers::EditorStateControllerActionCommandListener>([](engine::Container& c) {
+            auto& editor = c.Resolve<Core::Controllers::EditorStateController>();
+            auto& input = c.Resolve<Core::Services::ControlInputManager>();
+            return std::make_shared<Core::Controllers::EditorStateControllerActionCommandListener>(
+                Core::Controllers::EditorStateControllerActionCommandListener::Collaborators{
+                    [&editor] { return editor.GetLastArguments(); },
+                    [&editor](std::any args) { editor.SetLastArguments(std::move(args)); },
+                    [&editor](Core::States::EditorStateType type, const std::any& args) { editor.SetStateType(type, args); },
+                    &Core::PropertyHelper::HasOneNestedUiElement,
+                    [&input] {
+                        std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
+                        for (const auto& facade : input.GetAllSelectedInSelectMode()) {
+                            controls.push_back(facade->Control());
+                        }
+                        return controls;
+                    }});
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();
