@@ -26,6 +26,8 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/clipboard/ControlTransferService.h"
+#include "app/installers/EditedWidgetSource.h"
+#include "app/installers/PresetEditorExitViews.h"
 #include "app/widgets/PropertyHelper.h"
 #include "editor/cloning/ControlsCloneController.h"
 #include "editor/commands/EditorStateControllerActionCommandListener.h"
@@ -92,11 +94,27 @@ void InstallStates(engine::Container& container)
     using Core::ViewStateController;
     container.BindInterfacesAndSelfTo<AppStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GridStateController>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<EditorStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<EditorStateController>()
+        .FromMethod<EditorStateController>([](engine::Container& c) {
+            return std::make_shared<EditorStateController>(Core::States::EditorPresetEditState::Hooks{
+                [&c](const std::any& preset) {
+                    c.Resolve<PresetEditorStateSwitch>().SetState(Core::States::PresetEditorStateType::Enable, preset);
+                },
+                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); }});
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<AppModeStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<AppOrientationStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ToolBarStateController>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<ViewStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ViewStateController>()
+        .FromMethod<ViewStateController>([](engine::Container& c) {
+            return std::make_shared<ViewStateController>(Core::States::ViewDisconnectedState::Bars{
+                [&c] { c.Resolve<GUI::ActionBarStateController>().SetState(GUI::ActionBarStateType::Disconnected); },
+                [&c] { c.Resolve<GUI::ActionBarStateController>().RevertToPreviousState(); }});
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ActionBarStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::IconPickerStateController>().AsSingle().NonLazy();
@@ -282,6 +300,19 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                                                                                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); });
         })
         .AsSingle();
+    // Leaving the preset editor, and the preset's widget as the current one while it is edited.
+    container.Bind<PresetEditorExitViews>()
+        .FromMethod<PresetEditorExitViews>([](engine::Container& c) {
+            return std::make_shared<PresetEditorExitViews>(c.Resolve<Core::Controllers::PresetEditorStateSwitch>(),
+                c.Resolve<Core::Controllers::EditorStateController>(), c.Resolve<GUI::ActionBarStateController>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<EditedWidgetSource>()
+        .FromMethod<EditedWidgetSource>(
+            [](engine::Container& c) { return std::make_shared<EditedWidgetSource>(c.Resolve<Core::Controllers::PresetEditorStateSwitch>()); })
+        .AsSingle()
+        .NonLazy();
     // The editor draws in the view layer, which View mode empties on leaving.
     container.Bind<Core::Controllers::EditorSession>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
