@@ -26,7 +26,11 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/clipboard/ControlTransferService.h"
+#include "app/installers/EditedWidgetSource.h"
+#include "app/installers/PresetEditorExitViews.h"
+#include "app/widgets/PropertyHelper.h"
 #include "editor/cloning/ControlsCloneController.h"
+#include "editor/commands/EditorStateControllerActionCommandListener.h"
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
 #include "runtime/dynamic/DynamicClusterGridLayout.h"
@@ -52,6 +56,7 @@
 #include "app/view/WidgetChooser.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/GridDraggHelperFactory.h"
 #include "presentation/GridHelper.h"
@@ -63,6 +68,7 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/PVAView.h"
+#include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/IControlFacadeFactory.h"
 #include "presentation/WidgetFacade.h"
@@ -88,11 +94,27 @@ void InstallStates(engine::Container& container)
     using Core::ViewStateController;
     container.BindInterfacesAndSelfTo<AppStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GridStateController>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<EditorStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<EditorStateController>()
+        .FromMethod<EditorStateController>([](engine::Container& c) {
+            return std::make_shared<EditorStateController>(Core::States::EditorPresetEditState::Hooks{
+                [&c](const std::any& preset) {
+                    c.Resolve<PresetEditorStateSwitch>().SetState(Core::States::PresetEditorStateType::Enable, preset);
+                },
+                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); }});
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<AppModeStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<AppOrientationStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ToolBarStateController>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<ViewStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ViewStateController>()
+        .FromMethod<ViewStateController>([](engine::Container& c) {
+            return std::make_shared<ViewStateController>(Core::States::ViewDisconnectedState::Bars{
+                [&c] { c.Resolve<GUI::ActionBarStateController>().SetState(GUI::ActionBarStateType::Disconnected); },
+                [&c] { c.Resolve<GUI::ActionBarStateController>().RevertToPreviousState(); }});
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ActionBarStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::IconPickerStateController>().AsSingle().NonLazy();
@@ -190,6 +212,27 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Services::GridFacadeHelper>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::ControlEditorActionHandler>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Services::ControlSelectionMarshaller>().AsSingle().NonLazy();
+    // The bars' and menus' editor commands, answered for the app's whole life.
+    container.Bind<Core::Controllers::EditorStateControllerActionCommandListener>()
+        .FromMethod<Core::Controllers::EditorStateControllerActionCommandListener>([](engine::Container& c) {
+            auto& editor = c.Resolve<Core::Controllers::EditorStateController>();
+            auto& input = c.Resolve<Core::Services::ControlInputManager>();
+            return std::make_shared<Core::Controllers::EditorStateControllerActionCommandListener>(
+                Core::Controllers::EditorStateControllerActionCommandListener::Collaborators{
+                    [&editor] { return editor.GetLastArguments(); },
+                    [&editor](std::any args) { editor.SetLastArguments(std::move(args)); },
+                    [&editor](Core::States::EditorStateType type, const std::any& args) { editor.SetStateType(type, args); },
+                    &Core::PropertyHelper::HasOneNestedUiElement,
+                    [&input] {
+                        std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
+                        for (const auto& facade : input.GetAllSelectedInSelectMode()) {
+                            controls.push_back(facade->Control());
+                        }
+                        return controls;
+                    }});
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::ApplicationController>().To<Core::Controllers::ApplicationController>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();
@@ -257,6 +300,19 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                                                                                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); });
         })
         .AsSingle();
+    // Leaving the preset editor, and the preset's widget as the current one while it is edited.
+    container.Bind<PresetEditorExitViews>()
+        .FromMethod<PresetEditorExitViews>([](engine::Container& c) {
+            return std::make_shared<PresetEditorExitViews>(c.Resolve<Core::Controllers::PresetEditorStateSwitch>(),
+                c.Resolve<Core::Controllers::EditorStateController>(), c.Resolve<GUI::ActionBarStateController>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<EditedWidgetSource>()
+        .FromMethod<EditedWidgetSource>(
+            [](engine::Container& c) { return std::make_shared<EditedWidgetSource>(c.Resolve<Core::Controllers::PresetEditorStateSwitch>()); })
+        .AsSingle()
+        .NonLazy();
     // The editor draws in the view layer, which View mode empties on leaving.
     container.Bind<Core::Controllers::EditorSession>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {

@@ -45,6 +45,7 @@
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
+#include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
 
 namespace PVA::Installers {
 namespace {
@@ -152,7 +153,16 @@ void GuiInstaller::InstallBindings(engine::Container& container)
             [](engine::Container& c) { return std::make_shared<GUI::DialogMenuStateController>(c.Resolve<engine::Scheduler>()); })
         .AsSingle()
         .NonLazy();
-    container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>()
+        .FromMethod<GUI::DropdownMenuStateController>([](engine::Container& c) {
+            auto dropdowns = std::make_shared<GUI::DropdownMenuStateController>();
+            dropdowns->AddState(GUI::DropdownMenuStateType::WidgetEditorPresetContext, [&c, menus = dropdowns.get()] {
+                return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(c.Resolve<Core::Controllers::EditorStateController>(), *menus);
+            });
+            return dropdowns;
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<engine::GestureHost>()
         .FromMethod<engine::GestureHost>([](engine::Container& c) { return std::make_shared<engine::GestureHost>(c.Resolve<engine::Scene>()); })
         .AsSingle();

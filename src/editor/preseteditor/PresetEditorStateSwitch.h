@@ -28,14 +28,24 @@ public:
             machine_.SetState(nullptr, args);
         }
     }
-    // The preset's widget while a preset is edited, else none.
+    // The preset's widget and control while a preset is edited, else none.
     std::shared_ptr<Models::IWidget> PresetWidget() const
     {
-        const auto* enabled = dynamic_cast<const States::PresetEditorEnableState*>(machine_.CurrentState());
+        const auto* enabled = Enabled();
         return enabled ? enabled->PresetWidget() : nullptr;
+    }
+    std::shared_ptr<Models::ControlModel> PresetControl() const
+    {
+        const auto* enabled = Enabled();
+        return enabled ? enabled->PresetControl() : nullptr;
     }
 
 private:
+    const States::PresetEditorEnableState* Enabled() const
+    {
+        return dynamic_cast<const States::PresetEditorEnableState*>(machine_.CurrentState());
+    }
+
     PresetEditorStateController& machine_;
     States::PresetEditorEnableState::Services enable_;
     std::function<void()> resetBars_;

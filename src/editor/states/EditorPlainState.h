@@ -16,6 +16,5 @@ public:
 using EditorDefaultState = EditorPlainState<EditorStateType::Default>;
 using EditorDisconnectState = EditorPlainState<EditorStateType::Disconnect>;
 using EditorInitialState = EditorPlainState<EditorStateType::Initial>;
-using EditorPresetEditState = EditorPlainState<EditorStateType::PresetEdit>;
 
 } // namespace PVA::Core::States

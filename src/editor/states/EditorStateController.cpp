@@ -45,7 +45,7 @@ std::any ArgOr(const std::any& args, std::shared_ptr<T> fallback)
 
 } // namespace
 
-EditorStateController::EditorStateController()
+EditorStateController::EditorStateController(States::EditorPresetEditState::Hooks presetEdit) : presetEdit_(std::move(presetEdit))
 {
     SetStateType(EditorStateType::Default);
 }
@@ -74,7 +74,7 @@ std::unique_ptr<EditorState> EditorStateController::BuildState(EditorStateType s
     case EditorStateType::Disconnect:
         return std::make_unique<States::EditorDisconnectState>();
     case EditorStateType::PresetEdit:
-        return std::make_unique<States::EditorPresetEditState>();
+        return std::make_unique<States::EditorPresetEditState>(presetEdit_);
     case EditorStateType::ControlProperties:
         return std::make_unique<States::EditorControlPropertiesState>();
     case EditorStateType::ControlPropertyAttributes:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/states/EditorPresetEditState.h"
 #include "editor/states/EditorState.h"
 #include "editor/states/EditorStateType.h"
 #include "engine/reactive/ReactiveCommand.h"
@@ -14,8 +15,8 @@ namespace PVA::Core::Controllers {
 // also for the current type, and is announced after the state was entered. Main thread only.
 class EditorStateController : public StateController {
 public:
-    // Starts in Default.
-    EditorStateController();
+    // Starts in Default. The hooks are what the PresetEdit state drives; without them it drives nothing.
+    explicit EditorStateController(States::EditorPresetEditState::Hooks presetEdit = {});
 
     // Fills a missing or wrong argument from the selection cache where the state allows it.
     void SetStateType(States::EditorStateType stateType, const std::any& args = {});
@@ -39,6 +40,7 @@ private:
     void ControlBackToPropertyAttributesEditor();
     void ControlBackToControlPropertyAttributeEditor();
 
+    States::EditorPresetEditState::Hooks presetEdit_;
     std::any lastArguments_;
     engine::ReactiveCommand<States::EditorStateType> onStateChanged_;
 };

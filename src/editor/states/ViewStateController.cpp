@@ -1,7 +1,6 @@
 #include "editor/states/ViewStateController.h"
 
 #include "editor/states/ViewDefaultState.h"
-#include "editor/states/ViewDisconnectedState.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ void ViewStateController::SetState(States::ViewStateType stateType, const std::a
     std::unique_ptr<States::IState> state;
     switch (stateType) {
     case States::ViewStateType::Disconnected:
-        state = std::make_unique<States::ViewDisconnectedState>();
+        state = std::make_unique<States::ViewDisconnectedState>(bars_);
         break;
     case States::ViewStateType::Default:
         state = std::make_unique<States::ViewDefaultState>();

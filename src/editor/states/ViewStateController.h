@@ -2,6 +2,7 @@
 
 #include "foundation/controllers/Singleton.h"
 #include "foundation/states/StateController.h"
+#include "editor/states/ViewDisconnectedState.h"
 #include "foundation/states/ViewStateType.h"
 
 #include <any>
@@ -15,9 +16,15 @@ public:
     using Controllers::StateController::SetState;
     using Controllers::Singleton<ViewStateController>::Instance;
 
+    // The bars the disconnected state switches; without them it switches none.
+    explicit ViewStateController(States::ViewDisconnectedState::Bars bars = {}) : bars_(std::move(bars)) {}
+
     // Default and Disconnected enter their view state; SettingsWindow leaves no state current.
     void SetState(States::ViewStateType stateType, const std::any& args = {});
     void Initialize() override;
+
+private:
+    States::ViewDisconnectedState::Bars bars_;
 };
 
 } // namespace PVA::Core

@@ -2,6 +2,7 @@
 // control, and the selection frame and the grid overlay are drawn.
 #include "app/installers/ComposedLayoutPointerFixture.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/states/EditorStateController.h"
 #include "editor/states/GridState.h"
 #include "editor/states/GridStateController.h"
 #include "engine/device/FakeDevice.h"
@@ -19,6 +20,7 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "model/events/ControlEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "presentation/ControlFacade.h"
 #include "presentation/ControlView.h"
 #include "presentation/GridHelper.h"
@@ -151,6 +153,36 @@ TEST_F(ComposedEditorPointerTest, AControlInALockedPanelStaysAndShowsTheLockToas
     Drag(Centre("Switch_h-night"), {0, -Cell() * 1.2F});
     EXPECT_EQ(At(night), (engine::Vector2{4, 1}));
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Panel locked. Unlock panel to move controls."), toasts.end());
+}
+
+// The bars' and menus' app commands in the running editor: the parent of the tapped control is
+// selected, then its children are offered for selection.
+TEST_F(ComposedEditorPointerTest, AppCommandsMoveTheSelectionToTheParentAndItsChildren)
+{
+    using PVA::Core::States::EditorState;
+    using PVA::Core::States::EditorStateType;
+    const auto command = [](const std::string& name, const std::string& value) {
+        PVA::Core::Signals::ActionCommandEvent::Invoke(
+            PVA::Core::Signals::ActionCommandEventSignalData(PVA::Network::ActionCommandParser::ActionCommand(name, value), nullptr, ""));
+    };
+    const auto& editor = container_->Resolve<PVA::Core::Controllers::EditorStateController>();
+    const auto subject = [&editor] { return EditorState::ArgAs<ControlModel>(editor.CurrentState()->Args()); };
+    const auto night = Control("h-night");
+    const auto scenes = Control("h-scenes");
+    Tap(Centre("Switch_h-night"));
+    ASSERT_TRUE(ControlFacade::Of(*night)->IsSelected);
+
+    command("select_parent", "");
+    Frame();
+    EXPECT_EQ(editor.CurrentState()->StateType(), EditorStateType::ControlProperties);
+    EXPECT_EQ(subject(), scenes);
+    EXPECT_TRUE(ControlFacade::Of(*scenes)->IsSelected);
+    EXPECT_FALSE(ControlFacade::Of(*night)->IsSelected);
+
+    command("select_children", "");
+    Frame();
+    EXPECT_EQ(editor.CurrentState()->StateType(), EditorStateType::SelectChildren);
+    EXPECT_EQ(subject(), scenes);
 }
 
 #ifdef PVA_WITH_QT
