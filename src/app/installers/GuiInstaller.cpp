@@ -31,6 +31,11 @@
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
+#include "menus/popups/AppSettingsPopup.h"
+#include "menus/popups/AppSettingsPopupViewBuilder.h"
+#include "menus/popups/PopupFactory.h"
+#include "foundation/settings/InputInstallerSettings.h"
+#include "foundation/settings/ServicesInstallerSettings.h"
 #include "shell/FontSizeManager.h"
 #include "shell/GUIView.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -48,12 +53,6 @@
 
 namespace PVA::Installers {
 namespace {
-
-// The popups of the popup layer come with their menus; until then a request finds none.
-class NoPopupsYet final : public GUI::IPopupFactory {
-public:
-    std::unique_ptr<GUI::IPopup> Create(Core::Signals::PopupType) override { return nullptr; }
-};
 
 std::shared_ptr<Core::Models::IWidget> CurrentWidget()
 {
@@ -104,7 +103,17 @@ void BindActionBar(engine::Container& container)
 
 void BindPopups(engine::Container& container)
 {
-    container.Bind<GUI::IPopupFactory>().To<NoPopupsYet>().AsSingle();
+    container.Bind<GUI::IPopupFactory>()
+        .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {
+            auto factory = std::make_shared<GUI::PopupFactory>();
+            factory->Bind(Core::Signals::PopupType::AppSettings, [&c] {
+                auto& scene = c.Resolve<engine::Scene>();
+                auto& view = GUI::AppSettingsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                return std::make_unique<GUI::AppSettingsPopup>(view, scene, c.Resolve<ServicesInstallerSettings>(), c.Resolve<InputInstallerSettings>());
+            });
+            return factory;
+        })
+        .AsSingle();
     container.Bind<GUI::PopupProvider>()
         .FromMethod<GUI::PopupProvider>([](engine::Container& c) {
             auto& layer = c.Resolve<GUI::GUIView>();
