@@ -86,7 +86,13 @@ void BindActionBar(engine::Container& container)
                     const auto widget = CurrentWidget();
                     return widget && widget->PinnedLayoutUid() && !widget->PinnedLayoutUid()->Value().empty();
                 },
-                [undo] { return undo && undo->CanUndo(); }, [undo] { return undo && undo->CanRedo(); }, &c.Resolve<GUI::BarIconLoader>()};
+                [undo] { return undo && undo->CanUndo(); }, [undo] { return undo && undo->CanRedo(); }, &c.Resolve<GUI::BarIconLoader>(),
+                undo ? &undo->OnStackUpdated() : nullptr,
+                [] {
+                    const auto* pva = Core::Controllers::PVAController::Instance();
+                    return pva ? pva->GetActiveLayoutPassportHash() : std::string();
+                },
+                &CurrentWidget};
             auto controller = std::make_shared<GUI::ActionBarController>(*GUI::ActionBarUiSettings::Instance(), c.Resolve<GUI::ActionBarView>(),
                                                                          std::move(sources));
             // The bar follows its machine from now on, starting with the state it is in.
