@@ -74,6 +74,7 @@
 #include "shell/actionbar/ActionBarController.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/IconPickerStateController.h"
+#include "shell/NavigationDrawerView.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "shell/states/ToolBarStateController.h"
 
@@ -93,7 +94,12 @@ void InstallStates(engine::Container& container)
     container.BindInterfacesAndSelfTo<AppOrientationStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ToolBarStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<ViewStateController>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>()
+        .FromMethod<GUI::NavigationDrawerStateController>([](engine::Container& c) {
+            return std::make_shared<GUI::NavigationDrawerStateController>(c.TryResolve<GUI::NavigationDrawerView>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ActionBarStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::IconPickerStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::EditorAttributePanelStateController>().AsSingle().NonLazy();

@@ -25,6 +25,9 @@
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupController.h"
 #include "shell/popups/PopupProvider.h"
+#include "shell/NavigationDrawerView.h"
+#include "shell/NavigationDrawerViewBuilder.h"
+#include "toolkit/theme/NavigationDrawerUiSettings.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "foundation/app/AppModeStateController.h"
@@ -123,7 +126,8 @@ void BindPopups(engine::Container& container)
     container.Bind<GUI::PopupProvider>()
         .FromMethod<GUI::PopupProvider>([](engine::Container& c) {
             auto& layer = c.Resolve<GUI::GUIView>();
-            // Last under the layer: popups open over the bars and menus.
+            c.Resolve<GUI::NavigationDrawerView>();
+            // Last under the layer: popups open over the bars, menus and the drawer.
             layer.PopupsBase = GUI::GuiRect::Create(c.Resolve<engine::Scene>(), "PopupsBase", layer.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).GetHandle();
             return std::make_shared<GUI::PopupProvider>(c.Resolve<GUI::IPopupFactory>(), [&layer](GUI::IPopup& popup) {
                 if (auto* view = popup.View(); view && layer.PopupsBase.Get()) {
@@ -209,6 +213,14 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    // Over the connection screen and the bars, under the popups.
+    container.Bind<GUI::NavigationDrawerView>()
+        .FromMethod<GUI::NavigationDrawerView>([](engine::Container& c) {
+            c.Resolve<GUI::NetworkConnectionMenuView>(); // built first, so the drawer lies above it
+            auto& view = GUI::NavigationDrawerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>(), GUI::NavigationDrawerUiSettings::Instance());
+            return std::shared_ptr<GUI::NavigationDrawerView>(&view, [](auto*) {});
+        })
+        .AsSingle();
     BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {
