@@ -31,6 +31,9 @@ void LayoutParser::ParseAndRenderLayout(const NetworkCore::LayoutInfo& info)
         layout = decoder_.Decode(&info);
         if (render_) {
             render_(info, layout);
+            // Scripted runs wait on this line before they tap what the layout shows.
+            AppLogger::Print("Layout drawn: " + (layout ? layout->Uid() : info.UId().value_or("")) + ", " +
+                             std::to_string(layout ? layout->GetVisibleWidgetsCount() : 0) + " widgets");
         }
         drawn = true;
     } catch (const std::exception& e) {

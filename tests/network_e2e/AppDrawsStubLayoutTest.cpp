@@ -2,6 +2,7 @@
 // on connect, the app decodes it, draws it in the cells its grid computes and says so.
 #include "StubServer.h"
 #include "StubbedAppFiles.h"
+#include "engine/log/PlatformLog.h"
 #include "app/installers/ComposedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 
@@ -34,6 +35,8 @@
 #include "model/events/ControlEvents.h"
 
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 #include <stdexcept>
 
@@ -103,8 +106,27 @@ protected:
 
 TEST_F(AppDrawsStubLayoutTest, ThePushedLayoutIsDrawnInItsCellsAndTheDrawIsReported)
 {
+    std::mutex linesMutex;
+    std::vector<std::string> drawnLines; // what a scripted run waits on before it taps
+    engine::PlatformLog::SetEnabled(true); // as the app runs by default; the composition switched it off
+    auto watch = engine::PlatformLog::SubscribeThreaded([&](const engine::LogEntry& entry) {
+        if (entry.message.find("Layout drawn: ") != std::string::npos) {
+            const std::lock_guard lock(linesMutex);
+            drawnLines.push_back(entry.message);
+        }
+    });
     auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
     ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && !DrawEnds().empty(); }));
+    // The log hands its lines to threaded listeners on its own thread.
+    ASSERT_TRUE(RunUntil([&] {
+        const std::lock_guard lock(linesMutex);
+        return !drawnLines.empty();
+    }));
+    {
+        const std::lock_guard lock(linesMutex);
+        ASSERT_EQ(drawnLines.size(), 1u);
+        EXPECT_NE(drawnLines[0].find("Layout drawn: stub-layout, 1 widgets"), std::string::npos) << drawnLines[0];
+    }
     for (int i = 0; i < 3; ++i) {
         Frame();
     }

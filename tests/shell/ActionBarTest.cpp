@@ -16,6 +16,17 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/ActionBarException.h"
 #include "network/events/NetworkEvents.h"
+#include "editor/commands/SetWidgetNameCommand.h"
+#include "editor/events/EditorEvents.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Texture.h"
+#include "foundation/text/StringExtend.h"
+#include "model/controls/DefaultControlModel.h"
+#include "model/controls/kinds/MainPanelModel.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/events/LayoutEvents.h"
+#include "model/widgets/WidgetModel.h"
+#include "network/LocalStorageService.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +97,16 @@ protected:
             views_[type] = &component;
             view_->Components.emplace_back(&component);
         }
-        controller_ = std::make_unique<PVA::GUI::ActionBarController>(
-            settings_, *view_,
-            PVA::GUI::ActionBarController::Sources{[this] { return widgetName_; }, [this] { return pinned_; }, [this] { return canUndo_; }, nullptr});
+        widget_->SetName("Mixer");
+        controller_ = std::make_unique<PVA::GUI::ActionBarController>(settings_, *view_,
+            PVA::GUI::ActionBarController::Sources{.WidgetName = [this] { return widgetName_; },
+                .WidgetPinned = [this] { return pinned_; },
+                .CanUndo = [this] { return canUndo_; },
+                .CanRedo = nullptr,
+                .Icons = nullptr,
+                .StackUpdated = &stackUpdated_,
+                .PassportHash = [this] { return passportHash_; },
+                .CurrentWidget = [this] { return widget_; }});
     }
     ~ActionBarTest() override
     {
@@ -114,6 +132,9 @@ protected:
     std::string widgetName_ = "Mixer";
     bool pinned_ = false;
     bool canUndo_ = false;
+    engine::ReactiveCommand<> stackUpdated_;
+    std::string passportHash_;
+    std::shared_ptr<PVA::Core::Models::WidgetModel> widget_ = std::make_shared<PVA::Core::Models::WidgetModel>();
 };
 
 TEST_F(ActionBarTest, ComponentsShowByTheirStatesAndTheAppIconHidesWhileTheWidgetIsPinned)
@@ -204,10 +225,16 @@ TEST_F(ActionBarTest, TheUndoIconStopsReactingWhileItsStackIsEmpty)
     EXPECT_TRUE(View(Type::UndoIcon).Click.Get()->Interactable);
 }
 
-TEST_F(ActionBarTest, ARedrawDoesNotRenameOnlyAUsersEditDoesOnceTypingPauses)
+TEST_F(ActionBarTest, OnlyAUsersEditInNameEditingRenamesOnceTypingPauses)
 {
+    widget_->BeginEdit(); // in the editor
     std::vector<std::string> renames;
-    View(Type::TitleInput).SubscribeToInputTextChange([&](const std::string& text) { renames.push_back(text); });
+    auto commands = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([&](const PVA::Core::Signals::ExecuteCommandEventSignalData& data) {
+        if (auto* rename = dynamic_cast<PVA::Core::Commands::SetWidgetNameCommand*>(data.Command.get())) {
+            rename->Do();
+            renames.push_back(widget_->Name());
+        }
+    });
     scheduler_.RunFrame();
     controller_->UpdateActionBar(State::EditWidgetName, nullptr);
     EXPECT_EQ(View(Type::TitleInput).InputText(), "Mixer");
@@ -224,7 +251,98 @@ TEST_F(ActionBarTest, ARedrawDoesNotRenameOnlyAUsersEditDoesOnceTypingPauses)
     EXPECT_TRUE(renames.empty());
     clock_.Advance(std::chrono::milliseconds(2));
     scheduler_.RunFrame();
-    EXPECT_EQ(renames, std::vector<std::string>{"Mixer 2"});
+    ASSERT_EQ(renames.size(), 1u);
+    EXPECT_EQ(widget_->Name(), "Mixer 2");
+    EXPECT_TRUE(widget_->IsDirty()) << "a rename marks the widget changed";
+
+    // Once the bar has left name editing, nothing the input hears renames.
+    widget_->SetDirty(false);
+    controller_->UpdateActionBar(State::WidgetEditor, nullptr);
+    View(Type::TitleInput).OnUserEdited("Stray");
+    clock_.Advance(std::chrono::seconds(1));
+    scheduler_.RunFrame();
+    EXPECT_EQ(renames.size(), 1u);
+    EXPECT_FALSE(widget_->IsDirty());
+}
+
+TEST_F(ActionBarTest, ARenameAndAControlBeingEditedRetitleTheBarWithoutARedraw)
+{
+    controller_->UpdateActionBar(State::EditWidgetName, nullptr);
+    widgetName_ = "Deck";
+    PVA::Core::WidgetNameChangedEvent::Invoke({widget_, "Mixer"});
+    EXPECT_EQ(Title(), "Deck");
+    EXPECT_EQ(View(Type::TitleInput).Label.Get()->GetText(), "Deck") << "both labels at once";
+
+    auto panel = std::make_shared<PVA::Core::Models::MainPanelModel>();
+    controller_->SetTitleText("Other");
+    PVA::Core::Signals::EditorStateWorkingWithControlEnteringEvent::Invoke(
+        PVA::Core::Signals::EditorStateWorkingWithControlEnteringEventSignalData(panel));
+    EXPECT_EQ(Title(), "Deck") << "the main panel shows the widget's name";
+    auto button = std::make_shared<PVA::Core::Models::DefaultControlModel>();
+    controller_->SetTitleText("Other");
+    PVA::Core::Signals::EditorStateWorkingWithControlEnteringEvent::Invoke(
+        PVA::Core::Signals::EditorStateWorkingWithControlEnteringEventSignalData(button));
+    EXPECT_EQ(Title(), "Other") << "without a catalogue entry the title stays";
+}
+
+TEST_F(ActionBarTest, TheAppIconFollowsTheActiveWidgetsPinnedUidWithoutAStateChange)
+{
+    controller_->UpdateActionBar(State::WidgetView, nullptr);
+    ASSERT_TRUE(Shown(Type::AppIcon));
+    auto other = std::make_shared<PVA::Core::Models::WidgetModel>();
+    other->SetName("Lights");
+    widgetName_ = "Lights"; // the current widget's name as the bar reads it
+    PVA::Core::LayoutActiveWidgetChangedEvent::Invoke({"w2", "w1", nullptr, other});
+    EXPECT_EQ(Title(), "Lights");
+
+    pinned_ = true; // what the bar reads of the current widget
+    other->PinnedLayoutUid()->SetValue("layout-1");
+    EXPECT_FALSE(Shown(Type::AppIcon)) << "hidden as soon as the widget is pinned";
+    pinned_ = false;
+    other->PinnedLayoutUid()->SetValue("");
+    EXPECT_TRUE(Shown(Type::AppIcon)) << "back when the uid is cleared";
+
+    PVA::Core::LayoutActiveWidgetChangedEvent::Invoke({"w1", "w2", nullptr, widget_});
+    pinned_ = true;
+    other->PinnedLayoutUid()->SetValue("layout-2");
+    EXPECT_TRUE(Shown(Type::AppIcon)) << "the widget left behind is no longer watched";
+}
+
+TEST_F(ActionBarTest, TheUndoIconFollowsTheStackNotice)
+{
+    controller_->UpdateActionBar(State::WidgetEditor, nullptr);
+    ASSERT_FALSE(View(Type::UndoIcon).Click.Get()->Interactable);
+    canUndo_ = true;
+    stackUpdated_.Execute();
+    EXPECT_TRUE(View(Type::UndoIcon).Click.Get()->Interactable);
+    canUndo_ = false;
+    stackUpdated_.Execute();
+    EXPECT_FALSE(View(Type::UndoIcon).Click.Get()->Interactable);
+}
+
+TEST_F(ActionBarTest, TheAppIconShowsTheLayoutsStoredImage)
+{
+    PVA::Network::LocalStorageService storage;
+    engine::Texture texture;
+    texture.width = 2;
+    texture.height = 2;
+    texture.rgba.assign(2 * 2 * 4, 255);
+    const auto png = engine::TextureCodec::EncodeToPng(texture);
+    storage.AddBase64StorageItem("hash-1", PVA::Core::StringExtend::ToBase64(std::string(png.bytes.begin(), png.bytes.end())));
+    auto& bitmap = harness_.GetScene().CreateObject("Bitmap", &View(Type::AppIcon).Owner());
+    bitmap.SetActive(false);
+    View(Type::AppIcon).Image = &bitmap.AddComponent<engine::Image>();
+
+    controller_->UpdateActionBar(State::WidgetView, nullptr);
+    EXPECT_FALSE(bitmap.ActiveSelf()) << "no layout image: the icon keeps what it shows";
+    passportHash_ = "hash-1";
+    controller_->RedrawLayout();
+    for (int i = 0; i < 3; ++i) {
+        scheduler_.RunFrame();
+    }
+    ASSERT_TRUE(bitmap.ActiveSelf());
+    ASSERT_TRUE(View(Type::AppIcon).Image.Get()->GetSprite());
+    EXPECT_EQ(View(Type::AppIcon).Image.Get()->GetSprite()->texture->width, 2);
 }
 
 // A tap on the app icon opens icon editing in the widget editor only, once per tap however often

@@ -80,6 +80,7 @@
 #include "shell/actionbar/ActionBarController.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/IconPickerStateController.h"
+#include "shell/NavigationDrawerView.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "shell/states/ToolBarStateController.h"
 
@@ -115,7 +116,12 @@ void InstallStates(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
-    container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>()
+        .FromMethod<GUI::NavigationDrawerStateController>([](engine::Container& c) {
+            return std::make_shared<GUI::NavigationDrawerStateController>(c.TryResolve<GUI::NavigationDrawerView>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ActionBarStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::IconPickerStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::EditorAttributePanelStateController>().AsSingle().NonLazy();

@@ -25,12 +25,20 @@
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupController.h"
 #include "shell/popups/PopupProvider.h"
+#include "shell/NavigationDrawerView.h"
+#include "shell/NavigationDrawerViewBuilder.h"
+#include "toolkit/theme/NavigationDrawerUiSettings.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "foundation/app/AppModeStateController.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
+#include "menus/popups/AppSettingsPopup.h"
+#include "menus/popups/AppSettingsPopupViewBuilder.h"
+#include "menus/popups/PopupFactory.h"
+#include "foundation/settings/InputInstallerSettings.h"
+#include "foundation/settings/ServicesInstallerSettings.h"
 #include "shell/FontSizeManager.h"
 #include "shell/GUIView.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -49,12 +57,6 @@
 
 namespace PVA::Installers {
 namespace {
-
-// The popups of the popup layer come with their menus; until then a request finds none.
-class NoPopupsYet final : public GUI::IPopupFactory {
-public:
-    std::unique_ptr<GUI::IPopup> Create(Core::Signals::PopupType) override { return nullptr; }
-};
 
 std::shared_ptr<Core::Models::IWidget> CurrentWidget()
 {
@@ -88,7 +90,13 @@ void BindActionBar(engine::Container& container)
                     const auto widget = CurrentWidget();
                     return widget && widget->PinnedLayoutUid() && !widget->PinnedLayoutUid()->Value().empty();
                 },
-                [undo] { return undo && undo->CanUndo(); }, [undo] { return undo && undo->CanRedo(); }, &c.Resolve<GUI::BarIconLoader>()};
+                [undo] { return undo && undo->CanUndo(); }, [undo] { return undo && undo->CanRedo(); }, &c.Resolve<GUI::BarIconLoader>(),
+                undo ? &undo->OnStackUpdated() : nullptr,
+                [] {
+                    const auto* pva = Core::Controllers::PVAController::Instance();
+                    return pva ? pva->GetActiveLayoutPassportHash() : std::string();
+                },
+                &CurrentWidget};
             auto controller = std::make_shared<GUI::ActionBarController>(*GUI::ActionBarUiSettings::Instance(), c.Resolve<GUI::ActionBarView>(),
                                                                          std::move(sources));
             // The bar follows its machine from now on, starting with the state it is in.
@@ -105,11 +113,22 @@ void BindActionBar(engine::Container& container)
 
 void BindPopups(engine::Container& container)
 {
-    container.Bind<GUI::IPopupFactory>().To<NoPopupsYet>().AsSingle();
+    container.Bind<GUI::IPopupFactory>()
+        .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {
+            auto factory = std::make_shared<GUI::PopupFactory>();
+            factory->Bind(Core::Signals::PopupType::AppSettings, [&c] {
+                auto& scene = c.Resolve<engine::Scene>();
+                auto& view = GUI::AppSettingsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                return std::make_unique<GUI::AppSettingsPopup>(view, scene, c.Resolve<ServicesInstallerSettings>(), c.Resolve<InputInstallerSettings>());
+            });
+            return factory;
+        })
+        .AsSingle();
     container.Bind<GUI::PopupProvider>()
         .FromMethod<GUI::PopupProvider>([](engine::Container& c) {
             auto& layer = c.Resolve<GUI::GUIView>();
-            // Last under the layer: popups open over the bars and menus.
+            c.Resolve<GUI::NavigationDrawerView>();
+            // Last under the layer: popups open over the bars, menus and the drawer.
             layer.PopupsBase = GUI::GuiRect::Create(c.Resolve<engine::Scene>(), "PopupsBase", layer.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).GetHandle();
             return std::make_shared<GUI::PopupProvider>(c.Resolve<GUI::IPopupFactory>(), [&layer](GUI::IPopup& popup) {
                 if (auto* view = popup.View(); view && layer.PopupsBase.Get()) {
@@ -204,6 +223,14 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    // Over the connection screen and the bars, under the popups.
+    container.Bind<GUI::NavigationDrawerView>()
+        .FromMethod<GUI::NavigationDrawerView>([](engine::Container& c) {
+            c.Resolve<GUI::NetworkConnectionMenuView>(); // built first, so the drawer lies above it
+            auto& view = GUI::NavigationDrawerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>(), GUI::NavigationDrawerUiSettings::Instance());
+            return std::shared_ptr<GUI::NavigationDrawerView>(&view, [](auto*) {});
+        })
+        .AsSingle();
     BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {

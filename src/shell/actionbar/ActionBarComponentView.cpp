@@ -68,6 +68,20 @@ void ActionBarComponentView::SetIconSvg(std::shared_ptr<const engine::SvgIcon> i
         svg->SetIcon(std::move(icon));
         svg->Owner().SetActive(true);
     }
+    if (auto* image = Image.Get()) {
+        image->Owner().SetActive(false);
+    }
+}
+
+void ActionBarComponentView::SetIcon(std::shared_ptr<const engine::Sprite> sprite)
+{
+    if (auto* svg = Svg.Get()) {
+        svg->Owner().SetActive(false);
+    }
+    if (auto* image = Image.Get()) {
+        image->SetSprite(std::move(sprite));
+        image->Owner().SetActive(true);
+    }
 }
 
 void ActionBarComponentView::OnUserEdited(const std::string& text)

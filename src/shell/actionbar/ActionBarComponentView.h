@@ -15,6 +15,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class SvgImage;
 struct SvgIcon;
 } // namespace engine
@@ -52,8 +53,10 @@ public:
     void SetTextAlignment(engine::TextAnchor alignment);
     void SetFontSize(std::int32_t size);
     void SetInteractable(bool interactable);
-    // Shows the vector image with the icon.
+    // Shows the vector image with the icon, the bitmap hidden.
     void SetIconSvg(std::shared_ptr<const engine::SvgIcon> icon);
+    // Shows the bitmap image with the sprite, the vector image hidden.
+    void SetIcon(std::shared_ptr<const engine::Sprite> sprite);
 
     // The input's text as code sets it: no text-changed callback hears of it.
     void SetInputFieldText(const std::string& text) { input_ = text; }

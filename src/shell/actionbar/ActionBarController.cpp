@@ -2,7 +2,14 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "editor/commands/SetWidgetNameCommand.h"
+#include "editor/events/EditorEvents.h"
+#include "model/controls/ControlModel.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/StringExtensions.h"
 #include "shell/BarIconLoader.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -37,6 +44,18 @@ void SetX(ActionBarComponentView& view, float x) { view.Owner().Transform().SetA
 ActionBarController::ActionBarController(const ActionBarUiSettings& settings, ActionBarView& view, Sources sources)
     : settings_(settings), view_(view), sources_(std::move(sources))
 {
+    subscriptions_.Add(Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
+        [this](const Core::LayoutActiveWidgetChangedEventData& data) { OnActiveWidgetChanged(data); }));
+    if (sources_.StackUpdated) {
+        subscriptions_.Add(sources_.StackUpdated->Subscribe([this] { OnStackUpdated(); }));
+    }
+    subscriptions_.Add(Core::WidgetNameChangedEvent::SubscribeToken([this](const Core::WidgetNameChangedEventData&) { OnWidgetNameChanged(); }));
+    subscriptions_.Add(Core::Signals::EditorStateWorkingWithControlEnteringEvent::SubscribeToken(
+        [this](const Core::Signals::EditorStateWorkingWithControlEnteringEventSignalData& data) {
+            if (data.ControlModel) {
+                OnWorkingWithControl(*data.ControlModel);
+            }
+        }));
 }
 
 void ActionBarController::Initialize() { UpdateActionBar(ActionBarStateType::WidgetView, nullptr); }
@@ -46,6 +65,68 @@ void ActionBarController::UpdateActionBar(ActionBarStateType state, const Action
     state_ = state;
     data_ = data ? std::optional(*data) : std::nullopt;
     RedrawLayout();
+    BindRename();
+}
+
+void ActionBarController::BindRename()
+{
+    ForEachOfType(Type::TitleInput, [this](ActionBarComponentView& input) {
+        // Left bound, a later redraw's or name change's text could rename the widget and mark it changed.
+        if (state_ != ActionBarStateType::EditWidgetName) {
+            input.ClearInputTextChange();
+            return;
+        }
+        input.SubscribeToInputTextChange([this](const std::string& name) { Rename(name); });
+    });
+}
+
+void ActionBarController::Rename(const std::string& name) const
+{
+    const auto widget = sources_.CurrentWidget ? sources_.CurrentWidget() : nullptr;
+    if (!widget) {
+        return;
+    }
+    Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<Core::Commands::SetWidgetNameCommand>(widget, name, widget->Name())});
+    widget->SetDirty(true);
+}
+
+void ActionBarController::OnActiveWidgetChanged(const Core::LayoutActiveWidgetChangedEventData& data)
+{
+    // The bar stays as far as it got: a failure here must not stop the layout's own switch.
+    try {
+        if (!data.Widget) {
+            return;
+        }
+        SetTitleText(data.Widget->Name());
+        pinnedWatcher_ = {};
+        if (const auto& pinned = data.Widget->PinnedLayoutUid()) {
+            pinnedWatcher_ = pinned->Subscribe([this](const std::string&) { RedrawLayout(); });
+        }
+        ApplyVisibility();
+        LoadIcons();
+        ApplyColours(view_.Views());
+    } catch (const std::exception&) {
+    }
+}
+
+void ActionBarController::OnStackUpdated()
+{
+    LoadIcons();
+    ApplyColours(view_.Views());
+    ApplyUndoRedo(view_.Views());
+}
+
+void ActionBarController::OnWorkingWithControl(const Core::Models::ControlModel& control)
+{
+    if (control.GetControlType() == Core::Models::ControlType::MainPanel) {
+        SetTitleText(sources_.WidgetName ? sources_.WidgetName() : std::string());
+        return;
+    }
+    const auto* catalogue = Network::ControlMacrotypeDataDistributor::Instance();
+    const auto macrotype = catalogue ? catalogue->GetControlMacrotypeHiestVersion(control.GetControlType()) : nullptr;
+    if (macrotype) {
+        SetTitleText(Network::StringExtensions::AddSpacesToCamelCase(macrotype->controlTypePva));
+    }
 }
 
 void ActionBarController::RedrawLayout()
@@ -101,12 +182,23 @@ void ActionBarController::LoadIcons()
         iconLoads_->Cancel();
     }
     iconLoads_ = std::make_unique<engine::CancellationSource>();
-    if (!sources_.Icons) {
-        return;
-    }
     for (auto* component : view_.Views()) {
         const auto* icon = settings_.FindIcon(component->Type);
-        if (!icon || !icon->Sprite.IsSet()) {
+        if (!icon) {
+            continue;
+        }
+        if (component->Type == Type::AppIcon && sources_.PassportHash) {
+            const std::string hash = sources_.PassportHash();
+            settings_.GetActionBarAppIcon(hash, iconLoads_->Token(), [view = engine::Handle<ActionBarComponentView>(component)](const auto& sprite) {
+                if (auto* alive = view.Get(); alive && sprite) {
+                    alive->SetIcon(sprite);
+                }
+            });
+            if (!hash.empty()) {
+                continue; // the layout's own image, not the default icon
+            }
+        }
+        if (!sources_.Icons || !icon->Sprite.IsSet()) {
             continue;
         }
         // The view may be gone when a load ends after the bar was torn down.

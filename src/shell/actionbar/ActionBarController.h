@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/loop/CancellationSource.h"
+#include "engine/reactive/Disposable.h"
+#include "engine/reactive/ReactiveCommand.h"
 #include "foundation/controllers/Singleton.h"
 #include "shell/ActionBarStateData.h"
 
@@ -9,6 +11,15 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace PVA::Core {
+struct LayoutActiveWidgetChangedEventData;
+} // namespace PVA::Core
+
+namespace PVA::Core::Models {
+class ControlModel;
+class IWidget;
+} // namespace PVA::Core::Models
 
 namespace PVA::GUI {
 
@@ -29,6 +40,12 @@ public:
         std::function<bool()> CanRedo;
         // Where the icons come from; none leaves every icon as it is.
         BarIconLoader* Icons = nullptr;
+        // The undo stacks' change notice; none when there is no editor.
+        engine::ReactiveCommand<>* StackUpdated = nullptr;
+        // The active layout's passport hash: the stored image the app icon shows.
+        std::function<std::string()> PassportHash;
+        // The widget a rename applies to.
+        std::function<std::shared_ptr<Core::Models::IWidget>()> CurrentWidget;
     };
 
     ActionBarController(const ActionBarUiSettings& settings, ActionBarView& view, Sources sources);
@@ -41,6 +58,10 @@ public:
     void UpdateInputFieldText(const std::string& text);
     // A rename of the current widget: its title and the title input follow.
     void OnWidgetNameChanged();
+    void OnActiveWidgetChanged(const Core::LayoutActiveWidgetChangedEventData& data);
+    void OnStackUpdated();
+    // The editor works on a control: the title names its kind (the widget's name for the main panel).
+    void OnWorkingWithControl(const Core::Models::ControlModel& control);
 
     ActionBarStateType CurrentState() const { return state_; }
     std::string GetTitleText() const;
@@ -55,6 +76,10 @@ private:
     void ApplyUndoRedo(const std::vector<ActionBarComponentView*>& views) const;
     // The app and widget icons open icon editing in the widget editor.
     void HookTaps();
+    // Name editing: the title input renames the current widget on a user's edit, and only while
+    // the bar is in EditWidgetName.
+    void BindRename();
+    void Rename(const std::string& name) const;
     void ForEachOfType(ActionBarComponentType type, const std::function<void(ActionBarComponentView&)>& action) const;
 
     const ActionBarUiSettings& settings_;
@@ -64,6 +89,9 @@ private:
     std::optional<ActionBarStateData> data_;
     // The icon loads of the last redraw; a new redraw cancels them.
     std::unique_ptr<engine::CancellationSource> iconLoads_;
+    // Follows the active widget's pinned layout uid; replaced on every active-widget change.
+    engine::Subscription pinnedWatcher_;
+    engine::CompositeDisposable subscriptions_;
 };
 
 } // namespace PVA::GUI

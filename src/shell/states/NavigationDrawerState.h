@@ -5,8 +5,8 @@
 
 namespace PVA::GUI {
 
-// One drawer state: Default is closed, ViewSettings open. The drawer's view follows the
-// machine's state-changed notice.
+// A drawer state that shows nothing: Default (closed), and ViewSettings of a machine without a
+// view.
 class NavigationDrawerState final : public Core::States::TypedState<NavigationDrawerStateType> {
 public:
     explicit NavigationDrawerState(NavigationDrawerStateType type) : TypedState(type) {}

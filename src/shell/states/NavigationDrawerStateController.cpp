@@ -1,25 +1,35 @@
 #include "shell/states/NavigationDrawerStateController.h"
 
 #include "shell/states/NavigationDrawerState.h"
+#include "shell/states/NavigationDrawerViewSettingsState.h"
 
 #include <memory>
 
 namespace PVA::GUI {
 
-NavigationDrawerStateController::NavigationDrawerStateController() { SetState(NavigationDrawerStateType::Default); }
+NavigationDrawerStateController::NavigationDrawerStateController(NavigationDrawerView* view) : view_(view)
+{
+    SetState(NavigationDrawerStateType::Default);
+}
 
 void NavigationDrawerStateController::SetState(NavigationDrawerStateType type, const std::any& args)
 {
     if (type != NavigationDrawerStateType::Default && type != NavigationDrawerStateType::ViewSettings) {
         return;
     }
-    StateController::SetState(std::make_unique<NavigationDrawerState>(type), args);
+    std::unique_ptr<Core::States::IState> state;
+    if (type == NavigationDrawerStateType::ViewSettings && view_) {
+        state = std::make_unique<NavigationDrawerViewSettingsState>(*view_, [this] { SetState(NavigationDrawerStateType::Default); });
+    } else {
+        state = std::make_unique<NavigationDrawerState>(type);
+    }
+    StateController::SetState(std::move(state), args);
     onStateChanged_.Execute(type);
 }
 
 NavigationDrawerStateType NavigationDrawerStateController::CurrentType() const
 {
-    const auto* state = dynamic_cast<const NavigationDrawerState*>(StateController::CurrentState());
+    const auto* state = dynamic_cast<const Core::States::TypedState<NavigationDrawerStateType>*>(StateController::CurrentState());
     return state ? state->StateType() : NavigationDrawerStateType::Default;
 }
 

@@ -9,11 +9,14 @@
 
 namespace PVA::GUI {
 
-// The navigation drawer's machine, closed (Default) or open (ViewSettings). Starts closed. Main
-// thread only.
+// The navigation drawer's machine, closed (Default) or open (ViewSettings): a fresh state per
+// request, entered after the switch. Starts closed. Main thread only.
+class NavigationDrawerView;
+
 class NavigationDrawerStateController final : public Core::Controllers::StateController, public INavigationDrawer {
 public:
-    NavigationDrawerStateController();
+    // Without a view the states show nothing.
+    explicit NavigationDrawerStateController(NavigationDrawerView* view = nullptr);
 
     void SetState(NavigationDrawerStateType type, const std::any& args = {});
     using StateController::SetState;
@@ -24,6 +27,7 @@ public:
     engine::ReactiveCommand<NavigationDrawerStateType>& OnStateChanged() { return onStateChanged_; }
 
 private:
+    NavigationDrawerView* view_;
     engine::ReactiveCommand<NavigationDrawerStateType> onStateChanged_;
 };
 

@@ -1,5 +1,6 @@
 #include "toolkit/theme/ActionBarUiSettings.h"
 
+#include "engine/loop/Task.h"
 #include "foundation/utils/EnumUtils.h"
 #include "toolkit/theme/ActionBarException.h"
 
@@ -14,7 +15,35 @@ bool Named(const Record& record, ActionBarComponentType type)
     return record.Name == type;
 }
 
+using AppIconCache = std::optional<Network::LocalStorageService::CachedSpriteResult>;
+
+engine::Task<> LoadAppIcon(std::shared_ptr<AppIconCache> cache, std::string id, engine::CancellationToken token, ActionBarUiSettings::AppIconDone done)
+{
+    auto* storage = Network::LocalStorageService::Instance();
+    if (!storage) {
+        co_return;
+    }
+    // Called outside the co_await: this compiler destroys an awaited call's temporaries twice.
+    auto fetch = storage->GetStorageItemAsSprite(id);
+    *cache = co_await fetch;
+    if (!token.IsCancellationRequested() && done) {
+        done(*cache ? (*cache)->Sprite : nullptr);
+    }
+}
+
 } // namespace
+
+void ActionBarUiSettings::GetActionBarAppIcon(const std::string& passportHash, engine::CancellationToken token, AppIconDone done) const
+{
+    if (*_appIcon) {
+        Network::LocalStorageService::ReturnStorageTexture(**_appIcon);
+        _appIcon->reset();
+    }
+    if (passportHash.empty()) {
+        return;
+    }
+    LoadAppIcon(_appIcon, passportHash, std::move(token), std::move(done));
+}
 
 const ActionBarSettingsInstaller::LabelSettings* ActionBarUiSettings::FindLabel(ActionBarComponentType type) const
 {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/loop/CancellationToken.h"
 #include "foundation/controllers/Singleton.h"
+#include "network/LocalStorageService.h"
 #include "toolkit/theme/ActionBarSettingsInstaller.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +56,11 @@ public:
     std::optional<std::string> GetCustomTitleText(ActionBarStateType state) const;
     std::optional<std::string> GetCustomTitleSearchPlaceholder(ActionBarStateType state) const;
 
+    using AppIconDone = std::function<void(std::shared_ptr<engine::Sprite>)>;
+    // The stored image under the layout's passport hash, asked of the desktop when missing. The
+    // texture of the last load goes back first; an empty hash or a cancelled load never calls back.
+    void GetActionBarAppIcon(const std::string& passportHash, engine::CancellationToken token, AppIconDone done) const;
+
     // Refilled from the app icon's pixels each time the bar enters its widget-editor state.
     std::vector<engine::Color> WidgetEditorAppIconColors;
 
@@ -61,6 +70,9 @@ private:
 
     const Installer::BarSettings& _bar;
     const Installer::BarComponentsSettings& _components;
+    // The last app icon load's result; shared with a load in flight.
+    std::shared_ptr<std::optional<Network::LocalStorageService::CachedSpriteResult>> _appIcon =
+        std::make_shared<std::optional<Network::LocalStorageService::CachedSpriteResult>>();
 };
 
 } // namespace PVA::GUI

@@ -11,6 +11,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/android/AndroidBridge.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "menus/connection/NetworkConnectionHostView.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
@@ -131,6 +133,36 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer);
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/connection-screen.png"));
+}
+
+TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCommand)
+{
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData({"open_ui_menu", "AppSettings"}, nullptr, ""));
+    for (int i = 0; i < 30; ++i) {
+        Frame(); // the opening zoom ends
+    }
+    auto* popup = scene_.FindObject("AppSettingsPopup");
+    auto* window = popup ? popup->Find("Window") : nullptr;
+    ASSERT_NE(window, nullptr) << "the command made the popup";
+    ASSERT_TRUE(window->ActiveInHierarchy());
+
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    const QImage& image = renderer.Image();
+    const auto& close = *window->Find("Close");
+    EXPECT_TRUE(Near(At(close, image, 60), close.GetComponent<engine::Image>()->GetColor())) << "the window is drawn over the screen";
+    const auto corners = window->Transform().GetWorldCorners();
+    const QColor edge = image.pixelColor(static_cast<int>(corners[0].x) + 4, image.height() - 1 - static_cast<int>(corners[1].y) + 4);
+    EXPECT_TRUE(Near(edge, window->GetComponent<engine::Image>()->GetColor())) << "its own background at its upper left corner";
+
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    EXPECT_TRUE(engine::qt::ScreenCapture(renderer).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/app-settings-popup.png"));
+
+    PVA::Core::Signals::DeviceBackButtonClickEvent::Invoke();
+    EXPECT_FALSE(window->ActiveInHierarchy()) << "the back key closes it";
 }
 
 } // namespace

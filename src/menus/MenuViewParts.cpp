@@ -1,0 +1,83 @@
+#include "menus/MenuViewParts.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/GuiRect.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiButton.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/input/UiInputField.h"
+#include "toolkit/gui/selection/UiSwitch.h"
+#include "toolkit/theme/ThemeRules.h"
+
+namespace PVA::GUI {
+
+float MenuViewParts::Px(float dp) { return ThemeRules::Px(dp); }
+
+engine::SceneObject& MenuViewParts::TopRow(engine::Scene& scene, const char* name, engine::SceneObject& parent, float top, float height, float inset)
+{
+    return GuiRect::Create(scene, name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * inset, height});
+}
+
+engine::SceneObject& MenuViewParts::Stretch(engine::Scene& scene, const char* name, engine::SceneObject& parent)
+{
+    return GuiRect::Create(scene, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+engine::Image& MenuViewParts::Fill(engine::SceneObject& object, engine::Color color)
+{
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+UiLabel& MenuViewParts::Label(engine::SceneObject& object, const std::string& text, float size, engine::Color color, engine::TextAnchor alignment)
+{
+    auto& label = object.AddComponent<UiLabel>();
+    label.SetFontSize(size);
+    label.SetColor(color);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    label.SetText(text);
+    return label;
+}
+
+UiSwitch& MenuViewParts::Switch(engine::Scene& scene, engine::SceneObject& object, engine::Color offColor)
+{
+    const bool wasActive = object.ActiveSelf();
+    object.SetActive(false);
+    auto& control = object.AddComponent<UiSwitch>();
+    control._initializeFromGlobal = false; // its own switch and thumb sizes
+    auto& track = Stretch(scene, "Track", object);
+    Fill(track, offColor).SetRaycastTarget(false);
+    auto& base = GuiRect::Create(scene, "ThumbBase", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-Px(11), 0}, {Px(22), Px(22)});
+    auto& thumb = Stretch(scene, "Thumb", base);
+    Fill(thumb, TextColor).SetRaycastTarget(false);
+    control._track = track;
+    control._thumbBase = base;
+    control._thumb = thumb;
+    object.SetActive(wasActive);
+    return control;
+}
+
+std::pair<UiButton*, Button*> MenuViewParts::TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text, engine::Color background)
+{
+    auto& graphic = Fill(object, background);
+    auto& label = Label(Stretch(scene, "Label", object), text, Px(16), TextColor, engine::TextAnchor::MiddleCenter);
+    auto& button = object.AddComponent<UiButton>();
+    button._mainGraphic = graphic;
+    button._label = label;
+    return {&button, &object.AddComponent<Button>()};
+}
+
+UiInputField& MenuViewParts::InputField(engine::Scene& scene, engine::SceneObject& object, float fontSize, engine::TextAnchor alignment)
+{
+    Fill(object, FieldColor);
+    auto& field = object.AddComponent<UiInputField>();
+    field.SetTextComponent(&Label(Stretch(scene, "Text", object), "", fontSize, TextColor, alignment));
+    return field;
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/scene/TextAnchor.h"
+
+#include <string>
+#include <utility>
+
+namespace engine {
+class Image;
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class Button;
+class UiButton;
+class UiInputField;
+class UiLabel;
+class UiSwitch;
+
+// The pieces the menus' built views are made of, in the menus' dark colours.
+class MenuViewParts {
+public:
+    static constexpr engine::Color Background{0.071f, 0.078f, 0.090f, 1.0f};
+    static constexpr engine::Color RowColor{0.13f, 0.145f, 0.165f, 1.0f};
+    static constexpr engine::Color FieldColor{0.17f, 0.185f, 0.21f, 1.0f};
+    static constexpr engine::Color TextColor{0.93f, 0.94f, 0.95f, 1.0f};
+    static constexpr engine::Color MutedText{0.71f, 0.73f, 0.76f, 1.0f};
+
+    static float Px(float dp);
+    // Across the top of the parent, `top` below its upper edge, `inset` in from each side.
+    static engine::SceneObject& TopRow(engine::Scene& scene, const char* name, engine::SceneObject& parent, float top, float height, float inset = 0);
+    static engine::SceneObject& Stretch(engine::Scene& scene, const char* name, engine::SceneObject& parent);
+    static engine::Image& Fill(engine::SceneObject& object, engine::Color color);
+    static UiLabel& Label(engine::SceneObject& object, const std::string& text, float size, engine::Color color,
+                          engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
+    // A 44 x 22 switch on the object: track, thumb on the off side (a switch that stays off is
+    // never set).
+    static UiSwitch& Switch(engine::Scene& scene, engine::SceneObject& object, engine::Color offColor);
+    // A text button: background, centred label, the themed button and its click.
+    static std::pair<UiButton*, Button*> TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text,
+                                                    engine::Color background);
+    // A one-line text field on a field-coloured box.
+    static UiInputField& InputField(engine::Scene& scene, engine::SceneObject& object, float fontSize, engine::TextAnchor alignment);
+};
+
+} // namespace PVA::GUI

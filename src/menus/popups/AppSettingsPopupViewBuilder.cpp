@@ -1,0 +1,75 @@
+#include "menus/popups/AppSettingsPopupViewBuilder.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/input/InputContentRules.h"
+#include "menus/MenuViewParts.h"
+#include "menus/popups/AppSettingsPopupView.h"
+#include "shell/GuiRect.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/input/UiInputField.h"
+#include "toolkit/gui/selection/UiSwitch.h"
+
+namespace PVA::GUI {
+namespace {
+
+using P = MenuViewParts;
+
+constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
+constexpr engine::Color SwitchOff{0.35f, 0.37f, 0.4f, 1.0f};
+constexpr float RowHeight = 48;
+
+// A labelled row `index` rows below the title; gives the object on its right for the value.
+engine::SceneObject& Row(engine::Scene& scene, engine::SceneObject& window, int index, const char* name, const std::string& text, float valueWidth)
+{
+    auto& row = P::TopRow(scene, name, window, P::Px(56 + RowHeight * static_cast<float>(index)), P::Px(RowHeight - 8), P::Px(16));
+    auto& label = GuiRect::Create(scene, "Label", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    P::Label(label, text, P::Px(15), P::TextColor);
+    return GuiRect::Create(scene, "Value", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {P::Px(valueWidth), P::Px(RowHeight - 8)});
+}
+
+engine::Handle<UiInputField> Field(engine::Scene& scene, engine::SceneObject& window, int index, const char* name, const std::string& text,
+                                   float width, engine::InputContentType content)
+{
+    auto& field = P::InputField(scene, Row(scene, window, index, name, text, width), P::Px(16), engine::TextAnchor::MiddleCenter);
+    field.SetContentType(content);
+    return field;
+}
+
+engine::Handle<UiSwitch> Toggle(engine::Scene& scene, engine::SceneObject& window, int index, const char* name, const std::string& text)
+{
+    auto& value = Row(scene, window, index, name, text, 44);
+    value.Transform().SetSizeDelta({P::Px(44), P::Px(22)});
+    return P::Switch(scene, value, SwitchOff);
+}
+
+} // namespace
+
+AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, engine::SceneObject& parent)
+{
+    auto& root = P::Stretch(scene, "AppSettingsPopup", parent);
+    auto& view = root.AddComponent<AppSettingsPopupView>();
+    view.Type = Core::Signals::PopupType::AppSettings;
+    const float height = 56 + RowHeight * 7 + 72;
+    auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(340), P::Px(height)});
+    window.SetActive(false);
+    P::Fill(window, P::RowColor);
+    view.Window = window.GetHandle();
+
+    auto& title = P::TopRow(scene, "Title", window, P::Px(12), P::Px(36), P::Px(16));
+    P::Label(title, "App settings", P::Px(20), P::TextColor);
+    view.DependOnInput = Toggle(scene, window, 0, "DependOnInput", "Dim only without touches");
+    view.DependOnNetwork = Toggle(scene, window, 1, "DependOnNetwork", "Dim only without traffic");
+    view.ScreenSleepTimeout = Field(scene, window, 2, "ScreenSleepTimeout", "Dim after (s)", 96, engine::InputContentType::DecimalNumber);
+    view.PVWIpAddressValue = Field(scene, window, 3, "PVWIpAddress", "Desktop address", 160, engine::InputContentType::Standard);
+    view.AutoRepeatDelayInput = Field(scene, window, 4, "AutoRepeatDelay", "Repeat delay (ms)", 96, engine::InputContentType::IntegerNumber);
+    view.AutoRepeatRateInput = Field(scene, window, 5, "AutoRepeatRate", "Repeat rate (ms)", 96, engine::InputContentType::IntegerNumber);
+    auto& logs = P::TopRow(scene, "ShowLogs", window, P::Px(56 + RowHeight * 6), P::Px(RowHeight - 8), P::Px(16));
+    view.ShowLogs = *P::TextButton(scene, logs, "SHOW LOGS", P::FieldColor).second;
+    auto& close = GuiRect::Create(scene, "Close", window, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(16)}, {-P::Px(32), P::Px(48)});
+    view.CloseButton = *P::TextButton(scene, close, "CLOSE", Accent).second;
+    return view;
+}
+
+} // namespace PVA::GUI
