@@ -24,6 +24,16 @@
 #include "model/controls/DynamicControlData.h"
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "network/converters/SmallJsonConverter.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Texture.h"
+#include "presentation/AssetDataFileHelper.h"
+#include "presentation/AssetDataFileManager.h"
+#include "presentation/AssetFileData.h"
+#include "model/values/AttributeValue.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
+#include "presentation/GridView.h"
 
 #include <google/protobuf/util/json_util.h>
 #include "editor/controllers/EditorAccessController.h"
@@ -357,6 +367,118 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPresetTakesAFreeCellAndUndoRemovesIt)
     Frame();
     EXPECT_EQ(panel->Children(), before) << "undo takes the new control away";
     EXPECT_EQ(widget_->FindChildByUID(made->Uid()), nullptr);
+}
+
+// A panel made from a preset comes without its own grid drawn, as do its children.
+TEST_F(EditorRoadWithStubTest, AnInsertedPanelShowsNoGridOfItsOwn)
+{
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
+    const auto panel = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(panel, nullptr);
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+    PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(list);
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
+    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
+    for (const auto& each : presets->GetAll()) {
+        preset = each;
+    }
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    const auto before = panel->Children().size();
+    PVA::Core::Signals::GUIControllerEventSignalData click;
+    click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+    click.Data = PVA::Core::Signals::AnyObject(preset);
+    PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    Frame();
+    ASSERT_EQ(panel->Children().size(), before + 1) << toastTexts_.size();
+    const auto made = panel->Children().back();
+    const auto madeFacade = PVA::GUI::ControlFacade::Of(*made);
+    ASSERT_NE(madeFacade, nullptr);
+    auto* view = madeFacade->GetControlView();
+    auto* grid = view ? view->GetGridView() : nullptr;
+    const auto* cell = grid ? grid->Cell() : nullptr;
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetMaterial(), nullptr) << "the new control's grid is not drawn";
+    EXPECT_EQ(cell->GetColor().a, 0);
+}
+
+// A preset made from a control that shows an image goes to the desktop with the image's archive;
+// the archive comes back with the catalogue, and a control made from the preset takes the image
+// into its widget, whose next save carries it.
+TEST_F(EditorRoadWithStubTest, APresetsImageTravelsWithItToTheDesktopAndIntoTheWidget)
+{
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
+    auto* files = PVA::GUI::AssetDataFileManager::Instance();
+    ASSERT_NE(files, nullptr);
+    engine::Texture texture;
+    texture.width = 4;
+    texture.height = 4;
+    texture.rgba.assign(4 * 4 * 4, 120);
+    const auto png = engine::TextureCodec::EncodeToPng(texture).bytes;
+    const std::string hash = PVA::GUI::AssetDataFileHelper::GetHash(png);
+    const auto path = files->GetFilePathDirectory() / (hash + ".png");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const auto widgetKey = PVA::GUI::AssetDataFileHelper::GetArchiveName(*widget_);
+    files->GetAssetDataProvider().AddAsset(widgetKey, std::make_shared<PVA::GUI::AssetFileData>(path.string(), hash + ".png", hash,
+        PVA::Core::Models::FileExtensionType::Texture, nullptr));
+    const auto label = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000002"));
+    ASSERT_NE(label, nullptr);
+    const auto background = label->GetProperty(PVA::Core::Models::PropertyType::Background);
+    const auto source = background ? background->GetAttribute(PVA::Core::Models::AttributeType::ImageSource) : nullptr;
+    ASSERT_NE(source, nullptr);
+    source->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(hash)), false);
+
+    PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(label);
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetSet, 1));
+    Message sent;
+    ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(LastJson(Message::ClientToServer_ControlPresetSet), &sent).ok());
+    ASSERT_EQ(sent.layout().assets_size(), 1) << "the new preset carries its archive";
+    const auto& archive = sent.layout().assets(0);
+    EXPECT_EQ(archive.hash(), PVA::GUI::AssetDataFileHelper::GetHash(
+                                  {reinterpret_cast<const std::uint8_t*>(archive.content().data()), archive.content().size()}));
+    EXPECT_EQ(archive.description(), "image file archive");
+    ASSERT_EQ(sent.layout().widgets_size(), 1);
+    EXPECT_EQ(sent.layout().widgets(0).assethash(), archive.hash()) << "the preset's record names its archive";
+
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
+    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
+    for (const auto& each : presets->GetAll()) {
+        preset = each;
+    }
+    const auto presetKey = PVA::GUI::AssetDataFileManager::GetReceivedPresetAssetKey(*preset);
+    EXPECT_TRUE(files->IsFileLoaded(presetKey, hash)) << "the archive came back with the catalogue";
+
+    // The widget forgets the image, then gets it back from the preset.
+    files->GetAssetDataProvider().RemoveAsset(widgetKey, hash);
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
+    ASSERT_NE(list, nullptr);
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+    PVA::Core::Signals::GUIControllerEventSignalData click;
+    click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+    click.Data = PVA::Core::Signals::AnyObject(preset);
+    PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    Frame();
+    ASSERT_TRUE(files->IsFileLoaded(widgetKey, hash)) << "the inserted control's image joins its widget";
+    EXPECT_TRUE(std::none_of(toastTexts_.begin(), toastTexts_.end(), [](const auto& text) { return text.find("could not be copied") != std::string::npos; }));
+
+    widget_->SetDirty(true);
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown);
+    dialog_->shown->OnAcceptClick();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    Message saved;
+    ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(LastJson(Message::ClientToServer_LayoutSet), &saved).ok());
+    ASSERT_EQ(saved.layout().assets_size(), 1) << "the widget's save carries the image";
+    ASSERT_EQ(saved.layout().widgets_size(), 1);
+    EXPECT_EQ(saved.layout().widgets(0).assethash(), saved.layout().assets(0).hash());
 }
 
 TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)
