@@ -15,6 +15,7 @@
 #include "model/presets/IControlModelPreset.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "editor/commands/SetAttributeValueCommand.h"
 #include "editor/commands/SetControlOuterSizeCommand.h"
 #include "editor/commands/SetControlPositionCommand.h"
 #include "editor/commands/SetWidgetNameCommand.h"
@@ -213,6 +214,16 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     EXPECT_EQ(widget_->Name(), "Hall");
     const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
     ASSERT_NE(button, nullptr);
+    const auto caption = button->GetProperty(PVA::Core::Models::PropertyType::Text);
+    const auto captionText = caption ? caption->GetAttribute(PVA::Core::Models::AttributeType::Text) : nullptr;
+    ASSERT_NE(captionText, nullptr);
+    const auto oldCaption = captionText->GetValue<std::string>();
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetAttributeValueCommand>(
+        captionText, std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(std::string("Lights on"))), false)});
+    stack.Undo();
+    EXPECT_EQ(captionText->GetValue<std::string>(), oldCaption);
+    stack.Redo();
+    EXPECT_EQ(captionText->GetValue<std::string>(), "Lights on");
     const auto before = button->Position().Value();
     const engine::Vector2 moved{before.x + 1, before.y};
     PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetControlPositionCommand>(button, moved, before)});
@@ -227,7 +238,7 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     dialog_->shown->OnAcceptClick();
     ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
     const auto json = LastJson(Message::ClientToServer_LayoutSet);
-    for (const char* field : {"\"Request\":9", "stub-layout", "5a11e001", "Hall", "c0000001"}) {
+    for (const char* field : {"\"Request\":9", "stub-layout", "5a11e001", "Hall", "c0000001", "Lights on"}) {
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
     }
     EXPECT_EQ(Mode(), AppModeType::Editor) << "the editor waits for the desktop's answer";
@@ -261,6 +272,7 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     const auto buttonBack = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(pushed->FindChildByUID("c0000001"));
     ASSERT_NE(buttonBack, nullptr);
     EXPECT_EQ(buttonBack->Position().Value(), moved);
+    EXPECT_EQ(buttonBack->GetAttributeValue<std::string>(PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Text), "Lights on");
 }
 
 // A preset made from the label goes to the desktop (39), comes back with the catalogue the app
@@ -404,6 +416,49 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPanelShowsNoGridOfItsOwn)
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetMaterial(), nullptr) << "the new control's grid is not drawn";
     EXPECT_EQ(cell->GetColor().a, 0);
+}
+
+// A widget made in the app: the desktop grants its editor, its main panel gets the default grid,
+// it counts as changed after the entering delay, and its save takes the desktop's uid.
+TEST_F(EditorRoadWithStubTest, ANewWidgetGetsTheDefaultGridBecomesChangedAndIsSavedUnderTheDesktopsUid)
+{
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; }));
+    const PVA::User::UserPrivilegeService privileges;
+    auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
+    for (const auto type : {PVA::User::UserPrivilegeType::CreateWidget, PVA::User::UserPrivilegeType::ModifyWidget}) {
+        rights.SetGlobalPrivilege(privileges.GetPrivilegeUid(type));
+    }
+    const auto layout = PVA::Core::Controllers::IPVAController::Instance()->GetActiveLayoutModel();
+    ASSERT_NE(layout, nullptr);
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+        PVA::Network::ActionCommandParser::CreateLocalCommandFromType(PVA::Network::ActionCommandParser::CommandType::CreateEmptyWidget, ""), nullptr,
+        ""));
+    std::shared_ptr<PVA::Core::Models::IWidget> fresh;
+    for (const auto& each : layout->Children()) {
+        if (each && each->Uid().rfind("tmp", 0) == 0) {
+            fresh = each;
+        }
+    }
+    ASSERT_NE(fresh, nullptr) << "the new widget has a temporary uid";
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_EventSet, 1)) << "its editor is asked for";
+    stub_->Push(EventAnswer(Message::WidgetEditAccess, true, fresh->Uid()));
+    ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::Editor; }));
+    ASSERT_EQ(PVA::Core::Controllers::EditorController::Instance()->CurrentWidgetModel(), fresh);
+    EXPECT_FALSE(fresh->IsDirty()) << "not before the entering delay";
+    const auto panel = fresh->GetMainPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto grid = panel->InnerSize().Value();
+    EXPECT_TRUE(grid == PVA::Core::Models::GSize(6, 10) || grid == PVA::Core::Models::GSize(17, 5)) << grid.width << " x " << grid.height;
+    ASSERT_TRUE(RunUntil([&] { return fresh->IsDirty(); })) << "a new widget counts as changed";
+
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown) << "leaving offers saving it";
+    dialog_->shown->OnAcceptClick();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    EXPECT_NE(LastJson(Message::ClientToServer_LayoutSet).find(fresh->Uid()), std::string::npos);
+    stub_->Push(EventAnswer(Message::LayoutSave, true, "5a11e0aa"));
+    ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::View; }));
+    EXPECT_EQ(fresh->Uid(), "5a11e0aa");
 }
 
 // A preset made from a control that shows an image goes to the desktop with the image's archive;
