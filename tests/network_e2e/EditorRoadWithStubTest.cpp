@@ -189,6 +189,23 @@ protected:
         PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
             PVA::Network::ActionCommandParser::ActionCommand("exit_editor", ""), nullptr, ""));
     }
+    // The newest preset of the catalogue the app holds.
+    static std::shared_ptr<PVA::Core::Models::IControlModelPreset> LastPreset()
+    {
+        std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
+        for (const auto& each : PVA::Core::Services::ControlPresetsProvider::Instance()->GetAll()) {
+            preset = each;
+        }
+        return preset;
+    }
+    // What a tap on a preset of the presets menu publishes.
+    static void ClickPreset(const std::shared_ptr<PVA::Core::Models::IControlModelPreset>& preset)
+    {
+        PVA::Core::Signals::GUIControllerEventSignalData click;
+        click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+        click.Data = PVA::Core::Signals::AnyObject(preset);
+        PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    }
     bool Toasted(const std::string& text) const { return std::find(toastTexts_.begin(), toastTexts_.end(), text) != toastTexts_.end(); }
 
     engine::FakeDevice device_;
@@ -295,10 +312,7 @@ TEST_F(EditorRoadWithStubTest, APresetRoundTripThroughTheDesktopRestoresTheSameP
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; })) << "the catalogue asked for again brings the preset";
     EXPECT_EQ(stub_->Plugins().Presets().size(), 1u);
     EXPECT_EQ(stub_->CountOf(Message::ClientToServer_ControlPresetGet), 2u);
-    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
-    for (const auto& each : presets->GetAll()) {
-        preset = each;
-    }
+    const auto preset = LastPreset();
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->ControlType(), PVA::Core::Models::ControlType::Label);
     EXPECT_EQ(preset->Name(), "Clock");
@@ -331,10 +345,7 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPresetTakesAFreeCellAndUndoRemovesIt)
     ASSERT_NE(panel, nullptr);
     PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(label);
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
-    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
-    for (const auto& each : presets->GetAll()) {
-        preset = each;
-    }
+    const auto preset = LastPreset();
     // What the presets menu does before it shows the preset.
     preset->SyncOrientationPropertiesFromPropertyToPreset();
     // The sample fills its grid: the list below the label gives up its lower four rows.
@@ -346,10 +357,7 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPresetTakesAFreeCellAndUndoRemovesIt)
     ASSERT_EQ(list->OuterSize().Value(), PVA::Core::Models::GSize(6, 4));
     const auto before = panel->Children();
 
-    PVA::Core::Signals::GUIControllerEventSignalData click;
-    click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
-    click.Data = PVA::Core::Signals::AnyObject(preset);
-    PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    ClickPreset(preset);
     Frame();
 
     ASSERT_EQ(panel->Children().size(), before.size() + 1) << "the insert makes one control";
@@ -395,16 +403,10 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPanelShowsNoGridOfItsOwn)
         {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
     PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(list);
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
-    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
-    for (const auto& each : presets->GetAll()) {
-        preset = each;
-    }
+    const auto preset = LastPreset();
     preset->SyncOrientationPropertiesFromPropertyToPreset();
     const auto before = panel->Children().size();
-    PVA::Core::Signals::GUIControllerEventSignalData click;
-    click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
-    click.Data = PVA::Core::Signals::AnyObject(preset);
-    PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    ClickPreset(preset);
     Frame();
     ASSERT_EQ(panel->Children().size(), before + 1) << toastTexts_.size();
     const auto made = panel->Children().back();
@@ -502,10 +504,7 @@ TEST_F(EditorRoadWithStubTest, APresetsImageTravelsWithItToTheDesktopAndIntoTheW
 
     auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
-    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
-    for (const auto& each : presets->GetAll()) {
-        preset = each;
-    }
+    const auto preset = LastPreset();
     const auto presetKey = PVA::GUI::AssetDataFileManager::GetReceivedPresetAssetKey(*preset);
     EXPECT_TRUE(files->IsFileLoaded(presetKey, hash)) << "the archive came back with the catalogue";
 
@@ -516,10 +515,7 @@ TEST_F(EditorRoadWithStubTest, APresetsImageTravelsWithItToTheDesktopAndIntoTheW
     ASSERT_NE(list, nullptr);
     PVA::Core::Signals::ExecuteCommandEvent::Invoke(
         {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
-    PVA::Core::Signals::GUIControllerEventSignalData click;
-    click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
-    click.Data = PVA::Core::Signals::AnyObject(preset);
-    PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    ClickPreset(preset);
     Frame();
     ASSERT_TRUE(files->IsFileLoaded(widgetKey, hash)) << "the inserted control's image joins its widget";
     EXPECT_TRUE(std::none_of(toastTexts_.begin(), toastTexts_.end(), [](const auto& text) { return text.find("could not be copied") != std::string::npos; }));
