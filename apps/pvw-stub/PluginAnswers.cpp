@@ -89,6 +89,9 @@ void PluginAnswers::KeepPresets(const Message::LayoutInfo& container)
 {
     std::lock_guard lock(mutex_);
     presetUiVersion_ = std::max(presetUiVersion_, container.uiversionpva());
+    for (const auto& asset : container.assets()) {
+        presetAssets_[asset.hash()] = asset;
+    }
     for (auto widget : container.widgets()) {
         const auto same = std::find_if(presets_.begin(), presets_.end(), [&](const auto& kept) { return kept.uid() == widget.uid(); });
         const bool deletion = widget.metadata_size() > 0 && widget.metadata(0).json().empty();
@@ -126,6 +129,9 @@ Message PluginAnswers::PresetsAnswer() const
     layout->set_uiversionpva(presetUiVersion_);
     for (const auto& preset : presets_) {
         *layout->add_widgets() = preset;
+        if (const auto asset = presetAssets_.find(preset.assethash()); asset != presetAssets_.end()) {
+            *layout->add_assets() = asset->second;
+        }
     }
     return answer;
 }

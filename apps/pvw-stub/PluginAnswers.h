@@ -16,7 +16,8 @@ namespace pvwstub {
 // The stand-in desktop's plugins and control presets: answers the catalog (43), plugin parameter
 // (45) and preset (35) requests, and keeps the presets the app sends (39). Presets arrive as a
 // container whose widget uid starts with "tmp" (a new preset, given a lasting uid here), whose
-// metadata has an empty JSON text (a deletion), or neither (an update). Thread-safe.
+// metadata has an empty JSON text (a deletion), or neither (an update); their image archives go
+// back with them. Thread-safe.
 class PluginAnswers {
 public:
     // plugins/catalog.json and plugins/params.json of the data folder; none without them.
@@ -39,6 +40,8 @@ private:
     std::string catalog_;
     std::map<std::string, std::string> params_;
     std::vector<Pavox::Network::Proto::TcpMessage::WidgetInfo> presets_;
+    // The image archives that came with presets, by hash; each goes back with the presets naming it.
+    std::map<std::string, Pavox::Network::Proto::TcpMessage::AssetInfo> presetAssets_;
     std::uint32_t presetUiVersion_ = 0;
     int nextPreset_ = 1;
 };

@@ -6,10 +6,56 @@
 #include "foundation/utils/IOUtils.h"
 #include "presentation/AssetDataFileHelper.h"
 #include "presentation/AssetFileData.h"
+#include "link/info/WidgetInfo.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/presets/IControlModelPreset.h"
+#include "model/values/AttributeValue.h"
+#include "model/widgets/IEntityWithPropertiesExtensions.h"
+
+#include <algorithm>
 
 namespace PVA::GUI {
+
+namespace {
+
+using Core::Models::AttributeType;
+
+void AddImageValues(const std::vector<std::shared_ptr<Core::Models::IProperty>>& properties, std::vector<std::string>& values)
+{
+    for (const auto& property : properties) {
+        if (!property) {
+            continue;
+        }
+        for (const auto& attribute : property->GetAttributes()) {
+            if (attribute && attribute->GetAttributeType() == AttributeType::ImageSource && attribute->GetValue()) {
+                values.push_back(attribute->GetValue()->Value.ToString());
+            }
+        }
+        AddImageValues(property->GetSubProperties(), values);
+    }
+}
+
+// The images a control's tree shows: every image source of the descendants, then of the control.
+// Any image source counts, not only the background's, so no shown image is ever dropped.
+std::vector<std::string> TreeImageValues(const Core::Models::ControlModel& control)
+{
+    std::vector<std::string> values;
+    for (const auto& child : control.GetChildrenRecursive()) {
+        AddImageValues(child->Properties(), values);
+    }
+    AddImageValues(control.Properties(), values);
+    return values;
+}
+
+bool Contains(const std::vector<std::string>& values, const std::string& value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+} // namespace
 
 bool AssetDataFileManager::IsImageHash(std::string_view text) { return text.size() == 32; }
 
@@ -182,6 +228,155 @@ void AssetDataFileManager::LoadAssetsFromArchive(const std::string& archiveName)
     SetArchiveLoaded(archiveName, true);
 }
 
+bool AssetDataFileManager::WriteArchive(const std::string& archiveName, const std::vector<std::filesystem::path>& files, std::string& error)
+{
+    if (archiveName.empty()) {
+        error = "no archive name";
+        return false;
+    }
+    if (!files.empty()) {
+        return ImageArchive::Write(GetArchiveFullPath(archiveName), files, error);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(GetArchiveFullPath(archiveName), ignored);
+    return true;
+}
+
+void AssetDataFileManager::MarkDeadEntries(const std::string& key, const std::vector<std::string>& shown)
+{
+    for (const auto& entry : _assetDataProvider.GetAssets(key)) {
+        if (!Contains(shown, entry->Hash())) {
+            entry->SetState(AssetFileDataState::Deleted);
+        }
+    }
+}
+
+bool AssetDataFileManager::GenerateWidgetAssetDataArchive(const Core::Models::IWidget& widget, std::string& error)
+{
+    const std::string key = AssetDataProvider::GetAssetKey(widget);
+    std::vector<std::string> shown;
+    for (const auto& control : widget.GetAllControls()) {
+        if (control) {
+            AddImageValues(control->Properties(), shown);
+        }
+    }
+    shown.push_back(Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(widget, Core::Models::PropertyType::Icon,
+                                                                                             AttributeType::ImageSource));
+    MarkDeadEntries(key, shown);
+    return GenerateAssetDataArchive(key, error);
+}
+
+bool AssetDataFileManager::GenerateNewPresetAssetDataArchive(const Core::Models::ControlModel& control, std::string& error)
+{
+    const auto widget = control.GetParentWidget();
+    const std::string widgetKey = widget ? AssetDataProvider::GetAssetKey(*widget) : std::string();
+    std::vector<std::string> taken;
+    std::vector<std::filesystem::path> files;
+    for (const auto& hash : TreeImageValues(control)) {
+        // One file per image, however many controls show it.
+        if (!IsImageHash(hash) || Contains(taken, hash) || !_assetDataProvider.HasAsset(widgetKey, hash)) {
+            continue;
+        }
+        const auto& entry = _assetDataProvider.GetAsset(widgetKey, hash);
+        if (entry->State() != AssetFileDataState::Deleted) {
+            taken.push_back(hash);
+            files.emplace_back(entry->Path());
+        }
+    }
+    const std::string name = AssetDataProvider::GetPresetAssetKey(control);
+    if (!WriteArchive(name, files, error)) {
+        return false;
+    }
+    for (const auto& entry : _assetDataProvider.GetAssets(name)) {
+        if (entry->State() == AssetFileDataState::Deleted) {
+            _assetDataProvider.RemoveAsset(name, entry->Hash());
+        }
+        entry->ResetState();
+    }
+    return true;
+}
+
+bool AssetDataFileManager::GeneratePresetAssetDataArchive(const Core::Models::ControlModel& preset, std::string& error)
+{
+    const std::string key = AssetDataProvider::GetPresetAssetKey(preset);
+    MarkDeadEntries(key, TreeImageValues(preset));
+    return GenerateAssetDataArchive(key, error);
+}
+
+std::string AssetDataFileManager::GetReceivedPresetAssetKey(const Core::Models::IControlModelPreset& preset)
+{
+    const auto& record = preset.LegacyWidgetData();
+    const std::string uid = record ? record->UId().value_or(std::string()) : std::string();
+    return uid.empty() ? std::string() : AssetDataFileHelper::GetArchiveName(uid, record->Version());
+}
+
+std::string AssetDataFileManager::RefusalOf(const AssetFileData& entry) const
+{
+    const std::filesystem::path path(entry.Path());
+    const std::string name = path.filename().string();
+    if (ImageArchive::HashOfFileName(name) != entry.Hash()) {
+        return "\"" + name + "\" is not the file of image " + entry.Hash();
+    }
+    std::error_code error;
+    const auto folder = std::filesystem::weakly_canonical(GetFilePathDirectory(), error);
+    const auto parent = std::filesystem::weakly_canonical(path, error).parent_path();
+    if (error || parent != folder) {
+        return "\"" + name + "\" is not in the image folder";
+    }
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return "\"" + name + "\" is missing";
+    }
+    return {};
+}
+
+bool AssetDataFileManager::CopyAssetsFromPresetToWidget(const Core::Models::ControlModel& control,
+                                                        const Core::Models::IControlModelPreset& preset, std::string& error)
+{
+    const auto widget = control.GetParentWidget();
+    if (!widget) {
+        error = "the control " + control.Uid() + " is in no widget";
+        return false;
+    }
+    return CopyAssetsFromPresetToWidget(preset, *widget, error);
+}
+
+bool AssetDataFileManager::CopyAssetsFromPresetToWidget(const Core::Models::IControlModelPreset& preset, const Core::Models::IWidget& widget,
+                                                        std::string& error)
+{
+    const std::string presetKey = GetReceivedPresetAssetKey(preset);
+    const std::string widgetKey = AssetDataProvider::GetAssetKey(widget);
+    std::vector<std::string> refusals;
+    for (const auto& entry : _assetDataProvider.GetAssets(presetKey)) {
+        if (entry->State() == AssetFileDataState::Deleted) {
+            continue;
+        }
+        if (const std::string refusal = RefusalOf(*entry); !refusal.empty()) {
+            refusals.push_back(refusal);
+            continue;
+        }
+        if (_assetDataProvider.HasAsset(widgetKey, entry->Hash())) {
+            // Dropped from the widget before: the new control shows it again, so it is saved.
+            const auto& kept = _assetDataProvider.GetAsset(widgetKey, entry->Hash());
+            if (kept->State() == AssetFileDataState::Deleted) {
+                kept->SetState(AssetFileDataState::Dirty);
+            }
+            continue;
+        }
+        _assetDataProvider.AddAsset(widgetKey, std::make_shared<AssetFileData>(*entry));
+    }
+    if (refusals.empty()) {
+        return true;
+    }
+    error.clear();
+    for (const auto& refusal : refusals) {
+        error += (error.empty() ? "" : "; ") + refusal;
+    }
+    if (_logger) {
+        _logger->LogError("Images of the preset " + presetKey + " not copied to " + widgetKey + ": " + error);
+    }
+    return false;
+}
+
 bool AssetDataFileManager::GenerateAssetDataArchive(const std::string& archiveName, std::string& error)
 {
     const auto entries = _assetDataProvider.GetAssets(archiveName);
@@ -191,13 +386,8 @@ bool AssetDataFileManager::GenerateAssetDataArchive(const std::string& archiveNa
             files.emplace_back(entry->Path());
         }
     }
-    if (!files.empty()) {
-        if (!ImageArchive::Write(GetArchiveFullPath(archiveName), files, error)) {
-            return false;
-        }
-    } else {
-        std::error_code ignored;
-        std::filesystem::remove(GetArchiveFullPath(archiveName), ignored);
+    if (!WriteArchive(archiveName, files, error)) {
+        return false;
     }
     for (const auto& entry : entries) {
         if (entry->State() == AssetFileDataState::Deleted) {

@@ -14,9 +14,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace PVA::Core::Models {
 class ControlModel;
+class IControlModelPreset;
 class IWidget;
 } // namespace PVA::Core::Models
 
@@ -89,12 +91,39 @@ public:
     // the store and the rest become Default. False, with the reason, when the archive could not
     // be written: the entries and the old archive stay as they were.
     bool GenerateAssetDataArchive(const std::string& archiveName, std::string& error);
+    // The widget's archive: its entries that no control nor its icon shows are marked Deleted
+    // first, then the key is packed as above.
+    bool GenerateWidgetAssetDataArchive(const Core::Models::IWidget& widget, std::string& error);
+    // A preset being made from a control of a widget: the images of the control's tree found live
+    // under the widget's key go into the archive of the control's preset name, which is written
+    // even when empty (an older file goes). The widget's entries keep their states.
+    bool GenerateNewPresetAssetDataArchive(const Core::Models::ControlModel& control, std::string& error);
+    // An edited preset: its key's entries that its tree no longer shows are marked Deleted, then
+    // the key is packed; an empty key deletes the older file.
+    bool GeneratePresetAssetDataArchive(const Core::Models::ControlModel& preset, std::string& error);
+    // The received preset's live images join the key of the widget that holds the control made
+    // from it (or of the widget given), as Dirty copies sharing the preset's files and sprites; an
+    // image the widget had dropped is taken back. Entries whose name is not their hash's plain
+    // file name, whose file is not in the image folder or is missing are left out: false then,
+    // with the reason, the others are still copied.
+    bool CopyAssetsFromPresetToWidget(const Core::Models::ControlModel& control, const Core::Models::IControlModelPreset& preset,
+                                      std::string& error);
+    bool CopyAssetsFromPresetToWidget(const Core::Models::IControlModelPreset& preset, const Core::Models::IWidget& widget,
+                                      std::string& error);
+    // The store key of a received preset: the uid and version of its desktop record; empty
+    // without a record uid, so such presets never share one key.
+    static std::string GetReceivedPresetAssetKey(const Core::Models::IControlModelPreset& preset);
     // Deletes every image file and every archive file.
     void FlushFiles();
 
 private:
     engine::Task<SpritePtr> FindStoredSprite(std::string key, std::string hash);
     void MarkDeleted(const std::string& key, const std::string& hash);
+    // Every entry of the key whose hash is not among the shown ones becomes Deleted.
+    void MarkDeadEntries(const std::string& key, const std::vector<std::string>& shown);
+    bool WriteArchive(const std::string& archiveName, const std::vector<std::filesystem::path>& files, std::string& error);
+    // Why the entry may not be shared into another key; empty when it may.
+    std::string RefusalOf(const AssetFileData& entry) const;
 
     std::filesystem::path DataFolder() const;
 

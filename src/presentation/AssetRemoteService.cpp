@@ -32,15 +32,34 @@ void AssetRemoteService::LogError(const std::string& line) const
     }
 }
 
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::Built(const std::string& archiveName, bool built, const std::string& error)
+{
+    if (!built) {
+        // The archive file that is there, if any, still goes out.
+        LogError("Cannot pack the images of " + archiveName + ": " + error);
+    }
+    return archiveName.empty() ? std::nullopt : GetAsset(archiveName);
+}
+
 std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const Core::Models::IWidget& widget)
 {
-    const std::string name = AssetDataFileHelper::GetArchiveName(widget);
     std::string error;
-    if (!files_.GenerateAssetDataArchive(name, error)) {
-        // The archive file that is there, if any, still goes out.
-        LogError("Cannot pack the images of " + name + ": " + error);
-    }
-    return GetAsset(name);
+    const bool built = files_.GenerateWidgetAssetDataArchive(widget, error);
+    return Built(AssetDataFileHelper::GetArchiveName(widget), built, error);
+}
+
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetNewPresetAsset(const Core::Models::ControlModel& control)
+{
+    std::string error;
+    const bool built = files_.GenerateNewPresetAssetDataArchive(control, error);
+    return Built(AssetDataFileHelper::GetPresetArchiveName(control), built, error);
+}
+
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetPresetAsset(const Core::Models::ControlModel& preset)
+{
+    std::string error;
+    const bool built = files_.GeneratePresetAssetDataArchive(preset, error);
+    return Built(AssetDataFileHelper::GetPresetArchiveName(preset), built, error);
 }
 
 std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const std::string& archiveName)

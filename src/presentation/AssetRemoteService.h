@@ -12,6 +12,7 @@ class WidgetInfo;
 } // namespace NetworkCore
 
 namespace PVA::Core::Models {
+class ControlModel;
 class IWidget;
 } // namespace PVA::Core::Models
 
@@ -35,6 +36,11 @@ public:
     // Packs the widget's images into its archive, then gives the archive's record; none when the
     // widget has no images.
     std::optional<AssetInfo> GetAsset(const Core::Models::IWidget& widget);
+    // A preset being made from a widget's control: the images of the control's tree, packed
+    // under its preset name; none when it shows no stored image.
+    std::optional<AssetInfo> GetNewPresetAsset(const Core::Models::ControlModel& control);
+    // An edited preset: its own stored images that its tree still shows; none without any.
+    std::optional<AssetInfo> GetPresetAsset(const Core::Models::ControlModel& preset);
     // The record of the archive file of that name: the one received for it while the file still
     // has the received hash, else a new one; none without a file. A temporary widget's archive
     // file goes once it is read.
@@ -47,6 +53,8 @@ public:
     void LoadAsset(const AssetInfo& asset, const std::string& archiveName);
 
 private:
+    // The record of the archive just built, or of the file that is there when building failed.
+    std::optional<AssetInfo> Built(const std::string& archiveName, bool built, const std::string& error);
     void LogError(const std::string& line) const;
 
     AssetDataFileManager& files_;

@@ -8,6 +8,10 @@
 #include "foundation/account/UserPrivilegeService.h"
 #include "link/session/IProtocol.h"
 #include "model/presets/ControlPreset.h"
+#include "presentation/AssetDataFileHelper.h"
+#include "presentation/AssetDataFileManager.h"
+#include "presentation/AssetFileData.h"
+#include "support/TempPath.h"
 #include "network/models/NetworkEntityModel.h"
 #include "editor/states/AppModeStateCustomFactory.h"
 #include "editor/states/EditorStateController.h"
@@ -42,6 +46,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -419,6 +426,41 @@ TEST_F(EditorSessionTest, AClickedPresetBecomesANewControlOfTheWidget)
     EXPECT_TRUE(maker.made->IsDirty());
     EXPECT_EQ(maker.made->PresetLegacyWidgetData, nullptr) << "the control is the widget's, not the preset's";
     EXPECT_TRUE(stack->CanUndo()) << "the insert is undoable";
+}
+
+// The new control's widget takes the preset's images; one that cannot be copied is told, and the
+// control is still made.
+TEST_F(EditorSessionTest, AnInsertedPresetsImagesJoinTheWidgetAndAFailedCopyIsTold)
+{
+    EnterEditor();
+    FakeMaker maker;
+    PVA::GUI::AssetDataFileManager files;
+    const auto folder = pva_test::UniqueTempPath("preset-images");
+    files.SetDataFolder(folder);
+    const std::string image = "0123456789abcdef0123456789abcdef";
+    const std::string missing = "fedcba9876543210fedcba9876543210";
+    std::ofstream(files.GetFilePathDirectory() / (image + ".png")) << "png";
+    const auto record = std::make_shared<NetworkCore::WidgetInfo>(1, std::string("preset1"), std::string(), std::string("3"), std::string(),
+        std::string(), std::string(), 0.0f, std::string(), std::vector<std::string>{}, std::string());
+    for (const auto& hash : {image, missing}) {
+        files.GetAssetDataProvider().AddAsset("preset1_3", std::make_shared<PVA::GUI::AssetFileData>((files.GetFilePathDirectory() / (hash + ".png")).string(),
+            hash + ".png", hash, PVA::Core::Models::FileExtensionType::Texture, nullptr));
+    }
+    PVA::Network::NetworkEntityModel entity;
+    entity.ControlType = PVA::Core::Models::ControlType::Button;
+    const std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset = PVA::Core::Models::ControlPreset::Create(entity, record, nullptr);
+    PVA::Core::Signals::GUIControllerEventSignalData data;
+    data.Type = GuiType::CreateControlFromPresetByClick;
+    data.Data = PVA::Core::Signals::AnyObject(preset);
+    PVA::Core::Signals::GUIControllerEvent::Invoke(data);
+
+    ASSERT_NE(maker.made, nullptr);
+    const auto key = PVA::GUI::AssetDataFileHelper::GetArchiveName(*widget);
+    EXPECT_TRUE(files.IsFileLoaded(key, image));
+    EXPECT_FALSE(files.IsFileLoaded(key, missing)) << "its file is gone";
+    EXPECT_EQ(std::count(toastTexts.begin(), toastTexts.end(), "Some images of the preset could not be copied"), 1);
+    EXPECT_TRUE(stack->CanUndo()) << "the control is made all the same";
+    std::filesystem::remove_all(folder);
 }
 
 // The presets are asked for on entering a widget of another UI version, not again for the same.

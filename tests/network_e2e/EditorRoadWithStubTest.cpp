@@ -15,6 +15,7 @@
 #include "model/presets/IControlModelPreset.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "editor/commands/SetAttributeValueCommand.h"
 #include "editor/commands/SetControlOuterSizeCommand.h"
 #include "editor/commands/SetControlPositionCommand.h"
 #include "editor/commands/SetWidgetNameCommand.h"
@@ -24,6 +25,16 @@
 #include "model/controls/DynamicControlData.h"
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "network/converters/SmallJsonConverter.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Texture.h"
+#include "presentation/AssetDataFileHelper.h"
+#include "presentation/AssetDataFileManager.h"
+#include "presentation/AssetFileData.h"
+#include "model/values/AttributeValue.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
+#include "presentation/GridView.h"
 
 #include <google/protobuf/util/json_util.h>
 #include "editor/controllers/EditorAccessController.h"
@@ -178,6 +189,23 @@ protected:
         PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
             PVA::Network::ActionCommandParser::ActionCommand("exit_editor", ""), nullptr, ""));
     }
+    // The newest preset of the catalogue the app holds.
+    static std::shared_ptr<PVA::Core::Models::IControlModelPreset> LastPreset()
+    {
+        std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
+        for (const auto& each : PVA::Core::Services::ControlPresetsProvider::Instance()->GetAll()) {
+            preset = each;
+        }
+        return preset;
+    }
+    // What a tap on a preset of the presets menu publishes.
+    static void ClickPreset(const std::shared_ptr<PVA::Core::Models::IControlModelPreset>& preset)
+    {
+        PVA::Core::Signals::GUIControllerEventSignalData click;
+        click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+        click.Data = PVA::Core::Signals::AnyObject(preset);
+        PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    }
     bool Toasted(const std::string& text) const { return std::find(toastTexts_.begin(), toastTexts_.end(), text) != toastTexts_.end(); }
 
     engine::FakeDevice device_;
@@ -203,6 +231,16 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     EXPECT_EQ(widget_->Name(), "Hall");
     const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
     ASSERT_NE(button, nullptr);
+    const auto caption = button->GetProperty(PVA::Core::Models::PropertyType::Text);
+    const auto captionText = caption ? caption->GetAttribute(PVA::Core::Models::AttributeType::Text) : nullptr;
+    ASSERT_NE(captionText, nullptr);
+    const auto oldCaption = captionText->GetValue<std::string>();
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetAttributeValueCommand>(
+        captionText, std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(std::string("Lights on"))), false)});
+    stack.Undo();
+    EXPECT_EQ(captionText->GetValue<std::string>(), oldCaption);
+    stack.Redo();
+    EXPECT_EQ(captionText->GetValue<std::string>(), "Lights on");
     const auto before = button->Position().Value();
     const engine::Vector2 moved{before.x + 1, before.y};
     PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetControlPositionCommand>(button, moved, before)});
@@ -217,7 +255,7 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     dialog_->shown->OnAcceptClick();
     ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
     const auto json = LastJson(Message::ClientToServer_LayoutSet);
-    for (const char* field : {"\"Request\":9", "stub-layout", "5a11e001", "Hall", "c0000001"}) {
+    for (const char* field : {"\"Request\":9", "stub-layout", "5a11e001", "Hall", "c0000001", "Lights on"}) {
         EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
     }
     EXPECT_EQ(Mode(), AppModeType::Editor) << "the editor waits for the desktop's answer";
@@ -251,6 +289,7 @@ TEST_F(EditorRoadWithStubTest, AnEditedWidgetIsSavedToTheDesktopAndTakesItsUid)
     const auto buttonBack = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(pushed->FindChildByUID("c0000001"));
     ASSERT_NE(buttonBack, nullptr);
     EXPECT_EQ(buttonBack->Position().Value(), moved);
+    EXPECT_EQ(buttonBack->GetAttributeValue<std::string>(PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Text), "Lights on");
 }
 
 // A preset made from the label goes to the desktop (39), comes back with the catalogue the app
@@ -273,10 +312,7 @@ TEST_F(EditorRoadWithStubTest, APresetRoundTripThroughTheDesktopRestoresTheSameP
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; })) << "the catalogue asked for again brings the preset";
     EXPECT_EQ(stub_->Plugins().Presets().size(), 1u);
     EXPECT_EQ(stub_->CountOf(Message::ClientToServer_ControlPresetGet), 2u);
-    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
-    for (const auto& each : presets->GetAll()) {
-        preset = each;
-    }
+    const auto preset = LastPreset();
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->ControlType(), PVA::Core::Models::ControlType::Label);
     EXPECT_EQ(preset->Name(), "Clock");
@@ -309,10 +345,7 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPresetTakesAFreeCellAndUndoRemovesIt)
     ASSERT_NE(panel, nullptr);
     PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(label);
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
-    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
-    for (const auto& each : presets->GetAll()) {
-        preset = each;
-    }
+    const auto preset = LastPreset();
     // What the presets menu does before it shows the preset.
     preset->SyncOrientationPropertiesFromPropertyToPreset();
     // The sample fills its grid: the list below the label gives up its lower four rows.
@@ -324,10 +357,7 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPresetTakesAFreeCellAndUndoRemovesIt)
     ASSERT_EQ(list->OuterSize().Value(), PVA::Core::Models::GSize(6, 4));
     const auto before = panel->Children();
 
-    PVA::Core::Signals::GUIControllerEventSignalData click;
-    click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
-    click.Data = PVA::Core::Signals::AnyObject(preset);
-    PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    ClickPreset(preset);
     Frame();
 
     ASSERT_EQ(panel->Children().size(), before.size() + 1) << "the insert makes one control";
@@ -357,6 +387,149 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPresetTakesAFreeCellAndUndoRemovesIt)
     Frame();
     EXPECT_EQ(panel->Children(), before) << "undo takes the new control away";
     EXPECT_EQ(widget_->FindChildByUID(made->Uid()), nullptr);
+}
+
+// A panel made from a preset comes without its own grid drawn, as do its children.
+TEST_F(EditorRoadWithStubTest, AnInsertedPanelShowsNoGridOfItsOwn)
+{
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
+    const auto panel = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(panel, nullptr);
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+    PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(list);
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
+    const auto preset = LastPreset();
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    const auto before = panel->Children().size();
+    ClickPreset(preset);
+    Frame();
+    ASSERT_EQ(panel->Children().size(), before + 1) << toastTexts_.size();
+    const auto made = panel->Children().back();
+    const auto madeFacade = PVA::GUI::ControlFacade::Of(*made);
+    ASSERT_NE(madeFacade, nullptr);
+    auto* view = madeFacade->GetControlView();
+    auto* grid = view ? view->GetGridView() : nullptr;
+    const auto* cell = grid ? grid->Cell() : nullptr;
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetMaterial(), nullptr) << "the new control's grid is not drawn";
+    EXPECT_EQ(cell->GetColor().a, 0);
+}
+
+// A widget made in the app: the desktop grants its editor, its main panel gets the default grid,
+// it counts as changed after the entering delay, and its save takes the desktop's uid.
+TEST_F(EditorRoadWithStubTest, ANewWidgetGetsTheDefaultGridBecomesChangedAndIsSavedUnderTheDesktopsUid)
+{
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; }));
+    const PVA::User::UserPrivilegeService privileges;
+    auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
+    for (const auto type : {PVA::User::UserPrivilegeType::CreateWidget, PVA::User::UserPrivilegeType::ModifyWidget}) {
+        rights.SetGlobalPrivilege(privileges.GetPrivilegeUid(type));
+    }
+    const auto layout = PVA::Core::Controllers::IPVAController::Instance()->GetActiveLayoutModel();
+    ASSERT_NE(layout, nullptr);
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+        PVA::Network::ActionCommandParser::CreateLocalCommandFromType(PVA::Network::ActionCommandParser::CommandType::CreateEmptyWidget, ""), nullptr,
+        ""));
+    std::shared_ptr<PVA::Core::Models::IWidget> fresh;
+    for (const auto& each : layout->Children()) {
+        if (each && each->Uid().rfind("tmp", 0) == 0) {
+            fresh = each;
+        }
+    }
+    ASSERT_NE(fresh, nullptr) << "the new widget has a temporary uid";
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_EventSet, 1)) << "its editor is asked for";
+    stub_->Push(EventAnswer(Message::WidgetEditAccess, true, fresh->Uid()));
+    ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::Editor; }));
+    ASSERT_EQ(PVA::Core::Controllers::EditorController::Instance()->CurrentWidgetModel(), fresh);
+    EXPECT_FALSE(fresh->IsDirty()) << "not before the entering delay";
+    const auto panel = fresh->GetMainPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto grid = panel->InnerSize().Value();
+    EXPECT_TRUE(grid == PVA::Core::Models::GSize(6, 10) || grid == PVA::Core::Models::GSize(17, 5)) << grid.width << " x " << grid.height;
+    ASSERT_TRUE(RunUntil([&] { return fresh->IsDirty(); })) << "a new widget counts as changed";
+
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown) << "leaving offers saving it";
+    dialog_->shown->OnAcceptClick();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    EXPECT_NE(LastJson(Message::ClientToServer_LayoutSet).find(fresh->Uid()), std::string::npos);
+    stub_->Push(EventAnswer(Message::LayoutSave, true, "5a11e0aa"));
+    ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::View; }));
+    EXPECT_EQ(fresh->Uid(), "5a11e0aa");
+}
+
+// A preset made from a control that shows an image goes to the desktop with the image's archive;
+// the archive comes back with the catalogue, and a control made from the preset takes the image
+// into its widget, whose next save carries it.
+TEST_F(EditorRoadWithStubTest, APresetsImageTravelsWithItToTheDesktopAndIntoTheWidget)
+{
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
+    auto* files = PVA::GUI::AssetDataFileManager::Instance();
+    ASSERT_NE(files, nullptr);
+    engine::Texture texture;
+    texture.width = 4;
+    texture.height = 4;
+    texture.rgba.assign(4 * 4 * 4, 120);
+    const auto png = engine::TextureCodec::EncodeToPng(texture).bytes;
+    const std::string hash = PVA::GUI::AssetDataFileHelper::GetHash(png);
+    const auto path = files->GetFilePathDirectory() / (hash + ".png");
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const auto widgetKey = PVA::GUI::AssetDataFileHelper::GetArchiveName(*widget_);
+    files->GetAssetDataProvider().AddAsset(widgetKey, std::make_shared<PVA::GUI::AssetFileData>(path.string(), hash + ".png", hash,
+        PVA::Core::Models::FileExtensionType::Texture, nullptr));
+    const auto label = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000002"));
+    ASSERT_NE(label, nullptr);
+    const auto background = label->GetProperty(PVA::Core::Models::PropertyType::Background);
+    const auto source = background ? background->GetAttribute(PVA::Core::Models::AttributeType::ImageSource) : nullptr;
+    ASSERT_NE(source, nullptr);
+    source->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(hash)), false);
+
+    PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(label);
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetSet, 1));
+    Message sent;
+    ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(LastJson(Message::ClientToServer_ControlPresetSet), &sent).ok());
+    ASSERT_EQ(sent.layout().assets_size(), 1) << "the new preset carries its archive";
+    const auto& archive = sent.layout().assets(0);
+    EXPECT_EQ(archive.hash(), PVA::GUI::AssetDataFileHelper::GetHash(
+                                  {reinterpret_cast<const std::uint8_t*>(archive.content().data()), archive.content().size()}));
+    EXPECT_EQ(archive.description(), "image file archive");
+    ASSERT_EQ(sent.layout().widgets_size(), 1);
+    EXPECT_EQ(sent.layout().widgets(0).assethash(), archive.hash()) << "the preset's record names its archive";
+
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
+    const auto preset = LastPreset();
+    const auto presetKey = PVA::GUI::AssetDataFileManager::GetReceivedPresetAssetKey(*preset);
+    EXPECT_TRUE(files->IsFileLoaded(presetKey, hash)) << "the archive came back with the catalogue";
+
+    // The widget forgets the image, then gets it back from the preset.
+    files->GetAssetDataProvider().RemoveAsset(widgetKey, hash);
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
+    ASSERT_NE(list, nullptr);
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+    ClickPreset(preset);
+    Frame();
+    ASSERT_TRUE(files->IsFileLoaded(widgetKey, hash)) << "the inserted control's image joins its widget";
+    EXPECT_TRUE(std::none_of(toastTexts_.begin(), toastTexts_.end(), [](const auto& text) { return text.find("could not be copied") != std::string::npos; }));
+
+    widget_->SetDirty(true);
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown);
+    dialog_->shown->OnAcceptClick();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    Message saved;
+    ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(LastJson(Message::ClientToServer_LayoutSet), &saved).ok());
+    ASSERT_EQ(saved.layout().assets_size(), 1) << "the widget's save carries the image";
+    ASSERT_EQ(saved.layout().widgets_size(), 1);
+    EXPECT_EQ(saved.layout().widgets(0).assethash(), saved.layout().assets(0).hash());
 }
 
 TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)

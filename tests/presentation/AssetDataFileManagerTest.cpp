@@ -2,7 +2,9 @@
 #include "engine/loop/Scheduler.h"
 #include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
+#include "model/presets/ControlPreset.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "network/models/NetworkEntityModel.h"
 #include "presentation/AssetDataException.h"
 #include "presentation/AssetDataFileHelper.h"
 #include "presentation/AssetDataFileManager.h"
@@ -334,6 +336,91 @@ TEST_F(AssetArchiveFlowTest, FlushingDeletesImagesAndArchivesOnly)
     EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
 }
 
+// Controls made from a preset take the preset's images into their widget's key, as copies that
+// share the files; an entry that is not a plain image file of the image folder is refused.
+TEST_F(AssetArchiveFlowTest, APresetsLiveImagesAreCopiedIntoTheWidgetAndUnsafeEntriesAreRefused)
+{
+    const std::string shared = Image(60);
+    const std::string revived = Image(61);
+    const std::string dead = Image(62);
+    const std::string gone = Image(63);
+    auto& store = assets.GetAssetDataProvider();
+    const auto sprite = std::make_shared<engine::Sprite>();
+    auto entry = Stored(shared);
+    entry = std::make_shared<AssetFileData>(entry->Path(), entry->FileName(), shared, PVA::Core::Models::FileExtensionType::Texture, sprite);
+    store.AddAsset("p1_2", entry);
+    store.AddAsset("p1_2", Stored(revived));
+    store.AddAsset("p1_2", Stored(dead));
+    store.GetAsset("p1_2", dead)->SetState(AssetFileDataState::Deleted);
+    store.AddAsset("p1_2", Stored(gone));
+    std::filesystem::remove(store.GetAsset("p1_2", gone)->Path());
+    // The same bytes outside the image folder, and a name that is not the entry's hash.
+    const auto outside = folder / "elsewhere" / (kHash + ".png");
+    std::filesystem::create_directories(outside.parent_path());
+    std::filesystem::copy_file(store.GetAsset("p1_2", shared)->Path(), outside);
+    store.AddAsset("p1_2", std::make_shared<AssetFileData>(outside.string(), kHash + ".png", kHash, PVA::Core::Models::FileExtensionType::Texture, nullptr));
+    store.AddAsset("p1_2", std::make_shared<AssetFileData>(store.GetAsset("p1_2", shared)->Path(), kOther, kOther,
+                                                           PVA::Core::Models::FileExtensionType::Texture, nullptr));
+    const auto widgetKey = AssetDataFileHelper::GetArchiveName(*widget);
+    store.AddAsset(widgetKey, Stored(revived));
+    store.GetAsset(widgetKey, revived)->SetState(AssetFileDataState::Deleted);
+
+    const auto preset = PVA::Core::Models::ControlPreset::Create(PVA::Network::NetworkEntityModel{}, Record("p1", "2"), nullptr);
+    auto control = WidgetTest::NewTyped("made", WidgetTest::ControlType::Button);
+    std::string error;
+    EXPECT_FALSE(assets.CopyAssetsFromPresetToWidget(*control, *preset, error)) << "a control in no widget";
+    EXPECT_FALSE(error.empty());
+    control->SetParentWidget(widget);
+
+    error.clear();
+    EXPECT_FALSE(assets.CopyAssetsFromPresetToWidget(*control, *preset, error)) << "three entries are refused";
+    for (const auto& refused : {gone, kHash, kOther}) {
+        EXPECT_NE(error.find(refused), std::string::npos) << refused << " in: " << error;
+        EXPECT_FALSE(store.HasAsset(widgetKey, refused)) << refused;
+    }
+    ASSERT_TRUE(store.HasAsset(widgetKey, shared));
+    const auto& copy = store.GetAsset(widgetKey, shared);
+    EXPECT_NE(copy, entry) << "a copy of its own";
+    EXPECT_EQ(copy->Path(), entry->Path());
+    EXPECT_EQ(copy->RawData(), sprite);
+    EXPECT_EQ(copy->State(), AssetFileDataState::Dirty);
+    EXPECT_EQ(StateOf(widgetKey, revived), AssetFileDataState::Dirty) << "shown again, so saved again";
+    EXPECT_FALSE(store.HasAsset(widgetKey, dead));
+
+    const auto none = PVA::Core::Models::ControlPreset::Create(PVA::Network::NetworkEntityModel{}, nullptr, nullptr);
+    error.clear();
+    EXPECT_TRUE(assets.CopyAssetsFromPresetToWidget(*none, *widget, error)) << "a preset without a record has no images";
+    EXPECT_TRUE(error.empty());
+}
+
+// A save packs only the images the widget still shows (an icon, any image source of a control).
+TEST_F(AssetArchiveFlowTest, AWidgetsArchiveLeavesOutTheImagesItNoLongerShows)
+{
+    const std::string icon = Image(70);
+    const std::string inner = Image(71);
+    const std::string unused = Image(72);
+    const auto panel = WidgetTest::AddMainPanel(widget, "main");
+    auto child = WidgetTest::NewTyped("child", WidgetTest::ControlType::Button);
+    child->SetParent(panel);
+    child->SetParentWidget(widget);
+    panel->AddChild(child);
+    WidgetTest::AddAttribute(child, PVA::Core::Models::PropertyType::State1, PVA::Core::Models::AttributeType::ImageSource, inner);
+    WidgetTest::AddAttribute(widget, PVA::Core::Models::PropertyType::Icon, PVA::Core::Models::AttributeType::ImageSource, icon);
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    for (const auto& hash : {icon, inner, unused}) {
+        assets.GetAssetDataProvider().AddAsset(key, Stored(hash));
+    }
+    std::string error;
+    ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
+    EXPECT_FALSE(assets.IsFileLoaded(key, unused));
+    AssetDataFileManager other;
+    other.SetDataFolder(folder);
+    other.LoadAssetsFromArchive(key);
+    EXPECT_TRUE(other.IsFileLoaded(key, icon));
+    EXPECT_TRUE(other.IsFileLoaded(key, inner));
+    EXPECT_FALSE(other.IsFileLoaded(key, unused));
+}
+
 } // namespace
 
 // Archives on the wire: what the desktop sends is written and unpacked once per widget version,
@@ -457,4 +544,81 @@ TEST_F(AssetRemoteServiceTest, ATemporaryWidgetsArchiveGoesOnceReadAndALayoutLoa
     EXPECT_EQ(FileHash("w9_2"), named.hash()) << "the hash is matched exactly";
     EXPECT_TRUE(assets.IsFileLoaded("w9_2", image));
     EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w8_2")));
+}
+
+// A new preset's archive holds the images its control's tree shows in the widget, each once, and
+// goes out with the hash of its bytes; the widget's own entries are not touched.
+TEST_F(AssetRemoteServiceTest, ANewPresetCarriesTheImagesItsControlShows)
+{
+    const std::string own = Image(80);
+    const std::string childs = Image(81);
+    const std::string others = Image(82);
+    const std::string dropped = Image(83);
+    const auto panel = WidgetTest::AddMainPanel(widget, "main");
+    auto control = WidgetTest::NewTyped("ctl", WidgetTest::ControlType::Panel);
+    auto child = WidgetTest::NewTyped("kid", WidgetTest::ControlType::Button);
+    auto sibling = WidgetTest::NewTyped("sib", WidgetTest::ControlType::Button);
+    using Link = std::pair<std::shared_ptr<PVA::Core::Models::ControlModel>, std::shared_ptr<PVA::Core::Models::ControlModel>>;
+    for (const auto& [parent, each] : {Link{panel, control}, Link{control, child}, Link{panel, sibling}}) {
+        each->SetParent(parent);
+        each->SetParentWidget(widget);
+        parent->AddChild(each);
+    }
+    using PVA::Core::Models::AttributeType;
+    using PVA::Core::Models::PropertyType;
+    WidgetTest::AddAttribute(control, PropertyType::Background, AttributeType::ImageSource, own);
+    WidgetTest::AddAttribute(child, PropertyType::Background, AttributeType::ImageSource, childs);
+    WidgetTest::AddAttribute(child, PropertyType::State1, AttributeType::ImageSource, own);
+    WidgetTest::AddAttribute(control, PropertyType::State1, AttributeType::ImageSource, dropped);
+    WidgetTest::AddAttribute(sibling, PropertyType::Background, AttributeType::ImageSource, others);
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    for (const auto& hash : {own, childs, others, dropped}) {
+        assets.GetAssetDataProvider().AddAsset(key, Stored(hash));
+    }
+    assets.GetAssetDataProvider().GetAsset(key, dropped)->SetState(AssetFileDataState::Deleted);
+
+    auto lone = WidgetTest::NewTyped("lone", WidgetTest::ControlType::Button);
+    WidgetTest::AddAttribute(lone, PropertyType::Background, AttributeType::ImageSource, own);
+    EXPECT_FALSE(remote.GetNewPresetAsset(*lone)) << "a control in no widget shows no stored image";
+    const auto asset = remote.GetNewPresetAsset(*control);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->hash(), AssetDataFileHelper::GetHash({reinterpret_cast<const std::uint8_t*>(asset->content().data()), asset->content().size()}));
+    EXPECT_EQ(asset->description(), "image file archive");
+    EXPECT_TRUE(asset->uid().empty() && asset->name().empty());
+    for (const auto& hash : {own, childs, others}) {
+        EXPECT_EQ(StateOf(key, hash), AssetFileDataState::Dirty) << "the widget's entries keep their states";
+    }
+
+    AssetDataFileManager received;
+    received.SetDataFolder(folder / "desktop");
+    PVA::GUI::AssetRemoteService desktop{received, &logger};
+    desktop.TryLoadAsset(*Record("preset7", "1"), *asset);
+    EXPECT_TRUE(received.IsFileLoaded("preset7_1", own));
+    EXPECT_TRUE(received.IsFileLoaded("preset7_1", childs));
+    EXPECT_FALSE(received.IsFileLoaded("preset7_1", others)) << "a sibling's image";
+    EXPECT_FALSE(received.IsFileLoaded("preset7_1", dropped)) << "an image the widget dropped";
+    EXPECT_EQ(received.GetAssetDataProvider().GetAssets("preset7_1").size(), 2u) << "an image shown twice is packed once";
+}
+
+// An edited preset packs its own images that it still shows; the rest leave its key, and with no
+// image left its older archive goes and none is sent.
+TEST_F(AssetRemoteServiceTest, AnUpdatedPresetCarriesOnlyTheImagesItStillShows)
+{
+    const std::string kept = Image(90);
+    const std::string unused = Image(91);
+    auto preset = Preset("p5");
+    const auto source = WidgetTest::AddAttribute(preset, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource, kept);
+    const auto key = AssetDataFileHelper::GetPresetArchiveName(*preset);
+    assets.GetAssetDataProvider().AddAsset(key, Stored(kept));
+    assets.GetAssetDataProvider().AddAsset(key, Stored(unused));
+    const auto asset = remote.GetPresetAsset(*preset);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(StateOf(key, kept), AssetFileDataState::Default);
+    EXPECT_FALSE(assets.IsFileLoaded(key, unused));
+    EXPECT_EQ(asset->hash(), FileHash(key));
+
+    source->SetValue(ModelTest::Holder(std::string()), false);
+    EXPECT_FALSE(remote.GetPresetAsset(*preset));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath(key)));
+    EXPECT_FALSE(assets.IsFileLoaded(key, kept));
 }

@@ -1,6 +1,5 @@
 #include "app/editing/AssetArchiveSource.h"
 
-#include "presentation/AssetDataFileHelper.h"
 #include "presentation/AssetRemoteService.h"
 
 namespace PVA::Core::Services {
@@ -10,9 +9,13 @@ std::optional<AssetArchiveSource::AssetInfo> AssetArchiveSource::GetAsset(const 
     return remote_.GetAsset(widget);
 }
 
-std::optional<AssetArchiveSource::AssetInfo> AssetArchiveSource::GetAsset(const Models::ControlModel& preset, Controllers::PresetEncodeAction)
+std::optional<AssetArchiveSource::AssetInfo> AssetArchiveSource::GetAsset(const Models::ControlModel& preset, Controllers::PresetEncodeAction action)
 {
-    return remote_.GetAsset(GUI::AssetDataFileHelper::GetPresetArchiveName(preset));
+    switch (action) {
+    case Controllers::PresetEncodeAction::Create: return remote_.GetNewPresetAsset(preset);
+    case Controllers::PresetEncodeAction::Update: return remote_.GetPresetAsset(preset);
+    default: return std::nullopt;
+    }
 }
 
 void AssetArchiveSource::TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset)

@@ -15,8 +15,8 @@ public:
     explicit AssetArchiveSource(GUI::AssetRemoteService& remote) : remote_(remote) {}
 
     std::optional<AssetInfo> GetAsset(const Models::IWidget& widget) override;
-    // The preset's archive when one is stored under its name; presets do not build archives of
-    // their own yet.
+    // A new preset's archive is built from the images its control shows in its widget, an
+    // updated one's from the preset's own images; other actions carry none.
     std::optional<AssetInfo> GetAsset(const Models::ControlModel& preset, Controllers::PresetEncodeAction action) override;
     void TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset) override;
 

@@ -42,6 +42,8 @@
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "network/events/NetworkEvents.h"
 #include "plugins/UiVersionService.h"
+#include "presentation/AssetDataFileManager.h"
+#include "presentation/ControlFacade.h"
 #include "presentation/EntityFacade.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/WidgetFacade.h"
@@ -267,6 +269,13 @@ void EditorSession::CreateControlFromPreset(const Signals::GUIControllerEventSig
     if (auto* links = Network::PluginLinkEditing::Instance(); links && presetRecord) {
         links->CopyPluginsFromPresetToControl(model, presetRecord->UId().value_or(""));
     }
+    if (auto* files = GUI::AssetDataFileManager::Instance()) {
+        std::string error;
+        if (!files->CopyAssetsFromPresetToWidget(*model, *preset, error)) {
+            AppLogger::PrintWarning("The preset's images were not all copied: " + error);
+            Toast(Installers::ToastContextType::GeneralError, "Some images of the preset could not be copied");
+        }
+    }
     Signals::ExecuteCommandEvent::Invoke({std::make_shared<Commands::CreateControlCommand>(model, model)});
     if (drag) {
         Signals::ShowPopupEventSignalData hide;
@@ -274,6 +283,11 @@ void EditorSession::CreateControlFromPreset(const Signals::GUIControllerEventSig
         hide.Show = false;
         Signals::ShowPopupEvent::Invoke(hide);
         StateManager::Get<GridStateController>().SetState(States::GridStateType::Dragging, States::GridDraggingStateArgs{model, true});
+    }
+    for (const auto& control : model->GetChildrenAndSelfRecursive()) {
+        if (const auto facade = GUI::ControlFacade::Of(*control)) {
+            facade->HideGrid();
+        }
     }
 }
 
