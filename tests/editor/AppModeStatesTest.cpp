@@ -19,6 +19,8 @@
 #include "foundation/view/IPVAController.h"
 #include "link/info/WidgetInfo.h"
 #include "link/session/IProtocol.h"
+#include "model/contracts/IControlFacade.h"
+#include "model/controls/ControlHelper.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/enums/EntityLifetimeState.h"
 #include "model/layouts/ApplicationLayoutModel.h"
@@ -228,6 +230,54 @@ TEST_F(AppModeStatesTest, ViewModeActivatesAfterItsDelayAndUnloadsOnLeaving)
     EXPECT_EQ(pva.journal, std::vector<std::string>{"activate"});
     Modes().SetAppModeState(AppModeType::Editor, std::string("w1"));
     EXPECT_EQ(pva.journal, (std::vector<std::string>{"activate", "activate", "unload view"}));
+}
+
+// Records the scroll requests a parent's view gets.
+class ScrollingFacade final : public PVA::Core::Models::IControlFacade {
+public:
+    bool IsDisposed() const override { return false; }
+    bool HasView() const override { return true; }
+    bool IsViewVisible() const override { return true; }
+    void ScrollToChild(const IControlFacade& child, PVA::Core::Models::Orientation direction) override
+    {
+        scrolled.emplace_back(&child, direction);
+    }
+    std::vector<std::pair<const IControlFacade*, PVA::Core::Models::Orientation>> scrolled;
+};
+
+TEST_F(AppModeStatesTest, InTheEditorASelectedControlsClusterIsScrolledIntoItsParentsView)
+{
+    using PVA::Core::Models::ControlType;
+    using PVA::Core::Models::Orientation;
+    const auto list = WidgetTest::NewTyped("list", ControlType::Panel);
+    ModelTest::Attach(mainPanel, list);
+    const auto item = WidgetTest::NewTyped("item", ControlType::Panel);
+    ModelTest::Attach(list, item);
+    const auto label = WidgetTest::NewTyped("label", ControlType::Label);
+    ModelTest::Attach(item, label);
+    const auto listView = std::make_shared<ScrollingFacade>();
+    const auto itemView = std::make_shared<ScrollingFacade>();
+    list->SetFacade(listView);
+    item->SetFacade(itemView);
+    label->SetFacade(std::make_shared<ScrollingFacade>());
+    item->SetCloneable(true);
+    list->IsScrollable().SetValue(true);
+
+    PVA::GUI::ControlHelper::TryScrollToControl(label);
+    EXPECT_TRUE(listView->scrolled.empty()) << "not in the editor";
+
+    Modes().SetAppModeState(AppModeType::Editor, std::string("w1"));
+    PVA::GUI::ControlHelper::TryScrollToControl(label);
+    ASSERT_EQ(listView->scrolled.size(), 1U) << "the label's cluster, in the list that scrolls";
+    EXPECT_EQ(listView->scrolled.front().first, itemView.get());
+    EXPECT_EQ(listView->scrolled.front().second, list->ScrollOrientation());
+
+    list->IsScrollable().SetValue(false);
+    PVA::GUI::ControlHelper::TryScrollToControl(label);
+    item->SetCloneable(false);
+    list->IsScrollable().SetValue(true);
+    PVA::GUI::ControlHelper::TryScrollToControl(label);
+    EXPECT_EQ(listView->scrolled.size(), 1U) << "a parent that does not scroll, or no cluster: nothing";
 }
 
 } // namespace
