@@ -170,6 +170,11 @@ std::filesystem::path AssetDataFileManager::GetTmpAssetDirectoryPath() const
     return folder;
 }
 
+bool AssetDataFileManager::IsPlainArchiveName(const std::string& archiveName)
+{
+    return !archiveName.empty() && ImageArchive::PlainFileName(archiveName + ".zip") == archiveName + ".zip";
+}
+
 std::filesystem::path AssetDataFileManager::GetArchiveFullPath(const std::string& archiveName) const
 {
     return DataFolder() / (archiveName + ".zip");
@@ -230,8 +235,8 @@ void AssetDataFileManager::LoadAssetsFromArchive(const std::string& archiveName)
 
 bool AssetDataFileManager::WriteArchive(const std::string& archiveName, const std::vector<std::filesystem::path>& files, std::string& error)
 {
-    if (archiveName.empty()) {
-        error = "no archive name";
+    if (!IsPlainArchiveName(archiveName)) {
+        error = "\"" + archiveName + "\" names no plain archive file";
         return false;
     }
     if (!files.empty()) {

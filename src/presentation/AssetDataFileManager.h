@@ -78,6 +78,9 @@ public:
     std::filesystem::path GetFilePathDirectory() const;
     std::filesystem::path GetTmpAssetDirectoryPath() const;
     std::filesystem::path GetArchiveFullPath(const std::string& archiveName) const;
+    // Whether the name makes one plain archive file in the data folder: uids come from the
+    // desktop, and "../x" or "a/b" would reach another folder.
+    static bool IsPlainArchiveName(const std::string& archiveName);
     void SetUnpackLimits(ImageArchive::Limits limits) { _unpackLimits = limits; }
     void SetLogger(Core::Services::ILogger* logger) { _logger = logger; }
 

@@ -7,7 +7,6 @@
 #include "model/contracts/IWidget.h"
 #include "presentation/AssetDataFileHelper.h"
 #include "presentation/AssetDataFileManager.h"
-#include "presentation/ImageArchive.h"
 
 #include <exception>
 #include <fstream>
@@ -38,7 +37,7 @@ std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::Built(const std
         // The archive file that is there, if any, still goes out.
         LogError("Cannot pack the images of " + archiveName + ": " + error);
     }
-    return archiveName.empty() ? std::nullopt : GetAsset(archiveName);
+    return GetAsset(archiveName);
 }
 
 std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const Core::Models::IWidget& widget)
@@ -64,6 +63,9 @@ std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetPresetAsset(
 
 std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const std::string& archiveName)
 {
+    if (!AssetDataFileManager::IsPlainArchiveName(archiveName)) {
+        return std::nullopt;
+    }
     const auto path = files_.GetArchiveFullPath(archiveName);
     const auto bytes = AssetDataFileHelper::ReadAllBytes(path);
     if (!bytes) {
@@ -111,7 +113,7 @@ void AssetRemoteService::TryLoadAsset(const NetworkCore::WidgetInfo& widget, con
     const std::string uid = widget.UId().value_or(std::string());
     const std::string name = AssetDataFileHelper::GetArchiveName(uid, widget.Version());
     // The name becomes a file name: a uid or version that reaches another folder is refused.
-    if (uid.empty() || ImageArchive::PlainFileName(name + ".zip") != name + ".zip") {
+    if (uid.empty() || !AssetDataFileManager::IsPlainArchiveName(name)) {
         LogError("Image archive refused: the widget \"" + uid + "\" names no plain archive file");
         return;
     }
@@ -126,6 +128,10 @@ void AssetRemoteService::TryLoadAsset(const NetworkCore::WidgetInfo& widget, con
 
 void AssetRemoteService::LoadAsset(const AssetInfo& asset, const std::string& archiveName)
 {
+    if (!AssetDataFileManager::IsPlainArchiveName(archiveName)) {
+        LogError("Image archive refused: \"" + archiveName + "\" names no plain archive file");
+        return;
+    }
     const auto path = files_.GetArchiveFullPath(archiveName);
     if (const auto bytes = AssetDataFileHelper::ReadAllBytes(path)) {
         if (HashOf(std::string(bytes->begin(), bytes->end())) == asset.hash()) {

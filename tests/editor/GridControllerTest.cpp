@@ -203,17 +203,51 @@ TEST_F(GridControllerTest, ARestoreWithoutRoomLeavesTheControlHidden)
     EXPECT_FALSE(hidden->IsVisible().Value());
 }
 
-TEST_F(GridControllerTest, AnchoringMovesTheControlToAnEdgeAndTheSiblingsAside)
+// Anchoring moves only the siblings the control now covers, each to a free place: never onto the
+// control or onto one another; with no room for them nothing moves.
+TEST_F(GridControllerTest, AnchoringMovesTheControlToAnEdgeAndOnlyTheCoveredSiblingsToFreeCells)
 {
-    const auto parent = Parent({10, 4});
-    const auto control = Child(parent, "c", {2, 2}, {3, 1});
-    const auto sibling = Child(parent, "s", {5, 3}, {1, 1});
-    grid.AnchorControlInsideParent(control, ControlAnchorOption::Right);
-    EXPECT_EQ(control->Position().Value(), (engine::Vector2{8, 2}));
-    EXPECT_EQ(sibling->Position().Value(), (engine::Vector2{1, 1}));
-    grid.AnchorControlInsideParent(control, ControlAnchorOption::Left);
-    EXPECT_EQ(control->Position().Value(), (engine::Vector2{1, 1}));
-    EXPECT_EQ(sibling->Position().Value(), (engine::Vector2{4, 1}));
+    struct Case {
+        const char* name;
+        ControlAnchorOption anchor;
+        GSize inner;
+        engine::Vector2 start;
+        std::vector<std::pair<engine::Vector2, GSize>> siblings;
+        engine::Vector2 anchored;
+        std::vector<engine::Vector2> after;
+    };
+    const std::vector<Case> cases{
+        {"right: the covered siblings go to distinct free cells, the other stays", ControlAnchorOption::Right, {10, 4}, {2, 2},
+         {{{8, 2}, {1, 1}}, {{9, 2}, {1, 1}}, {{5, 3}, {1, 1}}}, {8, 2}, {{1, 1}, {2, 1}, {5, 3}}},
+        {"left: a covered sibling moves beside the control", ControlAnchorOption::Left, {10, 4}, {5, 3}, {{{2, 1}, {2, 1}}, {{7, 3}, {1, 1}}},
+         {1, 1}, {{5, 1}, {7, 3}}},
+        {"left: beside is taken, so the first free cell", ControlAnchorOption::Left, {6, 2}, {4, 2}, {{{1, 1}, {1, 1}}, {{4, 1}, {1, 1}}},
+         {1, 1}, {{5, 1}, {4, 1}}},
+        {"no room for a covered sibling: nothing moves", ControlAnchorOption::Right, {5, 2}, {1, 1}, {{{4, 1}, {2, 2}}, {{1, 2}, {3, 1}}}, {1, 1},
+         {{4, 1}, {1, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parent = Parent(c.inner);
+        const auto control = Child(parent, "c", c.start, {3, 1});
+        std::vector<std::shared_ptr<ControlModel>> siblings;
+        for (std::size_t i = 0; i < c.siblings.size(); ++i) {
+            siblings.push_back(Child(parent, "s" + std::to_string(i), c.siblings[i].first, c.siblings[i].second));
+        }
+        grid.AnchorControlInsideParent(control, c.anchor);
+        EXPECT_EQ(control->Position().Value(), c.anchored);
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            EXPECT_EQ(siblings[i]->Position().Value(), c.after[i]) << siblings[i]->Uid();
+        }
+        const auto children = parent->Children();
+        for (const auto& one : children) {
+            for (const auto& other : children) {
+                if (one != other) {
+                    EXPECT_FALSE(one->IsGridIntersect(other->GetBounds())) << one->Uid() << " overlaps " << other->Uid();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(GridControllerTest, ExtendingGrowsToTheNearestObstacleOrTheEdge)

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -498,6 +499,24 @@ TEST_F(AssetRemoteServiceTest, AWidgetUidThatLeavesTheDataFolderIsRefused)
         EXPECT_FALSE(assets.IsArchiveLoaded(uid + "_1") && assets.IsFileLoaded(uid + "_1", asset.hash())) << uid;
     }
     EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a/b_1")));
+
+    // Nor is a saved widget's or a new preset's archive written or read outside the data folder.
+    const std::string uid = "../" + folder.filename().string() + "-escape";
+    const auto outside = folder.parent_path() / (folder.filename().string() + "-escape_0.zip");
+    std::ofstream(outside) << "not ours";
+    const auto escaping = WidgetTest::NewWidget(uid);
+    const std::string image = Image(8);
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*escaping), Stored(image));
+    EXPECT_FALSE(remote.GetAsset(*escaping));
+    auto control = Preset(uid);
+    control->SetAsPreset(false);
+    control->SetParentWidget(escaping);
+    WidgetTest::AddAttribute(control, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource, image);
+    EXPECT_FALSE(remote.GetNewPresetAsset(*control));
+    std::ifstream left(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "not ours");
+    left.close();
+    std::filesystem::remove(outside);
 }
 
 TEST_F(AssetRemoteServiceTest, TheDesktopsRecordGoesBackOnlyWhileTheFileHasItsHash)

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace PVA::Core::Controllers {
 
@@ -36,11 +38,6 @@ bool SamePosition(engine::Vector2 a, engine::Vector2 b)
 bool AboutZero(float value)
 {
     return std::fabs(value) < std::max(1e-6F * std::fabs(value), std::numeric_limits<float>::min() * 8);
-}
-
-bool AboutEqual(float a, float b)
-{
-    return std::fabs(a - b) < std::max(1e-6F * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8);
 }
 
 GSize Clamp(GSize size, GSize min, GSize max)
@@ -473,32 +470,52 @@ void GridController::AnchorControlInsideParent(const ControlPtr& control, Models
 {
     using Models::ControlAnchorOption;
     const auto parent = control->ParentControl();
-    if (!parent) {
+    if (!parent || (anchor != ControlAnchorOption::Right && anchor != ControlAnchorOption::Left)) {
         return;
     }
     const engine::Vector2 position = control->Position().Value();
     const GSize size = control->OuterSize().Value();
-    if (anchor == ControlAnchorOption::Right) {
-        const float x = parent->InnerSize().Value().width - (size.width - 1);
-        if (AboutEqual(x, position.x)) {
-            return;
+    const bool right = anchor == ControlAnchorOption::Right;
+    const engine::Vector2 target = right ? engine::Vector2{parent->InnerSize().Value().width - (size.width - 1), position.y} : engine::Vector2{1, 1};
+    if (SamePosition(target, position)) {
+        return;
+    }
+    // Only the siblings the control now covers move, each to a free place (beside the control
+    // when anchored left, else the first free cell); with no room for one, nothing moves.
+    std::vector<std::pair<ControlPtr, engine::Vector2>> moved{{control, position}};
+    control->Move(target);
+    for (const auto& sibling : GUI::GridHelper::GetOtherChild(control, parent)) {
+        const GSize extent = sibling->OuterSize().Value();
+        const engine::Vector2 at = sibling->Position().Value();
+        if (!GUI::GridHelper::IsGridCollideWithSiblings(extent, at, {control})) {
+            continue;
         }
-        control->Move({x, position.y});
-        for (const auto& child : parent->Children()) {
-            if (child != control) {
-                child->Move({1, 1});
+        const auto obstacles = GUI::GridHelper::GetOtherChild(sibling, parent);
+        const auto isFree = [&](engine::Vector2 cell) {
+            return cell.x >= 1 && cell.y >= 1 && GUI::GridHelper::IsGridFittingInParent(extent, cell, parent) &&
+                   !GUI::GridHelper::IsGridCollideWithSiblings(extent, cell, obstacles);
+        };
+        std::optional<engine::Vector2> place;
+        if (const engine::Vector2 beside{at.x + size.width, at.y}; !right && isFree(beside)) {
+            place = beside;
+        }
+        const GSize inner = parent->InnerSize().Value();
+        for (float y = 1; !place && y + extent.height - 1 <= inner.height; ++y) {
+            for (float x = 1; !place && x + extent.width - 1 <= inner.width; ++x) {
+                if (isFree({x, y})) {
+                    place = engine::Vector2{x, y};
+                }
             }
         }
-    } else if (anchor == ControlAnchorOption::Left) {
-        if (position == engine::Vector2{1, 1}) {
+        if (!place) {
+            for (auto undo = moved.rbegin(); undo != moved.rend(); ++undo) {
+                undo->first->Move(undo->second);
+            }
+            MerrowinLab::Utils::AppLogger::PrintWarning("Not enough space to anchor the control " + control->Uid());
             return;
         }
-        control->Move({1, 1});
-        for (const auto& child : parent->Children()) {
-            if (child != control) {
-                child->Move({1 + size.width, child->Position().Value().y});
-            }
-        }
+        moved.emplace_back(sibling, at);
+        sibling->Move(*place);
     }
 }
 
