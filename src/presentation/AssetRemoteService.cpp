@@ -1,5 +1,7 @@
 #include "presentation/AssetRemoteService.h"
 
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/events/catalogue/ToastContextType.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/logging/ILogger.h"
 #include "link/info/LayoutInfo.h"
@@ -34,8 +36,10 @@ void AssetRemoteService::LogError(const std::string& line) const
 std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::Built(const std::string& archiveName, bool built, const std::string& error)
 {
     if (!built) {
-        // The archive file that is there, if any, still goes out.
-        LogError("Cannot pack the images of " + archiveName + ": " + error);
+        // The user is told; the archive file that is there, if any, still goes out.
+        const std::string message = "Cannot pack the images of " + archiveName + ": " + error;
+        LogError(message);
+        Core::Signals::CreateToastEvent::Invoke(Core::Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralException, message));
     }
     return GetAsset(archiveName);
 }

@@ -13,6 +13,7 @@
 #include "presentation/ImageArchive.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
+#include "foundation/events/catalogue/PopupEvents.h"
 #include "support/PresentationStack.h"
 #include "support/TempPath.h"
 
@@ -507,7 +508,15 @@ TEST_F(AssetRemoteServiceTest, AWidgetUidThatLeavesTheDataFolderIsRefused)
     const auto escaping = WidgetTest::NewWidget(uid);
     const std::string image = Image(8);
     assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*escaping), Stored(image));
+    std::vector<std::string> toasts;
+    const auto toasted = PVA::Core::Signals::CreateToastEvent::SubscribeToken([&toasts](const auto& data) {
+        if (data.ContextType == PVA::Installers::ToastContextType::GeneralException) {
+            toasts.push_back(data.Message);
+        }
+    });
     EXPECT_FALSE(remote.GetAsset(*escaping));
+    ASSERT_EQ(toasts.size(), 1u) << "the user is told the images were not packed";
+    EXPECT_NE(toasts[0].find("Cannot pack the images"), std::string::npos) << toasts[0];
     auto control = Preset(uid);
     control->SetAsPreset(false);
     control->SetParentWidget(escaping);
