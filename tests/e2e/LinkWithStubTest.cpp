@@ -158,7 +158,20 @@ TEST_F(LinkWithStubTest, ASilentServerGetsSevenHandshakesThenTheTimeout)
     stub->SetSilent(true);
     ConnectOverWifi();
     ASSERT_TRUE(WaitForStatus(ETransportStatus::ETransportStatus_Authorizing));
-    ASSERT_TRUE(TickUntil([&] { return timeouts > 0; }, 16ms));
+    // Time moves only while the stub has every handshake due so far (one at once, then one per
+    // 2 s resend, given 100 ms to arrive): a handshake still queued for the socket when the time-out
+    // closes the link is dropped, and a loaded machine would lose the race that the real 2 s
+    // between resends never is.
+    auto elapsed = 0ms;
+    ASSERT_TRUE(chaintest::WaitUntil([&] {
+        manager->Tick();
+        const auto due = std::min<std::size_t>(7, 1 + static_cast<std::size_t>(std::max(0ms, elapsed - 100ms) / 2000ms));
+        if (stub->CountOf(Message::ClientToServer_Authorization) >= due) {
+            clock.Advance(16ms);
+            elapsed += 16ms;
+        }
+        return timeouts > 0;
+    }));
     EXPECT_TRUE(stub->WaitForRequest(Message::ClientToServer_Authorization, 7));
     EXPECT_EQ(stub->CountOf(Message::ClientToServer_Authorization), 7u);
 }
