@@ -28,6 +28,7 @@
 #include <google/protobuf/util/json_util.h>
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/EditorController.h"
+#include "app/settings/AppInstallerSettings.h"
 #include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/states/EditorStateController.h"
 #include "presentation/ControlFacade.h"
@@ -589,6 +590,11 @@ TEST_F(EditorRoadWithStubTest, ThePresetEditorOpensOnThePresetsControlAndLeavesW
     EXPECT_EQ(PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget(), presetWidget) << "the preset's widget is the current one";
     EXPECT_EQ(control->GetControlType(), PVA::Core::Models::ControlType::Label);
     EXPECT_EQ(presetWidget->GetMainPanel()->InnerSize().Value(), preset->OuterSize() + PVA::Core::Models::GSize::One);
+    const auto background = presetWidget->GetMainPanel()->GetProperty(PVA::Core::Models::PropertyType::Background);
+    const auto colour = background ? background->GetAttribute(PVA::Core::Models::AttributeType::Color) : nullptr;
+    ASSERT_NE(colour, nullptr) << "the panel has its macrotype's background";
+    EXPECT_EQ(colour->GetValue<engine::Color>(), container_->Resolve<PVA::Installers::AppInstallerSettings>().PresetEditorMainPanelColor)
+        << "the preset editor's own panel colour";
     const auto facade = PVA::GUI::ControlFacade::Of(*control);
     ASSERT_NE(facade, nullptr);
     ASSERT_NE(facade->GetControlView(), nullptr);

@@ -27,6 +27,7 @@
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/clipboard/ControlTransferService.h"
 #include "app/installers/EditedWidgetSource.h"
+#include "app/settings/AppInstallerSettings.h"
 #include "app/installers/PresetEditorExitViews.h"
 #include "app/widgets/PropertyHelper.h"
 #include "editor/cloning/ControlsCloneController.h"
@@ -262,6 +263,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Core::Controllers::PresetEditorStateSwitch>([](engine::Container& c) {
             using Core::Models::ControlModel;
             auto* view = &c.Resolve<GUI::PVAView>().Owner();
+            const auto* app = c.TryResolve<AppInstallerSettings>();
             Core::States::PresetEditorEnableState::Services enable{
                 c.Resolve<engine::Scheduler>(),
                 [&c] { return c.Resolve<Core::Controllers::LayoutController>().CreateModel(true); },
@@ -294,7 +296,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                     auto* network = c.TryResolve<Network::NetworkController>();
                     return network ? network->Protocol() : nullptr;
                 },
-                std::nullopt};
+                app ? std::optional(app->PresetEditorMainPanelColor) : std::nullopt};
             return std::make_shared<Core::Controllers::PresetEditorStateSwitch>(c.Resolve<Core::Controllers::PresetEditorStateController>(),
                                                                                std::move(enable),
                                                                                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); });
