@@ -26,6 +26,12 @@
 #include "network/converters/SmallJsonConverter.h"
 
 #include <google/protobuf/util/json_util.h>
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#endif
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/EditorController.h"
 #include "app/settings/AppInstallerSettings.h"
@@ -550,6 +556,9 @@ TEST_F(EditorRoadWithStubTest, ThePresetEditorOpensOnThePresetsControlAndLeavesW
         preset = each;
     }
     ASSERT_NE(preset, nullptr);
+    // What the presets menu does before it shows the preset.
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    ASSERT_GT(preset->OuterSize().width * preset->OuterSize().height, 0.0F);
     // The layout events the desktop received with that action and the preset's widget uid.
     const std::string presetWidgetUid = preset->LegacyWidgetData()->UId().value_or("");
     const auto presetEvents = [&](Message::EventInfoAction action) {
@@ -599,8 +608,25 @@ TEST_F(EditorRoadWithStubTest, ThePresetEditorOpensOnThePresetsControlAndLeavesW
     ASSERT_NE(facade, nullptr);
     ASSERT_NE(facade->GetControlView(), nullptr);
     EXPECT_TRUE(facade->GetControlView()->Owner().ActiveInHierarchy()) << "the preset's control is drawn";
+    const float cell = presetWidget->GetMainPanel()->CellSize().Value();
+    EXPECT_GT(cell, 0.0F) << "the panel's cells follow its preset-sized grid";
+    EXPECT_GT(control->CellSize().Value(), 0.0F);
+    const auto corners = facade->GetControlView()->Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(corners[2].x - corners[0].x, preset->OuterSize().width * cell, 1.0F) << "drawn over its cells";
+    EXPECT_NEAR(corners[2].y - corners[0].y, preset->OuterSize().height * cell, 1.0F);
     EXPECT_TRUE(facade->IsSelected);
     EXPECT_EQ(editEnds(), 0);
+#ifdef PVA_WITH_QT
+    {
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        engine::qt::ScreenCapture capture(renderer);
+        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/preset-editor.png"));
+    }
+#endif
 
     ExitEditor();
     if (dialog_->shown) {

@@ -273,8 +273,10 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                 [&c](const std::shared_ptr<Core::Models::IWidget>& widget) {
                     return Core::Controllers::ControlsController::CreateWidgetMainPanel(c.Resolve<ControlModel::Factory>(), widget);
                 },
-                // The preset's own control, made as an insert from the presets menu makes it.
+                // The preset's own control, made as an insert from the presets menu makes it, in
+                // the cells of the panel's preset-sized grid (without them it would have no size).
                 [&c](const std::shared_ptr<Core::Models::IControlModelPreset>& preset, const std::shared_ptr<ControlModel>& panel) {
+                    c.Resolve<Core::Controllers::GridController>().SetGridModelCells(panel, false);
                     return c.Resolve<Core::Controllers::EditorControlsController>().CreateModel(preset, panel, false, true);
                 },
                 [&c](const std::shared_ptr<ControlModel>& panel) {
