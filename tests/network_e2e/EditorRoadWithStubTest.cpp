@@ -26,12 +26,6 @@
 #include "network/converters/SmallJsonConverter.h"
 
 #include <google/protobuf/util/json_util.h>
-
-#ifdef PVA_WITH_QT
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
-#endif
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/EditorController.h"
 #include "app/settings/AppInstallerSettings.h"
@@ -617,15 +611,7 @@ TEST_F(EditorRoadWithStubTest, ThePresetEditorOpensOnThePresetsControlAndLeavesW
     EXPECT_TRUE(facade->IsSelected);
     EXPECT_EQ(editEnds(), 0);
 #ifdef PVA_WITH_QT
-    {
-        engine::qt::SceneRenderer renderer{scene_};
-        engine::qt::QtTextBackend text{PVA_FONT_DIR};
-        text.AttachTo(renderer);
-        renderer.Render();
-        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-        engine::qt::ScreenCapture capture(renderer);
-        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/preset-editor.png"));
-    }
+    EXPECT_TRUE(pva_test::SaveScreenshot(scene_, "preset-editor"));
 #endif
 
     ExitEditor();
