@@ -2,6 +2,8 @@
 // one LayoutEditEnd to the desktop when it is left.
 #include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/preseteditor/PresetExceptions.h"
+#include "editor/states/EditorStateController.h"
+#include "foundation/events/catalogue/PopupEvents.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
 #include "link/info/LayoutInfo.h"
@@ -160,6 +162,34 @@ TEST_F(PresetEditorTest, APresetWhoseControlCannotBeBuiltIsRefusedAndWhatWasBuil
     ASSERT_NE(widget, nullptr);
     state.OnStateExit();
     EXPECT_TRUE(widget->IsDisposed());
+}
+
+// The editor's PresetEdit state switches the preset editor on with the preset; a preset whose
+// control cannot be made is told as a warning and leaves the edit to be ended on leaving.
+TEST_F(PresetEditorTest, TheEditorsPresetEditStateOpensThePresetEditorAndWarnsWhenThePresetCannotBeMade)
+{
+    std::vector<std::string> toasts;
+    const auto listening = PVA::Core::Signals::CreateToastEvent::SubscribeToken([&toasts](const auto& data) { toasts.push_back(data.Message); });
+    int barResets = 0;
+    PVA::Core::Controllers::PresetEditorStateController machine;
+    PVA::Core::Controllers::PresetEditorStateSwitch presets(machine, Services(), [] {});
+    PVA::Core::Controllers::EditorStateController editor({[&presets](const std::any& arg) { presets.SetState(PresetEditorStateType::Enable, arg); },
+                                                         [&barResets] { ++barResets; }});
+    editor.SetStateType(PVA::Core::States::EditorStateType::PresetEdit, std::shared_ptr<IControlModelPreset>(preset));
+    ASSERT_NE(presets.PresetWidget(), nullptr);
+    EXPECT_FALSE(editor.CurrentState()->Args().has_value()) << "a tap in it is never a tap on the selected control";
+    EXPECT_EQ(barResets, 1);
+    editor.SetStateType(PVA::Core::States::EditorStateType::Default);
+    EXPECT_EQ(barResets, 2) << "and again on leaving";
+
+    canBuild = false;
+    presets.SetState(PresetEditorStateType::Disable);
+    protocol.sent.clear();
+    EXPECT_NO_THROW(editor.SetStateType(PVA::Core::States::EditorStateType::PresetEdit, std::shared_ptr<IControlModelPreset>(preset)));
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].rfind("Can not create control model for preset widget - ", 0), 0u) << toasts[0];
+    presets.SetState(PresetEditorStateType::Disable);
+    EXPECT_EQ(protocol.sent.size(), 1u) << "the desktop's edit still ends";
 }
 
 } // namespace

@@ -23,11 +23,7 @@
 #include "runtime/dynamic/DynamicControlDataStore.h"
 
 #ifdef PVA_WITH_QT
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
 #include "support/QtEnvironment.h"
-
 #endif
 
 #include <gtest/gtest.h>
@@ -188,13 +184,7 @@ protected:
         }
         EXPECT_NEAR(top, panel[3], 1.0F) << "the first row sits in the list's first cell";
 #ifdef PVA_WITH_QT
-        engine::qt::SceneRenderer renderer{scene_};
-        engine::qt::QtTextBackend text{PVA_FONT_DIR};
-        text.AttachTo(renderer);
-        renderer.Render();
-        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-        engine::qt::ScreenCapture capture(renderer);
-        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/dynamic-list.png"));
+        EXPECT_TRUE(pva_test::SaveScreenshot(scene_, "dynamic-list"));
 #endif
     }
 

@@ -39,6 +39,13 @@
 #include <google/protobuf/util/json_util.h>
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/EditorController.h"
+#include "app/settings/AppInstallerSettings.h"
+#include "editor/preseteditor/PresetEditorStateSwitch.h"
+#include "editor/states/EditorStateController.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "shell/states/DropdownMenuWidgetEditorPresetContextData.h"
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
 #include "editor/systems/ISimpleDialogPresenter.h"
 #include "engine/device/FakeDevice.h"
@@ -695,3 +702,107 @@ TEST_F(EditorRoadWithStubTest, TurningTheDeviceInTheEditorMovesTheWidgetBetweenI
 
 } // namespace
 
+
+// The preset context menu's "edit_preset" asks the desktop for the preset; once granted the
+// preset editor shows the preset's drawn control, selected, on a panel one cell larger, as the
+// app's current widget; leaving it ends the desktop's edit with exactly one LayoutEditEnd.
+TEST_F(EditorRoadWithStubTest, ThePresetEditorOpensOnThePresetsControlAndLeavesWithOneEditEnd)
+{
+    using PVA::Core::States::EditorState;
+    using PVA::Core::States::EditorStateType;
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    const auto label = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000002"));
+    ASSERT_NE(label, nullptr);
+    label->Name = "Clock";
+    PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(label);
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
+    std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset;
+    for (const auto& each : presets->GetAll()) {
+        preset = each;
+    }
+    ASSERT_NE(preset, nullptr);
+    // What the presets menu does before it shows the preset.
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    ASSERT_GT(preset->OuterSize().width * preset->OuterSize().height, 0.0F);
+    // The layout events the desktop received with that action and the preset's widget uid.
+    const std::string presetWidgetUid = preset->LegacyWidgetData()->UId().value_or("");
+    const auto presetEvents = [&](Message::EventInfoAction action) {
+        int count = 0;
+        for (const auto& recorded : stub_->Requests()) {
+            Message message;
+            count += recorded.Request == Message::ClientToServer_EventSet &&
+                     google::protobuf::util::JsonStringToMessage(recorded.Json, &message).ok() && message.event().action() == action &&
+                     message.event().widgetuid() == presetWidgetUid;
+        }
+        return count;
+    };
+    const auto editEnds = [&] { return presetEvents(Message::LayoutEditEnd); };
+
+    container_->Resolve<PVA::GUI::DropdownMenuStateController>().SetState(PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext,
+                                                                          PVA::GUI::DropdownMenuWidgetEditorPresetContextData{preset, {}});
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+        PVA::Network::ActionCommandParser::ActionCommand("edit_preset", ""), nullptr, ""));
+    EXPECT_EQ(container_->Resolve<PVA::GUI::DropdownMenuStateController>().CurrentType(), PVA::GUI::DropdownMenuStateType::Default)
+        << "the menu closes";
+    ASSERT_TRUE(RunUntil([&] { return presetEvents(Message::LayoutEditBegin) == 1; })) << "edit access asked for";
+    auto granted = EventAnswer(Message::WidgetEditAccess, true, presetWidgetUid);
+    granted.mutable_event()->set_layouttype(Message::LayoutPreset);
+    granted.mutable_event()->set_layoutuid(preset->LegacyLayoutData()->UId().value_or(""));
+    stub_->Push(granted);
+
+    auto& presetEditor = container_->Resolve<PVA::Core::Controllers::PresetEditorStateSwitch>();
+    const auto& editor = container_->Resolve<PVA::Core::Controllers::EditorStateController>();
+    const auto selected = [&] {
+        const auto* state = editor.CurrentState();
+        const auto control = presetEditor.PresetControl();
+        return control && state && state->StateType() == EditorStateType::ControlProperties &&
+               EditorState::ArgAs<PVA::Core::Models::ControlModel>(state->Args()) == control;
+    };
+    ASSERT_TRUE(RunUntil(selected)) << "the preset's control is selected a frame after the editor opens";
+    const auto presetWidget = presetEditor.PresetWidget();
+    const auto control = presetEditor.PresetControl();
+    EXPECT_EQ(PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget(), presetWidget) << "the preset's widget is the current one";
+    EXPECT_EQ(control->GetControlType(), PVA::Core::Models::ControlType::Label);
+    EXPECT_EQ(presetWidget->GetMainPanel()->InnerSize().Value(), preset->OuterSize() + PVA::Core::Models::GSize::One);
+    const auto background = presetWidget->GetMainPanel()->GetProperty(PVA::Core::Models::PropertyType::Background);
+    const auto colour = background ? background->GetAttribute(PVA::Core::Models::AttributeType::Color) : nullptr;
+    ASSERT_NE(colour, nullptr) << "the panel has its macrotype's background";
+    EXPECT_EQ(colour->GetValue<engine::Color>(), container_->Resolve<PVA::Installers::AppInstallerSettings>().PresetEditorMainPanelColor)
+        << "the preset editor's own panel colour";
+    const auto facade = PVA::GUI::ControlFacade::Of(*control);
+    ASSERT_NE(facade, nullptr);
+    ASSERT_NE(facade->GetControlView(), nullptr);
+    EXPECT_TRUE(facade->GetControlView()->Owner().ActiveInHierarchy()) << "the preset's control is drawn";
+    const float cell = presetWidget->GetMainPanel()->CellSize().Value();
+    EXPECT_GT(cell, 0.0F) << "the panel's cells follow its preset-sized grid";
+    EXPECT_GT(control->CellSize().Value(), 0.0F);
+    const auto corners = facade->GetControlView()->Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(corners[2].x - corners[0].x, preset->OuterSize().width * cell, 1.0F) << "drawn over its cells";
+    EXPECT_NEAR(corners[2].y - corners[0].y, preset->OuterSize().height * cell, 1.0F);
+    EXPECT_TRUE(facade->IsSelected);
+    EXPECT_EQ(editEnds(), 0);
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(pva_test::SaveScreenshot(scene_, "preset-editor"));
+#endif
+
+    ExitEditor();
+    if (dialog_->shown) {
+        dialog_->shown->OnCancelClick();
+    }
+    ASSERT_TRUE(RunUntil([&] { return editEnds() >= 1; })) << "leaving ends the desktop's edit";
+    EXPECT_EQ(presetEditor.PresetWidget(), nullptr);
+    EXPECT_TRUE(presetWidget->IsDisposed());
+    EXPECT_EQ(Mode(), AppModeType::Editor) << "back to the widget's editor";
+    EXPECT_EQ(PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget(), widget_);
+    dialog_->shown.reset();
+    ExitEditor();
+    if (dialog_->shown) {
+        dialog_->shown->OnCancelClick();
+    }
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(editEnds(), 1) << "exactly one, also when the widget's editor is left next";
+}

@@ -9,6 +9,12 @@
 #include "network/ConnectionHostData.h"
 #include "network/NetworkConnectionController.h"
 
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -80,5 +86,18 @@ inline bool FramesUntil(const std::function<void()>& frame, const std::function<
         },
         std::chrono::seconds(30));
 }
+
+#ifdef PVA_WITH_QT
+// Draws the scene in software to build/screenshots/<name>.png; false when it could not be written.
+inline bool SaveScreenshot(engine::Scene& scene, const std::string& name)
+{
+    engine::qt::SceneRenderer renderer{scene};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    renderer.Render();
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    return engine::qt::ScreenCapture(renderer).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + name + ".png");
+}
+#endif
 
 } // namespace pva_test

@@ -27,6 +27,7 @@
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/clipboard/ControlTransferService.h"
 #include "app/installers/EditedWidgetSource.h"
+#include "app/settings/AppInstallerSettings.h"
 #include "app/installers/PresetEditorExitViews.h"
 #include "app/widgets/PropertyHelper.h"
 #include "editor/cloning/ControlsCloneController.h"
@@ -268,6 +269,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Core::Controllers::PresetEditorStateSwitch>([](engine::Container& c) {
             using Core::Models::ControlModel;
             auto* view = &c.Resolve<GUI::PVAView>().Owner();
+            const auto* app = c.TryResolve<AppInstallerSettings>();
             Core::States::PresetEditorEnableState::Services enable{
                 c.Resolve<engine::Scheduler>(),
                 [&c] { return c.Resolve<Core::Controllers::LayoutController>().CreateModel(true); },
@@ -277,8 +279,10 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                 [&c](const std::shared_ptr<Core::Models::IWidget>& widget) {
                     return Core::Controllers::ControlsController::CreateWidgetMainPanel(c.Resolve<ControlModel::Factory>(), widget);
                 },
-                // The preset's own control, made as an insert from the presets menu makes it.
+                // The preset's own control, made as an insert from the presets menu makes it, in
+                // the cells of the panel's preset-sized grid (without them it would have no size).
                 [&c](const std::shared_ptr<Core::Models::IControlModelPreset>& preset, const std::shared_ptr<ControlModel>& panel) {
+                    c.Resolve<Core::Controllers::GridController>().SetGridModelCells(panel, false);
                     return c.Resolve<Core::Controllers::EditorControlsController>().CreateModel(preset, panel, false, true);
                 },
                 [&c](const std::shared_ptr<ControlModel>& panel) {
@@ -300,7 +304,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                     auto* network = c.TryResolve<Network::NetworkController>();
                     return network ? network->Protocol() : nullptr;
                 },
-                std::nullopt};
+                app ? std::optional(app->PresetEditorMainPanelColor) : std::nullopt};
             return std::make_shared<Core::Controllers::PresetEditorStateSwitch>(c.Resolve<Core::Controllers::PresetEditorStateController>(),
                                                                                std::move(enable),
                                                                                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); });
