@@ -490,9 +490,12 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         Frame();
         EXPECT_EQ(ShownTexts("Toggle", "b1000002"), std::vector<std::string>{"Toggle"});
         EXPECT_EQ(ShownTexts("Checkbox", "b1000003"), std::vector<std::string>{"Check"});
-        // Between the checkbox's box and its caption nothing is drawn but the checkbox's background.
-        const auto checkbox = Box("Checkbox", "b1000003");
-        clearSpans_.push_back({{checkbox[0] + cell * 0.5F, (checkbox[1] + checkbox[3]) / 2}, {checkbox[0] + cell * 1.4F, (checkbox[1] + checkbox[3]) / 2}});
+        // The switch part inside the checkbox leaves its state to the checkbox's box: where the
+        // part sits (a point, as it has no cells) only the checkbox's background shows.
+        const auto part = Box("Switch", "b1000005");
+        const float partX = (part[0] + part[2]) / 2;
+        const float partY = (part[1] + part[3]) / 2;
+        clearSpans_.push_back({{partX - 7, partY}, {partX, partY}});
     }
     SavePicture(sample);
 }

@@ -68,6 +68,9 @@ protected:
     {
         text.AttachTo(renderer);
         harness.icons = PVA::Core::Utils::SvgIconBundle::Load(std::string(PVA_SOURCE_DIR) + "/assets/icons");
+        harness.shapes = PVA::GUI::ShapeAttributeService(
+            &harness.logger, {"CircleShape.png", "RectangleShape.png", "TriangleShape.png", "CheckmarkShape.png", "StarShape.png"},
+            std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "icons");
         layout = harness.LoadText(Gallery, models);
     }
     // A distinct background per control, so each one's pixels can be told apart.

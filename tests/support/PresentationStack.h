@@ -30,7 +30,6 @@
 #include "presentation/WidgetFacade.h"
 #include "presentation/WidgetView.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,10 +103,8 @@ public:
     QuietLogger logger;
     // The vector icons that image sources naming an ".svg" find; none unless a test loads some.
     PVA::Core::Utils::SvgIconBundle icons;
-    // The shipped shape sprites.
-    PVA::GUI::ShapeAttributeService shapes{&logger,
-                                           {"CircleShape.png", "RectangleShape.png", "TriangleShape.png", "CheckmarkShape.png", "StarShape.png"},
-                                           std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "icons"};
+    // The shape sprites that Shape attributes find; none unless a test loads some.
+    PVA::GUI::ShapeAttributeService shapes{&logger, {}, {}};
     PVA::GUI::PropertyFacadeFactory properties{{&logger, nullptr,
                                                 [this](const std::string& name) {
                                                     auto found = icons.LoadAssetWithSubAssets(name);
