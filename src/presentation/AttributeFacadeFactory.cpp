@@ -11,6 +11,7 @@
 #include "presentation/OrientationAttributeFacade.h"
 #include "presentation/PlaceholderAttributeFacade.h"
 #include "presentation/SelectedAttributeFacade.h"
+#include "presentation/ShapeAttributeFacade.h"
 #include "presentation/SizeAttributeFacade.h"
 #include "presentation/TextAttributeFacade.h"
 #include "presentation/ThicknessAttributeFacade.h"
@@ -58,13 +59,14 @@ std::unique_ptr<AttributeFacade> AttributeFacadeFactory::Create(const std::share
         return std::make_unique<SelectedAttributeFacade>(attribute, property, target);
     case AttributeType::Thickness:
         return std::make_unique<ThicknessAttributeFacade>(attribute, property, target);
+    case AttributeType::Shape:
+        return std::make_unique<ShapeAttributeFacade>(attribute, property, target, services_.shapes);
     // Attributes that act through their model classes or the control runtime.
     case AttributeType::Action:
     case AttributeType::Tag:
     case AttributeType::Offset:
     case AttributeType::CellSize:
     case AttributeType::Enabled:
-    case AttributeType::Shape:
     case AttributeType::Focused:
     case AttributeType::Hidden:
     case AttributeType::Cloneable:

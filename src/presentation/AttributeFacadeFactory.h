@@ -8,6 +8,7 @@
 namespace PVA::GUI {
 
 class AttributeFacade;
+class ShapeAttributeService;
 
 // Makes the attribute facade kind of an attribute's type; a type drawn by nobody is logged and
 // still gets a facade that draws nothing.
@@ -21,6 +22,8 @@ public:
         ImageSourceAttributeFacade::IconLookup icons;
         // Whether the app is in view mode now; unset counts as view mode.
         std::function<bool()> viewMode;
+        // The shape sprites; optional.
+        ShapeAttributeService* shapes = nullptr;
     };
 
     explicit AttributeFacadeFactory(Services services) : services_(std::move(services)) {}

@@ -3,6 +3,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/SceneObject.h"
+#include "model/controls/kinds/RadiobuttonModel.h"
 #include "model/controls/kinds/ToggleModel.h"
 #include "model/events/ControlEvents.h"
 #include "presentation/CheckboxView.h"
@@ -68,6 +69,10 @@ CheckboxView* CheckboxFacade::ToggleView() const
 
 CheckboxFacade::State CheckboxFacade::GetState() const
 {
+    // A radio button is selected through its switch part (its group writes the choice there).
+    if (const auto radio = std::dynamic_pointer_cast<Core::Models::RadiobuttonModel>(Control())) {
+        return radio->IsSelected() ? State::Selected : State::Enabled;
+    }
     const auto toggle = std::dynamic_pointer_cast<Core::Models::ToggleModel>(Control());
     return toggle ? toggle->GetSwitchState() : State::Enabled;
 }

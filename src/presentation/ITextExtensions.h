@@ -10,8 +10,8 @@ class SceneObject;
 
 namespace PVA::GUI {
 
-// Picks the caption adapter for an object: an input field, else a plain text, else one that
-// draws nothing.
+// Picks the caption adapter for an object: the kit's label, else an input field, else a plain
+// text, else one that draws nothing.
 class ITextExtensions {
 public:
     static std::unique_ptr<IText> GetTextAttribute(engine::SceneObject* object, bool viewMode);

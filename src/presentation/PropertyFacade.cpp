@@ -279,7 +279,9 @@ void PropertyFacade::ClipText(engine::Text& caption, bool withMarker)
             }
             const float width = later->Owner().Transform().GetRect().width;
             const engine::TextLayout& fitted = later->Layout();
-            if (fitted.contentSize.x < width) {
+            // A caption without a width of its own (a part drawn in its compound's view) has
+            // nothing to fit: cutting it would leave its first letter.
+            if (width <= 0 || fitted.contentSize.x < width) {
                 return;
             }
             float sum = 0;

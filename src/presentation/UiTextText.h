@@ -7,7 +7,7 @@
 namespace PVA::GUI {
 
 // A caption on a plain text component; sizes are whole numbers, not scaled.
-class UiTextText final : public IText {
+class UiTextText : public IText {
 public:
     explicit UiTextText(engine::Text& text) : text_(&text) {}
     bool Enabled() const override;
@@ -18,7 +18,7 @@ public:
     std::string GetText() const override;
     void SetFontSize(float size) override;
 
-private:
+protected:
     engine::Handle<engine::Text> text_;
 };
 

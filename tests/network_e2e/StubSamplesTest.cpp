@@ -8,6 +8,7 @@
 #include "support/TempPath.h"
 
 #include "engine/device/FakeDevice.h"
+#include "engine/scene/Graphic.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +22,7 @@
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/kinds/RadiobuttonModel.h"
 #include "presentation/AssetDataFileManager.h"
 #include "presentation/ButtonView.h"
 #include "presentation/CheckboxView.h"
@@ -31,8 +33,10 @@
 #include "presentation/LineView.h"
 #include "presentation/PanelView.h"
 #include "presentation/ProgressBarView.h"
+#include "presentation/PropertyFacade.h"
 #include "presentation/RadioButtonGroupView.h"
 #include "presentation/SliderView.h"
+#include "presentation/SwitchFacade.h"
 #include "presentation/SwitchView.h"
 #include "presentation/ToggleBarView.h"
 #include "presentation/ToggleSwitchView.h"
@@ -241,6 +245,38 @@ protected:
         }
         return texts;
     }
+    // The group's radio buttons, top row first.
+    std::vector<std::shared_ptr<PVA::Core::Models::RadiobuttonModel>> RadioButtons() const
+    {
+        std::vector<std::shared_ptr<PVA::Core::Models::RadiobuttonModel>> buttons;
+        const auto group = Model("b1000008");
+        for (const auto& child : group ? group->Children() : decltype(group->Children()){}) {
+            if (auto radio = std::dynamic_pointer_cast<PVA::Core::Models::RadiobuttonModel>(child); radio && !radio->IsDisposed()) {
+                buttons.push_back(std::move(radio));
+            }
+        }
+        std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a->Position().Value().y < b->Position().Value().y; });
+        return buttons;
+    }
+    // A radio button's own mark: its centre in the world and how opaque it is.
+    engine::SceneObject* Mark(const std::string& uid) const
+    {
+        const auto* object = scene_.FindObject("Radiobutton_" + uid);
+        const auto* view = object ? object->GetComponent<PVA::GUI::CheckboxView>() : nullptr;
+        const auto* mark = view ? view->Switch.Get() : nullptr;
+        return mark ? mark->ForegroundProp.Get() : nullptr;
+    }
+    float MarkAlpha(const std::string& uid) const
+    {
+        const auto* mark = Mark(uid);
+        const auto* graphic = mark ? mark->GetComponent<engine::Graphic>() : nullptr;
+        return graphic && mark->ActiveInHierarchy() ? graphic->GetColor().a : -1;
+    }
+    engine::Vector2 MarkCentre(const std::string& uid) const
+    {
+        const auto corners = Mark(uid)->Transform().GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
     // The filled part of a slider's or progress bar's track as a share of the whole track.
     float FilledShare(const std::string& type, const std::string& uid) const
     {
@@ -262,6 +298,26 @@ protected:
         engine::qt::QtTextBackend text{PVA_FONT_DIR};
         text.AttachTo(renderer);
         renderer.Render();
+        const QImage& shown = renderer.Image();
+        const auto at = [&](engine::Vector2 p) { return shown.pixelColor(static_cast<int>(p.x), shown.height() - 1 - static_cast<int>(p.y)); };
+        for (const auto& [centre, selected] : marks_) {
+            EXPECT_EQ(at(centre).lightness() > 200, selected) << "a radio button's mark shows exactly when it is selected: " << at(centre).name().toStdString();
+        }
+        for (const auto& box : lit_) {
+            bool caption = false;
+            for (int y = static_cast<int>(box[1]); y < static_cast<int>(box[3]) && !caption; ++y) {
+                for (int x = static_cast<int>(box[0]); x < static_cast<int>(box[2]) && !caption; ++x) {
+                    caption = at({static_cast<float>(x), static_cast<float>(y)}).lightness() > 200;
+                }
+            }
+            EXPECT_TRUE(caption) << "a caption is drawn in the box from " << box[0] << "," << box[1];
+        }
+        for (const auto& [from, to] : clearSpans_) {
+            const QColor background = at(from);
+            for (float x = from.x; x <= to.x; x += 1) {
+                ASSERT_EQ(at({x, from.y}).name().toStdString(), background.name().toStdString()) << "a stray mark at x " << x;
+            }
+        }
         if (name == "images") {
             const QImage& image = renderer.Image();
             const auto middle = [&](const std::string& type, const std::string& uid) {
@@ -283,6 +339,12 @@ protected:
 
     engine::FakeDevice device_;
     std::unique_ptr<pvwstub::StubServer> stub_;
+    // Pixel checks of the picture: mark centres with whether the mark shows, and spans that
+    // must be one colour.
+    std::vector<std::pair<engine::Vector2, bool>> marks_;
+    std::vector<std::pair<engine::Vector2, engine::Vector2>> clearSpans_;
+    // Boxes that must show a caption.
+    std::vector<std::array<float, 4>> lit_;
     std::filesystem::path assets_;
     std::filesystem::path data_;
 };
@@ -373,6 +435,13 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
                 << "filled share " << FilledShare(c.type, c.uid);
         }
     }
+    if (sample == "values") {
+        // The stepper is drawn as its parts: the minus button, its value and the plus button.
+        EXPECT_EQ(ShownTexts("Stepper", "b2000004"), (std::vector<std::string>{"-", "0", "+"}));
+        for (const auto& [type, uid] : {std::pair{"Button", "b2000007"}, std::pair{"Label", "b2000008"}, std::pair{"Button", "b2000009"}}) {
+            lit_.push_back(Box(type, uid));
+        }
+    }
     if (sample == "toggles") {
         // The toggle's caption is its Label part.
         EXPECT_EQ(ShownTexts("Toggle", "b1000002"), std::vector<std::string>{"Toggle"});
@@ -387,6 +456,46 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         const auto captions = group ? group->GetAttribute(PVA::Core::Models::AttributeType::Text) : nullptr;
         ASSERT_TRUE(captions);
         EXPECT_EQ(captions->GetValue()->Value.ToString(), "[\"Low\",\"Mid\",\"High\"]");
+        // One radio button per caption, row under row in the group, each showing its caption; the
+        // stored choice "2" is the one selected.
+        // Each button's switch part is linked to it a moment after its parts are attached.
+        const auto linked = [](const std::shared_ptr<PVA::Core::Models::RadiobuttonModel>& radio) {
+            const auto part = radio->GetSwitch();
+            const auto facade = part ? std::dynamic_pointer_cast<PVA::GUI::SwitchFacade>(part->Facade()) : nullptr;
+            return facade && facade->ToggleParent();
+        };
+        ASSERT_TRUE(RunUntil([&] {
+            const auto radios = RadioButtons();
+            return radios.size() == 3 && radios[1]->IsSelected() && std::all_of(radios.begin(), radios.end(), linked) &&
+                   std::abs(MarkAlpha(radios[1]->Uid()) - 1) < 0.01F && MarkAlpha(radios[0]->Uid()) < 0.01F;
+        }))
+            << RadioButtons().size() << " radio buttons";
+        scene_.ForceUpdateCanvases();
+        const auto groupBox = Box("RadioButtonGroup", "b1000008");
+        const std::vector<std::string> expected{"Low", "Mid", "High"};
+        const auto radios = RadioButtons();
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i]);
+            const auto& radio = radios[i];
+            EXPECT_EQ(ShownTexts("Radiobutton", radio->Uid()), std::vector<std::string>{expected[i]});
+            EXPECT_EQ(radio->IsSelected(), i == 1);
+            const auto box = Box("Radiobutton", radio->Uid());
+            EXPECT_NEAR(box[3], groupBox[3] - static_cast<float>(i) * cell, 1) << "its row of the group";
+            EXPECT_NEAR(box[3] - box[1], cell, 1);
+            marks_.push_back({MarkCentre(radio->Uid()), i == 1});
+        }
+        // The captions keep their whole text once the wrap rules have run.
+        Frame(PVA::GUI::PropertyFacade::WrapDelay);
+        Frame();
+        Frame();
+        EXPECT_EQ(ShownTexts("Toggle", "b1000002"), std::vector<std::string>{"Toggle"});
+        EXPECT_EQ(ShownTexts("Checkbox", "b1000003"), std::vector<std::string>{"Check"});
+        // The switch part inside the checkbox leaves its state to the checkbox's box: where the
+        // part sits (a point, as it has no cells) only the checkbox's background shows.
+        const auto part = Box("Switch", "b1000005");
+        const float partX = (part[0] + part[2]) / 2;
+        const float partY = (part[1] + part[3]) / 2;
+        clearSpans_.push_back({{partX - 7, partY}, {partX, partY}});
     }
     SavePicture(sample);
 }

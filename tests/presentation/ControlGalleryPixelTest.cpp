@@ -68,6 +68,9 @@ protected:
     {
         text.AttachTo(renderer);
         harness.icons = PVA::Core::Utils::SvgIconBundle::Load(std::string(PVA_SOURCE_DIR) + "/assets/icons");
+        harness.shapes = PVA::GUI::ShapeAttributeService(
+            &harness.logger, {"CircleShape.png", "RectangleShape.png", "TriangleShape.png", "CheckmarkShape.png", "StarShape.png"},
+            std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "icons");
         layout = harness.LoadText(Gallery, models);
     }
     // A distinct background per control, so each one's pixels can be told apart.
@@ -172,6 +175,41 @@ TEST_F(ControlGallery, EveryKindIsDrawnWithItsAttributes)
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer);
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/control-kinds.png"));
+}
+
+TEST_F(ControlGallery, AShapeCutsABackgroundToItsSprite)
+{
+    const engine::Color panel = Background("panel", {0.15F, 0.55F, 0.35F, 1});
+    AddAttribute(models.at("panel"), PropertyType::Background, AttributeType::Shape, std::string("Star"));
+    AddAttribute(models.at("button"), PropertyType::Background, AttributeType::Shape, std::string("4"));
+    AddAttribute(models.at("button"), PropertyType::Border, AttributeType::Shape, std::string("Circle"));
+    AddAttribute(models.at("tabs"), PropertyType::Background, AttributeType::Shape, std::string("Hexagon"));
+    harness.Render(layout);
+    harness.scene.Step(60);
+    renderer.Render();
+
+    const auto sprite = [this](const std::string& uid, engine::ObjectHandle PVA::GUI::ControlView::*part) {
+        const auto* image = (ControlFacade::Of(*models.at(uid))->GetControlView()->*part).Get()->GetComponent<engine::Image>();
+        return image && image->GetSprite() ? image->GetSprite()->name : std::string("none");
+    };
+    EXPECT_EQ(sprite("panel", &PVA::GUI::ControlView::BackgroundProp), "StarShape");
+    EXPECT_EQ(sprite("button", &PVA::GUI::ControlView::BackgroundProp), "CheckmarkShape") << "by number";
+    EXPECT_NE(sprite("button", &PVA::GUI::ControlView::BorderProp), "CircleShape") << "a border draws no shape";
+    EXPECT_EQ(sprite("tabs", &PVA::GUI::ControlView::BackgroundProp), "none") << "an unknown shape is none";
+
+    // The star's middle in the panel's colour; its corner is the main panel's background.
+    const engine::Rect box = BoxOf("panel");
+    EXPECT_TRUE(Near(At(box.x + box.width / 2, box.y + box.height / 2), Rgb(panel)));
+    EXPECT_FALSE(Near(At(box.x + 8, box.y + box.height - 8), Rgb(panel), 20));
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    engine::qt::ScreenCapture capture(renderer);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/control-shapes.png"));
+
+    // An empty value takes the sprite off again.
+    auto shape = models.at("panel")->GetProperty(PropertyType::Background)->GetAttribute(AttributeType::Shape);
+    shape->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::string()), true);
+    harness.scene.Step(2);
+    EXPECT_EQ(sprite("panel", &PVA::GUI::ControlView::BackgroundProp), "none");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "presentation/LayoutRenderingService.h"
 #include "presentation/LayoutView.h"
 #include "presentation/PropertyFacadeFactory.h"
+#include "presentation/ShapeAttributeService.h"
 #include "presentation/ScreenHelper.h"
 #include "presentation/WidgetFacade.h"
 #include "presentation/WidgetView.h"
@@ -102,12 +103,14 @@ public:
     QuietLogger logger;
     // The vector icons that image sources naming an ".svg" find; none unless a test loads some.
     PVA::Core::Utils::SvgIconBundle icons;
+    // The shape sprites that Shape attributes find; none unless a test loads some.
+    PVA::GUI::ShapeAttributeService shapes{&logger, {}, {}};
     PVA::GUI::PropertyFacadeFactory properties{{&logger, nullptr,
                                                 [this](const std::string& name) {
                                                     auto found = icons.LoadAssetWithSubAssets(name);
                                                     return found.empty() ? nullptr : found.front();
                                                 },
-                                                [this] { return mode == AppModeType::View; }}};
+                                                [this] { return mode == AppModeType::View; }, &shapes}};
     PVA::GUI::ControlFacade::Services services{&grid, [this] { return std::optional(mode); }, nullptr, &properties, {}, &tweens, &logger};
     PVA::GUI::ControlViewPool::CustomFactory facadeFactory{scene.GetScene(), templates, services};
     PVA::GUI::ControlViewPool pool{facadeFactory, *poolBase};

@@ -12,6 +12,7 @@
 #include "engine/scene/tween/TweenManager.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/assets/StreamingAssets.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/states/StateManager.h"
@@ -40,6 +41,8 @@
 #include "editor/states/GridStateType.h"
 #include "presentation/IControlEditorInput.h"
 #include "presentation/SelectedControlBorderProvider.h"
+#include "presentation/ShapeAttributeService.h"
+#include "shell/GuiInstallerSettings.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
 #include "presentation/IControlFacadeFactory.h"
 #include "presentation/LayoutFacade.h"
@@ -155,6 +158,13 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.Bind<ControlViewTemplates>()
         .FromMethod<ControlViewTemplates>([](engine::Container&) { return std::make_shared<ControlViewTemplates>(ThemeStyle()); })
         .AsSingle();
+    container.Bind<ShapeAttributeService>()
+        .FromMethod<ShapeAttributeService>([](engine::Container& c) {
+            const auto* gui = c.TryResolve<GuiInstallerSettings>();
+            return std::make_shared<ShapeAttributeService>(&c.Resolve<Core::Services::ILogger>(), gui ? gui->Images : std::vector<std::string>{},
+                                                           Core::Utils::StreamingAssets::Path() / Core::Utils::IconsBundleProvider::BundleFolder);
+        })
+        .AsSingle();
     container.Bind<PropertyFacadeFactory>()
         .FromMethod<PropertyFacadeFactory>([](engine::Container& c) {
             AttributeFacadeFactory::Services services;
@@ -165,6 +175,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
                 return icons ? icons->GetIconSprite(name) : nullptr;
             };
             services.viewMode = [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::View; };
+            services.shapes = &c.Resolve<ShapeAttributeService>();
             return std::make_shared<PropertyFacadeFactory>(std::move(services));
         })
         .AsSingle();

@@ -20,6 +20,8 @@ public:
     // The cluster under the key, or null.
     virtual std::shared_ptr<Control::Dynamic::DynamicControlCluster> TryGetCluster(const std::string& key) const = 0;
     virtual void RemoveCluster(const std::string& key) = 0;
+    // True while the cluster under the key waits for its copies to be made and given their items.
+    virtual bool IsInitializing(const std::string& key) const = 0;
 };
 
 } // namespace PVA::Core::Models

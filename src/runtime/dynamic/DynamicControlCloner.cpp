@@ -6,6 +6,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/DynamicControlData.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
+#include "model/controls/kinds/RadioButtonGroupModel.h"
 #include "model/controls/kinds/RadiobuttonModel.h"
 #include "runtime/dynamic/CloneDynamicControlsData.h"
 #include "runtime/dynamic/ClusterDataUpdater.h"
@@ -40,6 +41,20 @@ void DeleteControl(const std::shared_ptr<ControlModel>& control)
 }
 
 const std::shared_ptr<ControlModel> NoParent;
+
+// The group's stored choice is selected when its rebuild is queued, before any button holds an
+// item: it is selected again once every button has its item.
+void SelectStoredRadiobutton(const Core::Models::RadiobuttonModel& master)
+{
+    const auto group = std::dynamic_pointer_cast<Core::Models::RadioButtonGroupModel>(master.ParentControl());
+    if (!group || group->IsDisposed()) {
+        return;
+    }
+    group->DeselectAllRadioButtonCheckBox();
+    if (const auto selected = group->GetCloneableSelectedId()) {
+        group->SelectFromID(*selected);
+    }
+}
 
 } // namespace
 
@@ -138,6 +153,7 @@ void DynamicControlCloner::OnCloneControlCompleted(const ProcessedDynamicControl
     const auto& master = cluster->MasterControlModel();
     const auto radio = std::dynamic_pointer_cast<Core::Models::RadiobuttonModel>(master);
     if (radio && !radio->IsPreset()) {
+        SelectStoredRadiobutton(*radio);
         return;
     }
     const auto parent = master ? master->ParentControl() : nullptr;

@@ -1,6 +1,7 @@
 #include "runtime/dynamic/DynamicControlDataStore.h"
 
 #include "model/controls/extensions/ControlModelExtensions.h"
+#include "runtime/dynamic/DynamicControlCluster.h"
 #include "runtime/dynamic/DynamicControlException.h"
 
 namespace PVA::Control::Dynamic {
@@ -32,6 +33,12 @@ void DynamicControlDataStore::AddCluster(const std::string& key, std::shared_ptr
 void DynamicControlDataStore::RemoveCluster(const std::string& key)
 {
     clusters_.erase(key);
+}
+
+bool DynamicControlDataStore::IsInitializing(const std::string& key) const
+{
+    const auto cluster = TryGetCluster(key);
+    return cluster && !cluster->IsReady() && !cluster->IsDisposed();
 }
 
 void DynamicControlDataStore::RemoveAll()

@@ -27,6 +27,7 @@ public:
     // Adds, or replaces the cluster held under the key.
     void AddCluster(const std::string& key, std::shared_ptr<DynamicControlCluster> cluster);
     void RemoveCluster(const std::string& key) override;
+    bool IsInitializing(const std::string& key) const override;
     void RemoveAll();
     // Copies, so callers may change the store while walking them.
     std::vector<std::shared_ptr<DynamicControlCluster>> GetAllClusters() const;
