@@ -13,7 +13,13 @@
 #include "model/services/LegacyNetworkHelper.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "presentation/ControlFacadeFactory.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
 #include "presentation/EntityFacade.h"
+#include "presentation/GridDecimal.h"
+#include "presentation/GridFacade.h"
 #include "presentation/GridHelper.h"
 
 #include <algorithm>
@@ -68,6 +74,63 @@ bool HoldsItsPlace(const std::shared_ptr<Models::ControlModel>& control, const s
         }
     }
     return GUI::GridHelper::IsGridFittingInParent(size, pos, parent) && !GUI::GridHelper::IsGridCollideWithSiblings(size, pos, obstacles);
+}
+
+GridController::PresetGrid GridOf(const Models::IControlModelPreset& preset)
+{
+    return {preset.OuterSize(), preset.InnerSize(), preset.Position()};
+}
+
+template <class T>
+std::shared_ptr<T> CopyOf(const std::shared_ptr<const T>& source)
+{
+    return source ? std::make_shared<T>(*source) : nullptr;
+}
+
+// A preview of `outer` cells at 100 units a cell, shrunk evenly to the box's width, then to its
+// height; the cell size is the fitted width over the inner width. None for a grid without columns.
+std::optional<MerrowinLab::Utils::Decimal> PreviewCellSize(GSize outer, GSize inner, engine::Vector2 box)
+{
+    using GUI::GridDecimal;
+    if (inner.width <= 0) {
+        return std::nullopt;
+    }
+    const GridDecimal hundred = GridDecimal::FromInt(100);
+    GridDecimal width = GridDecimal::FromFloat(outer.width) * hundred;
+    GridDecimal height = GridDecimal::FromFloat(outer.height) * hundred;
+    const auto shrinkTo = [&](const GridDecimal& size, float limit) {
+        const GridDecimal bound = GridDecimal::FromFloat(std::max(limit, 0.0F));
+        if (size > bound) {
+            const GridDecimal kept = bound / size;
+            width = width * kept;
+            height = height * kept;
+        }
+    };
+    shrinkTo(width, box.x);
+    shrinkTo(height, box.y);
+    return (width / GridDecimal::FromFloat(inner.width)).ToDecimal2();
+}
+
+// Previews show toggles switched on.
+void ShowToggleOn(const Models::ControlModel& control)
+{
+    if (control.GetControlType() != ControlType::Toggle) {
+        return;
+    }
+    const auto property = control.GetProperty(Models::PropertyType::Value);
+    if (const auto attribute = property ? property->GetAttribute(Models::AttributeType::BooleanValue) : nullptr) {
+        attribute->SetValues(std::make_shared<Models::AttributeValue>(Models::DynamicValue(true)), false);
+    }
+}
+
+void SwitchGridViewsOff(const GUI::EntityFacade& facade)
+{
+    if (const auto* control = dynamic_cast<const GUI::ControlFacade*>(&facade); control && control->Grid()) {
+        control->Grid()->EnableGridView(false);
+    }
+    for (const auto& child : facade.Children()) {
+        SwitchGridViewsOff(*child);
+    }
 }
 
 } // namespace
@@ -161,7 +224,7 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(const
     model->Move(place);
     SetControlMacrotypeSource(model, *preset);
     properties_.InitializeControlProperties(model, *preset);
-    grid_.InitializePresetControl(model, parent, GridController::PresetGrid{preset->OuterSize(), preset->InnerSize(), preset->Position()}, deep);
+    grid_.InitializePresetControl(model, parent, GridOf(*preset), deep);
     if (!deep && !manualInsert) {
         grid_.SetControlPositionToUserInput(model, false, true);
     } else if (!deep && !HoldsItsPlace(model, parent)) {
@@ -187,8 +250,8 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(const
     model->Name = preset->Name();
     model->Description = preset->Description();
     model->SetControlGroup(preset->ControlGroup());
-    model->PresetLegacyLayoutData = preset->LegacyLayoutData() ? std::make_shared<NetworkCore::LayoutInfo>(*preset->LegacyLayoutData()) : nullptr;
-    model->PresetLegacyWidgetData = preset->LegacyWidgetData() ? std::make_shared<NetworkCore::WidgetInfo>(*preset->LegacyWidgetData()) : nullptr;
+    model->PresetLegacyLayoutData = CopyOf(preset->LegacyLayoutData());
+    model->PresetLegacyWidgetData = CopyOf(preset->LegacyWidgetData());
     model->SetParentWidget(widget);
     return model;
 }
@@ -334,5 +397,130 @@ EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainP
     return panel;
 }
 
-} // namespace PVA::Core::Controllers
+EditorControlsController::ControlPtr EditorControlsController::MakePreview(const Models::IControlModelPreset& preset, const ControlPtr& parent,
+                                                                          std::string uid, bool deep)
+{
+    auto model = factory_.Create(preset.ControlType(), nullptr, parent, Role::None);
+    if (!model) {
+        return nullptr;
+    }
+    model->SetUid(std::move(uid));
+    // Marked first: a preset's tabs and toggle bars keep their own inner grid when resized.
+    model->SetAsPreset(true);
+    model->PresetUid = preset.PresetUid();
+    model->PresetLegacyWidgetData = CopyOf(preset.LegacyWidgetData());
+    SetControlMacrotypeSource(model, preset);
+    properties_.InitializeControlProperties(model, preset);
+    grid_.InitializePresetControl(model, parent, GridOf(preset), deep);
+    return model;
+}
 
+void EditorControlsController::FitPresetOuterSize(const ControlPtr& model, engine::Vector2 controlSize) const
+{
+    model->PresetOuterSize = GSize(controlSize);
+    const engine::Vector2 padding = GUI::GridHelper::GetGridPaddingOffset(model);
+    model->SetGridCellSize(helper_.CalculateCellSize(model, GSize(controlSize - padding * 2)));
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateFakeModel(const std::shared_ptr<Models::IControlModelPreset>& preset,
+                                                                             engine::Vector2 controlSize, const ControlPtr& parent, bool deep)
+{
+    const auto model = preset ? MakePreview(*preset, parent, Services::LegacyNetworkHelper::GetUId(), deep) : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    if (!deep) {
+        model->ResizeOuter(preset->OuterSize());
+        model->ResizeInner(preset->InnerSize());
+        if (const auto cell = PreviewCellSize(preset->OuterSize(), preset->InnerSize(), controlSize)) {
+            model->SetGridCellSize(*cell);
+        }
+    }
+    for (const auto& child : preset->GetChildren()) {
+        CreateFakeModel(child, controlSize, model, true);
+    }
+    return model;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateFakeModel(const ControlPtr& control, engine::Vector2 parentSize)
+{
+    auto copy = control ? control->Clone() : nullptr;
+    if (!copy) {
+        return nullptr;
+    }
+    copy->SetParent(nullptr);
+    copy->PresetUid = control->PresetUid;
+    if (const auto cell = PreviewCellSize(control->OuterSize().Value(), control->InnerSize().Value(), parentSize)) {
+        copy->SetGridCellSize(*cell);
+    }
+    return copy;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateFakePresetModel(const std::shared_ptr<Models::IControlModelPreset>& preset,
+                                                                                   engine::Vector2 controlSize, const ControlPtr& parent, bool deep)
+{
+    const auto model = preset ? MakePreview(*preset, parent, preset->PresetUid(), deep) : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    model->ResizeOuter(preset->OuterSize());
+    model->IsScrollable().SetValueAndForceNotify(preset->HasCloneableChildren());
+    model->ResizeInner(preset->InnerSize());
+    if (!deep) {
+        FitPresetOuterSize(model, controlSize);
+        if (model->IsScrollable().Value()) {
+            model->ResizeInner(GUI::GridHelper::GetGridInnerSizeIfScrollDisabled(model));
+        }
+    }
+    for (const auto& child : preset->GetChildren()) {
+        CreateFakePresetModel(child, controlSize, model, true);
+    }
+    return model;
+}
+
+void EditorControlsController::PrepareModelForHiddenMenu(const ControlPtr& model, engine::Vector2 controlSize, bool deep) const
+{
+    if (!model) {
+        return;
+    }
+    model->SetAsPreset(true);
+    model->IsScrollable().SetValueAndForceNotify(model->HasCloneableChildren());
+    if (!deep) {
+        model->SetParent(nullptr);
+        FitPresetOuterSize(model, controlSize);
+    }
+    for (const auto& child : model->Children()) {
+        PrepareModelForHiddenMenu(child, controlSize, true);
+    }
+}
+
+std::shared_ptr<GUI::EntityFacade> EditorControlsController::CreateFacadeForPopup(const ControlPtr& control,
+                                                                                   const std::shared_ptr<GUI::EntityFacade>& parent)
+{
+    if (!facades_ || !control) {
+        return nullptr;
+    }
+    control->IsControlForPopup = true;
+    if (parent) {
+        grid_.SetGridModelCells(control, true);
+    }
+    const auto facade = facades_->SetFacadeTo(control, parent);
+    if (!facade) {
+        return nullptr;
+    }
+    if (auto* view = dynamic_cast<GUI::ControlView*>(facade->View())) {
+        view->SetFontFixerScaleToFit(true);
+    }
+    for (const auto& child : control->GetVisibleChildren()) {
+        CreateFacadeForPopup(child, facade);
+    }
+    ShowToggleOn(*control);
+    // After the draw: an editor-mode draw of a control that is no preset switches its grid on.
+    facade->ReDraw();
+    SwitchGridViewsOff(*facade);
+    // The preview is a picture: it no longer follows the model nor takes input.
+    facade->SoftDispose();
+    return facade;
+}
+
+} // namespace PVA::Core::Controllers

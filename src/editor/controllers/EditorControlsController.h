@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace PVA::GUI {
 class ControlFacadeFactory;
+class EntityFacade;
 class GridHelper;
 } // namespace PVA::GUI
 
@@ -57,10 +59,33 @@ public:
     // As above; the inner grid is widened to `innerSize` when it is narrower or shorter.
     ControlPtr CreateWidgetMainPanel(const std::shared_ptr<Models::IWidget>& widget, Models::GSize innerSize);
 
+    // Preview copies for the preset and hidden-control popups. Each is marked as a preset; its
+    // children are made the same way with `deep` set, which skips the fitting into the box.
+    // A preset's control, 100 units a cell, shrunk evenly to fit `controlSize` (width first,
+    // then height); its cell size is the fitted width over the preset's inner width.
+    ControlPtr CreateFakeModel(const std::shared_ptr<Models::IControlModelPreset>& preset, engine::Vector2 controlSize, const ControlPtr& parent,
+                               bool deep);
+    // A copy of `control` without parent (not marked as a preset), its cells fitted the same way.
+    static ControlPtr CreateFakeModel(const ControlPtr& control, engine::Vector2 parentSize);
+    // The preset spawner's preview: the preset's uid, `controlSize` on screen with its cells
+    // fitted inside the grid padding; a scrolling one shows only what fits without scrolling.
+    ControlPtr CreateFakePresetModel(const std::shared_ptr<Models::IControlModelPreset>& preset, engine::Vector2 controlSize,
+                                     const ControlPtr& parent, bool deep);
+    // Turns a copy of a hidden control into a parentless preview of `controlSize`.
+    void PrepareModelForHiddenMenu(const ControlPtr& model, engine::Vector2 controlSize, bool deep) const;
+    // The static facade tree of a preview under `parent` (none for a root): drawn once with
+    // toggles switched on and no grids, then no longer following the model nor taking input.
+    // None without a facade factory.
+    std::shared_ptr<GUI::EntityFacade> CreateFacadeForPopup(const ControlPtr& control, const std::shared_ptr<GUI::EntityFacade>& parent);
+
 
 private:
     engine::Vector2 FreePlace(Models::GSize size, const ControlPtr& parent, const ControlPtr& sizeForMe = nullptr) const;
     void MoveFacade(const ControlPtr& control, const ControlPtr& parent, std::optional<engine::Vector2> newPos);
+    // What both preset previews share: the control with the preset's properties and grid.
+    ControlPtr MakePreview(const Models::IControlModelPreset& preset, const ControlPtr& parent, std::string uid, bool deep);
+    // `controlSize` on screen, the cells fitted inside the grid padding.
+    void FitPresetOuterSize(const ControlPtr& model, engine::Vector2 controlSize) const;
 
     GridController& grid_;
     GUI::GridHelper& helper_;
