@@ -11,8 +11,10 @@
 #include "model/presets/ControlPreset.h"
 #include "model/presets/IControlModelPreset.h"
 #include "model/services/LegacyNetworkHelper.h"
+#include "network/models/NetworkEntityModel.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "presentation/ControlFacadeFactory.h"
+#include "model/controls/ControlModelOrientationProperties.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "presentation/ControlFacade.h"
@@ -109,6 +111,29 @@ std::optional<MerrowinLab::Utils::Decimal> PreviewCellSize(GSize outer, GSize in
     shrinkTo(width, box.x);
     shrinkTo(height, box.y);
     return (width / GridDecimal::FromFloat(inner.width)).ToDecimal2();
+}
+
+// Places the control from the record's entry of the current orientation (the older placement
+// when it has none); both entries are kept on the control.
+void Place(Models::ControlModel& control, Network::NetworkEntityModel& record)
+{
+    if (record.GridProps) {
+        const auto& orientation = *control.OrientationProperties();
+        const auto& props = *record.GridProps;
+        if (!props.empty()) {
+            orientation.L()->SetValuesFromProp(props[0].get());
+        }
+        if (props.size() > 1) {
+            orientation.P()->SetValuesFromProp(props[1].get());
+        }
+    }
+    // The older placement only for a record without an entry: the desktop writes positions into
+    // the entries, and reading only the older position stacked every control at 0,0.
+    const auto& slot = record.GetGridProps(States::ApplicationOrientation::None);
+    const bool older = slot->IsDefault();
+    control.OuterSize().SetValue(older ? record.OuterSize : slot->OuterSize);
+    control.ResizeInner(older ? record.InnerSize : slot->InnerSize);
+    control.Position().SetValue(older ? record.Position : slot->Position());
 }
 
 // Previews show toggles switched on.
@@ -375,6 +400,44 @@ void EditorControlsController::AlignChildren(const ControlPtr& controlParent, co
             x = columnBase;
         }
     }
+}
+
+EditorControlsController::ControlPtr EditorControlsController::MakeFromRecord(Network::NetworkEntityModel& netModel,
+                                                                            const std::shared_ptr<Models::IEntityModel>& parent,
+                                                                            const std::shared_ptr<Models::IWidget>& widget)
+{
+    auto control = factory_.Create(netModel.ControlType, widget, parent, Role::None);
+    if (!control) {
+        return nullptr;
+    }
+    // The uid first: the attributes made next find their gateways by it.
+    control->SetUid(netModel.ControlUid);
+    Place(*control, netModel);
+    return control;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateModel(Network::NetworkEntityModel& netModel,
+                                                                         const std::shared_ptr<Models::IEntityModel>& parent,
+                                                                         const std::shared_ptr<Models::IWidget>& widget)
+{
+    if (netModel.ControlType == ControlType::MainPanel) {
+        return CreateWidgetMainPanel(netModel, widget);
+    }
+    auto control = MakeFromRecord(netModel, parent, widget);
+    if (control) {
+        grid_.SetGridModelCells(control, false);
+    }
+    return control;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(Network::NetworkEntityModel& netModel,
+                                                                                   const std::shared_ptr<Models::IWidget>& widget)
+{
+    auto panel = MakeFromRecord(netModel, widget, widget);
+    if (panel) {
+        grid_.SetGridModelCells(panel, false);
+    }
+    return panel;
 }
 
 EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(const std::shared_ptr<Models::IWidget>& widget)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/controllers/ControlsController.h"
+#include "editor/conversion/IRecordControlMaker.h"
 #include "editor/session/IPresetControlMaker.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class GridHelper;
 
 namespace PVA::Network {
 class ControlMacrotypeDataDistributor;
+class NetworkEntityModel;
 } // namespace PVA::Network
 
 namespace PVA::Core::Controllers {
@@ -26,8 +28,9 @@ class PropertyController;
 
 // The editor's controls controller: makes controls from presets, decides whether a control fits
 // a parent (with the refusal's toast), moves controls between parents and lines up children.
-// A container singleton that publishes itself as the preset control maker. Main thread only.
-class EditorControlsController final : public ControlsController, public IPresetControlMaker {
+// A container singleton that publishes itself as the preset control maker; the layout converter
+// makes each control of a desktop record through it. Main thread only.
+class EditorControlsController final : public ControlsController, public IPresetControlMaker, public IRecordControlMaker {
 public:
     using ControlPtr = std::shared_ptr<Models::ControlModel>;
     enum class ControlInsertStatus { Ok = 0, NotEnoughSpace = 1, ControlTooLarge = 2, InvalidParentControlType = 3 };
@@ -54,6 +57,10 @@ public:
     static void AlignChildren(const ControlPtr& controlParent, const std::function<bool(const ControlPtr&)>& filter = {},
                               const std::function<int(const ControlPtr&)>& orderBy = {});
 
+    ControlPtr CreateModel(Network::NetworkEntityModel& netModel, const std::shared_ptr<Models::IEntityModel>& parent,
+                           const std::shared_ptr<Models::IWidget>& widget) override;
+    // The widget's main panel of a desktop record, its cells set.
+    ControlPtr CreateWidgetMainPanel(Network::NetworkEntityModel& netModel, const std::shared_ptr<Models::IWidget>& widget);
     // A new empty main panel under the widget sized by the grid controller.
     ControlPtr CreateWidgetMainPanel(const std::shared_ptr<Models::IWidget>& widget);
     // As above; the inner grid is widened to `innerSize` when it is narrower or shorter.
@@ -82,6 +89,9 @@ public:
 private:
     engine::Vector2 FreePlace(Models::GSize size, const ControlPtr& parent, const ControlPtr& sizeForMe = nullptr) const;
     void MoveFacade(const ControlPtr& control, const ControlPtr& parent, std::optional<engine::Vector2> newPos);
+    // The factory's control of the record's type with the record's uid, sizes and place.
+    ControlPtr MakeFromRecord(Network::NetworkEntityModel& netModel, const std::shared_ptr<Models::IEntityModel>& parent,
+                              const std::shared_ptr<Models::IWidget>& widget);
     // What both preset previews share: the control with the preset's properties and grid.
     ControlPtr MakePreview(const Models::IControlModelPreset& preset, const ControlPtr& parent, std::string uid, bool deep);
     // `controlSize` on screen, the cells fitted inside the grid padding.

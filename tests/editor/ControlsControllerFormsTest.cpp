@@ -4,6 +4,8 @@
 #include "editor/controllers/GridController.h"
 #include "editor/controllers/PropertyController.h"
 #include "engine/scene/Image.h"
+#include "model/controls/ControlModelOrientationProperties.h"
+#include "model/controls/ControlPositionData.h"
 #include "model/presets/ControlPreset.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/models/NetworkEntityModel.h"
@@ -17,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace ControlPreviewTest {
+namespace ControlsControllerFormsTest {
 namespace {
 
 using namespace PVA::Core::Models;
@@ -56,6 +58,17 @@ std::shared_ptr<ControlPreset> Preset(ControlType type, const std::string& uid, 
     return preset;
 }
 
+PVA::Network::NetworkEntityModel Record(ControlType type, const std::string& uid, GSize outer, GSize inner, engine::Vector2 position)
+{
+    PVA::Network::NetworkEntityModel record;
+    record.ControlType = type;
+    record.ControlUid = uid;
+    record.OuterSize = outer;
+    record.InnerSize = inner;
+    record.Position = position;
+    return record;
+}
+
 bool BooleanValueOf(const ControlModel& control)
 {
     const auto property = control.GetProperty(PropertyType::Value);
@@ -63,7 +76,8 @@ bool BooleanValueOf(const ControlModel& control)
     return attribute && PVA::Core::Services::AttributeHelper::GetBooleanValue(attribute->GetValue()->Value);
 }
 
-class ControlPreviewTest : public ::testing::Test {
+// The controls controller over the presentation on a headless 1080 x 1920 screen.
+class ControlForms : public ::testing::Test {
 protected:
     std::shared_ptr<ControlModel> Control(ControlType type, const std::shared_ptr<ControlModel>& parent, const std::string& uid,
                                           engine::Vector2 position, GSize outer, GSize inner = {2, 2})
@@ -91,7 +105,7 @@ struct FitCase {
     float cell;
 };
 
-TEST_F(ControlPreviewTest, APresetPreviewStartsAtAHundredUnitsACellAndShrinksEvenlyIntoItsBox)
+TEST_F(ControlForms, APresetPreviewStartsAtAHundredUnitsACellAndShrinksEvenlyIntoItsBox)
 {
     const std::vector<FitCase> cases = {
         {"too wide: both axes lose the width's excess", {4, 2}, {4, 2}, {200, 200}, 50},
@@ -113,7 +127,7 @@ TEST_F(ControlPreviewTest, APresetPreviewStartsAtAHundredUnitsACellAndShrinksEve
     }
 }
 
-TEST_F(ControlPreviewTest, APresetPreviewsChildrenArePresetsPlacedWhereThePresetPutsThem)
+TEST_F(ControlForms, APresetPreviewsChildrenArePresetsPlacedWhereThePresetPutsThem)
 {
     const auto preset = Preset(ControlType::Panel, "panel", {4, 2}, {4, 2});
     preset->SetChildren({Preset(ControlType::Button, "button", {1, 1}, {0, 0}, {3, 2})});
@@ -129,7 +143,7 @@ TEST_F(ControlPreviewTest, APresetPreviewsChildrenArePresetsPlacedWhereThePreset
     EXPECT_EQ(child->OuterSize().Value(), (GSize{1, 1}));
 }
 
-TEST_F(ControlPreviewTest, AControlsPreviewIsAParentlessCopyFittedTheSameWay)
+TEST_F(ControlForms, AControlsPreviewIsAParentlessCopyFittedTheSameWay)
 {
     const auto main = Control(ControlType::MainPanel, nullptr, "main", {1, 1}, {6, 10}, {6, 10});
     const auto panel = Control(ControlType::Panel, main, "panel", {1, 1}, {4, 2}, {4, 2});
@@ -160,7 +174,7 @@ struct SpawnerCase {
     float cell;
 };
 
-TEST_F(ControlPreviewTest, ASpawnerPreviewFitsItsCellsIntoTheBoxInsideThePadding)
+TEST_F(ControlForms, ASpawnerPreviewFitsItsCellsIntoTheBoxInsideThePadding)
 {
     const std::vector<SpawnerCase> cases = {
         {"no padding: the smaller of width and height per cell", 0, {400, 100}, 50},
@@ -182,7 +196,7 @@ TEST_F(ControlPreviewTest, ASpawnerPreviewFitsItsCellsIntoTheBoxInsideThePadding
     }
 }
 
-TEST_F(ControlPreviewTest, AScrollingSpawnerPreviewShowsOnlyTheRowsThatFit)
+TEST_F(ControlForms, AScrollingSpawnerPreviewShowsOnlyTheRowsThatFit)
 {
     const auto preset = Preset(ControlType::Panel, "list", {4, 2}, {4, 10});
     const auto item = Preset(ControlType::Button, "item", {4, 1}, {0, 0});
@@ -201,7 +215,7 @@ TEST_F(ControlPreviewTest, AScrollingSpawnerPreviewShowsOnlyTheRowsThatFit)
     EXPECT_TRUE(preview->Children()[0]->IsPreset());
 }
 
-TEST_F(ControlPreviewTest, AHiddenControlsCopyBecomesAParentlessPresetOfTheBox)
+TEST_F(ControlForms, AHiddenControlsCopyBecomesAParentlessPresetOfTheBox)
 {
     const auto main = Control(ControlType::MainPanel, nullptr, "main", {1, 1}, {6, 10}, {6, 10});
     const auto panel = Control(ControlType::Panel, main, "panel", {1, 1}, {4, 2}, {4, 2});
@@ -221,7 +235,7 @@ TEST_F(ControlPreviewTest, AHiddenControlsCopyBecomesAParentlessPresetOfTheBox)
     EXPECT_FALSE(panel->IsPreset()) << "the real control is left as it was";
 }
 
-TEST_F(ControlPreviewTest, APopupFacadeShowsTogglesOnDrawsOnceAndThenNoLongerFollowsTheModel)
+TEST_F(ControlForms, APopupFacadeShowsTogglesOnDrawsOnceAndThenNoLongerFollowsTheModel)
 {
     const auto panel = Control(ControlType::Panel, nullptr, "panel", {1, 1}, {4, 2}, {4, 2});
     const auto toggle = Control(ControlType::Toggle, panel, "toggle", {1, 1}, {1, 1});
@@ -252,7 +266,7 @@ TEST_F(ControlPreviewTest, APopupFacadeShowsTogglesOnDrawsOnceAndThenNoLongerFol
     facade->Dispose();
 }
 
-TEST_F(ControlPreviewTest, APopupOfAControlCopyInTheEditorHasNoGridShowing)
+TEST_F(ControlForms, APopupOfAControlCopyInTheEditorHasNoGridShowing)
 {
     stack.mode = PVA::Core::States::AppModeType::Editor;
     const auto panel = Control(ControlType::Panel, nullptr, "panel", {1, 1}, {4, 2}, {4, 2});
@@ -276,5 +290,51 @@ TEST_F(ControlPreviewTest, APopupOfAControlCopyInTheEditorHasNoGridShowing)
     facade->Dispose();
 }
 
+TEST_F(ControlForms, DesktopRecordsBecomeControlsWithTheirCellsSet)
+{
+    auto mainRecord = Record(ControlType::MainPanel, "m", {1, 1}, {6, 10}, {1, 1});
+    const auto main = controller.CreateModel(mainRecord, nullptr, widget);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->GetControlType(), ControlType::MainPanel);
+    EXPECT_EQ(main->Uid(), "m");
+    EXPECT_EQ(main->GetParent(), widget) << "a main panel goes under its widget whatever the parent given";
+    EXPECT_EQ(main->InnerSize().Value(), (GSize{6, 10}));
+    EXPECT_FLOAT_EQ(main->CellSize().Value(), 178.33F) << "the 1070 units of the virtual screen's width over 6 columns";
+
+    auto panelRecord = Record(ControlType::Panel, "p", {2, 1}, {2, 1}, {3, 4});
+    const auto panel = controller.CreateModel(panelRecord, main, widget);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ParentControl(), main);
+    ASSERT_EQ(main->Children().size(), 1u);
+    EXPECT_EQ(main->Children()[0], panel);
+    EXPECT_EQ(panel->GetParentWidget(), widget);
+    EXPECT_EQ(panel->Uid(), "p");
+    EXPECT_EQ(panel->Position().Value(), (engine::Vector2{3, 4}));
+    EXPECT_EQ(panel->OuterSize().Value(), (GSize{2, 1}));
+    EXPECT_FLOAT_EQ(panel->CellSize().Value(), 178.33F) << "two of the main panel's cells over two columns";
+}
+
+TEST_F(ControlForms, ARecordsPlacementComesFromItsEntryOfTheOrientationAndBothEntriesAreKept)
+{
+    auto mainRecord = Record(ControlType::MainPanel, "m", {1, 1}, {6, 10}, {1, 1});
+    const auto main = controller.CreateModel(mainRecord, nullptr, widget);
+    auto record = Record(ControlType::Button, "b", {1, 1}, {0, 0}, {1, 1});
+    auto landscape = std::make_shared<ControlPositionData>(ControlType::Button);
+    landscape->SetPosition({4, 2});
+    landscape->SetOuterSize({3, 2});
+    auto portrait = std::make_shared<ControlPositionData>(ControlType::Button);
+    portrait->SetPosition({2, 5});
+    portrait->SetOuterSize({2, 2});
+    record.GridProps.emplace(std::vector<std::shared_ptr<ControlPositionData>>{landscape, portrait});
+
+    const auto button = controller.CreateModel(record, main, widget);
+
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Position().Value(), (engine::Vector2{4, 2})) << "landscape without the app's machines";
+    EXPECT_EQ(button->OuterSize().Value(), (GSize{3, 2}));
+    EXPECT_EQ(button->OrientationProperties()->P()->Position(), (engine::Vector2{2, 5}));
+    EXPECT_EQ(button->OrientationProperties()->P()->OuterSize, (GSize{2, 2}));
+}
+
 } // namespace
-} // namespace ControlPreviewTest
+} // namespace ControlsControllerFormsTest
