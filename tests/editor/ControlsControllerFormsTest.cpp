@@ -42,22 +42,6 @@ ControlPresetProperty Property(PropertyType type, ControlPresetAttribute attribu
     return property;
 }
 
-std::shared_ptr<ControlPreset> Preset(ControlType type, const std::string& uid, GSize outer, GSize inner, engine::Vector2 position = {1, 1})
-{
-    PVA::Network::NetworkEntityModel record;
-    record.ControlType = type;
-    record.ControlUid = uid;
-    record.OuterSize = outer;
-    record.InnerSize = inner;
-    record.Position = position;
-    record.PresetUidVersion = 3;
-    auto preset = ControlPreset::Create(record, nullptr, nullptr);
-    preset->SetOuterSize(outer);
-    preset->SetInnerSize(inner);
-    preset->SetPosition(position);
-    return preset;
-}
-
 PVA::Network::NetworkEntityModel Record(ControlType type, const std::string& uid, GSize outer, GSize inner, engine::Vector2 position)
 {
     PVA::Network::NetworkEntityModel record;
@@ -67,6 +51,18 @@ PVA::Network::NetworkEntityModel Record(ControlType type, const std::string& uid
     record.InnerSize = inner;
     record.Position = position;
     return record;
+}
+
+// A top preset of the record, its own placement the given one.
+std::shared_ptr<ControlPreset> Preset(ControlType type, const std::string& uid, GSize outer, GSize inner, engine::Vector2 position = {1, 1})
+{
+    auto record = Record(type, uid, outer, inner, position);
+    record.PresetUidVersion = 3;
+    auto preset = ControlPreset::Create(record, nullptr, nullptr);
+    preset->SetOuterSize(outer);
+    preset->SetInnerSize(inner);
+    preset->SetPosition(position);
+    return preset;
 }
 
 bool BooleanValueOf(const ControlModel& control)

@@ -29,6 +29,7 @@
 #include "editor/cloning/ControlsCloneController.h"
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
+#include "runtime/clipboard/ClipboardLayoutManager.h"
 #include "runtime/dynamic/DynamicClusterGridLayout.h"
 #include "editor/controllers/ControlGridLifeTimeController.h"
 #include "editor/controllers/ControlPresetController.h"
@@ -183,7 +184,8 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Core::Controllers::EditorControlsController>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::EditorControlsController>(c.Resolve<Core::Controllers::GridController>(),
                 c.Resolve<Core::Controllers::PropertyController>(), c.Resolve<Core::Models::ControlModel::Factory>(),
-                c.TryResolve<Network::ControlMacrotypeDataDistributor>(), c.TryResolve<GUI::ControlFacadeFactory>());
+                c.TryResolve<Network::ControlMacrotypeDataDistributor>(), c.TryResolve<GUI::ControlFacadeFactory>(),
+                c.TryResolve<Clipboard::ClipboardLayoutManager>());
         })
         .AsSingle()
         .NonLazy();

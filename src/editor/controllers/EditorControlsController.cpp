@@ -23,6 +23,7 @@
 #include "presentation/GridDecimal.h"
 #include "presentation/GridFacade.h"
 #include "presentation/GridHelper.h"
+#include "runtime/dynamic/IClipboardControlsSorter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,8 +163,10 @@ void SwitchGridViewsOff(const GUI::EntityFacade& facade)
 
 EditorControlsController::EditorControlsController(GridController& grid, PropertyController& properties,
                                                    Models::ControlModel::Factory& factory,
-                                                   Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades)
-    : grid_(grid), helper_(grid.GetGridHelper()), properties_(properties), factory_(factory), macrotypes_(macrotypes), facades_(facades)
+                                                   Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades,
+                                                   Control::Dynamic::IClipboardControlsSorter* clipboard)
+    : grid_(grid), helper_(grid.GetGridHelper()), properties_(properties), factory_(factory), macrotypes_(macrotypes), facades_(facades),
+      clipboard_(clipboard)
 {
 }
 
@@ -331,6 +334,10 @@ void EditorControlsController::ChangeControlParent(const ControlPtr& control, co
         return;
     }
     MoveFacade(control, parent, newPos);
+    if (clipboard_ && control->ControlRole() == Role::Master) {
+        // The sorter lays the new parent's children out by item number; it needs no cluster.
+        clipboard_->SortClipboardControls(parent, control, nullptr);
+    }
     if (const auto parentFacade = FacadeOf(parent)) {
         parentFacade->ReDraw();
     }

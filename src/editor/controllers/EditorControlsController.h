@@ -21,6 +21,10 @@ class ControlMacrotypeDataDistributor;
 class NetworkEntityModel;
 } // namespace PVA::Network
 
+namespace PVA::Control::Dynamic {
+class IClipboardControlsSorter;
+} // namespace PVA::Control::Dynamic
+
 namespace PVA::Core::Controllers {
 
 class GridController;
@@ -35,10 +39,12 @@ public:
     using ControlPtr = std::shared_ptr<Models::ControlModel>;
     enum class ControlInsertStatus { Ok = 0, NotEnoughSpace = 1, ControlTooLarge = 2, InvalidParentControlType = 3 };
 
-    // The distributor and the facade factory are optional: without the first no macrotype is
-    // recorded, without the second no facade is made.
+    // The distributor, the facade factory and the sorter are optional: without the first no
+    // macrotype is recorded, without the second no facade is made, without the third a moved
+    // dynamic list is not laid out again in item order.
     EditorControlsController(GridController& grid, PropertyController& properties, Models::ControlModel::Factory& factory,
-                             Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades);
+                             Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades,
+                             Control::Dynamic::IClipboardControlsSorter* clipboard = nullptr);
 
     int GetControlInsertStatus(const Models::IControlModelPreset& preset, const ControlPtr& parent) override;
     // `sizeForMe` is the control to be placed: the free-place rules of tabs and toggle bars use it.
@@ -85,7 +91,6 @@ public:
     // None without a facade factory.
     std::shared_ptr<GUI::EntityFacade> CreateFacadeForPopup(const ControlPtr& control, const std::shared_ptr<GUI::EntityFacade>& parent);
 
-
 private:
     engine::Vector2 FreePlace(Models::GSize size, const ControlPtr& parent, const ControlPtr& sizeForMe = nullptr) const;
     void MoveFacade(const ControlPtr& control, const ControlPtr& parent, std::optional<engine::Vector2> newPos);
@@ -103,6 +108,7 @@ private:
     Models::ControlModel::Factory& factory_;
     Network::ControlMacrotypeDataDistributor* macrotypes_;
     GUI::ControlFacadeFactory* facades_;
+    Control::Dynamic::IClipboardControlsSorter* clipboard_;
 };
 
 } // namespace PVA::Core::Controllers
