@@ -96,11 +96,14 @@ bool ControlEventInputTrigger::IsSlaveInEditorMode() const
 
 // Seconds against seconds (the milliseconds-against-seconds test made every click after the first
 // pressed frame a tap and a long tap).
+bool ControlEventInputTrigger::MoreThanOneFingerDown() const { return settings_.Touches && TouchesDown(settings_.Touches()) > 1; }
+
 bool ControlEventInputTrigger::ItsBeenLongTap() const { return longTapFired_ || longTapTimer_ > settings_.PressDelayTime; }
 
 void ControlEventInputTrigger::Tick()
 {
     const float delta = std::chrono::duration<float>(scheduler_.DeltaTime()).count();
+    multiTouch_ = multiTouch_ || MoreThanOneFingerDown();
     if (mode_ == PointerMode::Pressed) {
         longTapTimer_ += delta;
     } else if (mode_ == PointerMode::Drag) {
@@ -133,6 +136,7 @@ void ControlEventInputTrigger::OnPointerDown()
     longTapTimer_ = 0;
     longTapFired_ = false;
     dragged_ = false;
+    multiTouch_ = MoreThanOneFingerDown();
     mode_ = PointerMode::Down;
     UpdateFrameStep();
     Run(hooks_.clickDown);
@@ -159,7 +163,7 @@ void ControlEventInputTrigger::OnPointerClick()
     const PointerMode was = mode_;
     secondsFromDownEvent_ = 0;
     longTapTimer_ = 0;
-    if ((was == PointerMode::Down || was == PointerMode::Up) && !dragged_) {
+    if ((was == PointerMode::Down || was == PointerMode::Up) && !dragged_ && !multiTouch_) {
         IControlEditorInput* editor = facade_ ? facade_->EditorInput() : nullptr;
         const bool left = model_->GetControlType() == Core::Models::ControlType::MainPanel && editor && editor->TryExitSelectControls();
         if (!left) {

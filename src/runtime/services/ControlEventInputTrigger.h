@@ -67,6 +67,7 @@ public:
     bool IsControlInteractable() const;
     bool IsSlaveInEditorMode() const;
     bool ItsBeenLongTap() const;
+    bool MoreThanOneFingerDown() const;
 
     void OnPointerDown();
     void OnPointerUp();
@@ -105,6 +106,8 @@ private:
     bool longTapFired_ = false;
     // Set by a drag: a click that a platform still sends after a drag is no tap.
     bool dragged_ = false;
+    // Another finger was on the screen during the press (a pinch): its lift is no tap.
+    bool multiTouch_ = false;
     engine::CompositeDisposable subscriptions_;
     engine::Subscription frameStep_;
 };

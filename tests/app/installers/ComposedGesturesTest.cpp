@@ -93,7 +93,8 @@ protected:
 };
 
 // One finger rests on the selected control while another moves away from it, then they lift
-// one after the other: the editor hears a zoom and no pan, and the control is not dragged.
+// one after the other: the editor hears a zoom and no pan, the control is not dragged, and neither
+// lift counts as a tap.
 TEST_F(EditorGestures, APinchOnTheSelectedControlZoomsWithoutPanningOrDragging)
 {
     Tap(Centre("Checkbox_h-lock"));
@@ -120,6 +121,7 @@ TEST_F(EditorGestures, APinchOnTheSelectedControlZoomsWithoutPanningOrDragging)
     EXPECT_FALSE(gridMoved) << "no drag began under the pinch";
     EXPECT_EQ(At("h-lock"), (engine::Vector2{1, 8}));
     EXPECT_FALSE(container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>().CanUndo());
+    EXPECT_TRUE(ControlFacade::Of(*Control("h-lock"))->IsSelected) << "a finger lifting after a pinch is no tap";
 }
 
 // A flick over the free cells is a swipe; the same flick on the slider is none, and it changes
