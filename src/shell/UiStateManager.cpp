@@ -64,6 +64,9 @@ void UiStateManager::OnAppModeChanged()
     } else if (mode == AppModeType::View) {
         machines_.ActionBar.SetState(ActionBarStateType::WidgetView);
         machines_.Editor.SetStateType(EditorStateType::Default);
+        if (machines_.DisablePresetEditor) {
+            machines_.DisablePresetEditor();
+        }
     }
 }
 

@@ -45,6 +45,8 @@ public:
         std::function<std::any()> AppEntity;
         // The widget being used (View mode) or edited (Editor mode), for the widget info editor.
         std::function<std::any()> CurrentWidget;
+        // Switches the preset editor off on the way back to View mode; empty without a preset editor.
+        std::function<void()> DisablePresetEditor;
     };
 
     explicit UiStateManager(Machines machines);

@@ -41,7 +41,9 @@ public:
     FakeConnectionMenu connectionMenu;
     PVA::Core::Controllers::EditorStateController editor;
     PVA::GUI::UiStateManager manager{{*appMode, editor, dialogs, dropdowns, actionBar, connectionMenu,
-                                      [] { return std::any(std::string("app entity")); }, [] { return std::any(); }}};
+                                      [] { return std::any(std::string("app entity")); }, [] { return std::any(); },
+                                      [this] { ++presetEditorDisabled; }}};
+    int presetEditorDisabled = 0;
     std::vector<std::string> sent;
     engine::Subscription commands;
 };
@@ -133,6 +135,19 @@ TEST_F(BackChainTest, TheDropdownDrivesTheBarAndANewLayoutClosesIt)
     }
     Signals::NetworkLayoutReceivedEvent::Invoke();
     EXPECT_EQ(dropdowns.CurrentType(), M::Default);
+}
+
+// Back in View mode the editor machine is at its default and a preset being edited is left.
+TEST_F(BackChainTest, ViewModeResetsTheEditorAndSwitchesThePresetEditorOff)
+{
+    appMode->SetAppModeState(AppModeType::Editor, std::string("w1"));
+    Settle();
+    EXPECT_EQ(presetEditorDisabled, 0);
+    EXPECT_EQ(actionBar.CurrentType(), B::WidgetEditor);
+    appMode->SetAppModeState(AppModeType::View);
+    Settle();
+    EXPECT_EQ(presetEditorDisabled, 1);
+    EXPECT_EQ(actionBar.CurrentType(), B::WidgetView);
 }
 
 TEST_F(BackChainTest, TheCommandsReachTheChainAndTheTitle)

@@ -3,6 +3,7 @@
 #include "app/AppManager.h"
 #include "app/settings/AppInstallerSettings.h"
 #include "app/view/PVAController.h"
+#include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Application.h"
@@ -245,6 +246,11 @@ void GuiInstaller::InstallBindings(engine::Container& container)
                 [] {
                     const auto* pva = Core::Controllers::PVAController::Instance();
                     return pva ? std::any(pva->GetCurrentWidget()) : std::any();
+                },
+                [&c] {
+                    if (auto* presets = c.TryResolve<Core::Controllers::PresetEditorStateSwitch>()) {
+                        presets->SetState(Core::States::PresetEditorStateType::Disable);
+                    }
                 }});
         })
         .AsSingle()
