@@ -59,7 +59,8 @@ TEST_F(ControlViewTest, ARentedViewComesBackFromThePoolReusedNamedByTypeUnderIts
     EXPECT_EQ(view->Owner().Name(), "Button_b1");
     EXPECT_EQ(view->Owner().Parent(), panelFacade->GetTransform()) << "inside the panel's content";
     first->Dispose();
-    EXPECT_EQ(view->Owner().Parent(), harness.poolBase);
+    EXPECT_EQ(view->Owner().Parent(), panelFacade->GetTransform()) << "parked where it was";
+    EXPECT_TRUE(view->Owner().IsParked());
     EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 1u);
 
     auto second = Build(ControlType::Button, "b2");
@@ -67,6 +68,7 @@ TEST_F(ControlViewTest, ARentedViewComesBackFromThePoolReusedNamedByTypeUnderIts
     EXPECT_EQ(view->Owner().Name(), "Button_b2");
     EXPECT_EQ(view->Owner().Transform().LocalScale(), (engine::Vector3{1, 1, 1}));
     EXPECT_EQ(view->FacadeReference(), second);
+    EXPECT_FALSE(view->Owner().IsParked());
 }
 
 TEST_F(ControlViewTest, RadioButtonsAndUnknownKindsShareTheViewsOfTheirTemplate)

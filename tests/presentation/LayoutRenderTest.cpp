@@ -6,6 +6,7 @@
 #include "presentation/ButtonView.h"
 #include "presentation/CheckboxView.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/Graphic.h"
 #include "presentation/WidgetCarouselService.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "model/events/LayoutEvents.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -346,8 +348,10 @@ TEST_F(LayoutRenderTest, SettingAControlInvisibleDisposesItsFacadeAndPoolsItsVie
     auto* view = PVA::GUI::ControlFacade::Of(*music)->GetControlView();
     music->SetVisibility(false);
     EXPECT_EQ(music->Facade(), nullptr);
-    EXPECT_EQ(&view->Owner().Transform().Owner(), &view->Owner());
-    EXPECT_EQ(view->Owner().Parent(), harness.poolBase);
+    EXPECT_TRUE(view->Owner().IsParked()) << "kept in place for the control's next facade";
+    const auto& drawn = harness.scene.GetScene().BuildDrawList().items;
+    EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [&](const auto& item) { return item.graphic->Owner().IsChildOf(view->Owner()); }))
+        << "a parked view is not drawn";
     EXPECT_EQ(view->FacadeReference(), nullptr);
     EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 1u);
 }

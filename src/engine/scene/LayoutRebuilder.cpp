@@ -13,7 +13,7 @@ namespace {
 
 bool Skip(const SceneObject& o)
 {
-    return !o.ActiveInHierarchy() || o.IsDestroyPending();
+    return !o.ActiveInHierarchy() || o.IsDestroyPending() || o.IsParked();
 }
 
 void Calculate(SceneObject& o, int axis)

@@ -425,7 +425,7 @@ void Scene::RunUpdates()
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updates_[i];
-        if (!c) {
+        if (!c || c->owner_->IsParkedInHierarchy()) {
             continue;
         }
         if (!c->started_) {
