@@ -22,6 +22,7 @@
 #include "presentation/ToggleSwitchFacade.h"
 #include "presentation/TouchpadInputEmulatorFacade.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace PVA::GUI {
@@ -47,14 +48,19 @@ void ControlViewPool::InitializePool()
     }
 }
 
+bool ControlViewPool::Stands(const Entry& entry)
+{
+    const ControlView* view = entry.handle.Get();
+    return view && view->poolTicket_ == entry.ticket;
+}
+
 ControlView* ControlViewPool::Take(const Entry& entry)
 {
-    ControlView* view = entry.handle.Get();
-    const auto idle = idle_.find(entry.view);
-    if (idle == idle_.end() || idle->second != entry.ticket) {
+    if (!Stands(entry)) {
         return nullptr;
     }
-    idle_.erase(idle);
+    ControlView* view = entry.handle.Get();
+    view->poolTicket_ = 0;
     return ComponentExtend::IsDisposed(view) ? nullptr : view;
 }
 
@@ -118,8 +124,8 @@ void ControlViewPool::Return(ControlType type, ControlView& view, const std::str
     if (ComponentExtend::IsDisposed(&view)) {
         return;
     }
-    const Entry entry{&view, engine::Handle<ControlView>(&view), ++lastTicket_};
-    idle_[&view] = entry.ticket;
+    const Entry entry{engine::Handle<ControlView>(&view), ++lastTicket_};
+    view.poolTicket_ = entry.ticket;
     engine::SceneObject& object = view.Owner();
     engine::SceneObject* parent = object.Parent();
     if (parent && parent != poolBase_.Get() && !uid.empty()) {
@@ -152,7 +158,6 @@ void ControlViewPool::ClearPool()
     }
     pool_.clear();
     parked_.clear();
-    idle_.clear();
 }
 
 std::size_t ControlViewPool::QueuedCount(ControlType type) const
@@ -161,12 +166,7 @@ std::size_t ControlViewPool::QueuedCount(ControlType type) const
     if (it == pool_.end()) {
         return 0;
     }
-    std::size_t count = 0;
-    for (const Entry& entry : it->second) {
-        const auto idle = idle_.find(entry.view);
-        count += idle != idle_.end() && idle->second == entry.ticket && entry.handle.Get() ? 1 : 0;
-    }
-    return count;
+    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), Stands));
 }
 
 ControlViewPool::CustomFactory::CustomFactory(engine::Scene& scene, const ControlViewTemplates& templates,

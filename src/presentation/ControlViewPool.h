@@ -62,10 +62,10 @@ private:
     // One return of a view; it stands while the view's idle ticket is still this one (a view
     // taken back by its uid leaves its queue entry behind).
     struct Entry {
-        const ControlView* view = nullptr;
         engine::Handle<ControlView> handle;
         std::uint64_t ticket = 0;
     };
+    static bool Stands(const Entry& entry);
     ControlView* Take(const Entry& entry);
     ControlView* TakeParked(const std::string& uid, Core::Models::ControlType key);
     ControlView* TakeQueued(Core::Models::ControlType key);
@@ -74,7 +74,6 @@ private:
     engine::ObjectHandle poolBase_;
     std::map<Core::Models::ControlType, std::vector<Entry>> pool_;
     std::unordered_map<std::string, Entry> parked_;
-    std::unordered_map<const ControlView*, std::uint64_t> idle_;
     std::uint64_t lastTicket_ = 0;
 };
 

@@ -467,9 +467,21 @@ void Scene::RunLayoutIfDirty()
     std::vector<SceneObject*> dirty = std::move(spareDirtyList_);
     dirty.clear();
     dirty.swap(dirtyLayoutObjects_);
+    // A parked subtree is left out: its outermost parked object owes a pass when unparked.
+    std::size_t kept = 0;
     for (SceneObject* object : dirty) {
         object->inDirtyLayout_ = false;
+        SceneObject* parked = nullptr;
+        for (SceneObject* o = object; o; o = o->parent_) {
+            parked = o->parked_ ? o : parked;
+        }
+        if (parked) {
+            parked->layoutChangedWhileParked_ = true;
+        } else {
+            dirty[kept++] = object;
+        }
     }
+    dirty.resize(kept);
     try {
         if (layoutDirty_) {
             LayoutRebuilder::Run(*this);

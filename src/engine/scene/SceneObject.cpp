@@ -155,11 +155,15 @@ void SceneObject::SetParked(bool parked)
         scene_.ChildrenChanged(*parent_);
     }
     if (parked) {
+        layoutChangedWhileParked_ = false;
         scene_.MarkDrawDirty();
         return;
     }
-    // Its layout was passed by while parked.
-    scene_.GeometryChanged(*this);
+    if (std::exchange(layoutChangedWhileParked_, false)) {
+        scene_.GeometryChanged(*this);
+    } else {
+        scene_.MarkDrawDirty();
+    }
     RefreshActive();
     if (std::exchange(childrenChangedWhileParked_, false)) {
         NotifyChildrenChanged();

@@ -170,6 +170,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class LayoutRebuilder;
 
     template <class T>
     void CollectOwn(std::vector<T*>& out) const
@@ -220,6 +221,8 @@ private:
     // Notifications held back while parked.
     bool parentChangedWhileParked_ = false;
     bool childrenChangedWhileParked_ = false;
+    // A layout pass passed it by: unparking lays it out again only then.
+    bool layoutChangedWhileParked_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,6 +1,7 @@
 #include "SceneTestSupport.h"
 
 #include "engine/scene/EventSystem.h"
+#include "engine/scene/ILayoutController.h"
 #include "engine/scene/LayoutElement.h"
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/VerticalLayoutGroup.h"
@@ -30,6 +31,15 @@ public:
 
 private:
     Log log_;
+};
+
+// Counts the layout passes that reach it.
+class PassCounter : public engine::Component, public engine::ILayoutSelfController {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<PassCounter>(*this); }
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+    int passes = 0;
 };
 
 class ParkedObjectTest : public ::testing::Test {
@@ -135,6 +145,36 @@ TEST_F(ParkedObjectTest, TransformNotificationsOfAParkedObjectWaitForItsUnparkin
     parked.SetParked(true);
     parked.SetParked(false);
     EXPECT_THAT(*log, ElementsAre("parked:children", "parked:parent")) << "nothing held back the second time";
+}
+
+TEST_F(ParkedObjectTest, UnparkingLaysOutAgainOnlyWhatAPassLeftOutWhileItWasParked)
+{
+    SceneObject& parked = MakeBox(scene, "parked", &harness.RootCanvas(), {100, 100});
+    SceneObject& inner = MakeBox(scene, "inner", &parked, {50, 50});
+    auto& counter = inner.AddComponent<PassCounter>();
+    harness.Step();
+    const int settled = counter.passes;
+
+    parked.SetParked(true);
+    harness.Step();
+    parked.SetParked(false);
+    harness.Step();
+    EXPECT_EQ(counter.passes, settled) << "nothing changed while parked";
+
+    parked.SetParked(true);
+    inner.Transform().SetSizeDelta({60, 60});
+    harness.Step();
+    EXPECT_EQ(counter.passes, settled) << "the pass leaves a parked subtree out";
+    parked.SetParked(false);
+    harness.Step();
+    EXPECT_EQ(counter.passes, settled + 1);
+
+    parked.SetParked(true);
+    scene.SetScreenSize({720, 1280});
+    harness.Step();
+    parked.SetParked(false);
+    harness.Step();
+    EXPECT_EQ(counter.passes, settled + 2) << "a pass over the whole scene left it out too";
 }
 
 } // namespace
