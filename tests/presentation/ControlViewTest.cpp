@@ -146,6 +146,26 @@ TEST_F(ControlViewTest, ADisposedViewIsResetBeforeItIsPooledAndAPopupsViewIsDest
     EXPECT_EQ(Build(ControlType::Button, "b3")->GetControlView()->Owner().Name(), "Button_b3") << "a new view is made";
 }
 
+TEST_F(ControlViewTest, TheControlOfTheSameUidTakesItsParkedViewBackInPlaceAndTheRestGoByType)
+{
+    auto a = Build(ControlType::Button, "a");
+    auto b = Build(ControlType::Button, "b");
+    auto panel = Build(ControlType::Panel, "x");
+    ControlView* viewA = a->GetControlView();
+    ControlView* viewB = b->GetControlView();
+    a->Dispose();
+    b->Dispose();
+    panel->Dispose();
+
+    auto again = Build(ControlType::Button, "a");
+    EXPECT_EQ(again->GetControlView(), viewA) << "not the view returned last";
+    EXPECT_EQ(viewA->Owner().Parent(), panelFacade->GetTransform());
+    auto other = Build(ControlType::Button, "x");
+    EXPECT_EQ(other->GetControlView(), viewB) << "the view parked for x is a panel's";
+    EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 0u) << "each view handed out once";
+    EXPECT_EQ(harness.pool.QueuedCount(ControlType::Panel), 1u);
+}
+
 TEST_F(ControlViewTest, RentingCleansLeftoversOutOfAPanelButKeepsItsGrid)
 {
     auto facade = Build(ControlType::Panel, "p");

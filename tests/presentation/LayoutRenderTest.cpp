@@ -340,6 +340,39 @@ TEST_F(LayoutRenderTest, TapsReachTheBoundFacadeOnlyAndNotAfterItsViewWasRebound
     EXPECT_EQ(again->FacadeReference()->Control()->Uid(), "h-lights");
 }
 
+TEST_F(LayoutRenderTest, RenderingTheSameLayoutAgainTakesEveryViewBackWhereItWas)
+{
+    auto first = harness.Load(Fixture);
+    harness.Render(first);
+    std::map<std::string, std::pair<PVA::GUI::ControlView*, engine::SceneObject*>> placed;
+    first->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
+        if (const auto facade = PVA::GUI::ControlFacade::Of(*control)) {
+            PVA::GUI::ControlView* view = facade->GetControlView();
+            placed[control->Uid()] = {view, view->Owner().Parent()};
+        }
+    });
+    ASSERT_GT(placed.size(), 3u);
+
+    auto second = harness.Load(Fixture);
+    harness.Render(second);
+    std::size_t checked = 0;
+    second->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
+        const auto facade = PVA::GUI::ControlFacade::Of(*control);
+        const auto before = placed.find(control->Uid());
+        if (!facade || before == placed.end()) {
+            return;
+        }
+        ++checked;
+        PVA::GUI::ControlView* view = facade->GetControlView();
+        EXPECT_EQ(view, before->second.first) << control->Uid();
+        EXPECT_FALSE(view->Owner().IsParked()) << control->Uid();
+        if (control->GetControlType() != ControlType::MainPanel) {
+            EXPECT_EQ(view->Owner().Parent(), before->second.second) << control->Uid() << " stays under its parent";
+        }
+    });
+    EXPECT_EQ(checked, placed.size());
+}
+
 TEST_F(LayoutRenderTest, SettingAControlInvisibleDisposesItsFacadeAndPoolsItsView)
 {
     auto layout = harness.Load(Fixture);
