@@ -32,7 +32,7 @@ public:
 
     void Visit(SceneObject& o, Context ctx)
     {
-        if (!o.ActiveInHierarchy() || o.IsDestroyPending()) {
+        if (!o.ActiveInHierarchy() || o.IsDestroyPending() || o.IsParked()) {
             return;
         }
         const int count = o.ComponentCount();

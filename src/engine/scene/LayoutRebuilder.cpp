@@ -11,8 +11,12 @@ namespace engine {
 
 namespace {
 
-bool Skip(const SceneObject& o)
+bool Skip(SceneObject& o)
 {
+    if (o.IsParked()) {
+        LayoutRebuilder::PassedBy(o);
+        return true;
+    }
     return !o.ActiveInHierarchy() || o.IsDestroyPending();
 }
 
@@ -90,6 +94,11 @@ void LayoutRebuilder::Run(Scene& scene)
     for (SceneObject* root : scene.Roots()) {
         RebuildSubtree(*root);
     }
+}
+
+void LayoutRebuilder::PassedBy(SceneObject& parked)
+{
+    parked.layoutChangedWhileParked_ = true;
 }
 
 bool LayoutRebuilder::ControlsLayout(const SceneObject& object)
