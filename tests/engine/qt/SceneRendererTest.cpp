@@ -468,6 +468,11 @@ struct TallGridCase {
     float lineAlpha, groupAlpha;
 };
 
+void PrintTo(const TallGridCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TallGridTest : public TallSceneTest, public ::testing::WithParamInterface<TallGridCase> {};
 
 TEST_P(TallGridTest, DrawsTheLinesOfOneDrawLinesCall)
