@@ -117,6 +117,11 @@ int CellCount(float value)
     return static_cast<int>(std::min(value, static_cast<float>(SceneRenderer::MaxGridCells)));
 }
 
+// Qt hands an area of more than 95 rows to its worker threads in chunks of rows; for one-pixel
+// lines and plain blits that hand-over costs far more than the pixels, and under load the frame
+// waits for the workers. Tall grids are drawn a band of rows at a time instead.
+constexpr int GridBandRows = 64;
+
 void DrawGrid(QPainter& painter, const Material& material, const QRectF& rect)
 {
     const Color cells = material.GetColor("_Color");
@@ -136,7 +141,34 @@ void DrawGrid(QPainter& painter, const Material& material, const QRectF& rect)
         lines.append(QLineF(rect.left(), y, rect.right(), y));
     }
     painter.setPen(QPen(ToQColor(material.GetColor("_GridColor")), 0)); // cosmetic: one pixel wide
-    painter.drawLines(lines);
+    const QTransform toDevice = painter.transform();
+    const QRect bounds = toDevice.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2);
+    // A rotated line would be cut at the band edges a hair off its own path: drawn whole.
+    if (toDevice.type() > QTransform::TxScale || bounds.height() <= GridBandRows) {
+        painter.drawLines(lines);
+        return;
+    }
+    for (int top = bounds.top(); top <= bounds.bottom(); top += GridBandRows) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(QRect(bounds.left(), top, bounds.width(), GridBandRows), Qt::IntersectClip);
+        painter.setTransform(toDevice);
+        // One call a line: the painter blends a call's rows together.
+        for (const QLineF& line : lines) {
+            painter.drawLine(line);
+        }
+        painter.restore();
+    }
+}
+
+// Draws an image at whole pixels, unscaled. Without smoothing the painter takes its direct blend,
+// which draws the same pixels here, instead of the threaded row blend.
+void DrawUnscaled(QPainter& painter, QPoint at, const QImage& image)
+{
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(at, image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 } // namespace
@@ -273,9 +305,7 @@ bool SceneRenderer::DrawComposed(QPainter& painter, const std::shared_ptr<const 
     layout.right *= static_cast<float>(t.m11());
     layout.top *= static_cast<float>(t.m22());
     layout.bottom *= static_cast<float>(t.m22());
-    const QImage& composed = cache_.Composed(sprite, tint, pixels->size(), layout, paint);
-    painter.resetTransform();
-    painter.drawImage(pixels->topLeft(), composed);
+    DrawUnscaled(painter, pixels->topLeft(), cache_.Composed(sprite, tint, pixels->size(), layout, paint));
     return true;
 }
 
@@ -374,9 +404,7 @@ void SceneRenderer::DrawSvg(QPainter& painter, const SvgImage& svg, const QRectF
     const QTransform t = painter.transform();
     if (const auto upright = UprightPixels(t, target)) {
         if (!upright->isEmpty()) {
-            const QImage& image = cache_.FromSvg(icon, upright->size(), svg.GetColor());
-            painter.resetTransform();
-            painter.drawImage(upright->topLeft(), image);
+            DrawUnscaled(painter, upright->topLeft(), cache_.FromSvg(icon, upright->size(), svg.GetColor()));
         }
         return;
     }

@@ -6,8 +6,11 @@
 #include "engine/scene/RawImage.h"
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/SvgImage.h"
+#include "engine/qt/ImageCodec.h"
+#include "engine/qt/QtColor.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace engine::qt {
 namespace {
@@ -416,6 +419,137 @@ TEST_F(SceneRendererTest, GridMaterialDrawsCellLinesInsteadOfTheImage)
     Draw();
     EXPECT_FALSE(lineAt(50, 30, true));
 }
+
+// Screens taller than the rows the renderer draws in one go, so tall graphics take its banded and
+// direct paths; each case's frame must equal what one plain QPainter call draws over the same
+// backdrop.
+class TallSceneTest : public SceneRendererTest {
+protected:
+    static constexpr int TallHeight = 300;
+
+    TallSceneTest()
+    {
+        scene_.SetScreenSize({Width, TallHeight});
+        SolidImage("backdrop", *root_, 0, 0, Width, TallHeight, Blue);
+        SolidImage("stripe", *root_, 30, 0, 50, TallHeight, Color{1, 0, 0, 0.6f});
+        group_ = &Place("group", *root_, 0, 0, Width, TallHeight);
+        group_->AddComponent<CanvasGroup>();
+    }
+
+    // The frame drawn with the group's content hidden.
+    QImage Backdrop()
+    {
+        group_->SetActive(false);
+        QImage backdrop = Draw().copy();
+        group_->SetActive(true);
+        return backdrop;
+    }
+
+    // The first pixel (x, y from the top) where the frames differ.
+    static std::string FirstDifference(const QImage& drawn, const QImage& expected)
+    {
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (drawn.pixel(x, y) != expected.pixel(x, y)) {
+                    return std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+        return "";
+    }
+
+    SceneObject* group_ = nullptr;
+};
+
+struct TallGridCase {
+    const char* name;
+    float x, y, w, h, scale;
+    int columns, rows;
+    float lineAlpha, groupAlpha;
+};
+
+void PrintTo(const TallGridCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TallGridTest : public TallSceneTest, public ::testing::WithParamInterface<TallGridCase> {};
+
+TEST_P(TallGridTest, DrawsTheLinesOfOneDrawLinesCall)
+{
+    const TallGridCase& c = GetParam();
+    const QImage backdrop = Backdrop();
+    group_->GetComponent<CanvasGroup>()->SetAlpha(c.groupAlpha);
+    Image& image = SolidImage("cells", *group_, c.x, c.y, c.w, c.h, Color::White());
+    image.Transform().SetLocalScale({c.scale, c.scale, 1});
+    auto material = std::make_shared<Material>();
+    material->shader = SceneRenderer::GridShader;
+    material->SetColor("_Color", Color{1, 1, static_cast<float>(c.columns), static_cast<float>(c.rows)});
+    const Color line{0.9f, 0.8f, 0.1f, c.lineAlpha};
+    material->SetColor("_GridColor", line);
+    image.SetMaterial(material);
+    const QImage drawn = Draw().copy();
+
+    QImage expected = backdrop;
+    {
+        QPainter painter(&expected);
+        painter.setTransform(QTransform(c.scale, 0, 0, c.scale, c.x, TallHeight - c.y - c.scale * c.h));
+        painter.setOpacity(c.groupAlpha);
+        painter.setPen(QPen(ToQColor(line), 0));
+        QVector<QLineF> lines;
+        for (int i = 0; i <= c.columns; ++i) {
+            const double x = c.w * i / c.columns;
+            lines.append(QLineF(x, 0, x, c.h));
+        }
+        for (int i = 0; i <= c.rows; ++i) {
+            const double y = c.h * i / c.rows;
+            lines.append(QLineF(0, y, c.w, y));
+        }
+        painter.drawLines(lines);
+    }
+    ASSERT_NE(drawn, backdrop) << "no lines drawn";
+    EXPECT_EQ(FirstDifference(drawn, expected), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, TallGridTest,
+    ::testing::Values(TallGridCase{"WholePixels", 10, 10, 180, 280, 1, 6, 10, 0.5f, 1},
+                      TallGridCase{"Fractional", 10.3f, 7.6f, 170.5f, 271.25f, 1, 7, 13, 0.4f, 1},
+                      TallGridCase{"Scaled", 4.5f, 3.25f, 120, 180, 1.5f, 5, 9, 0.7f, 1},
+                      TallGridCase{"Opaque", 0, 0, 200, 300, 1, 10, 12, 1, 1},
+                      TallGridCase{"FadedGroup", 12, 20.5f, 160, 250, 1, 4, 11, 0.6f, 0.5f},
+                      TallGridCase{"PastTheScreen", -20, -40.5f, 260, 400, 1, 8, 16, 0.5f, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TallSpriteTest : public TallSceneTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TallSpriteTest, UnscaledSpriteDrawsAsASmoothDrawImage)
+{
+    const float groupAlpha = GetParam();
+    const QImage backdrop = Backdrop();
+    group_->GetComponent<CanvasGroup>()->SetAlpha(groupAlpha);
+    // Every texel a different colour and alpha, drawn one texel a pixel at whole pixels.
+    auto texture = MakeTexture(150, 260, qRgba(0, 0, 0, 0));
+    for (int y = 0; y < texture->height; ++y) {
+        for (int x = 0; x < texture->width; ++x) {
+            SetTexel(*texture, x, y, qRgba(x * 7 % 256, y * 5 % 256, (x + y) % 256, (x * 3 + y) % 256));
+        }
+    }
+    Image& image = SolidImage("sprite", *group_, 25, 20, 150, 260, Color::White());
+    image.SetSprite(std::make_shared<Sprite>(*Sprite::Create(texture)));
+    const QImage drawn = Draw().copy();
+
+    QImage expected = backdrop;
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setOpacity(groupAlpha);
+        painter.drawImage(QPoint(25, TallHeight - 20 - 260), ImageCodec::ToImage(*texture));
+    }
+    ASSERT_NE(drawn, backdrop) << "no sprite drawn";
+    EXPECT_EQ(FirstDifference(drawn, expected), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Opacities, TallSpriteTest, ::testing::Values(1.0f, 0.5f, 0.3f));
 
 TEST_F(SceneRendererTest, DrawsOnlyWhenSomethingChanged)
 {
