@@ -2,8 +2,7 @@
 // and a busy desktop listed (discovery answers handed in as the link hands them over).
 #ifdef PVA_WITH_QT
 
-#include "app/installers/ComposedAppTest.h"
-#include "engine/device/FakeDevice.h"
+#include "app/installers/FirstStartAppTest.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
@@ -42,26 +41,14 @@ bool Near(const QColor& a, engine::Color c)
     return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
 }
 
-class ConnectionScreenRenderTest : public pva_test::ComposedAppTest {
+class ConnectionScreenRenderTest : public pva_test::FirstStartAppTest {
 protected:
-    void SetUp() override
+    // The scene drawn as it stands.
+    const QImage& Render()
     {
-        ComposedAppTest::SetUp();
-        PVA::Network::NetworkConnectionUtils::Reset();
-        PVA::GUI::NetworkConnectionWifiMenuView::ResetFirstConnect();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        Compose();
-        for (int i = 0; i < 30; ++i) {
-            Frame();
-        }
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-        PVA::Network::NetworkConnectionUtils::Reset();
+        scene_.ForceUpdateCanvases();
+        renderer_.Render();
+        return renderer_.Image();
     }
     void Announce(const std::string& name, const std::string& address)
     {
@@ -83,7 +70,9 @@ protected:
         return image.pixelColor(x + static_cast<int>(dx), y);
     }
 
-    engine::FakeDevice device_;
+    engine::qt::SceneRenderer renderer_{scene_};
+    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
+    bool textAttached_ = (text_.AttachTo(renderer_), true);
 };
 
 TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABusyDesktop)
@@ -105,12 +94,7 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     EXPECT_TRUE(busy.Find(PVA::GUI::NetworkConnectionHostView::FadeName)->ActiveSelf()) << "a busy desktop is greyed out";
     EXPECT_FALSE(free.Find(PVA::GUI::NetworkConnectionHostView::FadeName)->ActiveSelf());
 
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    const QImage& image = renderer.Image();
+    const QImage& image = Render();
 
     // A switch that is on shows its thumb in its right half, one that is off in its left half.
     auto thumbSide = [&](const engine::SceneObject& toggle) {
@@ -131,7 +115,7 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     EXPECT_LT(busyRow.lightness() + 10, freeRow.lightness());
 
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-    engine::qt::ScreenCapture capture(renderer);
+    engine::qt::ScreenCapture capture(renderer_);
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/connection-screen.png"));
 }
 
@@ -146,12 +130,7 @@ TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCom
     ASSERT_NE(window, nullptr) << "the command made the popup";
     ASSERT_TRUE(window->ActiveInHierarchy());
 
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    const QImage& image = renderer.Image();
+    const QImage& image = Render();
     const auto& close = *window->Find("Close");
     EXPECT_TRUE(Near(At(close, image, 60), close.GetComponent<engine::Image>()->GetColor())) << "the window is drawn over the screen";
     const auto corners = window->Transform().GetWorldCorners();
@@ -159,7 +138,7 @@ TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCom
     EXPECT_TRUE(Near(edge, window->GetComponent<engine::Image>()->GetColor())) << "its own background at its upper left corner";
 
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-    EXPECT_TRUE(engine::qt::ScreenCapture(renderer).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/app-settings-popup.png"));
+    EXPECT_TRUE(engine::qt::ScreenCapture(renderer_).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/app-settings-popup.png"));
 
     PVA::Core::Signals::DeviceBackButtonClickEvent::Invoke();
     EXPECT_FALSE(window->ActiveInHierarchy()) << "the back key closes it";

@@ -1,14 +1,10 @@
 // The composed app's navigation drawer: open, its panel slides in from the left over the dimming
 // screen blocker; a tap on the blocker closes it and both go away once their transitions end.
-#include "app/installers/ComposedAppTest.h"
+#include "app/installers/FirstStartAppTest.h"
 
-#include "engine/device/FakeDevice.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/android/AndroidBridge.h"
-#include "menus/connection/NetworkConnectionWifiMenuView.h"
-#include "network/NetworkConnectionUtils.h"
 #include "shell/NavigationDrawerView.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "toolkit/gui/Button.h"
@@ -20,38 +16,14 @@ namespace {
 
 using PVA::GUI::NavigationDrawerStateType;
 
-class NavigationDrawerCompositionTest : public pva_test::ComposedAppTest {
+class NavigationDrawerCompositionTest : public pva_test::FirstStartAppTest {
 protected:
-    void SetUp() override
-    {
-        ComposedAppTest::SetUp();
-        PVA::Network::NetworkConnectionUtils::Reset();
-        PVA::GUI::NetworkConnectionWifiMenuView::ResetFirstConnect();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        Compose();
-        Frames(30);
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-        PVA::Network::NetworkConnectionUtils::Reset();
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    }
     PVA::GUI::NavigationDrawerStateController& Drawer() { return container_->Resolve<PVA::GUI::NavigationDrawerStateController>(); }
     PVA::GUI::NavigationDrawerView& View() { return container_->Resolve<PVA::GUI::NavigationDrawerView>(); }
     engine::SceneObject& Menu() { return *View().MenuRect.Get(); }
     engine::SceneObject& Blocker() { return View().ScreenBlocker.Get()->Owner(); }
     float MenuLeft() { return Menu().Transform().GetWorldCorners()[0].x; }
 
-    engine::FakeDevice device_;
 };
 
 TEST_F(NavigationDrawerCompositionTest, OpenItSlidesInOverTheDimmedScreenAndATapBesideItClosesIt)

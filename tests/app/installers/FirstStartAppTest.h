@@ -1,0 +1,43 @@
+#pragma once
+
+// A first start of the composed app: no cached host, a fake device, run until the connection
+// screen is up.
+#include "app/installers/ComposedAppTest.h"
+
+#include "engine/device/FakeDevice.h"
+#include "foundation/android/AndroidBridge.h"
+#include "menus/connection/NetworkConnectionWifiMenuView.h"
+#include "network/NetworkConnectionUtils.h"
+
+namespace pva_test {
+
+class FirstStartAppTest : public ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        PVA::Network::NetworkConnectionUtils::Reset();
+        PVA::GUI::NetworkConnectionWifiMenuView::ResetFirstConnect();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        Compose();
+        Frames(30);
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+        PVA::Network::NetworkConnectionUtils::Reset();
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+
+    engine::FakeDevice device_;
+};
+
+} // namespace pva_test
