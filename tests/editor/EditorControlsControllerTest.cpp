@@ -22,6 +22,7 @@
 #include "model/presets/ControlPreset.h"
 #include "network/models/NetworkEntityModel.h"
 #include "presentation/GridHelper.h"
+#include "runtime/dynamic/IClipboardControlsSorter.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,17 @@ public:
     void OnStateEnter(const std::any&) override {}
     void OnStateExit() override {}
     void Dispose() override {}
+};
+
+// The parents laid out again in item order.
+class RecordingSorter final : public PVA::Control::Dynamic::IClipboardControlsSorter {
+public:
+    void SortClipboardControls(const std::shared_ptr<ControlModel>& parent, const std::shared_ptr<ControlModel>&,
+                               const std::shared_ptr<PVA::Control::Dynamic::DynamicControlCluster>&) override
+    {
+        sorted.push_back(parent->Uid());
+    }
+    std::vector<std::string> sorted;
 };
 
 class QuietLogger final : public PVA::Core::Services::ILogger {
@@ -383,12 +395,18 @@ TEST_F(EditorControlsControllerTest, AMovedMasterTakesItsSlavesAlong)
     bare->SetUid("bare");
     const auto other = Child(source, ControlType::Button, {3, 1}, {1, 1}, "other");
 
-    controller.ChangeControlParent(master, target, engine::Vector2{2, 2});
+    RecordingSorter sorter;
+    EditorControlsController sorting{grid, propertyController, controls, nullptr, nullptr, &sorter};
+    sorting.ChangeControlParent(master, target, engine::Vector2{2, 2});
     EXPECT_EQ(master->ParentControl(), target);
     EXPECT_EQ(master->Position().Value(), engine::Vector2(2, 2));
     EXPECT_EQ(slave->ParentControl(), target);
     EXPECT_EQ(bare->ParentControl(), target);
     EXPECT_EQ(other->ParentControl(), source);
+    EXPECT_EQ(sorter.sorted, std::vector<std::string>{"target"}) << "the moved list laid out again in item order, once";
+
+    sorting.ChangeControlParent(other, target, engine::Vector2{4, 4});
+    EXPECT_EQ(sorter.sorted.size(), 1u) << "a control of no list moves alone";
 }
 
 TEST_F(EditorControlsControllerTest, AMainPanelIsResizedOnlyWhenItsGridIsSmallerThanAsked)

@@ -2,7 +2,9 @@
 #include "support/SaveEncoderStack.h"
 
 #include "editor/controllers/AttributeController.h"
+#include "editor/controllers/EditorControlsController.h"
 #include "editor/controllers/GridController.h"
+#include "editor/controllers/PropertyController.h"
 #include "foundation/states/StateManager.h"
 #include "editor/conversion/LegacyLayoutDecoder.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
@@ -113,7 +115,10 @@ protected:
     PVA::Core::Controllers::AttributeController attributeParser;
     LayoutFactory layoutFactory{stack.containerForModels};
     PVA::Core::Controllers::LayoutController layouts{&layoutFactory, stack.layoutFacades, stack.widgetController, stack.controlFacades};
-    NetworkLayoutConverter converter{{layouts, stack.widgetController, stack.controlModels, stack.propertyModels, stack.attributeModels,
+    PVA::Core::Controllers::GridController grid{stack.grid};
+    PVA::Core::Controllers::PropertyController propertyController{stack.propertyModels, stack.attributeModels, nullptr};
+    PVA::Core::Controllers::EditorControlsController controls{grid, propertyController, stack.controlModels, nullptr, &stack.controlFacades};
+    NetworkLayoutConverter converter{{layouts, stack.widgetController, controls, stack.propertyModels, stack.attributeModels,
                                       attributeParser, catalogue, gateways}};
     LegacyLayoutDecoder decoder{converter};
     // The way back: the edited widget as the record a save sends.
@@ -450,7 +455,6 @@ TEST_F(LegacyLayoutDecoderTest, AScrollGridIsWrittenWithItsInnerSizeAsWithoutScr
     panel->ParentControl()->CellSize().SetValue(10);
     PVA::Core::StateManager::SetContainer(nullptr);  // landscape, without the app's machines
 
-    PVA::Core::Controllers::GridController grid{stack.grid};
     pva_test::SaveEncoderStack withGrid{catalogue, &grid};
     PVA::Network::ILegacyLayoutEncoder::GatewayList local;
     const auto model = withGrid.encoder.ConvertWidgetToNetwork_Gateways(*layout->Children()[0], local);
@@ -670,7 +674,7 @@ TEST_F(LegacyLayoutDecoderTest, ArrivingOpenOnPcValuesAreCheckedBeforeUse)
     settings.ApplicationOpenPluginParamUid = "0a990001";
     PVA::Network::NetworkPluginCatalogService plugins{&settings, nullptr, [] { return nullptr; }};
     const PVA::Network::OpenOnPcValueCheck check(plugins);
-    NetworkLayoutConverter checking{{layouts, stack.widgetController, stack.controlModels, stack.propertyModels, stack.attributeModels,
+    NetworkLayoutConverter checking{{layouts, stack.widgetController, controls, stack.propertyModels, stack.attributeModels,
                                      attributeParser, catalogue, gateways, &check}};
     LegacyLayoutDecoder checkingDecoder{checking};
     PVA::Core::Controllers::LegacyLayoutEncoder checkingEncoder(

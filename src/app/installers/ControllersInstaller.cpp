@@ -33,7 +33,10 @@
 #include "editor/commands/EditorStateControllerActionCommandListener.h"
 #include "editor/cloning/ControlsStateController.h"
 #include "editor/cloning/DynamicControlHighlightedService.h"
+#include "runtime/clipboard/ClipboardLayoutManager.h"
 #include "runtime/dynamic/DynamicClusterGridLayout.h"
+#include "editor/controllers/ControlGridLifeTimeController.h"
+#include "editor/controllers/ControlPresetController.h"
 #include "editor/controllers/ControlsController.h"
 #include "editor/controllers/EditorControlsController.h"
 #include "editor/controllers/GridController.h"
@@ -204,14 +207,20 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle();
     // Built at start: the edit session reaches it through its static instance.
-    container.BindInterfacesAndSelfTo<Core::Controllers::EditorControlsController, Core::Controllers::ControlsController>()
+    container.BindInterfacesAndSelfTo<Core::Controllers::EditorControlsController, Core::Controllers::ControlsController,
+                                     Core::Controllers::IRecordControlMaker>()
         .FromMethod<Core::Controllers::EditorControlsController>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::EditorControlsController>(c.Resolve<Core::Controllers::GridController>(),
                 c.Resolve<Core::Controllers::PropertyController>(), c.Resolve<Core::Models::ControlModel::Factory>(),
-                c.TryResolve<Network::ControlMacrotypeDataDistributor>(), c.TryResolve<GUI::ControlFacadeFactory>());
+                c.TryResolve<Network::ControlMacrotypeDataDistributor>(), c.TryResolve<GUI::ControlFacadeFactory>(),
+                c.TryResolve<Clipboard::ClipboardLayoutManager>());
         })
         .AsSingle()
         .NonLazy();
+    // Built at start: the menus reach the received presets through its static instance.
+    container.Bind<Core::Controllers::ControlPresetController>().AsSingle().NonLazy();
+    // A selected control's grid shown from the initialise hook to the dispose hook.
+    container.BindInterfacesAndSelfTo<Core::Controllers::ControlGridLifeTimeController>().AsSingle().NonLazy();
     // The editor's drag and resize: one tracker per grid state, the drop step and the pointer marks.
     container.BindFactory<GUI::IGridDraggHelper::Factory>().FromFactory<GUI::GridDraggHelperFactory>();
     container.BindInterfacesAndSelfTo<Core::Services::ControlInputManager, GUI::IControlEditorInput>().AsSingle();

@@ -1,5 +1,6 @@
 #include "app/installers/DynamicControlsInstaller.h"
 
+#include "editor/controllers/GridController.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
 #include "foundation/app/AppModeType.h"
@@ -73,6 +74,7 @@ void DynamicControlsInstaller::InstallBindings(engine::Container& container)
             DynamicControlCloner::Jobs jobs{&c.Resolve<engine::Scheduler>(), c.TryResolve<GUI::ControlFacadeFactory>(),
                                             {settings.DynamicChildSuffix, settings.DynamicTargetSuffix}};
             jobs.Settings.Grid = c.TryResolve<GUI::GridHelper>();
+            jobs.Settings.Refresher = c.TryResolve<Core::Controllers::GridController>();
             return std::make_shared<DynamicControlCloner>(c.Resolve<DynamicClusterLifeCycleHandler>(), c.Resolve<DynamicClusterGridLayout>(),
                                                           std::move(jobs));
         })

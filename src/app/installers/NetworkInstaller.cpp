@@ -14,6 +14,7 @@
 #include "editor/saving/WidgetSaver.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
+#include "editor/conversion/IRecordControlMaker.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
@@ -231,7 +232,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Core::Controllers::NetworkLayoutConverter>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::NetworkLayoutConverter>(Core::Controllers::NetworkLayoutConverter::Collaborators{
                 c.Resolve<Core::Controllers::LayoutController>(), c.Resolve<Core::Controllers::WidgetController>(),
-                c.Resolve<Core::Models::ControlModel::Factory>(), c.Resolve<Core::Models::Property::CustomFactory>(),
+                c.Resolve<Core::Controllers::IRecordControlMaker>(), c.Resolve<Core::Models::Property::CustomFactory>(),
                 c.Resolve<Core::Models::Attribute::CustomFactory>(), c.Resolve<Network::INetworkAttributeParser>(),
                 c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>(), &c.Resolve<Network::OpenOnPcValueCheck>()});
         })

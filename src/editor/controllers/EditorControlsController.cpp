@@ -11,10 +11,19 @@
 #include "model/presets/ControlPreset.h"
 #include "model/presets/IControlModelPreset.h"
 #include "model/services/LegacyNetworkHelper.h"
+#include "network/models/NetworkEntityModel.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "presentation/ControlFacadeFactory.h"
+#include "model/controls/ControlModelOrientationProperties.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/ControlView.h"
 #include "presentation/EntityFacade.h"
+#include "presentation/GridDecimal.h"
+#include "presentation/GridFacade.h"
 #include "presentation/GridHelper.h"
+#include "runtime/dynamic/IClipboardControlsSorter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,12 +79,94 @@ bool HoldsItsPlace(const std::shared_ptr<Models::ControlModel>& control, const s
     return GUI::GridHelper::IsGridFittingInParent(size, pos, parent) && !GUI::GridHelper::IsGridCollideWithSiblings(size, pos, obstacles);
 }
 
+GridController::PresetGrid GridOf(const Models::IControlModelPreset& preset)
+{
+    return {preset.OuterSize(), preset.InnerSize(), preset.Position()};
+}
+
+template <class T>
+std::shared_ptr<T> CopyOf(const std::shared_ptr<const T>& source)
+{
+    return source ? std::make_shared<T>(*source) : nullptr;
+}
+
+// A preview of `outer` cells at 100 units a cell, shrunk evenly to the box's width, then to its
+// height; the cell size is the fitted width over the inner width. None for a grid without columns.
+std::optional<MerrowinLab::Utils::Decimal> PreviewCellSize(GSize outer, GSize inner, engine::Vector2 box)
+{
+    using GUI::GridDecimal;
+    if (inner.width <= 0) {
+        return std::nullopt;
+    }
+    const GridDecimal hundred = GridDecimal::FromInt(100);
+    GridDecimal width = GridDecimal::FromFloat(outer.width) * hundred;
+    GridDecimal height = GridDecimal::FromFloat(outer.height) * hundred;
+    const auto shrinkTo = [&](const GridDecimal& size, float limit) {
+        const GridDecimal bound = GridDecimal::FromFloat(std::max(limit, 0.0F));
+        if (size > bound) {
+            const GridDecimal kept = bound / size;
+            width = width * kept;
+            height = height * kept;
+        }
+    };
+    shrinkTo(width, box.x);
+    shrinkTo(height, box.y);
+    return (width / GridDecimal::FromFloat(inner.width)).ToDecimal2();
+}
+
+// Places the control from the record's entry of the current orientation (the older placement
+// when it has none); both entries are kept on the control.
+void Place(Models::ControlModel& control, Network::NetworkEntityModel& record)
+{
+    if (record.GridProps) {
+        const auto& orientation = *control.OrientationProperties();
+        const auto& props = *record.GridProps;
+        if (!props.empty()) {
+            orientation.L()->SetValuesFromProp(props[0].get());
+        }
+        if (props.size() > 1) {
+            orientation.P()->SetValuesFromProp(props[1].get());
+        }
+    }
+    // The older placement only for a record without an entry: the desktop writes positions into
+    // the entries, and reading only the older position stacked every control at 0,0.
+    const auto& slot = record.GetGridProps(States::ApplicationOrientation::None);
+    const bool older = slot->IsDefault();
+    control.OuterSize().SetValue(older ? record.OuterSize : slot->OuterSize);
+    control.ResizeInner(older ? record.InnerSize : slot->InnerSize);
+    control.Position().SetValue(older ? record.Position : slot->Position());
+}
+
+// Previews show toggles switched on.
+void ShowToggleOn(const Models::ControlModel& control)
+{
+    if (control.GetControlType() != ControlType::Toggle) {
+        return;
+    }
+    const auto property = control.GetProperty(Models::PropertyType::Value);
+    if (const auto attribute = property ? property->GetAttribute(Models::AttributeType::BooleanValue) : nullptr) {
+        attribute->SetValues(std::make_shared<Models::AttributeValue>(Models::DynamicValue(true)), false);
+    }
+}
+
+void SwitchGridViewsOff(const GUI::EntityFacade& facade)
+{
+    if (const auto* control = dynamic_cast<const GUI::ControlFacade*>(&facade); control && control->Grid()) {
+        control->Grid()->EnableGridView(false);
+    }
+    for (const auto& child : facade.Children()) {
+        SwitchGridViewsOff(*child);
+    }
+}
+
 } // namespace
 
 EditorControlsController::EditorControlsController(GridController& grid, PropertyController& properties,
                                                    Models::ControlModel::Factory& factory,
-                                                   Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades)
-    : grid_(grid), helper_(grid.GetGridHelper()), properties_(properties), factory_(factory), macrotypes_(macrotypes), facades_(facades)
+                                                   Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades,
+                                                   Control::Dynamic::IClipboardControlsSorter* clipboard)
+    : grid_(grid), helper_(grid.GetGridHelper()), properties_(properties), factory_(factory), macrotypes_(macrotypes), facades_(facades),
+      clipboard_(clipboard)
 {
 }
 
@@ -161,7 +252,7 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(const
     model->Move(place);
     SetControlMacrotypeSource(model, *preset);
     properties_.InitializeControlProperties(model, *preset);
-    grid_.InitializePresetControl(model, parent, GridController::PresetGrid{preset->OuterSize(), preset->InnerSize(), preset->Position()}, deep);
+    grid_.InitializePresetControl(model, parent, GridOf(*preset), deep);
     if (!deep && !manualInsert) {
         grid_.SetControlPositionToUserInput(model, false, true);
     } else if (!deep && !HoldsItsPlace(model, parent)) {
@@ -187,8 +278,8 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(const
     model->Name = preset->Name();
     model->Description = preset->Description();
     model->SetControlGroup(preset->ControlGroup());
-    model->PresetLegacyLayoutData = preset->LegacyLayoutData() ? std::make_shared<NetworkCore::LayoutInfo>(*preset->LegacyLayoutData()) : nullptr;
-    model->PresetLegacyWidgetData = preset->LegacyWidgetData() ? std::make_shared<NetworkCore::WidgetInfo>(*preset->LegacyWidgetData()) : nullptr;
+    model->PresetLegacyLayoutData = CopyOf(preset->LegacyLayoutData());
+    model->PresetLegacyWidgetData = CopyOf(preset->LegacyWidgetData());
     model->SetParentWidget(widget);
     return model;
 }
@@ -243,6 +334,10 @@ void EditorControlsController::ChangeControlParent(const ControlPtr& control, co
         return;
     }
     MoveFacade(control, parent, newPos);
+    if (clipboard_ && control->ControlRole() == Role::Master) {
+        // The sorter lays the new parent's children out by item number; it needs no cluster.
+        clipboard_->SortClipboardControls(parent, control, nullptr);
+    }
     if (const auto parentFacade = FacadeOf(parent)) {
         parentFacade->ReDraw();
     }
@@ -314,6 +409,44 @@ void EditorControlsController::AlignChildren(const ControlPtr& controlParent, co
     }
 }
 
+EditorControlsController::ControlPtr EditorControlsController::MakeFromRecord(Network::NetworkEntityModel& netModel,
+                                                                            const std::shared_ptr<Models::IEntityModel>& parent,
+                                                                            const std::shared_ptr<Models::IWidget>& widget)
+{
+    auto control = factory_.Create(netModel.ControlType, widget, parent, Role::None);
+    if (!control) {
+        return nullptr;
+    }
+    // The uid first: the attributes made next find their gateways by it.
+    control->SetUid(netModel.ControlUid);
+    Place(*control, netModel);
+    return control;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateModel(Network::NetworkEntityModel& netModel,
+                                                                         const std::shared_ptr<Models::IEntityModel>& parent,
+                                                                         const std::shared_ptr<Models::IWidget>& widget)
+{
+    if (netModel.ControlType == ControlType::MainPanel) {
+        return CreateWidgetMainPanel(netModel, widget);
+    }
+    auto control = MakeFromRecord(netModel, parent, widget);
+    if (control) {
+        grid_.SetGridModelCells(control, false);
+    }
+    return control;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(Network::NetworkEntityModel& netModel,
+                                                                                   const std::shared_ptr<Models::IWidget>& widget)
+{
+    auto panel = MakeFromRecord(netModel, widget, widget);
+    if (panel) {
+        grid_.SetGridModelCells(panel, false);
+    }
+    return panel;
+}
+
 EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(const std::shared_ptr<Models::IWidget>& widget)
 {
     auto panel = factory_.Create(ControlType::MainPanel, widget, widget, Role::None);
@@ -334,5 +467,130 @@ EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainP
     return panel;
 }
 
-} // namespace PVA::Core::Controllers
+EditorControlsController::ControlPtr EditorControlsController::MakePreview(const Models::IControlModelPreset& preset, const ControlPtr& parent,
+                                                                          std::string uid, bool deep)
+{
+    auto model = factory_.Create(preset.ControlType(), nullptr, parent, Role::None);
+    if (!model) {
+        return nullptr;
+    }
+    model->SetUid(std::move(uid));
+    // Marked first: a preset's tabs and toggle bars keep their own inner grid when resized.
+    model->SetAsPreset(true);
+    model->PresetUid = preset.PresetUid();
+    model->PresetLegacyWidgetData = CopyOf(preset.LegacyWidgetData());
+    SetControlMacrotypeSource(model, preset);
+    properties_.InitializeControlProperties(model, preset);
+    grid_.InitializePresetControl(model, parent, GridOf(preset), deep);
+    return model;
+}
 
+void EditorControlsController::FitPresetOuterSize(const ControlPtr& model, engine::Vector2 controlSize) const
+{
+    model->PresetOuterSize = GSize(controlSize);
+    const engine::Vector2 padding = GUI::GridHelper::GetGridPaddingOffset(model);
+    model->SetGridCellSize(helper_.CalculateCellSize(model, GSize(controlSize - padding * 2)));
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateFakeModel(const std::shared_ptr<Models::IControlModelPreset>& preset,
+                                                                             engine::Vector2 controlSize, const ControlPtr& parent, bool deep)
+{
+    const auto model = preset ? MakePreview(*preset, parent, Services::LegacyNetworkHelper::GetUId(), deep) : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    if (!deep) {
+        model->ResizeOuter(preset->OuterSize());
+        model->ResizeInner(preset->InnerSize());
+        if (const auto cell = PreviewCellSize(preset->OuterSize(), preset->InnerSize(), controlSize)) {
+            model->SetGridCellSize(*cell);
+        }
+    }
+    for (const auto& child : preset->GetChildren()) {
+        CreateFakeModel(child, controlSize, model, true);
+    }
+    return model;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateFakeModel(const ControlPtr& control, engine::Vector2 parentSize)
+{
+    auto copy = control ? control->Clone() : nullptr;
+    if (!copy) {
+        return nullptr;
+    }
+    copy->SetParent(nullptr);
+    copy->PresetUid = control->PresetUid;
+    if (const auto cell = PreviewCellSize(control->OuterSize().Value(), control->InnerSize().Value(), parentSize)) {
+        copy->SetGridCellSize(*cell);
+    }
+    return copy;
+}
+
+EditorControlsController::ControlPtr EditorControlsController::CreateFakePresetModel(const std::shared_ptr<Models::IControlModelPreset>& preset,
+                                                                                   engine::Vector2 controlSize, const ControlPtr& parent, bool deep)
+{
+    const auto model = preset ? MakePreview(*preset, parent, preset->PresetUid(), deep) : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    model->ResizeOuter(preset->OuterSize());
+    model->IsScrollable().SetValueAndForceNotify(preset->HasCloneableChildren());
+    model->ResizeInner(preset->InnerSize());
+    if (!deep) {
+        FitPresetOuterSize(model, controlSize);
+        if (model->IsScrollable().Value()) {
+            model->ResizeInner(GUI::GridHelper::GetGridInnerSizeIfScrollDisabled(model));
+        }
+    }
+    for (const auto& child : preset->GetChildren()) {
+        CreateFakePresetModel(child, controlSize, model, true);
+    }
+    return model;
+}
+
+void EditorControlsController::PrepareModelForHiddenMenu(const ControlPtr& model, engine::Vector2 controlSize, bool deep) const
+{
+    if (!model) {
+        return;
+    }
+    model->SetAsPreset(true);
+    model->IsScrollable().SetValueAndForceNotify(model->HasCloneableChildren());
+    if (!deep) {
+        model->SetParent(nullptr);
+        FitPresetOuterSize(model, controlSize);
+    }
+    for (const auto& child : model->Children()) {
+        PrepareModelForHiddenMenu(child, controlSize, true);
+    }
+}
+
+std::shared_ptr<GUI::EntityFacade> EditorControlsController::CreateFacadeForPopup(const ControlPtr& control,
+                                                                                   const std::shared_ptr<GUI::EntityFacade>& parent)
+{
+    if (!facades_ || !control) {
+        return nullptr;
+    }
+    control->IsControlForPopup = true;
+    if (parent) {
+        grid_.SetGridModelCells(control, true);
+    }
+    const auto facade = facades_->SetFacadeTo(control, parent);
+    if (!facade) {
+        return nullptr;
+    }
+    if (auto* view = dynamic_cast<GUI::ControlView*>(facade->View())) {
+        view->SetFontFixerScaleToFit(true);
+    }
+    for (const auto& child : control->GetVisibleChildren()) {
+        CreateFacadeForPopup(child, facade);
+    }
+    ShowToggleOn(*control);
+    // After the draw: an editor-mode draw of a control that is no preset switches its grid on.
+    facade->ReDraw();
+    SwitchGridViewsOff(*facade);
+    // The preview is a picture: it no longer follows the model nor takes input.
+    facade->SoftDispose();
+    return facade;
+}
+
+} // namespace PVA::Core::Controllers

@@ -5,6 +5,7 @@
 #include "foundation/controllers/Singleton.h"
 #include "model/contracts/IGridController.h"
 #include "model/enums/GSizeProp.h"
+#include "runtime/dynamic/IScrollPanelRefresher.h"
 
 #include <memory>
 #include <vector>
@@ -21,6 +22,7 @@ namespace PVA::Network {
 class NetworkEntityModel;
 } // namespace PVA::Network
 
+
 namespace PVA::Control::Dynamic {
 class IDynamicClusterLayout;
 } // namespace PVA::Control::Dynamic
@@ -29,8 +31,9 @@ namespace PVA::Core::Controllers {
 
 // Applies every change to a control's place on its parent's cell grid and to its own grid; the
 // arithmetic is the grid helper's. A container singleton that publishes itself as the instance
-// of this class and of the model's contract. Main thread only.
-class GridController : public Singleton<GridController>, public Models::IGridController {
+// of this class and of the model's contract; the dynamic controls' cloner refreshes scroll panels
+// through it. Main thread only.
+class GridController : public Singleton<GridController>, public Models::IGridController, public Control::Dynamic::IScrollPanelRefresher {
 public:
     using Singleton<GridController>::Instance;
     using Singleton<GridController>::ResetInstance;
@@ -96,7 +99,7 @@ public:
     void ExpandPanelForDynamicCloneJob(const ControlPtr& parent, int cloneCount);
     // A scrolling parent's visible children laid out again by item number; then, scrolling or
     // not, its children's cells recalculated.
-    void RefreshScrollPanel(const ControlPtr& parent);
+    void RefreshScrollPanel(const ControlPtr& parent) override;
     void ExtendControlToParentFreeSpace(const ControlPtr& control, Models::ControlExtendOption extend) override;
     void AnchorControlInsideParent(const ControlPtr& control, Models::ControlAnchorOption anchor) override;
     void ChangePanelScrollDirection(const ControlPtr& control, Models::Orientation direction) final;

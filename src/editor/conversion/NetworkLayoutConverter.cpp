@@ -1,10 +1,10 @@
 #include "editor/conversion/NetworkLayoutConverter.h"
 
 #include "editor/controllers/AttributeController.h"
-
 #include "editor/controllers/GridController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/controllers/WidgetController.h"
+#include "editor/conversion/IRecordControlMaker.h"
 #include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
 #include "model/contracts/IAttribute.h"
@@ -13,7 +13,6 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModel.h"
-#include "model/controls/ControlModelOrientationProperties.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "network/INetworkAttributeParser.h"
 #include "network/LayoutDecodeException.h"
@@ -95,7 +94,9 @@ void NetworkLayoutConverter::ParseNetworkWidgetModel_Gateways(Network::NetworkWi
     }
     std::vector<std::shared_ptr<Models::ControlModel>> top;
     for (auto& child : model.Children) {
-        top.push_back(ParseNetworkModel_Gateways(child, widget, widget, *info, nullptr));
+        if (auto control = ParseNetworkModel_Gateways(child, widget, widget, *info, nullptr)) {
+            top.push_back(std::move(control));
+        }
     }
     if (auto* grid = GridController::Instance()) {
         for (const auto& control : top) {
@@ -132,9 +133,10 @@ std::shared_ptr<Models::ControlModel> NetworkLayoutConverter::ParseNetworkModel_
 {
     const auto& catalogue = c_.catalogue;
     const auto macrotype = catalogue.FindMacrotype(record.ControlType, info.UIVersionPVA());
-    auto control = c_.controls.Create(record.ControlType, widget, parent, PVA::Control::Dynamic::ControlRole::None);
-    // The uid first: the attributes find their gateways by it.
-    control->SetUid(record.ControlUid);
+    auto control = c_.controls.CreateModel(record, parent, widget);
+    if (!control) {
+        return nullptr;
+    }
     control->CreatedFromMacrotype = macrotype;
     control->SetCanBeParent(record.IsParent);
     catalogue.InitializeNetworkEntityPropsFromMacrotype(record, parentDescription ? &parentDescription->overrideProperties : nullptr,
@@ -144,8 +146,6 @@ std::shared_ptr<Models::ControlModel> NetworkLayoutConverter::ParseNetworkModel_
             CreateProperty(property, control, info);
         }
     }
-    Place(*control, record);
-    control->CellSize().SetValue(record.CellSize);
     if (record.Children) {
         std::map<ControlType, std::size_t> seen;
         for (auto& child : *record.Children) {
@@ -165,27 +165,6 @@ std::shared_ptr<Models::ControlModel> NetworkLayoutConverter::ParseNetworkModel_
     control->SetUid(record.ControlUid);
     control->OnParsingEnd();
     return control;
-}
-
-void NetworkLayoutConverter::Place(Models::ControlModel& control, Network::NetworkEntityModel& record)
-{
-    if (record.GridProps) {
-        const auto& orientation = *control.OrientationProperties();
-        const auto& props = *record.GridProps;
-        if (!props.empty()) {
-            orientation.L()->SetValuesFromProp(props[0].get());
-        }
-        if (props.size() > 1) {
-            orientation.P()->SetValuesFromProp(props[1].get());
-        }
-    }
-    // The older placement only for a record without an entry: the desktop writes positions into
-    // the entries, and reading only the older position stacked every control at 0,0.
-    const auto& slot = record.GetGridProps(States::ApplicationOrientation::None);
-    const bool older = slot->IsDefault();
-    control.OuterSize().SetValue(older ? record.OuterSize : slot->OuterSize);
-    control.ResizeInner(older ? record.InnerSize : slot->InnerSize);
-    control.Position().SetValue(older ? record.Position : slot->Position());
 }
 
 void NetworkLayoutConverter::CreateProperty(const Network::NetworkEntityModelProperty& record,

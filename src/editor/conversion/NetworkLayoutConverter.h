@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/attributes/AttributeFactory.h"
-#include "model/controls/factory/ControlModelFactory.h"
 #include "model/properties/PropertyFactory.h"
 
 #include <memory>
@@ -30,6 +29,7 @@ class IWidget;
 
 namespace PVA::Core::Controllers {
 
+class IRecordControlMaker;
 class LayoutController;
 class WidgetController;
 
@@ -40,7 +40,8 @@ public:
     struct Collaborators {
         LayoutController& layouts;
         WidgetController& widgets;
-        Models::ControlModel::Factory& controls;
+        // Makes each control of its record.
+        IRecordControlMaker& controls;
         Models::Property::CustomFactory& properties;
         Models::Attribute::CustomFactory& attributes;
         const Network::INetworkAttributeParser& attributeParser;
@@ -69,9 +70,6 @@ private:
     void UnbindRefusedOpenOnPcValue(Models::IAttribute& attribute, const NetworkCore::WidgetInfo& info) const;
     void CreateAttributes(const Network::NetworkEntityModelProperty& record, const std::shared_ptr<Models::IProperty>& property,
                           const std::shared_ptr<Models::IEntityWithProperties>& owner, const NetworkCore::WidgetInfo& info);
-    // Places the control from the record's entry of the current orientation (the older
-    // placement when it has none); both entries are kept on the control.
-    static void Place(Models::ControlModel& control, Network::NetworkEntityModel& record);
 
     Collaborators c_;
 };

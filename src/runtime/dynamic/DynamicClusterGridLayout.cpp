@@ -64,9 +64,4 @@ void DynamicClusterGridLayout::AlignChildren(const std::shared_ptr<ControlModel>
     }
 }
 
-void DynamicClusterGridLayout::RefreshScrollPanel(const std::shared_ptr<ControlModel>& parent)
-{
-    AlignChildren(parent);
-}
-
 } // namespace PVA::Control::Dynamic

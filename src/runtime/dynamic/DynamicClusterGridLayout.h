@@ -8,7 +8,6 @@ namespace PVA::Control::Dynamic {
 class DynamicClusterGridLayout final : public IDynamicClusterLayout {
 public:
     void AlignChildren(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent, const ChildFilter& filter = {}) override;
-    void RefreshScrollPanel(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent) override;
 };
 
 } // namespace PVA::Control::Dynamic

@@ -11,6 +11,7 @@
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/EntityFacade.h"
 #include "presentation/GridHelper.h"
+#include "runtime/dynamic/IScrollPanelRefresher.h"
 
 #include <algorithm>
 #include <exception>
@@ -152,6 +153,9 @@ void DynamicControlCloneJob::Step()
         return;
     }
     Finish();
+    if (settings_.Refresher && parent_->IsScrollable().Value()) {
+        settings_.Refresher->RefreshScrollPanel(parent_);
+    }
     // The list starts at its first row, whatever the scroll was before the copies came.
     if (parent_->Facade()) {
         parent_->Facade()->NormalizeScrollPosition(parent_->ScrollOrientation());

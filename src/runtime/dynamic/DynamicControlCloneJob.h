@@ -24,6 +24,8 @@ class GridHelper;
 
 namespace PVA::Control::Dynamic {
 
+class IScrollPanelRefresher;
+
 // Makes the slave copies of a cloneable master under its parent, once per frame until done: it
 // waits for the parent's facade, then makes the copies (with their facades), at most
 // CopiesPerFrame in one frame so a long list does not stall a frame. A job that stops after
@@ -42,6 +44,9 @@ public:
         int CopiesPerFrame = 40;
         // Grows a scrolling parent for the copies before they are made; none leaves it as it is.
         const PVA::GUI::GridHelper* Grid = nullptr;
+        // Lays the master's parent out again once its copies are made or dropped; none leaves
+        // it as it is.
+        IScrollPanelRefresher* Refresher = nullptr;
     };
 
     static constexpr const char* CancelReasonDisposed = "Disposed";

@@ -18,6 +18,7 @@
 #include "runtime/dynamic/DynamicControlException.h"
 #include "runtime/dynamic/DynamicControlNetworkData.h"
 #include "runtime/dynamic/IDynamicClusterLayout.h"
+#include "runtime/dynamic/IScrollPanelRefresher.h"
 #include "runtime/dynamic/ProcessedDynamicControlNetworkData.h"
 #include "runtime/dynamic/UpdateDynamicControlEvent.h"
 
@@ -116,7 +117,14 @@ void DynamicControlCloner::CloneControls(const CloneDynamicControlsData& data)
 void DynamicControlCloner::RefreshParentOf(const ClusterPtr& cluster)
 {
     const auto& master = cluster ? cluster->MasterControlModel() : nullptr;
-    layout_.RefreshScrollPanel(master ? master->ParentControl() : NoParent);
+    RefreshScrollPanel(master ? master->ParentControl() : NoParent);
+}
+
+void DynamicControlCloner::RefreshScrollPanel(const ControlPtr& parent)
+{
+    if (jobs_.Settings.Refresher) {
+        jobs_.Settings.Refresher->RefreshScrollPanel(parent);
+    }
 }
 
 void DynamicControlCloner::OnCloneControlCompleted(const ProcessedDynamicControlNetworkData& processed, const ClusterPtr& cluster,
@@ -141,7 +149,7 @@ void DynamicControlCloner::OnCloneControlCompleted(const ProcessedDynamicControl
         return;
     }
     const auto parent = master ? master->ParentControl() : nullptr;
-    layout_.RefreshScrollPanel(parent);
+    RefreshScrollPanel(parent);
     layout_.AlignChildren(parent);
 }
 

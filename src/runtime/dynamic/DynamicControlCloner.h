@@ -49,6 +49,7 @@ private:
     static void RemoveMissingDataFromCluster(DynamicControlCluster& cluster);
     static void DeleteControlWithNoDynamicData(DynamicControlCluster& cluster);
     void RefreshParentOf(const ClusterPtr& cluster);
+    void RefreshScrollPanel(const ControlPtr& parent);
 
     DynamicClusterLifeCycleHandler& dynamicClusterLifeCycleHandler_;
     IDynamicClusterLayout& layout_;

@@ -19,8 +19,6 @@ public:
     // from the first cell, ordered by item number in the direction of the parent's
     // DynamicOrderChildByIdAscending.
     virtual void AlignChildren(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent, const ChildFilter& filter = {}) = 0;
-    // Re-lays out a scrollable parent after children came or went.
-    virtual void RefreshScrollPanel(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent) = 0;
 };
 
 } // namespace PVA::Control::Dynamic

@@ -14,6 +14,7 @@
 #include "app/power/IRenderingOptimization.h"
 #include "app/settings/SettingsManager.h"
 #include "foundation/states/StateManager.h"
+#include "editor/controllers/ControlPresetController.h"
 #include "editor/states/ViewStateController.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkDependencyManager.h"
@@ -51,6 +52,7 @@ TEST_F(AppInstallerTest, ComposesTheShippedAppAndRunsTheStartSequence)
     Compose();
     ASSERT_NE(PVA::Core::SettingsManager::Instance(), nullptr);
     EXPECT_NE(PVA::Core::ViewStateController::Instance(), nullptr);
+    EXPECT_NE(PVA::Core::Controllers::ControlPresetController::Instance(), nullptr) << "the menus reach the presets through it";
     EXPECT_FALSE(StateManager::GetApplicationStateType().has_value());
 
     Frame();
@@ -92,6 +94,7 @@ TEST_F(AppInstallerTest, QuittingGivesExitAppAndTeardownRemovesEverySingleton)
     EXPECT_EQ(states_, (std::vector<ApplicationStateType>{ApplicationStateType::ExitApp}));
     EXPECT_EQ(PVA::Core::ViewStateController::Instance(), nullptr);
     EXPECT_EQ(PVA::Network::NetworkStateController::Instance(), nullptr);
+    EXPECT_EQ(PVA::Core::Controllers::ControlPresetController::Instance(), nullptr);
     EXPECT_EQ(StateManager::Container(), nullptr);
 }
 

@@ -182,9 +182,25 @@ TEST_F(DynamicClusterUpdateTest, ASecondUpdateWhileTheFirstCloneJobWaitsCancelsI
     runtime.Push(orphanTree->label, Items({"1", "2", "3"}));
     runtime.Frames(12);
     EXPECT_TRUE(runtime.deleter.deleted.empty()) << "a job that made nothing deletes nothing";
+    EXPECT_EQ(runtime.refresher.refreshed, std::vector<std::string>{"none"}) << "the cancelled job's master has no parent to refresh";
     const auto cluster = runtime.Cluster("cell");
     ASSERT_TRUE(cluster);
     EXPECT_EQ(cluster->Controls().size(), 1u);
+}
+
+TEST(DynamicClusterRefreshTest, TheMastersParentIsRefreshedOnceItsCopiesAreMadeTwiceWhenItScrolls)
+{
+    for (const bool scrolls : {false, true}) {
+        DynamicRuntime fresh;
+        ClusterTree list;
+        list.mainPanel->IsScrollable().SetValue(scrolls);
+        fresh.Push(list.label, Items({"1", "2", "3"}));
+        fresh.Frames(14);
+        ASSERT_TRUE(fresh.Cluster("cell")) << scrolls;
+        ASSERT_EQ(fresh.Cluster("cell")->Controls().size(), 3u) << scrolls;
+        const std::vector<std::string> expected = scrolls ? std::vector<std::string>{"main", "main"} : std::vector<std::string>{"main"};
+        EXPECT_EQ(fresh.refresher.refreshed, expected) << "the job refreshes a scrolling parent, then the cloner refreshes it before lining it up";
+    }
 }
 
 } // namespace

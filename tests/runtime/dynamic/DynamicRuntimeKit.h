@@ -20,6 +20,7 @@
 #include "runtime/dynamic/DynamicControlRawDataReceiver.h"
 #include "runtime/dynamic/DynamicControlRawDataStorage.h"
 #include "runtime/dynamic/IClipboardControlsSorter.h"
+#include "runtime/dynamic/IScrollPanelRefresher.h"
 #include "runtime/dynamic/RawDataMerger.h"
 #include "runtime/dynamic/UpdateDynamicControlEvent.h"
 
@@ -59,6 +60,12 @@ struct NoClipboard final : IClipboardControlsSorter {
     }
 };
 
+// The parents refreshed, in order; "none" for a refresh without one.
+struct RecordingRefresher final : IScrollPanelRefresher {
+    void RefreshScrollPanel(const std::shared_ptr<ControlModel>& parent) override { refreshed.push_back(parent ? parent->Uid() : "none"); }
+    std::vector<std::string> refreshed;
+};
+
 // The dynamic controls composed on a manual clock, without views.
 struct DynamicRuntime {
     DynamicRuntime()
@@ -92,10 +99,11 @@ struct DynamicRuntime {
     NoClipboard clipboard;
     DynamicClusterLifeCycleHandler lifeCycle;
     DynamicClusterGridLayout layout;
+    RecordingRefresher refresher;
     DynamicControlRawDataStorage storage;
     DynamicControlRawDataReceiver receiver{storage, {}};
     DynamicControlDeleteSystem deleteSystem{logger, [this](DynamicControlCluster& c) { lifeCycle.DisposeAndRemoveCluster(c); }, clipboard};
-    DynamicControlCloner cloner{lifeCycle, layout, {&scheduler, nullptr, {"_dynchild", "_dyntarget"}}};
+    DynamicControlCloner cloner{lifeCycle, layout, {&scheduler, nullptr, {.ChildSuffix = "_dynchild", .TargetSuffix = "_dyntarget", .Refresher = &refresher}}};
     ClusterDataUpdater updater{deleteSystem, cloner};
     RawDataMerger merger{scheduler, updater, storage};
     DynamicClusterDataRemoveSystem removeSystem{deleteSystem, logger};
