@@ -1,0 +1,223 @@
+// The editor's two preview popups in the composed app, opened through ShowPopupEvent: the hidden
+// controls popup and the control presets popup, their previews drawn, and what a choice does.
+#include "app/installers/ComposedLayoutPointerFixture.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/controllers/EditorControlsController.h"
+#include "editor/controllers/GridController.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/ILogger.h"
+#include "menus/popups/HiddenControlView.h"
+#include "model/properties/Property.h"
+#include "model/attributes/behaviour/HiddenAttribute.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/EntityFacade.h"
+#include "shell/popups/PopupProvider.h"
+#include "toolkit/gui/Button.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace ComposedEditorPopupsTest {
+namespace {
+
+using namespace PVA::Core::Models;
+namespace Signals = PVA::Core::Signals;
+
+class ComposedEditorPopupsTest : public pva_test::ComposedLayoutPointerFixture {
+protected:
+    void SetUp() override { SetUpLayout(true); }
+
+    // Gives the control the Hidden switch the desktop's records carry and turns it on, as the
+    // control's own property would.
+    std::shared_ptr<IAttribute> Hide(const std::string& uid)
+    {
+        const auto control = Control(uid);
+        auto property = control->GetProperty(PropertyType::General);
+        if (!property) {
+            auto made = std::make_shared<Property>(PropertyType::General);
+            made->SetParent(control);
+            control->AddProperty(made);
+            property = made;
+        }
+        auto attribute = std::make_shared<HiddenAttribute>(container_->Resolve<PVA::Core::Services::ILogger>(),
+                                                           &container_->Resolve<PVA::Core::Controllers::GridController>(),
+                                                           &container_->Resolve<PVA::Core::Controllers::EditorControlsController>());
+        property->AddChild(attribute);
+        attribute->SetParent(property);
+        attribute->SetDefaultValue(std::make_shared<AttributeValue>(DynamicValue(false)));
+        attribute->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), true);
+        Frames(2);
+        return attribute;
+    }
+    static void Request(Signals::PopupType type, bool show)
+    {
+        Signals::ShowPopupEvent::SignalData data;
+        data.Type = type;
+        data.Show = show;
+        Signals::ShowPopupEvent::Invoke(data);
+    }
+    PVA::GUI::IPopup* Popup(Signals::PopupType type)
+    {
+        for (auto* popup : container_->Resolve<PVA::GUI::PopupProvider>().GetAll()) {
+            if (popup->Type() == type) {
+                return popup;
+            }
+        }
+        return nullptr;
+    }
+    // The shown cells of the hidden controls popup, in grid order.
+    std::vector<PVA::GUI::HiddenControlView*> Cells() const
+    {
+        std::vector<PVA::GUI::HiddenControlView*> cells;
+        if (const auto* base = scene_.FindObject("ControlsBase")) {
+            for (auto* child : base->Children()) {
+                if (auto* cell = child->GetComponent<PVA::GUI::HiddenControlView>(); cell && child->ActiveSelf()) {
+                    cells.push_back(cell);
+                }
+            }
+        }
+        return cells;
+    }
+    static std::string PreviewUid(const PVA::GUI::HiddenControlView& cell)
+    {
+        const auto& facade = cell.ControlFacade();
+        return facade && facade->Model() ? facade->Model()->Uid() : std::string();
+    }
+};
+
+// A control hidden itself and one hidden only through its hidden panel are both listed; the
+// choice shows the real control again (its facade drawn, its cells taken), closes the popup
+// and leaves the undo history as it was; reopening lists what is still hidden.
+TEST_F(ComposedEditorPopupsTest, TheHiddenControlsPopupListsPreviewsAndAChoiceShowsTheControlAgain)
+{
+    Hide("h-lock");
+    ASSERT_TRUE(Control("h-lock")->IsHidden());
+    ASSERT_TRUE(Control("h-secret")->IsHidden()) << "the fixture's hidden button";
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    const bool couldUndo = undo.CanUndo();
+
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(2);
+    auto* popup = Popup(Signals::PopupType::HiddenControlsMenu);
+    ASSERT_NE(popup, nullptr) << "the factory makes the hidden controls popup";
+    ASSERT_TRUE(popup->IsActive());
+    auto cells = Cells();
+    std::vector<std::string> listed;
+    for (auto* cell : cells) {
+        listed.push_back(PreviewUid(*cell));
+    }
+    std::vector<std::string> hidden;
+    for (const auto& control : Control("h-main")->GetChildrenRecursive()) {
+        if (control->IsHidden()) {
+            hidden.push_back(control->Uid());
+        }
+    }
+    EXPECT_EQ(listed, hidden) << "the main panel's hidden descendants in their order";
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "h-secret"), listed.end()) << "hidden itself";
+    for (auto* cell : cells) {
+        const auto& facade = cell->ControlFacade();
+        ASSERT_NE(facade, nullptr);
+        const auto copy = std::dynamic_pointer_cast<ControlModel>(facade->Model());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, Control(PreviewUid(*cell))) << "a preview shows a copy";
+        EXPECT_TRUE(copy->IsVisible().Value()) << "the copy is visible";
+        ASSERT_NE(facade->GetRectTransform(), nullptr);
+        EXPECT_TRUE(facade->GetRectTransform()->Owner().ActiveInHierarchy());
+        EXPECT_EQ(facade->GetRectTransform()->Owner().Parent(), cell->ControlBase.Get()) << "the preview sits in its cell";
+    }
+
+    const auto lockCell = std::find(listed.begin(), listed.end(), "h-lock") - listed.begin();
+    ASSERT_LT(lockCell, 2);
+    cells[static_cast<std::size_t>(lockCell)]->ShowButton.Get()->OnClick.Invoke();
+    Frames(2);
+    const auto lock = Control("h-lock");
+    EXPECT_FALSE(lock->IsHidden()) << "the real control is shown again";
+    EXPECT_FALSE(lock->GetAttributeValueBool(PropertyType::General, AttributeType::Hidden, true));
+    const auto facade = PVA::GUI::ControlFacade::Of(*lock);
+    ASSERT_NE(facade, nullptr) << "the restored control is drawn again";
+    EXPECT_TRUE(facade->GetRectTransform()->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(popup->IsActive()) << "one choice per opening";
+    EXPECT_TRUE(Cells().empty()) << "hiding clears the cells";
+    EXPECT_EQ(undo.CanUndo(), couldUndo) << "showing a control again adds no undo step";
+
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(2);
+    cells = Cells();
+    ASSERT_EQ(cells.size(), 1u) << "one fewer when reopened";
+    EXPECT_EQ(PreviewUid(*cells[0]), "h-secret");
+    Request(Signals::PopupType::HiddenControlsMenu, false);
+    Frame(); // a destroyed object goes at the frame's end
+    EXPECT_TRUE(Cells().empty());
+}
+
+// A hidden panel lists itself and every control inside it, hidden only through it or not.
+TEST_F(ComposedEditorPopupsTest, AHiddenPanelsControlsAreListedWithIt)
+{
+    Hide("h-scenes");
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(2);
+    std::vector<std::string> listed;
+    for (auto* cell : Cells()) {
+        listed.push_back(PreviewUid(*cell));
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"h-scenes", "h-movie", "h-night", "h-secret"}));
+}
+
+#ifdef PVA_WITH_QT
+// The open popup drawn: the dark window over the editor, each cell's preview square filled by
+// the drawn control and its blue "SHOW" button under it.
+TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
+{
+    Hide("h-lock");
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(20);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "hidden-controls-popup.png");
+    const QImage& image = renderer.Image();
+    const auto at = [&image](engine::Vector2 p) { return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y)); };
+
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    const QColor window = at(Centre(*scene_.FindObject("Title")) + engine::Vector2{0, 30});
+    for (auto* cell : cells) {
+        const QColor button = at(Centre(cell->ShowButton.Get()->Owner()) + engine::Vector2{-30, 0});
+        EXPECT_GT(button.blue(), 200) << "the blue show button";
+        EXPECT_LT(button.red(), 100);
+        // The square holds a drawn control: some pixel in it differs from the empty square.
+        const auto corners = cell->ControlBase.Get()->Transform().GetWorldCorners();
+        const QColor empty = at(corners[0] + engine::Vector2{1, 1});
+        int drawn = 0;
+        for (float x = corners[0].x + 2; x < corners[2].x - 2; x += 3) {
+            for (float y = corners[0].y + 2; y < corners[2].y - 2; y += 3) {
+                drawn += at({x, y}) != empty ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, 20) << PreviewUid(*cell) << ": its preview is drawn";
+        EXPECT_NE(empty, window);
+    }
+}
+#endif
+
+} // namespace
+} // namespace ComposedEditorPopupsTest
