@@ -7,7 +7,13 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/ILogger.h"
+#include "link/info/WidgetInfo.h"
+#include "menus/popups/ControlPresetFacade.h"
+#include "menus/popups/ControlPresetsPopup.h"
 #include "menus/popups/HiddenControlView.h"
+#include "model/presets/ControlPreset.h"
+#include "network/events/NetworkEvents.h"
+#include "network/models/NetworkEntityModel.h"
 #include "model/properties/Property.h"
 #include "model/attributes/behaviour/HiddenAttribute.h"
 #include "presentation/ControlFacade.h"
@@ -29,6 +35,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ComposedEditorPopupsTest {
@@ -91,6 +98,42 @@ protected:
             }
         }
         return cells;
+    }
+    // The desktop's catalogue arrives with a button preset and a two-cell label preset.
+    static void ReceivePresets()
+    {
+        std::vector<std::shared_ptr<IControlModelPreset>> presets;
+        for (const auto& [uid, type, outer] : {std::tuple{"p-button", ControlType::Button, GSize{1, 1}},
+                                               std::tuple{"p-label", ControlType::Label, GSize{2, 1}}}) {
+            PVA::Network::NetworkEntityModel record;
+            record.ControlType = type;
+            record.ControlUid = uid;
+            record.OuterSize = outer;
+            record.InnerSize = outer;
+            record.PresetUidVersion = 1;
+            // The store tells presets apart by their widget record.
+            auto widget = std::make_shared<NetworkCore::WidgetInfo>(0, std::string("w-") + uid, uid, "3", "", "", "", 1.0F, "",
+                                                                    std::vector<std::string>{}, "");
+            auto preset = ControlPreset::Create(record, widget, nullptr);
+            preset->SetOuterSize(outer);
+            preset->SetInnerSize(outer);
+            preset->SetName(std::string("Preset ") + uid);
+            preset->SetPresetUid(uid);
+            presets.push_back(preset);
+        }
+        Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
+    }
+    std::vector<PVA::GUI::ControlPresetFacade*> PresetItems() const
+    {
+        std::vector<PVA::GUI::ControlPresetFacade*> items;
+        if (const auto* list = scene_.FindObject("PresetsPanelContainer")) {
+            for (auto* child : list->Children()) {
+                if (auto* item = child->GetComponent<PVA::GUI::ControlPresetFacade>(); item && child->ActiveSelf()) {
+                    items.push_back(item);
+                }
+            }
+        }
+        return items;
     }
     static std::string PreviewUid(const PVA::GUI::HiddenControlView& cell)
     {
@@ -176,6 +219,81 @@ TEST_F(ComposedEditorPopupsTest, AHiddenPanelsControlsAreListedWithIt)
         listed.push_back(PreviewUid(*cell));
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"h-scenes", "h-movie", "h-night", "h-secret"}));
+}
+
+// The presets popup lists a live preview per preset, a couple of frames apart; a tap on one puts
+// a control of the preset into the edited widget as one undoable command, and undo takes it out.
+TEST_F(ComposedEditorPopupsTest, ThePresetsPopupShowsPreviewsAndATapInsertsThePresetAsOneCommand)
+{
+    ReceivePresets();
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    const bool couldUndo = undo.CanUndo();
+    const auto main = Control("h-main");
+    const std::size_t before = main->Children().size();
+
+    Request(Signals::PopupType::PresetsMenu, true);
+    auto* popup = Popup(Signals::PopupType::PresetsMenu);
+    ASSERT_NE(popup, nullptr) << "the factory makes the presets popup";
+    ASSERT_TRUE(popup->IsActive());
+    EXPECT_TRUE(PresetItems().empty()) << "the list starts on the next frame";
+    Frames(2);
+    EXPECT_EQ(PresetItems().size(), 1u) << "one preview, then two frames' wait";
+    Frames(4);
+    auto items = PresetItems();
+    ASSERT_EQ(items.size(), 2u);
+    for (auto* item : items) {
+        const auto& facade = item->PreviewFacade();
+        ASSERT_NE(facade, nullptr);
+        const auto copy = std::dynamic_pointer_cast<ControlModel>(facade->Model());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetControlType(), item->Model()->ControlType()) << "the preview is a control of the preset";
+        EXPECT_TRUE(copy->IsPreset());
+        ASSERT_NE(facade->GetRectTransform(), nullptr);
+        EXPECT_EQ(facade->GetRectTransform()->Owner().Parent(), item->ControlBase.Get());
+        EXPECT_GT(facade->GetRectTransform()->SizeDelta().x, 0) << "the preview has the size of its grid";
+    }
+    const auto label = std::find_if(items.begin(), items.end(), [](auto* item) { return item->Model()->ControlType() == ControlType::Label; });
+    ASSERT_NE(label, items.end());
+
+    (*label)->ClickButton.Get()->OnClick.Invoke();
+    Frames(2);
+    ASSERT_EQ(main->Children().size(), before + 1) << "a control made from the preset";
+    const auto made = main->Children().back();
+    EXPECT_EQ(made->GetControlType(), ControlType::Label);
+    EXPECT_EQ(made->OuterSize().Value(), (GSize{2, 1}));
+    EXPECT_NE(PVA::GUI::ControlFacade::Of(*made), nullptr) << "drawn in the editor";
+    ASSERT_TRUE(undo.CanUndo());
+    undo.Undo();
+    EXPECT_EQ(main->Children().size(), before) << "undo takes it out";
+    EXPECT_EQ(undo.CanUndo(), couldUndo) << "one command for the insert";
+
+    Request(Signals::PopupType::PresetsMenu, false);
+    Frame();
+    EXPECT_TRUE(PresetItems().empty()) << "hiding drops the previews";
+}
+
+// Showing while the store is empty waits for the catalogue; a catalogue arriving while hidden
+// builds nothing, and hiding during the build stops it.
+TEST_F(ComposedEditorPopupsTest, ThePresetsListWaitsForTheCatalogueAndStopsWhenHidden)
+{
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(4);
+    EXPECT_TRUE(PresetItems().empty());
+    ReceivePresets();
+    Frames(6);
+    EXPECT_EQ(PresetItems().size(), 2u) << "the catalogue fills the open list";
+
+    Request(Signals::PopupType::PresetsMenu, false);
+    ReceivePresets();
+    Frames(6);
+    EXPECT_TRUE(PresetItems().empty()) << "nothing is built while hidden";
+
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(2);
+    ASSERT_EQ(PresetItems().size(), 1u);
+    Request(Signals::PopupType::PresetsMenu, false);
+    Frames(6);
+    EXPECT_TRUE(PresetItems().empty()) << "the stopped builder adds no more";
 }
 
 #ifdef PVA_WITH_QT
