@@ -20,6 +20,7 @@
 #include "presentation/EntityFacade.h"
 #include "shell/popups/PopupProvider.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
 
 #ifdef PVA_WITH_QT
 #include "engine/qt/SceneRenderer.h"
@@ -333,6 +334,46 @@ TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
         }
         EXPECT_GT(drawn, 20) << PreviewUid(*cell) << ": its preview is drawn";
         EXPECT_NE(empty, window);
+    }
+}
+
+// The presets panel drawn down the left edge: each item's square holds its drawn preview and the
+// preset's name is written under it.
+TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
+{
+    ReceivePresets();
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(20);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "presets-popup.png");
+    const QImage& image = renderer.Image();
+    const auto at = [&image](engine::Vector2 p) { return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y)); };
+    // Pixels in the rectangle that differ from its lower left corner.
+    const auto marks = [&at](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        const QColor ground = at(corners[0] + engine::Vector2{1, 1});
+        int count = 0;
+        for (float x = corners[0].x + 2; x < corners[2].x - 2; x += 3) {
+            for (float y = corners[0].y + 2; y < corners[2].y - 2; y += 3) {
+                count += at({x, y}) != ground ? 1 : 0;
+            }
+        }
+        return count;
+    };
+
+    const auto items = PresetItems();
+    ASSERT_EQ(items.size(), 2u);
+    const auto panel = scene_.FindObject("PresetsPanelContainer")->Transform().GetWorldCorners();
+    EXPECT_LT(panel[0].x, 40) << "the panel runs down the left edge";
+    for (auto* item : items) {
+        EXPECT_GT(marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
+        EXPECT_GT(marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
     }
 }
 #endif
