@@ -1,6 +1,5 @@
 #include "menus/popups/ControlPresetsPopupViewBuilder.h"
 
-#include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +15,6 @@ namespace {
 
 using P = MenuViewParts;
 
-constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
 constexpr float CellWidth = 150;
 constexpr float CellHeight = 200;
 constexpr float Gap = 12;
@@ -56,16 +54,11 @@ ControlPresetsPopupView& ControlPresetsPopupViewBuilder::Build(engine::Scene& sc
     auto& list = GuiRect::Create(scene, "PresetsPanelContainer", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, -P::Px(56)},
                                  {-P::Px(32), -P::Px(56 + 80)});
     list.AddComponent<engine::RectMask2D>();
-    auto& grid = list.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({P::Px(CellWidth), P::Px(CellHeight)});
-    grid.SetSpacing({P::Px(Gap), P::Px(Gap)});
-    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(2);
+    P::Grid(list, {P::Px(CellWidth), P::Px(CellHeight)}, {P::Px(Gap), P::Px(Gap)}, 2);
     view.PresetsPanelContainer = list.GetHandle();
     view.PresetFacadeTemplate = ItemTemplate(scene, root);
 
-    auto& close = GuiRect::Create(scene, "Close", panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(16)}, {-P::Px(32), P::Px(48)});
-    view.CloseButton = *P::TextButton(scene, close, "CLOSE", Accent).second;
+    view.CloseButton = P::CloseButton(scene, panel);
     return view;
 }
 

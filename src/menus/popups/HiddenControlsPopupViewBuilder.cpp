@@ -1,6 +1,5 @@
 #include "menus/popups/HiddenControlsPopupViewBuilder.h"
 
-#include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/SceneObject.h"
@@ -15,7 +14,6 @@ namespace {
 
 using P = MenuViewParts;
 
-constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
 constexpr float Cell = 140;
 constexpr float ButtonHeight = 32;
 constexpr float Gap = 12;
@@ -31,7 +29,7 @@ HiddenControlView& CellTemplate(engine::Scene& scene, engine::SceneObject& paren
     view.ControlBase = holder.GetHandle();
     // Under the square, in the grid's row gap.
     auto& show = GuiRect::Create(scene, "Show", cell, {0, 0}, {1, 0}, {0.5f, 1}, {0, -P::Px(4)}, {0, P::Px(ButtonHeight)});
-    view.ShowButton = *P::TextButton(scene, show, "SHOW", Accent).second;
+    view.ShowButton = *P::TextButton(scene, show, "SHOW", P::Accent).second;
     return view;
 }
 
@@ -54,16 +52,11 @@ HiddenControlsPopupView& HiddenControlsPopupViewBuilder::Build(engine::Scene& sc
     P::Label(title, "Hidden controls", P::Px(20), P::TextColor);
     auto& base = P::TopRow(scene, "ControlsBase", window, P::Px(56), P::Px(gridHeight), P::Px(16));
     base.AddComponent<engine::RectMask2D>();
-    auto& grid = base.AddComponent<engine::GridLayoutGroup>();
-    grid.SetCellSize({P::Px(Cell), P::Px(Cell)});
-    grid.SetSpacing({P::Px(Gap), P::Px(ButtonHeight + 8 + Gap)});
-    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
-    grid.SetConstraintCount(Columns);
+    P::Grid(base, {P::Px(Cell), P::Px(Cell)}, {P::Px(Gap), P::Px(ButtonHeight + 8 + Gap)}, Columns);
     view.ControlsBase = base.GetHandle();
     view.HiddenControlTemplate = CellTemplate(scene, root);
 
-    auto& close = GuiRect::Create(scene, "Close", window, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(16)}, {-P::Px(32), P::Px(48)});
-    view.CloseButton = *P::TextButton(scene, close, "CLOSE", Accent).second;
+    view.CloseButton = P::CloseButton(scene, window);
     return view;
 }
 
