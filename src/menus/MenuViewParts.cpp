@@ -1,5 +1,6 @@
 #include "menus/MenuViewParts.h"
 
+#include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -70,6 +71,22 @@ std::pair<UiButton*, Button*> MenuViewParts::TextButton(engine::Scene& scene, en
     button._mainGraphic = graphic;
     button._label = label;
     return {&button, &object.AddComponent<Button>()};
+}
+
+Button& MenuViewParts::CloseButton(engine::Scene& scene, engine::SceneObject& window)
+{
+    auto& close = GuiRect::Create(scene, "Close", window, {0, 0}, {1, 0}, {0.5f, 0}, {0, Px(16)}, {-Px(32), Px(48)});
+    return *TextButton(scene, close, "CLOSE", Accent).second;
+}
+
+engine::GridLayoutGroup& MenuViewParts::Grid(engine::SceneObject& object, engine::Vector2 cell, engine::Vector2 spacing, int columns)
+{
+    auto& grid = object.AddComponent<engine::GridLayoutGroup>();
+    grid.SetCellSize(cell);
+    grid.SetSpacing(spacing);
+    grid.SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(columns);
+    return grid;
 }
 
 UiInputField& MenuViewParts::InputField(engine::Scene& scene, engine::SceneObject& object, float fontSize, engine::TextAnchor alignment)

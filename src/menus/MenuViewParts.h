@@ -2,11 +2,13 @@
 
 #include "engine/scene/Color.h"
 #include "engine/scene/TextAnchor.h"
+#include "engine/scene/Vector2.h"
 
 #include <string>
 #include <utility>
 
 namespace engine {
+class GridLayoutGroup;
 class Image;
 class Scene;
 class SceneObject;
@@ -28,6 +30,7 @@ public:
     static constexpr engine::Color FieldColor{0.17f, 0.185f, 0.21f, 1.0f};
     static constexpr engine::Color TextColor{0.93f, 0.94f, 0.95f, 1.0f};
     static constexpr engine::Color MutedText{0.71f, 0.73f, 0.76f, 1.0f};
+    static constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
 
     static float Px(float dp);
     // Across the top of the parent, `top` below its upper edge, `inset` in from each side.
@@ -42,6 +45,10 @@ public:
     // A text button: background, centred label, the themed button and its click.
     static std::pair<UiButton*, Button*> TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text,
                                                     engine::Color background);
+    // The accent-coloured "CLOSE" button along the bottom of a popup's window.
+    static Button& CloseButton(engine::Scene& scene, engine::SceneObject& window);
+    // Fixed columns of equal cells.
+    static engine::GridLayoutGroup& Grid(engine::SceneObject& object, engine::Vector2 cell, engine::Vector2 spacing, int columns);
     // A one-line text field on a field-coloured box.
     static UiInputField& InputField(engine::Scene& scene, engine::SceneObject& object, float fontSize, engine::TextAnchor alignment);
 };

@@ -28,6 +28,9 @@
 #include "model/widgets/WidgetModel.h"
 #include "network/LocalStorageService.h"
 
+#include "toolkit/gui/input/UiInputField.h"
+#include "engine/scene/EventSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,6 +96,11 @@ protected:
             if (type == Type::Title || type == Type::TitleInput) {
                 auto& labelObject = harness_.GetScene().CreateObject("Label", &object);
                 component.Label = &labelObject.AddComponent<PVA::GUI::UiLabel>();
+            }
+            if (type == Type::TitleInput) {
+                auto& field = object.AddComponent<PVA::GUI::UiInputField>();
+                field.SetTextComponent(component.Label.Get());
+                component.AttachInput(field);
             }
             views_[type] = &component;
             view_->Components.emplace_back(&component);
@@ -263,6 +271,48 @@ TEST_F(ActionBarTest, OnlyAUsersEditInNameEditingRenamesOnceTypingPauses)
     scheduler_.RunFrame();
     EXPECT_EQ(renames.size(), 1u);
     EXPECT_FALSE(widget_->IsDirty());
+}
+
+// Name editing hands the keyboard to the title box once the bar has settled; what is typed
+// there renames; the other states leave the focus alone.
+TEST_F(ActionBarTest, NameEditingFocusesTheTitleBoxAndItsTypingRenames)
+{
+    widget_->BeginEdit();
+    std::vector<std::string> renames;
+    auto commands = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([&](const PVA::Core::Signals::ExecuteCommandEventSignalData& data) {
+        if (auto* rename = dynamic_cast<PVA::Core::Commands::SetWidgetNameCommand*>(data.Command.get())) {
+            rename->Do();
+            renames.push_back(widget_->Name());
+        }
+    });
+    auto* field = View(Type::TitleInput).Input.Get();
+    ASSERT_NE(field, nullptr);
+    harness_.Step(); // the scene enables the field
+    const auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            clock_.Advance(std::chrono::milliseconds(16));
+            scheduler_.RunFrame();
+        }
+    };
+    controller_->UpdateActionBar(State::WidgetEditor, nullptr);
+    frames(ActionBarComponentView::FocusDelayFrames + 2);
+    EXPECT_FALSE(field->IsFocused()) << "only name editing takes the keyboard";
+
+    controller_->UpdateActionBar(State::EditWidgetName, nullptr);
+    EXPECT_EQ(field->GetText(), "Mixer") << "the box shows the name";
+    frames(ActionBarComponentView::FocusDelayFrames - 1);
+    EXPECT_FALSE(field->IsFocused()) << "not before the bar has settled";
+    frames(1);
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(harness_.GetScene().Events().CurrentSelectedGameObject(), &field->Owner());
+    EXPECT_TRUE(renames.empty()) << "taking the focus renames nothing";
+
+    field->SetTextWithNotify("Desk"); // as typing does
+    EXPECT_EQ(View(Type::TitleInput).InputText(), "Desk");
+    clock_.Advance(std::chrono::milliseconds(600));
+    scheduler_.RunFrame();
+    ASSERT_EQ(renames.size(), 1u) << "typing in the box renames once it pauses";
+    EXPECT_EQ(widget_->Name(), "Desk");
 }
 
 TEST_F(ActionBarTest, ARenameAndAControlBeingEditedRetitleTheBarWithoutARedraw)

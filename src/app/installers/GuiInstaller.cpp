@@ -3,6 +3,9 @@
 #include "app/AppManager.h"
 #include "app/settings/AppInstallerSettings.h"
 #include "app/view/PVAController.h"
+#include "editor/controllers/ControlPresetController.h"
+#include "editor/controllers/EditorController.h"
+#include "editor/controllers/EditorControlsController.h"
 #include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
@@ -37,6 +40,10 @@
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
 #include "menus/popups/AppSettingsPopup.h"
 #include "menus/popups/AppSettingsPopupViewBuilder.h"
+#include "menus/popups/ControlPresetsPopup.h"
+#include "menus/popups/ControlPresetsPopupViewBuilder.h"
+#include "menus/popups/HiddenControlsPopup.h"
+#include "menus/popups/HiddenControlsPopupViewBuilder.h"
 #include "menus/popups/PopupFactory.h"
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/settings/ServicesInstallerSettings.h"
@@ -121,6 +128,18 @@ void BindPopups(engine::Container& container)
                 auto& scene = c.Resolve<engine::Scene>();
                 auto& view = GUI::AppSettingsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
                 return std::make_unique<GUI::AppSettingsPopup>(view, scene, c.Resolve<ServicesInstallerSettings>(), c.Resolve<InputInstallerSettings>());
+            });
+            factory->Bind(Core::Signals::PopupType::PresetsMenu, [&c] {
+                auto& scene = c.Resolve<engine::Scene>();
+                auto& view = GUI::ControlPresetsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                return std::make_unique<GUI::ControlPresetsPopup>(view, scene, c.Resolve<Core::Controllers::EditorControlsController>(),
+                                                                  c.Resolve<Core::Controllers::ControlPresetController>());
+            });
+            factory->Bind(Core::Signals::PopupType::HiddenControlsMenu, [&c] {
+                auto& scene = c.Resolve<engine::Scene>();
+                auto& view = GUI::HiddenControlsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                return std::make_unique<GUI::HiddenControlsPopup>(view, scene, Core::Controllers::EditorController::Instance(),
+                                                                  c.Resolve<Core::Controllers::EditorControlsController>());
             });
             return factory;
         })

@@ -16,7 +16,6 @@ namespace {
 
 using P = MenuViewParts;
 
-constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
 constexpr engine::Color SwitchOff{0.35f, 0.37f, 0.4f, 1.0f};
 constexpr float RowHeight = 48;
 
@@ -67,8 +66,7 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     view.AutoRepeatRateInput = Field(scene, window, 5, "AutoRepeatRate", "Repeat rate (ms)", 96, engine::InputContentType::IntegerNumber);
     auto& logs = P::TopRow(scene, "ShowLogs", window, P::Px(56 + RowHeight * 6), P::Px(RowHeight - 8), P::Px(16));
     view.ShowLogs = *P::TextButton(scene, logs, "SHOW LOGS", P::FieldColor).second;
-    auto& close = GuiRect::Create(scene, "Close", window, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(16)}, {-P::Px(32), P::Px(48)});
-    view.CloseButton = *P::TextButton(scene, close, "CLOSE", Accent).second;
+    view.CloseButton = P::CloseButton(scene, window);
     return view;
 }
 

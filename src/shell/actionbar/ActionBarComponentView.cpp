@@ -1,12 +1,15 @@
 #include "shell/actionbar/ActionBarComponentView.h"
 
 #include "engine/loop/Scheduler.h"
+#include "engine/scene/EventSystem.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/input/UiInputField.h"
 
 namespace PVA::GUI {
 
@@ -82,6 +85,44 @@ void ActionBarComponentView::SetIcon(std::shared_ptr<const engine::Sprite> sprit
         image->SetSprite(std::move(sprite));
         image->Owner().SetActive(true);
     }
+}
+
+void ActionBarComponentView::SetInputFieldText(const std::string& text)
+{
+    input_ = text;
+    if (auto* field = Input.Get()) {
+        field->SetTextWithoutNotify(text);
+    }
+}
+
+void ActionBarComponentView::AttachInput(UiInputField& field)
+{
+    Input = field;
+    edits_ = field.OnValueChanged().Subscribe([this](const std::string&, const std::string& text) { OnUserEdited(text); });
+}
+
+void ActionBarComponentView::SetInputFocus()
+{
+    auto* scheduler = engine::Scheduler::Current();
+    if (!Input.Get() || !scheduler) {
+        return;
+    }
+    focus_ = scheduler->OnUpdate([this, frames = 0]() mutable {
+        if (++frames < FocusDelayFrames) {
+            return;
+        }
+        // Ends this very callback's subscription: nothing of the lambda is used after it.
+        auto* field = Input.Get();
+        focus_ = {};
+        if (!field || !field->Owner().ActiveInHierarchy()) {
+            return;
+        }
+        auto& events = field->Owner().GetScene().Events();
+        if (events.CurrentSelectedGameObject() != &field->Owner()) {
+            events.SetSelectedGameObject(&field->Owner());
+        }
+        field->ActivateInputField();
+    });
 }
 
 void ActionBarComponentView::OnUserEdited(const std::string& text)

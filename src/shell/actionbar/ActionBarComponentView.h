@@ -23,6 +23,7 @@ struct SvgIcon;
 namespace PVA::GUI {
 
 class Button;
+class UiInputField;
 class UiLabel;
 
 // One component of the action bar: an icon, the title or one of the two inputs. Every setter leaves
@@ -43,6 +44,8 @@ public:
     engine::Handle<engine::Image> Image;
     engine::Handle<engine::SvgImage> Svg;
     engine::Handle<Button> Click;
+    // The title and search inputs' field; its label is `Label`.
+    engine::Handle<UiInputField> Input;
 
     const Record* Model() const { return model_; }
     void SetModel(const Record& record) { model_ = &record; }
@@ -59,13 +62,18 @@ public:
     void SetIcon(std::shared_ptr<const engine::Sprite> sprite);
 
     // The input's text as code sets it: no text-changed callback hears of it.
-    void SetInputFieldText(const std::string& text) { input_ = text; }
+    void SetInputFieldText(const std::string& text);
     const std::string& InputText() const { return input_; }
     void ClearInput() { SetInputFieldText({}); }
     void SetPlaceholderText(const std::string& text) { placeholder_ = text; }
     const std::string& PlaceholderText() const { return placeholder_; }
     // A user's edit of the input: the callback gets the last text once typing pauses.
     void OnUserEdited(const std::string& text);
+    // Hears the field's edits as a user's (call once the field is set).
+    void AttachInput(UiInputField& field);
+    // The input takes the keyboard focus a number of frames later (the bar is laid out first).
+    void SetInputFocus();
+    static constexpr int FocusDelayFrames = 10;
     // Replaces the text-changed callback.
     void SubscribeToInputTextChange(TextChanged callback);
     void ClearInputTextChange();
@@ -81,6 +89,8 @@ private:
     TextChanged textChanged_;
     engine::Subscription debounce_;
     engine::Subscription tap_;
+    engine::Subscription edits_;
+    engine::Subscription focus_;
 };
 
 } // namespace PVA::GUI

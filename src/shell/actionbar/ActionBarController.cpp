@@ -66,6 +66,9 @@ void ActionBarController::UpdateActionBar(ActionBarStateType state, const Action
     data_ = data ? std::optional(*data) : std::nullopt;
     RedrawLayout();
     BindRename();
+    if (state_ == ActionBarStateType::EditWidgetName) {
+        view_.SetTitleInputInFocus();
+    }
 }
 
 void ActionBarController::BindRename()

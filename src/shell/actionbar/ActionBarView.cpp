@@ -22,6 +22,13 @@ void ActionBarView::SetBackgroundColor(engine::Color colour)
     }
 }
 
+void ActionBarView::SetTitleInputInFocus() const
+{
+    if (auto* input = GetComponent(ActionBarComponentType::TitleInput)) {
+        input->SetInputFocus();
+    }
+}
+
 ActionBarComponentView* ActionBarView::GetComponent(ActionBarComponentType type) const
 {
     for (auto* view : Views()) {

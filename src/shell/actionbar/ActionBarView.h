@@ -34,6 +34,8 @@ public:
     void SetBackgroundColor(engine::Color colour);
     ActionBarComponentView* GetComponent(ActionBarComponentType type) const;
     std::vector<ActionBarComponentView*> Views() const;
+    // The first title input takes the keyboard focus (a few frames later); nothing without one.
+    void SetTitleInputInFocus() const;
 };
 
 } // namespace PVA::GUI

@@ -9,6 +9,7 @@
 #include "shell/actionbar/ActionBarView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/input/UiInputField.h"
 
 #include <array>
 
@@ -63,6 +64,11 @@ ActionBarView& ActionBarViewBuilder::Build(engine::Scene& scene, GUIView& layer)
             auto& label = GuiRect::Create(scene, "Label", object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).AddComponent<UiLabel>();
             label.SetRaycastTarget(false);
             component.Label = label;
+            if (spec.type != Type::Title) {
+                auto& field = object.AddComponent<UiInputField>();
+                field.SetTextComponent(&label);
+                component.AttachInput(field);
+            }
         } else {
             // A square icon centred in the component, so a wide touch target keeps its shape.
             auto& icon = GuiRect::Create(scene, "Icon", object, {0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0});

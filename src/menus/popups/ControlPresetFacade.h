@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <functional>
+#include <memory>
+
+namespace PVA::Core::Models {
+class IControlModelPreset;
+} // namespace PVA::Core::Models
+
+namespace PVA::GUI {
+
+class Button;
+class EntityFacade;
+class UiLabel;
+
+// One item of the presets list: a preset's preview, its name and the tap that asks for a control
+// made from it.
+class ControlPresetFacade final : public engine::Component {
+public:
+    using Preset = std::shared_ptr<Core::Models::IControlModelPreset>;
+
+    // A copy of the authored parts only: a fresh item has no preview nor listener.
+    std::unique_ptr<engine::Component> Clone() const override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void Initialize(engine::SceneObject& parent, Preset preset, std::shared_ptr<EntityFacade> facade);
+    // Ends the preview and the tap, and destroys the item's object.
+    void Dispose();
+    const Preset& Model() const { return model_; }
+    const std::shared_ptr<EntityFacade>& PreviewFacade() const { return facade_; }
+
+    std::function<void(const Preset&)> OnClick;
+    engine::ObjectHandle ControlBase;
+    engine::Handle<UiLabel> Label;
+    engine::Handle<Button> ClickButton;
+
+private:
+    Preset model_;
+    std::shared_ptr<EntityFacade> facade_;
+    engine::Subscription click_;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,145 @@
+#include "menus/popups/ControlPresetsPopup.h"
+
+#include "editor/controllers/ControlPresetController.h"
+#include "editor/controllers/EditorControlsController.h"
+#include "editor/events/EditorEvents.h"
+#include "engine/loop/Awaitables.h"
+#include "engine/scene/GridLayoutGroup.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "menus/popups/ControlPresetFacade.h"
+#include "menus/popups/ControlPresetsPopupView.h"
+#include "model/controls/ControlModel.h"
+#include "model/presets/IControlModelPreset.h"
+#include "presentation/EntityFacade.h"
+
+namespace PVA::GUI {
+
+ControlPresetsPopup::ControlPresetsPopup(ControlPresetsPopupView& view, engine::Scene& scene, Core::Controllers::EditorControlsController& controls,
+                                         Core::Controllers::ControlPresetController& presets)
+    : Popup(view, Core::Signals::PopupType::PresetsMenu, PopupMode::Popup, scene), popupView_(view), controlsController_(controls),
+      presetsController_(presets)
+{
+    OnShow.emplace_back([this] { OnShowEvent(); });
+    OnHide.emplace_back([this] { OnHideEvent(); });
+    presetsReceived_ = presetsController_.SubscribeTo_NetworkPresetsReceived(
+        Core::Controllers::ControlPresetController::Callback::FromMethod(this, &ControlPresetsPopup::OnPresetsReceived));
+}
+
+ControlPresetsPopup::~ControlPresetsPopup()
+{
+    // A builder still waiting for its next frame must not come back to this popup.
+    if (token_) {
+        token_->Cancel();
+    }
+}
+
+void ControlPresetsPopup::OnShowEvent()
+{
+    token_.reset();
+    if (presetsController_.HasPresets()) {
+        FillPresetsMenu();
+    }
+}
+
+void ControlPresetsPopup::OnPresetsReceived()
+{
+    if (IsActive()) {
+        FillPresetsMenu();
+    }
+}
+
+void ControlPresetsPopup::OnHideEvent()
+{
+    ClearPresets();
+    if (token_) {
+        token_->Cancel();
+    }
+}
+
+void ControlPresetsPopup::ClearPresets()
+{
+    for (auto& item : presets_) {
+        if (auto* facade = item.Get()) {
+            facade->Dispose();
+        }
+    }
+    presets_.clear();
+}
+
+void ControlPresetsPopup::FillPresetsMenu()
+{
+    if (token_) {
+        token_->Cancel();
+    }
+    ClearPresets();
+    std::vector<Preset> presets;
+    for (const auto& preset : presetsController_.GetAllPresets()) {
+        if (preset && preset->IsInstantiatable()) {
+            presets.push_back(preset);
+        }
+    }
+    token_ = std::make_unique<engine::CancellationSource>();
+    auto token = token_->Token();
+    GeneratePresetsPreview(std::move(presets), std::move(token));
+}
+
+engine::Task<> ControlPresetsPopup::GeneratePresetsPreview(std::vector<Preset> presets, engine::CancellationToken token)
+{
+    auto first = engine::NextFrame(token);
+    co_await first;
+    for (const auto& preset : presets) {
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+        AddPreview(preset);
+        auto gap = engine::Frames(2, token);
+        co_await gap;
+    }
+}
+
+void ControlPresetsPopup::AddPreview(const Preset& preset)
+{
+    auto* container = popupView_.PresetsPanelContainer.Get();
+    auto* itemTemplate = popupView_.PresetFacadeTemplate.Get();
+    if (!container || !itemTemplate) {
+        return;
+    }
+    const auto* grid = container->GetComponent<engine::GridLayoutGroup>();
+    const engine::Vector2 cell = grid ? grid->CellSize() : engine::Vector2{100, 100};
+    const auto model = controlsController_.CreateFakeModel(preset, {cell.x - 10, cell.y - 80}, nullptr, false);
+    if (!model) {
+        return;
+    }
+    model->SetVisibility(true);
+    const auto facade = controlsController_.CreateFacadeForPopup(model, nullptr);
+    auto& item = container->GetScene().Instantiate(*itemTemplate, container);
+    item.Initialize(*container, preset, facade);
+    item.OnClick = [this](const Preset& chosen) { OnPresetClick(chosen); };
+    presets_.emplace_back(item);
+    auto* view = facade ? facade->GetRectTransform() : nullptr;
+    auto* holder = item.ControlBase.Get();
+    if (!view || !holder) {
+        return;
+    }
+    view->Owner().SetParent(holder, false);
+    const auto inner = model->InnerSize().Value();
+    const float cellSize = model->CellSize().Value();
+    view->SetSizeDelta({inner.width * cellSize, inner.height * cellSize});
+    view->SetAnchoredPosition({0, 0});
+}
+
+void ControlPresetsPopup::OnPresetClick(const Preset& preset) const
+{
+    const auto stored = preset ? presetsController_.GetPresetById(preset->PresetUid()) : nullptr;
+    if (!stored) {
+        return;
+    }
+    Core::Signals::GUIControllerEventSignalData request;
+    request.Type = Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+    request.Data = stored;
+    Core::Signals::GUIControllerEvent::Invoke(request);
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,382 @@
+// The editor's two preview popups in the composed app, opened through ShowPopupEvent: the hidden
+// controls popup and the control presets popup, their previews drawn, and what a choice does.
+#include "app/installers/ComposedLayoutPointerFixture.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/controllers/EditorControlsController.h"
+#include "editor/controllers/GridController.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/ILogger.h"
+#include "link/info/WidgetInfo.h"
+#include "menus/popups/ControlPresetFacade.h"
+#include "menus/popups/ControlPresetsPopup.h"
+#include "menus/popups/HiddenControlView.h"
+#include "model/presets/ControlPreset.h"
+#include "network/events/NetworkEvents.h"
+#include "network/models/NetworkEntityModel.h"
+#include "model/properties/Property.h"
+#include "model/attributes/behaviour/HiddenAttribute.h"
+#include "presentation/ControlFacade.h"
+#include "presentation/EntityFacade.h"
+#include "shell/popups/PopupProvider.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace ComposedEditorPopupsTest {
+namespace {
+
+using namespace PVA::Core::Models;
+namespace Signals = PVA::Core::Signals;
+
+class ComposedEditorPopupsTest : public pva_test::ComposedLayoutPointerFixture {
+protected:
+    void SetUp() override { SetUpLayout(true); }
+
+    // Gives the control the Hidden switch the desktop's records carry and turns it on, as the
+    // control's own property would.
+    std::shared_ptr<IAttribute> Hide(const std::string& uid)
+    {
+        const auto control = Control(uid);
+        auto property = control->GetProperty(PropertyType::General);
+        if (!property) {
+            auto made = std::make_shared<Property>(PropertyType::General);
+            made->SetParent(control);
+            control->AddProperty(made);
+            property = made;
+        }
+        auto attribute = std::make_shared<HiddenAttribute>(container_->Resolve<PVA::Core::Services::ILogger>(),
+                                                           &container_->Resolve<PVA::Core::Controllers::GridController>(),
+                                                           &container_->Resolve<PVA::Core::Controllers::EditorControlsController>());
+        property->AddChild(attribute);
+        attribute->SetParent(property);
+        attribute->SetDefaultValue(std::make_shared<AttributeValue>(DynamicValue(false)));
+        attribute->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), true);
+        Frames(2);
+        return attribute;
+    }
+    static void Request(Signals::PopupType type, bool show)
+    {
+        Signals::ShowPopupEvent::SignalData data;
+        data.Type = type;
+        data.Show = show;
+        Signals::ShowPopupEvent::Invoke(data);
+    }
+    PVA::GUI::IPopup* Popup(Signals::PopupType type)
+    {
+        for (auto* popup : container_->Resolve<PVA::GUI::PopupProvider>().GetAll()) {
+            if (popup->Type() == type) {
+                return popup;
+            }
+        }
+        return nullptr;
+    }
+    // The shown cells of the hidden controls popup, in grid order.
+    std::vector<PVA::GUI::HiddenControlView*> Cells() const
+    {
+        std::vector<PVA::GUI::HiddenControlView*> cells;
+        if (const auto* base = scene_.FindObject("ControlsBase")) {
+            for (auto* child : base->Children()) {
+                if (auto* cell = child->GetComponent<PVA::GUI::HiddenControlView>(); cell && child->ActiveSelf()) {
+                    cells.push_back(cell);
+                }
+            }
+        }
+        return cells;
+    }
+    // The desktop's catalogue arrives with a button preset and a two-cell label preset.
+    static void ReceivePresets()
+    {
+        std::vector<std::shared_ptr<IControlModelPreset>> presets;
+        for (const auto& [uid, type, outer] : {std::tuple{"p-button", ControlType::Button, GSize{1, 1}},
+                                               std::tuple{"p-label", ControlType::Label, GSize{2, 1}}}) {
+            PVA::Network::NetworkEntityModel record;
+            record.ControlType = type;
+            record.ControlUid = uid;
+            record.OuterSize = outer;
+            record.InnerSize = outer;
+            record.PresetUidVersion = 1;
+            // The store tells presets apart by their widget record.
+            auto widget = std::make_shared<NetworkCore::WidgetInfo>(0, std::string("w-") + uid, uid, "3", "", "", "", 1.0F, "",
+                                                                    std::vector<std::string>{}, "");
+            auto preset = ControlPreset::Create(record, widget, nullptr);
+            preset->SetOuterSize(outer);
+            preset->SetInnerSize(outer);
+            preset->SetName(std::string("Preset ") + uid);
+            preset->SetPresetUid(uid);
+            presets.push_back(preset);
+        }
+        Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
+    }
+    std::vector<PVA::GUI::ControlPresetFacade*> PresetItems() const
+    {
+        std::vector<PVA::GUI::ControlPresetFacade*> items;
+        if (const auto* list = scene_.FindObject("PresetsPanelContainer")) {
+            for (auto* child : list->Children()) {
+                if (auto* item = child->GetComponent<PVA::GUI::ControlPresetFacade>(); item && child->ActiveSelf()) {
+                    items.push_back(item);
+                }
+            }
+        }
+        return items;
+    }
+    static std::string PreviewUid(const PVA::GUI::HiddenControlView& cell)
+    {
+        const auto& facade = cell.ControlFacade();
+        return facade && facade->Model() ? facade->Model()->Uid() : std::string();
+    }
+};
+
+// A control hidden itself and one hidden only through its hidden panel are both listed; the
+// choice shows the real control again (its facade drawn, its cells taken), closes the popup
+// and leaves the undo history as it was; reopening lists what is still hidden.
+TEST_F(ComposedEditorPopupsTest, TheHiddenControlsPopupListsPreviewsAndAChoiceShowsTheControlAgain)
+{
+    Hide("h-lock");
+    ASSERT_TRUE(Control("h-lock")->IsHidden());
+    ASSERT_TRUE(Control("h-secret")->IsHidden()) << "the fixture's hidden button";
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    const bool couldUndo = undo.CanUndo();
+
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(2);
+    auto* popup = Popup(Signals::PopupType::HiddenControlsMenu);
+    ASSERT_NE(popup, nullptr) << "the factory makes the hidden controls popup";
+    ASSERT_TRUE(popup->IsActive());
+    auto cells = Cells();
+    std::vector<std::string> listed;
+    for (auto* cell : cells) {
+        listed.push_back(PreviewUid(*cell));
+    }
+    std::vector<std::string> hidden;
+    for (const auto& control : Control("h-main")->GetChildrenRecursive()) {
+        if (control->IsHidden()) {
+            hidden.push_back(control->Uid());
+        }
+    }
+    EXPECT_EQ(listed, hidden) << "the main panel's hidden descendants in their order";
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "h-secret"), listed.end()) << "hidden itself";
+    for (auto* cell : cells) {
+        const auto& facade = cell->ControlFacade();
+        ASSERT_NE(facade, nullptr);
+        const auto copy = std::dynamic_pointer_cast<ControlModel>(facade->Model());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, Control(PreviewUid(*cell))) << "a preview shows a copy";
+        EXPECT_TRUE(copy->IsVisible().Value()) << "the copy is visible";
+        ASSERT_NE(facade->GetRectTransform(), nullptr);
+        EXPECT_TRUE(facade->GetRectTransform()->Owner().ActiveInHierarchy());
+        EXPECT_EQ(facade->GetRectTransform()->Owner().Parent(), cell->ControlBase.Get()) << "the preview sits in its cell";
+    }
+
+    const auto lockCell = std::find(listed.begin(), listed.end(), "h-lock") - listed.begin();
+    ASSERT_LT(lockCell, 2);
+    cells[static_cast<std::size_t>(lockCell)]->ShowButton.Get()->OnClick.Invoke();
+    Frames(2);
+    const auto lock = Control("h-lock");
+    EXPECT_FALSE(lock->IsHidden()) << "the real control is shown again";
+    EXPECT_FALSE(lock->GetAttributeValueBool(PropertyType::General, AttributeType::Hidden, true));
+    const auto facade = PVA::GUI::ControlFacade::Of(*lock);
+    ASSERT_NE(facade, nullptr) << "the restored control is drawn again";
+    EXPECT_TRUE(facade->GetRectTransform()->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(popup->IsActive()) << "one choice per opening";
+    EXPECT_TRUE(Cells().empty()) << "hiding clears the cells";
+    EXPECT_EQ(undo.CanUndo(), couldUndo) << "showing a control again adds no undo step";
+
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(2);
+    cells = Cells();
+    ASSERT_EQ(cells.size(), 1u) << "one fewer when reopened";
+    EXPECT_EQ(PreviewUid(*cells[0]), "h-secret");
+    Request(Signals::PopupType::HiddenControlsMenu, false);
+    Frame(); // a destroyed object goes at the frame's end
+    EXPECT_TRUE(Cells().empty());
+}
+
+// A hidden panel lists itself and every control inside it, hidden only through it or not.
+TEST_F(ComposedEditorPopupsTest, AHiddenPanelsControlsAreListedWithIt)
+{
+    Hide("h-scenes");
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(2);
+    std::vector<std::string> listed;
+    for (auto* cell : Cells()) {
+        listed.push_back(PreviewUid(*cell));
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"h-scenes", "h-movie", "h-night", "h-secret"}));
+}
+
+// The presets popup lists a live preview per preset, a couple of frames apart; a tap on one puts
+// a control of the preset into the edited widget as one undoable command, and undo takes it out.
+TEST_F(ComposedEditorPopupsTest, ThePresetsPopupShowsPreviewsAndATapInsertsThePresetAsOneCommand)
+{
+    ReceivePresets();
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    const bool couldUndo = undo.CanUndo();
+    const auto main = Control("h-main");
+    const std::size_t before = main->Children().size();
+
+    Request(Signals::PopupType::PresetsMenu, true);
+    auto* popup = Popup(Signals::PopupType::PresetsMenu);
+    ASSERT_NE(popup, nullptr) << "the factory makes the presets popup";
+    ASSERT_TRUE(popup->IsActive());
+    EXPECT_TRUE(PresetItems().empty()) << "the list starts on the next frame";
+    Frames(2);
+    EXPECT_EQ(PresetItems().size(), 1u) << "one preview, then two frames' wait";
+    Frames(4);
+    auto items = PresetItems();
+    ASSERT_EQ(items.size(), 2u);
+    for (auto* item : items) {
+        const auto& facade = item->PreviewFacade();
+        ASSERT_NE(facade, nullptr);
+        const auto copy = std::dynamic_pointer_cast<ControlModel>(facade->Model());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetControlType(), item->Model()->ControlType()) << "the preview is a control of the preset";
+        EXPECT_TRUE(copy->IsPreset());
+        ASSERT_NE(facade->GetRectTransform(), nullptr);
+        EXPECT_EQ(facade->GetRectTransform()->Owner().Parent(), item->ControlBase.Get());
+        EXPECT_GT(facade->GetRectTransform()->SizeDelta().x, 0) << "the preview has the size of its grid";
+    }
+    const auto label = std::find_if(items.begin(), items.end(), [](auto* item) { return item->Model()->ControlType() == ControlType::Label; });
+    ASSERT_NE(label, items.end());
+
+    (*label)->ClickButton.Get()->OnClick.Invoke();
+    Frames(2);
+    ASSERT_EQ(main->Children().size(), before + 1) << "a control made from the preset";
+    const auto made = main->Children().back();
+    EXPECT_EQ(made->GetControlType(), ControlType::Label);
+    EXPECT_EQ(made->OuterSize().Value(), (GSize{2, 1}));
+    EXPECT_NE(PVA::GUI::ControlFacade::Of(*made), nullptr) << "drawn in the editor";
+    ASSERT_TRUE(undo.CanUndo());
+    undo.Undo();
+    EXPECT_EQ(main->Children().size(), before) << "undo takes it out";
+    EXPECT_EQ(undo.CanUndo(), couldUndo) << "one command for the insert";
+
+    Request(Signals::PopupType::PresetsMenu, false);
+    Frame();
+    EXPECT_TRUE(PresetItems().empty()) << "hiding drops the previews";
+}
+
+// Showing while the store is empty waits for the catalogue; a catalogue arriving while hidden
+// builds nothing, and hiding during the build stops it.
+TEST_F(ComposedEditorPopupsTest, ThePresetsListWaitsForTheCatalogueAndStopsWhenHidden)
+{
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(4);
+    EXPECT_TRUE(PresetItems().empty());
+    ReceivePresets();
+    Frames(6);
+    EXPECT_EQ(PresetItems().size(), 2u) << "the catalogue fills the open list";
+
+    Request(Signals::PopupType::PresetsMenu, false);
+    ReceivePresets();
+    Frames(6);
+    EXPECT_TRUE(PresetItems().empty()) << "nothing is built while hidden";
+
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(2);
+    ASSERT_EQ(PresetItems().size(), 1u);
+    Request(Signals::PopupType::PresetsMenu, false);
+    Frames(6);
+    EXPECT_TRUE(PresetItems().empty()) << "the stopped builder adds no more";
+}
+
+#ifdef PVA_WITH_QT
+// The open popup drawn: the dark window over the editor, each cell's preview square filled by
+// the drawn control and its blue "SHOW" button under it.
+TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
+{
+    Hide("h-lock");
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    Request(Signals::PopupType::HiddenControlsMenu, true);
+    Frames(20);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "hidden-controls-popup.png");
+    const QImage& image = renderer.Image();
+    const auto at = [&image](engine::Vector2 p) { return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y)); };
+
+    const auto cells = Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    const QColor window = at(Centre(*scene_.FindObject("Title")) + engine::Vector2{0, 30});
+    for (auto* cell : cells) {
+        const QColor button = at(Centre(cell->ShowButton.Get()->Owner()) + engine::Vector2{-30, 0});
+        EXPECT_GT(button.blue(), 200) << "the blue show button";
+        EXPECT_LT(button.red(), 100);
+        // The square holds a drawn control: some pixel in it differs from the empty square.
+        const auto corners = cell->ControlBase.Get()->Transform().GetWorldCorners();
+        const QColor empty = at(corners[0] + engine::Vector2{1, 1});
+        int drawn = 0;
+        for (float x = corners[0].x + 2; x < corners[2].x - 2; x += 3) {
+            for (float y = corners[0].y + 2; y < corners[2].y - 2; y += 3) {
+                drawn += at({x, y}) != empty ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, 20) << PreviewUid(*cell) << ": its preview is drawn";
+        EXPECT_NE(empty, window);
+    }
+}
+
+// The presets panel drawn down the left edge: each item's square holds its drawn preview and the
+// preset's name is written under it.
+TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
+{
+    ReceivePresets();
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(20);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "presets-popup.png");
+    const QImage& image = renderer.Image();
+    const auto at = [&image](engine::Vector2 p) { return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y)); };
+    // Pixels in the rectangle that differ from its lower left corner.
+    const auto marks = [&at](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        const QColor ground = at(corners[0] + engine::Vector2{1, 1});
+        int count = 0;
+        for (float x = corners[0].x + 2; x < corners[2].x - 2; x += 3) {
+            for (float y = corners[0].y + 2; y < corners[2].y - 2; y += 3) {
+                count += at({x, y}) != ground ? 1 : 0;
+            }
+        }
+        return count;
+    };
+
+    const auto items = PresetItems();
+    ASSERT_EQ(items.size(), 2u);
+    const auto panel = scene_.FindObject("PresetsPanelContainer")->Transform().GetWorldCorners();
+    EXPECT_LT(panel[0].x, 40) << "the panel runs down the left edge";
+    for (auto* item : items) {
+        EXPECT_GT(marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
+        EXPECT_GT(marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
+    }
+}
+#endif
+
+} // namespace
+} // namespace ComposedEditorPopupsTest
