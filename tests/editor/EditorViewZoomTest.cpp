@@ -1,6 +1,15 @@
 #include "editor/states/EditorViewZoom.h"
 
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneHarness.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/gestures/ScaleGestureRecognizer.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "presentation/ScreenHelper.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -61,5 +70,65 @@ INSTANTIATE_TEST_SUITE_P(EditorViewZoom, Zoom,
                                            ScaleCase{"both over", {2.5F, 1.9F}, 2, {3, 2}},
                                            ScaleCase{"one axis under its minimum gives the minimum", {1, 1.2F}, 0.8F, {0.5F, 1}},
                                            ScaleCase{"both under", {0.6F, 1.1F}, 0.5F, {0.5F, 1}}));
+
+struct PanCase {
+    const char* what;
+    bool zoomed;
+    bool mayMove;
+    bool overGui;
+    bool moves;
+};
+
+// A zoomed editor view covering the screen; one finger moves 60 pixels right and 40 down.
+class Panning : public ::testing::TestWithParam<PanCase> {
+protected:
+    using Type = PVA::Core::Signals::GlobalInputEventGestureType;
+
+    Panning()
+    {
+        auto& view = harness_.GetScene().CreateObject("EditorView", &harness_.RootCanvas());
+        view.Transform().StretchToFill();
+        view_ = &view;
+        screen_.SetEditorView(view_);
+    }
+    void Raise(Type type) { PVA::Core::Signals::GlobalInputEvent::Invoke({type, pinch_}); }
+
+    engine::SceneHarness harness_;
+    PVA::GUI::ScreenHelper screen_{harness_.RootCanvas()};
+    engine::SceneObject* view_ = nullptr;
+    std::shared_ptr<engine::ScaleGestureRecognizer> pinch_ = std::make_shared<engine::ScaleGestureRecognizer>();
+};
+
+TEST_P(Panning, MovesOnlyAZoomedViewOverTheLayoutWhileTheGridAndPopupsRest)
+{
+    const auto& c = GetParam();
+    EditorViewZoom zoom({{0.5F, 0.5F}, {3, 3}, [&c] { return c.overGui; }, [&c] { return c.mayMove; }});
+    zoom.Start();
+    if (c.zoomed) {
+        view_->Transform().SetLocalScale({2, 2, 1});
+        Raise(Type::ZoomIn); // a step that keeps the scale, as a still pinch does
+    }
+    const engine::Vector2 from{540, 960};
+    const engine::Vector2 to = from + engine::Vector2{60, -40};
+    harness_.GetScene().PointerDown(0, from);
+    harness_.Step();
+    Raise(Type::PanStart);
+    harness_.GetScene().PointerMove(0, to);
+    harness_.Step();
+    Raise(Type::Pan);
+    zoom.Update();
+
+    const engine::Vector2 expected = c.moves ? screen_.ScreenPosToGui(to) - screen_.ScreenPosToGui(from) : engine::Vector2{};
+    EXPECT_EQ(view_->Transform().AnchoredPosition(), expected) << c.what;
+    zoom.Stop();
+    EXPECT_EQ(view_->Transform().AnchoredPosition(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(view_->Transform().LocalScale(), (engine::Vector3{1, 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorViewZoom, Panning,
+                         ::testing::Values(PanCase{"zoomed, over the layout", true, true, false, true},
+                                           PanCase{"at scale 1", false, true, false, false},
+                                           PanCase{"grid dragging or a popup open", true, false, false, false},
+                                           PanCase{"begun over the app's chrome", true, true, true, false}));
 
 } // namespace

@@ -82,19 +82,6 @@ protected:
         scene_.PointerUp(1, at + engine::Vector2{to / 2, 0});
         Frames(3);
     }
-    // One finger moves slowly by `by`, then lifts.
-    void Pan(engine::Vector2 from, engine::Vector2 by)
-    {
-        scene_.PointerDown(0, from);
-        Frame();
-        for (int step = 1; step <= 10; ++step) {
-            scene_.PointerMove(0, from + by * (step / 10.0F));
-            Frames(2);
-        }
-        Frames(2);
-        scene_.PointerUp(0, from + by);
-        Frames(3);
-    }
     const engine::RectTransform& EditorView() const { return PVA::GUI::ScreenHelper::Instance()->EditorView()->Transform(); }
     engine::Vector2 ViewScale() const { return {EditorView().LocalScale().x, EditorView().LocalScale().y}; }
     std::string ActiveWidget() const { return layout_->GetActiveWidget() ? layout_->GetActiveWidget()->Uid() : std::string(); }
@@ -197,13 +184,13 @@ TEST_F(EditorGestures, APinchZoomsTheEditorViewAndAPanMovesItWithinTheScreen)
 
     const auto canvas = PVA::GUI::ScreenHelper::Instance()->UICanvasSize();
     const engine::Vector2 reach{canvas.width * (bounds.x - 1) / 2, canvas.height * (bounds.y - 1) / 2};
-    Pan(middle, {200, -150});
+    Drag(middle, {200, -150});
     const engine::Vector2 moved = EditorView().AnchoredPosition();
     EXPECT_GT(moved.x, 0);
     EXPECT_LT(moved.y, 0);
     EXPECT_TRUE(GridIsDefault());
     for (int pan = 0; pan < 6; ++pan) {
-        Pan(middle - engine::Vector2{400, 0}, {800, 0});
+        Drag(middle - engine::Vector2{400, 0}, {800, 0});
     }
     EXPECT_NEAR(EditorView().AnchoredPosition().x, reach.x, 0.01F) << "the layout's left edge stops at the screen's";
     EXPECT_GE(EditorView().AnchoredPosition().y, -reach.y);
@@ -245,7 +232,7 @@ TEST_F(ViewGestures, NothingZoomsOrPans)
     raised_.clear();
     Pinch(middle, 100, 1000);
     ASSERT_EQ(Only({Type::ZoomIn}), (Types{Type::ZoomIn})) << "the pinch was recognised";
-    Pan(middle, {200, -150});
+    Drag(middle, {200, -150});
     EXPECT_EQ(ViewScale(), (engine::Vector2{1, 1}));
     EXPECT_EQ(EditorView().AnchoredPosition(), (engine::Vector2{0, 0}));
 }
