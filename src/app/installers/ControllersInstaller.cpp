@@ -72,6 +72,7 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "presentation/LayoutFacade.h"
 #include "presentation/PVAView.h"
+#include "presentation/ScreenHelper.h"
 #include "presentation/ControlFacade.h"
 #include "presentation/ControlFacadeFactory.h"
 #include "presentation/IControlFacadeFactory.h"
@@ -258,8 +259,11 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<GUI::PVAView>()
         .FromMethod<GUI::PVAView>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();
-            return GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::PVAView>(
+            auto view = GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::PVAView>(
                 scene, c.Resolve<ControllersInstallerSettings>().PVATemplate, &ViewLayerRoot::GetCanvasContext(scene));
+            // The editor draws its widget into this layer too, so this is the layer it zooms.
+            c.Resolve<GUI::ScreenHelper>().SetEditorView(&view->Owner());
+            return view;
         })
         .AsSingle()
         .NonLazy();

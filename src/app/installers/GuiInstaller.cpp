@@ -8,6 +8,11 @@
 #include "editor/controllers/EditorControlsController.h"
 #include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/states/EditorStateController.h"
+#include "editor/states/EditorViewZoom.h"
+#include "editor/states/GridStateType.h"
+#include "engine/scene/EventSystem.h"
+#include "foundation/states/StateManager.h"
+#include "shell/GuiInstallerSettings.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Scheduler.h"
@@ -174,10 +179,46 @@ void BindPopups(engine::Container& container)
         .NonLazy();
 }
 
+// Whether the first finger (or the screen's origin without one) is over the GUI layer.
+bool InputInGui(engine::Scene& scene, const engine::SceneObject& guiLayer)
+{
+    const auto& touches = scene.Touches();
+    const auto hits = scene.Events().RaycastAll(touches.empty() ? engine::Vector2{} : touches.front().position);
+    for (const engine::SceneObject* object = hits.empty() ? nullptr : hits.front().gameObject; object; object = object->Parent()) {
+        if (object == &guiLayer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The editor view's zoom bounds and the conditions for moving it. The layers are looked up on
+// use: resolving them here would change the order they are drawn in.
+void BindEditorViewZoom(engine::Container& container)
+{
+    using Services = Core::States::EditorViewZoom::Services;
+    container.Bind<Services>()
+        .FromMethod<Services>([](engine::Container& c) {
+            const auto& gui = c.Resolve<GuiInstallerSettings>();
+            auto services = std::make_shared<Services>();
+            services->minScale = gui.MinScaleForEditor;
+            services->maxScale = gui.MaxScaleForEditor;
+            services->inputInGui = [&c] { return InputInGui(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner()); };
+            services->viewMayMove = [] {
+                const auto* controller = GUI::GuiController::Instance();
+                return Core::StateManager::GetGridStateType() == Core::States::GridStateType::Default &&
+                       !(controller && controller->CurrentState() == GUI::GuControlModellerState::Popup);
+            };
+            return services;
+        })
+        .AsSingle();
+}
+
 } // namespace
 
 void GuiInstaller::InstallBindings(engine::Container& container)
 {
+    BindEditorViewZoom(container);
     container.Bind<GUI::FontSizeManager>()
         .FromMethod<GUI::FontSizeManager>([](engine::Container& c) {
             auto manager = std::make_shared<GUI::FontSizeManager>(c.Resolve<engine::Scheduler>());

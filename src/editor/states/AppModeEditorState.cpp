@@ -86,6 +86,7 @@ void AppModeEditorState::OnStateEnter(const std::any& args)
         editor->Activate(widget_, true);
         editor->LoadWidget(widget_);
     }
+    zoom_.Start();
     StateManager::EditorStateController().ResetToDefaultStateInAppMode();
     if (auto* scheduler = engine::Scheduler::Current()) {
         std::weak_ptr<Models::IWidget> weak = widget_;
@@ -127,6 +128,7 @@ void AppModeEditorState::OnStateExit()
     if (auto* editor = Controllers::EditorController::Instance()) {
         editor->UnloadDefaultLayout();
     }
+    zoom_.Stop();
     Signals::DynamicControlHighlightEvent::Invoke({nullptr, false, true});
     if (auto* appMode = Controllers::AppModeStateController::Instance()) {
         appMode->SetCurrentEditingWidgetUiVersion(nullptr);

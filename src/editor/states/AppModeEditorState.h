@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
+#include "editor/states/EditorViewZoom.h"
 #include "foundation/app/AppModeState.h"
 
 #include <any>
@@ -20,11 +21,12 @@ public:
     static constexpr int NewWidgetDirtyDelayMs = 200;
 
     AppModeEditorState() : AppModeState(AppModeType::Editor) {}
+    explicit AppModeEditorState(EditorViewZoom::Services zoom) : AppModeState(AppModeType::Editor), zoom_(std::move(zoom)) {}
 
     // The widget being edited; none when the uid named no widget of the active layout.
     const std::shared_ptr<Models::IWidget>& EditedWidget() const { return widget_; }
 
-    void OnUpdate() override {}
+    void OnUpdate() override { zoom_.Update(); }
     void OnStateEnter(const std::any& args) override;
     void OnStateExit() override;
     void Dispose() override {}
@@ -35,6 +37,8 @@ private:
     std::shared_ptr<Models::IWidget> widget_;
     // Cancelled on exit: a widget left within the delay is not marked afterwards.
     engine::Subscription dirtyTimer_;
+    // Pinch and pan of the editor view while this mode is current.
+    EditorViewZoom zoom_;
 };
 
 } // namespace PVA::Core::States

@@ -8,7 +8,7 @@ namespace PVA::Core::States {
 std::unique_ptr<AppModeState> AppModeState::CustomFactory::Create(AppModeType modeType)
 {
     if (modeType == AppModeType::Editor) {
-        return std::make_unique<AppModeEditorState>();
+        return std::make_unique<AppModeEditorState>(zoom_);
     }
     return std::make_unique<AppModeViewState>();
 }

@@ -5,10 +5,13 @@
 #include "editor/services/ControlInputManager.h"
 #include "editor/states/GridState.h"
 #include "editor/states/GridStateController.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/gestures/GestureHost.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "model/contracts/ILayout.h"
 #include "model/controls/ControlModel.h"
+#include "presentation/ScreenHelper.h"
+#include "shell/GuiInstallerSettings.h"
 #include "presentation/ControlFacade.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +65,25 @@ protected:
         scene_.PointerUp(0, at);
         Frames(3);
     }
+    // Two fingers `from` apart around `at` spread to `to` apart, in eight steps, then lift.
+    void Pinch(engine::Vector2 at, float from, float to)
+    {
+        const engine::Vector2 half{from / 2, 0};
+        scene_.PointerDown(0, at - half);
+        scene_.PointerDown(1, at + half);
+        Frame();
+        for (int step = 1; step <= 8; ++step) {
+            const engine::Vector2 now{(from + (to - from) * (step / 8.0F)) / 2, 0};
+            scene_.PointerMove(0, at - now);
+            scene_.PointerMove(1, at + now);
+            Frames(2);
+        }
+        scene_.PointerUp(0, at - engine::Vector2{to / 2, 0});
+        scene_.PointerUp(1, at + engine::Vector2{to / 2, 0});
+        Frames(3);
+    }
+    const engine::RectTransform& EditorView() const { return PVA::GUI::ScreenHelper::Instance()->EditorView()->Transform(); }
+    engine::Vector2 ViewScale() const { return {EditorView().LocalScale().x, EditorView().LocalScale().y}; }
     std::string ActiveWidget() const { return layout_->GetActiveWidget() ? layout_->GetActiveWidget()->Uid() : std::string(); }
     std::shared_ptr<ControlFacade> Selected() const
     {
@@ -148,6 +170,39 @@ TEST_F(EditorGestures, ASwipeOnASliderDoesNothingElse)
     EXPECT_EQ(ActiveWidget(), widget);
 }
 
+// A wide pinch zooms the editor view in up to the authored bound; one finger then moves the
+// zoomed view, as far as the layout still covers the screen. Leaving the editor undoes both.
+TEST_F(EditorGestures, APinchZoomsTheEditorViewAndAPanMovesItWithinTheScreen)
+{
+    const auto& bounds = container_->Resolve<PVA::Installers::GuiInstallerSettings>().MaxScaleForEditor;
+    const engine::Vector2 middle{540, 960};
+    Pinch(middle, 200, 300);
+    const engine::Vector2 zoomed = ViewScale();
+    EXPECT_GT(zoomed.x, 1.2F);
+    EXPECT_LT(zoomed.x, bounds.x);
+    EXPECT_EQ(EditorView().AnchoredPosition(), (engine::Vector2{0, 0})) << "the first pinch zooms about the centre";
+    Pinch(middle, 100, 1000);
+    EXPECT_EQ(ViewScale(), bounds);
+
+    const auto canvas = PVA::GUI::ScreenHelper::Instance()->UICanvasSize();
+    const engine::Vector2 reach{canvas.width * (bounds.x - 1) / 2, canvas.height * (bounds.y - 1) / 2};
+    Drag(middle, {200, -150});
+    const engine::Vector2 moved = EditorView().AnchoredPosition();
+    EXPECT_GT(moved.x, 0);
+    EXPECT_LT(moved.y, 0);
+    EXPECT_TRUE(GridIsDefault());
+    for (int pan = 0; pan < 6; ++pan) {
+        Drag(middle - engine::Vector2{400, 0}, {800, 0});
+    }
+    EXPECT_NEAR(EditorView().AnchoredPosition().x, reach.x, 0.01F) << "the layout's left edge stops at the screen's";
+    EXPECT_GE(EditorView().AnchoredPosition().y, -reach.y);
+
+    container_->Resolve<PVA::Core::Controllers::AppModeStateController>().SetAppModeState(PVA::Core::States::AppModeType::View, {});
+    Frames(3);
+    EXPECT_EQ(ViewScale(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(EditorView().AnchoredPosition(), (engine::Vector2{0, 0}));
+}
+
 // In View mode a flick on a label is a swipe and on the slider none; a long press on the panel
 // is reported and on a button not (the button's own long tap takes it); a tap is down, then up.
 TEST_F(ViewGestures, TheGesturesKeepTheirViewMeaning)
@@ -170,6 +225,18 @@ TEST_F(ViewGestures, TheGesturesKeepTheirViewMeaning)
     raised_.clear();
     Tap(Centre("Label_h-title"));
     EXPECT_EQ(Only({Type::TapDown, Type::TapUp}), (Types{Type::TapDown, Type::TapUp}));
+}
+
+// Outside the editor a pinch or a pan leaves the view as it is.
+TEST_F(ViewGestures, NothingZoomsOrPans)
+{
+    const engine::Vector2 middle{540, 960};
+    raised_.clear();
+    Pinch(middle, 100, 1000);
+    ASSERT_EQ(Only({Type::ZoomIn}), (Types{Type::ZoomIn})) << "the pinch was recognised";
+    Drag(middle, {200, -150});
+    EXPECT_EQ(ViewScale(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(EditorView().AnchoredPosition(), (engine::Vector2{0, 0}));
 }
 
 } // namespace
