@@ -49,14 +49,7 @@ protected:
         const auto& items = scene.BuildDrawList().items;
         return std::any_of(items.begin(), items.end(), [&](const engine::GraphicEntry& e) { return &e.graphic->Owner() == &object; });
     }
-    std::vector<std::string> HitNames(Vector2 at)
-    {
-        std::vector<std::string> names;
-        for (const auto& hit : scene.Events().RaycastAll(at)) {
-            names.push_back(hit.gameObject->Name());
-        }
-        return names;
-    }
+    std::vector<std::string> HitNames(Vector2 at) { return scene_test::HitNames(scene, at); }
 
     engine::SceneHarness harness;
     engine::Scene& scene = harness.GetScene();

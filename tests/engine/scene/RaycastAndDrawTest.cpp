@@ -31,14 +31,7 @@ protected:
         o.AddComponent<engine::GraphicRaycaster>();
         return o;
     }
-    std::vector<std::string> HitNames(Vector2 at)
-    {
-        std::vector<std::string> names;
-        for (const auto& hit : scene.Events().RaycastAll(at)) {
-            names.push_back(hit.gameObject->Name());
-        }
-        return names;
-    }
+    std::vector<std::string> HitNames(Vector2 at) { return scene_test::HitNames(scene, at); }
 
     engine::SceneHarness harness;
     engine::Scene& scene = harness.GetScene();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/EventSystem.h"
 #include "engine/scene/EventHandlers.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/PointerEventData.h"
@@ -18,6 +19,16 @@ using Log = std::shared_ptr<std::vector<std::string>>;
 inline Log NewLog()
 {
     return std::make_shared<std::vector<std::string>>();
+}
+
+// The names of the objects a pointer at `at` hits, topmost first.
+inline std::vector<std::string> HitNames(engine::Scene& scene, engine::Vector2 at)
+{
+    std::vector<std::string> names;
+    for (const auto& hit : scene.Events().RaycastAll(at)) {
+        names.push_back(hit.gameObject->Name());
+    }
+    return names;
 }
 
 // Records its lifecycle hooks as "<object>:<hook>".
