@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(EditorViewZoom, Validation,
                                            PositionCase{"too far up", {0, 80}, {2, 2}, {0, 50}},
                                            PositionCase{"too far down", {0, -80}, {2, 2}, {0, -50}},
                                            PositionCase{"each axis by its own scale", {250, 10}, {3, 1}, {200, 0}},
-                                           PositionCase{"both axes at once", {-400, 400}, {3, 3}, {-200, 100}}));
+                                           PositionCase{"both axes at once", {-400, 400}, {3, 3}, {-200, 100}},
+                                           PositionCase{"zoomed out stays centred", {10, -5}, {0.5F, 0.5F}, {0, 0}},
+                                           PositionCase{"zoomed out on one axis only", {150, 30}, {2, 0.5F}, {100, 0}}));
 
 struct ScaleCase {
     const char* what;

@@ -51,7 +51,9 @@ engine::Vector2 EditorViewZoom::ValidatedPosition(engine::Vector2 position, engi
     const float x = b + f > e ? g - (std::abs(b + f) - e) : g;
     const float m = c + h > l ? c - (std::abs(c + h) - l) : c;
     const float y = c - h < -l ? m + (std::abs(c - h) - l) : m;
-    return {x, y};
+    // Zoomed out below the screen's size on an axis, the rule above flips the position's sign on
+    // every step (the view shook from side to side while panned): such an axis stays centred.
+    return {e < f ? 0.0F : x, l < h ? 0.0F : y};
 }
 
 void EditorViewZoom::Start()
