@@ -257,7 +257,7 @@ void ControlView::Dispose()
         }
         // A view is reused under the key it is rented by: the template's type.
         if (ControlViewPool* pool = ControlViewPool::Instance()) {
-            pool->Return(controlType_, *this, control ? control->Uid() : std::string());
+            pool->Return(controlType_, *this);
         }
         facade_.reset();
     } catch (const std::exception& error) {

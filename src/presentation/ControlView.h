@@ -12,7 +12,6 @@
 #include "presentation/SceneFacadeView.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -142,11 +141,7 @@ private:
     void SetImageSourceAlpha(float alpha);
     void ReturnSelectedBorder();
 
-    friend class ControlViewPool;
-
     Core::Models::ControlType controlType_;
-    // Non-zero while idle in the pool: the ticket of its pool entry.
-    std::uint64_t poolTicket_ = 0;
     std::weak_ptr<ControlFacade> facade_;
     std::array<std::unique_ptr<PointerCommand>, static_cast<std::size_t>(Pointer::Count)> commands_;
     engine::Handle<engine::Image> imageSourceImage_;

@@ -22,7 +22,6 @@
 #include "presentation/ToggleSwitchFacade.h"
 #include "presentation/TouchpadInputEmulatorFacade.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace PVA::GUI {
@@ -43,55 +42,9 @@ void ControlViewPool::InitializePool()
     }
     for (engine::SceneObject* child : base->Children()) {
         if (auto* view = child->GetComponent<ControlView>()) {
-            Return(view->ControlType(), *view);
+            pool_[view->ControlType()].emplace_back(view);
         }
     }
-}
-
-bool ControlViewPool::Stands(const Entry& entry)
-{
-    const ControlView* view = entry.handle.Get();
-    return view && view->poolTicket_ == entry.ticket;
-}
-
-ControlView* ControlViewPool::Take(const Entry& entry)
-{
-    if (!Stands(entry)) {
-        return nullptr;
-    }
-    ControlView* view = entry.handle.Get();
-    view->poolTicket_ = 0;
-    return ComponentExtend::IsDisposed(view) ? nullptr : view;
-}
-
-ControlView* ControlViewPool::TakeParked(const std::string& uid, ControlType key)
-{
-    const auto found = parked_.find(uid);
-    if (found == parked_.end()) {
-        return nullptr;
-    }
-    const Entry entry = found->second;
-    parked_.erase(found);
-    const ControlView* view = entry.handle.Get();
-    // A view parked for the uid under another template stays for its own kind.
-    if (view && view->ControlType() != key) {
-        return nullptr;
-    }
-    return Take(entry);
-}
-
-ControlView* ControlViewPool::TakeQueued(ControlType key)
-{
-    auto& queue = pool_[key];
-    while (!queue.empty()) {
-        // The view returned last: under the pool base it is the last child, so taking it out is cheap.
-        const Entry entry = queue.back();
-        queue.pop_back();
-        if (ControlView* view = Take(entry)) {
-            return view;
-        }
-    }
-    return nullptr;
 }
 
 std::shared_ptr<ControlFacade> ControlViewPool::Rent(const std::shared_ptr<Core::Models::ControlModel>& model,
@@ -101,47 +54,37 @@ std::shared_ptr<ControlFacade> ControlViewPool::Rent(const std::shared_ptr<Core:
         throw Core::Models::ObjectDisposedException("Trying to crete facade for disposed model!");
     }
     const ControlType type = model->GetControlType();
-    const ControlType key = ControlViewTemplates::TemplateType(type);
-    ControlView* view = TakeParked(model->Uid(), key);
-    if (!view) {
-        view = TakeQueued(key);
+    auto& queue = pool_[ControlViewTemplates::TemplateType(type)];
+    while (!queue.empty()) {
+        // The view parked last: it is the pool base's last child, so taking it out is cheap.
+        ControlView* view = queue.back().Get();
+        queue.pop_back();
+        if (ComponentExtend::IsDisposed(view)) {
+            continue;
+        }
+        CleanControlView(*view);
+        view->Owner().SetParent(parent ? parent->GetTransform() : nullptr, false);
+        view->Owner().Transform().SetLocalScale({1, 1, 1});
+        view->Owner().SetName(Core::Models::EnumText(type));
+        return facadeFactory_.Create(model, parent, view);
     }
-    if (!view) {
-        return facadeFactory_.Create(model, parent, nullptr);
-    }
-    CleanControlView(*view);
-    engine::SceneObject& object = view->Owner();
-    // Moved while still parked: no hook below it runs for the move, and unparking catches up.
-    object.SetParent(parent ? parent->GetTransform() : nullptr, false);
-    object.Transform().SetLocalScale({1, 1, 1});
-    object.SetName(Core::Models::EnumText(type));
-    object.SetParked(false);
-    return facadeFactory_.Create(model, parent, view);
+    return facadeFactory_.Create(model, parent, nullptr);
 }
 
-void ControlViewPool::Return(ControlType type, ControlView& view, const std::string& uid)
+void ControlViewPool::Return(ControlType type, ControlView& view)
 {
     if (ComponentExtend::IsDisposed(&view)) {
         return;
     }
-    const Entry entry{engine::Handle<ControlView>(&view), ++lastTicket_};
-    view.poolTicket_ = entry.ticket;
-    engine::SceneObject& object = view.Owner();
-    engine::SceneObject* parent = object.Parent();
-    if (parent && parent != poolBase_.Get() && !uid.empty()) {
-        object.SetParked(true);
-        parked_[uid] = entry;
-    } else {
-        object.SetParent(poolBase_.Get(), false);
-    }
-    object.Transform().SetLocalScale({1, 1, 1});
-    pool_[type].push_back(entry);
+    view.Owner().SetParent(poolBase_.Get(), false);
+    view.Owner().Transform().SetLocalScale({1, 1, 1});
+    pool_[type].emplace_back(&view);
 }
 
 void ControlViewPool::CleanControlView(ControlView& view)
 {
     for (engine::SceneObject* child : view.GetScrollContentChildren()) {
-        if (child->Name() != GridView::ObjectName && !child->IsParked()) {
+        if (child->Name() != GridView::ObjectName) {
             child->SetParent(poolBase_.Get(), false);
         }
     }
@@ -150,23 +93,19 @@ void ControlViewPool::CleanControlView(ControlView& view)
 void ControlViewPool::ClearPool()
 {
     for (auto& [type, queue] : pool_) {
-        for (const Entry& entry : queue) {
-            if (ControlView* view = Take(entry)) {
+        for (const auto& handle : queue) {
+            if (ControlView* view = handle.Get()) {
                 view->GetScene().Destroy(view->Owner());
             }
         }
     }
     pool_.clear();
-    parked_.clear();
 }
 
 std::size_t ControlViewPool::QueuedCount(ControlType type) const
 {
     const auto it = pool_.find(type);
-    if (it == pool_.end()) {
-        return 0;
-    }
-    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), Stands));
+    return it == pool_.end() ? 0 : it->second.size();
 }
 
 ControlViewPool::CustomFactory::CustomFactory(engine::Scene& scene, const ControlViewTemplates& templates,

@@ -59,8 +59,7 @@ TEST_F(ControlViewTest, ARentedViewComesBackFromThePoolReusedNamedByTypeUnderIts
     EXPECT_EQ(view->Owner().Name(), "Button_b1");
     EXPECT_EQ(view->Owner().Parent(), panelFacade->GetTransform()) << "inside the panel's content";
     first->Dispose();
-    EXPECT_EQ(view->Owner().Parent(), panelFacade->GetTransform()) << "parked where it was";
-    EXPECT_TRUE(view->Owner().IsParked());
+    EXPECT_EQ(view->Owner().Parent(), harness.poolBase);
     EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 1u);
 
     auto second = Build(ControlType::Button, "b2");
@@ -68,7 +67,6 @@ TEST_F(ControlViewTest, ARentedViewComesBackFromThePoolReusedNamedByTypeUnderIts
     EXPECT_EQ(view->Owner().Name(), "Button_b2");
     EXPECT_EQ(view->Owner().Transform().LocalScale(), (engine::Vector3{1, 1, 1}));
     EXPECT_EQ(view->FacadeReference(), second);
-    EXPECT_FALSE(view->Owner().IsParked());
 }
 
 TEST_F(ControlViewTest, RadioButtonsAndUnknownKindsShareTheViewsOfTheirTemplate)
@@ -144,26 +142,6 @@ TEST_F(ControlViewTest, ADisposedViewIsResetBeforeItIsPooledAndAPopupsViewIsDest
     EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 0u);
     harness.scene.Step();
     EXPECT_EQ(Build(ControlType::Button, "b3")->GetControlView()->Owner().Name(), "Button_b3") << "a new view is made";
-}
-
-TEST_F(ControlViewTest, TheControlOfTheSameUidTakesItsParkedViewBackInPlaceAndTheRestGoByType)
-{
-    auto a = Build(ControlType::Button, "a");
-    auto b = Build(ControlType::Button, "b");
-    auto panel = Build(ControlType::Panel, "x");
-    ControlView* viewA = a->GetControlView();
-    ControlView* viewB = b->GetControlView();
-    a->Dispose();
-    b->Dispose();
-    panel->Dispose();
-
-    auto again = Build(ControlType::Button, "a");
-    EXPECT_EQ(again->GetControlView(), viewA) << "not the view returned last";
-    EXPECT_EQ(viewA->Owner().Parent(), panelFacade->GetTransform());
-    auto other = Build(ControlType::Button, "x");
-    EXPECT_EQ(other->GetControlView(), viewB) << "the view parked for x is a panel's";
-    EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 0u) << "each view handed out once";
-    EXPECT_EQ(harness.pool.QueuedCount(ControlType::Panel), 1u);
 }
 
 TEST_F(ControlViewTest, RentingCleansLeftoversOutOfAPanelButKeepsItsGrid)

@@ -6,7 +6,6 @@
 #include "presentation/ButtonView.h"
 #include "presentation/CheckboxView.h"
 #include "engine/scene/Canvas.h"
-#include "engine/scene/Graphic.h"
 #include "presentation/WidgetCarouselService.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "model/events/LayoutEvents.h"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -340,39 +338,6 @@ TEST_F(LayoutRenderTest, TapsReachTheBoundFacadeOnlyAndNotAfterItsViewWasRebound
     EXPECT_EQ(again->FacadeReference()->Control()->Uid(), "h-lights");
 }
 
-TEST_F(LayoutRenderTest, RenderingTheSameLayoutAgainTakesEveryViewBackWhereItWas)
-{
-    auto first = harness.Load(Fixture);
-    harness.Render(first);
-    std::map<std::string, std::pair<PVA::GUI::ControlView*, engine::SceneObject*>> placed;
-    first->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
-        if (const auto facade = PVA::GUI::ControlFacade::Of(*control)) {
-            PVA::GUI::ControlView* view = facade->GetControlView();
-            placed[control->Uid()] = {view, view->Owner().Parent()};
-        }
-    });
-    ASSERT_GT(placed.size(), 3u);
-
-    auto second = harness.Load(Fixture);
-    harness.Render(second);
-    std::size_t checked = 0;
-    second->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
-        const auto facade = PVA::GUI::ControlFacade::Of(*control);
-        const auto before = placed.find(control->Uid());
-        if (!facade || before == placed.end()) {
-            return;
-        }
-        ++checked;
-        PVA::GUI::ControlView* view = facade->GetControlView();
-        EXPECT_EQ(view, before->second.first) << control->Uid();
-        EXPECT_FALSE(view->Owner().IsParked()) << control->Uid();
-        if (control->GetControlType() != ControlType::MainPanel) {
-            EXPECT_EQ(view->Owner().Parent(), before->second.second) << control->Uid() << " stays under its parent";
-        }
-    });
-    EXPECT_EQ(checked, placed.size());
-}
-
 TEST_F(LayoutRenderTest, SettingAControlInvisibleDisposesItsFacadeAndPoolsItsView)
 {
     auto layout = harness.Load(Fixture);
@@ -381,10 +346,8 @@ TEST_F(LayoutRenderTest, SettingAControlInvisibleDisposesItsFacadeAndPoolsItsVie
     auto* view = PVA::GUI::ControlFacade::Of(*music)->GetControlView();
     music->SetVisibility(false);
     EXPECT_EQ(music->Facade(), nullptr);
-    EXPECT_TRUE(view->Owner().IsParked()) << "kept in place for the control's next facade";
-    const auto& drawn = harness.scene.GetScene().BuildDrawList().items;
-    EXPECT_TRUE(std::none_of(drawn.begin(), drawn.end(), [&](const auto& item) { return item.graphic->Owner().IsChildOf(view->Owner()); }))
-        << "a parked view is not drawn";
+    EXPECT_EQ(&view->Owner().Transform().Owner(), &view->Owner());
+    EXPECT_EQ(view->Owner().Parent(), harness.poolBase);
     EXPECT_EQ(view->FacadeReference(), nullptr);
     EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 1u);
 }

@@ -32,7 +32,7 @@ public:
 
     void Visit(SceneObject& o, Context ctx)
     {
-        if (!o.ActiveInHierarchy() || o.IsDestroyPending() || o.IsParked()) {
+        if (!o.ActiveInHierarchy() || o.IsDestroyPending()) {
             return;
         }
         const int count = o.ComponentCount();

@@ -26,7 +26,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
     const SceneObject& self = Owner();
     for (int i = 0; i < self.ChildCount(); ++i) {
         SceneObject& child = self.GetChild(i);
-        if (!child.ActiveInHierarchy() || child.IsDestroyPending() || child.IsParked()) {
+        if (!child.ActiveInHierarchy() || child.IsDestroyPending()) {
             continue;
         }
         bool ignored = false;

@@ -11,12 +11,8 @@ namespace engine {
 
 namespace {
 
-bool Skip(SceneObject& o)
+bool Skip(const SceneObject& o)
 {
-    if (o.IsParked()) {
-        LayoutRebuilder::PassedBy(o);
-        return true;
-    }
     return !o.ActiveInHierarchy() || o.IsDestroyPending();
 }
 
@@ -94,11 +90,6 @@ void LayoutRebuilder::Run(Scene& scene)
     for (SceneObject* root : scene.Roots()) {
         RebuildSubtree(*root);
     }
-}
-
-void LayoutRebuilder::PassedBy(SceneObject& parked)
-{
-    parked.layoutChangedWhileParked_ = true;
 }
 
 bool LayoutRebuilder::ControlsLayout(const SceneObject& object)

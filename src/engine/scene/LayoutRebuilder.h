@@ -20,8 +20,6 @@ public:
     static bool ControlsLayout(const SceneObject& object);
     // The same pass for one subtree, now (a forced immediate rebuild).
     static void ForceRebuildLayoutImmediate(SceneObject& root);
-    // A pass left out a parked object: it owes one when unparked.
-    static void PassedBy(SceneObject& parked);
 };
 
 } // namespace engine

@@ -425,7 +425,7 @@ void Scene::RunUpdates()
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updates_[i];
-        if (!c || c->owner_->IsParkedInHierarchy()) {
+        if (!c) {
             continue;
         }
         if (!c->started_) {
@@ -467,21 +467,9 @@ void Scene::RunLayoutIfDirty()
     std::vector<SceneObject*> dirty = std::move(spareDirtyList_);
     dirty.clear();
     dirty.swap(dirtyLayoutObjects_);
-    // A parked subtree is left out: its outermost parked object owes a pass when unparked.
-    std::size_t kept = 0;
     for (SceneObject* object : dirty) {
         object->inDirtyLayout_ = false;
-        SceneObject* parked = nullptr;
-        for (SceneObject* o = object; o; o = o->parent_) {
-            parked = o->parked_ ? o : parked;
-        }
-        if (parked) {
-            parked->layoutChangedWhileParked_ = true;
-        } else {
-            dirty[kept++] = object;
-        }
     }
-    dirty.resize(kept);
     try {
         if (layoutDirty_) {
             LayoutRebuilder::Run(*this);

@@ -8,7 +8,6 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 
 namespace engine {
 
@@ -127,50 +126,7 @@ void SceneObject::RefreshActive()
             DeactivateComponent(c);
         }
     });
-    // A parked child catches up when it is unparked; one being destroyed must end its components now.
-    WalkListed(scene_.structureVersion_, children_, [](SceneObject& child) {
-        if (!child.parked_ || child.destroyed_) {
-            child.RefreshActive();
-        }
-    });
-}
-
-bool SceneObject::IsParkedInHierarchy() const
-{
-    for (const SceneObject* o = this; o; o = o->parent_) {
-        if (o->parked_) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void SceneObject::SetParked(bool parked)
-{
-    if (parked_ == parked) {
-        return;
-    }
-    parked_ = parked;
-    if (parent_) {
-        scene_.ChildrenChanged(*parent_);
-    }
-    if (parked) {
-        layoutChangedWhileParked_ = false;
-        scene_.MarkDrawDirty();
-        return;
-    }
-    if (std::exchange(layoutChangedWhileParked_, false)) {
-        scene_.GeometryChanged(*this);
-    } else {
-        scene_.MarkDrawDirty();
-    }
-    RefreshActive();
-    if (std::exchange(childrenChangedWhileParked_, false)) {
-        NotifyChildrenChanged();
-    }
-    if (std::exchange(parentChangedWhileParked_, false)) {
-        NotifyParentChanged();
-    }
+    WalkListed(scene_.structureVersion_, children_, [](SceneObject& child) { child.RefreshActive(); });
 }
 
 void SceneObject::ActivateComponent(Component& c)
@@ -215,10 +171,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 void SceneObject::NotifyChildrenChanged()
 {
     scene_.ChildrenChanged(*this);
-    if (parked_) {
-        childrenChangedWhileParked_ = true;
-        return;
-    }
     WalkListed(scene_.structureVersion_, components_,
                [this](Component& c) { scene_.Guard("OnTransformChildrenChanged", [&c] { c.OnTransformChildrenChanged(); }); });
 }
@@ -276,18 +228,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
     if (parent) {
         parent->NotifyChildrenChanged();
     }
-    NotifyParentChanged();
-    RefreshActive();
-}
-
-void SceneObject::NotifyParentChanged()
-{
-    if (parked_) {
-        parentChangedWhileParked_ = true;
-        return;
-    }
     WalkListed(scene_.structureVersion_, components_,
                [this](Component& c) { scene_.Guard("OnTransformParentChanged", [&c] { c.OnTransformParentChanged(); }); });
+    RefreshActive();
 }
 
 int SceneObject::SiblingIndex() const

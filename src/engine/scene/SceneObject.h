@@ -39,13 +39,6 @@ public:
     void SetActive(bool active);
     // Destroy() was called; the object goes at the end of the frame's update.
     bool IsDestroyPending() const { return destroyPending_; }
-    // A parked object keeps its place, parent and active state but is out of the scene: not drawn
-    // or hit, not laid out, its components get no Update and no transform notifications, and an
-    // activation change above it passes it by (a pool's idle object that may be taken back as it is).
-    bool IsParked() const { return parked_; }
-    bool IsParkedInHierarchy() const;
-    // Unparking catches up what was passed by: the active state and the transform notifications.
-    void SetParked(bool parked);
 
     RectTransform& Transform() { return transform_; }
     const RectTransform& Transform() const { return transform_; }
@@ -170,7 +163,6 @@ public:
 private:
     friend class Scene;
     friend class Component;
-    friend class LayoutRebuilder;
 
     template <class T>
     void CollectOwn(std::vector<T*>& out) const
@@ -204,7 +196,6 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void NotifyChildrenChanged();
-    void NotifyParentChanged();
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
 
     Scene& scene_;
@@ -217,12 +208,6 @@ private:
     bool destroyed_ = false;
     // Listed in the scene's dirty-layout objects.
     bool inDirtyLayout_ = false;
-    bool parked_ = false;
-    // Notifications held back while parked.
-    bool parentChangedWhileParked_ = false;
-    bool childrenChangedWhileParked_ = false;
-    // A layout pass passed it by: unparking lays it out again only then.
-    bool layoutChangedWhileParked_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
