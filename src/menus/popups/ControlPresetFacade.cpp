@@ -3,6 +3,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "model/contracts/IEntityModel.h"
 #include "model/presets/IControlModelPreset.h"
 #include "presentation/EntityFacade.h"
 #include "toolkit/gui/Button.h"
@@ -48,7 +49,13 @@ void ControlPresetFacade::Dispose()
 {
     click_ = {};
     if (facade_ && !facade_->IsDisposed()) {
+        // The preview's model is this item's own copy: disposed with it, so the two let go of
+        // each other (they were leaked at every refill before).
+        const auto preview = facade_->Model();
         facade_->Dispose();
+        if (preview && !preview->IsDisposed()) {
+            preview->Dispose();
+        }
     }
     facade_.reset();
     Owner().GetScene().Destroy(Owner());

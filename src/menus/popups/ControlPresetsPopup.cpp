@@ -33,6 +33,8 @@ ControlPresetsPopup::~ControlPresetsPopup()
     if (token_) {
         token_->Cancel();
     }
+    // Previews still shown when the app closes are disposed too.
+    ClearPresets();
 }
 
 void ControlPresetsPopup::OnShowEvent()

@@ -85,13 +85,12 @@ void HiddenControlsPopup::OnHiddenControlSelected(HiddenControlView& cell)
 {
     const auto facade = cell.ControlFacade();
     const auto copy = facade ? std::dynamic_pointer_cast<ControlModel>(facade->Model()) : nullptr;
-    if (facade) {
-        facade->Dispose();
-    }
+    const std::string uid = copy ? copy->Uid() : std::string();
+    DisposePreview(facade);
     std::erase_if(views_, [&cell](const engine::Handle<HiddenControlView>& each) { return each.Get() == &cell; });
     cell.Dispose();
     const auto widget = editorController_ ? editorController_->CurrentWidgetModel() : nullptr;
-    const auto found = widget && copy ? std::dynamic_pointer_cast<ControlModel>(widget->FindChildByUID(copy->Uid())) : nullptr;
+    const auto found = widget && !uid.empty() ? std::dynamic_pointer_cast<ControlModel>(widget->FindChildByUID(uid)) : nullptr;
     const auto general = found ? found->GetProperty(PropertyType::General) : nullptr;
     if (const auto hidden = general ? general->GetAttribute(AttributeType::Hidden) : nullptr) {
         // Straight on the attribute, as a user's own switch would: no undo step of its own.
@@ -100,14 +99,28 @@ void HiddenControlsPopup::OnHiddenControlSelected(HiddenControlView& cell)
     Hide();
 }
 
+HiddenControlsPopup::~HiddenControlsPopup() { OnHideEvent(); }
+
+// A preview's model is the popup's own copy: disposed with its facade, so the two let go of each
+// other (every showing leaked its copies before).
+void HiddenControlsPopup::DisposePreview(const std::shared_ptr<EntityFacade>& facade)
+{
+    if (!facade || facade->IsDisposed()) {
+        return;
+    }
+    const auto copy = facade->Model();
+    facade->Dispose();
+    if (copy && !copy->IsDisposed()) {
+        copy->Dispose();
+    }
+}
+
 void HiddenControlsPopup::OnHideEvent()
 {
     // Hiding always completes: a preview that fails to go is left to the scene.
     try {
         for (const auto& facade : facades_) {
-            if (facade && !facade->IsDisposed()) {
-                facade->Dispose();
-            }
+            DisposePreview(facade);
         }
     } catch (const std::exception&) {
     }

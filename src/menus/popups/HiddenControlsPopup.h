@@ -24,6 +24,8 @@ public:
     // `editor` gives the widget being edited; none leaves the popup empty.
     HiddenControlsPopup(HiddenControlsPopupView& view, engine::Scene& scene, Core::Controllers::EditorController* editor,
                         Core::Controllers::EditorControlsController& controls);
+    // Previews still shown when the app closes are disposed too.
+    ~HiddenControlsPopup() override;
 
     const std::vector<engine::Handle<HiddenControlView>>& Cells() const { return views_; }
 
@@ -33,6 +35,7 @@ protected:
 private:
     void OnShowEvent();
     void OnHideEvent();
+    static void DisposePreview(const std::shared_ptr<EntityFacade>& facade);
     void OnHiddenControlSelected(HiddenControlView& cell);
 
     Core::Controllers::EditorController* editorController_;

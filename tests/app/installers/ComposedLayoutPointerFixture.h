@@ -55,6 +55,10 @@ protected:
     }
     void TearDown() override
     {
+        // As the app does with a layout it replaces: its controls and facades let go of each other.
+        if (layout_ && !layout_->IsDisposed()) {
+            layout_->Dispose();
+        }
         ComposedAppTest::TearDown();
         PVA::Core::AndroidBridge::SetDevice(nullptr);
         engine::Scheduler::SetCurrent(nullptr);
