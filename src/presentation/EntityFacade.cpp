@@ -136,6 +136,18 @@ std::shared_ptr<EntityFacade> EntityFacade::FindChildByUid(const std::string& ui
     return nullptr;
 }
 
+void EntityFacade::DisposeWithOwnModel()
+{
+    if (isDisposed_) {
+        return;
+    }
+    const auto copy = model_;
+    Dispose();
+    if (copy && !copy->IsDisposed()) {
+        copy->Dispose();
+    }
+}
+
 void EntityFacade::Dispose()
 {
     if (isDisposed_) {

@@ -79,6 +79,9 @@ public:
     // The subtree first, then the disposed notification, this facade's subscriptions and its
     // view; it leaves its parent. A second call does nothing.
     void Dispose() override;
+    // For a facade over a model copy of its own (a preview): disposes the facade, then the copy,
+    // so the two let go of each other. Does nothing once disposed.
+    void DisposeWithOwnModel();
     // Stops listening to the model, the subtree too; the views stay where they are.
     virtual void SoftDispose();
     // Keeps a subscription until the facade is disposed.

@@ -3,7 +3,6 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "model/contracts/IEntityModel.h"
 #include "model/presets/IControlModelPreset.h"
 #include "presentation/EntityFacade.h"
 #include "toolkit/gui/Button.h"
@@ -48,14 +47,9 @@ void ControlPresetFacade::Initialize(engine::SceneObject& parent, Preset preset,
 void ControlPresetFacade::Dispose()
 {
     click_ = {};
-    if (facade_ && !facade_->IsDisposed()) {
-        // The preview's model is this item's own copy: disposed with it, so the two let go of
-        // each other (they were leaked at every refill before).
-        const auto preview = facade_->Model();
-        facade_->Dispose();
-        if (preview && !preview->IsDisposed()) {
-            preview->Dispose();
-        }
+    // The preview's model is this item's own copy (it was leaked at every refill before).
+    if (facade_) {
+        facade_->DisposeWithOwnModel();
     }
     facade_.reset();
     Owner().GetScene().Destroy(Owner());

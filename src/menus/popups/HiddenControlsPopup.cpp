@@ -86,7 +86,10 @@ void HiddenControlsPopup::OnHiddenControlSelected(HiddenControlView& cell)
     const auto facade = cell.ControlFacade();
     const auto copy = facade ? std::dynamic_pointer_cast<ControlModel>(facade->Model()) : nullptr;
     const std::string uid = copy ? copy->Uid() : std::string();
-    DisposePreview(facade);
+    if (facade) {
+        // The preview is the popup's own copy (each showing leaked its copies before).
+        facade->DisposeWithOwnModel();
+    }
     std::erase_if(views_, [&cell](const engine::Handle<HiddenControlView>& each) { return each.Get() == &cell; });
     cell.Dispose();
     const auto widget = editorController_ ? editorController_->CurrentWidgetModel() : nullptr;
@@ -101,26 +104,14 @@ void HiddenControlsPopup::OnHiddenControlSelected(HiddenControlView& cell)
 
 HiddenControlsPopup::~HiddenControlsPopup() { OnHideEvent(); }
 
-// A preview's model is the popup's own copy: disposed with its facade, so the two let go of each
-// other (every showing leaked its copies before).
-void HiddenControlsPopup::DisposePreview(const std::shared_ptr<EntityFacade>& facade)
-{
-    if (!facade || facade->IsDisposed()) {
-        return;
-    }
-    const auto copy = facade->Model();
-    facade->Dispose();
-    if (copy && !copy->IsDisposed()) {
-        copy->Dispose();
-    }
-}
-
 void HiddenControlsPopup::OnHideEvent()
 {
     // Hiding always completes: a preview that fails to go is left to the scene.
     try {
         for (const auto& facade : facades_) {
-            DisposePreview(facade);
+            if (facade) {
+                facade->DisposeWithOwnModel();
+            }
         }
     } catch (const std::exception&) {
     }

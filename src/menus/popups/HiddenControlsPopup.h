@@ -35,7 +35,6 @@ protected:
 private:
     void OnShowEvent();
     void OnHideEvent();
-    static void DisposePreview(const std::shared_ptr<EntityFacade>& facade);
     void OnHiddenControlSelected(HiddenControlView& cell);
 
     Core::Controllers::EditorController* editorController_;
