@@ -429,9 +429,7 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPanelShowsNoGridOfItsOwn)
 
 // A widget made in the app: the desktop grants its editor, its main panel gets the default grid,
 // it counts as changed after the entering delay, and its save takes the desktop's uid.
-// Disabled: it passes, but the leak checker finds the new widget's editor facades and models never
-// released after the save (a cycle nothing disposes); enable it again with that mended.
-TEST_F(EditorRoadWithStubTest, DISABLED_ANewWidgetGetsTheDefaultGridBecomesChangedAndIsSavedUnderTheDesktopsUid)
+TEST_F(EditorRoadWithStubTest, ANewWidgetGetsTheDefaultGridBecomesChangedAndIsSavedUnderTheDesktopsUid)
 {
     ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; }));
     const PVA::User::UserPrivilegeService privileges;

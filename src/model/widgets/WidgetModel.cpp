@@ -302,6 +302,11 @@ void WidgetModel::EndEdit()
     isEdited_ = false;
     trackChanges_ = false;
     ResetChanges();
+    // The snapshot holds the facade the widget had at BeginEdit, which holds the widget: kept past
+    // the edit, the three would keep one another alive once the facade is gone.
+    if (const auto original = std::exchange(originalState_, nullptr)) {
+        original->Dispose();
+    }
 }
 
 void WidgetModel::CancelEdit()

@@ -155,6 +155,25 @@ TEST(WidgetModelTest, CancelWithoutTrackingOnlyStopsTracking)
     EXPECT_EQ(page.widget->GetOriginalState(), nullptr);
 }
 
+// Ending the edit accepts the changes and drops the snapshot, which would otherwise hold the
+// widget's facade (and through it the widget) after the edit.
+TEST(WidgetModelTest, EndEditKeepsTheChangesAndDropsTheSnapshot)
+{
+    Page page;
+    page.widget->BeginEdit();
+    const auto original = std::dynamic_pointer_cast<WidgetModel>(page.widget->GetOriginalState());
+    ASSERT_NE(original, nullptr);
+    page.widget->SetName("edited");
+    page.widget->EndEdit();
+    EXPECT_FALSE(page.widget->InEditMode());
+    EXPECT_EQ(page.widget->GetOriginalState(), nullptr);
+    EXPECT_TRUE(original->IsDisposed());
+    EXPECT_EQ(page.widget->Name(), "edited");
+    EXPECT_FALSE(page.main->IsDisposed()) << "the widget's own controls stay";
+    page.widget->CancelEdit();
+    EXPECT_EQ(page.widget->Name(), "edited") << "nothing is left to revert to";
+}
+
 TEST(WidgetModelTest, CancelPutsTheWidgetBackFromTheSessionClone)
 {
     Page page;
