@@ -5,7 +5,6 @@
 #include "engine/scene/ILayoutElement.h"
 #include "engine/scene/Scene.h"
 
-#include <unordered_set>
 
 namespace engine {
 
@@ -105,23 +104,32 @@ bool LayoutRebuilder::ControlsLayout(const SceneObject& object)
 void LayoutRebuilder::Run(Scene& scene, const std::vector<SceneObject*>& changed)
 {
     Canvas::DriveRootCanvases(scene);
+    // Roots are told apart by a mark on the object rather than a hashed set: a pass may have
+    // thousands of changed objects, and no hook runs until every mark is cleared again.
     std::vector<SceneObject*> roots;
-    std::unordered_set<SceneObject*> seen;
     for (SceneObject* object : changed) {
-        SceneObject* root = &LayoutRoot(*object);
-        if (seen.insert(root).second) {
-            roots.push_back(root);
+        SceneObject& root = LayoutRoot(*object);
+        if (!root.layoutRootMark_) {
+            root.layoutRootMark_ = true;
+            roots.push_back(&root);
+        }
+    }
+    // A root inside another rebuilt subtree is laid out with it.
+    std::vector<SceneObject*> outermost;
+    for (SceneObject* root : roots) {
+        bool nested = false;
+        for (const SceneObject* above = root->Parent(); above && !nested; above = above->Parent()) {
+            nested = above->layoutRootMark_;
+        }
+        if (!nested) {
+            outermost.push_back(root);
         }
     }
     for (SceneObject* root : roots) {
-        // A root inside another rebuilt subtree is laid out with it.
-        bool nested = false;
-        for (SceneObject* above = root->Parent(); above && !nested; above = above->Parent()) {
-            nested = seen.count(above) != 0;
-        }
-        if (!nested) {
-            RebuildSubtree(*root);
-        }
+        root->layoutRootMark_ = false;
+    }
+    for (SceneObject* root : outermost) {
+        RebuildSubtree(*root);
     }
 }
 

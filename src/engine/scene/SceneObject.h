@@ -163,6 +163,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class LayoutRebuilder;
 
     template <class T>
     void CollectOwn(std::vector<T*>& out) const
@@ -208,6 +209,8 @@ private:
     bool destroyed_ = false;
     // Listed in the scene's dirty-layout objects.
     bool inDirtyLayout_ = false;
+    // Picked as a subtree to lay out in the running partial pass (set only while it picks).
+    bool layoutRootMark_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -296,6 +296,26 @@ TEST_F(LayoutTest, APassAfterALocalChangeLeavesOtherSubtreesAlone)
     EXPECT_EQ(counter.passes, before + 2) << "a new screen lays out everything";
 }
 
+TEST_F(LayoutTest, AChangeInsideAChangedSubtreeIsLaidOutOnceWithItAndAloneInTheNextPass)
+{
+    SceneObject& outer = MakeBox(scene, "Outer", &harness.RootCanvas(), {100, 100});
+    SceneObject& inner = MakeBox(scene, "Inner", &outer, {10, 10});
+    auto& counter = inner.AddComponent<CountingController>();
+    scene.ForceUpdateCanvases();
+    const int before = counter.passes;
+
+    // The inner change comes first, so its subtree is picked before the one that holds it.
+    inner.Transform().SetSizeDelta({20, 20});
+    outer.Transform().SetSizeDelta({120, 120});
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(counter.passes, before + 1) << "laid out with the outer subtree, not twice";
+    inner.Transform().SetSizeDelta({30, 30});
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(counter.passes, before + 2) << "a later change of the inner object alone";
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(counter.passes, before + 2) << "nothing changed";
+}
+
 TEST_F(LayoutTest, ANewChildLaysOutItsSiblingsOnlyUnderAGroup)
 {
     SceneObject& plain = MakeBox(scene, "Plain", &harness.RootCanvas(), {100, 100});
