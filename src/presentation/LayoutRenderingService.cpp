@@ -128,10 +128,13 @@ void LayoutRenderingService::MergeRenderLayout(const std::shared_ptr<Core::Model
 
 void LayoutRenderingService::DisposeLayoutFacade(LayoutFacade& facade)
 {
-    for (const auto& widgetFacade : facade.Children()) {
+    // Widget by widget, the model and then its facade: the facade's walk finds that widget's
+    // objects still in the cache, where a pass over all models first had pushed them out.
+    for (const auto& widgetFacade : std::vector(facade.Children())) {
         if (const auto& model = widgetFacade->Model()) {
-        model->Dispose();
+            model->Dispose();
         }
+        widgetFacade->Dispose();
     }
     facade.Dispose();
 }
