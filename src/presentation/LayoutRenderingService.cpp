@@ -14,6 +14,7 @@
 #include "presentation/LayoutFacade.h"
 #include "presentation/WidgetFacade.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -128,9 +129,23 @@ void LayoutRenderingService::MergeRenderLayout(const std::shared_ptr<Core::Model
 
 void LayoutRenderingService::DisposeLayoutFacade(LayoutFacade& facade)
 {
-    for (const auto& widgetFacade : facade.Children()) {
+    // The facades of the layout's widgets, found through the widget models.
+    const auto widgetFacades = facade.Children();
+    const auto listedByLayout = [&widgetFacades](const std::shared_ptr<EntityFacade>& child) {
+        return std::find(widgetFacades.begin(), widgetFacades.end(), child) != widgetFacades.end();
+    };
+    // Widget by widget, the model and then its facade: the facade's walk finds that widget's
+    // objects still in the cache, where a pass over all models first had pushed them out.
+    for (const auto& child : std::vector(facade.EntityFacade::Children())) {
+        if (listedByLayout(child) && child->Model()) {
+            child->Model()->Dispose();
+        }
+        child->Dispose();
+    }
+    // A widget whose facade is not a child of this one loses its model all the same.
+    for (const auto& widgetFacade : widgetFacades) {
         if (const auto& model = widgetFacade->Model()) {
-        model->Dispose();
+            model->Dispose();
         }
     }
     facade.Dispose();

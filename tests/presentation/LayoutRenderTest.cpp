@@ -208,6 +208,39 @@ TEST_F(LayoutRenderTest, ARerenderReusesEveryViewOfThePoolAndRaisesLayoutActiveE
     EXPECT_EQ(harness.pool.QueuedCount(ControlType::Checkbox), 0u) << "checkbox and radio views are both in use";
 }
 
+TEST_F(LayoutRenderTest, ARerenderDisposesEveryWidgetOfTheOldLayoutWithAllItsFacades)
+{
+    auto first = harness.Load(Fixture);
+    harness.Render(first);
+    const std::vector<std::shared_ptr<IWidget>> widgets = first->Children();
+    std::vector<std::weak_ptr<PVA::GUI::EntityFacade>> facades;
+    for (const auto& widget : widgets) {
+        facades.emplace_back(widget->Facade());
+    }
+    std::vector<std::shared_ptr<ControlModel>> controls;
+    first->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
+        controls.push_back(control);
+        if (const auto facade = PVA::GUI::ControlFacade::Of(*control)) {
+            facades.emplace_back(facade);
+        }
+    });
+    ASSERT_EQ(widgets.size(), 3u);
+    ASSERT_GT(facades.size(), controls.size() / 2);
+
+    harness.Render(harness.Load(Fixture));
+
+    for (const auto& widget : widgets) {
+        EXPECT_TRUE(widget->IsDisposed()) << widget->Uid();
+    }
+    for (const auto& control : controls) {
+        EXPECT_TRUE(control->IsDisposed()) << control->Uid();
+    }
+    for (const auto& weak : facades) {
+        const auto facade = weak.lock();
+        EXPECT_TRUE(!facade || facade->IsDisposed()) << facade->Model()->Uid();
+    }
+}
+
 TEST_F(LayoutRenderTest, APinnedActiveWidgetIsKeptWhenTheOrientationIsUnchanged)
 {
     // The received layout's first widget with controls is the one on screen.

@@ -89,6 +89,11 @@ public:
     // Destroys the views of the idle items; rented items are not touched.
     void Dispose() override
     {
+        // Moving an empty queue out still allocates a new one, and an idle-less pool is disposed
+        // each time a slider's or a progress bar's view goes back to its own pool.
+        if (pool_.empty()) {
+            return;
+        }
         auto idle = std::move(pool_);
         pool_.clear();
         for (const engine::Handle<T>& h : idle) {
