@@ -89,6 +89,10 @@ public:
     // Destroys the views of the idle items; rented items are not touched.
     void Dispose() override
     {
+        // Moving a deque out allocates a new one in its place; an empty pool has nothing to destroy.
+        if (pool_.empty()) {
+            return;
+        }
         auto idle = std::move(pool_);
         pool_.clear();
         for (const engine::Handle<T>& h : idle) {
@@ -99,6 +103,8 @@ public:
     }
 
     std::size_t IdleCount() const { return pool_.size(); }
+    // The template the items are copied from; null once it is destroyed.
+    T* Template() const { return template_.Get(); }
     int StartingCapacity() const { return startingCapacity_; }
 
 private:
