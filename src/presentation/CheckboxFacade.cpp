@@ -26,13 +26,14 @@ struct AlphaStep {
 void CheckboxFacade::Initialize()
 {
     ControlFacade::Initialize();
-    cachedState_ = GetState();
+    const State state = GetState();
+    cachedState_ = state;
     actionSubscription_ = Core::Signals::ControlActionEvent::SubscribeToken([this](const Core::Signals::ControlActionEventSignalData& data) {
         if (data.ActionType == Core::Models::ActionType::Tap && (!data.Control || data.Control == Control())) {
             SetState(GetState());
         }
     });
-    SetState(GetState());
+    SetState(state);
     // The children's own children are attached after them: look for the switch a little later.
     childrenSubscription_ = OnChildrenAttached().Subscribe([this] {
         engine::Scheduler* scheduler = engine::Scheduler::Current();
@@ -62,9 +63,14 @@ void CheckboxFacade::LinkSwitches()
     }
 }
 
+CheckboxView* CheckboxFacade::ToggleViewOf(ControlView* view)
+{
+    return dynamic_cast<CheckboxView*>(view);
+}
+
 CheckboxView* CheckboxFacade::ToggleView() const
 {
-    return dynamic_cast<CheckboxView*>(GetControlView());
+    return GetControlView() ? toggleView_ : nullptr;
 }
 
 CheckboxFacade::State CheckboxFacade::GetState() const
@@ -80,16 +86,13 @@ CheckboxFacade::State CheckboxFacade::GetState() const
 engine::Graphic* CheckboxFacade::BackgroundGraphic() const
 {
     const CheckboxView* view = ToggleView();
-    const PanelView* panel = view ? view->PanelSwitch.Get() : nullptr;
-    return panel ? panel->Owner().GetComponent<engine::Graphic>() : nullptr;
+    return view ? view->SwitchBackgroundGraphic() : nullptr;
 }
 
 engine::Graphic* CheckboxFacade::ForegroundGraphic() const
 {
     const CheckboxView* view = ToggleView();
-    const SwitchView* toggle = view ? view->Switch.Get() : nullptr;
-    engine::SceneObject* mark = toggle ? toggle->ForegroundProp.Get() : nullptr;
-    return mark ? mark->GetComponent<engine::Graphic>() : nullptr;
+    return view ? view->SwitchMarkGraphic() : nullptr;
 }
 
 void CheckboxFacade::SetState(State state)

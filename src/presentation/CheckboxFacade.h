@@ -42,6 +42,10 @@ private:
     void LinkSwitches();
     engine::Graphic* BackgroundGraphic() const;
     engine::Graphic* ForegroundGraphic() const;
+    static CheckboxView* ToggleViewOf(ControlView* view);
+
+    // Cast once, as every state change asks for it (a facade keeps its view).
+    CheckboxView* toggleView_ = ToggleViewOf(GetControlView());
 
     std::shared_ptr<engine::Tween> alphaTweenStage1_;
     std::shared_ptr<engine::Tween> alphaTweenStage2_;

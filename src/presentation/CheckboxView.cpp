@@ -1,6 +1,8 @@
 #include "presentation/CheckboxView.h"
 
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/Graphic.h"
+#include "presentation/ComponentExtend.h"
 #include "presentation/LabelView.h"
 #include "presentation/SwitchView.h"
 
@@ -21,6 +23,18 @@ engine::SceneObject* CheckboxView::GetTargetObject(Core::Models::PropertyType pr
         return label ? label->TextProp.Get() : nullptr;
     }
     return PanelView::GetTargetObject(property, attribute);
+}
+
+engine::Graphic* CheckboxView::SwitchBackgroundGraphic() const
+{
+    const PanelView* panel = PanelSwitch.Get();
+    return ComponentExtend::FindOn(panel ? &panel->Owner() : nullptr, switchBackground_);
+}
+
+engine::Graphic* CheckboxView::SwitchMarkGraphic() const
+{
+    const SwitchView* toggle = Switch.Get();
+    return ComponentExtend::FindOn(toggle ? toggle->ForegroundProp.Get() : nullptr, switchMark_);
 }
 
 } // namespace PVA::GUI

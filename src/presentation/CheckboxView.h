@@ -2,6 +2,10 @@
 
 #include "presentation/PanelView.h"
 
+namespace engine {
+class Graphic;
+} // namespace engine
+
 namespace PVA::GUI {
 
 class LabelView;
@@ -21,6 +25,14 @@ public:
 
     // Text goes to the label's text; none without a label.
     engine::SceneObject* GetTargetObject(Core::Models::PropertyType property, Core::Models::AttributeType attribute) const override;
+    // The graphics a state change colours: the switch panel's and the switch's mark; looked up
+    // once for the pooled view's life, as each rent's facade asks for them.
+    engine::Graphic* SwitchBackgroundGraphic() const;
+    engine::Graphic* SwitchMarkGraphic() const;
+
+private:
+    mutable engine::Handle<engine::Graphic> switchBackground_;
+    mutable engine::Handle<engine::Graphic> switchMark_;
 };
 
 } // namespace PVA::GUI

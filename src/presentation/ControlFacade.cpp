@@ -88,6 +88,7 @@ void ControlFacade::Initialize()
 {
     OnBeforeBaseConstructor();
     IsSelected = false;
+    drawEndReceiver_ = dynamic_cast<IDrawEndCallbackReceiver*>(this);
     const auto self = std::static_pointer_cast<ControlFacade>(shared_from_this());
     if (ControlView* view = GetControlView()) {
         view->Initialize();
@@ -102,7 +103,7 @@ void ControlFacade::Initialize()
         hooks.isViewMode = [this] { return IsAppStateInView(); };
         hooks.isGridDefault = [this] { return !services_.editorInput || services_.editorInput->IsGridDefault(); };
         hooks.onTryResize = [this](GridHelper::GridPositionAnchor anchor) { OnTryResize(anchor); };
-        resizer_ = std::make_unique<ControlResizer>(*view, control_, *services_.gridHelper, std::move(hooks));
+        resizer_.emplace(*view, control_, *services_.gridHelper, std::move(hooks));
     }
     ApplyViewInfo();
     Subscribe();
@@ -161,6 +162,8 @@ void ControlFacade::ApplyViewInfo()
 void ControlFacade::Subscribe()
 {
     auto& subscriptions = Disposables();
+    // The seven below and the few a kind or the input adds, without regrowing for each.
+    subscriptions.Reserve(subscriptions.Count() + 10);
     subscriptions.Add(control_->Position().Subscribe([this](const engine::Vector2&) {
         Draw(GridPropType::Position);
         EnableResize(IsSelected);
@@ -240,8 +243,8 @@ void ControlFacade::Draw(GridPropType prop)
         if (grid_ && grid_->View() && grid_->View()->Active()) {
             DrawGrid(prop);
         }
-        if (auto* receiver = dynamic_cast<IDrawEndCallbackReceiver*>(this)) {
-            receiver->OnDrawEndCallback();
+        if (drawEndReceiver_) {
+            drawEndReceiver_->OnDrawEndCallback();
         }
     };
     if (view->HasScrollRect()) {

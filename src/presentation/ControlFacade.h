@@ -9,6 +9,7 @@
 #include "model/enums/GridPropType.h"
 #include "model/enums/Orientation.h"
 #include "model/contracts/IControlFacade.h"
+#include "presentation/ControlResizer.h"
 #include "presentation/EntityFacade.h"
 #include "presentation/GridHelper.h"
 
@@ -31,10 +32,10 @@ class ILogger;
 
 namespace PVA::GUI {
 
-class ControlResizer;
 class ControlView;
 class GridFacade;
 class IControlEditorInput;
+class IDrawEndCallbackReceiver;
 class IPropertyFacadeFactory;
 
 // The live binding of one control model to its control view: it sizes and places the view from
@@ -179,9 +180,12 @@ private:
     std::shared_ptr<EntityFacade> propertyFacade_;
     bool isDummy_ = false;
     bool pressed_ = false;
-    std::unique_ptr<ControlResizer> resizer_;
+    // Held in place: one allocation less for each of the many facades a layout makes.
+    std::optional<ControlResizer> resizer_;
     std::shared_ptr<GridFacade> grid_;
     engine::Subscription outerTextTimer_;
+    // This facade as a draw-end receiver, if its kind is one; looked up once, as draws are many.
+    IDrawEndCallbackReceiver* drawEndReceiver_ = nullptr;
     // Draws wait until the initialisation's own first draw.
     bool drawReady_ = false;
 };

@@ -142,10 +142,9 @@ void ControlView::Initialize()
     for (auto& command : commands_) {
         command.reset();
     }
-    engine::SceneObject* image = ImageSourceProp.Get();
-    imageSourceImage_ = image ? image->GetComponent<engine::Image>() : nullptr;
-    engine::SceneObject* icon = ImageSourceIconProp.Get();
-    imageSourceIconImage_ = icon ? icon->GetComponent<engine::SvgImage>() : nullptr;
+    // A pooled view is initialised at every rent: the lookups of an earlier rent still serve.
+    ComponentExtend::FindOn(ImageSourceProp.Get(), imageSourceImage_);
+    ComponentExtend::FindOn(ImageSourceIconProp.Get(), imageSourceIconImage_);
     SetScrollContentLocalPos({0, 0, 0});
 }
 
@@ -169,10 +168,8 @@ engine::SceneObject* ControlView::GetTargetObject(PropertyType property, Attribu
 
 void ControlView::EnableBackgroundRaycaster(bool enable)
 {
-    if (engine::SceneObject* background = BackgroundProp.Get()) {
-        if (auto* image = background->GetComponent<engine::Image>()) {
-            image->SetRaycastTarget(enable);
-        }
+    if (engine::Image* image = ComponentExtend::FindOn(BackgroundProp.Get(), backgroundImage_)) {
+        image->SetRaycastTarget(enable);
     }
 }
 

@@ -146,6 +146,7 @@ private:
     std::array<std::unique_ptr<PointerCommand>, static_cast<std::size_t>(Pointer::Count)> commands_;
     engine::Handle<engine::Image> imageSourceImage_;
     engine::Handle<engine::SvgImage> imageSourceIconImage_;
+    engine::Handle<engine::Image> backgroundImage_;
     bool dummyMode_ = false;
 };
 

@@ -79,8 +79,8 @@ PropertyFacade::PropertyFacade(std::shared_ptr<Core::Models::ControlModel> contr
     : EntityFacade(control, nullptr, nullptr), control_(std::move(control)), controlView_(&view), attributeFacades_(attributeFacades),
       logger_(logger), props_(control_->Properties())
 {
-    attributes_.reserve(10);
     if (!props_.empty()) {
+        attributes_.reserve(10);
         InitializeProperties();
     }
 }

@@ -32,8 +32,13 @@ void TrackPropertyView::Initialize()
     if (tickPool_) {
         tickPool_->Dispose();
     }
+    engine::Image* tick = TickMarkTemplate.Get();
+    // A pooled view is initialised at every rent; its emptied pool of the same template serves again.
+    if (tickPool_ && tick && tickPool_->Template() == tick) {
+        return;
+    }
     tickPool_.reset();
-    if (engine::Image* tick = TickMarkTemplate.Get()) {
+    if (tick) {
         tickPool_ = std::make_unique<Merrowin::Utils::ViewObjectPool<engine::Image>>(&Owner(), *tick, 0);
     }
 }

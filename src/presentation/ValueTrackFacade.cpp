@@ -17,10 +17,14 @@ using Core::Models::AttributeType;
 using Core::Models::Orientation;
 using Core::Models::PropertyType;
 
+ProgressBarView* ValueTrackFacade::ProgressViewOf(ControlView* view)
+{
+    return dynamic_cast<ProgressBarView*>(view);
+}
+
 TrackPropertyView* ValueTrackFacade::Track() const
 {
-    const auto* view = dynamic_cast<ProgressBarView*>(GetControlView());
-    return view ? view->TrackProp.Get() : nullptr;
+    return progressView_ && GetControlView() ? progressView_->TrackProp.Get() : nullptr;
 }
 
 void ValueTrackFacade::Draw(Core::Models::GridPropType prop)

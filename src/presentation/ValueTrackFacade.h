@@ -11,6 +11,7 @@ class Tween;
 
 namespace PVA::GUI {
 
+class ProgressBarView;
 class TrackPropertyView;
 
 // What the slider and progress-bar facades share: the track laid out for the orientation, its
@@ -43,6 +44,11 @@ protected:
     float TrackLength(Core::Models::Orientation orientation) const;
     // Resizes the filled part to `length` along the orientation.
     std::shared_ptr<engine::Tween> FillTo(float length, Core::Models::Orientation orientation, double seconds);
+
+private:
+    // The view's kind, cast once (a facade keeps its view): the track is asked for on every draw.
+    static ProgressBarView* ProgressViewOf(ControlView* view);
+    ProgressBarView* progressView_ = ProgressViewOf(GetControlView());
 };
 
 } // namespace PVA::GUI

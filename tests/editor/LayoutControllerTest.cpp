@@ -76,6 +76,41 @@ TEST_F(LayoutControllerTest, ASecondBuildStopsTheFirstWalkAndKeepsWhatItMade)
     secondFacade->Dispose();
 }
 
+TEST_F(LayoutControllerTest, ANestedPanelFinishesItsOwnWalkBeforeItsParentGoesOn)
+{
+    // The main panel holds an outer panel (an inner panel of 3 and 11 buttons), then 2 buttons.
+    auto layout = Layout(0);
+    const auto main = layout->Children()[0]->GetMainPanel();
+    auto outer = WidgetTest::NewTyped("outer", ControlType::Panel);
+    ModelTest::Attach(main, outer);
+    auto inner = WidgetTest::NewTyped("inner", ControlType::Panel);
+    ModelTest::Attach(outer, inner);
+    for (int i = 0; i < 3; ++i) {
+        ModelTest::Attach(inner, WidgetTest::NewTyped("i" + std::to_string(i), ControlType::Button));
+    }
+    for (int i = 0; i < 11; ++i) {
+        ModelTest::Attach(outer, WidgetTest::NewTyped("o" + std::to_string(i), ControlType::Button));
+    }
+    for (int i = 0; i < 2; ++i) {
+        ModelTest::Attach(main, WidgetTest::NewTyped("m" + std::to_string(i), ControlType::Button));
+    }
+    const auto facadesOf = [](const std::shared_ptr<IEntityModel>& model) {
+        const auto facade = PVA::GUI::ControlFacade::Of(*std::static_pointer_cast<ControlModel>(model));
+        return facade ? facade->Children().size() : 0;
+    };
+    const auto facade = stack.layoutController.CreateLayout(layout, stack.layer);
+    EXPECT_EQ(facadesOf(inner), 3u) << "a leaf-only panel is made at once";
+    EXPECT_EQ(facadesOf(outer), 10u) << "ten per parent per frame, the inner panel counting as one";
+    EXPECT_EQ(facadesOf(main), 1u) << "the main panel waits for the outer panel's walk";
+    stack.scene.Step();
+    EXPECT_EQ(facadesOf(outer), 12u);
+    EXPECT_EQ(facadesOf(main), 3u);
+    for (const std::string uid : {"i2", "o10", "m1"}) {
+        EXPECT_NE(std::static_pointer_cast<ControlModel>(layout->FindChildByUID(uid))->Facade(), nullptr) << uid;
+    }
+    facade->Dispose();
+}
+
 TEST_F(LayoutControllerTest, AHiddenControlAndItsSubtreeGetNoFacade)
 {
     auto layout = Layout(2);

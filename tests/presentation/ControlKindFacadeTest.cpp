@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,40 @@ TEST_F(Checkboxes, ShowTheModelsStateAndFadeOnlyWhenItChanges)
     Run(0.15);
     EXPECT_FLOAT_EQ(Mark("box").GetColor().a, 0);
     EXPECT_FLOAT_EQ(Box("box").GetColor().a, 0) << "disabled hides both in 0.1 s";
+}
+
+TEST_F(Checkboxes, ARerenderedLayoutShowsItsStatesAndTicksOnTheReusedViews)
+{
+    AddAttribute(models.at("box"), PropertyType::State, AttributeType::Selected, false);
+    Track("slide", 0, {0, 100}, 5);
+    Render();
+    Run(0.3);
+    const std::set<const PVA::GUI::ControlView*> toggleViews{FacadeOf("box")->GetControlView(), FacadeOf("other")->GetControlView(),
+                                                             FacadeOf("radio")->GetControlView()};
+    const auto* slideView = FacadeOf("slide")->GetControlView();
+    EXPECT_FLOAT_EQ(Mark("box").GetColor().a, 0);
+
+    // The same layout anew, now checked and with three ticks: the facades are new, the views pooled.
+    std::map<std::string, std::shared_ptr<ControlModel>> again;
+    const auto second = harness.LoadText(Kinds, again);
+    AddAttribute(again.at("box"), PropertyType::State, AttributeType::Selected, true);
+    AddAttribute(again.at("slide"), PropertyType::Track, AttributeType::NumericValue, 0);
+    AddAttribute(again.at("slide"), PropertyType::Track, AttributeType::RangeValue, Range{0, 100});
+    AddAttribute(again.at("slide"), PropertyType::Track, AttributeType::Size, GSize(3, 0));
+    harness.Render(second);
+    models = again;
+    Run(0.3);
+    ASSERT_TRUE(toggleViews.contains(FacadeOf("box")->GetControlView())) << "the checkbox's view came back from the pool";
+    ASSERT_EQ(FacadeOf("slide")->GetControlView(), slideView);
+    EXPECT_EQ(FacadeOf<PVA::GUI::CheckboxFacade>("box")->CachedState(), State::Selected);
+    EXPECT_FLOAT_EQ(Mark("box").GetColor().a, 1) << "the mark of the reused view shows the new state";
+    const auto* track = dynamic_cast<const PVA::GUI::SliderView*>(slideView)->TrackProp.Get();
+    ASSERT_EQ(track->Ticks().size(), 3u);
+    for (const auto& tick : track->Ticks()) {
+        ASSERT_NE(tick.Get(), nullptr);
+        EXPECT_TRUE(tick.Get()->Owner().ActiveInHierarchy());
+        EXPECT_EQ(tick.Get()->Owner().Parent(), &track->Owner()) << "ticks are made under the track";
+    }
 }
 
 TEST_F(Checkboxes, FollowTheirSelectedAttributeAndReReadItOnTheirOwnTapOrATapWithoutControl)

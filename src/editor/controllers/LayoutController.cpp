@@ -177,28 +177,49 @@ engine::Task<> LayoutController::CreateWidgetChildrenRecursiveAsync(std::shared_
     if (facadesPerFrame) {
         facadesPerFrame_ = *facadesPerFrame;
     }
-    const auto stopped = [&] { return token.IsCancellationRequested() || model->IsDisposed() || (parent && parent->IsDisposed()); };
-    if (stopped()) {
+    if (Stopped(token, *model, parent.get())) {
         co_return;
     }
     ModelList children;
-    const auto facade = MakeNode(model, parent, true, children);
+    auto facade = MakeNode(model, parent, true, children);
     if (facadesPerFrame == 1) {
         co_await engine::NextFrame();
     }
-    if (stopped() || !facade || children.empty()) {
+    if (Stopped(token, *model, parent.get()) || !facade || children.empty()) {
         co_return;
     }
+    co_await CreateChildrenAsync(std::move(model), std::move(parent), std::move(facade), std::move(children), token, facadesPerFrame);
+}
+
+bool LayoutController::Stopped(const engine::CancellationToken& token, const Models::IEntityModel& model, const GUI::EntityFacade* parent)
+{
+    return token.IsCancellationRequested() || model.IsDisposed() || (parent && parent->IsDisposed());
+}
+
+engine::Task<> LayoutController::CreateChildrenAsync(std::shared_ptr<Models::IEntityModel> model, std::shared_ptr<GUI::EntityFacade> parent,
+                                                     std::shared_ptr<GUI::EntityFacade> facade, ModelList children,
+                                                     engine::CancellationToken token, std::optional<int> facadesPerFrame)
+{
     int counter = 0;
     for (const auto& child : children) {
         if (counter >= facadesPerFrame_) {
             counter = 0;
             co_await engine::NextFrame();
         }
-        if (stopped() || child->IsDisposed() || facade->IsDisposed()) {
+        if (Stopped(token, *model, parent.get()) || child->IsDisposed() || facade->IsDisposed()) {
             co_return;
         }
-        co_await CreateWidgetChildrenRecursiveAsync(child, facade, token, facadesPerFrame);
+        if (facadesPerFrame == 1) {
+            co_await CreateWidgetChildrenRecursiveAsync(child, facade, token, facadesPerFrame);
+        } else {
+            // The child's node inline: most controls are leaves, and a walk of their own (coroutine
+            // frame, task state, its registration) costs more than their facade does.
+            ModelList grandchildren;
+            auto childFacade = MakeNode(child, facade, true, grandchildren);
+            if (!Stopped(token, *child, facade.get()) && childFacade && !grandchildren.empty()) {
+                co_await CreateChildrenAsync(child, facade, std::move(childFacade), std::move(grandchildren), token, facadesPerFrame);
+            }
+        }
         ++counter;
     }
 }

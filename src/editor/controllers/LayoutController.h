@@ -61,6 +61,11 @@ private:
     std::shared_ptr<GUI::EntityFacade> MakeNode(const std::shared_ptr<Models::IEntityModel>& model,
                                                 const std::shared_ptr<GUI::EntityFacade>& parent, bool skipHidden,
                                                 std::vector<std::shared_ptr<Models::IEntityModel>>& children);
+    // The walk of a made node's children; `model` and `parent` are the node's, the walk stops with them.
+    engine::Task<> CreateChildrenAsync(std::shared_ptr<Models::IEntityModel> model, std::shared_ptr<GUI::EntityFacade> parent,
+                                       std::shared_ptr<GUI::EntityFacade> facade, std::vector<std::shared_ptr<Models::IEntityModel>> children,
+                                       engine::CancellationToken token, std::optional<int> facadesPerFrame);
+    static bool Stopped(const engine::CancellationToken& token, const Models::IEntityModel& model, const GUI::EntityFacade* parent);
     // Cancels the walks of the previous build and starts a new source.
     engine::CancellationToken Renew();
 

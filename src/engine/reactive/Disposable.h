@@ -81,6 +81,8 @@ public:
     }
     bool IsDisposed() const { return disposed_; }
     std::size_t Count() const { return items_.size(); }
+    // Room for `count` items, for an owner that knows how many it adds.
+    void Reserve(std::size_t count) { items_.reserve(count); }
 
 private:
     std::vector<Subscription> items_;

@@ -104,6 +104,8 @@ public:
     }
 
     std::size_t IdleCount() const { return pool_.size(); }
+    // The template the items are copied from; null once it is destroyed.
+    T* Template() const { return template_.Get(); }
     int StartingCapacity() const { return startingCapacity_; }
 
 private:
