@@ -73,6 +73,13 @@ std::pair<UiButton*, Button*> MenuViewParts::TextButton(engine::Scene& scene, en
     return {&button, &object.AddComponent<Button>()};
 }
 
+void MenuViewParts::DressWindow(engine::Scene& scene, engine::SceneObject& window, const std::string& title)
+{
+    window.SetActive(false);
+    Fill(window, RowColor);
+    Label(TopRow(scene, "Title", window, Px(12), Px(36), Px(16)), title, Px(20), TextColor);
+}
+
 Button& MenuViewParts::CloseButton(engine::Scene& scene, engine::SceneObject& window)
 {
     auto& close = GuiRect::Create(scene, "Close", window, {0, 0}, {1, 0}, {0.5f, 0}, {0, Px(16)}, {-Px(32), Px(48)});

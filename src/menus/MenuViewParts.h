@@ -45,6 +45,9 @@ public:
     // A text button: background, centred label, the themed button and its click.
     static std::pair<UiButton*, Button*> TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text,
                                                     engine::Color background);
+    // A popup's window, hidden until the popup shows it: the row-coloured ground and its title
+    // along the top.
+    static void DressWindow(engine::Scene& scene, engine::SceneObject& window, const std::string& title);
     // The accent-coloured "CLOSE" button along the bottom of a popup's window.
     static Button& CloseButton(engine::Scene& scene, engine::SceneObject& window);
     // Fixed columns of equal cells.

@@ -52,12 +52,8 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     view.Type = Core::Signals::PopupType::AppSettings;
     const float height = 56 + RowHeight * 7 + 72;
     auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(340), P::Px(height)});
-    window.SetActive(false);
-    P::Fill(window, P::RowColor);
+    P::DressWindow(scene, window, "App settings");
     view.Window = window.GetHandle();
-
-    auto& title = P::TopRow(scene, "Title", window, P::Px(12), P::Px(36), P::Px(16));
-    P::Label(title, "App settings", P::Px(20), P::TextColor);
     view.DependOnInput = Toggle(scene, window, 0, "DependOnInput", "Dim only without touches");
     view.DependOnNetwork = Toggle(scene, window, 1, "DependOnNetwork", "Dim only without traffic");
     view.ScreenSleepTimeout = Field(scene, window, 2, "ScreenSleepTimeout", "Dim after (s)", 96, engine::InputContentType::DecimalNumber);

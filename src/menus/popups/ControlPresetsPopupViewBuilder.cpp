@@ -44,13 +44,10 @@ ControlPresetsPopupView& ControlPresetsPopupViewBuilder::Build(engine::Scene& sc
     view.Type = Core::Signals::PopupType::PresetsMenu;
     const float width = 2 * CellWidth + Gap + 32;
     auto& panel = GuiRect::Create(scene, "Window", root, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {P::Px(width), 0});
-    panel.SetActive(false);
-    P::Fill(panel, P::RowColor);
+    P::DressWindow(scene, panel, "Presets");
     view.Window = panel.GetHandle();
     view.LeftPanel = panel.GetHandle();
 
-    auto& title = P::TopRow(scene, "Title", panel, P::Px(12), P::Px(36), P::Px(16));
-    P::Label(title, "Presets", P::Px(20), P::TextColor);
     auto& list = GuiRect::Create(scene, "PresetsPanelContainer", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, -P::Px(56)},
                                  {-P::Px(32), -P::Px(56 + 80)});
     list.AddComponent<engine::RectMask2D>();

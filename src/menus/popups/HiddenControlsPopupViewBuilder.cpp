@@ -44,12 +44,9 @@ HiddenControlsPopupView& HiddenControlsPopupViewBuilder::Build(engine::Scene& sc
     const float gridHeight = 2 * (Cell + ButtonHeight + 8) + Gap;
     auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                    {P::Px(width), P::Px(56 + gridHeight + 72)});
-    window.SetActive(false);
-    P::Fill(window, P::RowColor);
+    P::DressWindow(scene, window, "Hidden controls");
     view.Window = window.GetHandle();
 
-    auto& title = P::TopRow(scene, "Title", window, P::Px(12), P::Px(36), P::Px(16));
-    P::Label(title, "Hidden controls", P::Px(20), P::TextColor);
     auto& base = P::TopRow(scene, "ControlsBase", window, P::Px(56), P::Px(gridHeight), P::Px(16));
     base.AddComponent<engine::RectMask2D>();
     P::Grid(base, {P::Px(Cell), P::Px(Cell)}, {P::Px(Gap), P::Px(ButtonHeight + 8 + Gap)}, Columns);

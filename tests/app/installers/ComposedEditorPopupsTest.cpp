@@ -298,41 +298,63 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsListWaitsForTheCatalogueAndStopsWhenH
 }
 
 #ifdef PVA_WITH_QT
+// The editor drawn in software; made before the popup opens, so its text backend measures the
+// popup's captions as they are laid out.
+struct Picture {
+    explicit Picture(engine::Scene& scene) : scene(scene), renderer(scene) { text.AttachTo(renderer); }
+    // Draws the scene and writes it to build/screenshots/<name>.png.
+    void Draw(const std::string& name)
+    {
+        scene.ForceUpdateCanvases();
+        renderer.Render();
+        const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+        std::filesystem::create_directories(folder);
+        engine::qt::ScreenCapture(renderer).SavePng(folder + name + ".png");
+    }
+    QColor At(engine::Vector2 p) const
+    {
+        const QImage& image = renderer.Image();
+        return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
+    }
+    // Pixels in the object's rectangle that differ from its lower left corner.
+    int Marks(const engine::SceneObject& object) const
+    {
+        const auto corners = object.Transform().GetWorldCorners();
+        const QColor ground = At(corners[0] + engine::Vector2{1, 1});
+        int count = 0;
+        for (float x = corners[0].x + 2; x < corners[2].x - 2; x += 3) {
+            for (float y = corners[0].y + 2; y < corners[2].y - 2; y += 3) {
+                count += At({x, y}) != ground ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    engine::Scene& scene;
+    engine::qt::SceneRenderer renderer;
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+};
+
 // The open popup drawn: the dark window over the editor, each cell's preview square filled by
 // the drawn control and its blue "SHOW" button under it.
 TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
 {
     Hide("h-lock");
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
+    Picture picture(scene_);
     Request(Signals::PopupType::HiddenControlsMenu, true);
     Frames(20);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
-    std::filesystem::create_directories(folder);
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "hidden-controls-popup.png");
-    const QImage& image = renderer.Image();
-    const auto at = [&image](engine::Vector2 p) { return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y)); };
+    picture.Draw("hidden-controls-popup");
 
     const auto cells = Cells();
     ASSERT_EQ(cells.size(), 2u);
-    const QColor window = at(Centre(*scene_.FindObject("Title")) + engine::Vector2{0, 30});
+    const QColor window = picture.At(Centre(*scene_.FindObject("Title")) + engine::Vector2{0, 30});
     for (auto* cell : cells) {
-        const QColor button = at(Centre(cell->ShowButton.Get()->Owner()) + engine::Vector2{-30, 0});
+        const QColor button = picture.At(Centre(cell->ShowButton.Get()->Owner()) + engine::Vector2{-30, 0});
         EXPECT_GT(button.blue(), 200) << "the blue show button";
         EXPECT_LT(button.red(), 100);
         // The square holds a drawn control: some pixel in it differs from the empty square.
-        const auto corners = cell->ControlBase.Get()->Transform().GetWorldCorners();
-        const QColor empty = at(corners[0] + engine::Vector2{1, 1});
-        int drawn = 0;
-        for (float x = corners[0].x + 2; x < corners[2].x - 2; x += 3) {
-            for (float y = corners[0].y + 2; y < corners[2].y - 2; y += 3) {
-                drawn += at({x, y}) != empty ? 1 : 0;
-            }
-        }
-        EXPECT_GT(drawn, 20) << PreviewUid(*cell) << ": its preview is drawn";
+        const engine::SceneObject& square = *cell->ControlBase.Get();
+        const QColor empty = picture.At(square.Transform().GetWorldCorners()[0] + engine::Vector2{1, 1});
+        EXPECT_GT(picture.Marks(square), 20) << PreviewUid(*cell) << ": its preview is drawn";
         EXPECT_NE(empty, window);
     }
 }
@@ -342,38 +364,18 @@ TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
 TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
 {
     ReceivePresets();
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
+    Picture picture(scene_);
     Request(Signals::PopupType::PresetsMenu, true);
     Frames(20);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
-    std::filesystem::create_directories(folder);
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "presets-popup.png");
-    const QImage& image = renderer.Image();
-    const auto at = [&image](engine::Vector2 p) { return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y)); };
-    // Pixels in the rectangle that differ from its lower left corner.
-    const auto marks = [&at](const engine::SceneObject& object) {
-        const auto corners = object.Transform().GetWorldCorners();
-        const QColor ground = at(corners[0] + engine::Vector2{1, 1});
-        int count = 0;
-        for (float x = corners[0].x + 2; x < corners[2].x - 2; x += 3) {
-            for (float y = corners[0].y + 2; y < corners[2].y - 2; y += 3) {
-                count += at({x, y}) != ground ? 1 : 0;
-            }
-        }
-        return count;
-    };
+    picture.Draw("presets-popup");
 
     const auto items = PresetItems();
     ASSERT_EQ(items.size(), 2u);
     const auto panel = scene_.FindObject("PresetsPanelContainer")->Transform().GetWorldCorners();
     EXPECT_LT(panel[0].x, 40) << "the panel runs down the left edge";
     for (auto* item : items) {
-        EXPECT_GT(marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
-        EXPECT_GT(marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
+        EXPECT_GT(picture.Marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
+        EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
     }
 }
 #endif
