@@ -668,7 +668,7 @@ TEST_F(EditorRoadWithStubTest, ACopiedLabelIsPastedTwiceWithUidsOfItsOwnAndUndoT
     EXPECT_EQ(list->Children()[before], first);
     Frame();
     const auto* gone = scene_.FindObject("Label_" + second->Uid());
-    EXPECT_TRUE(gone == nullptr || !gone->ActiveInHierarchy()) << "the undone paste is not drawn";
+    EXPECT_TRUE(gone == nullptr || !gone->ActiveInHierarchy() || gone->InOffstage()) << "the undone paste is not drawn";
 
     // The main panel has no room for another label: the paste says so and adds nothing.
     const auto main = widget_->GetMainPanel();

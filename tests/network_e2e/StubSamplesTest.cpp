@@ -374,7 +374,8 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         EXPECT_EQ(PVA::Core::Models::EnumText(model->GetControlType()), control.type);
         if (model->IsHidden() || control.row) {
             const auto* object = scene_.FindObject(control.type + "_" + control.uid);
-            EXPECT_FALSE(object && object->ActiveInHierarchy()) << "a hidden control, or a row without items, is out of sight";
+            EXPECT_FALSE(object && object->ActiveInHierarchy() && !object->InOffstage())
+                << "a hidden control, or a row without items, is out of sight";
             continue;
         }
         const auto facade = PVA::GUI::ControlFacade::Of(*model);

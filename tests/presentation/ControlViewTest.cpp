@@ -60,6 +60,8 @@ TEST_F(ControlViewTest, ARentedViewComesBackFromThePoolReusedNamedByTypeUnderIts
     EXPECT_EQ(view->Owner().Parent(), panelFacade->GetTransform()) << "inside the panel's content";
     first->Dispose();
     EXPECT_EQ(view->Owner().Parent(), harness.poolBase);
+    EXPECT_TRUE(view->Owner().ActiveInHierarchy()) << "a pooled view stays active, out of sight";
+    EXPECT_TRUE(view->Owner().InOffstage());
     EXPECT_EQ(harness.pool.QueuedCount(ControlType::Button), 1u);
 
     auto second = Build(ControlType::Button, "b2");

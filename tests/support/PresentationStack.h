@@ -136,7 +136,7 @@ private:
     engine::SceneObject& PoolBase()
     {
         poolBase = &scene.GetScene().CreateObject("ControlFacadePool");
-        poolBase->SetActive(false);
+        poolBase->SetOffstage(true);
         return *poolBase;
     }
     template <class View>

@@ -118,9 +118,9 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.Bind<ScreenHelper>()
         .FromMethod<ScreenHelper>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();
-            // Idle control views wait here, never drawn.
+            // Idle control views wait here, active but never laid out or drawn.
             engine::SceneObject& poolBase = scene.CreateObject("ControlFacadePool");
-            poolBase.SetActive(false);
+            poolBase.SetOffstage(true);
             return std::make_shared<ScreenHelper>(ViewLayerRoot::GetCanvasContext(scene), ThemeGeometry(), &poolBase);
         })
         .AsSingle()

@@ -14,7 +14,7 @@ namespace {
 
 void CollectRaycasters(SceneObject& o, std::vector<GraphicRaycaster*>& out)
 {
-    if (!o.ActiveInHierarchy()) {
+    if (!o.ActiveInHierarchy() || o.IsOffstage()) {
         return;
     }
     for (int i = 0; i < o.ComponentCount(); ++i) {

@@ -32,7 +32,7 @@ public:
 
     void Visit(SceneObject& o, Context ctx)
     {
-        if (!o.ActiveInHierarchy() || o.IsDestroyPending()) {
+        if (!o.ActiveInHierarchy() || o.IsDestroyPending() || o.IsOffstage()) {
             return;
         }
         const int count = o.ComponentCount();

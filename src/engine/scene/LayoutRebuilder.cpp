@@ -12,7 +12,7 @@ namespace {
 
 bool Skip(const SceneObject& o)
 {
-    return !o.ActiveInHierarchy() || o.IsDestroyPending();
+    return !o.ActiveInHierarchy() || o.IsDestroyPending() || o.IsOffstage();
 }
 
 void Calculate(SceneObject& o, int axis)
@@ -108,6 +108,9 @@ void LayoutRebuilder::Run(Scene& scene, const std::vector<SceneObject*>& changed
     // thousands of changed objects, and no hook runs until every mark is cleared again.
     std::vector<SceneObject*> roots;
     for (SceneObject* object : changed) {
+        if (object->InOffstage()) {
+            continue;
+        }
         SceneObject& root = LayoutRoot(*object);
         if (!root.layoutRootMark_) {
             root.layoutRootMark_ = true;

@@ -77,6 +77,26 @@ void SceneObject::SetActive(bool active)
     RefreshActive();
 }
 
+void SceneObject::SetOffstage(bool offstage)
+{
+    if (offstage_ == offstage) {
+        return;
+    }
+    offstage_ = offstage;
+    scene_.GeometryChanged(*this);
+    scene_.MarkDrawDirty();
+}
+
+bool SceneObject::InOffstage() const
+{
+    for (const SceneObject* object = this; object; object = object->parent_) {
+        if (object->offstage_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<SceneObject*> SceneObject::Children() const
 {
     std::vector<SceneObject*> out;

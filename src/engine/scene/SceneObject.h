@@ -39,6 +39,12 @@ public:
     void SetActive(bool active);
     // Destroy() was called; the object goes at the end of the frame's update.
     bool IsDestroyPending() const { return destroyPending_; }
+    // An offstage object and everything under it stay active, but the scene neither lays them out
+    // nor draws them: idle views wait there without a deactivation walk on the way in and out.
+    bool IsOffstage() const { return offstage_; }
+    void SetOffstage(bool offstage);
+    // This object or one above it is offstage.
+    bool InOffstage() const;
 
     RectTransform& Transform() { return transform_; }
     const RectTransform& Transform() const { return transform_; }
@@ -211,6 +217,7 @@ private:
     bool inDirtyLayout_ = false;
     // Picked as a subtree to lay out in the running partial pass (set only while it picks).
     bool layoutRootMark_ = false;
+    bool offstage_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

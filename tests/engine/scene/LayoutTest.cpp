@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace scene_test;
@@ -314,6 +316,39 @@ TEST_F(LayoutTest, AChangeInsideAChangedSubtreeIsLaidOutOnceWithItAndAloneInTheN
     EXPECT_EQ(counter.passes, before + 2) << "a later change of the inner object alone";
     scene.ForceUpdateCanvases();
     EXPECT_EQ(counter.passes, before + 2) << "nothing changed";
+}
+
+TEST_F(LayoutTest, AnOffstageSubtreeStaysActiveButIsNeitherLaidOutNorDrawnUntilItComesBack)
+{
+    SceneObject& offstage = scene.CreateObject("Offstage");
+    offstage.SetOffstage(true);
+    SceneObject& view = MakeBox(scene, "View", &harness.RootCanvas(), {100, 100});
+    auto& counter = view.AddComponent<CountingController>();
+    engine::Image& image = MakeImage(scene, "Image", &view, {10, 10});
+    const auto drawn = [&] {
+        const auto& items = scene.BuildDrawList().items;
+        return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.graphic == &image; });
+    };
+    scene.ForceUpdateCanvases();
+    const int before = counter.passes;
+    EXPECT_TRUE(drawn());
+
+    view.SetParent(&offstage, false);
+    view.Transform().SetSizeDelta({120, 100});
+    scene.ForceUpdateCanvases();
+    EXPECT_TRUE(image.IsActiveAndEnabled()) << "nothing is deactivated on the way in";
+    EXPECT_TRUE(view.InOffstage());
+    EXPECT_EQ(counter.passes, before) << "a change offstage is not laid out";
+    scene.SetScreenSize({800, 600});
+    scene.ForceUpdateCanvases();
+    EXPECT_EQ(counter.passes, before) << "nor is it by a pass over everything";
+    EXPECT_FALSE(drawn());
+
+    view.SetParent(&harness.RootCanvas(), false);
+    scene.ForceUpdateCanvases();
+    EXPECT_FALSE(view.InOffstage());
+    EXPECT_EQ(counter.passes, before + 1) << "laid out once it is back";
+    EXPECT_TRUE(drawn());
 }
 
 TEST_F(LayoutTest, ANewChildLaysOutItsSiblingsOnlyUnderAGroup)
