@@ -74,6 +74,10 @@ void InputFieldFacade::Dispose()
     }
     endEditSubscription_ = {};
     appModeSubscription_ = {};
+    // A pooled view stays active: a field still being edited would keep the keyboard and the typing.
+    if (engine::InputField* input = InputComponent()) {
+        input->DeactivateInputField();
+    }
     ControlFacade::Dispose();
 }
 

@@ -209,6 +209,10 @@ void PanelView::Dispose()
     if (GridView* grid = GridViewRef.Get()) {
         grid->Owner().SetActive(false);
     }
+    // A pooled view stays active, so a fling would carry on into the view's next control.
+    if (engine::ScrollRect* scroll = LiveScroll()) {
+        scroll->StopMovement();
+    }
     ControlView::Dispose();
 }
 

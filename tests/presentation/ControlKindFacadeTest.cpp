@@ -509,6 +509,18 @@ TEST_F(InputFields, TheDoneKeySubmitsOnceAndThenStoresTheTextLeavingTheFieldSend
     EXPECT_EQ(ModelText(), "hello");
 }
 
+TEST_F(InputFields, AFieldStillBeingEditedWhenItsFacadeGoesIsLeftAndSendsNothing)
+{
+    Render();
+    engine::InputField& input = Input();
+    Type("draft");
+    ASSERT_TRUE(input.IsFocused());
+    FacadeOf<PVA::GUI::InputFieldFacade>("note")->Dispose();
+    EXPECT_FALSE(input.IsFocused()) << "the pooled field takes no more typing";
+    EXPECT_TRUE(Sent(ActionType::Submit).empty());
+    EXPECT_EQ(ModelText(), "old");
+}
+
 TEST_F(InputFields, ADesktopPushIsShownAndNotSentBack)
 {
     Render();

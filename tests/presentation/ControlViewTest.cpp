@@ -146,6 +146,16 @@ TEST_F(ControlViewTest, ADisposedViewIsResetBeforeItIsPooledAndAPopupsViewIsDest
     EXPECT_EQ(Build(ControlType::Button, "b3")->GetControlView()->Owner().Name(), "Button_b3") << "a new view is made";
 }
 
+TEST_F(ControlViewTest, APooledPanelStopsItsFlingSoItsNextControlDoesNotScroll)
+{
+    auto facade = Build(ControlType::Panel, "p");
+    auto* view = dynamic_cast<PVA::GUI::PanelView*>(facade->GetControlView());
+    ASSERT_TRUE(view && view->ScrollRectView.Get());
+    view->ScrollRectView->SetVelocity({0, 500});
+    facade->Dispose();
+    EXPECT_EQ(view->ScrollRectView->Velocity(), engine::Vector2{});
+}
+
 TEST_F(ControlViewTest, RentingCleansLeftoversOutOfAPanelButKeepsItsGrid)
 {
     auto facade = Build(ControlType::Panel, "p");

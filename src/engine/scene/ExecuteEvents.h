@@ -7,12 +7,13 @@ namespace engine {
 
 // Sends one kind of event to the enabled handlers of an object, or of the first object up the
 // tree that has one. Handler exceptions are reported by the scene and do not stop the others.
+// An offstage object takes no events: a press or drag that began on it ends unheard there.
 class ExecuteEvents {
 public:
     template <class Handler, class Data>
     static bool Execute(SceneObject* target, Data& data, void (Handler::*method)(Data&))
     {
-        if (!target) {
+        if (!target || target->InOffstage()) {
             return false;
         }
         bool handled = false;

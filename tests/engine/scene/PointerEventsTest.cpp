@@ -70,6 +70,23 @@ TEST_F(PointerEventsTest, DragStartsOnlyPastTheThresholdAndThenNoClickFollows)
     EXPECT_THAT(*log, ElementsAre("pad:enter", "pad:down", "pad:potential", "pad:up", "pad:click", "pad:exit"));
 }
 
+TEST_F(PointerEventsTest, AnObjectTakenOffstageMidDragHearsNoMoreOfThatPointer)
+{
+    SceneObject& offstage = scene.CreateObject("offstage");
+    offstage.SetOffstage(true);
+    engine::Image& pad = MakeImage(scene, "pad", &harness.RootCanvas(), {600, 600});
+    pad.Owner().AddComponent<DragRecorder>(log);
+    harness.PointerDown(kCentre);
+    harness.PointerMove(kCentre + Vector2(0, 40));
+    EXPECT_THAT(*log, ElementsAre("pad:enter", "pad:down", "pad:potential", "pad:begin", "pad:drag"));
+
+    log->clear();
+    pad.Owner().SetParent(&offstage, false);
+    harness.PointerMove(kCentre + Vector2(0, 80));
+    harness.PointerUp(kCentre + Vector2(0, 80));
+    EXPECT_TRUE(log->empty()) << "no drag, up, end, click or exit";
+}
+
 TEST_F(PointerEventsTest, DraggingOverAnotherHandlerLiftsThePressTarget)
 {
     SceneObject& list = MakeBox(scene, "list", &harness.RootCanvas(), {600, 600});
