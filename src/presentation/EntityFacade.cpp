@@ -153,13 +153,11 @@ void EntityFacade::Dispose()
     if (isDisposed_) {
         return;
     }
-    // Each child leaves this list as it goes (a copy of a long list costs more than the walk).
-    while (!children_.empty()) {
-        const auto child = children_.front();
+    // The walk goes over the list itself, taken out: each child's leaving then finds nothing to
+    // erase, where erasing from the front of a long list made the walk quadratic.
+    const auto children = std::move(children_);
+    for (const auto& child : children) {
         child->Dispose();
-        if (!children_.empty() && children_.front() == child) {
-            children_.erase(children_.begin());
-        }
     }
     onFacadeDisposed_.Execute(this);
     disposables_.Clear();

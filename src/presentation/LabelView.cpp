@@ -31,11 +31,11 @@ void LabelView::ResetTextViewToDefault()
         return;
     }
     text->SetParent(PropertyObject.Get(), false);
-    auto* fitter = text->GetComponent<engine::ContentSizeFitter>();
+    auto* fitter = ComponentExtend::FindOn(text, textFitter_);
     if (!fitter) {
         return;
     }
-    if (auto* label = text->GetComponent<engine::Text>()) {
+    if (auto* label = ComponentExtend::FindOn(text, textLabel_)) {
         label->SetRaycastTarget(false);
     }
     if (engine::ScrollRect* scroll = TextScroll.Get()) {

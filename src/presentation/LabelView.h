@@ -3,7 +3,9 @@
 #include "presentation/ControlView.h"
 
 namespace engine {
+class ContentSizeFitter;
 class ScrollRect;
+class Text;
 } // namespace engine
 
 namespace PVA::GUI {
@@ -25,6 +27,12 @@ public:
     void EnableTextScroll(bool enable) override;
     // The text back in place, for a view that holds the label as a part of itself.
     void CompositionDispose() { ResetTextViewToDefault(); }
+
+private:
+    // The text's fitter and label, found once: a pooled view is reset at every return, and each
+    // lookup casts over all the text's components.
+    engine::Handle<engine::ContentSizeFitter> textFitter_;
+    engine::Handle<engine::Text> textLabel_;
 };
 
 } // namespace PVA::GUI

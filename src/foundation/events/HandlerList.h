@@ -32,16 +32,17 @@ public:
     engine::Subscription AddOwned(std::function<void(Args...)> callable)
     {
         auto owned = std::make_unique<OwnedCallable>(OwnedCallable{std::move(callable)});
-        const Handler handler = Handler::FromMethod(owned.get(), &OwnedCallable::Call);
+        OwnedCallable* const callee = owned.get();
+        const Handler handler = Handler::FromMethod(callee, &OwnedCallable::Call);
         entries_.push_back(Entry{handler, std::move(owned), false});
-        return engine::Subscription([this, handler] { Remove(handler); });
+        return engine::Subscription([this, callee] { RemoveOwned(*callee); });
     }
 
     // Removes the first registration equal to handler; nothing when there is none.
     void Remove(const Handler& handler)
     {
         const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                     [&](const Entry& e) { return !e.Removed && e.Bound == handler; });
+                                     [&](const Entry& e) { return !e.IsRemoved() && e.Bound == handler; });
         if (it == entries_.end()) {
             return;
         }
@@ -59,7 +60,7 @@ public:
         const std::size_t count = entries_.size();
         DispatchScope scope(*this);
         for (std::size_t i = 0; i < count; ++i) {
-            if (entries_[i].Removed) {
+            if (entries_[i].IsRemoved()) {
                 continue;
             }
             // A copy: a handler that subscribes may move the entries.
@@ -71,12 +72,13 @@ public:
     std::size_t Count() const
     {
         return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                      [](const Entry& e) { return !e.Removed; }));
+                                                      [](const Entry& e) { return !e.IsRemoved(); }));
     }
 
 private:
     struct OwnedCallable {
         std::function<void(Args...)> Function;
+        bool Removed = false;
         void Call(Args... args) const { Function(args...); }
     };
     struct Entry {
@@ -84,7 +86,31 @@ private:
         // Set for callables the list holds; freed only on compaction, never under a running raise.
         std::unique_ptr<OwnedCallable> Owned;
         bool Removed;
+        bool IsRemoved() const { return Removed || (Owned && Owned->Removed); }
     };
+
+    // A token's removal only marks its callable, found without a search, and lets go of what the
+    // callable holds unless a raise may be running it. The list drops the marked entries once
+    // they are as many as the live ones, so the many owners of a class-wide list (a layout's
+    // checkboxes) leave it in linear time whatever their order.
+    void RemoveOwned(OwnedCallable& callee)
+    {
+        callee.Removed = true;
+        ++ownedRemoved_;
+        if (dispatchDepth_ > 0) {
+            hasRemoved_ = true;
+            return;
+        }
+        callee.Function = nullptr;
+        if (ownedRemoved_ * 2 >= entries_.size()) {
+            Compact();
+        }
+    }
+    void Compact()
+    {
+        std::erase_if(entries_, [](const Entry& e) { return e.IsRemoved(); });
+        ownedRemoved_ = 0;
+    }
     class DispatchScope {
     public:
         explicit DispatchScope(HandlerList& list) : list_(list) { ++list_.dispatchDepth_; }
@@ -92,7 +118,7 @@ private:
         {
             if (--list_.dispatchDepth_ == 0 && list_.hasRemoved_) {
                 list_.hasRemoved_ = false;
-                std::erase_if(list_.entries_, [](const Entry& e) { return e.Removed; });
+                list_.Compact();
             }
         }
         DispatchScope(const DispatchScope&) = delete;
@@ -103,6 +129,8 @@ private:
     };
 
     std::vector<Entry> entries_;
+    // Marked owned callables still in entries_.
+    std::size_t ownedRemoved_ = 0;
     int dispatchDepth_ = 0;
     bool hasRemoved_ = false;
 };

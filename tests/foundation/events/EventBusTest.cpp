@@ -252,6 +252,73 @@ TEST(EventBus, ALambdaMayEndItsOwnSubscriptionWhileRunning)
     EXPECT_THAT(calls, ElementsAre("self", "after", "after"));
 }
 
+// Lambda subscriptions ended in any order: the others keep their order, and what an ended lambda
+// holds is let go of at once, however many are still subscribed.
+template <int N>
+void EndLambdaSubscriptionsInOrder(const std::vector<int>& endOrder, std::size_t endedCount)
+{
+    using E = PlainEvent<N>;
+    constexpr int Count = 8;
+    std::vector<int> calls;
+    std::vector<std::shared_ptr<int>> held;
+    std::vector<engine::Subscription> tokens;
+    for (int i = 0; i < Count; ++i) {
+        held.push_back(std::make_shared<int>(i));
+        tokens.push_back(E::SubscribeToken([&calls, marker = held.back()] { calls.push_back(*marker); }));
+    }
+    std::vector<bool> ended(Count, false);
+    for (std::size_t k = 0; k < endedCount; ++k) {
+        const int i = endOrder[k];
+        tokens[i].Dispose();
+        ended[i] = true;
+        EXPECT_EQ(held[i].use_count(), 1) << "token " << i;
+    }
+    std::vector<int> expected;
+    for (int i = 0; i < Count; ++i) {
+        if (!ended[i]) {
+            expected.push_back(i);
+        }
+    }
+    E::Invoke();
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(EventManager::HandlerCount<E>(), expected.size());
+    tokens.clear();
+    calls.clear();
+    E::Invoke();
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_EQ(EventManager::HandlerCount<E>(), 0u);
+}
+
+TEST(EventBus, LambdaSubscriptionsEndInAnyOrder)
+{
+    const std::vector<int> firstOn{0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<int> lastOn{7, 6, 5, 4, 3, 2, 1, 0};
+    const std::vector<int> scattered{3, 0, 6, 1, 7, 2, 5, 4};
+    EndLambdaSubscriptionsInOrder<20>(firstOn, 3);
+    EndLambdaSubscriptionsInOrder<21>(firstOn, 5);
+    EndLambdaSubscriptionsInOrder<22>(lastOn, 3);
+    EndLambdaSubscriptionsInOrder<23>(lastOn, 8);
+    EndLambdaSubscriptionsInOrder<24>(scattered, 2);
+    EndLambdaSubscriptionsInOrder<25>(scattered, 6);
+}
+
+TEST(EventBus, AnEndedLambdaLeavesAMethodHandlerBehindIt)
+{
+    using E = PlainEvent<26>;
+    Probes<E> probes;
+    std::vector<engine::Subscription> tokens;
+    for (int i = 0; i < 3; ++i) {
+        tokens.push_back(E::SubscribeToken([&probes, i] { probes.calls.push_back("L" + std::to_string(i)); }));
+    }
+    E::Subscribe(&probes.D, &Probe::On);
+    tokens[0].Dispose();
+    tokens[1].Dispose();
+    E::Unsubscribe(&probes.B, &Probe::On);
+    EXPECT_THAT(probes.Raise(), ElementsAre("A", "C", "L2", "D"));
+    E::Subscribe(&probes.B, &Probe::On);
+    EXPECT_THAT(probes.Raise(), ElementsAre("A", "C", "L2", "D", "B"));
+}
+
 // Payload events.
 class SharedPayloadEvent;
 struct Counter {
