@@ -157,6 +157,8 @@ protected:
     virtual void OnOuterSizeChanged();
     std::optional<AppModeType> CurrentAppMode() const;
     const Services& GetServices() const { return services_; }
+    // False while the model's values reach their reactions at subscription, before the first draw.
+    bool IsDrawReady() const { return drawReady_; }
     void LogError(const std::string& message) const;
 
 private:

@@ -48,6 +48,11 @@ void SliderFacade::Initialize()
 {
     ControlFacade::Initialize();
     InitializeLayout();
+    if (!alignsOnDraw_) {
+        // No track was laid out: align once, as the draws above would have.
+        alignsOnDraw_ = true;
+        AlignLayoutWithValue();
+    }
     SliderView* view = View();
     // Decided once: a slider built in the editor is not slid.
     if (!view || CurrentAppMode() != AppModeType::View) {
@@ -75,7 +80,9 @@ ValueTrackFacade::TrackLook SliderFacade::Look() const
 void SliderFacade::Draw(Core::Models::GridPropType prop)
 {
     ValueTrackFacade::Draw(prop);
-    AlignLayoutWithValue();
+    if (alignsOnDraw_) {
+        AlignLayoutWithValue();
+    }
 }
 
 void SliderFacade::InitializeLayout()
@@ -84,6 +91,7 @@ void SliderFacade::InitializeLayout()
     if (!view || !std::dynamic_pointer_cast<Core::Models::SliderModel>(Control())) {
         return;
     }
+    alignsOnDraw_ = true;
     const Orientation orientation = ModelOrientation();
     LayOutTrack(orientation);
     if (TrackPropertyView* track = Track()) {

@@ -46,6 +46,9 @@ private:
     std::optional<engine::Vector2> cachedUserInputPos_;
     std::shared_ptr<engine::Tween> thumbPositionTweener_;
     std::shared_ptr<engine::Tween> trackSizeTweener_;
+    // The draws of the initialisation before the track's layout do not align: each would start
+    // tweens that the layout's own draw, within the same frame, stops and starts again.
+    bool alignsOnDraw_ = false;
 };
 
 } // namespace PVA::GUI

@@ -29,7 +29,8 @@ TrackPropertyView* ValueTrackFacade::Track() const
 
 void ValueTrackFacade::Draw(Core::Models::GridPropType prop)
 {
-    if (!Track()) {
+    // The tick marks wait for the initialisation's own draw, as the view's size and place do.
+    if (!Track() || !IsDrawReady()) {
         return;
     }
     ControlFacade::Draw(prop);
