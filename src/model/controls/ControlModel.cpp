@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace PVA::Core::Models {
 
@@ -190,8 +191,8 @@ void ControlModel::Dispose()
         return;
     }
     const auto self = Self();
-    // Children first, depth first, over a snapshot.
-    const auto children = children_;
+    // Children first, depth first, over the list taken out whole (no copy of a panel's children).
+    const auto children = std::exchange(children_, {});
     for (const auto& child : children) {
         child->Dispose();
     }
