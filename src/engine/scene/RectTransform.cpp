@@ -37,9 +37,27 @@ void RectTransform::Changed()
     owner_.GetScene().GeometryChanged(owner_);
 }
 
-bool RectTransform::CacheValid(std::uint64_t stamp) const
+void RectTransform::PlacementChanged()
 {
-    return stamp == owner_.GetScene().GeometryStamp();
+    InvalidateCaches(false);
+    owner_.GetScene().MarkLayoutDirty(owner_);
+}
+
+void RectTransform::InvalidateCaches(bool rects) const
+{
+    // A value is cached only under ancestors whose values are cached too (computing one computes
+    // theirs), so the walk stops where the caches are already stale: a walk costs no more than
+    // the values computed since the last one, and a size change of a control spares its siblings.
+    if (!worldValid_ && (!rects || !rectValid_)) {
+        return;
+    }
+    worldValid_ = false;
+    if (rects) {
+        rectValid_ = false;
+    }
+    for (int i = 0; i < owner_.ChildCount(); ++i) {
+        owner_.GetChild(i).Transform().InvalidateCaches(rects);
+    }
 }
 
 void RectTransform::SetAnchorMin(Vector2 v)
@@ -59,7 +77,7 @@ void RectTransform::SetAnchorMax(Vector2 v)
 void RectTransform::SetAnchoredPosition(Vector2 v)
 {
     if (Assign(anchoredPosition_, v)) {
-        Changed();
+        PlacementChanged();
     }
 }
 
@@ -139,13 +157,13 @@ Vector2 RectTransform::ParentSize() const
 
 Rect RectTransform::GetRect() const
 {
-    if (CacheValid(rectStamp_)) {
+    if (rectValid_) {
         return rect_;
     }
     const Rect parent = ParentRect();
     const Vector2 size = Vector2::Scale(parent.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    rectStamp_ = owner_.GetScene().GeometryStamp();
+    rectValid_ = true;
     return rect_;
 }
 
@@ -167,26 +185,26 @@ void RectTransform::SetLocalPosition(Vector3 p)
 void RectTransform::SetLocalScale(Vector3 s)
 {
     if (Assign(localScale_, s)) {
-        Changed();
+        PlacementChanged();
     }
 }
 
 void RectTransform::SetLocalRotation(float degrees)
 {
     if (Assign(rotation_, degrees)) {
-        Changed();
+        PlacementChanged();
     }
 }
 
 const Matrix2D& RectTransform::LocalToWorld() const
 {
-    if (CacheValid(worldStamp_)) {
+    if (worldValid_) {
         return world_;
     }
     const Matrix2D local = Matrix2D::TRS(LocalPosition().XY(), rotation_, localScale_.XY());
     const SceneObject* parent = owner_.Parent();
     world_ = parent ? parent->Transform().LocalToWorld() * local : local;
-    worldStamp_ = owner_.GetScene().GeometryStamp();
+    worldValid_ = true;
     return world_;
 }
 

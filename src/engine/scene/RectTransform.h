@@ -88,13 +88,18 @@ public:
     std::optional<Vector2> ScreenPointToLocal(Vector2 screen) const;
     bool ContainsScreenPoint(Vector2 screen) const;
 
+    // The cached rects and world matrices of this object and everything under it are stale: its
+    // size, anchors, pivot or parent changed; with `rects` false only a placement did.
+    void InvalidateCaches(bool rects = true) const;
+
     // Size of the parent's rectangle (zero for a root).
     Vector2 ParentSize() const;
 
 private:
     Rect ParentRect() const;
     void Changed();
-    bool CacheValid(std::uint64_t stamp) const;
+    // A move, scale or rotation: world matrices below change, rects do not.
+    void PlacementChanged();
 
     SceneObject& owner_;
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -106,10 +111,10 @@ private:
     Vector3 localScale_ = Vector3::One();
     float rotation_ = 0;
 
-    mutable std::uint64_t rectStamp_ = 0;
     mutable Rect rect_{};
-    mutable std::uint64_t worldStamp_ = 0;
     mutable Matrix2D world_{};
+    mutable bool rectValid_ = false;
+    mutable bool worldValid_ = false;
 };
 
 } // namespace engine

@@ -67,8 +67,8 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
     auto owned = std::move(*it);
     roots_.erase(it);
     StructureChanged();
-    // A detached root moves no other object: only the cached rects and the drawing change.
-    ++geometryStamp_;
+    // A detached root moves no other object: only its cached rects and the drawing change.
+    object.Transform().InvalidateCaches();
     MarkDrawDirty();
     return owned;
 }
@@ -359,13 +359,15 @@ int Scene::SortingLayerValue(const std::string& name) const
 
 void Scene::GeometryChanged()
 {
-    ++geometryStamp_;
+    for (const auto& root : roots_) {
+        root->Transform().InvalidateCaches();
+    }
     MarkLayoutDirty();
 }
 
 void Scene::GeometryChanged(SceneObject& where)
 {
-    ++geometryStamp_;
+    where.Transform().InvalidateCaches();
     MarkLayoutDirty(where);
 }
 
@@ -374,7 +376,7 @@ void Scene::ChildrenChanged(SceneObject& parent)
     if (LayoutRebuilder::ControlsLayout(parent)) {
         GeometryChanged(parent);
     } else {
-        ++geometryStamp_;
+        // The moved child's own caches went with its move: no other rect changes.
         MarkDrawDirty();
     }
 }

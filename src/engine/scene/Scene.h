@@ -136,7 +136,6 @@ public:
     void SetErrorHandler(std::function<void(const std::string&)> handler) { errorHandler_ = std::move(handler); }
 
     // Internal bookkeeping used by objects and components.
-    std::uint64_t GeometryStamp() const { return geometryStamp_; }
     // Without an object the whole scene is laid out again; with one only the layout around it.
     void GeometryChanged();
     void GeometryChanged(SceneObject& where);
@@ -197,7 +196,6 @@ private:
     std::vector<SceneObject*> spareDirtyList_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int lastInstanceId_ = 0;
-    std::uint64_t geometryStamp_ = 1;
     std::uint64_t structureVersion_ = 0;
     bool layoutDirty_ = true;
     bool drawDirty_ = true;

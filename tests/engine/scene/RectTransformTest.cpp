@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace scene_test;
@@ -183,6 +185,72 @@ TEST_F(RectTransformTest, WorldPositionSetterAndLocalPositionRoundTrip)
     EXPECT_EQ(t.LocalPosition(), engine::Vector3(1, 2, 3));
     t.Translate({10, 0});
     EXPECT_EQ(t.AnchoredPosition(), Vector2(11, 2));
+}
+
+// A box, a stretched child with margins, and a corner grandchild; a second box to move the child to.
+struct Chain {
+    engine::SceneObject& box;
+    engine::SceneObject& child;
+    engine::SceneObject& grandchild;
+    engine::SceneObject& sibling;
+    engine::SceneObject& otherBox;
+};
+
+Chain MakeChain(engine::Scene& scene, engine::SceneObject& canvas)
+{
+    engine::SceneObject& box = MakeBox(scene, "Box", &canvas, {400, 200}, {-50, 30});
+    engine::SceneObject& child = scene.CreateObject("Child", &box);
+    child.Transform().StretchToFill();
+    child.Transform().SetOffsetMin({10, 20});
+    child.Transform().SetOffsetMax({-30, -40});
+    engine::SceneObject& grandchild = MakeBox(scene, "Grandchild", &child, {50, 20}, {5, -5});
+    grandchild.Transform().SetAnchorMin({0, 1});
+    grandchild.Transform().SetAnchorMax({0, 1});
+    grandchild.Transform().SetPivot({0, 1});
+    return {box, child, grandchild, MakeBox(scene, "Sibling", &box, {10, 10}), MakeBox(scene, "Other", &canvas, {300, 600})};
+}
+
+struct CacheCase {
+    const char* name;
+    std::function<void(Chain&)> change;
+};
+
+const CacheCase kCacheCases[] = {
+    {"box resized", [](Chain& c) { c.box.Transform().SetSizeDelta({500, 260}); }},
+    {"box pivot", [](Chain& c) { c.box.Transform().SetPivot({0, 0}); }},
+    {"box anchors", [](Chain& c) { c.box.Transform().SetAnchorMin({0.1f, 0.2f}); }},
+    {"box moved", [](Chain& c) { c.box.Transform().SetAnchoredPosition({70, -20}); }},
+    {"box scaled", [](Chain& c) { c.box.Transform().SetLocalScale({2, 0.5f, 1}); }},
+    {"box rotated", [](Chain& c) { c.box.Transform().SetLocalRotation(30); }},
+    {"child margins", [](Chain& c) { c.child.Transform().SetOffsetMax({-5, -60}); }},
+    {"child moved to another box", [](Chain& c) { c.child.SetParent(&c.otherBox, false); }},
+    {"sibling resized", [](Chain& c) { c.sibling.Transform().SetSizeDelta({300, 300}); }},
+    {"grandchild resized", [](Chain& c) { c.grandchild.Transform().SetSizeDelta({70, 70}); }},
+};
+
+// Rects and world matrices are cached: a transform read before a change above it must report what
+// the same transform reports when first read after the change.
+TEST(RectTransformCacheTest, ReadsBeforeAChangeAboveReportWhatAFreshTransformReports)
+{
+    for (const CacheCase& c : kCacheCases) {
+        SCOPED_TRACE(c.name);
+        engine::SceneHarness harness;
+        engine::Scene& scene = harness.GetScene();
+        Chain read = MakeChain(scene, harness.RootCanvas());
+        Chain fresh = MakeChain(scene, harness.RootCanvas());
+        const auto before = read.grandchild.Transform().GetWorldCorners();
+        read.child.Transform().GetRect();
+        c.change(read);
+        c.change(fresh);
+        for (engine::SceneObject* o : {&fresh.grandchild, &fresh.child}) {
+            engine::SceneObject& same = o == &fresh.child ? read.child : read.grandchild;
+            EXPECT_EQ(same.Transform().GetRect(), o->Transform().GetRect()) << o->Name();
+            EXPECT_EQ(same.Transform().GetWorldCorners(), o->Transform().GetWorldCorners()) << o->Name();
+        }
+        if (std::string(c.name) != "sibling resized") {
+            EXPECT_NE(read.grandchild.Transform().GetWorldCorners(), before) << "the change moves the grandchild";
+        }
+    }
 }
 
 } // namespace
