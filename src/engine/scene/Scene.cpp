@@ -91,9 +91,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& object = *owned;
     if (parent) {
-        object.parent_ = parent;
-        parent->children_.push_back(std::move(owned));
-        StructureChanged();
+        parent->AdoptChild(std::move(owned));
     } else {
         AddRoot(std::move(owned));
     }
@@ -144,10 +142,14 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
                 cc->owner_ = node.get();
                 ResolveComponentRoles(*cc);
                 map.Add(c.get(), cc.get());
+                if (cc->CountsAsLayoutController()) {
+                    ++node->layoutControllers_;
+                }
                 node->components_.push_back(std::move(cc));
             }
             for (const auto& child : from.children_) {
                 node->children_.push_back(copyNode(*child, node.get()));
+                node->layoutControllers_ += node->children_.back()->layoutControllers_;
             }
             return node;
         };
@@ -163,9 +165,7 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
     copy->activeSelf_ = false;
     SceneObject& result = *copy;
     if (parent) {
-        copy->parent_ = parent;
-        parent->children_.push_back(std::move(copy));
-        StructureChanged();
+        parent->AdoptChild(std::move(copy));
     } else {
         AddRoot(std::move(copy));
     }
@@ -256,6 +256,9 @@ void Scene::DestroyComponentNow(Component& component)
         auto owned = std::move(*it);
         owner.components_.erase(it);
         StructureChanged();
+        if (owned->CountsAsLayoutController()) {
+            owner.CountLayoutControllers(-1);
+        }
         owned->EndLife();
     }
     MarkLayoutDirty(owner);

@@ -183,6 +183,9 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     c.owner_ = this;
     ResolveComponentRoles(c);
     components_.push_back(std::move(component));
+    if (c.CountsAsLayoutController()) {
+        CountLayoutControllers(1);
+    }
     scene_.StructureChanged();
     scene_.MarkLayoutDirty(*this);
     ActivateComponent(c);
@@ -195,6 +198,24 @@ void SceneObject::NotifyChildrenChanged()
                [this](Component& c) { scene_.Guard("OnTransformChildrenChanged", [&c] { c.OnTransformChildrenChanged(); }); });
 }
 
+void SceneObject::CountLayoutControllers(int delta)
+{
+    for (SceneObject* object = this; object; object = object->parent_) {
+        object->layoutControllers_ += delta;
+    }
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child)
+{
+    SceneObject& adopted = *child;
+    adopted.parent_ = this;
+    children_.push_back(std::move(child));
+    scene_.StructureChanged();
+    if (adopted.layoutControllers_ != 0) {
+        CountLayoutControllers(adopted.layoutControllers_);
+    }
+}
+
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
 {
     // From the back: the child added last is the one most often taken out again (pools).
@@ -205,6 +226,9 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
     auto owned = std::move(*it);
     children_.erase(std::next(it).base());
     scene_.StructureChanged();
+    if (child.layoutControllers_ != 0) {
+        CountLayoutControllers(-child.layoutControllers_);
+    }
     return owned;
 }
 
@@ -231,10 +255,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
 
     SceneObject* old = parent_;
     std::unique_ptr<SceneObject> self = old ? old->DetachChild(*this) : scene_.DetachRoot(*this);
-    parent_ = parent;
     if (parent) {
-        parent->children_.push_back(std::move(self));
-        scene_.StructureChanged();
+        parent->AdoptChild(std::move(self));
     } else {
         scene_.AddRoot(std::move(self));
     }

@@ -159,6 +159,9 @@ public:
         return out;
     }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
+    // Enabled components with the layout-controller role on this object and its descendants, those
+    // of inactive objects and destroy-pending ones included: at zero the layout pass skips the subtree.
+    int EnabledLayoutControllersInHierarchy() const { return layoutControllers_; }
     Component& GetComponentAt(int index) const { return *components_.at(static_cast<std::size_t>(index)); }
 
     // Lifetime hooks: called when the object is destroyed (after its components' OnDestroy).
@@ -203,7 +206,11 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void NotifyChildrenChanged();
+    // Appends a child built elsewhere (new, copied, or taken from another parent).
+    void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
+    // Adds to the layout-controller count of this object and every object above it.
+    void CountLayoutControllers(int delta);
 
     Scene& scene_;
     std::string name_;
@@ -218,6 +225,7 @@ private:
     // Picked as a subtree to lay out in the running partial pass (set only while it picks).
     bool layoutRootMark_ = false;
     bool offstage_ = false;
+    int layoutControllers_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
