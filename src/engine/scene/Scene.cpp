@@ -52,7 +52,7 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
     if (index < 0 || index >= static_cast<int>(roots_.size())) {
         roots_.push_back(std::move(object));
     } else {
-        roots_.insert(roots_.begin() + index, std::move(object));
+        roots_.insert(static_cast<std::size_t>(index), std::move(object));
     }
     StructureChanged();
     GeometryChanged(added);
@@ -60,12 +60,11 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
 {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == roots_.end()) {
+    const std::size_t index = roots_.find_last(&object);
+    if (index == roots_.size()) {
         return nullptr;
     }
-    auto owned = std::move(*it);
-    roots_.erase(it);
+    std::unique_ptr<SceneObject> owned = roots_.take(index);
     StructureChanged();
     // A detached root moves no other object: only the cached rects and the drawing change.
     ++geometryStamp_;
@@ -75,12 +74,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
 
 std::vector<SceneObject*> Scene::Roots() const
 {
-    std::vector<SceneObject*> out;
-    out.reserve(roots_.size());
-    for (const auto& r : roots_) {
-        out.push_back(r.get());
-    }
-    return out;
+    return {roots_.begin(), roots_.end()};
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <type_traits>
 #include <memory>
 #include <stdexcept>
 
@@ -16,9 +16,10 @@ namespace {
 // Visits the elements a list held when the walk began, in that order, while the visits' hooks may
 // change the list. Plain pointers, no handles: only once the scene's tree has changed is each
 // later element looked up in the list again, and a pointer still listed is a live element.
-template <class T, class Visit>
-void WalkListed(const std::uint64_t& structureVersion, const std::vector<std::unique_ptr<T>>& list, Visit&& visit)
+template <class List, class Visit>
+void WalkListed(const std::uint64_t& structureVersion, const List& list, Visit&& visit)
 {
+    using T = std::remove_pointer_t<decltype(std::to_address(list[0]))>;
     constexpr std::size_t InlineCount = 16;
     const std::size_t count = list.size();
     if (count == 0) {
@@ -32,13 +33,13 @@ void WalkListed(const std::uint64_t& structureVersion, const std::vector<std::un
         items = heapItems.get();
     }
     for (std::size_t i = 0; i < count; ++i) {
-        items[i] = list[i].get();
+        items[i] = std::to_address(list[i]);
     }
     const std::uint64_t version = structureVersion;
     for (std::size_t i = 0; i < count; ++i) {
         T* item = items[i];
         if (structureVersion != version &&
-            std::none_of(list.begin(), list.end(), [item](const std::unique_ptr<T>& listed) { return listed.get() == item; })) {
+            std::none_of(list.begin(), list.end(), [item](const auto& listed) { return std::to_address(listed) == item; })) {
             continue;
         }
         visit(*item);
@@ -100,10 +101,7 @@ bool SceneObject::InOffstage() const
 std::vector<SceneObject*> SceneObject::Children() const
 {
     std::vector<SceneObject*> out;
-    out.reserve(children_.size());
-    for (const auto& c : children_) {
-        out.push_back(c.get());
-    }
+    out.assign(children_.begin(), children_.end());
     return out;
 }
 
@@ -121,8 +119,8 @@ std::vector<ObjectHandle> SceneObject::ChildSnapshot() const
 {
     std::vector<ObjectHandle> out;
     out.reserve(children_.size());
-    for (const auto& c : children_) {
-        out.emplace_back(c.get());
+    for (SceneObject* c : children_) {
+        out.emplace_back(c);
     }
     return out;
 }
@@ -219,12 +217,11 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child)
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
 {
     // From the back: the child added last is the one most often taken out again (pools).
-    auto it = std::find_if(children_.rbegin(), children_.rend(), [&](const auto& p) { return p.get() == &child; });
-    if (it == children_.rend()) {
+    const std::size_t index = children_.find_last(&child);
+    if (index == children_.size()) {
         return nullptr;
     }
-    auto owned = std::move(*it);
-    children_.erase(std::next(it).base());
+    std::unique_ptr<SceneObject> owned = children_.take(index);
     scene_.StructureChanged();
     if (child.layoutControllers_ != 0) {
         CountLayoutControllers(-child.layoutControllers_);
@@ -279,7 +276,7 @@ int SceneObject::SiblingIndex() const
 {
     const auto& list = parent_ ? parent_->children_ : scene_.roots_;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) {
+        if (list[i] == this) {
             return static_cast<int>(i);
         }
     }
@@ -295,9 +292,7 @@ void SceneObject::SetSiblingIndex(int index)
     if (from < 0 || from == to) {
         return;
     }
-    auto owned = std::move(list[static_cast<std::size_t>(from)]);
-    list.erase(list.begin() + from);
-    list.insert(list.begin() + to, std::move(owned));
+    list.insert(static_cast<std::size_t>(to), list.take(static_cast<std::size_t>(from)));
     scene_.StructureChanged();
     if (parent_) {
         parent_->NotifyChildrenChanged();
@@ -319,9 +314,9 @@ SceneObject* SceneObject::Find(std::string_view path) const
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const SceneObject* next = nullptr;
-        for (const auto& c : current->children_) {
+        for (const SceneObject* c : current->children_) {
             if (c->name_ == part) {
-                next = c.get();
+                next = c;
                 break;
             }
         }

@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/OwnedList.h"
 #include "engine/scene/RectTransform.h"
 
 #include <functional>
@@ -227,7 +228,7 @@ private:
     bool offstage_ = false;
     int layoutControllers_ = 0;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    OwnedList<SceneObject> children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform transform_;
     std::vector<std::pair<int, std::function<void()>>> destroyedCallbacks_;
