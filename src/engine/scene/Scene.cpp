@@ -60,7 +60,7 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
 {
-    const std::size_t index = roots_.find_last(&object);
+    const std::size_t index = roots_.find(object);
     if (index == roots_.size()) {
         return nullptr;
     }

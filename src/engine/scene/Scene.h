@@ -195,7 +195,7 @@ private:
     // Objects whose layout changed since the last pass, when not the whole scene did.
     std::vector<SceneObject*> dirtyLayoutObjects_;
     std::vector<SceneObject*> spareDirtyList_;
-    OwnedList<SceneObject> roots_;
+    ChildList roots_;
     int lastInstanceId_ = 0;
     std::uint64_t geometryStamp_ = 1;
     std::uint64_t structureVersion_ = 0;

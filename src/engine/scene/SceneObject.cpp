@@ -216,8 +216,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child)
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
 {
-    // From the back: the child added last is the one most often taken out again (pools).
-    const std::size_t index = children_.find_last(&child);
+    const std::size_t index = children_.find(child);
     if (index == children_.size()) {
         return nullptr;
     }
@@ -275,12 +274,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
 int SceneObject::SiblingIndex() const
 {
     const auto& list = parent_ ? parent_->children_ : scene_.roots_;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == this) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const std::size_t index = list.find(*this);
+    return index == list.size() ? -1 : static_cast<int>(index);
 }
 
 void SceneObject::SetSiblingIndex(int index)

@@ -3,7 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/OwnedList.h"
+#include "engine/scene/ChildList.h"
 #include "engine/scene/RectTransform.h"
 
 #include <functional>
@@ -174,6 +174,7 @@ private:
     friend class Scene;
     friend class Component;
     friend class LayoutRebuilder;
+    friend class ChildList;
 
     template <class T>
     void CollectOwn(std::vector<T*>& out) const
@@ -227,8 +228,10 @@ private:
     bool layoutRootMark_ = false;
     bool offstage_ = false;
     int layoutControllers_ = 0;
+    // Where the object was put in its parent's (or the scene's) list; see ChildList::find.
+    std::size_t listedAt_ = 0;
     SceneObject* parent_ = nullptr;
-    OwnedList<SceneObject> children_;
+    ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform transform_;
     std::vector<std::pair<int, std::function<void()>>> destroyedCallbacks_;
