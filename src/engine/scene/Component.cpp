@@ -24,6 +24,9 @@ void Component::SetEnabled(bool enabled)
     if (!owner_) {
         return;
     }
+    if (roles_ & RoleLayoutController) {
+        owner_->CountLayoutControllers(enabled ? 1 : -1);
+    }
     owner_->GetScene().MarkLayoutDirty(*owner_);
     if (enabled) {
         owner_->ActivateComponent(*this);

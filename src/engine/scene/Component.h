@@ -89,6 +89,9 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    // Counted in its objects' SceneObject::EnabledLayoutControllersInHierarchy.
+    bool CountsAsLayoutController() const { return enabled_ && (roles_ & RoleLayoutController); }
+
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     // Has a Start or Update of its own, so the frame's update calls it; see SceneObject::AddComponent.

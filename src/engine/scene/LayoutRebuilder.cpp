@@ -10,9 +10,12 @@ namespace engine {
 
 namespace {
 
+// Only controllers move rects, and only layout groups, which are controllers too, calculate
+// inputs: the elements of the scene (images, texts, layout elements) have nothing to calculate.
+// So a subtree without an enabled controller is left out of every walk.
 bool Skip(const SceneObject& o)
 {
-    return !o.ActiveInHierarchy() || o.IsDestroyPending() || o.IsOffstage();
+    return o.EnabledLayoutControllersInHierarchy() == 0 || !o.ActiveInHierarchy() || o.IsDestroyPending() || o.IsOffstage();
 }
 
 void Calculate(SceneObject& o, int axis)
@@ -73,9 +76,7 @@ SceneObject& LayoutRoot(SceneObject& o)
     return *root;
 }
 
-// Whether the subtree holds an active layout controller. Only controllers move rects, and only
-// layout groups, which are controllers too, calculate inputs: the elements of the scene (images,
-// texts, layout elements) have nothing to calculate.
+// Whether the subtree holds an active layout controller.
 bool HasLayoutWork(const SceneObject& o)
 {
     if (Skip(o)) {

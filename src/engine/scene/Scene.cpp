@@ -52,7 +52,7 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
     if (index < 0 || index >= static_cast<int>(roots_.size())) {
         roots_.push_back(std::move(object));
     } else {
-        roots_.insert(roots_.begin() + index, std::move(object));
+        roots_.insert(static_cast<std::size_t>(index), std::move(object));
     }
     StructureChanged();
     GeometryChanged(added);
@@ -60,12 +60,11 @@ void Scene::AddRoot(std::unique_ptr<SceneObject> object, int index)
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
 {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == roots_.end()) {
+    const std::size_t index = roots_.find(object);
+    if (index == roots_.size()) {
         return nullptr;
     }
-    auto owned = std::move(*it);
-    roots_.erase(it);
+    std::unique_ptr<SceneObject> owned = roots_.take(index);
     StructureChanged();
     // A detached root moves no other object: only its cached rects and the drawing change.
     object.Transform().InvalidateCaches();
@@ -75,12 +74,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject& object)
 
 std::vector<SceneObject*> Scene::Roots() const
 {
-    std::vector<SceneObject*> out;
-    out.reserve(roots_.size());
-    for (const auto& r : roots_) {
-        out.push_back(r.get());
-    }
-    return out;
+    return {roots_.begin(), roots_.end()};
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
@@ -91,9 +85,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent)
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& object = *owned;
     if (parent) {
-        object.parent_ = parent;
-        parent->children_.push_back(std::move(owned));
-        StructureChanged();
+        parent->AdoptChild(std::move(owned));
     } else {
         AddRoot(std::move(owned));
     }
@@ -144,10 +136,14 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
                 cc->owner_ = node.get();
                 ResolveComponentRoles(*cc);
                 map.Add(c.get(), cc.get());
+                if (cc->CountsAsLayoutController()) {
+                    ++node->layoutControllers_;
+                }
                 node->components_.push_back(std::move(cc));
             }
             for (const auto& child : from.children_) {
                 node->children_.push_back(copyNode(*child, node.get()));
+                node->layoutControllers_ += node->children_.back()->layoutControllers_;
             }
             return node;
         };
@@ -163,9 +159,7 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
     copy->activeSelf_ = false;
     SceneObject& result = *copy;
     if (parent) {
-        copy->parent_ = parent;
-        parent->children_.push_back(std::move(copy));
-        StructureChanged();
+        parent->AdoptChild(std::move(copy));
     } else {
         AddRoot(std::move(copy));
     }
@@ -256,6 +250,9 @@ void Scene::DestroyComponentNow(Component& component)
         auto owned = std::move(*it);
         owner.components_.erase(it);
         StructureChanged();
+        if (owned->CountsAsLayoutController()) {
+            owner.CountLayoutControllers(-1);
+        }
         owned->EndLife();
     }
     MarkLayoutDirty(owner);

@@ -194,7 +194,7 @@ private:
     // Objects whose layout changed since the last pass, when not the whole scene did.
     std::vector<SceneObject*> dirtyLayoutObjects_;
     std::vector<SceneObject*> spareDirtyList_;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    ChildList roots_;
     int lastInstanceId_ = 0;
     std::uint64_t structureVersion_ = 0;
     bool layoutDirty_ = true;

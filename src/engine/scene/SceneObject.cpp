@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <type_traits>
 #include <memory>
 #include <stdexcept>
 
@@ -16,9 +16,10 @@ namespace {
 // Visits the elements a list held when the walk began, in that order, while the visits' hooks may
 // change the list. Plain pointers, no handles: only once the scene's tree has changed is each
 // later element looked up in the list again, and a pointer still listed is a live element.
-template <class T, class Visit>
-void WalkListed(const std::uint64_t& structureVersion, const std::vector<std::unique_ptr<T>>& list, Visit&& visit)
+template <class List, class Visit>
+void WalkListed(const std::uint64_t& structureVersion, const List& list, Visit&& visit)
 {
+    using T = std::remove_pointer_t<decltype(std::to_address(list[0]))>;
     constexpr std::size_t InlineCount = 16;
     const std::size_t count = list.size();
     if (count == 0) {
@@ -32,13 +33,13 @@ void WalkListed(const std::uint64_t& structureVersion, const std::vector<std::un
         items = heapItems.get();
     }
     for (std::size_t i = 0; i < count; ++i) {
-        items[i] = list[i].get();
+        items[i] = std::to_address(list[i]);
     }
     const std::uint64_t version = structureVersion;
     for (std::size_t i = 0; i < count; ++i) {
         T* item = items[i];
         if (structureVersion != version &&
-            std::none_of(list.begin(), list.end(), [item](const std::unique_ptr<T>& listed) { return listed.get() == item; })) {
+            std::none_of(list.begin(), list.end(), [item](const auto& listed) { return std::to_address(listed) == item; })) {
             continue;
         }
         visit(*item);
@@ -100,10 +101,7 @@ bool SceneObject::InOffstage() const
 std::vector<SceneObject*> SceneObject::Children() const
 {
     std::vector<SceneObject*> out;
-    out.reserve(children_.size());
-    for (const auto& c : children_) {
-        out.push_back(c.get());
-    }
+    out.assign(children_.begin(), children_.end());
     return out;
 }
 
@@ -121,8 +119,8 @@ std::vector<ObjectHandle> SceneObject::ChildSnapshot() const
 {
     std::vector<ObjectHandle> out;
     out.reserve(children_.size());
-    for (const auto& c : children_) {
-        out.emplace_back(c.get());
+    for (SceneObject* c : children_) {
+        out.emplace_back(c);
     }
     return out;
 }
@@ -183,6 +181,9 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     c.owner_ = this;
     ResolveComponentRoles(c);
     components_.push_back(std::move(component));
+    if (c.CountsAsLayoutController()) {
+        CountLayoutControllers(1);
+    }
     scene_.StructureChanged();
     scene_.MarkLayoutDirty(*this);
     ActivateComponent(c);
@@ -195,16 +196,35 @@ void SceneObject::NotifyChildrenChanged()
                [this](Component& c) { scene_.Guard("OnTransformChildrenChanged", [&c] { c.OnTransformChildrenChanged(); }); });
 }
 
+void SceneObject::CountLayoutControllers(int delta)
+{
+    for (SceneObject* object = this; object; object = object->parent_) {
+        object->layoutControllers_ += delta;
+    }
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child)
+{
+    SceneObject& adopted = *child;
+    adopted.parent_ = this;
+    children_.push_back(std::move(child));
+    scene_.StructureChanged();
+    if (adopted.layoutControllers_ != 0) {
+        CountLayoutControllers(adopted.layoutControllers_);
+    }
+}
+
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child)
 {
-    // From the back: the child added last is the one most often taken out again (pools).
-    auto it = std::find_if(children_.rbegin(), children_.rend(), [&](const auto& p) { return p.get() == &child; });
-    if (it == children_.rend()) {
+    const std::size_t index = children_.find(child);
+    if (index == children_.size()) {
         return nullptr;
     }
-    auto owned = std::move(*it);
-    children_.erase(std::next(it).base());
+    std::unique_ptr<SceneObject> owned = children_.take(index);
     scene_.StructureChanged();
+    if (child.layoutControllers_ != 0) {
+        CountLayoutControllers(-child.layoutControllers_);
+    }
     return owned;
 }
 
@@ -231,10 +251,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
 
     SceneObject* old = parent_;
     std::unique_ptr<SceneObject> self = old ? old->DetachChild(*this) : scene_.DetachRoot(*this);
-    parent_ = parent;
     if (parent) {
-        parent->children_.push_back(std::move(self));
-        scene_.StructureChanged();
+        parent->AdoptChild(std::move(self));
     } else {
         scene_.AddRoot(std::move(self));
     }
@@ -256,12 +274,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays)
 int SceneObject::SiblingIndex() const
 {
     const auto& list = parent_ ? parent_->children_ : scene_.roots_;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const std::size_t index = list.find(*this);
+    return index == list.size() ? -1 : static_cast<int>(index);
 }
 
 void SceneObject::SetSiblingIndex(int index)
@@ -273,9 +287,7 @@ void SceneObject::SetSiblingIndex(int index)
     if (from < 0 || from == to) {
         return;
     }
-    auto owned = std::move(list[static_cast<std::size_t>(from)]);
-    list.erase(list.begin() + from);
-    list.insert(list.begin() + to, std::move(owned));
+    list.insert(static_cast<std::size_t>(to), list.take(static_cast<std::size_t>(from)));
     scene_.StructureChanged();
     if (parent_) {
         parent_->NotifyChildrenChanged();
@@ -297,9 +309,9 @@ SceneObject* SceneObject::Find(std::string_view path) const
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const SceneObject* next = nullptr;
-        for (const auto& c : current->children_) {
+        for (const SceneObject* c : current->children_) {
             if (c->name_ == part) {
-                next = c.get();
+                next = c;
                 break;
             }
         }

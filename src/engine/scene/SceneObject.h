@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/ChildList.h"
 #include "engine/scene/RectTransform.h"
 
 #include <functional>
@@ -159,6 +160,9 @@ public:
         return out;
     }
     int ComponentCount() const { return static_cast<int>(components_.size()); }
+    // Enabled components with the layout-controller role on this object and its descendants, those
+    // of inactive objects and destroy-pending ones included: at zero the layout pass skips the subtree.
+    int EnabledLayoutControllersInHierarchy() const { return layoutControllers_; }
     Component& GetComponentAt(int index) const { return *components_.at(static_cast<std::size_t>(index)); }
 
     // Lifetime hooks: called when the object is destroyed (after its components' OnDestroy).
@@ -170,6 +174,7 @@ private:
     friend class Scene;
     friend class Component;
     friend class LayoutRebuilder;
+    friend class ChildList;
 
     template <class T>
     void CollectOwn(std::vector<T*>& out) const
@@ -203,7 +208,11 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void NotifyChildrenChanged();
+    // Appends a child built elsewhere (new, copied, or taken from another parent).
+    void AdoptChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> DetachChild(SceneObject& child);
+    // Adds to the layout-controller count of this object and every object above it.
+    void CountLayoutControllers(int delta);
 
     Scene& scene_;
     std::string name_;
@@ -218,8 +227,11 @@ private:
     // Picked as a subtree to lay out in the running partial pass (set only while it picks).
     bool layoutRootMark_ = false;
     bool offstage_ = false;
+    int layoutControllers_ = 0;
+    // Where the object was put in its parent's (or the scene's) list; see ChildList::find.
+    std::size_t listedAt_ = 0;
     SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform transform_;
     std::vector<std::pair<int, std::function<void()>>> destroyedCallbacks_;

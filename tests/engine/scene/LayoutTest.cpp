@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -378,6 +379,138 @@ TEST_F(LayoutTest, ADestroyedObjectWithAPendingLayoutChangeIsForgotten)
     scene.DestroyImmediate(b);
     scene.ForceUpdateCanvases();
     EXPECT_EQ(InGroup(a).width, 400) << "the group laid out again without the destroyed child";
+}
+
+// The enabled layout controllers of an object and its descendants, counted afresh.
+int Recount(const SceneObject& o)
+{
+    int count = 0;
+    for (int i = 0; i < o.ComponentCount(); ++i) {
+        const engine::Component& c = o.GetComponentAt(i);
+        count += (c.Roles() & engine::RoleLayoutController) && c.Enabled() ? 1 : 0;
+    }
+    for (int i = 0; i < o.ChildCount(); ++i) {
+        count += Recount(o.GetChild(i));
+    }
+    return count;
+}
+
+// Under the canvas: Top / Mid (a group) / Deep (a counting controller), and a plain Other.
+struct ControllerTree {
+    engine::SceneHarness harness;
+    engine::Scene& scene = harness.GetScene();
+    SceneObject& top = MakeBox(scene, "Top", &harness.RootCanvas(), {100, 100});
+    SceneObject& mid = MakeBox(scene, "Mid", &top, {50, 50});
+    SceneObject& deep = MakeBox(scene, "Deep", &mid, {10, 10});
+    SceneObject& other = MakeBox(scene, "Other", &harness.RootCanvas(), {100, 100});
+    ControllerTree()
+    {
+        mid.AddComponent<engine::HorizontalLayoutGroup>();
+        deep.AddComponent<CountingController>();
+    }
+};
+
+TEST(LayoutControllerCountTest, KeptCountsMatchARecountAfterEachStructureChange)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ControllerTree&)> change;
+    };
+    const Case cases[] = {
+        {"a controller added deep down", [](ControllerTree& t) { t.deep.AddComponent<engine::ContentSizeFitter>(); }},
+        {"a component other than a controller", [](ControllerTree& t) { t.deep.AddComponent<LayoutElement>(); }},
+        {"a controller disabled", [](ControllerTree& t) { t.mid.GetComponent<engine::HorizontalLayoutGroup>()->SetEnabled(false); }},
+        {"a controller disabled and enabled again",
+         [](ControllerTree& t) {
+             auto* group = t.mid.GetComponent<engine::HorizontalLayoutGroup>();
+             group->SetEnabled(false);
+             group->SetEnabled(true);
+         }},
+        {"a controller destroyed at the end of the frame",
+         [](ControllerTree& t) {
+             t.scene.Destroy(*t.deep.GetComponent<CountingController>());
+             t.harness.Step();
+         }},
+        {"a controller destroyed at once", [](ControllerTree& t) { t.scene.DestroyImmediate(*t.mid.GetComponent<engine::HorizontalLayoutGroup>()); }},
+        {"a new object with a controller under a parent",
+         [](ControllerTree& t) { t.scene.CreateObject("New", &t.deep).AddComponent<engine::VerticalLayoutGroup>(); }},
+        {"a subtree moved under another parent", [](ControllerTree& t) { t.mid.SetParent(&t.other, false); }},
+        {"a subtree moved to the roots and back",
+         [](ControllerTree& t) {
+             t.mid.SetParent(nullptr);
+             t.mid.SetParent(&t.top);
+         }},
+        {"a subtree moved among its siblings",
+         [](ControllerTree& t) {
+             MakeBox(t.scene, "Sibling", &t.top, {1, 1});
+             t.mid.SetAsLastSibling();
+         }},
+        {"a copy under another parent", [](ControllerTree& t) { t.scene.Instantiate(t.top, &t.other); }},
+        {"a copy as a root", [](ControllerTree& t) { t.scene.Instantiate(t.mid, nullptr); }},
+        {"a copy of a subtree with a disabled controller",
+         [](ControllerTree& t) {
+             t.deep.GetComponent<CountingController>()->SetEnabled(false);
+             t.scene.Instantiate(t.top, &t.other);
+         }},
+        {"a template view with a controller",
+         [](ControllerTree& t) {
+             const engine::ViewTemplate view{"View", [](SceneObject& root) {
+                                                 root.AddComponent<engine::GridLayoutGroup>();
+                                                 root.GetScene().CreateObject("Cell", &root).AddComponent<CountingController>();
+                                             }};
+             t.scene.Instantiate(view, &t.deep);
+         }},
+        {"a subtree destroyed at the end of the frame",
+         [](ControllerTree& t) {
+             t.scene.Destroy(t.mid);
+             t.harness.Step();
+         }},
+        {"a subtree destroyed at once", [](ControllerTree& t) { t.scene.DestroyImmediate(t.deep); }},
+        {"an inactive subtree", [](ControllerTree& t) { t.mid.SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        ControllerTree tree;
+        c.change(tree);
+        for (int r = 0; r < tree.scene.RootCount(); ++r) {
+            tree.scene.GetRoot(r).ForEachInHierarchy([&](SceneObject& o) {
+                EXPECT_EQ(o.EnabledLayoutControllersInHierarchy(), Recount(o)) << c.name << ": " << o.Name();
+            });
+        }
+    }
+}
+
+TEST(LayoutControllerCountTest, AControllerThatArrivesDeepInAPlainSubtreeIsLaidOut)
+{
+    ControllerTree t;
+    SceneObject& plain = MakeBox(t.scene, "Plain", &t.other, {50, 50});
+    SceneObject& leaf = MakeBox(t.scene, "Leaf", &MakeBox(t.scene, "Between", &plain, {20, 20}), {10, 10});
+    t.scene.ForceUpdateCanvases();
+    EXPECT_EQ(t.other.EnabledLayoutControllersInHierarchy(), 0);
+
+    auto& added = leaf.AddComponent<CountingController>();
+    t.scene.ForceUpdateCanvases();
+    EXPECT_EQ(added.passes, 1) << "added to a laid-out plain subtree";
+    added.SetEnabled(false);
+    t.scene.ForceUpdateCanvases();
+    added.SetEnabled(true);
+    t.scene.ForceUpdateCanvases();
+    EXPECT_EQ(added.passes, 2) << "enabled again";
+
+    auto& moved = *t.deep.GetComponent<CountingController>();
+    const int before = moved.passes;
+    t.deep.SetParent(&leaf, false);
+    t.scene.ForceUpdateCanvases();
+    EXPECT_EQ(moved.passes, before + 1) << "moved into the plain subtree";
+    plain.Transform().SetSizeDelta({60, 60});
+    t.scene.ForceUpdateCanvases();
+    EXPECT_EQ(moved.passes, before + 2) << "a change above it, after the move";
+
+    SceneObject& copy = t.scene.Instantiate(plain, &t.top);
+    t.scene.ForceUpdateCanvases();
+    EXPECT_EQ(copy.GetComponentsInChildren<CountingController>().size(), 2u);
+    for (CountingController* c : copy.GetComponentsInChildren<CountingController>()) {
+        EXPECT_EQ(c->passes, 1) << "a copy is laid out";
+    }
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 #include <utility>
 #include <map>
 #include <functional>
@@ -362,6 +364,61 @@ TEST_F(SceneObjectTest, SiblingIndexAndFind)
     EXPECT_EQ(p.Find("b/deep")->Name(), "deep");
     EXPECT_EQ(p.Find("b/none"), nullptr);
     EXPECT_TRUE(p.Find("b/deep")->IsChildOf(p));
+}
+
+TEST_F(SceneObjectTest, ALongChildListKeepsItsOrderWhileObjectsComeAndGoAnywhereInIt)
+{
+    SceneObject& base = scene.CreateObject("Base");
+    SceneObject& out = scene.CreateObject("Out");
+    std::vector<SceneObject*> expected;
+    int destroyed = 0;
+    for (int i = 0; i < 40; ++i) {
+        expected.push_back(&scene.CreateObject("v" + std::to_string(i), &base));
+    }
+    // Objects leave from the front, the middle and the back, come back at the end, move among
+    // their siblings and are destroyed, so most remembered places go stale.
+    for (unsigned step = 0; step < 300; ++step) {
+        const unsigned pick = step * 7919u % 101u;
+        switch (step % 5) {
+        case 0:
+        case 1:
+            if (!expected.empty()) {
+                const std::size_t at = pick % expected.size();
+                expected[at]->SetParent(&out, false);
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+            break;
+        case 2:
+        case 3:
+            if (out.ChildCount() > 0) {
+                SceneObject& back = out.GetChild(static_cast<int>(pick % static_cast<unsigned>(out.ChildCount())));
+                back.SetParent(&base, false);
+                expected.push_back(&back);
+            }
+            break;
+        default:
+            if (!expected.empty()) {
+                const std::size_t from = pick % expected.size();
+                const std::size_t to = (pick / 3) % expected.size();
+                SceneObject* moved = expected[from];
+                moved->SetSiblingIndex(static_cast<int>(to));
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(from));
+                expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(to), moved);
+            }
+            if (step % 20 == 4 && !expected.empty()) {
+                scene.DestroyImmediate(*expected[pick % expected.size()]);
+                expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(pick % expected.size()));
+                ++destroyed;
+            }
+            break;
+        }
+        ASSERT_EQ(base.ChildCount(), static_cast<int>(expected.size())) << "step " << step;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(&base.GetChild(static_cast<int>(i)), expected[i]) << "step " << step << ", place " << i;
+            ASSERT_EQ(expected[i]->SiblingIndex(), static_cast<int>(i)) << "step " << step;
+        }
+    }
+    EXPECT_EQ(base.ChildCount() + out.ChildCount() + destroyed, 40) << "none lost, none twice";
 }
 
 class IMarker {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// The ordered objects a parent, or the scene for its roots, owns. They are held as plain pointers,
+// so putting one in or taking one out moves the rest as raw memory, and each object remembers
+// where it was put, so it is looked for there first rather than over the whole list: the base of
+// an object pool holds thousands of idle views.
+class ChildList {
+public:
+    ChildList() = default;
+    ~ChildList();
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    SceneObject* operator[](std::size_t index) const { return items_[index]; }
+    SceneObject* at(std::size_t index) const { return items_.at(index); }
+    SceneObject* back() const { return items_.back(); }
+    SceneObject* const* begin() const { return items_.data(); }
+    SceneObject* const* end() const { return items_.data() + items_.size(); }
+
+    void push_back(std::unique_ptr<SceneObject> item);
+    void insert(std::size_t index, std::unique_ptr<SceneObject> item);
+    std::unique_ptr<SceneObject> take(std::size_t index);
+    // Where the object is listed; size() when it is not.
+    std::size_t find(const SceneObject& item) const;
+    // Destroys the objects front to back, each listed until it is gone.
+    void clear();
+
+private:
+    std::vector<SceneObject*> items_;
+};
+
+} // namespace engine
