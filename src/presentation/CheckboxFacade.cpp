@@ -11,6 +11,8 @@
 #include "presentation/SwitchFacade.h"
 #include "presentation/SwitchView.h"
 
+#include <typeinfo>
+
 namespace PVA::GUI {
 
 namespace {
@@ -68,6 +70,17 @@ CheckboxView* CheckboxFacade::ToggleViewOf(ControlView* view)
     return dynamic_cast<CheckboxView*>(view);
 }
 
+Core::Models::ToggleModel* CheckboxFacade::ToggleModelOf(Core::Models::ControlModel* model)
+{
+    return dynamic_cast<Core::Models::ToggleModel*>(model);
+}
+
+Core::Models::RadiobuttonModel* CheckboxFacade::RadioModelOf(Core::Models::ToggleModel* model)
+{
+    // The class is final: its exact type answers without a walk over the model's bases.
+    return model && typeid(*model) == typeid(Core::Models::RadiobuttonModel) ? static_cast<Core::Models::RadiobuttonModel*>(model) : nullptr;
+}
+
 CheckboxView* CheckboxFacade::ToggleView() const
 {
     return GetControlView() ? toggleView_ : nullptr;
@@ -76,11 +89,10 @@ CheckboxView* CheckboxFacade::ToggleView() const
 CheckboxFacade::State CheckboxFacade::GetState() const
 {
     // A radio button is selected through its switch part (its group writes the choice there).
-    if (const auto radio = std::dynamic_pointer_cast<Core::Models::RadiobuttonModel>(Control())) {
-        return radio->IsSelected() ? State::Selected : State::Enabled;
+    if (radioModel_) {
+        return radioModel_->IsSelected() ? State::Selected : State::Enabled;
     }
-    const auto toggle = std::dynamic_pointer_cast<Core::Models::ToggleModel>(Control());
-    return toggle ? toggle->GetSwitchState() : State::Enabled;
+    return toggleModel_ ? toggleModel_->GetSwitchState() : State::Enabled;
 }
 
 engine::Graphic* CheckboxFacade::BackgroundGraphic() const
@@ -104,8 +116,7 @@ void CheckboxFacade::SetState(State state)
     }
     FacadeTweens::Stop(alphaTweenStage1_);
     FacadeTweens::Stop(alphaTweenStage2_);
-    const auto toggle = std::dynamic_pointer_cast<Core::Models::ToggleModel>(Control());
-    const engine::Color color = toggle ? toggle->GetCheckboxColor(state) : engine::Color{1, 1, 1, 1};
+    const engine::Color color = toggleModel_ ? toggleModel_->GetCheckboxColor(state) : engine::Color{1, 1, 1, 1};
     const auto colour = [&color](engine::Graphic* graphic) {
         if (graphic) {
             graphic->SetColor({color.r, color.g, color.b, graphic->GetColor().a});

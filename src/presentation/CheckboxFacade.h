@@ -12,6 +12,11 @@ class Graphic;
 class Tween;
 } // namespace engine
 
+namespace PVA::Core::Models {
+class RadiobuttonModel;
+class ToggleModel;
+} // namespace PVA::Core::Models
+
 namespace PVA::GUI {
 
 class CheckboxView;
@@ -43,9 +48,13 @@ private:
     engine::Graphic* BackgroundGraphic() const;
     engine::Graphic* ForegroundGraphic() const;
     static CheckboxView* ToggleViewOf(ControlView* view);
+    static Core::Models::ToggleModel* ToggleModelOf(Core::Models::ControlModel* model);
+    static Core::Models::RadiobuttonModel* RadioModelOf(Core::Models::ToggleModel* model);
 
-    // Cast once, as every state change asks for it (a facade keeps its view).
+    // Cast once, as every state change asks for them (a facade keeps its view and its model).
     CheckboxView* toggleView_ = ToggleViewOf(GetControlView());
+    Core::Models::ToggleModel* toggleModel_ = ToggleModelOf(Control().get());
+    Core::Models::RadiobuttonModel* radioModel_ = RadioModelOf(toggleModel_);
 
     std::shared_ptr<engine::Tween> alphaTweenStage1_;
     std::shared_ptr<engine::Tween> alphaTweenStage2_;

@@ -88,7 +88,6 @@ void ControlFacade::Initialize()
 {
     OnBeforeBaseConstructor();
     IsSelected = false;
-    drawEndReceiver_ = dynamic_cast<IDrawEndCallbackReceiver*>(this);
     const auto self = std::static_pointer_cast<ControlFacade>(shared_from_this());
     if (ControlView* view = GetControlView()) {
         view->Initialize();
@@ -220,8 +219,7 @@ void ControlFacade::OnDummyModEnabled()
 void ControlFacade::RefreshBlockedOrderLayer()
 {
     ControlView* view = GetControlView();
-    engine::SceneObject* blocked = view ? view->Blocked.Get() : nullptr;
-    if (auto* canvas = blocked ? blocked->GetComponent<engine::Canvas>() : nullptr) {
+    if (engine::Canvas* canvas = view ? view->BlockedCanvas() : nullptr) {
         canvas->SetSortingLayerName(CurrentAppMode() == AppModeType::Editor ? "Editor" : "PVA");
     }
 }
@@ -248,7 +246,7 @@ void ControlFacade::Draw(GridPropType prop)
         }
     };
     if (view->HasScrollRect()) {
-        services_.gridHelper->SetScrollGridBackgroundProps(control_, view->GetRectTransform(), this, onInitialized, prop);
+        services_.gridHelper->SetScrollGridBackgroundProps(control_, view->GetRectTransform(), this, view, onInitialized, prop);
     } else {
         services_.gridHelper->SetGridBackgroundProps(view->GetRectTransform(), control_, this, onInitialized, prop);
     }

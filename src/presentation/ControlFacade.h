@@ -12,11 +12,13 @@
 #include "presentation/ControlResizer.h"
 #include "presentation/EntityFacade.h"
 #include "presentation/GridHelper.h"
+#include "presentation/IDrawEndCallbackReceiver.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace PVA::Core::Models {
 class ControlModel;
@@ -35,7 +37,6 @@ namespace PVA::GUI {
 class ControlView;
 class GridFacade;
 class IControlEditorInput;
-class IDrawEndCallbackReceiver;
 class IPropertyFacadeFactory;
 
 // The live binding of one control model to its control view: it sizes and places the view from
@@ -78,6 +79,10 @@ public:
     static std::shared_ptr<Kind> Create(Args&&... args)
     {
         auto facade = std::make_shared<Kind>(std::forward<Args>(args)...);
+        // Known from the kind: a cast to the receiver per facade costs more than the facade's draw.
+        if constexpr (std::is_base_of_v<IDrawEndCallbackReceiver, Kind>) {
+            static_cast<ControlFacade&>(*facade).drawEndReceiver_ = facade.get();
+        }
         static_cast<ControlFacade&>(*facade).Initialize();
         return facade;
     }
@@ -186,7 +191,7 @@ private:
     std::optional<ControlResizer> resizer_;
     std::shared_ptr<GridFacade> grid_;
     engine::Subscription outerTextTimer_;
-    // This facade as a draw-end receiver, if its kind is one; looked up once, as draws are many.
+    // This facade as a draw-end receiver, if its kind is one (set by Create).
     IDrawEndCallbackReceiver* drawEndReceiver_ = nullptr;
     // Draws wait until the initialisation's own first draw.
     bool drawReady_ = false;

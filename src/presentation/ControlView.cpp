@@ -3,6 +3,7 @@
 #include "presentation/SelectedControlBorderView.h"
 
 #include "engine/log/PlatformLog.h"
+#include "engine/scene/Canvas.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Image.h"
@@ -164,6 +165,12 @@ engine::SceneObject* ControlView::GetTargetObject(PropertyType property, Attribu
     default:
         return nullptr;
     }
+}
+
+engine::Canvas* ControlView::BlockedCanvas()
+{
+    // Asked at every rent: a pooled view keeps what an earlier rent found.
+    return ComponentExtend::FindOn(Blocked.Get(), blockedCanvas_);
 }
 
 void ControlView::EnableBackgroundRaycaster(bool enable)

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+class Canvas;
 class Image;
 class PointerEventData;
 class SvgImage;
@@ -76,6 +77,8 @@ public:
     PointerCommand& Command(Pointer which);
 
     engine::Image* ImageSourceImage() const { return imageSourceImage_.Get(); }
+    // The disabled overlay's canvas, or null.
+    engine::Canvas* BlockedCanvas();
     engine::SvgImage* ImageSourceIconImage() const { return imageSourceIconImage_.Get(); }
     bool IsDummyMode() const { return dummyMode_; }
 
@@ -147,6 +150,7 @@ private:
     engine::Handle<engine::Image> imageSourceImage_;
     engine::Handle<engine::SvgImage> imageSourceIconImage_;
     engine::Handle<engine::Image> backgroundImage_;
+    engine::Handle<engine::Canvas> blockedCanvas_;
     bool dummyMode_ = false;
 };
 

@@ -5,9 +5,9 @@
 #include "model/enums/ControlType.h"
 #include "presentation/ControlFacade.h"
 
-#include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -54,7 +54,8 @@ public:
 private:
     Factory& facadeFactory_;
     engine::ObjectHandle poolBase_;
-    std::map<Core::Models::ControlType, std::deque<engine::Handle<ControlView>>> pool_;
+    // Vectors keep their room when rents empty them: the views' next return allocates nothing.
+    std::map<Core::Models::ControlType, std::vector<engine::Handle<ControlView>>> pool_;
 };
 
 // The container's factory of facades: the view template of each type, the services every facade

@@ -172,12 +172,13 @@ void Scroll(PanelView& view, const ControlViewStyle& style)
 }
 
 // A label's text over its parent, with the fitter that text scrolling switches on.
-SceneObject& LabelText(SceneObject& parent, const ControlViewStyle& style, engine::Color color)
+void LabelText(LabelView& view, SceneObject& parent, const ControlViewStyle& style, engine::Color color)
 {
     SceneObject& text = Stretched(parent, "Text");
-    Caption(text, style, color);
-    text.AddComponent<engine::ContentSizeFitter>().SetEnabled(false);
-    return text;
+    engine::Text& label = Caption(text, style, color);
+    auto& fitter = text.AddComponent<engine::ContentSizeFitter>();
+    fitter.SetEnabled(false);
+    view.SetText(text, label, fitter);
 }
 
 // A panel kind: the common parts, the scroll view with its content and grid, the overlay.
@@ -193,7 +194,7 @@ LabelView& LabelPart(SceneObject& parent, const std::string& name, const Control
 {
     SceneObject& holder = Stretched(parent, name);
     auto& label = holder.AddComponent<LabelView>(ControlType::Label);
-    label.TextProp = &LabelText(holder, style, color);
+    LabelText(label, holder, style, color);
     label.PropertyObject = &holder;
     return label;
 }
@@ -231,13 +232,13 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::Label: {
             auto& view = Base<LabelView>(root, type, style, style.labelBackground, false);
-            view.TextProp = &LabelText(*view.PropertyObject.Get(), style, style.captionColor);
+            LabelText(view, *view.PropertyObject.Get(), style, style.captionColor);
             Finish(view, style);
             break;
         }
         case ControlType::ToggleSwitch: {
             auto& view = Base<ToggleSwitchView>(root, type, style, style.toggleBackground);
-            view.TextProp = &LabelText(*view.PropertyObject.Get(), style, style.toggleCaptionColor);
+            LabelText(view, *view.PropertyObject.Get(), style, style.toggleCaptionColor);
             Finish(view, style);
             break;
         }

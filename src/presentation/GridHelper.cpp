@@ -272,39 +272,44 @@ engine::Vector2 GridHelper::GetGridCenterPositionRelativeToViewport(const Contro
     }
 }
 
+bool GridHelper::PlaceGridBackground(engine::RectTransform* background, const ControlPtr& grid, EntityFacade* facade) const
+{
+    if (!background || ComponentExtend::IsDisposed(&background->Owner())) {
+        return false;
+    }
+    GSize size;
+    if (const auto parent = grid->ParentControl()) {
+        const float cell = parent->CellSize().Value();
+        size = GSize(cell, cell) * grid->OuterSize().Value();
+    } else if (grid->IsPreset()) {
+        size = grid->PresetOuterSize;
+    } else if (IsGridScrollable(grid)) {
+        size = GSize(GetMainPanelSizeIgnoringScrollContent(grid, grid->InnerSize().Value()));
+    } else {
+        const float cell = grid->CellSize().Value();
+        size = GSize(cell, cell) * grid->InnerSize().Value();
+    }
+    IFacadeView* view = facade ? facade->View() : nullptr;
+    if (!view) {
+        return false;
+    }
+    view->SetSizeDelta(size.ToVector2());
+    engine::Vector2 position = GetControlPositionRelativeParent(grid);
+    if (grid->IsPreset() && grid->GetControlType() == ControlType::Radiobutton) {
+        if (grid->ControlRole() == Control::Dynamic::ControlRole::Slave && grid->MasterControl()) {
+            position = GetControlPositionRelativeParent(grid->MasterControl());
+        }
+        position.y /= 2;
+    }
+    background->SetLocalPosition({position.x, position.y, 0});
+    return true;
+}
+
 void GridHelper::SetGridBackgroundProps(engine::RectTransform* background, const ControlPtr& grid, EntityFacade* facade,
                                         const Callback& onSizeChanged, Core::Models::GridPropType /*prop*/) const
 {
     try {
-        if (!background || ComponentExtend::IsDisposed(&background->Owner())) {
-            return;
-        }
-        GSize size;
-        if (const auto parent = grid->ParentControl()) {
-            const float cell = parent->CellSize().Value();
-            size = GSize(cell, cell) * grid->OuterSize().Value();
-        } else if (grid->IsPreset()) {
-            size = grid->PresetOuterSize;
-        } else if (IsGridScrollable(grid)) {
-            size = GSize(GetMainPanelSizeIgnoringScrollContent(grid, grid->InnerSize().Value()));
-        } else {
-            const float cell = grid->CellSize().Value();
-            size = GSize(cell, cell) * grid->InnerSize().Value();
-        }
-        IFacadeView* view = facade ? facade->View() : nullptr;
-        if (!view) {
-            return;
-        }
-        view->SetSizeDelta(size.ToVector2());
-        engine::Vector2 position = GetControlPositionRelativeParent(grid);
-        if (grid->IsPreset() && grid->GetControlType() == ControlType::Radiobutton) {
-            if (grid->ControlRole() == Control::Dynamic::ControlRole::Slave && grid->MasterControl()) {
-                position = GetControlPositionRelativeParent(grid->MasterControl());
-            }
-            position.y /= 2;
-        }
-        background->SetLocalPosition({position.x, position.y, 0});
-        if (onSizeChanged) {
+        if (PlaceGridBackground(background, grid, facade) && onSizeChanged) {
             onSizeChanged();
         }
     } catch (const std::exception&) {
@@ -315,9 +320,14 @@ void GridHelper::SetGridBackgroundProps(engine::RectTransform* background, const
 void GridHelper::SetScrollGridBackgroundProps(const ControlPtr& grid, engine::RectTransform* controlRect, EntityFacade* facade,
                                               const Callback& onComplete, Core::Models::GridPropType prop) const
 {
-    SetGridBackgroundProps(controlRect, grid, facade, [&] {
-        auto* view = dynamic_cast<ControlView*>(facade->View());
-        if (!view) {
+    SetScrollGridBackgroundProps(grid, controlRect, facade, dynamic_cast<ControlView*>(facade ? facade->View() : nullptr), onComplete, prop);
+}
+
+void GridHelper::SetScrollGridBackgroundProps(const ControlPtr& grid, engine::RectTransform* controlRect, EntityFacade* facade,
+                                              ControlView* view, const Callback& onComplete, Core::Models::GridPropType /*prop*/) const
+{
+    try {
+        if (!PlaceGridBackground(controlRect, grid, facade) || !view) {
             return;
         }
         view->SetScrollContentSizeDelta(grid->GetGridInnerScreenSize().ToVector2());
@@ -327,7 +337,9 @@ void GridHelper::SetScrollGridBackgroundProps(const ControlPtr& grid, engine::Re
         if (onComplete) {
             onComplete();
         }
-    }, prop);
+    } catch (const std::exception&) {
+        // Sizing a view is best effort: the view keeps its last size and place.
+    }
 }
 
 void GridHelper::ResetScrollToBegin(const ControlPtr& grid, ControlView* view)

@@ -86,6 +86,9 @@ public:
                                 const Callback& onSizeChanged, Core::Models::GridPropType prop) const;
     void SetScrollGridBackgroundProps(const ControlPtr& grid, engine::RectTransform* controlRect, EntityFacade* facade,
                                       const Callback& onComplete, Core::Models::GridPropType prop) const;
+    // The same for a caller that has the facade's control view at hand already.
+    void SetScrollGridBackgroundProps(const ControlPtr& grid, engine::RectTransform* controlRect, EntityFacade* facade,
+                                      ControlView* view, const Callback& onComplete, Core::Models::GridPropType prop) const;
     static void ResetScrollToBegin(const ControlPtr& grid, ControlView* view);
     static bool IsGridScrollable(const ControlPtr& control);
     static Core::Models::Orientation GetScrollOrientation(const ControlPtr& control);
@@ -156,6 +159,8 @@ public:
     virtual void ChangePanelScrollDirection(const ControlPtr& control, Core::Models::Orientation direction);
 
 private:
+    // Sizes the facade's view and places the background; false when either is missing. May throw.
+    bool PlaceGridBackground(engine::RectTransform* background, const ControlPtr& grid, EntityFacade* facade) const;
     // The cell size after the scroll correction of a scrolling grid.
     static MerrowinLab::Utils::Decimal ValidateScrollCellSizeGenerated(const ControlPtr& control, const GridDecimal& generated);
 

@@ -17,6 +17,15 @@ void LabelView::RemapReferences(const engine::CloneMap& map)
     ControlView::RemapReferences(map);
     TextProp = map.Map(TextProp.Get());
     TextScroll = map.MapComponent(TextScroll.Get());
+    textFitter_ = map.MapComponent(textFitter_.Get());
+    textLabel_ = map.MapComponent(textLabel_.Get());
+}
+
+void LabelView::SetText(engine::SceneObject& text, engine::Text& label, engine::ContentSizeFitter& fitter)
+{
+    TextProp = &text;
+    textLabel_ = &label;
+    textFitter_ = &fitter;
 }
 
 engine::SceneObject* LabelView::GetTargetObject(PropertyType property, AttributeType attribute) const

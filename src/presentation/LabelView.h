@@ -27,6 +27,8 @@ public:
     void EnableTextScroll(bool enable) override;
     // The text back in place, for a view that holds the label as a part of itself.
     void CompositionDispose() { ResetTextViewToDefault(); }
+    // The template's text with its label and fitter: the view's first reset then looks nothing up.
+    void SetText(engine::SceneObject& text, engine::Text& label, engine::ContentSizeFitter& fitter);
 
 private:
     // The text's fitter and label, found once: a pooled view is reset at every return, and each

@@ -114,7 +114,7 @@ void PanelView::EnableScrollRectMask(bool enabled)
     if (!scroll) {
         return;
     }
-    if (auto* mask = scroll->Owner().GetComponent<engine::RectMask2D>()) {
+    if (auto* mask = ComponentExtend::FindOn(&scroll->Owner(), scrollMask_)) {
         mask->SetEnabled(enabled);
     } else if (auto* plain = scroll->Owner().GetComponent<engine::Mask>()) {
         plain->SetEnabled(enabled);

@@ -3,6 +3,7 @@
 #include "presentation/ControlView.h"
 
 namespace engine {
+class RectMask2D;
 class ScrollRect;
 } // namespace engine
 
@@ -47,6 +48,10 @@ public:
 
 protected:
     engine::ScrollRect* LiveScroll() const;
+
+private:
+    // The scroll view's mask, found once: a pooled view sets it at every rent.
+    engine::Handle<engine::RectMask2D> scrollMask_;
 };
 
 } // namespace PVA::GUI

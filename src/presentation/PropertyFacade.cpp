@@ -336,6 +336,23 @@ void PropertyFacade::OnControlOuterSizeChanged()
     });
 }
 
+engine::Image* PropertyFacade::FirstImageBelow(engine::SceneObject& background) const
+{
+    // Usually the view's own image source comes first, with the image the view found at its rent.
+    if (background.ChildCount() > 0) {
+        engine::Image* known = controlView_->ImageSourceImage();
+        if (known && &known->Owner() == &background.GetChild(0) && !known->IsDestroyPending()) {
+            return known;
+        }
+    }
+    // Depth first; a panel's whole content lies below it.
+    engine::Image* image = nullptr;
+    for (int i = 0; i < background.ChildCount() && !image; ++i) {
+        image = background.GetChild(i).GetComponentInChildren<engine::Image>(true);
+    }
+    return image ? image : background.GetComponent<engine::Image>();
+}
+
 void PropertyFacade::Dispose()
 {
     if (isDisposed_) {
@@ -343,13 +360,7 @@ void PropertyFacade::Dispose()
     }
     try {
         if (engine::SceneObject* background = GetTargetObject(PropertyType::Background, AttributeType::ImageSource)) {
-            // The first image below the background, depth first; a panel's whole content lies below it.
-            engine::Image* image = nullptr;
-            for (int i = 0; i < background->ChildCount() && !image; ++i) {
-                image = background->GetChild(i).GetComponentInChildren<engine::Image>(true);
-            }
-            image = image ? image : background->GetComponent<engine::Image>();
-            if (image) {
+            if (engine::Image* image = FirstImageBelow(*background)) {
                 image->SetSprite(nullptr);
                 image->Owner().SetActive(image->Owner().Name().find("ImageSource") == std::string::npos);
             }

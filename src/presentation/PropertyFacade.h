@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class SceneObject;
 class Text;
 } // namespace engine
@@ -57,6 +58,8 @@ private:
     void RenderControlProperties(const Core::Models::AttributeChangeCommandData& record);
     void OnControlOuterSizeChanged();
     engine::Text* Caption() const;
+    // The first image below the background, or the background's own.
+    engine::Image* FirstImageBelow(engine::SceneObject& background) const;
     bool IsGone() const;
     // The caption cut to its first line, then to the characters that fit, with the marker for Mask.
     void ClipText(engine::Text& caption, bool withMarker);

@@ -6,6 +6,9 @@
 #include "foundation/utils/EnumText.h"
 #include "presentation/GridView.h"
 
+#include <string>
+#include <utility>
+
 namespace PVA::GUI {
 
 engine::Subscription SceneFacadeView::GetObservableDestroyTrigger(std::function<void()> callback)
@@ -42,7 +45,10 @@ void SceneFacadeView::SetOffsetMax(engine::Vector2 offset) { Owner().Transform()
 
 void SceneFacadeView::SetGameObjectName(Core::Models::ControlType type, const std::string& controlUid)
 {
-    Owner().SetName(Core::Models::EnumText(type) + "_" + controlUid);
+    std::string name = Core::Models::EnumText(type);
+    name.reserve(name.size() + 1 + controlUid.size());
+    name.append("_").append(controlUid);
+    Owner().SetName(std::move(name));
 }
 
 bool SceneFacadeView::ActiveInHierarchy() const { return Owner().ActiveInHierarchy(); }

@@ -39,9 +39,19 @@ int Clamp(double value, Range range)
 
 } // namespace
 
+SliderView* SliderFacade::SliderViewOf(ControlView* view)
+{
+    return dynamic_cast<SliderView*>(view);
+}
+
+Core::Models::SliderModel* SliderFacade::SliderModelOf(Core::Models::ControlModel* model)
+{
+    return dynamic_cast<Core::Models::SliderModel*>(model);
+}
+
 SliderView* SliderFacade::View() const
 {
-    return dynamic_cast<SliderView*>(GetControlView());
+    return GetControlView() ? sliderView_ : nullptr;
 }
 
 void SliderFacade::Initialize()
@@ -88,7 +98,7 @@ void SliderFacade::Draw(Core::Models::GridPropType prop)
 void SliderFacade::InitializeLayout()
 {
     SliderView* view = View();
-    if (!view || !std::dynamic_pointer_cast<Core::Models::SliderModel>(Control())) {
+    if (!view || !sliderModel_) {
         return;
     }
     alignsOnDraw_ = true;
@@ -200,8 +210,7 @@ void SliderFacade::Commit(int value)
 
 bool SliderFacade::IsSliding() const
 {
-    const auto slider = std::dynamic_pointer_cast<Core::Models::SliderModel>(Control());
-    return slider && slider->IsSliding;
+    return sliderModel_ && sliderModel_->IsSliding;
 }
 
 void SliderFacade::StartSliding()
@@ -216,8 +225,8 @@ void SliderFacade::StartSliding()
         SetPinPositionUnderFinger(touches.front().position);
         cachedUserInputPos_ = touches.front().position;
     }
-    if (const auto slider = std::dynamic_pointer_cast<Core::Models::SliderModel>(Control())) {
-        slider->IsSliding = true;
+    if (sliderModel_) {
+        sliderModel_->IsSliding = true;
     }
     slideJob_ = scheduler->EveryEndOfFrame([this] { SlideFrame(); });
 }
@@ -240,8 +249,8 @@ void SliderFacade::EndSliding()
 {
     slideJob_ = {};
     cachedUserInputPos_.reset();
-    if (const auto slider = std::dynamic_pointer_cast<Core::Models::SliderModel>(Control())) {
-        slider->IsSliding = false;
+    if (sliderModel_) {
+        sliderModel_->IsSliding = false;
     }
 }
 

@@ -6,6 +6,10 @@
 #include <memory>
 #include <optional>
 
+namespace PVA::Core::Models {
+class SliderModel;
+} // namespace PVA::Core::Models
+
 namespace PVA::GUI {
 
 class SliderView;
@@ -41,6 +45,12 @@ private:
     SliderView* View() const;
     void Commit(int value);
     void SlideFrame();
+    static SliderView* SliderViewOf(ControlView* view);
+    static Core::Models::SliderModel* SliderModelOf(Core::Models::ControlModel* model);
+
+    // Cast once (a facade keeps its view and its model): draws and slides ask for them.
+    SliderView* sliderView_ = SliderViewOf(GetControlView());
+    Core::Models::SliderModel* sliderModel_ = SliderModelOf(Control().get());
 
     engine::Subscription slideJob_;
     std::optional<engine::Vector2> cachedUserInputPos_;

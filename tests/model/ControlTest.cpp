@@ -61,6 +61,21 @@ TEST(ControlTreeTest, NestingLevelFollowsTheParent)
     EXPECT_EQ(tree.label->NestingLevel().Value(), 6);
 }
 
+TEST(ControlTreeTest, VisibleChildrenSkipHiddenOnesAndALeafHasNone)
+{
+    Tree tree;
+    EXPECT_TRUE(Uids(tree.label->GetVisibleChildren()).empty());
+    auto second = NewControl("second");
+    Attach(tree.main, second);
+    EXPECT_EQ(Uids(tree.main->GetVisibleChildren()), (std::vector<std::string>{"panel", "second"}));
+    second->SetVisibility(false);
+    EXPECT_EQ(Uids(tree.main->GetVisibleChildren()), (std::vector<std::string>{"panel"}));
+    EXPECT_EQ(tree.main->GetVisibleChildrenCount(), 1);
+    // A leaf that gains a child walks it at the next ask.
+    Attach(tree.label, NewControl("grandchild"));
+    EXPECT_EQ(Uids(tree.label->GetVisibleChildren()), (std::vector<std::string>{"grandchild"}));
+}
+
 TEST(ControlTreeTest, FindsItselfBeforeChildrenAndWalksInOrder)
 {
     Tree tree;

@@ -5,11 +5,13 @@
 #include "foundation/utils/TypeManager.h"
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace MerrowinLab {
@@ -73,6 +75,14 @@ public:
     template <ReflectedEnum E>
     static std::optional<std::string_view> GetName(E value)
     {
+        // A table whose members are 0, 1, 2, ... in order is indexed by the value itself.
+        if constexpr (IsDense<E>()) {
+            const auto index = static_cast<std::underlying_type_t<E>>(value);
+            if (std::cmp_greater_equal(index, 0) && std::cmp_less(index, EnumTraits<E>::Members.size())) {
+                return EnumTraits<E>::Members[static_cast<std::size_t>(index)].Name;
+            }
+            return std::nullopt;
+        }
         for (const auto& member : EnumTraits<E>::Members) {
             if (member.Value == value) {
                 return member.Name;
@@ -82,6 +92,17 @@ public:
     }
 
 private:
+    template <ReflectedEnum E>
+    static constexpr bool IsDense()
+    {
+        for (std::size_t i = 0; i < EnumTraits<E>::Members.size(); ++i) {
+            if (!std::cmp_equal(static_cast<std::underlying_type_t<E>>(EnumTraits<E>::Members[i].Value), i)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     template <ReflectedEnum E>
     static ValuesAndNames Build()
     {

@@ -401,6 +401,12 @@ bool ControlModel::IsParentRelative(const std::shared_ptr<ControlModel>& parent)
 
 ControlSequence ControlModel::GetVisibleChildren() const
 {
+    // Most controls are leaves: they need no walk, and so no coroutine frame.
+    return children_.empty() ? ControlSequence::Empty() : WalkVisibleChildren();
+}
+
+ControlSequence ControlModel::WalkVisibleChildren() const
+{
     const auto self = Self();
     for (const auto& child : self->children_) {
         if (!child->isVisible_->Value()) {

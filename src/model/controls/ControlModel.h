@@ -309,6 +309,7 @@ private:
     void BindOwnParts();
     void Subscribe(const std::shared_ptr<IProperty>& prop);
     std::shared_ptr<ControlModel> Self() const;
+    ControlSequence WalkVisibleChildren() const;
 
     bool isDirty_ = false;
     bool trackChanges_ = false;

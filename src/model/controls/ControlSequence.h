@@ -55,6 +55,9 @@ public:
         Handle handle_;
     };
 
+    // A sequence of nothing, without a coroutine frame to allocate.
+    static LazySequence Empty() { return LazySequence(Handle{}); }
+
     LazySequence(LazySequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     LazySequence& operator=(LazySequence&&) = delete;
     ~LazySequence()
@@ -69,7 +72,9 @@ public:
     {
         if (!started_) {
             started_ = true;
-            Advance(handle_);
+            if (handle_) {
+                Advance(handle_);
+            }
         }
         return iterator(handle_);
     }
