@@ -76,33 +76,8 @@ SceneObject& LayoutRoot(SceneObject& o)
     return *root;
 }
 
-// Whether the subtree holds an active layout controller.
-bool HasLayoutWork(const SceneObject& o)
-{
-    if (Skip(o)) {
-        return false;
-    }
-    for (int i = 0; i < o.ComponentCount(); ++i) {
-        const Component& c = o.GetComponentAt(i);
-        if ((c.Roles() & RoleLayoutController) && c.IsActiveAndEnabled()) {
-            return true;
-        }
-    }
-    for (int i = 0; i < o.ChildCount(); ++i) {
-        if (HasLayoutWork(o.GetChild(i))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void RebuildSubtree(SceneObject& root)
 {
-    // Most changed subtrees (a control's own objects) hold no layout controller: one look spares
-    // the four walks below, which would change nothing.
-    if (!HasLayoutWork(root)) {
-        return;
-    }
     Calculate(root, 0);
     Control(root, 0);
     Calculate(root, 1);
