@@ -48,7 +48,7 @@ public:
     std::string GetInstanceID() const override { NotImplemented(); }
     engine::RectTransform* GetRectTransform() override { NotImplemented(); }
     void Dispose() override { NotImplemented(); }
-    std::shared_ptr<const engine::LifeToken> Life() const override { return life_; }
+    engine::LifeToken Life() const override { return life_.Token(); }
 
 private:
     [[noreturn]] static void NotImplemented() { throw std::logic_error("not implemented"); }
@@ -62,7 +62,7 @@ private:
     engine::Vector2 offsetMin_;
     engine::Vector2 offsetMax_;
     bool active_ = false;
-    std::shared_ptr<engine::LifeToken> life_ = std::make_shared<engine::LifeToken>();
+    engine::LifeTracked life_;
 };
 
 } // namespace PVA::GUI

@@ -14,7 +14,7 @@ constexpr float FarAway = 99999;
 
 EntityFacade::EntityFacade(std::shared_ptr<Core::Models::IEntityModel> model, IFacadeView* view,
                            const std::shared_ptr<EntityFacade>& parent)
-    : model_(std::move(model)), view_(view), viewLife_(view ? view->Life() : nullptr), parent_(parent),
+    : model_(std::move(model)), view_(view), viewLife_(view ? view->Life() : engine::LifeToken()), parent_(parent),
       isChildrenReady_(!model_ || model_->GetChildrenCount() == 0)
 {
     SetParentTransform();
@@ -24,7 +24,7 @@ EntityFacade::~EntityFacade() = default;
 
 IFacadeView* EntityFacade::View() const
 {
-    return viewLife_ && viewLife_->alive ? view_ : nullptr;
+    return viewLife_.Alive() ? view_ : nullptr;
 }
 
 bool EntityFacade::IsVisible() const
@@ -165,7 +165,7 @@ void EntityFacade::Dispose()
         view->Dispose();
     }
     view_ = nullptr;
-    viewLife_.reset();
+    viewLife_ = {};
     children_.clear();
     DetachFromParent();
     isDisposed_ = true;

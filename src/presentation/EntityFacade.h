@@ -95,7 +95,7 @@ protected:
 private:
     std::shared_ptr<Core::Models::IEntityModel> model_;
     IFacadeView* view_ = nullptr;
-    std::shared_ptr<const engine::LifeToken> viewLife_;
+    engine::LifeToken viewLife_;
     std::weak_ptr<EntityFacade> parent_;
     std::vector<std::shared_ptr<EntityFacade>> children_;
     engine::ReactiveCommand<> onChildrenAttached_;

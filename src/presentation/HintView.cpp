@@ -62,7 +62,7 @@ void HintView::ShowHint(const std::string& text)
         engine::TweenExtensions::LocalScale(*Tweens, rect, {1, 1, 1}, animationDuration)
             ->SetEase(animationEase)
             .OnComplete([this, life = Token()] {
-                if (life->alive) {
+                if (life.Alive()) {
                     KeepInsideScreen();
                 }
             });
@@ -121,7 +121,7 @@ void HintView::Hide()
     engine::TweenExtensions::LocalScale(*Tweens, rect, {0, 0, 0}, animationDuration)
         ->SetEase(animationEase)
         .OnComplete([this, life = Token()] {
-            if (life->alive) {
+            if (life.Alive()) {
                 Owner().SetActive(false);
             }
         });

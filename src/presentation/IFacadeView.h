@@ -63,7 +63,7 @@ public:
     virtual engine::RectTransform* GetRectTransform() = 0;
 
     // Shared flag that turns false when the view is destroyed.
-    virtual std::shared_ptr<const engine::LifeToken> Life() const = 0;
+    virtual engine::LifeToken Life() const = 0;
 };
 
 } // namespace PVA::GUI

@@ -42,7 +42,7 @@ public:
     void SetSiblingIndex(int index) override;
     std::string GetInstanceID() const override;
     engine::RectTransform* GetRectTransform() override;
-    std::shared_ptr<const engine::LifeToken> Life() const override { return Token(); }
+    engine::LifeToken Life() const override { return Token(); }
 
     // The view's object, or null once it is gone.
     engine::SceneObject* GetGameObject() const { return Alive() ? &Owner() : nullptr; }

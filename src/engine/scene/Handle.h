@@ -1,31 +1,61 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 namespace engine {
 
-// Shared flag that outlives a scene object or component, so that holders can ask "still there?".
-struct LifeToken {
-    bool alive = true;
+// Where lives are recorded: one generation number per live scene object or component, in blocks
+// that are never freed, so a token can still be read after its object is gone. Ending a life
+// advances the number, so every token taken before reads a different one; the slot then serves a
+// new object. Slots are handed out in order, so the tokens of one view's objects share a few cache
+// lines, where a separate block per object cost a cache miss at nearly every check. Any thread.
+class LifeSlots {
+public:
+    static std::uint32_t* Acquire();
+    static void Release(std::uint32_t* slot);
+};
+
+// What holders keep to ask "still there?": a plain value, copied without touching shared counts.
+class LifeToken {
+public:
+    LifeToken() = default;
+    LifeToken(const std::uint32_t* slot, std::uint32_t generation) : slot_(slot), generation_(generation) {}
+
+    bool Alive() const { return slot_ != nullptr && *slot_ == generation_; }
+    bool operator==(const LifeToken&) const = default;
+
+private:
+    const std::uint32_t* slot_ = nullptr;
+    std::uint32_t generation_ = 0;
 };
 
 // Base of everything a Handle can point at.
 class LifeTracked {
 public:
-    LifeTracked() = default;
+    LifeTracked() : slot_(LifeSlots::Acquire()), generation_(*slot_) {}
     // A copy is a new thing with a life of its own.
-    LifeTracked(const LifeTracked&) : token_(std::make_shared<LifeToken>()) {}
+    LifeTracked(const LifeTracked&) : LifeTracked() {}
     LifeTracked& operator=(const LifeTracked&) { return *this; }
-    virtual ~LifeTracked() { token_->alive = false; }
+    virtual ~LifeTracked()
+    {
+        EndLife();
+        LifeSlots::Release(slot_);
+    }
 
-    const std::shared_ptr<LifeToken>& Token() const { return token_; }
-    bool Alive() const { return token_->alive; }
+    LifeToken Token() const { return {slot_, generation_}; }
+    bool Alive() const { return *slot_ == generation_; }
 
 protected:
-    void EndLife() { token_->alive = false; }
+    void EndLife()
+    {
+        if (*slot_ == generation_) {
+            ++*slot_;
+        }
+    }
 
 private:
-    std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+    std::uint32_t* slot_;
+    std::uint32_t generation_;
 };
 
 // Weak reference to a scene object or component: Get() gives nullptr once it is destroyed.
@@ -34,12 +64,12 @@ class Handle {
 public:
     Handle() = default;
     Handle(T* target) // NOLINT(google-explicit-constructor): a handle stands in for a pointer
-        : token_(target ? target->Token() : nullptr), target_(target)
+        : token_(target ? target->Token() : LifeToken()), target_(target)
     {
     }
     Handle(T& target) : Handle(&target) {} // NOLINT(google-explicit-constructor)
 
-    bool Alive() const { return token_ && token_->alive; }
+    bool Alive() const { return token_.Alive(); }
     T* Get() const { return Alive() ? target_ : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Alive(); }
@@ -49,7 +79,7 @@ public:
     bool Is(const T* target) const { return Alive() && target_ == target; }
 
 private:
-    std::shared_ptr<const LifeToken> token_;
+    LifeToken token_;
     T* target_ = nullptr;
 };
 

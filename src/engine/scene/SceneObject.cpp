@@ -350,9 +350,8 @@ Subscription SceneObject::SubscribeDestroyed(std::function<void()> callback)
 {
     const int id = ++nextCallbackId_;
     destroyedCallbacks_.emplace_back(id, std::move(callback));
-    std::shared_ptr<const LifeToken> token = Token();
-    return Subscription([this, token, id] {
-        if (!token->alive) {
+    return Subscription([this, token = Token(), id] {
+        if (!token.Alive()) {
             return;
         }
         std::erase_if(destroyedCallbacks_, [id](const auto& entry) { return entry.first == id; });

@@ -77,8 +77,7 @@ bool Tween::TargetGone() const
     if (!target_) {
         return false;
     }
-    const auto token = targetToken_.lock();
-    return !token || !token->alive;
+    return !targetToken_.Alive();
 }
 
 void Tween::ApplyAt(double elapsed)

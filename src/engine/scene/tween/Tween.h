@@ -68,7 +68,7 @@ private:
     LoopType loopType_ = LoopType::Restart;
     TimeKind timeKind_ = TimeKind::Scaled;
     const void* target_ = nullptr;
-    std::weak_ptr<const LifeToken> targetToken_;
+    LifeToken targetToken_;
     std::function<void()> onComplete_;
     std::int64_t createdFrame_ = 0;
     bool playing_ = true;

@@ -56,7 +56,7 @@ void ColorAlphaTransitionAnimation::Exit(std::function<void()> onComplete)
         Owner().SetActive(false);
     } else {
         _tweeners.front()->OnComplete([this, life = Token()] {
-            if (life->alive) {
+            if (life.Alive()) {
                 Owner().SetActive(false);
             }
         });

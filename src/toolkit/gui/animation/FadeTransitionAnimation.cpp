@@ -106,7 +106,7 @@ void FadeTransitionAnimation::Exit(std::function<void()> onComplete)
         SetToTargetValues(); // nothing fades: hide at once rather than never
     } else {
         _tweeners.front()->OnComplete([this, life = Token()] {
-            if (life->alive) {
+            if (life.Alive()) {
                 SetToTargetValues();
             }
         });

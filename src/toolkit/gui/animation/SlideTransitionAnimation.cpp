@@ -43,7 +43,7 @@ void SlideTransitionAnimation::SlideTo(engine::Vector2 to, float duration, std::
     Stop();
     _tweeners.push_back(TweenHandlerStaticFactory::TweenMoveAnchored2D(Transform(), to, duration, TweenerPlayStyle::Once));
     _tweeners.front()->OnComplete([this, life = Token(), hide, onComplete = std::move(onComplete)] {
-        if (!life->alive) {
+        if (!life.Alive()) {
             return;
         }
         if (hide) {

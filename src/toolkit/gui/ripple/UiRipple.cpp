@@ -143,7 +143,7 @@ void UiRipple::ClipToControl(bool stencil)
     };
     clip();
     _maskAgain = GetScene().GetScheduler().NextFrame([clip, life = Token()] {
-        if (life->alive) {
+        if (life.Alive()) {
             clip();
         }
     });
@@ -186,7 +186,7 @@ void UiRipple::FadeOut(std::function<void()> then)
     }
     _fadeTweener = TweenHandlerStaticFactory::TweenAlpha(*image, 0, _effectDuration, TweenerPlayStyle::Once);
     _fadeTweener->OnComplete([life = Token(), then = std::move(then)] {
-        if (life->alive) {
+        if (life.Alive()) {
             then();
         }
     });

@@ -14,7 +14,7 @@ void UiRippleVfx::OnPointerDown(engine::PointerEventData&)
         return;
     }
     _scaleTweener->OnComplete([this, life = Token()] {
-        if (life->alive) {
+        if (life.Alive()) {
             Finish();
         }
     });

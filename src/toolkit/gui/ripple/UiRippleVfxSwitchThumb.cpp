@@ -12,7 +12,7 @@ void UiRippleVfxSwitchThumb::Animate()
     Clear();
     Grow(0.8f, TweenerPlayStyle::PingPong, DensityScale());
     auto done = [this, life = Token()] {
-        if (life->alive) {
+        if (life.Alive()) {
             Clear();
         }
     };

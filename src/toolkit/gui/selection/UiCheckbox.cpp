@@ -81,7 +81,7 @@ void UiCheckbox::SetState(InteractableComponentStateType state, bool manual)
         _alphaTweenStage1 = Fade(*filled, 1, 0.1f);
         _alphaTweenStage1->OnComplete([this, life = Token(), filled = engine::Handle<engine::Image>(filled),
                                        check = engine::Handle<engine::Image>(check)] {
-            if (life->alive && filled && check) {
+            if (life.Alive() && filled && check) {
                 _alphaTweenStage1 = Fade(*filled.Get(), 0, 0.2f);
                 _alphaTweenStage2 = Fade(*check.Get(), 1, 0.2f);
             }
@@ -94,7 +94,7 @@ void UiCheckbox::SetState(InteractableComponentStateType state, bool manual)
         _alphaTweenStage1 = Fade(*filled, 1, 0.1f);
         _alphaTweenStage2 = Fade(*check, 0, 0.2f);
         _alphaTweenStage1->OnComplete([this, life = Token(), filled = engine::Handle<engine::Image>(filled)] {
-            if (life->alive && filled) {
+            if (life.Alive() && filled) {
                 _alphaTweenStage1 = Fade(*filled.Get(), 0, 0.1f);
             }
         });

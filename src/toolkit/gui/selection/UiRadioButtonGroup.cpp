@@ -19,7 +19,7 @@ void UiRadioButtonGroup::AddTab(UiRadioButton& view)
 {
     _memberSubscriptions.push_back(
         view.SubscribeToStateChanged([this, life = Token(), radio = engine::Handle<UiRadioButton>(view)](auto state) {
-            if (life->alive && radio && state == InteractableComponentStateType::Selected) {
+            if (life.Alive() && radio && state == InteractableComponentStateType::Selected) {
                 RadiobuttonOnSelected(*radio.Get());
             }
         }));

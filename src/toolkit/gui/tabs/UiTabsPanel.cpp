@@ -85,7 +85,7 @@ void UiTabsPanel::Initialize(const std::vector<TabData>* args)
         layout->SetEnabled(false);
         _relayout = GetScene().GetScheduler().NextFrame(
             [this, life = Token(), group = engine::Handle<engine::HorizontalLayoutGroup>(layout)] {
-                if (!life->alive) {
+                if (!life.Alive()) {
                     return;
                 }
                 if (auto* alive = group.Get()) {
@@ -153,7 +153,7 @@ void UiTabsPanel::SelectLater(UiTab& tab)
     std::erase_if(_pendingSelects, [](const engine::Subscription& s) { return s.IsDisposed(); });
     _pendingSelects.push_back(GetScene().GetScheduler().AfterFrames(
         2, [this, life = Token(), handle = engine::Handle<UiTab>(tab)] {
-            if (!life->alive) {
+            if (!life.Alive()) {
                 return;
             }
             UiTab* alive = handle.Get();
