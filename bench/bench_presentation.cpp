@@ -7,6 +7,7 @@
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "engine/scene/HeapTuning.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetModel.h"
 
@@ -175,4 +176,15 @@ BENCHMARK(BM_DrawEmptyScreen_Baseline)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The app's own allocator setting, so the figures are the app's.
+int main(int argc, char** argv)
+{
+    engine::TuneHeapForSceneChurn();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,8 @@
 #include "AppHost.h"
 #include "Options.h"
 
+#include "engine/scene/HeapTuning.h"
+
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -21,6 +23,7 @@ extern "C" void OnStopSignal(int)
 
 int main(int argc, char** argv)
 {
+    engine::TuneHeapForSceneChurn();
     const auto parsed = pva_app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "pva: " << parsed.error << "\n" << pva_app::Usage();
