@@ -3,7 +3,6 @@
 #include "engine/scene/Handle.h"
 #include "presentation/IFacadeView.h"
 
-#include <memory>
 #include <stdexcept>
 
 namespace PVA::GUI {

@@ -62,7 +62,7 @@ public:
     virtual std::string GetInstanceID() const = 0;
     virtual engine::RectTransform* GetRectTransform() = 0;
 
-    // Shared flag that turns false when the view is destroyed.
+    // Reads dead once the view is destroyed.
     virtual engine::LifeToken Life() const = 0;
 };
 

@@ -29,7 +29,8 @@ SharedSlots& Shared()
 
 // Each thread takes and gives back slots in batches, so most objects made or destroyed take no
 // lock. Trivially destructible: a slot released after the thread's other locals are gone still
-// finds it intact.
+// finds it intact. A thread that ends keeps the few slots it held; in the app only the main
+// thread makes scene objects.
 struct LocalSlots {
     std::uint32_t* slots[2 * Batch];
     int count;
