@@ -49,7 +49,7 @@ void WalkListed(const std::uint64_t& structureVersion, const List& list, Visit&&
 } // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), instanceId_(scene.NextInstanceId()), transform_(*this)
+    : scene_(scene), transform_(*this), name_(std::move(name)), instanceId_(scene.NextInstanceId())
 {
 }
 

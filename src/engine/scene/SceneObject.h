@@ -214,10 +214,9 @@ private:
     // Adds to the layout-controller count of this object and every object above it.
     void CountLayoutControllers(int delta);
 
+    // What most operations read first (the flags, the parent, the lists) sits beside the life slot
+    // at the front, so a check of a cold object costs one cache line rather than two or three.
     Scene& scene_;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int instanceId_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
@@ -234,6 +233,9 @@ private:
     ChildList children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform transform_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int instanceId_;
     std::vector<std::pair<int, std::function<void()>>> destroyedCallbacks_;
     int nextCallbackId_ = 0;
     CompositeDisposable lifetime_;
