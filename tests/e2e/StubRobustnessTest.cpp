@@ -201,11 +201,18 @@ TEST_F(StubRobustnessTest, AFloodKeepsTheAnswerQueueAndTheRequestLogBounded)
     }
     EXPECT_LT(round, 100u) << "the stub kept reading a client that reads nothing";
     EXPECT_LE(stub->PeakQueuedReplyBytes(), settings.MaxQueuedReplyBytes + 64 * 1024);
-    // Once the link is gone the counts are final.
     client.Socket().close();
     ASSERT_TRUE(chaintest::WaitUntil([&] { return stub->LinkCount() == 0; }));
-    const std::size_t received = stub->CountOf(Message::ClientToServer_PingRequest) + stub->CountOf(Message::ClientToServer_PluginCatalogGet) + 1;
-    EXPECT_EQ(stub->Requests().size() + stub->DroppedRequests(), received);
+    // Every request the stub took is logged or counted as dropped. Both counts grow while it still
+    // works through what it had read when the link went (slow under the thread sanitizer), so
+    // they are compared until they settle.
+    std::size_t received = 0;
+    std::size_t logged = 0;
+    EXPECT_TRUE(chaintest::WaitUntil([&] {
+        received = stub->CountOf(Message::ClientToServer_PingRequest) + stub->CountOf(Message::ClientToServer_PluginCatalogGet) + 1;
+        logged = stub->Requests().size() + stub->DroppedRequests();
+        return logged == received;
+    })) << logged << " logged or dropped, " << received << " received";
     EXPECT_GT(stub->DroppedRequests(), 0u);
     std::ifstream log(logPath);
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
