@@ -43,7 +43,7 @@ public:
     }
 
     LifeToken Token() const { return {slot_, generation_}; }
-    bool Alive() const { return *slot_ == generation_; }
+    bool Alive() const { return Token().Alive(); }
 
 protected:
     void EndLife()

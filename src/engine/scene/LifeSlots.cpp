@@ -1,5 +1,6 @@
 #include "engine/scene/Handle.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -53,9 +54,7 @@ void Refill(LocalSlots& slots)
         slots.slots[slots.count++] = &shared.blocks.back()[shared.usedInLastBlock++];
     }
     // Handed out from the top of the list: put them so the first comes first.
-    for (int i = 0, j = slots.count - 1; i < j; ++i, --j) {
-        std::swap(slots.slots[i], slots.slots[j]);
-    }
+    std::reverse(slots.slots, slots.slots + slots.count);
 }
 
 void Spill(LocalSlots& slots)

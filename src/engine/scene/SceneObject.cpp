@@ -100,9 +100,7 @@ bool SceneObject::InOffstage() const
 
 std::vector<SceneObject*> SceneObject::Children() const
 {
-    std::vector<SceneObject*> out;
-    out.assign(children_.begin(), children_.end());
-    return out;
+    return {children_.begin(), children_.end()};
 }
 
 std::vector<Handle<Component>> SceneObject::ComponentSnapshot() const
