@@ -13,7 +13,12 @@ ChildList::~ChildList()
 
 void ChildList::push_back(std::unique_ptr<SceneObject> item)
 {
-    item->listedAt_ = items_.size();
+    if (head_ > 0 && items_.size() == items_.capacity()) {
+        // Reuse the room freed at the front before growing.
+        items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+    }
+    item->listedAt_ = size();
     items_.push_back(item.get());
     item.release();
 }
@@ -21,14 +26,28 @@ void ChildList::push_back(std::unique_ptr<SceneObject> item)
 void ChildList::insert(std::size_t index, std::unique_ptr<SceneObject> item)
 {
     item->listedAt_ = index;
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item.get());
+    if (index == 0 && head_ > 0) {
+        items_[--head_] = item.release();
+        return;
+    }
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(head_ + index), item.get());
     item.release();
 }
 
 std::unique_ptr<SceneObject> ChildList::take(std::size_t index)
 {
-    std::unique_ptr<SceneObject> item(items_[index]);
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto at = items_.begin() + static_cast<std::ptrdiff_t>(head_ + index);
+    std::unique_ptr<SceneObject> item(*at);
+    if (index < size() / 2) {
+        std::move_backward(items_.begin() + static_cast<std::ptrdiff_t>(head_), at, at + 1);
+        items_[head_++] = nullptr;
+    } else {
+        items_.erase(at);
+    }
+    if (empty()) {
+        items_.clear();
+        head_ = 0;
+    }
     return item;
 }
 
@@ -37,22 +56,22 @@ std::size_t ChildList::find(const SceneObject& item) const
     // Only objects put in or taken out before it have moved it since it was put in: a pool puts
     // in and takes out near the back, and a list emptied in order loses its front. So it is
     // looked for outward from where it was put and from the front at once.
-    const std::size_t count = items_.size();
+    const std::size_t count = size();
     std::size_t above = std::min(item.listedAt_, count);
     std::size_t below = above;
     std::size_t front = 0;
     while (front < below || above < count) {
         if (above < count) {
-            if (items_[above] == &item) {
+            if ((*this)[above] == &item) {
                 return above;
             }
             ++above;
         }
-        if (front < below && items_[--below] == &item) {
+        if (front < below && (*this)[--below] == &item) {
             return below;
         }
         if (front < below) {
-            if (items_[front] == &item) {
+            if ((*this)[front] == &item) {
                 return front;
             }
             ++front;
@@ -63,11 +82,12 @@ std::size_t ChildList::find(const SceneObject& item) const
 
 void ChildList::clear()
 {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    for (std::size_t i = head_; i < items_.size(); ++i) {
         delete items_[i];
         items_[i] = nullptr;
     }
     items_.clear();
+    head_ = 0;
 }
 
 } // namespace engine

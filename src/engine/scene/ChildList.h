@@ -11,7 +11,8 @@ class SceneObject;
 // The ordered objects a parent, or the scene for its roots, owns. They are held as plain pointers,
 // so putting one in or taking one out moves the rest as raw memory, and each object remembers
 // where it was put, so it is looked for there first rather than over the whole list: the base of
-// an object pool holds thousands of idle views.
+// an object pool holds thousands of idle views. Taking one out of the front half moves the objects
+// before it, not those after, so a pool that hands out its oldest view first moves nothing.
 class ChildList {
 public:
     ChildList() = default;
@@ -19,12 +20,12 @@ public:
     ChildList(const ChildList&) = delete;
     ChildList& operator=(const ChildList&) = delete;
 
-    std::size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
-    SceneObject* operator[](std::size_t index) const { return items_[index]; }
-    SceneObject* at(std::size_t index) const { return items_.at(index); }
+    std::size_t size() const { return items_.size() - head_; }
+    bool empty() const { return size() == 0; }
+    SceneObject* operator[](std::size_t index) const { return items_[head_ + index]; }
+    SceneObject* at(std::size_t index) const { return items_.at(head_ + index); }
     SceneObject* back() const { return items_.back(); }
-    SceneObject* const* begin() const { return items_.data(); }
+    SceneObject* const* begin() const { return items_.data() + head_; }
     SceneObject* const* end() const { return items_.data() + items_.size(); }
 
     void push_back(std::unique_ptr<SceneObject> item);
@@ -36,7 +37,9 @@ public:
     void clear();
 
 private:
+    // The listed objects are items_[head_] onwards; the room before them was freed at the front.
     std::vector<SceneObject*> items_;
+    std::size_t head_ = 0;
 };
 
 } // namespace engine

@@ -43,12 +43,14 @@ public:
     }
 
     LifeToken Token() const { return {slot_, generation_}; }
-    bool Alive() const { return Token().Alive(); }
+    // Answered from the object itself: its slot, in another cache line, changes only in EndLife.
+    bool Alive() const { return !ended_; }
 
 protected:
     void EndLife()
     {
-        if (*slot_ == generation_) {
+        if (!ended_) {
+            ended_ = true;
             ++*slot_;
         }
     }
@@ -56,6 +58,7 @@ protected:
 private:
     std::uint32_t* slot_;
     std::uint32_t generation_;
+    bool ended_ = false;
 };
 
 // Weak reference to a scene object or component: Get() gives nullptr once it is destroyed.
