@@ -52,16 +52,22 @@ std::optional<AppModeType> AppModeOfTheApp()
     }
 }
 
+const std::shared_ptr<const ControlFacade::Services>& NoServices()
+{
+    static const auto none = std::make_shared<const ControlFacade::Services>();
+    return none;
+}
+
 } // namespace
 
 ControlFacade::ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, ControlView& view,
-                             const std::shared_ptr<EntityFacade>& parent, Services services)
+                             const std::shared_ptr<EntityFacade>& parent, std::shared_ptr<const Services> services)
     : EntityFacade(model, &view, parent), control_(std::move(model)), services_(std::move(services))
 {
 }
 
 ControlFacade::ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, const std::shared_ptr<EntityFacade>& parent)
-    : EntityFacade(model, nullptr, parent), control_(std::move(model))
+    : EntityFacade(model, nullptr, parent), control_(std::move(model)), services_(NoServices())
 {
 }
 
@@ -74,13 +80,13 @@ ControlView* ControlFacade::GetControlView() const
 
 std::optional<AppModeType> ControlFacade::CurrentAppMode() const
 {
-    return services_.appMode ? services_.appMode() : AppModeOfTheApp();
+    return services_->appMode ? services_->appMode() : AppModeOfTheApp();
 }
 
 void ControlFacade::LogError(const std::string& message) const
 {
-    if (services_.logger) {
-        services_.logger->LogError(message);
+    if (services_->logger) {
+        services_->logger->LogError(message);
     }
 }
 
@@ -94,15 +100,15 @@ void ControlFacade::Initialize()
         view->SetFacadeReference(self);
     }
     control_->SetFacade(self);
-    if (services_.editorInput) {
-        services_.editorInput->Register(self);
+    if (services_->editorInput) {
+        services_->editorInput->Register(self);
     }
-    if (ControlView* view = GetControlView(); view && services_.gridHelper) {
+    if (ControlView* view = GetControlView(); view && services_->gridHelper) {
         ControlResizer::Hooks hooks;
         hooks.isViewMode = [this] { return IsAppStateInView(); };
-        hooks.isGridDefault = [this] { return !services_.editorInput || services_.editorInput->IsGridDefault(); };
+        hooks.isGridDefault = [this] { return !services_->editorInput || services_->editorInput->IsGridDefault(); };
         hooks.onTryResize = [this](GridHelper::GridPositionAnchor anchor) { OnTryResize(anchor); };
-        resizer_.emplace(*view, control_, *services_.gridHelper, std::move(hooks));
+        resizer_.emplace(*view, control_, *services_->gridHelper, std::move(hooks));
     }
     ApplyViewInfo();
     Subscribe();
@@ -114,8 +120,8 @@ void ControlFacade::Initialize()
     drawReady_ = true;
     Draw(GridPropType::All);
     EnableScroll(control_->IsScrollable().Value(), false);
-    if (ControlView* view = GetControlView(); view && services_.propertyFacadeFactory) {
-        propertyFacade_ = services_.propertyFacadeFactory->Create(control_, *view);
+    if (ControlView* view = GetControlView(); view && services_->propertyFacadeFactory) {
+        propertyFacade_ = services_->propertyFacadeFactory->Create(control_, *view);
     }
     RefreshBlockedOrderLayer();
     OnEnabledStatusChanged(control_->IsEnabled().Value());
@@ -143,7 +149,7 @@ void ControlFacade::ApplyViewInfo()
     }
     const bool isMainPanel = control_->GetControlType() == ControlType::MainPanel;
     const bool waitsForData = control_->IsCloneable() && control_->ControlRole() != Control::Dynamic::ControlRole::Slave &&
-                              services_.isDynamicControlInitialized && !services_.isDynamicControlInitialized(*control_) &&
+                              services_->isDynamicControlInitialized && !services_->isDynamicControlInitialized(*control_) &&
                               CurrentAppMode() == AppModeType::View;
     if (waitsForData) {
         Hide();
@@ -175,8 +181,8 @@ void ControlFacade::Subscribe()
         }
     }));
     subscriptions.Add(control_->IsEnabled().Subscribe([this](const bool& enabled) { OnEnabledStatusChanged(enabled); }));
-    if (services_.appModeChanged) {
-        subscriptions.Add(services_.appModeChanged->Subscribe([this](const AppModeType& mode) { OnGuiStateChanged(mode); }));
+    if (services_->appModeChanged) {
+        subscriptions.Add(services_->appModeChanged->Subscribe([this](const AppModeType& mode) { OnGuiStateChanged(mode); }));
     }
     subscriptions.Add(control_->OnDummyModEnabled()->Subscribe([this] { OnDummyModEnabled(); }));
 }
@@ -234,7 +240,7 @@ void ControlFacade::SetBackgroundRaycasterState()
 void ControlFacade::Draw(GridPropType prop)
 {
     ControlView* view = GetControlView();
-    if (!view || !services_.gridHelper || !drawReady_) {
+    if (!view || !services_->gridHelper || !drawReady_) {
         return;
     }
     const auto onInitialized = [this, prop] {
@@ -246,9 +252,9 @@ void ControlFacade::Draw(GridPropType prop)
         }
     };
     if (view->HasScrollRect()) {
-        services_.gridHelper->SetScrollGridBackgroundProps(control_, view->GetRectTransform(), this, view, onInitialized, prop);
+        services_->gridHelper->SetScrollGridBackgroundProps(control_, view->GetRectTransform(), this, view, onInitialized, prop);
     } else {
-        services_.gridHelper->SetGridBackgroundProps(view->GetRectTransform(), control_, this, onInitialized, prop);
+        services_->gridHelper->SetGridBackgroundProps(view->GetRectTransform(), control_, this, onInitialized, prop);
     }
 }
 
@@ -397,7 +403,7 @@ void ControlFacade::CreateGrid()
     }
 }
 
-bool ControlFacade::IsEditorDisconnected() const { return services_.editorInput && services_.editorInput->IsEditorDisconnected(); }
+bool ControlFacade::IsEditorDisconnected() const { return services_->editorInput && services_->editorInput->IsEditorDisconnected(); }
 
 int ControlFacade::FingersDown() const
 {
@@ -504,13 +510,13 @@ void ControlFacade::OnClickUp()
 
 void ControlFacade::OnTap()
 {
-    if (!IsEditorMode() || FingersDown() > 1 || !control_->CanMove() || IsEditorDisconnected() || !services_.editorInput) {
+    if (!IsEditorMode() || FingersDown() > 1 || !control_->CanMove() || IsEditorDisconnected() || !services_->editorInput) {
         return;
     }
     const auto base = Core::Models::ControlModelExtensions::GetCompoundBaseControl(control_);
     const auto facade = base ? Of(*base) : std::static_pointer_cast<ControlFacade>(shared_from_this());
     if (facade) {
-        services_.editorInput->SelectControl(facade);
+        services_->editorInput->SelectControl(facade);
     }
 }
 
@@ -530,7 +536,7 @@ void ControlFacade::OnPointerEndMove()
 
 void ControlFacade::TryBeginMove()
 {
-    IControlEditorInput* editor = services_.editorInput;
+    IControlEditorInput* editor = services_->editorInput;
     if (!editor) {
         return;
     }
@@ -551,18 +557,18 @@ void ControlFacade::TryBeginMove()
 
 void ControlFacade::TryDrop()
 {
-    if (services_.editorInput && services_.editorInput->HasDropTargetControl()) {
-        services_.editorInput->DeselectDropTargetControl();
+    if (services_->editorInput && services_->editorInput->HasDropTargetControl()) {
+        services_->editorInput->DeselectDropTargetControl();
     }
 }
 
 void ControlFacade::OnTryResize(GridHelper::GridPositionAnchor anchor)
 {
     ControlView* view = GetControlView();
-    if (!services_.editorInput || (isDummy_ && IsEditorMode()) || !view || !view->SelectedBorderView.Get() || !control_->CanResizeOuter()) {
+    if (!services_->editorInput || (isDummy_ && IsEditorMode()) || !view || !view->SelectedBorderView.Get() || !control_->CanResizeOuter()) {
         return;
     }
-    services_.editorInput->StartResizeControl(control_, anchor);
+    services_->editorInput->StartResizeControl(control_, anchor);
 }
 
 void ControlFacade::OnEditorScale(engine::Vector3 layoutScale)

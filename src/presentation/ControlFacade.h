@@ -68,7 +68,7 @@ public:
     static constexpr std::chrono::seconds OuterTextShowTime{2};
 
     ControlFacade(std::shared_ptr<Core::Models::ControlModel> model, ControlView& view, const std::shared_ptr<EntityFacade>& parent,
-                  Services services);
+                  std::shared_ptr<const Services> services);
     // A facade without a view or services: the model's side sees one that draws nothing.
     explicit ControlFacade(std::shared_ptr<Core::Models::ControlModel> model = nullptr,
                            const std::shared_ptr<EntityFacade>& parent = nullptr);
@@ -124,7 +124,7 @@ public:
     std::optional<engine::Vector2> PanelContentSize() const override;
 
     // The editor's interaction.
-    IControlEditorInput* EditorInput() const { return services_.editorInput; }
+    IControlEditorInput* EditorInput() const { return services_->editorInput; }
     GridFacade* Grid() const { return grid_.get(); }
     void Select();
     void Deselect();
@@ -161,7 +161,7 @@ protected:
     virtual void OnBeforeBaseConstructor() {}
     virtual void OnOuterSizeChanged();
     std::optional<AppModeType> CurrentAppMode() const;
-    const Services& GetServices() const { return services_; }
+    const Services& GetServices() const { return *services_; }
     // False while the model's values reach their reactions at subscription, before the first draw.
     bool IsDrawReady() const { return drawReady_; }
     void LogError(const std::string& message) const;
@@ -183,7 +183,9 @@ private:
     int FingersDown() const;
 
     std::shared_ptr<Core::Models::ControlModel> control_;
-    Services services_;
+    // One set for every facade its factory makes: a copy per facade made each facade larger by
+    // two callbacks, copied and destroyed with it.
+    std::shared_ptr<const Services> services_;
     std::shared_ptr<EntityFacade> propertyFacade_;
     bool isDummy_ = false;
     bool pressed_ = false;

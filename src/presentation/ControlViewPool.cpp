@@ -110,7 +110,7 @@ std::size_t ControlViewPool::QueuedCount(ControlType type) const
 
 ControlViewPool::CustomFactory::CustomFactory(engine::Scene& scene, const ControlViewTemplates& templates,
                                               ControlFacade::Services services)
-    : scene_(scene), templates_(templates), services_(std::move(services))
+    : scene_(scene), templates_(templates), services_(std::make_shared<const ControlFacade::Services>(std::move(services)))
 {
 }
 

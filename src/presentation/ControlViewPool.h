@@ -73,7 +73,7 @@ private:
 
     engine::Scene& scene_;
     const ControlViewTemplates& templates_;
-    ControlFacade::Services services_;
+    std::shared_ptr<const ControlFacade::Services> services_;
 };
 
 } // namespace PVA::GUI
