@@ -17,6 +17,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <deque>
 #include <vector>
 #include <utility>
 #include <map>
@@ -419,6 +420,39 @@ TEST_F(SceneObjectTest, ALongChildListKeepsItsOrderWhileObjectsComeAndGoAnywhere
         }
     }
     EXPECT_EQ(base.ChildCount() + out.ChildCount() + destroyed, 40) << "none lost, none twice";
+}
+
+// A pool hands out its oldest idle object and takes objects back at the end, round after round,
+// with now and then one put back first (the first of the turn among them): the order holds.
+TEST_F(SceneObjectTest, AChildListServedFromTheFrontKeepsItsOrderRoundAfterRound)
+{
+    SceneObject& base = scene.CreateObject("Base");
+    SceneObject& out = scene.CreateObject("Out");
+    std::deque<SceneObject*> expected;
+    for (int i = 0; i < 30; ++i) {
+        expected.push_back(&scene.CreateObject("v" + std::to_string(i), &base));
+    }
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 25; ++i) {
+            expected.front()->SetParent(&out, false);
+            expected.pop_front();
+        }
+        while (out.ChildCount() > 0) {
+            SceneObject& back = out.GetChild(0);
+            back.SetParent(&base, false);
+            if (round % 2 == 1 && (out.ChildCount() == 24 || out.ChildCount() % 7 == 0)) {
+                back.SetAsFirstSibling();
+                expected.push_front(&back);
+            } else {
+                expected.push_back(&back);
+            }
+        }
+        ASSERT_EQ(base.ChildCount(), 30) << "round " << round;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_EQ(&base.GetChild(static_cast<int>(i)), expected[i]) << "round " << round << ", place " << i;
+            ASSERT_EQ(expected[i]->SiblingIndex(), static_cast<int>(i)) << "round " << round;
+        }
+    }
 }
 
 class IMarker {
