@@ -17,7 +17,7 @@ EntityFacade::EntityFacade(std::shared_ptr<Core::Models::IEntityModel> model, IF
     : model_(std::move(model)), view_(view), viewLife_(view ? view->Life() : engine::LifeToken()), parent_(parent),
       isChildrenReady_(!model_ || model_->GetChildrenCount() == 0)
 {
-    SetParentTransform();
+    SetParentTransform(parent.get());
 }
 
 EntityFacade::~EntityFacade() = default;
@@ -36,17 +36,14 @@ bool EntityFacade::IsVisible() const
 void EntityFacade::SetParent(const std::shared_ptr<EntityFacade>& parent)
 {
     parent_ = parent;
-    SetParentTransform();
+    SetParentTransform(parent.get());
 }
 
-void EntityFacade::SetParentTransform()
+void EntityFacade::SetParentTransform(const EntityFacade* parent)
 {
-    IFacadeView* view = View();
-    if (!view) {
-        return;
+    if (IFacadeView* view = View()) {
+        view->SetParent(parent ? parent->GetTransform() : nullptr, false);
     }
-    const auto parent = parent_.lock();
-    view->SetParent(parent ? parent->GetTransform() : nullptr, false);
 }
 
 void EntityFacade::Show()

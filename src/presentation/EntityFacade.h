@@ -90,9 +90,12 @@ public:
 protected:
     // The facade's subscriptions, released by Dispose.
     engine::CompositeDisposable& Disposables() { return disposables_; }
-    void SetParentTransform();
 
 private:
+    // Puts the view under the parent's transform. Given the parent rather than locking parent_:
+    // both callers hold it already.
+    void SetParentTransform(const EntityFacade* parent);
+
     std::shared_ptr<Core::Models::IEntityModel> model_;
     IFacadeView* view_ = nullptr;
     engine::LifeToken viewLife_;
