@@ -12,7 +12,8 @@ class SceneObject;
 // so putting one in or taking one out moves the rest as raw memory, and each object remembers
 // where it was put, so it is looked for there first rather than over the whole list: the base of
 // an object pool holds thousands of idle views. Taking one out of the front half moves the objects
-// before it, not those after, so a pool that hands out its oldest view first moves nothing.
+// before it, not those after, so a list emptied front to back moves nothing: a panel's content is,
+// when its controls' views go back to the pool in order.
 class ChildList {
 public:
     ChildList() = default;

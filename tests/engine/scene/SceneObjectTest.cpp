@@ -422,8 +422,8 @@ TEST_F(SceneObjectTest, ALongChildListKeepsItsOrderWhileObjectsComeAndGoAnywhere
     EXPECT_EQ(base.ChildCount() + out.ChildCount() + destroyed, 40) << "none lost, none twice";
 }
 
-// A pool hands out its oldest idle object and takes objects back at the end, round after round,
-// with now and then one put back first (the first of the turn among them): the order holds.
+// Objects leave from the front, as a panel's views do when its controls go one after another, and
+// come back at the end, some put back first (the first of a turn among them): the order holds.
 TEST_F(SceneObjectTest, AChildListServedFromTheFrontKeepsItsOrderRoundAfterRound)
 {
     SceneObject& base = scene.CreateObject("Base");
