@@ -373,9 +373,13 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         ASSERT_TRUE(model) << "decoded";
         EXPECT_EQ(PVA::Core::Models::EnumText(model->GetControlType()), control.type);
         if (model->IsHidden() || control.row) {
-            const auto* object = scene_.FindObject(control.type + "_" + control.uid);
-            EXPECT_FALSE(object && object->ActiveInHierarchy() && !object->InOffstage())
-                << "a hidden control, or a row without items, is out of sight";
+            // A row shows once the list's items have come, which on a loaded machine can be before
+            // this point: the rows with items are checked below, with the list.
+            if (model->IsHidden() || !model->DynamicData()) {
+                const auto* object = scene_.FindObject(control.type + "_" + control.uid);
+                EXPECT_FALSE(object && object->ActiveInHierarchy() && !object->InOffstage())
+                    << "a hidden control, or a row without items, is out of sight";
+            }
             continue;
         }
         const auto facade = PVA::GUI::ControlFacade::Of(*model);
