@@ -373,8 +373,8 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         ASSERT_TRUE(model) << "decoded";
         EXPECT_EQ(PVA::Core::Models::EnumText(model->GetControlType()), control.type);
         if (model->IsHidden() || control.row) {
-            // A row shows once the list's items have come, which on a loaded machine can be before
-            // this point: the rows with items are checked below, with the list.
+            // A row shows once its list's items have come, which on a loaded machine can be before
+            // this point; the radio group's rows with their items are checked below.
             if (model->IsHidden() || !model->DynamicData()) {
                 const auto* object = scene_.FindObject(control.type + "_" + control.uid);
                 EXPECT_FALSE(object && object->ActiveInHierarchy() && !object->InOffstage())
