@@ -95,18 +95,33 @@ void BM_RenderReceivedLayout_First(benchmark::State& state)
 }
 BENCHMARK(BM_RenderReceivedLayout_First)->Unit(benchmark::kMillisecond);
 
-void BM_RenderReceivedLayout_Again(benchmark::State& state)
+// A layout of that many widgets rendered once, then received and rendered again and again.
+void RenderAgain(benchmark::State& state, int widgets)
 {
     PresentationStack stack;
-    stack.Render(BigLayout(stack, 20), RenderFrames);
+    stack.Render(BigLayout(stack, widgets), RenderFrames);
     for (auto _ : state) {
         state.PauseTiming();
-        auto layout = BigLayout(stack, 20);
+        auto layout = BigLayout(stack, widgets);
         state.ResumeTiming();
         stack.Render(layout, RenderFrames);
     }
 }
+
+void BM_RenderReceivedLayout_Again(benchmark::State& state)
+{
+    RenderAgain(state, 20);
+}
 BENCHMARK(BM_RenderReceivedLayout_Again)->Unit(benchmark::kMillisecond);
+
+// The same work for one widget, whose facades, models and views stay in the processor's cache
+// from one render to the next: twenty times this is what the twenty widgets would take if their
+// objects fitted there too, so the ratio shows how much of the figure above is cache misses.
+void BM_RenderOneWidgetAgain_Baseline(benchmark::State& state)
+{
+    RenderAgain(state, 1);
+}
+BENCHMARK(BM_RenderOneWidgetAgain_Baseline)->Unit(benchmark::kMillisecond);
 
 // The frames alone, with nothing to build: what the render's frames cost by themselves.
 void BM_StepFramesOfARenderedLayout_Baseline(benchmark::State& state)
