@@ -25,7 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/states/StateManager.h"
 #include "model/kinds/KindsTestKit.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 #include "support/ManualGridDrag.h"
 #include <benchmark/benchmark.h>
 

@@ -13,8 +13,8 @@
 #include "foundation/app/AppModeStateController.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
-#include "presentation/GridHelper.h"
-#include "presentation/LayoutRenderingService.h"
+#include "presentation/grid/GridHelper.h"
+#include "presentation/rendering/LayoutRenderingService.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

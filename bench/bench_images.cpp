@@ -2,8 +2,8 @@
 // entry checked and hashed, then decode), next to the bare decode of the same files in the same run.
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
-#include "presentation/AssetDataFileHelper.h"
-#include "presentation/ImageArchive.h"
+#include "presentation/images/AssetDataFileHelper.h"
+#include "presentation/images/ImageArchive.h"
 
 #include <benchmark/benchmark.h>
 

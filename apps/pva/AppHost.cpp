@@ -21,7 +21,7 @@
 #include "network/ConnectionHostData.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
-#include "presentation/ControlView.h"
+#include "presentation/views/ControlView.h"
 #include "shell/GUIView.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Signal.h"
-#include "presentation/AppLayerBaseView.h"
+#include "presentation/rendering/AppLayerBaseView.h"
 
 #include <functional>
 #include <memory>

@@ -14,7 +14,7 @@
 #include "foundation/states/StateManager.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/widgets/WidgetTestKit.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 #include "editor/EditorTestKit.h"
 

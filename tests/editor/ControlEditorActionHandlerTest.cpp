@@ -10,7 +10,7 @@
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/view/EditorCachedObjects.h"
 #include "model/controls/kinds/RadioButtonGroupModel.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 #include "model/events/ControlEvents.h"
 #include "model/kinds/KindsTestKit.h"
 #include "model/widgets/WidgetTestKit.h"

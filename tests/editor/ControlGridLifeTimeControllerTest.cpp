@@ -4,7 +4,7 @@
 #include "engine/scene/Image.h"
 #include "model/events/ControlEvents.h"
 #include "model/widgets/WidgetTestKit.h"
-#include "presentation/GridView.h"
+#include "presentation/views/GridView.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/kinds/RadioButtonGroupModel.h"
 #include "model/events/ControlEvents.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "model/contracts/IControlFacade.h"
 #include "model/enums/EntityLifetimeState.h"
 #include "model/widgets/WidgetTestKit.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 #include "editor/EditorTestKit.h"
 

@@ -10,8 +10,8 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "network/models/NetworkEntityModel.h"
 #include "model/services/AttributeHelper.h"
-#include "presentation/GridFacade.h"
-#include "presentation/GridView.h"
+#include "presentation/facades/GridFacade.h"
+#include "presentation/views/GridView.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "model/events/ControlEvents.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/kinds/KindsTestKit.h"
-#include "presentation/ControlResizer.h"
+#include "presentation/grid/ControlResizer.h"
 
 #include <gtest/gtest.h>
 

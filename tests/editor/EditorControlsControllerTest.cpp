@@ -21,7 +21,7 @@
 #include "model/controls/factory/ControlModelCustomFactory.h"
 #include "model/presets/ControlPreset.h"
 #include "network/models/NetworkEntityModel.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 #include "runtime/dynamic/IClipboardControlsSorter.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/gestures/ScaleGestureRecognizer.h"
 #include "foundation/events/catalogue/AppEvents.h"
-#include "presentation/ScreenHelper.h"
+#include "presentation/grid/ScreenHelper.h"
 
 #include <gtest/gtest.h>
 

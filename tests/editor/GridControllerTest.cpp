@@ -9,7 +9,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/DynamicControlData.h"
 #include "network/models/NetworkEntityModel.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 #include "runtime/dynamic/DynamicClusterGridLayout.h"
 
 #include <gtest/gtest.h>

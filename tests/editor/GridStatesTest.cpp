@@ -20,7 +20,7 @@
 #include "foundation/states/StateManager.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 #include "support/ManualGridDrag.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/gestures/GestureHost.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetTestKit.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 #include "editor/EditorTestKit.h"
 

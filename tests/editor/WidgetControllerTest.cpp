@@ -17,7 +17,7 @@
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeDataFinder.h"
 #include "plugins/ControlMacrotypeManager.h"
-#include "presentation/LayoutFacade.h"
+#include "presentation/facades/LayoutFacade.h"
 
 #include <gtest/gtest.h>
 

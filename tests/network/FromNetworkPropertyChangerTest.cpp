@@ -12,8 +12,8 @@
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
-#include "presentation/LayoutFacade.h"
-#include "presentation/LayoutRenderingService.h"
+#include "presentation/facades/LayoutFacade.h"
+#include "presentation/rendering/LayoutRenderingService.h"
 #include "network/IDynamicControlRawDataReceiver.h"
 
 #include <gtest/gtest.h>

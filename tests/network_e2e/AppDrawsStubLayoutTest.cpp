@@ -14,7 +14,7 @@
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/LayoutRenderingService.h"
+#include "presentation/rendering/LayoutRenderingService.h"
 #include "engine/scene/SvgImage.h"
 #include "shell/GUIView.h"
 #include "shell/actionbar/ActionBarComponentView.h"

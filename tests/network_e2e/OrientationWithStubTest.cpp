@@ -16,7 +16,7 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "network/states/NetworkStateType.h"
-#include "presentation/LayoutRenderingService.h"
+#include "presentation/rendering/LayoutRenderingService.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkConnectionUtils.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "model/events/ControlEvents.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkControlActionInfoConstructor.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 #include "presentation/PresentationHarness.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "model/widgets/WidgetModel.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/NetworkControlActionInfoConstructor.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 #include "runtime/services/ControlEventInputTrigger.h"
 #include "runtime/services/ToggleValueInActionMarshaler.h"
 #include "support/PresentationStack.h"

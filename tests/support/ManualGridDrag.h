@@ -4,7 +4,7 @@
 // facades count as drawn.
 #include "engine/container/Factory.h"
 #include "model/contracts/IControlFacade.h"
-#include "presentation/IGridDraggHelper.h"
+#include "presentation/grid/IGridDraggHelper.h"
 
 #include <memory>
 

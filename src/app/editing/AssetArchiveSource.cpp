@@ -1,6 +1,6 @@
 #include "app/editing/AssetArchiveSource.h"
 
-#include "presentation/AssetRemoteService.h"
+#include "presentation/images/AssetRemoteService.h"
 
 namespace PVA::Core::Services {
 

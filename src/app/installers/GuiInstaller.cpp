@@ -56,7 +56,7 @@
 #include "shell/GUIView.h"
 #include "toolkit/theme/ThemeRules.h"
 #include "engine/scene/gestures/GestureHost.h"
-#include "presentation/ScreenHelper.h"
+#include "presentation/grid/ScreenHelper.h"
 #include "toolkit/gui/drag/DynamicPositionButton.h"
 #include "toolkit/gui/drag/IGuiScreenHelper.h"
 #include "shell/ToastrController.h"

@@ -10,7 +10,7 @@
 #include "editor/saving/PresetSaver.h"
 #include "editor/saving/PresetsDecoder.h"
 #include "editor/saving/PresetsEncoder.h"
-#include "presentation/AssetRemoteService.h"
+#include "presentation/images/AssetRemoteService.h"
 #include "editor/saving/WidgetSaver.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
@@ -54,10 +54,10 @@
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/UiVersionService.h"
-#include "presentation/LayoutRenderingService.h"
+#include "presentation/rendering/LayoutRenderingService.h"
 #include "app/view/LayoutDrawer.h"
 #include "plugins/routes/PluginsGatewayService.h"
-#include "presentation/PVAView.h"
+#include "presentation/rendering/PVAView.h"
 #include "runtime/services/ToggleValueInActionMarshaler.h"
 
 namespace PVA::Installers {

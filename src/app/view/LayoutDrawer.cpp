@@ -24,7 +24,7 @@
 #include "plugins/GatewayParamItemWrapperFactory.h"
 #include "plugins/StringExtensions.h"
 #include "plugins/routes/PluginsGatewayService.h"
-#include "presentation/LayoutRenderingService.h"
+#include "presentation/rendering/LayoutRenderingService.h"
 
 #include <algorithm>
 

@@ -27,10 +27,10 @@
 #include "network/FromNetworkPropertyChanger.h"
 #include "network/INetworkWidgetRequests.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/ControlView.h"
-#include "presentation/LayoutFacade.h"
-#include "presentation/PVAView.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/views/ControlView.h"
+#include "presentation/facades/LayoutFacade.h"
+#include "presentation/rendering/PVAView.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "app/views/DimmerScreenTemplate.h"
 #include "foundation/views/PreloaderTemplates.h"
-#include "presentation/PVAView.h"
+#include "presentation/rendering/PVAView.h"
 #include "shell/GUIView.h"
 
 #include <vector>

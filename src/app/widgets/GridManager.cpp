@@ -2,7 +2,7 @@
 
 #include "engine/container/Container.h"
 #include "engine/container/ResolveError.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 namespace PVA::Core {
 

@@ -22,8 +22,8 @@
 #include "model/layouts/WidgetVisibility.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
 #include "network/LocalStorageService.h"
-#include "presentation/AssetDataFileManager.h"
-#include "presentation/LayoutUtils.h"
+#include "presentation/images/AssetDataFileManager.h"
+#include "presentation/rendering/LayoutUtils.h"
 #include "shell/IDialogMenuStateController.h"
 
 namespace PVA::Core {

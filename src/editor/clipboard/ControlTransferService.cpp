@@ -8,8 +8,8 @@
 #include "model/enums/EntityLifetimeState.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "plugins/GatewayCloner.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/GridHelper.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/grid/GridHelper.h"
 
 namespace PVA::Core::Services {
 

@@ -6,8 +6,8 @@
 #include "foundation/logging/AppLogger.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/GridHelper.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/grid/GridHelper.h"
 
 #include <exception>
 

@@ -4,8 +4,8 @@
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
 #include "model/services/LegacyNetworkHelper.h"
-#include "presentation/ControlFacadeFactory.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/ControlFacadeFactory.h"
+#include "presentation/facades/EntityFacade.h"
 
 #include <exception>
 

@@ -10,8 +10,8 @@
 #include "foundation/states/StateManager.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/GridHelper.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/grid/GridHelper.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "editor/commands/EditorCollaborators.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ScreenHelper.h"
+#include "presentation/grid/ScreenHelper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "editor/controllers/ControlGridLifeTimeController.h"
 
 #include "model/events/ControlEvents.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 namespace PVA::Core::Controllers {
 

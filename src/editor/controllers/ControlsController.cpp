@@ -4,7 +4,7 @@
 #include "foundation/app/ApplicationOrientation.h"
 #include "model/contracts/IWidget.h"
 #include "model/services/LegacyNetworkHelper.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 namespace PVA::Core::Controllers {
 

@@ -1,6 +1,6 @@
 #include "editor/controllers/GridCellController.h"
 
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 namespace PVA::Core::Controllers {
 

@@ -10,7 +10,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
 #include "network/models/NetworkEntityModel.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 #include "runtime/dynamic/IDynamicClusterLayout.h"
 
 #include <algorithm>

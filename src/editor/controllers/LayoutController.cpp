@@ -8,10 +8,10 @@
 #include "model/controls/ControlModel.h"
 #include "model/layouts/LayoutFactory.h"
 #include "model/services/LegacyNetworkHelper.h"
-#include "presentation/ControlFacadeFactory.h"
-#include "presentation/IFacadeView.h"
-#include "presentation/LayoutFacade.h"
-#include "presentation/WidgetFacade.h"
+#include "presentation/facades/ControlFacadeFactory.h"
+#include "presentation/views/IFacadeView.h"
+#include "presentation/facades/LayoutFacade.h"
+#include "presentation/facades/WidgetFacade.h"
 
 #include <stdexcept>
 

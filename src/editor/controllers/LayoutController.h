@@ -4,8 +4,8 @@
 #include "engine/loop/CancellationToken.h"
 #include "engine/loop/Task.h"
 #include "foundation/controllers/Singleton.h"
-#include "presentation/ILayoutBuilder.h"
-#include "presentation/LayoutFacade.h"
+#include "presentation/rendering/ILayoutBuilder.h"
+#include "presentation/facades/LayoutFacade.h"
 
 #include <memory>
 #include <optional>

@@ -7,8 +7,8 @@
 #include "model/enums/EntityLifetimeState.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "plugins/ControlMacrotypeManager.h"
-#include "presentation/IControlFacadeFactory.h"
-#include "presentation/LayoutUtils.h"
+#include "presentation/facades/IControlFacadeFactory.h"
+#include "presentation/rendering/LayoutUtils.h"
 
 #include <algorithm>
 #include <exception>

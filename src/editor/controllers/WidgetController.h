@@ -7,7 +7,7 @@
 #include "model/controls/factory/ControlModelFactory.h"
 #include "model/properties/PropertyFactory.h"
 #include "model/widgets/WidgetModel.h"
-#include "presentation/WidgetFacade.h"
+#include "presentation/facades/WidgetFacade.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "engine/scene/gestures/TapGestureRecognizer.h"
 #include "foundation/text/InputUtils.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <algorithm>
 #include <array>

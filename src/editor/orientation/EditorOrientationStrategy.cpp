@@ -16,7 +16,7 @@
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/values/AttributeValue.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <vector>
 

@@ -10,8 +10,8 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/events/ControlEvents.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/GridFacade.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/facades/GridFacade.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/container/Inject.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
-#include "presentation/IControlEditorInput.h"
+#include "presentation/facades/IControlEditorInput.h"
 
 #include <functional>
 #include <memory>

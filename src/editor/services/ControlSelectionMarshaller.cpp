@@ -5,7 +5,7 @@
 #include "foundation/view/EditorCachedObjects.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 #include "model/enums/ControlRole.h"
 
 namespace PVA::Core::Services {

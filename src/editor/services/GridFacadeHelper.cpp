@@ -9,7 +9,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "network/ToastExtensions.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 namespace PVA::Core::Services {
 

@@ -42,11 +42,11 @@
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "network/events/NetworkEvents.h"
 #include "plugins/UiVersionService.h"
-#include "presentation/AssetDataFileManager.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/EntityFacade.h"
-#include "presentation/LayoutFacade.h"
-#include "presentation/WidgetFacade.h"
+#include "presentation/images/AssetDataFileManager.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/facades/EntityFacade.h"
+#include "presentation/facades/LayoutFacade.h"
+#include "presentation/facades/WidgetFacade.h"
 
 #include <exception>
 

@@ -5,7 +5,7 @@
 #include "engine/container/Inject.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Vector2.h"
-#include "presentation/IGridDraggHelper.h"
+#include "presentation/grid/IGridDraggHelper.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "model/presets/IControlModelPreset.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/EntityFacade.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 

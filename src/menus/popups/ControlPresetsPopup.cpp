@@ -12,7 +12,7 @@
 #include "menus/popups/ControlPresetsPopupView.h"
 #include "model/controls/ControlModel.h"
 #include "model/presets/IControlModelPreset.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/EntityFacade.h"
 
 namespace PVA::GUI {
 

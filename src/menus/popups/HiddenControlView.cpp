@@ -4,8 +4,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/ControlView.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/views/ControlView.h"
 #include "toolkit/gui/Button.h"
 
 namespace PVA::GUI {

@@ -12,7 +12,7 @@
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/EntityFacade.h"
 
 #include <algorithm>
 

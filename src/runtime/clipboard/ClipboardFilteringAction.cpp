@@ -4,7 +4,7 @@
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/EntityFacade.h"
 #include "runtime/dynamic/IClipboardControlsSorter.h"
 
 namespace PVA::Clipboard {

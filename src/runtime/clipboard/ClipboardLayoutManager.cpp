@@ -6,7 +6,7 @@
 #include "model/enums/GridPropType.h"
 #include "model/events/ControlEvents.h"
 #include "plugins/NetworkPluginCatalogService.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/EntityFacade.h"
 #include "runtime/dynamic/DynamicControlCluster.h"
 #include "runtime/dynamic/DynamicControlDataModelParser.h"
 #include "runtime/dynamic/DynamicControlManager.h"

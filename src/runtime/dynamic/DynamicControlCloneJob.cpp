@@ -8,9 +8,9 @@
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
 #include "model/contracts/IWidget.h"
-#include "presentation/ControlFacadeFactory.h"
-#include "presentation/EntityFacade.h"
-#include "presentation/GridHelper.h"
+#include "presentation/facades/ControlFacadeFactory.h"
+#include "presentation/facades/EntityFacade.h"
+#include "presentation/grid/GridHelper.h"
 #include "runtime/dynamic/IScrollPanelRefresher.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "model/controls/ControlModel.h"
 #include "model/contracts/IControlFacade.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/EntityFacade.h"
 #include "model/controls/DynamicControlData.h"
 #include "runtime/dynamic/DynamicControlNetworkData.h"
 

@@ -5,7 +5,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/DynamicControlData.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 #include "runtime/dynamic/ControlRoleExtensions.h"
 #include "runtime/dynamic/DynamicControlCluster.h"
 #include "runtime/dynamic/DynamicControlDataProvider.h"

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/logging/AppLogger.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/ControlView.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/views/ControlView.h"
 #include "runtime/repeat/ActionRepeatData.h"
 #include "runtime/repeat/ControlBackgroundAnimation.h"
 

@@ -5,9 +5,9 @@
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/ControlView.h"
-#include "presentation/IControlEditorInput.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/views/ControlView.h"
+#include "presentation/facades/IControlEditorInput.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #include "runtime/services/ControlInputAttacher.h"
 
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <memory>
 

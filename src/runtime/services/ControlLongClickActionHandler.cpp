@@ -11,7 +11,7 @@
 #include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/events/ControlEvents.h"
 #include "network/NetworkConnectionUtils.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <chrono>
 #include <exception>

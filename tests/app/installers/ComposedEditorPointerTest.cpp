@@ -21,12 +21,12 @@
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "model/events/ControlEvents.h"
 #include "network/events/NetworkEvents.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/ControlView.h"
-#include "presentation/GridHelper.h"
-#include "presentation/GridView.h"
-#include "presentation/LayoutRenderingService.h"
-#include "presentation/SelectedControlBorderView.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/views/ControlView.h"
+#include "presentation/grid/GridHelper.h"
+#include "presentation/views/GridView.h"
+#include "presentation/rendering/LayoutRenderingService.h"
+#include "presentation/grid/SelectedControlBorderView.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
 #ifdef PVA_WITH_QT
@@ -34,7 +34,7 @@
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
 #include "engine/scene/SceneJson.h"
-#include "presentation/GridFacade.h"
+#include "presentation/facades/GridFacade.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
 
 #include <QColor>

@@ -10,9 +10,9 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "model/contracts/ILayout.h"
 #include "model/controls/ControlModel.h"
-#include "presentation/ScreenHelper.h"
+#include "presentation/grid/ScreenHelper.h"
 #include "shell/GuiInstallerSettings.h"
-#include "presentation/ControlFacade.h"
+#include "presentation/facades/ControlFacade.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/app/AppModeStateController.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
-#include "presentation/GridHelper.h"
-#include "presentation/LayoutRenderingService.h"
+#include "presentation/grid/GridHelper.h"
+#include "presentation/rendering/LayoutRenderingService.h"
 
 #include <memory>
 #include <string>

@@ -17,8 +17,8 @@
 #include "network/NetworkControlParametersSystem.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
-#include "presentation/LayoutRenderingService.h"
-#include "presentation/PVAView.h"
+#include "presentation/rendering/LayoutRenderingService.h"
+#include "presentation/rendering/PVAView.h"
 
 #include <gtest/gtest.h>
 

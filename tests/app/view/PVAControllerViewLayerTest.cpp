@@ -27,13 +27,13 @@
 #include "network/FromNetworkPropertyChanger.h"
 #include "network/NetworkController.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/ControlView.h"
-#include "presentation/EntityFacade.h"
-#include "presentation/LayoutFacade.h"
-#include "presentation/LayoutRenderingService.h"
-#include "presentation/PVAView.h"
-#include "presentation/WidgetFacade.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/views/ControlView.h"
+#include "presentation/facades/EntityFacade.h"
+#include "presentation/facades/LayoutFacade.h"
+#include "presentation/rendering/LayoutRenderingService.h"
+#include "presentation/rendering/PVAView.h"
+#include "presentation/facades/WidgetFacade.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "foundation/text/StringExtend.h"
 #include "app/widgets/WidgetUtils.h"
 #include "network/LocalStorageService.h"
-#include "presentation/AssetDataFileHelper.h"
-#include "presentation/AssetDataFileManager.h"
+#include "presentation/images/AssetDataFileHelper.h"
+#include "presentation/images/AssetDataFileManager.h"
 #include "support/TempPath.h"
 
 #include <filesystem>

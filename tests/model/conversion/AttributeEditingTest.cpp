@@ -7,8 +7,8 @@
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/services/TextLookupService.h"
 #include "model/services/AttributeHelper.h"
-#include "presentation/AssetDataFileManager.h"
-#include "presentation/AssetFileData.h"
+#include "presentation/images/AssetDataFileManager.h"
+#include "presentation/images/AssetFileData.h"
 #include "toolkit/ControlPropertyUiSettings.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "model/events/ControlEvents.h"
 #include "model/ObjectDisposedException.h"
 #include "model/controls/ControlVisibilityChangedEvent.h"
-#include "presentation/ScreenHelper.h"
+#include "presentation/grid/ScreenHelper.h"
 
 #include <gtest/gtest.h>
 

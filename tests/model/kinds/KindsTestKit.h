@@ -11,8 +11,8 @@
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/controls/DynamicControlData.h"
 #include "model/controls/kinds/ControlKinds.h"
-#include "presentation/ControlFacade.h"
-#include "presentation/GridHelper.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/grid/GridHelper.h"
 
 #include <string>
 #include <utility>

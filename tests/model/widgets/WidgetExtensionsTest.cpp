@@ -7,7 +7,7 @@
 #include "model/widgets/WidgetExtensions.h"
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/layouts/ApplicationLayoutModel.h"
-#include "presentation/GridHelper.h"
+#include "presentation/grid/GridHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "model/controls/extensions/ControlModelExtensions.h"
 #include "runtime/dynamic/DynamicControlException.h"
 #include "model/events/ControlEvents.h"
-#include "presentation/EntityFacade.h"
+#include "presentation/facades/EntityFacade.h"
 #include "runtime/clipboard/AppFilterDataManager.h"
 #include "runtime/clipboard/ClipboardFilteringHandler.h"
 #include "runtime/clipboard/ClipboardLayoutManager.h"

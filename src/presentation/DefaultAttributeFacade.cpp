@@ -1,7 +1,0 @@
-#include "presentation/DefaultAttributeFacade.h"
-
-namespace PVA::GUI {
-
-void DefaultAttributeFacade::Draw() {}
-
-} // namespace PVA::GUI

@@ -1,0 +1,7 @@
+#include "presentation/attributes/DefaultAttributeFacade.h"
+
+namespace PVA::GUI {
+
+void DefaultAttributeFacade::Draw() {}
+
+} // namespace PVA::GUI

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "model/enums/AttributeType.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/facades/IDrawEndCallbackReceiver.h"
+
+#include <memory>
+
+namespace PVA::GUI {
+
+// The facade of a toggle bar: a press or an editor click shows the button as the selected one
+// (the editor also stores it), AddChildren adds a button while there are fewer than 12, and each
+// draw re-aligns the bar and taps its selected button again for the desktop.
+class ToggleBarFacade : public ControlFacade, public IDrawEndCallbackReceiver {
+public:
+    static constexpr std::size_t MaxButtons = 12;
+
+    using ControlFacade::ControlFacade;
+
+    void TryVisualySelectPanelFromPressButton(const std::shared_ptr<Core::Models::ControlModel>& button);
+    // Numbers the buttons when no action is stored, then adds values for buttons without one.
+    void FixActions();
+    // Raises a Tap of the selected button, not from the user; none for a preset.
+    void SimulateInitialPressOnSelectedControl();
+    void OnDrawEndCallback() override;
+    void Dispose() override;
+
+protected:
+    void OnBeforeBaseConstructor() override;
+    void Initialize() override;
+
+private:
+    void OnPropertyChanged(Core::Models::AttributeType type);
+
+    engine::Subscription actionSubscription_;
+    engine::Subscription editorClickSubscription_;
+    engine::Subscription commandSubscription_;
+    engine::Subscription propertyDisposable_;
+    engine::Subscription propertyDisposable2_;
+};
+
+} // namespace PVA::GUI

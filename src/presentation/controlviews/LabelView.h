@@ -1,0 +1,40 @@
+#pragma once
+
+#include "presentation/views/ControlView.h"
+
+namespace engine {
+class ContentSizeFitter;
+class ScrollRect;
+class Text;
+} // namespace engine
+
+namespace PVA::GUI {
+
+// A control view with a text that can move into a scroll view of its own.
+class LabelView : public ControlView {
+public:
+    using ControlView::ControlView;
+    LabelView(const LabelView& other) = default;
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LabelView>(*this); }
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    engine::ObjectHandle TextProp;
+    engine::Handle<engine::ScrollRect> TextScroll;
+
+    engine::SceneObject* GetTargetObject(Core::Models::PropertyType property, Core::Models::AttributeType attribute) const override;
+    void ResetTextViewToDefault() override;
+    void EnableTextViewScroll() override;
+    void EnableTextScroll(bool enable) override;
+    // The text back in place, for a view that holds the label as a part of itself.
+    void CompositionDispose() { ResetTextViewToDefault(); }
+    // The template's text with its label and fitter: the view's first reset then looks nothing up.
+    void SetText(engine::SceneObject& text, engine::Text& label, engine::ContentSizeFitter& fitter);
+
+private:
+    // The text's fitter and label, found once: a pooled view is reset at every return, and each
+    // lookup casts over all the text's components.
+    engine::Handle<engine::ContentSizeFitter> textFitter_;
+    engine::Handle<engine::Text> textLabel_;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,123 @@
+#include "presentation/grid/SelectedControlBorderProvider.h"
+
+#include "engine/scene/EventTrigger.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SvgIcon.h"
+#include "engine/scene/SvgImage.h"
+#include "presentation/views/ControlViewTemplates.h"
+#include "presentation/grid/SelectedControlBorderView.h"
+#include "toolkit/gui/scalers/SelectionCircleView.h"
+
+namespace PVA::GUI {
+namespace {
+
+using engine::SceneObject;
+using Circle = SelectedControlBorderView::Circle;
+
+std::shared_ptr<const engine::SvgIcon> Dot()
+{
+    static const auto icon = std::make_shared<const engine::SvgIcon>(engine::SvgIcon{
+        "selection-circle", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><circle cx="12" cy="12" r="11" fill="#ffffff"/></svg>)",
+        {24, 24}});
+    return icon;
+}
+
+SceneObject& Centred(SceneObject& parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 size)
+{
+    SceneObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.Transform().SetAnchorMin(anchor);
+    object.Transform().SetAnchorMax(anchor);
+    object.Transform().SetPivot({0.5F, 0.5F});
+    object.Transform().SetSizeDelta(size);
+    return object;
+}
+
+engine::SvgImage& DotImage(SceneObject& object, engine::Color color)
+{
+    auto& image = object.AddComponent<engine::SvgImage>();
+    image.SetIcon(Dot());
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// The frame's outline, eight circles on its corners and edge centres, and the resize handle with
+// its touch area, which catches the press before the control does.
+SelectedControlBorderView& BuildTemplate(SceneObject& base, const SelectedControlBorderProvider::Look& look)
+{
+    SceneObject& root = base.GetScene().CreateObject("SelectedControlBorderView", &base);
+    root.Transform().StretchToFill();
+    auto& outline = root.AddComponent<engine::Image>();
+    outline.SetSprite(ControlViewTemplates::FrameSprite());
+    outline.SetType(engine::Image::Type::Sliced);
+    outline.SetFillCenter(false);
+    outline.SetPixelsPerUnitMultiplier(1 / look.frameWidth);
+    outline.SetColor(look.color);
+    outline.SetRaycastTarget(false);
+    auto& view = root.AddComponent<SelectedControlBorderView>();
+    static constexpr std::array<std::pair<Circle, engine::Vector2>, Circle::CircleCount> places{{
+        {Circle::TopLeft, {0, 1}}, {Circle::TopRight, {1, 1}}, {Circle::BotLeft, {0, 0}}, {Circle::BotRight, {1, 0}},
+        {Circle::TopCenter, {0.5F, 1}}, {Circle::BotCenter, {0.5F, 0}}, {Circle::MiddleLeft, {0, 0.5F}}, {Circle::MiddleRight, {1, 0.5F}},
+    }};
+    for (const auto& [which, anchor] : places) {
+        SceneObject& circle = Centred(root, "Circle" + std::to_string(which), anchor, look.touchAreaSize);
+        SceneObject& dot = Centred(circle, "Dot", {0.5F, 0.5F}, look.circleSize);
+        DotImage(dot, look.color);
+        auto& circleView = circle.AddComponent<SelectionCircleView>();
+        circleView._interactableArea = &circle;
+        view.Circles[which] = &circleView;
+    }
+    // Anchored at its centre: once a corner adopts it, its anchored position is its offset from that corner.
+    SceneObject& handle = Centred(root, "ResizeCircle", {0.5F, 0.5F}, look.resizeCircleSize);
+    DotImage(handle, look.color);
+    SceneObject& area = Centred(handle, "TouchArea", {0.5F, 0.5F}, look.touchAreaSize);
+    auto& hit = area.AddComponent<engine::Image>();
+    hit.SetColor(engine::Color::Clear());
+    hit.SetRaycastTarget(true);
+    view.ResizeCircle = &handle.AddComponent<engine::EventTrigger>();
+    handle.SetActive(false);
+    root.SetActive(false);
+    return view;
+}
+
+} // namespace
+
+SelectedControlBorderProvider::SelectedControlBorderProvider(engine::Scene& scene, Look look, const ScreenHelper* screen)
+    : look_(look), screen_(screen)
+{
+    SceneObject& base = scene.CreateObject("SelectedControlBorderPool");
+    base.SetActive(false);
+    poolBase_ = &base;
+    SelectedControlBorderView& original = BuildTemplate(base, look_);
+    pool_ = std::make_unique<Merrowin::Utils::ViewObjectPool<SelectedControlBorderView>>(&base, original, PreparedBorders);
+}
+
+SelectedControlBorderProvider::~SelectedControlBorderProvider() = default;
+
+SelectedControlBorderView& SelectedControlBorderProvider::Get(SceneObject& parent)
+{
+    SelectedControlBorderView& view = pool_->Rent();
+    view.SetScreen(screen_);
+    SceneObject& object = view.Owner();
+    object.SetParent(&parent, false);
+    object.Transform().SetLocalScale(engine::Vector3::One());
+    object.Transform().SetOffsetMin({0, 0});
+    object.Transform().SetOffsetMax({0, 0});
+    object.SetActive(true);
+    return view;
+}
+
+void SelectedControlBorderProvider::Return(SelectedControlBorderView& view)
+{
+    if (SceneObject* base = poolBase_.Get()) {
+        view.Owner().SetParent(base, false);
+    }
+    view.Clear();
+    pool_->Return(view);
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,197 @@
+#include "presentation/images/AssetDataFileHelper.h"
+
+#include "link/info/WidgetInfo.h"
+#include "model/contracts/IWidget.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Texture.h"
+#include "foundation/assets/TextureScaler.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/utils/EnumUtils.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/controls/ControlModel.h"
+
+#include <openssl/evp.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+namespace PVA::GUI {
+
+std::string AssetDataFileHelper::GetArchiveName(const std::string& uid, const NetworkCore::InfoText& version)
+{
+    const bool hasVersion = version && !version->empty();
+    return uid + ARCHIVE_NAME_VERSION_DELIMITER + (hasVersion ? *version : std::string("0"));
+}
+
+std::string AssetDataFileHelper::GetArchiveName(const Core::Models::IWidget& widget)
+{
+    const auto& record = widget.LegacyData();
+    return GetArchiveName(widget.Uid(), record ? record->Version() : std::nullopt);
+}
+
+std::string AssetDataFileHelper::GetPresetArchiveName(const Core::Models::ControlModel& presetControl)
+{
+    const auto& record = presetControl.PresetLegacyWidgetData;
+    const NetworkCore::InfoText version = record ? record->Version() : std::nullopt;
+    if (record && record->UId() && !record->UId()->empty()) {
+        return GetArchiveName(*record->UId(), version);
+    }
+    const std::string& uid = presetControl.PresetUid.empty() ? presetControl.Uid() : presetControl.PresetUid;
+    // Without any uid there is no archive of its own: never the "_0" that every such preset would share.
+    return uid.empty() ? std::string() : GetArchiveName(uid, version);
+}
+
+std::string AssetDataFileHelper::GetHash(std::span<const std::uint8_t> bytes)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr);
+    std::string hex;
+    hex.reserve(length * 2);
+    for (unsigned int i = 0; i < length; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+namespace {
+
+// Where the pixel (column, row) of the upright image comes from, rows counted from the top.
+struct SourcePixel {
+    int column;
+    int row;
+};
+
+SourcePixel SourceOf(int exif, int column, int row, int width, int height)
+{
+    switch (exif) {
+    case 2: return {width - 1 - column, row};
+    case 3: return {width - 1 - column, height - 1 - row};
+    case 4: return {column, height - 1 - row};
+    case 5: return {row, column};
+    case 6: return {row, height - 1 - column};
+    case 7: return {width - 1 - row, height - 1 - column};
+    case 8: return {width - 1 - row, column};
+    default: return {column, row};
+    }
+}
+
+} // namespace
+
+engine::Texture AssetDataFileHelper::Upright(const engine::Texture& texture, int exifOrientation)
+{
+    const bool turned = exifOrientation >= 5 && exifOrientation <= 8;
+    engine::Texture upright;
+    upright.name = texture.name;
+    upright.width = turned ? texture.height : texture.width;
+    upright.height = turned ? texture.width : texture.height;
+    upright.rgba.resize(texture.rgba.size());
+    for (int row = 0; row < upright.height; ++row) {
+        for (int column = 0; column < upright.width; ++column) {
+            const SourcePixel from = SourceOf(exifOrientation, column, row, texture.width, texture.height);
+            const auto source = (static_cast<std::size_t>(from.row) * texture.width + from.column) * 4;
+            const auto target = (static_cast<std::size_t>(row) * upright.width + column) * 4;
+            std::copy_n(texture.rgba.begin() + static_cast<std::ptrdiff_t>(source), 4, upright.rgba.begin() + static_cast<std::ptrdiff_t>(target));
+        }
+    }
+    return upright;
+}
+
+engine::Texture AssetDataFileHelper::RotateTexture(const engine::Texture& texture, bool clockwise)
+{
+    // EXIF 6 is turned upright by a clockwise quarter turn, 8 by an anticlockwise one.
+    return Upright(texture, clockwise ? 6 : 8);
+}
+
+void AssetDataFileHelper::ResizeTexture(engine::Texture& texture)
+{
+    const float f = static_cast<float>(texture.width + texture.height) / MAX_TEXTURE_SIZE;
+    if (f > 1) {
+        MerrowinLab::Utils::TextureScaler::Scale(texture, static_cast<int>(static_cast<float>(texture.width) / f),
+                                                 static_cast<int>(static_cast<float>(texture.height) / f), MerrowinLab::Utils::FilterMode::Trilinear);
+    }
+}
+
+bool AssetDataFileHelper::IsFileValidExtension(const std::filesystem::path& file)
+{
+    const std::string extension = file.filename().extension().string();
+    for (const char* valid : {".PNG", ".png", ".jpg", ".JPG", ".jpeg", ".JPEG"}) {
+        if (extension == valid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::vector<std::uint8_t>> AssetDataFileHelper::ReadAllBytes(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+std::optional<LoadTextureResult> AssetDataFileHelper::LoadTexture(const std::filesystem::path& file, int exifOrientation)
+{
+    const auto read = ReadAllBytes(file);
+    if (!read) {
+        MerrowinLab::Utils::AppLogger::PrintError("No Such file");
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t>& bytes = *read;
+    auto decoded = engine::TextureCodec::Decode(bytes);
+    if (!decoded.Ok()) {
+        MerrowinLab::Utils::AppLogger::PrintError("Cannot load the image " + file.filename().string() + ": " + decoded.error);
+        return std::nullopt;
+    }
+    auto texture = std::make_shared<engine::Texture>(Upright(*decoded.texture, exifOrientation));
+    texture->name = file.filename().string();
+    return LoadTextureResult{std::move(texture), static_cast<std::int32_t>(bytes.size())};
+}
+
+std::string AssetDataFileHelper::SerializeAttributeInfoForFile(const Core::Models::IAttribute& attribute)
+{
+    const auto property = std::dynamic_pointer_cast<Core::Models::IProperty>(attribute.GetParent());
+    if (!property) {
+        throw std::invalid_argument("attribute: Attribute property is null!");
+    }
+    const auto control = property->GetParentControl();
+    if (!control) {
+        throw std::invalid_argument("attribute: Attribute control is null!");
+    }
+    return control->Uid() + "_" + std::string(*MerrowinLab::EnumUtils::GetName(property->GetPropertyType())) + "_" +
+           std::string(*MerrowinLab::EnumUtils::GetName(attribute.GetAttributeType()));
+}
+
+DeserializedAttributeInfo AssetDataFileHelper::DeserializeAttributeInfoForFile(const std::string& fileName)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at = fileName.find('_'); at != std::string::npos; at = fileName.find('_', start)) {
+        parts.push_back(fileName.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(fileName.substr(start));
+    if (parts.size() < 3) {
+        throw std::invalid_argument("filename: Failed to parse file name!");
+    }
+    const auto property = MerrowinLab::EnumUtils::TryParse<Core::Models::PropertyType>(parts[1]);
+    if (!property) {
+        throw std::invalid_argument("filename: Failed to parse property type!");
+    }
+    const auto attribute = MerrowinLab::EnumUtils::TryParse<Core::Models::AttributeType>(parts[2]);
+    if (!attribute) {
+        throw std::invalid_argument("filename: Failed to parse attribute type!");
+    }
+    return {parts[0], *attribute, *property};
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,166 @@
+#include "presentation/images/AssetRemoteService.h"
+
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/events/catalogue/ToastContextType.h"
+#include "foundation/logging/AppLogger.h"
+#include "foundation/logging/ILogger.h"
+#include "link/info/LayoutInfo.h"
+#include "link/info/WidgetInfo.h"
+#include "model/contracts/IWidget.h"
+#include "presentation/images/AssetDataFileHelper.h"
+#include "presentation/images/AssetDataFileManager.h"
+
+#include <exception>
+#include <fstream>
+
+namespace PVA::GUI {
+
+namespace {
+
+std::string HashOf(const std::string& bytes)
+{
+    return AssetDataFileHelper::GetHash({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+} // namespace
+
+void AssetRemoteService::LogError(const std::string& line) const
+{
+    if (logger_) {
+        logger_->LogError(line);
+    } else {
+        MerrowinLab::Utils::AppLogger::PrintError(line);
+    }
+}
+
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::Built(const std::string& archiveName, bool built, const std::string& error)
+{
+    if (!built) {
+        // The user is told; the archive file that is there, if any, still goes out.
+        const std::string message = "Cannot pack the images of " + archiveName + ": " + error;
+        LogError(message);
+        Core::Signals::CreateToastEvent::Invoke(Core::Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralException, message));
+    }
+    return GetAsset(archiveName);
+}
+
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const Core::Models::IWidget& widget)
+{
+    std::string error;
+    const bool built = files_.GenerateWidgetAssetDataArchive(widget, error);
+    return Built(AssetDataFileHelper::GetArchiveName(widget), built, error);
+}
+
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetNewPresetAsset(const Core::Models::ControlModel& control)
+{
+    std::string error;
+    const bool built = files_.GenerateNewPresetAssetDataArchive(control, error);
+    return Built(AssetDataFileHelper::GetPresetArchiveName(control), built, error);
+}
+
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetPresetAsset(const Core::Models::ControlModel& preset)
+{
+    std::string error;
+    const bool built = files_.GeneratePresetAssetDataArchive(preset, error);
+    return Built(AssetDataFileHelper::GetPresetArchiveName(preset), built, error);
+}
+
+std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const std::string& archiveName)
+{
+    if (!AssetDataFileManager::IsPlainArchiveName(archiveName)) {
+        return std::nullopt;
+    }
+    const auto path = files_.GetArchiveFullPath(archiveName);
+    const auto bytes = AssetDataFileHelper::ReadAllBytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const std::string content(bytes->begin(), bytes->end());
+    const std::string hash = HashOf(content);
+    // The desktop's record is sent back only while the file is the very archive it sent: an
+    // archive rebuilt to the same length still goes out anew.
+    if (const auto it = received_.find(archiveName); it != received_.end() && !it->second.content().empty() && it->second.hash() == hash) {
+        return it->second;
+    }
+    if (archiveName.find("tmp") != std::string::npos) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    AssetInfo asset;
+    asset.set_uid("");
+    asset.set_name("");
+    asset.set_description(ArchiveDescription);
+    asset.set_hash(hash);
+    asset.set_content(content);
+    return asset;
+}
+
+void AssetRemoteService::LoadLayoutAssets(const NetworkCore::LayoutInfo& layout)
+{
+    for (const auto& widget : layout.GetWidgets()) {
+        for (const auto& asset : layout.GetAssets()) {
+            if (!widget.AssetHash() || asset.hash() != *widget.AssetHash()) {
+                continue;
+            }
+            // One widget's unreadable store entry costs its images, not the layout.
+            try {
+                TryLoadAsset(widget, asset);
+            } catch (const std::exception& error) {
+                LogError(std::string("Cannot load the image archive of a widget: ") + error.what());
+            }
+        }
+    }
+}
+
+void AssetRemoteService::TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset)
+{
+    const std::string uid = widget.UId().value_or(std::string());
+    const std::string name = AssetDataFileHelper::GetArchiveName(uid, widget.Version());
+    // The name becomes a file name: a uid or version that reaches another folder is refused.
+    if (uid.empty() || !AssetDataFileManager::IsPlainArchiveName(name)) {
+        LogError("Image archive refused: the widget \"" + uid + "\" names no plain archive file");
+        return;
+    }
+    if (!files_.NeedToLoadNewAssetFile(uid, widget.Version())) {
+        return;
+    }
+    received_[name] = asset;
+    files_.SetArchiveLoaded(name, false);
+    LoadAsset(asset, name);
+    files_.LoadAssetsFromArchive(name);
+}
+
+void AssetRemoteService::LoadAsset(const AssetInfo& asset, const std::string& archiveName)
+{
+    if (!AssetDataFileManager::IsPlainArchiveName(archiveName)) {
+        LogError("Image archive refused: \"" + archiveName + "\" names no plain archive file");
+        return;
+    }
+    const auto path = files_.GetArchiveFullPath(archiveName);
+    if (const auto bytes = AssetDataFileHelper::ReadAllBytes(path)) {
+        if (HashOf(std::string(bytes->begin(), bytes->end())) == asset.hash()) {
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    // Written beside the old file and then put in its place: a failed write keeps the old archive.
+    auto partial = path;
+    partial += ".part";
+    {
+        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+        file.write(asset.content().data(), static_cast<std::streamsize>(asset.content().size()));
+        if (!file.flush()) {
+            LogError("Cannot write the image archive " + path.filename().string());
+            std::filesystem::remove(partial, error);
+            return;
+        }
+    }
+    std::filesystem::rename(partial, path, error);
+    if (error) {
+        LogError("Cannot write the image archive " + path.filename().string() + ": " + error.message());
+        std::filesystem::remove(partial, error);
+    }
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,434 @@
+#include "presentation/views/ControlViewTemplates.h"
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/ContentSizeFitter.h"
+#include "engine/scene/EventTrigger.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectMask2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SvgImage.h"
+#include "engine/scene/Texture.h"
+#include "engine/scene/text/Text.h"
+#include "foundation/utils/EnumTraits.h"
+#include "foundation/utils/EnumText.h"
+#include "presentation/controlviews/ButtonView.h"
+#include "presentation/controlviews/CheckboxView.h"
+#include "presentation/grid/ControlScalableObjects.h"
+#include "presentation/views/GridView.h"
+#include "engine/scene/input/InputField.h"
+#include "presentation/controlviews/InputFieldView.h"
+#include "presentation/controlviews/LabelView.h"
+#include "presentation/views/LayoutView.h"
+#include "presentation/controlviews/LineView.h"
+#include "presentation/views/PanelView.h"
+#include "presentation/controlviews/ProgressBarView.h"
+#include "presentation/controlviews/RadioButtonGroupView.h"
+#include "presentation/controlviews/SliderView.h"
+#include "presentation/controlviews/SwitchView.h"
+#include "presentation/controlviews/ThumbPropertyView.h"
+#include "presentation/controlviews/ToggleBarView.h"
+#include "presentation/controlviews/ToggleSwitchView.h"
+#include "presentation/controlviews/TrackPropertyView.h"
+#include "presentation/views/WidgetView.h"
+
+#include <functional>
+
+namespace PVA::GUI {
+
+using Core::Models::ControlType;
+using engine::SceneObject;
+
+namespace {
+
+SceneObject& Child(SceneObject& parent, const std::string& name)
+{
+    return parent.GetScene().CreateObject(name, &parent);
+}
+
+SceneObject& Stretched(SceneObject& parent, const std::string& name)
+{
+    SceneObject& object = Child(parent, name);
+    object.Transform().StretchToFill();
+    return object;
+}
+
+// Anchored at the parent's centre, so a local position is an offset from that centre.
+void Centred(SceneObject& object, engine::Vector2 size)
+{
+    object.Transform().SetAnchorMin({0.5F, 0.5F});
+    object.Transform().SetAnchorMax({0.5F, 0.5F});
+    object.Transform().SetPivot({0.5F, 0.5F});
+    object.Transform().SetSizeDelta(size);
+}
+
+engine::Image& Fill(SceneObject& object, engine::Color color, bool raycast)
+{
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(raycast);
+    return image;
+}
+
+engine::Text& Caption(SceneObject& object, const ControlViewStyle& style, engine::Color color)
+{
+    auto& text = object.AddComponent<engine::Text>();
+    text.SetColor(color);
+    text.SetFontSize(style.captionFontSize);
+    if (!style.captionFont.empty()) {
+        text.SetFont(style.captionFont);
+    }
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+
+// An outline of the border width along the inside of the parent.
+void Outline(SceneObject& border, const ControlViewStyle& style)
+{
+    auto& image = Fill(border, style.borderColor, false);
+    image.SetSprite(ControlViewTemplates::FrameSprite());
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetFillCenter(false);
+    image.SetPixelsPerUnitMultiplier(1 / style.borderWidth);
+}
+
+// The parts every control view has, in drawing order: background, properties, border; the
+// kind's own parts come after, the disabled overlay last (see Finish).
+template <class View>
+View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, engine::Color background, bool border = true)
+{
+    Centred(root, {100, 100});
+    auto& view = root.AddComponent<View>(type);
+    view.RectObject = &root;
+    SceneObject& viewBase = Stretched(root, "ViewBase");
+    view.ViewBase = &viewBase;
+    SceneObject& backgroundProp = Stretched(viewBase, "Background");
+    Fill(backgroundProp, background, true);
+    view.BackgroundProp = &backgroundProp;
+    SceneObject& properties = Stretched(root, "Properties");
+    properties.Transform().SetOffsetMin({1, 1});
+    properties.Transform().SetOffsetMax({-1, -1});
+    view.PropertyObject = &properties;
+    SceneObject& imageSource = Stretched(properties, "ImageSource");
+    Fill(imageSource, engine::Color::White(), false).SetPreserveAspect(true);
+    // Shown by whoever draws an image into it: a cleared image is plain white.
+    imageSource.SetActive(false);
+    view.ImageSourceProp = &imageSource;
+    SceneObject& icon = Child(properties, "Icon");
+    Centred(icon, {48, 48});
+    icon.AddComponent<engine::SvgImage>().SetRaycastTarget(false);
+    icon.SetActive(false);
+    view.ImageSourceIconProp = &icon;
+    // A kind drawn without an outline has no border part: a reset view shows its border again.
+    if (border) {
+        SceneObject& borderProp = Stretched(root, "Border");
+        Outline(borderProp, style);
+        view.BorderProp = &borderProp;
+    }
+    SceneObject& outer = Child(root, "OuterText");
+    Centred(outer, {200, 40});
+    view.OuterText = &Caption(outer, style, style.captionColor);
+    outer.SetActive(false);
+    auto& scale = root.AddComponent<ControlScalableObjects>();
+    scale.ObjectsToScale = {&viewBase, &properties};
+    view.ScaleObjects = &scale;
+    return view;
+}
+
+void Finish(ControlView& view, const ControlViewStyle& style)
+{
+    SceneObject& blocked = Stretched(view.Owner(), "Blocked");
+    blocked.AddComponent<engine::Canvas>();
+    Fill(blocked, style.blockedColor, true);
+    blocked.SetActive(false);
+    view.Blocked = &blocked;
+}
+
+// A scroll view over the whole panel, its content centred, the cell-grid view inside it.
+void Scroll(PanelView& view, const ControlViewStyle& style)
+{
+    SceneObject& scrollObject = Stretched(view.Owner(), "Scroll");
+    scrollObject.AddComponent<engine::RectMask2D>();
+    auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    SceneObject& content = Child(scrollObject, "Content");
+    Centred(content, {100, 100});
+    scroll.SetContent(&content);
+    scroll.SetViewport(&scrollObject);
+    scroll.SetEnabled(false);
+    view.ScrollRectView = &scroll;
+    view.ScrollContent = &content;
+    SceneObject& grid = Stretched(content, GridView::ObjectName);
+    auto& gridView = grid.AddComponent<GridView>();
+    gridView.SetCell(&Fill(grid, style.gridColor, false));
+    gridView.SetRect(&grid);
+    grid.SetActive(false);
+    view.GridViewRef = &gridView;
+}
+
+// A label's text over its parent, with the fitter that text scrolling switches on.
+void LabelText(LabelView& view, SceneObject& parent, const ControlViewStyle& style, engine::Color color)
+{
+    SceneObject& text = Stretched(parent, "Text");
+    engine::Text& label = Caption(text, style, color);
+    auto& fitter = text.AddComponent<engine::ContentSizeFitter>();
+    fitter.SetEnabled(false);
+    view.SetText(text, label, fitter);
+}
+
+// A panel kind: the common parts, the scroll view with its content and grid, the overlay.
+template <class View>
+void Panel(SceneObject& root, ControlType type, const ControlViewStyle& style, engine::Color background, bool border = true)
+{
+    auto& view = Base<View>(root, type, style, background, border);
+    Scroll(view, style);
+    Finish(view, style);
+}
+
+LabelView& LabelPart(SceneObject& parent, const std::string& name, const ControlViewStyle& style, engine::Color color)
+{
+    SceneObject& holder = Stretched(parent, name);
+    auto& label = holder.AddComponent<LabelView>(ControlType::Label);
+    LabelText(label, holder, style, color);
+    label.PropertyObject = &holder;
+    return label;
+}
+
+engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& style)
+{
+    const std::string name = Core::Models::EnumText(type);
+    const auto build = [type, style](SceneObject& root) {
+        switch (type) {
+        case ControlType::MainPanel:
+        case ControlType::Panel:
+        case ControlType::Toggle:
+        case ControlType::KeyboardInputEmulator:
+        case ControlType::Stepper:
+        case ControlType::Tabs:
+        case ControlType::Tab: {
+            const engine::Color background = type == ControlType::MainPanel ? style.mainPanelBackground
+                                             : type == ControlType::Toggle ? style.toggleBackground
+                                                                            : style.panelBackground;
+            Panel<PanelView>(root, type, style, background, type != ControlType::MainPanel);
+            break;
+        }
+        case ControlType::RadioButtonGroup:
+            Panel<RadioButtonGroupView>(root, type, style, style.panelBackground);
+            break;
+        case ControlType::ToggleBar:
+            Panel<ToggleBarView>(root, type, style, style.panelBackground);
+            break;
+        case ControlType::Button: {
+            auto& view = Base<ButtonView>(root, type, style, style.buttonBackground);
+            Scroll(view, style);
+            view.Label = &LabelPart(*view.PropertyObject.Get(), "Label", style, style.buttonCaptionColor);
+            Finish(view, style);
+            break;
+        }
+        case ControlType::Label: {
+            auto& view = Base<LabelView>(root, type, style, style.labelBackground, false);
+            LabelText(view, *view.PropertyObject.Get(), style, style.captionColor);
+            Finish(view, style);
+            break;
+        }
+        case ControlType::ToggleSwitch: {
+            auto& view = Base<ToggleSwitchView>(root, type, style, style.toggleBackground);
+            LabelText(view, *view.PropertyObject.Get(), style, style.toggleCaptionColor);
+            Finish(view, style);
+            break;
+        }
+        case ControlType::Checkbox: {
+            auto& view = Base<CheckboxView>(root, type, style, style.labelBackground, false);
+            SceneObject& box = Child(*view.PropertyObject.Get(), "PanelSwitch");
+            box.Transform().SetAnchorMin({0, 0.5F});
+            box.Transform().SetAnchorMax({0, 0.5F});
+            box.Transform().SetPivot({0, 0.5F});
+            box.Transform().SetSizeDelta({style.thumbSize * 1.5F, style.thumbSize * 1.5F});
+            box.Transform().SetAnchoredPosition({8, 0});
+            auto& panel = box.AddComponent<PanelView>(ControlType::Panel);
+            // The box is an outline; the checkbox facade colours it and fades the mark inside.
+            Outline(box, style);
+            view.PanelSwitch = &panel;
+            SceneObject& mark = Stretched(box, "Switch");
+            mark.Transform().SetOffsetMin({8, 8});
+            mark.Transform().SetOffsetMax({-8, -8});
+            auto& toggle = mark.AddComponent<SwitchView>(ControlType::Switch);
+            toggle.ForegroundProp = &mark;
+            Fill(mark, style.switchForeground, false);
+            mark.SetActive(false);
+            view.Switch = &toggle;
+            auto& label = LabelPart(*view.PropertyObject.Get(), "Label", style, style.captionColor);
+            label.Owner().Transform().SetOffsetMin({style.thumbSize * 1.5F + 16, 0});
+            view.Label = &label;
+            Finish(view, style);
+            break;
+        }
+        case ControlType::Switch: {
+            auto& view = Base<SwitchView>(root, type, style, style.toggleBackground);
+            SceneObject& thumb = Child(*view.PropertyObject.Get(), "Foreground");
+            thumb.Transform().SetAnchorMin({0, 0});
+            thumb.Transform().SetAnchorMax({0.5F, 1});
+            thumb.Transform().SetOffsetMin({4, 4});
+            thumb.Transform().SetOffsetMax({-4, -4});
+            Fill(thumb, style.switchForeground, false);
+            view.ForegroundProp = &thumb;
+            Finish(view, style);
+            break;
+        }
+        case ControlType::InputField: {
+            auto& view = Base<InputFieldView>(root, type, style, style.inputBackground);
+            SceneObject& foreground = Stretched(*view.PropertyObject.Get(), "Foreground");
+            Fill(foreground, style.inputBackground, false);
+            view.ForegroundProp = &foreground;
+            SceneObject& input = Stretched(*view.PropertyObject.Get(), "Input");
+            engine::Text& typed = Caption(input, style, style.inputTextColor);
+            typed.SetAlignment(engine::TextAnchor::MiddleLeft);
+            input.AddComponent<engine::InputField>().SetTextComponent(&typed);
+            view.InputProp = &input;
+            Finish(view, style);
+            break;
+        }
+        case ControlType::ProgressBar:
+        case ControlType::Slider: {
+            ProgressBarView& view = type == ControlType::Slider
+                                        ? static_cast<ProgressBarView&>(Base<SliderView>(root, type, style, style.labelBackground, false))
+                                        : Base<ProgressBarView>(root, type, style, style.labelBackground, false);
+            SceneObject& trackObject = Child(*view.PropertyObject.Get(), "Track");
+            trackObject.Transform().SetAnchorMin({0, 0.5F});
+            trackObject.Transform().SetAnchorMax({1, 0.5F});
+            trackObject.Transform().SetSizeDelta({-16, style.thumbSize / 3});
+            auto& track = trackObject.AddComponent<TrackPropertyView>();
+            SceneObject& trackBackground = Stretched(trackObject, "Background");
+            track.Background = &Fill(trackBackground, style.trackBackground, false);
+            SceneObject& trackForeground = Stretched(trackObject, "Foreground");
+            trackForeground.Transform().SetAnchorMax({0.5F, 1});
+            track.Foreground = &Fill(trackForeground, style.trackForeground, false);
+            SceneObject& tick = Child(trackObject, "TickMark");
+            tick.Transform().SetPivot({0.5F, 0.5F});
+            tick.Transform().SetSizeDelta({style.tickWidth, style.thumbSize / 2});
+            track.TickMarkTemplate = &Fill(tick, style.lineColor, false);
+            tick.SetActive(false);
+            view.TrackProp = &track;
+            if (type == ControlType::Slider) {
+                SceneObject& thumbObject = Child(trackObject, "Thumb");
+                thumbObject.Transform().SetAnchorMin({0.5F, 0.5F});
+                thumbObject.Transform().SetAnchorMax({0.5F, 0.5F});
+                thumbObject.Transform().SetSizeDelta({style.thumbSize, style.thumbSize});
+                auto& thumb = thumbObject.AddComponent<ThumbPropertyView>();
+                thumb.Icon = &Fill(thumbObject, style.thumbColor, true);
+                static_cast<SliderView&>(view).ThumbProp = &thumb;
+            }
+            Finish(view, style);
+            break;
+        }
+        case ControlType::Line: {
+            auto& view = Base<LineView>(root, type, style, style.lineColor, false);
+            Finish(view, style);
+            break;
+        }
+        case ControlType::TouchpadInputEmulator: {
+            auto& view = Base<ControlView>(root, type, style, style.panelBackground);
+            Finish(view, style);
+            break;
+        }
+        default:
+            break;
+        }
+    };
+    return engine::ViewTemplate{name, build};
+}
+
+} // namespace
+
+ControlViewTemplates::ControlViewTemplates(ControlViewStyle style) : style_(std::move(style))
+{
+    layout_ = engine::ViewTemplate{LayoutView::TemplateName, [](SceneObject& root) {
+        root.Transform().StretchToFill();
+        auto& view = root.AddComponent<LayoutView>();
+        SceneObject& title = Child(root, "Title");
+        Centred(title, {400, 60});
+        title.SetActive(false);
+        view.Title = &title.AddComponent<engine::Text>();
+    }};
+    widget_ = engine::ViewTemplate{WidgetView::TemplateName, [style = style_](SceneObject& root) {
+        root.Transform().StretchToFill();
+        auto& view = root.AddComponent<WidgetView>();
+        SceneObject& background = Stretched(root, "Background");
+        view.BackgroundImage = &Fill(background, style.widgetBackground, false);
+        SceneObject& picture = Stretched(root, "BackgroundImage");
+        view.BackgroundImageSource = &Fill(picture, engine::Color::Clear(), false);
+        SceneObject& title = Child(root, "Title");
+        Centred(title, {400, 60});
+        view.Title = &Caption(title, style, style.captionColor);
+        title.SetActive(false);
+        SceneObject& block = Stretched(root, "Block");
+        block.AddComponent<engine::Canvas>();
+        Fill(block, style.blockedColor, true);
+        view.BlockButton = &block.AddComponent<engine::EventTrigger>();
+        view.Block = &block;
+        block.SetActive(false);
+    }};
+    // One template per pooling key; the types that share a key share the template.
+    for (const auto& member : MerrowinLab::EnumTraits<ControlType>::Members) {
+        const ControlType key = TemplateType(member.Value);
+        if (!controls_.contains(key)) {
+            controls_.emplace(key, ControlTemplate(key, style_));
+        }
+    }
+}
+
+ControlType ControlViewTemplates::TemplateType(ControlType type)
+{
+    switch (type) {
+    case ControlType::MainPanel:
+    case ControlType::Panel:
+    case ControlType::Button:
+    case ControlType::Label:
+    case ControlType::ProgressBar:
+    case ControlType::Slider:
+    case ControlType::Checkbox:
+    case ControlType::InputField:
+    case ControlType::Toggle:
+    case ControlType::Switch:
+    case ControlType::RadioButtonGroup:
+    case ControlType::ToggleSwitch:
+    case ControlType::KeyboardInputEmulator:
+    case ControlType::TouchpadInputEmulator:
+    case ControlType::Tabs:
+    case ControlType::Tab:
+    case ControlType::ToggleBar:
+    case ControlType::Stepper:
+    case ControlType::Line:
+        return type;
+    case ControlType::Radiobutton:
+        return ControlType::Checkbox;
+    default:
+        return ControlType::Panel;
+    }
+}
+
+const engine::ViewTemplate& ControlViewTemplates::ForType(ControlType type) const
+{
+    return controls_.at(TemplateType(type));
+}
+
+std::shared_ptr<const engine::Sprite> ControlViewTemplates::FrameSprite()
+{
+    static const std::shared_ptr<const engine::Sprite> sprite = [] {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->width = 3;
+        texture->height = 3;
+        texture->rgba.assign(3 * 3 * 4, 255);
+        auto frame = engine::Sprite::Create(texture);
+        frame->border = {1, 1, 1, 1};
+        return frame;
+    }();
+    return sprite;
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/ViewTemplate.h"
+#include "model/enums/ControlType.h"
+#include "presentation/views/ControlViewStyle.h"
+
+#include <map>
+#include <memory>
+
+namespace engine {
+struct Sprite;
+} // namespace engine
+
+namespace PVA::GUI {
+
+// The view templates of the layout, the widget and every control kind, built in code from the
+// theme's values. Which template a control type gets is the pool's table: types that share a
+// template (checkbox and radio button; the panel for the types without one) share its view type.
+class ControlViewTemplates {
+public:
+    explicit ControlViewTemplates(ControlViewStyle style = {});
+
+    const ControlViewStyle& Style() const { return style_; }
+    const engine::ViewTemplate& Layout() const { return layout_; }
+    const engine::ViewTemplate& Widget() const { return widget_; }
+    // The template that serves the control type.
+    const engine::ViewTemplate& ForType(Core::Models::ControlType type) const;
+    // A white nine-slice frame of one pixel: drawn without its centre, it is an outline.
+    static std::shared_ptr<const engine::Sprite> FrameSprite();
+    // The control type the template's views are pooled under.
+    static Core::Models::ControlType TemplateType(Core::Models::ControlType type);
+
+private:
+    ControlViewStyle style_;
+    engine::ViewTemplate layout_;
+    engine::ViewTemplate widget_;
+    std::map<Core::Models::ControlType, engine::ViewTemplate> controls_;
+};
+
+} // namespace PVA::GUI

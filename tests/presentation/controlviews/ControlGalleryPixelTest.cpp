@@ -1,0 +1,218 @@
+#ifdef PVA_WITH_QT
+
+#include "presentation/PresentationHarness.h"
+
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "presentation/controlviews/ProgressBarView.h"
+#include "presentation/controlviews/TrackPropertyView.h"
+#include "support/QtEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace ControlGalleryPixelTest {
+namespace {
+
+using namespace PresentationTest;
+using PVA::GUI::ControlFacade;
+using WidgetTest::AddAttribute;
+
+// Every kind of the catalogue, three to a row.
+constexpr const char* Gallery = R"({"uid": "gallery", "widgets": [{"uid": "w", "name": "Gallery", "sortingOrder": 1, "pinned": "", "controls": [
+  {"uid": "main", "type": "MainPanel", "position": [1, 1], "outerSize": [6, 10], "innerSize": [6, 10], "children": [
+    {"uid": "label", "type": "Label", "position": [1, 1], "outerSize": [2, 1], "text": "Label"},
+    {"uid": "button", "type": "Button", "position": [3, 1], "outerSize": [2, 2], "text": "Button"},
+    {"uid": "panel", "type": "Panel", "position": [5, 1], "outerSize": [2, 2], "innerSize": [2, 2]},
+    {"uid": "check", "type": "Checkbox", "position": [1, 2], "outerSize": [2, 1], "text": "Checked"},
+    {"uid": "radio", "type": "Radiobutton", "position": [1, 3], "outerSize": [2, 1], "text": "Radio"},
+    {"uid": "switch", "type": "Switch", "position": [3, 3], "outerSize": [2, 1]},
+    {"uid": "tswitch", "type": "ToggleSwitch", "position": [5, 3], "outerSize": [2, 1], "text": "Toggle"},
+    {"uid": "slider", "type": "Slider", "position": [1, 4], "outerSize": [6, 1]},
+    {"uid": "progress", "type": "ProgressBar", "position": [1, 5], "outerSize": [6, 1]},
+    {"uid": "input", "type": "InputField", "position": [1, 6], "outerSize": [4, 1], "text": "Typed text"},
+    {"uid": "line", "type": "Line", "position": [5, 6], "outerSize": [2, 1]},
+    {"uid": "pad", "type": "TouchpadInputEmulator", "position": [1, 7], "outerSize": [2, 2]},
+    {"uid": "keys", "type": "KeyboardInputEmulator", "position": [3, 7], "outerSize": [2, 1], "innerSize": [2, 1]},
+    {"uid": "stepper", "type": "Stepper", "position": [3, 8], "outerSize": [2, 1], "innerSize": [2, 1]},
+    {"uid": "toggle", "type": "Toggle", "position": [5, 7], "outerSize": [2, 2], "innerSize": [2, 2]},
+    {"uid": "tabs", "type": "Tabs", "position": [1, 9], "outerSize": [2, 2], "innerSize": [2, 2]},
+    {"uid": "bar", "type": "ToggleBar", "position": [3, 9], "outerSize": [2, 2], "innerSize": [2, 2]},
+    {"uid": "group", "type": "RadioButtonGroup", "position": [5, 9], "outerSize": [2, 2], "innerSize": [2, 2]}
+  ]}]}]})";
+
+QColor Rgb(engine::Color c)
+{
+    return QColor::fromRgbF(c.r, c.g, c.b);
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+class ControlGallery : public ::testing::Test {
+protected:
+    ControlGallery()
+    {
+        text.AttachTo(renderer);
+        harness.icons = PVA::Core::Utils::SvgIconBundle::Load(std::string(PVA_SOURCE_DIR) + "/assets/icons");
+        harness.shapes = PVA::GUI::ShapeAttributeService(
+            &harness.logger, {"CircleShape.png", "RectangleShape.png", "TriangleShape.png", "CheckmarkShape.png", "StarShape.png"},
+            std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "icons");
+        layout = harness.LoadText(Gallery, models);
+    }
+    // A distinct background per control, so each one's pixels can be told apart.
+    engine::Color Background(const std::string& uid, engine::Color color)
+    {
+        AddAttribute(models.at(uid), PropertyType::Background, AttributeType::Color, color);
+        return color;
+    }
+    QColor At(float x, float y) const
+    {
+        const QImage& image = renderer.Image();
+        return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y));
+    }
+    engine::Rect Box(engine::SceneObject& object) const
+    {
+        const auto corners = object.Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    engine::Rect BoxOf(const std::string& uid) const { return Box(*harness.Find(EnumText(models.at(uid)->GetControlType()) + "_" + uid)); }
+
+    PresentationHarness harness;
+    engine::qt::SceneRenderer renderer{harness.scene.GetScene()};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    std::shared_ptr<LayoutModel> layout;
+    std::map<std::string, std::shared_ptr<ControlModel>> models;
+};
+
+TEST_F(ControlGallery, EveryKindIsDrawnWithItsAttributes)
+{
+    const engine::Color button = Background("button", {0.80F, 0.25F, 0.20F, 1});
+    const engine::Color panel = Background("panel", {0.15F, 0.55F, 0.35F, 1});
+    const engine::Color pad = Background("pad", {0.45F, 0.30F, 0.65F, 1});
+    const engine::Color tabs = Background("tabs", {0.70F, 0.55F, 0.15F, 1});
+    AddAttribute(models.at("button"), PropertyType::Icon, AttributeType::ImageSource, std::string("action_done.svg"));
+    AddAttribute(models.at("button"), PropertyType::Text, AttributeType::Alignment, std::string("LowerCenter"));
+    AddAttribute(models.at("button"), PropertyType::Border, AttributeType::Size, GSize(6, 6));
+    AddAttribute(models.at("button"), PropertyType::Border, AttributeType::Color, engine::Color{1, 0.9F, 0.2F, 1});
+    AddAttribute(models.at("label"), PropertyType::Text, AttributeType::Color, engine::Color{1, 0.8F, 0.3F, 1});
+    AddAttribute(models.at("label"), PropertyType::Text, AttributeType::Alignment, std::string("MiddleLeft"));
+    AddAttribute(models.at("check"), PropertyType::State, AttributeType::Selected, true);
+    AddAttribute(models.at("check"), PropertyType::Foreground, AttributeType::Color, engine::Color{0.3F, 0.9F, 0.4F, 1});
+    AddAttribute(models.at("radio"), PropertyType::State, AttributeType::Selected, false);
+    for (const char* value : {"slider", "progress"}) {
+        AddAttribute(models.at(value), PropertyType::Track, AttributeType::RangeValue, Range{0, 100});
+    }
+    AddAttribute(models.at("slider"), PropertyType::Track, AttributeType::NumericValue, 30);
+    AddAttribute(models.at("slider"), PropertyType::Track, AttributeType::Size, GSize(5, 0));
+    AddAttribute(models.at("progress"), PropertyType::Track, AttributeType::NumericValue, 70);
+    AddAttribute(models.at("line"), PropertyType::Track, AttributeType::Thickness, 8);
+    AddAttribute(models.at("line"), PropertyType::Padding, AttributeType::Size, GSize(20, 20));
+    harness.Render(layout);
+    harness.scene.Step(60);
+    renderer.Render();
+
+    // Backgrounds in their colours, away from borders and captions.
+    for (const auto& [uid, color] : std::map<std::string, engine::Color>{{"panel", panel}, {"pad", pad}, {"tabs", tabs}}) {
+        const engine::Rect box = BoxOf(uid);
+        EXPECT_TRUE(Near(At(box.x + 10, box.y + box.height - 10), Rgb(color))) << uid;
+    }
+    const engine::Rect b = BoxOf("button");
+    EXPECT_TRUE(Near(At(b.x + 12, b.y + b.height / 2), Rgb(button))) << "the button's background";
+    EXPECT_TRUE(Near(At(b.x + 2, b.y + b.height / 2), QColor::fromRgbF(1, 0.9F, 0.2F), 6)) << "its 6-unit border";
+    int iconPixels = 0;
+    for (float y = b.y + b.height * 0.4F; y < b.y + b.height * 0.6F; y += 1) {
+        for (float x = b.x + b.width * 0.4F; x < b.x + b.width * 0.6F; x += 1) {
+            iconPixels += Near(At(x, y), Rgb(button), 40) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(iconPixels, 20) << "the check icon in the middle";
+
+    // The checked box shows its green mark; the unchecked radio button none.
+    const auto markPixels = [this](const std::string& uid, const QColor& mark) {
+        const engine::Rect box = BoxOf(uid);
+        int found = 0;
+        for (float y = box.y; y < box.y + box.height; y += 1) {
+            for (float x = box.x; x < box.x + box.height; x += 1) {
+                found += Near(At(x, y), mark, 8) ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    EXPECT_GT(markPixels("check", QColor::fromRgbF(0.3F, 0.9F, 0.4F)), 200);
+    EXPECT_EQ(markPixels("radio", QColor::fromRgbF(0.3F, 0.9F, 0.4F)), 0);
+
+    // Slider at 30 %, progress bar at 70 %: filled before, empty after.
+    const auto& style = harness.templates.Style();
+    for (const auto& [uid, fraction] : std::map<std::string, float>{{"slider", 0.3F}, {"progress", 0.7F}}) {
+        auto* view = dynamic_cast<PVA::GUI::ProgressBarView*>(ControlFacade::Of(*models.at(uid))->GetControlView());
+        const engine::Rect track = Box(view->TrackProp.Get()->Background.Get()->Owner());
+        const float midY = track.y + track.height / 2;
+        EXPECT_TRUE(Near(At(track.x + track.width * (fraction - 0.1F), midY), Rgb(style.trackForeground))) << uid << " filled";
+        EXPECT_TRUE(Near(At(track.x + track.width * (fraction + 0.15F), midY), Rgb(style.trackBackground))) << uid << " empty";
+    }
+
+    // The line: 8 units thick, its parent's width less 20.
+    auto& lineBar = *ControlFacade::Of(*models.at("line"))->GetControlView()->BackgroundProp.Get();
+    const engine::Rect line = Box(lineBar);
+    EXPECT_NEAR(line.height, 8, 0.5F);
+    EXPECT_NEAR(line.width, Box(*lineBar.Parent()).width - 20, 0.5F);
+    EXPECT_TRUE(Near(At(line.x + line.width / 2, line.y + line.height / 2), Rgb(style.lineColor)));
+
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    engine::qt::ScreenCapture capture(renderer);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/control-kinds.png"));
+}
+
+TEST_F(ControlGallery, AShapeCutsABackgroundToItsSprite)
+{
+    const engine::Color panel = Background("panel", {0.15F, 0.55F, 0.35F, 1});
+    AddAttribute(models.at("panel"), PropertyType::Background, AttributeType::Shape, std::string("Star"));
+    AddAttribute(models.at("button"), PropertyType::Background, AttributeType::Shape, std::string("4"));
+    AddAttribute(models.at("button"), PropertyType::Border, AttributeType::Shape, std::string("Circle"));
+    AddAttribute(models.at("tabs"), PropertyType::Background, AttributeType::Shape, std::string("Hexagon"));
+    harness.Render(layout);
+    harness.scene.Step(60);
+    renderer.Render();
+
+    const auto sprite = [this](const std::string& uid, engine::ObjectHandle PVA::GUI::ControlView::*part) {
+        const auto* image = (ControlFacade::Of(*models.at(uid))->GetControlView()->*part).Get()->GetComponent<engine::Image>();
+        return image && image->GetSprite() ? image->GetSprite()->name : std::string("none");
+    };
+    EXPECT_EQ(sprite("panel", &PVA::GUI::ControlView::BackgroundProp), "StarShape");
+    EXPECT_EQ(sprite("button", &PVA::GUI::ControlView::BackgroundProp), "CheckmarkShape") << "by number";
+    EXPECT_NE(sprite("button", &PVA::GUI::ControlView::BorderProp), "CircleShape") << "a border draws no shape";
+    EXPECT_EQ(sprite("tabs", &PVA::GUI::ControlView::BackgroundProp), "none") << "an unknown shape is none";
+
+    // The star's middle in the panel's colour; its corner is the main panel's background.
+    const engine::Rect box = BoxOf("panel");
+    EXPECT_TRUE(Near(At(box.x + box.width / 2, box.y + box.height / 2), Rgb(panel)));
+    EXPECT_FALSE(Near(At(box.x + 8, box.y + box.height - 8), Rgb(panel), 20));
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    engine::qt::ScreenCapture capture(renderer);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/control-shapes.png"));
+
+    // An empty value takes the sprite off again.
+    auto shape = models.at("panel")->GetProperty(PropertyType::Background)->GetAttribute(AttributeType::Shape);
+    shape->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::string()), true);
+    harness.scene.Step(2);
+    EXPECT_EQ(sprite("panel", &PVA::GUI::ControlView::BackgroundProp), "none");
+}
+
+} // namespace
+} // namespace ControlGalleryPixelTest
+
+#endif

@@ -1,0 +1,652 @@
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
+#include "link/info/LayoutInfo.h"
+#include "link/info/WidgetInfo.h"
+#include "model/presets/ControlPreset.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "network/models/NetworkEntityModel.h"
+#include "presentation/images/AssetDataException.h"
+#include "presentation/images/AssetDataFileHelper.h"
+#include "presentation/images/AssetDataFileManager.h"
+#include "presentation/images/AssetFileData.h"
+#include "presentation/images/AssetRemoteService.h"
+#include "presentation/images/ImageArchive.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Texture.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "support/PresentationStack.h"
+#include "support/TempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+using PVA::GUI::AssetDataFileHelper;
+using PVA::GUI::AssetDataFileManager;
+using PVA::GUI::AssetFileData;
+using PVA::GUI::AssetFileDataState;
+
+const std::string kHash = "0123456789abcdef0123456789abcdef";
+const std::string kOther = "fedcba9876543210fedcba9876543210";
+
+std::shared_ptr<NetworkCore::WidgetInfo> Record(const std::string& uid, NetworkCore::InfoText version)
+{
+    return std::make_shared<NetworkCore::WidgetInfo>(0, uid, "name", std::move(version), "", "", "", 0.0f, "",
+                                                     std::vector<std::string>{}, std::nullopt);
+}
+
+std::shared_ptr<AssetFileData> Entry(const std::string& hash, std::shared_ptr<engine::Sprite> sprite = nullptr)
+{
+    return std::make_shared<AssetFileData>("/img/" + hash + ".png", hash, hash,
+                                           PVA::Core::Models::FileExtensionType::Texture, std::move(sprite));
+}
+
+class AssetDataFileManagerTest : public ::testing::Test {
+protected:
+    AssetDataFileManagerTest() { engine::Scheduler::SetCurrent(&scheduler); }
+    ~AssetDataFileManagerTest() override { engine::Scheduler::SetCurrent(nullptr); }
+
+    // A preset control; without a record it is named by its preset uid.
+    std::shared_ptr<WidgetTest::TypedControl> Preset(const std::string& presetUid)
+    {
+        auto control = WidgetTest::NewTyped("ctl", WidgetTest::ControlType::Button);
+        control->SetAsPreset(true);
+        control->PresetUid = presetUid;
+        return control;
+    }
+    template <class T>
+    T Finish(engine::Task<T>& task)
+    {
+        for (int frame = 0; frame < 5 && !task.IsDone(); ++frame) {
+            clock.Advance(std::chrono::milliseconds(20));
+            scheduler.RunFrame();
+        }
+        EXPECT_TRUE(task.IsDone());
+        return task.Result();
+    }
+    AssetFileDataState StateOf(const std::string& key, const std::string& hash)
+    {
+        return assets.GetAssetDataProvider().GetAsset(key, hash)->State();
+    }
+
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
+    AssetDataFileManager assets;
+    std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("w1");
+};
+
+TEST_F(AssetDataFileManagerTest, ArchiveNamesJoinUidAndVersion)
+{
+    EXPECT_EQ(AssetDataFileHelper::GetArchiveName(*widget), "w1_0") << "no desktop record";
+    widget->SetLegacyData(Record("w1", std::nullopt));
+    EXPECT_EQ(AssetDataFileHelper::GetArchiveName(*widget), "w1_0") << "a record without a version";
+    widget->SetLegacyData(Record("w1", "18.10.251"));
+    EXPECT_EQ(AssetDataFileHelper::GetArchiveName(*widget), "w1_18.10.251");
+
+    auto preset = Preset("p1");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "p1_0");
+    preset->PresetLegacyWidgetData = Record("rec", "7");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "rec_7") << "the record's uid wins";
+    preset->PresetLegacyWidgetData = Record("", "7");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "p1_7") << "a record without uid lends its version";
+    preset->PresetLegacyWidgetData.reset();
+    preset->PresetUid.clear();
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "ctl_0") << "falls back to its own uid";
+    preset->SetUid("");
+    EXPECT_EQ(AssetDataFileHelper::GetPresetArchiveName(*preset), "") << "no shared \"_0\" key for presets without uid";
+}
+
+TEST_F(AssetDataFileManagerTest, OnlyImageHashesAreDeleted)
+{
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    const std::string shortHash = "abc";
+    const std::string longHash = kHash + "0";
+    for (const auto& hash : {kHash, shortHash, longHash}) {
+        assets.GetAssetDataProvider().AddAsset(key, Entry(hash));
+    }
+    for (const auto& hash : {kHash, shortHash, longHash, std::string()}) {
+        assets.TryDeleteAssetWithHash(*widget, hash);
+    }
+    EXPECT_EQ(StateOf(key, kHash), AssetFileDataState::Deleted);
+    EXPECT_EQ(StateOf(key, shortHash), AssetFileDataState::Dirty) << "not 32 characters";
+    EXPECT_EQ(StateOf(key, longHash), AssetFileDataState::Dirty) << "not 32 characters";
+    EXPECT_TRUE(assets.IsFileLoaded(key, kHash)) << "the entry stays until the next archive";
+}
+
+TEST_F(AssetDataFileManagerTest, ControlDeletionUsesThePresetArchiveForAPresetControl)
+{
+    auto plain = WidgetTest::NewTyped("plain", WidgetTest::ControlType::Button);
+    plain->SetParentWidget(widget);
+    auto preset = Preset("p1");
+    preset->SetParentWidget(widget);
+    const auto widgetKey = AssetDataFileHelper::GetArchiveName(*widget);
+    const auto presetKey = AssetDataFileHelper::GetPresetArchiveName(*preset);
+    for (const auto& key : {widgetKey, presetKey}) {
+        assets.GetAssetDataProvider().AddAsset(key, Entry(kHash));
+        assets.GetAssetDataProvider().AddAsset(key, Entry(kOther));
+    }
+
+    assets.TryDeleteAssetWithHash(*preset, kHash);
+    EXPECT_EQ(StateOf(presetKey, kHash), AssetFileDataState::Deleted);
+    EXPECT_EQ(StateOf(widgetKey, kHash), AssetFileDataState::Dirty) << "the widget's archive is not the preset's";
+
+    assets.TryDeleteAssetWithHash(*plain, kOther);
+    EXPECT_EQ(StateOf(widgetKey, kOther), AssetFileDataState::Deleted);
+    EXPECT_EQ(StateOf(presetKey, kOther), AssetFileDataState::Dirty);
+
+    auto orphan = WidgetTest::NewTyped("orphan", WidgetTest::ControlType::Button);
+    assets.TryDeleteAssetWithHash(*orphan, kHash); // no widget, no key: nothing to mark
+    EXPECT_EQ(StateOf(widgetKey, kHash), AssetFileDataState::Dirty);
+}
+
+TEST_F(AssetDataFileManagerTest, FindSpriteAnswersFromTheStoreAndNoneForAMiss)
+{
+    auto sprite = std::make_shared<engine::Sprite>();
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*widget), Entry(kHash, sprite));
+    std::shared_ptr<PVA::Core::Models::IWidget> asWidget = widget;
+
+    auto found = assets.FindSprite(asWidget, kHash);
+    EXPECT_TRUE(found.IsDone()) << "an archive never announced answers at once";
+    EXPECT_EQ(found.Result(), sprite);
+    auto missing = assets.FindSprite(asWidget, kOther);
+    EXPECT_EQ(Finish(missing), nullptr);
+    auto noWidget = assets.FindSprite(std::shared_ptr<PVA::Core::Models::IWidget>(), kHash);
+    EXPECT_EQ(Finish(noWidget), nullptr);
+}
+
+TEST_F(AssetDataFileManagerTest, LookupWaitsForAnArchiveBeingUnpacked)
+{
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    assets.SetArchiveLoaded(key, false);
+    std::shared_ptr<PVA::Core::Models::IWidget> asWidget = widget;
+    auto task = assets.FindSprite(asWidget, kHash);
+    for (int frame = 0; frame < 3; ++frame) {
+        clock.Advance(std::chrono::milliseconds(20));
+        scheduler.RunFrame();
+    }
+    EXPECT_FALSE(task.IsDone());
+    auto sprite = std::make_shared<engine::Sprite>();
+    assets.GetAssetDataProvider().AddAsset(key, Entry(kHash, sprite)); // what the unpacking stored
+    assets.SetArchiveLoaded(key, true);
+    EXPECT_EQ(Finish(task), sprite);
+}
+
+TEST_F(AssetDataFileManagerTest, ControlsOwnPresetImageWinsOverTheWidgets)
+{
+    auto preset = Preset("p1");
+    auto presetSprite = std::make_shared<engine::Sprite>();
+    auto widgetSprite = std::make_shared<engine::Sprite>();
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetPresetArchiveName(*preset), Entry(kHash, presetSprite));
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*widget), Entry(kHash, widgetSprite));
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*widget), Entry(kOther, widgetSprite));
+
+    auto own = assets.FindSprite(preset, widget, kHash);
+    EXPECT_EQ(Finish(own), presetSprite);
+    auto fromWidget = assets.FindSprite(preset, widget, kOther);
+    EXPECT_EQ(Finish(fromWidget), widgetSprite);
+    auto noWidget = assets.FindSprite(preset, nullptr, kOther);
+    EXPECT_EQ(Finish(noWidget), nullptr);
+}
+
+TEST(AssetDataStoreTest, KeepsOneEntryPerHashAndReportsMisses)
+{
+    PVA::GUI::AssetDataStore store;
+    auto first = Entry(kHash);
+    first->ResetState();
+    EXPECT_TRUE(store.AddAsset("k", first));
+    EXPECT_FALSE(store.AddAsset("k", Entry(kHash))) << "same hash";
+    EXPECT_EQ(store.GetAsset("k", kHash), first);
+    EXPECT_EQ(first->State(), AssetFileDataState::Default) << "the listed entry is unchanged";
+
+    auto copy = store.GetAssets("k");
+    copy.front()->SetState(AssetFileDataState::Deleted);
+    EXPECT_EQ(first->State(), AssetFileDataState::Deleted) << "the list copy shares the entries";
+
+    EXPECT_TRUE(store.RemoveAsset("k", kHash));
+    EXPECT_TRUE(store.HasAssets("k")) << "the key stays with an empty list";
+    EXPECT_TRUE(store.RemoveAll("k"));
+    EXPECT_FALSE(store.HasAssets("k"));
+    try {
+        store.GetAsset("k", kHash);
+        FAIL() << "a miss must throw";
+    } catch (const PVA::GUI::AssetDataException& error) {
+        EXPECT_STREQ(error.what(), ("Cannot find asset for key - \"k\" with hash - \"" + kHash + "\"").c_str());
+    }
+}
+
+TEST(AssetFileDataTest, CopyIsDirtyAndSharesTheSprite)
+{
+    auto sprite = std::make_shared<engine::Sprite>();
+    auto original = Entry(kHash, sprite);
+    original->ResetState();
+    const AssetFileData copy(*original);
+    EXPECT_EQ(copy.State(), AssetFileDataState::Dirty);
+    EXPECT_EQ(copy.RawData(), sprite);
+    EXPECT_TRUE(copy == *original);
+    EXPECT_EQ(original->ToString(), "Path - /img/" + kHash + ".png; FileName: " + kHash + "; Hash: " + kHash +
+                                        "; Extension: Texture; State: Default");
+}
+
+// The archives on disk: what arrives is unpacked into the store, what is saved is packed.
+class AssetArchiveFlowTest : public AssetDataFileManagerTest {
+protected:
+    AssetArchiveFlowTest()
+    {
+        std::filesystem::create_directories(folder);
+        assets.SetDataFolder(folder);
+        assets.SetLogger(&logger);
+    }
+    ~AssetArchiveFlowTest() override { std::filesystem::remove_all(folder); }
+
+    // A real PNG file named by its hash, in the image folder.
+    std::string Image(std::uint8_t shade)
+    {
+        engine::Texture texture;
+        texture.width = 4;
+        texture.height = 4;
+        texture.rgba.assign(4 * 4 * 4, shade);
+        const auto png = engine::TextureCodec::EncodeToPng(texture).bytes;
+        const std::string hash = AssetDataFileHelper::GetHash(png);
+        std::ofstream(assets.GetFilePathDirectory() / (hash + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        return hash;
+    }
+    std::shared_ptr<AssetFileData> Stored(const std::string& hash)
+    {
+        const auto path = (assets.GetFilePathDirectory() / (hash + ".png")).string();
+        return std::make_shared<AssetFileData>(path, hash + ".png", hash, PVA::Core::Models::FileExtensionType::Texture, nullptr);
+    }
+
+    std::filesystem::path folder = pva_test::UniqueTempPath("asset-archives");
+    PresentationSupport::QuietLogger logger;
+};
+
+TEST_F(AssetArchiveFlowTest, ASavedArchiveUnpacksIntoTheStoreWithItsSprites)
+{
+    const std::string first = Image(30);
+    const std::string second = Image(220);
+    auto& store = assets.GetAssetDataProvider();
+    store.AddAsset("w1_2", Stored(first));
+    store.AddAsset("w1_2", Stored(second));
+    std::string error;
+    ASSERT_TRUE(assets.GenerateAssetDataArchive("w1_2", error)) << error;
+    EXPECT_EQ(StateOf("w1_2", first), AssetFileDataState::Default);
+
+    AssetDataFileManager other;
+    other.SetDataFolder(folder);
+    other.LoadAssetsFromArchive("w1_2");
+    EXPECT_TRUE(other.IsArchiveLoaded("w1_2"));
+    for (const auto& hash : {first, second}) {
+        ASSERT_TRUE(other.IsFileLoaded("w1_2", hash));
+        const auto& entry = other.GetAssetDataProvider().GetAsset("w1_2", hash);
+        ASSERT_TRUE(entry->RawData());
+        EXPECT_EQ(entry->RawData()->texture->width, 4);
+    }
+    EXPECT_FALSE(std::filesystem::exists(other.GetTmpAssetDirectoryPath() / "w1_2")) << "its unpacking folder is gone";
+}
+
+TEST_F(AssetArchiveFlowTest, DeletedEntriesLeaveAfterTheWriteAndAMissingFileIsAnErrorThatKeepsEverything)
+{
+    const std::string kept = Image(1);
+    const std::string dropped = Image(2);
+    auto& store = assets.GetAssetDataProvider();
+    store.AddAsset("w_0", Stored(kept));
+    store.AddAsset("w_0", Stored(dropped));
+    store.GetAsset("w_0", dropped)->SetState(AssetFileDataState::Deleted);
+    store.AddAsset("w_0", Stored(kOther));
+    std::string error;
+    EXPECT_FALSE(assets.GenerateAssetDataArchive("w_0", error)) << "an image whose file is gone";
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(assets.IsFileLoaded("w_0", dropped)) << "nothing changes on a failed write";
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w_0")));
+
+    store.RemoveAsset("w_0", kOther);
+    ASSERT_TRUE(assets.GenerateAssetDataArchive("w_0", error)) << error;
+    EXPECT_FALSE(assets.IsFileLoaded("w_0", dropped));
+    EXPECT_TRUE(assets.IsFileLoaded("w_0", kept));
+}
+
+TEST_F(AssetArchiveFlowTest, AReceivedVersionIsMatchedByTheWholeUidAndAnOlderOneMovesAlong)
+{
+    auto& store = assets.GetAssetDataProvider();
+    store.AddAsset("w1_0", Entry(kHash));
+    EXPECT_TRUE(assets.NeedToLoadNewAssetFile("w", std::string("0"))) << "\"w1_0\" is not the archive of \"w\"";
+    EXPECT_TRUE(assets.IsFileLoaded("w1_0", kHash));
+    EXPECT_FALSE(assets.NeedToLoadNewAssetFile("w1", std::string("0")));
+    std::ofstream(assets.GetArchiveFullPath("w1_0")) << "old";
+    EXPECT_TRUE(assets.NeedToLoadNewAssetFile("w1", std::string("3")));
+    EXPECT_TRUE(assets.IsFileLoaded("w1_3", kHash)) << "the decoded images move to the new version";
+    EXPECT_FALSE(store.HasAssets("w1_0"));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w1_0")));
+}
+
+TEST_F(AssetArchiveFlowTest, FlushingDeletesImagesAndArchivesOnly)
+{
+    Image(9);
+    std::ofstream(assets.GetArchiveFullPath("a_0")) << "zip";
+    std::ofstream(folder / "settings.json") << "{}";
+    assets.FlushFiles();
+    EXPECT_TRUE(std::filesystem::is_empty(assets.GetFilePathDirectory()));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a_0")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
+}
+
+// Controls made from a preset take the preset's images into their widget's key, as copies that
+// share the files; an entry that is not a plain image file of the image folder is refused.
+TEST_F(AssetArchiveFlowTest, APresetsLiveImagesAreCopiedIntoTheWidgetAndUnsafeEntriesAreRefused)
+{
+    const std::string shared = Image(60);
+    const std::string revived = Image(61);
+    const std::string dead = Image(62);
+    const std::string gone = Image(63);
+    auto& store = assets.GetAssetDataProvider();
+    const auto sprite = std::make_shared<engine::Sprite>();
+    auto entry = Stored(shared);
+    entry = std::make_shared<AssetFileData>(entry->Path(), entry->FileName(), shared, PVA::Core::Models::FileExtensionType::Texture, sprite);
+    store.AddAsset("p1_2", entry);
+    store.AddAsset("p1_2", Stored(revived));
+    store.AddAsset("p1_2", Stored(dead));
+    store.GetAsset("p1_2", dead)->SetState(AssetFileDataState::Deleted);
+    store.AddAsset("p1_2", Stored(gone));
+    std::filesystem::remove(store.GetAsset("p1_2", gone)->Path());
+    // The same bytes outside the image folder, and a name that is not the entry's hash.
+    const auto outside = folder / "elsewhere" / (kHash + ".png");
+    std::filesystem::create_directories(outside.parent_path());
+    std::filesystem::copy_file(store.GetAsset("p1_2", shared)->Path(), outside);
+    store.AddAsset("p1_2", std::make_shared<AssetFileData>(outside.string(), kHash + ".png", kHash, PVA::Core::Models::FileExtensionType::Texture, nullptr));
+    store.AddAsset("p1_2", std::make_shared<AssetFileData>(store.GetAsset("p1_2", shared)->Path(), kOther, kOther,
+                                                           PVA::Core::Models::FileExtensionType::Texture, nullptr));
+    const auto widgetKey = AssetDataFileHelper::GetArchiveName(*widget);
+    store.AddAsset(widgetKey, Stored(revived));
+    store.GetAsset(widgetKey, revived)->SetState(AssetFileDataState::Deleted);
+
+    const auto preset = PVA::Core::Models::ControlPreset::Create(PVA::Network::NetworkEntityModel{}, Record("p1", "2"), nullptr);
+    auto control = WidgetTest::NewTyped("made", WidgetTest::ControlType::Button);
+    std::string error;
+    EXPECT_FALSE(assets.CopyAssetsFromPresetToWidget(*control, *preset, error)) << "a control in no widget";
+    EXPECT_FALSE(error.empty());
+    control->SetParentWidget(widget);
+
+    error.clear();
+    EXPECT_FALSE(assets.CopyAssetsFromPresetToWidget(*control, *preset, error)) << "three entries are refused";
+    for (const auto& refused : {gone, kHash, kOther}) {
+        EXPECT_NE(error.find(refused), std::string::npos) << refused << " in: " << error;
+        EXPECT_FALSE(store.HasAsset(widgetKey, refused)) << refused;
+    }
+    ASSERT_TRUE(store.HasAsset(widgetKey, shared));
+    const auto& copy = store.GetAsset(widgetKey, shared);
+    EXPECT_NE(copy, entry) << "a copy of its own";
+    EXPECT_EQ(copy->Path(), entry->Path());
+    EXPECT_EQ(copy->RawData(), sprite);
+    EXPECT_EQ(copy->State(), AssetFileDataState::Dirty);
+    EXPECT_EQ(StateOf(widgetKey, revived), AssetFileDataState::Dirty) << "shown again, so saved again";
+    EXPECT_FALSE(store.HasAsset(widgetKey, dead));
+
+    const auto none = PVA::Core::Models::ControlPreset::Create(PVA::Network::NetworkEntityModel{}, nullptr, nullptr);
+    error.clear();
+    EXPECT_TRUE(assets.CopyAssetsFromPresetToWidget(*none, *widget, error)) << "a preset without a record has no images";
+    EXPECT_TRUE(error.empty());
+}
+
+// A save packs only the images the widget still shows (an icon, any image source of a control).
+TEST_F(AssetArchiveFlowTest, AWidgetsArchiveLeavesOutTheImagesItNoLongerShows)
+{
+    const std::string icon = Image(70);
+    const std::string inner = Image(71);
+    const std::string unused = Image(72);
+    const auto panel = WidgetTest::AddMainPanel(widget, "main");
+    auto child = WidgetTest::NewTyped("child", WidgetTest::ControlType::Button);
+    child->SetParent(panel);
+    child->SetParentWidget(widget);
+    panel->AddChild(child);
+    WidgetTest::AddAttribute(child, PVA::Core::Models::PropertyType::State1, PVA::Core::Models::AttributeType::ImageSource, inner);
+    WidgetTest::AddAttribute(widget, PVA::Core::Models::PropertyType::Icon, PVA::Core::Models::AttributeType::ImageSource, icon);
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    for (const auto& hash : {icon, inner, unused}) {
+        assets.GetAssetDataProvider().AddAsset(key, Stored(hash));
+    }
+    std::string error;
+    ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
+    EXPECT_FALSE(assets.IsFileLoaded(key, unused));
+    AssetDataFileManager other;
+    other.SetDataFolder(folder);
+    other.LoadAssetsFromArchive(key);
+    EXPECT_TRUE(other.IsFileLoaded(key, icon));
+    EXPECT_TRUE(other.IsFileLoaded(key, inner));
+    EXPECT_FALSE(other.IsFileLoaded(key, unused));
+}
+
+} // namespace
+
+// Archives on the wire: what the desktop sends is written and unpacked once per widget version,
+// and a saved widget's archive goes out with the hash of its bytes.
+class AssetRemoteServiceTest : public AssetArchiveFlowTest {
+protected:
+    using AssetInfo = PVA::GUI::AssetRemoteService::AssetInfo;
+
+    // A record of a zip holding the given images of the image folder.
+    AssetInfo ArchiveOf(const std::vector<std::string>& hashes)
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& hash : hashes) {
+            files.push_back(assets.GetFilePathDirectory() / (hash + ".png"));
+        }
+        const auto zip = folder / "outgoing.zip";
+        std::string error;
+        EXPECT_TRUE(PVA::GUI::ImageArchive::Write(zip, files, error)) << error;
+        const auto bytes = AssetDataFileHelper::ReadAllBytes(zip).value();
+        std::filesystem::remove(zip);
+        AssetInfo asset;
+        asset.set_content(std::string(bytes.begin(), bytes.end()));
+        asset.set_hash(AssetDataFileHelper::GetHash(bytes));
+        return asset;
+    }
+    std::string FileHash(const std::string& archiveName)
+    {
+        return AssetDataFileHelper::GetHash(AssetDataFileHelper::ReadAllBytes(assets.GetArchiveFullPath(archiveName)).value());
+    }
+
+    PVA::GUI::AssetRemoteService remote{assets, &logger};
+};
+
+TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidgetVersion)
+{
+    const std::string first = Image(40);
+    const auto asset = ArchiveOf({first});
+    remote.TryLoadAsset(*Record("w1", "3"), asset);
+    EXPECT_TRUE(assets.IsFileLoaded("w1_3", first));
+    EXPECT_TRUE(assets.IsArchiveLoaded("w1_3"));
+    EXPECT_EQ(FileHash("w1_3"), asset.hash());
+
+    std::filesystem::remove(assets.GetArchiveFullPath("w1_3"));
+    remote.TryLoadAsset(*Record("w1", "3"), asset);
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w1_3"))) << "the same version again is not written";
+
+    const std::string second = Image(90);
+    const auto newer = ArchiveOf({first, second});
+    remote.TryLoadAsset(*Record("w1", "4"), newer);
+    EXPECT_EQ(FileHash("w1_4"), newer.hash());
+    EXPECT_TRUE(assets.IsFileLoaded("w1_4", first)) << "the older version's images move along";
+    EXPECT_TRUE(assets.IsFileLoaded("w1_4", second));
+}
+
+TEST_F(AssetRemoteServiceTest, AnArchiveFileWithTheRecordsHashStaysAnyOtherIsReplaced)
+{
+    const auto asset = ArchiveOf({Image(5)});
+    remote.LoadAsset(asset, "w_1");
+    const auto written = std::filesystem::last_write_time(assets.GetArchiveFullPath("w_1"));
+    remote.LoadAsset(asset, "w_1");
+    EXPECT_EQ(std::filesystem::last_write_time(assets.GetArchiveFullPath("w_1")), written);
+
+    const auto other = ArchiveOf({Image(6)});
+    remote.LoadAsset(other, "w_1");
+    EXPECT_EQ(FileHash("w_1"), other.hash());
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w_1").string() + ".part"));
+}
+
+TEST_F(AssetRemoteServiceTest, AWidgetUidThatLeavesTheDataFolderIsRefused)
+{
+    const auto asset = ArchiveOf({Image(7)});
+    for (const std::string uid : {"../escape", "a/b", ""}) {
+        remote.TryLoadAsset(*Record(uid, "1"), asset);
+        EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape_1.zip")) << uid;
+        EXPECT_FALSE(assets.IsArchiveLoaded(uid + "_1") && assets.IsFileLoaded(uid + "_1", asset.hash())) << uid;
+    }
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a/b_1")));
+
+    // Nor is a saved widget's or a new preset's archive written or read outside the data folder.
+    const std::string uid = "../" + folder.filename().string() + "-escape";
+    const auto outside = folder.parent_path() / (folder.filename().string() + "-escape_0.zip");
+    std::ofstream(outside) << "not ours";
+    const auto escaping = WidgetTest::NewWidget(uid);
+    const std::string image = Image(8);
+    assets.GetAssetDataProvider().AddAsset(AssetDataFileHelper::GetArchiveName(*escaping), Stored(image));
+    std::vector<std::string> toasts;
+    const auto toasted = PVA::Core::Signals::CreateToastEvent::SubscribeToken([&toasts](const auto& data) {
+        if (data.ContextType == PVA::Installers::ToastContextType::GeneralException) {
+            toasts.push_back(data.Message);
+        }
+    });
+    EXPECT_FALSE(remote.GetAsset(*escaping));
+    ASSERT_EQ(toasts.size(), 1u) << "the user is told the images were not packed";
+    EXPECT_NE(toasts[0].find("Cannot pack the images"), std::string::npos) << toasts[0];
+    auto control = Preset(uid);
+    control->SetAsPreset(false);
+    control->SetParentWidget(escaping);
+    WidgetTest::AddAttribute(control, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource, image);
+    EXPECT_FALSE(remote.GetNewPresetAsset(*control));
+    std::ifstream left(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "not ours");
+    left.close();
+    std::filesystem::remove(outside);
+}
+
+TEST_F(AssetRemoteServiceTest, TheDesktopsRecordGoesBackOnlyWhileTheFileHasItsHash)
+{
+    EXPECT_FALSE(remote.GetAsset("w1_3")) << "no archive file";
+    const std::string image = Image(10);
+    const auto received = ArchiveOf({image});
+    remote.TryLoadAsset(*Record("w1", "3"), received);
+    const auto same = remote.GetAsset("w1_3");
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->hash(), received.hash());
+
+    // Another image of the same size makes an archive of the same length: it still goes out anew.
+    std::filesystem::remove(assets.GetFilePathDirectory() / (image + ".png"));
+    const auto rebuilt = ArchiveOf({Image(11)});
+    ASSERT_EQ(rebuilt.content().size(), received.content().size());
+    remote.LoadAsset(rebuilt, "w1_3");
+    const auto fresh = remote.GetAsset("w1_3");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->hash(), rebuilt.hash());
+    EXPECT_EQ(fresh->description(), "image file archive");
+    EXPECT_TRUE(fresh->uid().empty() && fresh->name().empty());
+    EXPECT_EQ(fresh->content(), rebuilt.content());
+}
+
+TEST_F(AssetRemoteServiceTest, ATemporaryWidgetsArchiveGoesOnceReadAndALayoutLoadsOnlyTheArchivesNamedByItsWidgets)
+{
+    remote.LoadAsset(ArchiveOf({Image(12)}), "tmp42_0");
+    EXPECT_TRUE(remote.GetAsset("tmp42_0"));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("tmp42_0")));
+
+    const std::string image = Image(13);
+    const auto named = ArchiveOf({image});
+    auto stray = ArchiveOf({Image(14)});
+    NetworkCore::WidgetInfo widget(0, "w9", "name", "2", "", "", named.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt);
+    NetworkCore::WidgetInfo without(0, "w8", "name", "2", "", "", std::string(), 0.0f, "", std::vector<std::string>{}, std::nullopt);
+    auto upper = named;
+    std::transform(upper.mutable_hash()->begin(), upper.mutable_hash()->end(), upper.mutable_hash()->begin(), ::toupper);
+    NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, {stray, upper, named},
+                                   std::string(), std::string());
+    layout.AddWidget(without);
+    layout.AddWidget(widget);
+    remote.LoadLayoutAssets(layout);
+    EXPECT_EQ(FileHash("w9_2"), named.hash()) << "the hash is matched exactly";
+    EXPECT_TRUE(assets.IsFileLoaded("w9_2", image));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w8_2")));
+}
+
+// A new preset's archive holds the images its control's tree shows in the widget, each once, and
+// goes out with the hash of its bytes; the widget's own entries are not touched.
+TEST_F(AssetRemoteServiceTest, ANewPresetCarriesTheImagesItsControlShows)
+{
+    const std::string own = Image(80);
+    const std::string childs = Image(81);
+    const std::string others = Image(82);
+    const std::string dropped = Image(83);
+    const auto panel = WidgetTest::AddMainPanel(widget, "main");
+    auto control = WidgetTest::NewTyped("ctl", WidgetTest::ControlType::Panel);
+    auto child = WidgetTest::NewTyped("kid", WidgetTest::ControlType::Button);
+    auto sibling = WidgetTest::NewTyped("sib", WidgetTest::ControlType::Button);
+    using Link = std::pair<std::shared_ptr<PVA::Core::Models::ControlModel>, std::shared_ptr<PVA::Core::Models::ControlModel>>;
+    for (const auto& [parent, each] : {Link{panel, control}, Link{control, child}, Link{panel, sibling}}) {
+        each->SetParent(parent);
+        each->SetParentWidget(widget);
+        parent->AddChild(each);
+    }
+    using PVA::Core::Models::AttributeType;
+    using PVA::Core::Models::PropertyType;
+    WidgetTest::AddAttribute(control, PropertyType::Background, AttributeType::ImageSource, own);
+    WidgetTest::AddAttribute(child, PropertyType::Background, AttributeType::ImageSource, childs);
+    WidgetTest::AddAttribute(child, PropertyType::State1, AttributeType::ImageSource, own);
+    WidgetTest::AddAttribute(control, PropertyType::State1, AttributeType::ImageSource, dropped);
+    WidgetTest::AddAttribute(sibling, PropertyType::Background, AttributeType::ImageSource, others);
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    for (const auto& hash : {own, childs, others, dropped}) {
+        assets.GetAssetDataProvider().AddAsset(key, Stored(hash));
+    }
+    assets.GetAssetDataProvider().GetAsset(key, dropped)->SetState(AssetFileDataState::Deleted);
+
+    auto lone = WidgetTest::NewTyped("lone", WidgetTest::ControlType::Button);
+    WidgetTest::AddAttribute(lone, PropertyType::Background, AttributeType::ImageSource, own);
+    EXPECT_FALSE(remote.GetNewPresetAsset(*lone)) << "a control in no widget shows no stored image";
+    const auto asset = remote.GetNewPresetAsset(*control);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->hash(), AssetDataFileHelper::GetHash({reinterpret_cast<const std::uint8_t*>(asset->content().data()), asset->content().size()}));
+    EXPECT_EQ(asset->description(), "image file archive");
+    EXPECT_TRUE(asset->uid().empty() && asset->name().empty());
+    for (const auto& hash : {own, childs, others}) {
+        EXPECT_EQ(StateOf(key, hash), AssetFileDataState::Dirty) << "the widget's entries keep their states";
+    }
+
+    AssetDataFileManager received;
+    received.SetDataFolder(folder / "desktop");
+    PVA::GUI::AssetRemoteService desktop{received, &logger};
+    desktop.TryLoadAsset(*Record("preset7", "1"), *asset);
+    EXPECT_TRUE(received.IsFileLoaded("preset7_1", own));
+    EXPECT_TRUE(received.IsFileLoaded("preset7_1", childs));
+    EXPECT_FALSE(received.IsFileLoaded("preset7_1", others)) << "a sibling's image";
+    EXPECT_FALSE(received.IsFileLoaded("preset7_1", dropped)) << "an image the widget dropped";
+    EXPECT_EQ(received.GetAssetDataProvider().GetAssets("preset7_1").size(), 2u) << "an image shown twice is packed once";
+}
+
+// An edited preset packs its own images that it still shows; the rest leave its key, and with no
+// image left its older archive goes and none is sent.
+TEST_F(AssetRemoteServiceTest, AnUpdatedPresetCarriesOnlyTheImagesItStillShows)
+{
+    const std::string kept = Image(90);
+    const std::string unused = Image(91);
+    auto preset = Preset("p5");
+    const auto source = WidgetTest::AddAttribute(preset, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource, kept);
+    const auto key = AssetDataFileHelper::GetPresetArchiveName(*preset);
+    assets.GetAssetDataProvider().AddAsset(key, Stored(kept));
+    assets.GetAssetDataProvider().AddAsset(key, Stored(unused));
+    const auto asset = remote.GetPresetAsset(*preset);
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(StateOf(key, kept), AssetFileDataState::Default);
+    EXPECT_FALSE(assets.IsFileLoaded(key, unused));
+    EXPECT_EQ(asset->hash(), FileHash(key));
+
+    source->SetValue(ModelTest::Holder(std::string()), false);
+    EXPECT_FALSE(remote.GetPresetAsset(*preset));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath(key)));
+    EXPECT_FALSE(assets.IsFileLoaded(key, kept));
+}
