@@ -637,6 +637,9 @@ void NetworkController::ListenToControlActions(INetworkControlActionInfoConstruc
 
 void NetworkController::SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid)
 {
+    if (app_.SlideToWidget) {
+        app_.SlideToWidget(widgetUid);
+    }
     if (auto* protocol = Protocol()) {
         protocol->SendWidgetEvent(Message::WidgetGet, layoutUid, widgetUid, std::string(), OrientationText());
     }

@@ -89,6 +89,8 @@ public:
         std::function<void()> DeprecatePluginCatalog;
         // The desktop's preset container, on the main thread.
         std::function<void(const NetworkCore::WidgetLayoutInfo& presets)> ReceivePresets;
+        // Outside Editor mode, before a widget is asked for: slides the shown widgets towards it.
+        std::function<void(const std::string& widgetUid)> SlideToWidget;
     };
 
     // What the controller is built from; every reference must outlive it.

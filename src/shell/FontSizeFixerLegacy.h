@@ -19,6 +19,7 @@ public:
     static constexpr std::int32_t MinShrinkSize = 11;
 
     FontSizeFixerLegacy() = default;
+    explicit FontSizeFixerLegacy(FontPresetType type) : Type(type) {}
     FontSizeFixerLegacy(const FontSizeFixerLegacy& other)
         : engine::Component(other), Type(other.Type), ScaleToFit(other.ScaleToFit), DisableUpdate(other.DisableUpdate)
     {

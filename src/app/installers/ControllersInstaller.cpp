@@ -54,7 +54,9 @@
 #include "editor/controllers/WidgetController.h"
 #include "foundation/preload/IPreloader.h"
 #include "app/view/ApplicationController.h"
+#include "foundation/states/StateManager.h"
 #include "foundation/view/ILayoutRenderingService.h"
+#include "engine/scene/tween/TweenManager.h"
 #include "app/view/LayoutLoader.h"
 #include "app/view/PVAController.h"
 #include "app/view/WidgetChooser.h"
@@ -66,6 +68,7 @@
 #include "presentation/grid/GridHelper.h"
 #include "presentation/facades/IControlEditorInput.h"
 #include "presentation/rendering/LayoutWidgetCacheService.h"
+#include "presentation/rendering/WidgetCarouselService.h"
 #include "model/attributes/AttributeFactory.h"
 #include "model/presets/IControlModelPreset.h"
 #include "model/properties/PropertyFactory.h"
@@ -254,6 +257,15 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::WidgetChooser>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Controllers::AttributeController, Network::INetworkAttributeParser>().AsSingle();
     container.BindInterfacesAndSelfTo<GUI::LayoutWidgetCacheService, GUI::ILayoutWidgetCacheService>().AsSingle();
+    // Made at composition: it places the widgets side by side from the first active-widget change on.
+    container.Bind<GUI::WidgetCarouselService>()
+        .FromMethod<GUI::WidgetCarouselService>([](engine::Container& c) {
+            return std::make_shared<GUI::WidgetCarouselService>(c.Resolve<GUI::ILayoutRenderingService>(), c.Resolve<GUI::ScreenHelper>(),
+                                                                c.Resolve<engine::TweenManager>(), &Core::StateManager::AppModeStateType,
+                                                                &c.Resolve<Core::Services::ILogger>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::LayoutLoader>().AsSingle();
     // The view layers, in drawing order: PVAView, EditorView, then GUIView on top.
     container.Bind<GUI::PVAView>()

@@ -26,6 +26,7 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "foundation/preload/IPreloader.h"
+#include "foundation/states/StateManager.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
@@ -58,6 +59,7 @@
 #include "app/view/LayoutDrawer.h"
 #include "plugins/routes/PluginsGatewayService.h"
 #include "presentation/rendering/PVAView.h"
+#include "presentation/rendering/WidgetCarouselService.h"
 #include "runtime/services/ToggleValueInActionMarshaler.h"
 
 namespace PVA::Installers {
@@ -84,6 +86,11 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
     hooks.DeprecatePluginCatalog = [] {
         if (auto* catalog = Network::NetworkPluginCatalogService::Instance()) {
             catalog->Deprecate();
+        }
+    };
+    hooks.SlideToWidget = [&container](const std::string& uid) {
+        if (Core::StateManager::AppModeStateType() != Core::States::AppModeType::Editor) {
+            container.Resolve<GUI::WidgetCarouselService>().SlideTo(uid);
         }
     };
     hooks.ActiveLayoutUid = []() -> std::optional<std::string> {

@@ -58,6 +58,7 @@
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
+#include "shell/FontSizeFixerLegacy.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 
 #include <memory>
@@ -69,7 +70,7 @@ namespace {
 using State = GUI::InteractableComponentStateType;
 
 // The control look from the theme's global accessor; what it has no value for keeps the default.
-GUI::ControlViewStyle ThemeStyle()
+GUI::ControlViewStyle ThemeStyle(Core::Utils::IconsBundleProvider& icons)
 {
     GUI::ControlViewStyle style;
     const auto* theme = GUI::GlobalUiSettings::Instance();
@@ -83,9 +84,19 @@ GUI::ControlViewStyle ThemeStyle()
     style.captionColor = theme->GetStateColor(GUI::UiComponentType::Label, State::Enabled);
     style.buttonCaptionColor = theme->GetButtonLabelColor(GUI::UiButtonType::Primary, State::Enabled);
     style.toggleCaptionColor = theme->GetButtonLabelColor(GUI::UiButtonType::Secondary, State::Enabled);
-    style.captionFontSize = GUI::ThemeRules::Px(static_cast<float>(theme->GetButtonFontSize(GUI::UiButtonType::Primary)));
     style.thumbColor = theme->GetDefaultWhiteColor();
     style.switchForeground = theme->GetDefaultWhiteColor();
+    // Captions take their sizes in points, as the layout gives them, and show them in pixels.
+    style.captionFontSize = static_cast<float>(GUI::ThemeRules::Font(static_cast<std::int32_t>(style.captionPoints)));
+    style.captionSizing = [](engine::SceneObject& caption) { caption.AddComponent<GUI::FontSizeFixerLegacy>(GUI::FontPresetType::Custom); };
+    style.captionPadding = GUI::ThemeRules::Px(8);
+    style.cornerRadius = GUI::ThemeRules::Px(8);
+    style.borderWidth = GUI::ThemeRules::Px(2);
+    style.thumbSize = GUI::ThemeRules::Px(16);
+    style.tickWidth = GUI::ThemeRules::Px(2);
+    style.emulatorIconSize = GUI::ThemeRules::Px(40);
+    style.touchpadIcon = icons.GetIconSprite("hardware_mouse.svg");
+    style.keyboardIcon = icons.GetIconSprite("hardware_keyboard.svg");
     return style;
 }
 
@@ -156,7 +167,9 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle();
     container.Bind<ControlViewTemplates>()
-        .FromMethod<ControlViewTemplates>([](engine::Container&) { return std::make_shared<ControlViewTemplates>(ThemeStyle()); })
+        .FromMethod<ControlViewTemplates>([](engine::Container& c) {
+            return std::make_shared<ControlViewTemplates>(ThemeStyle(c.Resolve<Core::Utils::IconsBundleProvider>()));
+        })
         .AsSingle();
     container.Bind<ShapeAttributeService>()
         .FromMethod<ShapeAttributeService>([](engine::Container& c) {

@@ -97,7 +97,8 @@ IconsBundleProvider::Sprite IconsBundleProvider::GetIconSprite(const std::string
         return cached->second;
     }
     const auto icons = _assetBundle.LoadAssetWithSubAssets(iconName);
-    Sprite sprite = icons.empty() ? nullptr : icons.front();
+    // Controls tint their icons: a black shape would stay black under any tint.
+    Sprite sprite = icons.empty() ? nullptr : engine::SvgIcon::Tintable(*icons.front());
     _assetSpriteCache.emplace(iconName, sprite);
     return sprite;
 }

@@ -1,5 +1,7 @@
 #include "presentation/attributes/ColorAttributeFacade.h"
 
+#include "toolkit/gui/ripple/UIBorder.h"
+
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
@@ -56,6 +58,10 @@ void ColorAttributeFacade::Draw()
     std::vector<engine::Graphic*> graphics;
     switch (type) {
     case PropertyType::Border:
+        if (auto* border = target ? target->GetComponent<UIBorder>() : nullptr) {
+            border->SetColor(*color);
+        }
+        return;
     case PropertyType::Background:
     case PropertyType::Foreground:
     case PropertyType::Icon:

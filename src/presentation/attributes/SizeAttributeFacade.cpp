@@ -15,6 +15,8 @@
 #include "model/values/GSize.h"
 #include "presentation/text/ITextExtensions.h"
 #include "presentation/controlviews/TrackPropertyView.h"
+#include "presentation/views/CornerSprites.h"
+#include "toolkit/gui/ripple/UIBorder.h"
 
 #include <algorithm>
 
@@ -66,14 +68,21 @@ void SizeAttributeFacade::Draw()
             }
             return;
         }
-        const float width = w * density;
-        target->SetActive(width > 0);
-        // The outline's frame is one texel wide: the multiplier sets the drawn width.
-        if (auto* image = target->GetComponent<engine::Image>(); image && width > 0) {
-            image->SetPixelsPerUnitMultiplier(1 / width);
+        if (auto* border = target->GetComponent<UIBorder>()) {
+            const float width = w * density;
+            target->SetActive(width > 0);
+            border->SetSize(width);
         }
         return;
     }
+    case PropertyType::Corner:
+        // The background's round corners, in density-independent units like the other sizes.
+        if (auto* image = target ? target->GetComponent<engine::Image>() : nullptr; image && CornerSprites::IsPlainOrRounded(image->GetSprite().get())) {
+            auto sprite = CornerSprites::Rounded(w * density);
+            image->SetType(sprite ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+            image->SetSprite(std::move(sprite));
+        }
+        return;
     case PropertyType::Text:
         if (target) {
             ITextExtensions::GetTextAttribute(target, true)->SetFontSize(w);

@@ -53,8 +53,8 @@ void LabelView::ResetTextViewToDefault()
     fitter->SetEnabled(false);
     text->Transform().SetAnchorMin({0, 0});
     text->Transform().SetAnchorMax({1, 1});
-    text->Transform().SetOffsetMin({0, 0});
-    text->Transform().SetOffsetMax({0, 0});
+    text->Transform().SetOffsetMin({TextPadding, 0});
+    text->Transform().SetOffsetMax({-TextPadding, 0});
     SetGridRaycastable(true);
 }
 

@@ -29,6 +29,8 @@ public:
     void CompositionDispose() { ResetTextViewToDefault(); }
     // The template's text with its label and fitter: the view's first reset then looks nothing up.
     void SetText(engine::SceneObject& text, engine::Text& label, engine::ContentSizeFitter& fitter);
+    // The caption's inset from the view's sides, canvas units: a reset puts the text back there.
+    float TextPadding = 0;
 
 private:
     // The text's fitter and label, found once: a pooled view is reset at every return, and each

@@ -160,6 +160,8 @@ engine::SceneObject* ControlView::GetTargetObject(PropertyType property, Attribu
             return PropertyObject.Get();
         }
         return BackgroundProp.Get();
+    case PropertyType::Corner:
+        return BackgroundProp.Get();
     case PropertyType::Icon:
         return ImageSourceIconProp.Get();
     default:

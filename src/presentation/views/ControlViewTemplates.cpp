@@ -9,6 +9,7 @@
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SvgIcon.h"
 #include "engine/scene/SvgImage.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/text/Text.h"
@@ -33,7 +34,11 @@
 #include "presentation/controlviews/ToggleSwitchView.h"
 #include "presentation/controlviews/TrackPropertyView.h"
 #include "presentation/views/WidgetView.h"
+#include "presentation/views/CornerSprites.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/ripple/UIBorder.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace PVA::GUI {
@@ -72,11 +77,45 @@ engine::Image& Fill(SceneObject& object, engine::Color color, bool raycast)
     return image;
 }
 
+// A background drawn with the style's round corners; the layout's corner radius replaces them.
+engine::Image& RoundedFill(SceneObject& object, engine::Color color, bool raycast, float radius)
+{
+    auto& image = Fill(object, color, raycast);
+    if (auto sprite = CornerSprites::Rounded(radius)) {
+        image.SetSprite(std::move(sprite));
+        image.SetType(engine::Image::Type::Sliced);
+    }
+    return image;
+}
+
+// A caption is the kit's label: the layout's text size reaches it in points, and the app's
+// caption sizing turns points into pixels at the display's density and font scale.
+engine::Text& Caption(SceneObject& object, const ControlViewStyle& style, engine::Color color);
+
+// An emulator's picture in its middle, over its background and under whatever it holds; kept out
+// of the properties, whose images the layout's image attributes draw.
+void EmulatorIcon(SceneObject& parent, const std::shared_ptr<const engine::SvgIcon>& icon, const ControlViewStyle& style)
+{
+    if (!icon) {
+        return;
+    }
+    SceneObject& object = Child(parent, "EmulatorIcon");
+    Centred(object, {style.emulatorIconSize, style.emulatorIconSize});
+    auto& svg = object.AddComponent<engine::SvgImage>();
+    svg.SetIcon(icon);
+    svg.SetPreserveAspect(true);
+    svg.SetColor(style.emulatorIconColor);
+    svg.SetRaycastTarget(false);
+}
+
 engine::Text& Caption(SceneObject& object, const ControlViewStyle& style, engine::Color color)
 {
-    auto& text = object.AddComponent<engine::Text>();
+    auto& text = object.AddComponent<UiLabel>();
     text.SetColor(color);
-    text.SetFontSize(style.captionFontSize);
+    text.SetFontSize(style.captionSizing ? style.captionPoints : style.captionFontSize);
+    if (style.captionSizing) {
+        style.captionSizing(object);
+    }
     if (!style.captionFont.empty()) {
         text.SetFont(style.captionFont);
     }
@@ -85,6 +124,29 @@ engine::Text& Caption(SceneObject& object, const ControlViewStyle& style, engine
     return text;
 }
 
+
+// The layout's border: four edges along the inside of the parent, none drawn until the layout
+// gives the border a width.
+void Border(SceneObject& border, const ControlViewStyle& style)
+{
+    auto& frame = border.AddComponent<UIBorder>();
+    frame.Color = style.borderColor;
+    const auto edge = [&](const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot) {
+        SceneObject& side = Child(border, name);
+        side.Transform().SetAnchorMin(anchorMin);
+        side.Transform().SetAnchorMax(anchorMax);
+        side.Transform().SetPivot(pivot);
+        side.Transform().SetSizeDelta({0, 0});
+        auto& image = Fill(side, style.borderColor, false);
+        side.SetActive(false);
+        return &image;
+    };
+    frame._topBorder = edge("Top", {0, 1}, {1, 1}, {0.5F, 1});
+    frame._botBorder = edge("Bottom", {0, 0}, {1, 0}, {0.5F, 0});
+    frame._leftBorder = edge("Left", {0, 0}, {0, 1}, {0, 0.5F});
+    frame._rightBorder = edge("Right", {1, 0}, {1, 1}, {1, 0.5F});
+    frame.SetSize(0);
+}
 
 // An outline of the border width along the inside of the parent.
 void Outline(SceneObject& border, const ControlViewStyle& style)
@@ -107,7 +169,7 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     SceneObject& viewBase = Stretched(root, "ViewBase");
     view.ViewBase = &viewBase;
     SceneObject& backgroundProp = Stretched(viewBase, "Background");
-    Fill(backgroundProp, background, true);
+    RoundedFill(backgroundProp, background, true, style.cornerRadius);
     view.BackgroundProp = &backgroundProp;
     SceneObject& properties = Stretched(root, "Properties");
     properties.Transform().SetOffsetMin({1, 1});
@@ -123,10 +185,11 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     icon.AddComponent<engine::SvgImage>().SetRaycastTarget(false);
     icon.SetActive(false);
     view.ImageSourceIconProp = &icon;
-    // A kind drawn without an outline has no border part: a reset view shows its border again.
+    // A kind drawn without an outline has no border part. A reset view shows the border part
+    // again, which draws nothing until the layout gives it a width.
     if (border) {
         SceneObject& borderProp = Stretched(root, "Border");
-        Outline(borderProp, style);
+        Border(borderProp, style);
         view.BorderProp = &borderProp;
     }
     SceneObject& outer = Child(root, "OuterText");
@@ -175,6 +238,9 @@ void Scroll(PanelView& view, const ControlViewStyle& style)
 void LabelText(LabelView& view, SceneObject& parent, const ControlViewStyle& style, engine::Color color)
 {
     SceneObject& text = Stretched(parent, "Text");
+    text.Transform().SetOffsetMin({style.captionPadding, 0});
+    text.Transform().SetOffsetMax({-style.captionPadding, 0});
+    view.TextPadding = style.captionPadding;
     engine::Text& label = Caption(text, style, color);
     auto& fitter = text.AddComponent<engine::ContentSizeFitter>();
     fitter.SetEnabled(false);
@@ -215,6 +281,9 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
                                              : type == ControlType::Toggle ? style.toggleBackground
                                                                             : style.panelBackground;
             Panel<PanelView>(root, type, style, background, type != ControlType::MainPanel);
+            if (type == ControlType::KeyboardInputEmulator) {
+                EmulatorIcon(*root.GetComponent<PanelView>()->ViewBase.Get(), style.keyboardIcon, style);
+            }
             break;
         }
         case ControlType::RadioButtonGroup:
@@ -242,7 +311,10 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             Finish(view, style);
             break;
         }
-        case ControlType::Checkbox: {
+        case ControlType::Checkbox:
+        case ControlType::Radiobutton: {
+            // A radio button is a checkbox with a round box and a round mark.
+            const bool round = type == ControlType::Radiobutton;
             auto& view = Base<CheckboxView>(root, type, style, style.labelBackground, false);
             SceneObject& box = Child(*view.PropertyObject.Get(), "PanelSwitch");
             box.Transform().SetAnchorMin({0, 0.5F});
@@ -253,13 +325,20 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             auto& panel = box.AddComponent<PanelView>(ControlType::Panel);
             // The box is an outline; the checkbox facade colours it and fades the mark inside.
             Outline(box, style);
+            if (round) {
+                auto* ring = box.GetComponent<engine::Image>();
+                ring->SetSprite(CornerSprites::Ring(style.borderWidth / (style.thumbSize * 1.5F)));
+                ring->SetType(engine::Image::Type::Simple);
+                ring->SetFillCenter(true);
+            }
             view.PanelSwitch = &panel;
             SceneObject& mark = Stretched(box, "Switch");
-            mark.Transform().SetOffsetMin({8, 8});
-            mark.Transform().SetOffsetMax({-8, -8});
+            const float inset = style.thumbSize * (round ? 0.4F : 0.3F);
+            mark.Transform().SetOffsetMin({inset, inset});
+            mark.Transform().SetOffsetMax({-inset, -inset});
             auto& toggle = mark.AddComponent<SwitchView>(ControlType::Switch);
             toggle.ForegroundProp = &mark;
-            Fill(mark, style.switchForeground, false);
+            RoundedFill(mark, style.switchForeground, false, round ? CornerSprites::PillRadius : style.borderWidth);
             mark.SetActive(false);
             view.Switch = &toggle;
             auto& label = LabelPart(*view.PropertyObject.Get(), "Label", style, style.captionColor);
@@ -282,11 +361,25 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::InputField: {
             auto& view = Base<InputFieldView>(root, type, style, style.inputBackground);
+            // Clear until the layout colours it: the rounded background shows through.
             SceneObject& foreground = Stretched(*view.PropertyObject.Get(), "Foreground");
-            Fill(foreground, style.inputBackground, false);
+            Fill(foreground, engine::Color::Clear(), false);
             view.ForegroundProp = &foreground;
+            SceneObject& underline = Child(*view.PropertyObject.Get(), "Underline");
+            underline.Transform().SetAnchorMin({0, 0});
+            underline.Transform().SetAnchorMax({1, 0});
+            underline.Transform().SetPivot({0.5F, 0});
+            underline.Transform().SetSizeDelta({-2 * style.captionPadding, style.borderWidth});
+            underline.Transform().SetAnchoredPosition({0, style.captionPadding / 2});
+            Fill(underline, style.inputUnderlineColor, false);
+            // The typed text is the input field's own plain text, which it sizes itself.
             SceneObject& input = Stretched(*view.PropertyObject.Get(), "Input");
-            engine::Text& typed = Caption(input, style, style.inputTextColor);
+            input.Transform().SetOffsetMin({style.captionPadding, 0});
+            input.Transform().SetOffsetMax({-style.captionPadding, 0});
+            auto& typed = input.AddComponent<engine::Text>();
+            typed.SetColor(style.inputTextColor);
+            typed.SetFontSize(style.captionFontSize);
+            typed.SetRaycastTarget(false);
             typed.SetAlignment(engine::TextAnchor::MiddleLeft);
             input.AddComponent<engine::InputField>().SetTextComponent(&typed);
             view.InputProp = &input;
@@ -301,13 +394,14 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             SceneObject& trackObject = Child(*view.PropertyObject.Get(), "Track");
             trackObject.Transform().SetAnchorMin({0, 0.5F});
             trackObject.Transform().SetAnchorMax({1, 0.5F});
-            trackObject.Transform().SetSizeDelta({-16, style.thumbSize / 3});
+            // Inset by half a thumb at each end, so the thumb stays inside at 0 and at the top.
+            trackObject.Transform().SetSizeDelta({-std::max(16.0F, style.thumbSize), style.thumbSize / 3});
             auto& track = trackObject.AddComponent<TrackPropertyView>();
             SceneObject& trackBackground = Stretched(trackObject, "Background");
-            track.Background = &Fill(trackBackground, style.trackBackground, false);
+            track.Background = &RoundedFill(trackBackground, style.trackBackground, false, style.thumbSize / 6);
             SceneObject& trackForeground = Stretched(trackObject, "Foreground");
             trackForeground.Transform().SetAnchorMax({0.5F, 1});
-            track.Foreground = &Fill(trackForeground, style.trackForeground, false);
+            track.Foreground = &RoundedFill(trackForeground, style.trackForeground, false, style.thumbSize / 6);
             SceneObject& tick = Child(trackObject, "TickMark");
             tick.Transform().SetPivot({0.5F, 0.5F});
             tick.Transform().SetSizeDelta({style.tickWidth, style.thumbSize / 2});
@@ -320,7 +414,7 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
                 thumbObject.Transform().SetAnchorMax({0.5F, 0.5F});
                 thumbObject.Transform().SetSizeDelta({style.thumbSize, style.thumbSize});
                 auto& thumb = thumbObject.AddComponent<ThumbPropertyView>();
-                thumb.Icon = &Fill(thumbObject, style.thumbColor, true);
+                thumb.Icon = &RoundedFill(thumbObject, style.thumbColor, true, CornerSprites::PillRadius);
                 static_cast<SliderView&>(view).ThumbProp = &thumb;
             }
             Finish(view, style);
@@ -333,6 +427,7 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::TouchpadInputEmulator: {
             auto& view = Base<ControlView>(root, type, style, style.panelBackground);
+            EmulatorIcon(*view.ViewBase.Get(), style.touchpadIcon, style);
             Finish(view, style);
             break;
         }
@@ -404,9 +499,8 @@ ControlType ControlViewTemplates::TemplateType(ControlType type)
     case ControlType::ToggleBar:
     case ControlType::Stepper:
     case ControlType::Line:
-        return type;
     case ControlType::Radiobutton:
-        return ControlType::Checkbox;
+        return type;
     default:
         return ControlType::Panel;
     }

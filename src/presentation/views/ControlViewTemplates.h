@@ -15,7 +15,7 @@ namespace PVA::GUI {
 
 // The view templates of the layout, the widget and every control kind, built in code from the
 // theme's values. Which template a control type gets is the pool's table: types that share a
-// template (checkbox and radio button; the panel for the types without one) share its view type.
+// template (the panel, for the types without one of their own) share its view type.
 class ControlViewTemplates {
 public:
     explicit ControlViewTemplates(ControlViewStyle style = {});

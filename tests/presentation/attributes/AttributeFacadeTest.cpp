@@ -19,6 +19,8 @@
 #include "network/IStorageItemRequests.h"
 #include "network/LocalStorageService.h"
 
+#include "toolkit/gui/ripple/UIBorder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -126,9 +128,9 @@ TEST_F(Attributes, ColoursGoToTheBackgroundTheCaptionAndTheBorder)
     Render();
     EXPECT_EQ(View("btn").BackgroundProp.Get()->GetComponent<engine::Image>()->GetColor(), (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(Caption("btn").GetColor(), (engine::Color{0, 1, 0, 1}));
-    EXPECT_EQ(View("btn").BorderProp.Get()->GetComponent<engine::Image>()->GetColor(), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(View("btn").BorderProp.Get()->GetComponent<PVA::GUI::UIBorder>()->Color, (engine::Color{0, 0, 1, 1}));
     Set(border, engine::Color{1, 1, 0, 1});
-    EXPECT_EQ(View("btn").BorderProp.Get()->GetComponent<engine::Image>()->GetColor(), (engine::Color{1, 1, 0, 1}));
+    EXPECT_EQ(View("btn").BorderProp.Get()->GetComponent<PVA::GUI::UIBorder>()->Color, (engine::Color{1, 1, 0, 1}));
 }
 
 TEST_F(Attributes, ABorderOfSizeZeroIsHiddenAndAnyOtherIsShownAtSizeTimesDensity)
@@ -137,10 +139,15 @@ TEST_F(Attributes, ABorderOfSizeZeroIsHiddenAndAnyOtherIsShownAtSizeTimesDensity
     const auto size = AddAttribute(models.at("btn"), PropertyType::Border, AttributeType::Size, GSize(3, 3));
     Render();
     engine::SceneObject* border = View("btn").BorderProp.Get();
+    const auto* frame = border->GetComponent<PVA::GUI::UIBorder>();
+    ASSERT_TRUE(frame);
     EXPECT_TRUE(border->ActiveSelf());
-    EXPECT_FLOAT_EQ(border->GetComponent<engine::Image>()->PixelsPerUnitMultiplier(), 1.0F / 6) << "a 6-unit frame";
+    EXPECT_TRUE(frame->IsActive());
+    EXPECT_FLOAT_EQ(frame->UnifiedBorderSize, 6) << "a 6-unit frame";
+    EXPECT_FLOAT_EQ(frame->_topBorder->Transform().SizeDelta().y, 6);
     Set(size, GSize(0, 0));
     EXPECT_FALSE(border->ActiveSelf());
+    EXPECT_FALSE(frame->IsActive());
     PVA::Core::AndroidMetrics::SetDensity(1);
 }
 

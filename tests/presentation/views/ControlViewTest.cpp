@@ -1,11 +1,13 @@
 #include "presentation/PresentationHarness.h"
 
+#include "engine/scene/Image.h"
 #include "engine/scene/PointerEventData.h"
 #include "engine/scene/ScrollRect.h"
 #include "model/ObjectDisposedException.h"
 #include "presentation/views/ComponentExtend.h"
 #include "presentation/views/DefaultFacadeView.h"
 #include "presentation/views/GridView.h"
+#include "presentation/controlviews/CheckboxView.h"
 #include "presentation/controlviews/LineView.h"
 #include "presentation/text/ObjectExtend.h"
 #include "presentation/views/PanelView.h"
@@ -71,13 +73,18 @@ TEST_F(ControlViewTest, ARentedViewComesBackFromThePoolReusedNamedByTypeUnderIts
     EXPECT_EQ(view->FacadeReference(), second);
 }
 
-TEST_F(ControlViewTest, RadioButtonsAndUnknownKindsShareTheViewsOfTheirTemplate)
+TEST_F(ControlViewTest, UnknownKindsShareThePanelsViewsAndRadioButtonsHaveRoundOnes)
 {
     auto check = Build(ControlType::Checkbox, "c");
     auto* checkView = check->GetControlView();
     check->Dispose();
     auto radio = Build(ControlType::Radiobutton, "r");
-    EXPECT_EQ(radio->GetControlView(), checkView) << "a radio button reuses a checkbox's view";
+    auto* radioView = dynamic_cast<PVA::GUI::CheckboxView*>(radio->GetControlView());
+    ASSERT_NE(radioView, nullptr) << "a radio button is drawn as a checkbox";
+    EXPECT_NE(radio->GetControlView(), checkView) << "with a round box of its own template, not a checkbox's square one";
+    const auto* box = radioView->PanelSwitch->Owner().GetComponent<engine::Image>();
+    const auto* squareBox = dynamic_cast<PVA::GUI::CheckboxView*>(checkView)->PanelSwitch->Owner().GetComponent<engine::Image>();
+    EXPECT_NE(box->GetSprite(), squareBox->GetSprite());
 
     auto scroll = Build(ControlType::ScrollPanel, "s");
     auto* scrollView = scroll->GetControlView();

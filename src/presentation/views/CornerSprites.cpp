@@ -1,0 +1,125 @@
+#include "presentation/views/CornerSprites.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace PVA::GUI {
+
+namespace {
+
+// Coverage of one texel by a quarter circle of radius r centred at (r, r), by 4 x 4 samples: the
+// edge is smoothed as the renderer scales the slices.
+std::uint8_t Coverage(int x, int y, float r)
+{
+    constexpr int Samples = 4;
+    int inside = 0;
+    for (int sy = 0; sy < Samples; ++sy) {
+        for (int sx = 0; sx < Samples; ++sx) {
+            const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5F) / Samples;
+            const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5F) / Samples;
+            const float dx = std::max(0.0F, r - px);
+            const float dy = std::max(0.0F, r - py);
+            inside += dx * dx + dy * dy <= r * r ? 1 : 0;
+        }
+    }
+    return static_cast<std::uint8_t>(255 * inside / (Samples * Samples));
+}
+
+std::shared_ptr<const engine::Sprite> Make(int radius)
+{
+    // Each corner is a radius-sized square; two texels of plain middle lie between them.
+    const int side = 2 * radius + 2;
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = side;
+    texture->height = side;
+    texture->rgba.assign(static_cast<std::size_t>(side) * side * 4, 255);
+    const auto r = static_cast<float>(radius);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            // Mirrored into the lower-left quarter, where the corner's centre is (r, r).
+            const int qx = x < side / 2 ? x : side - 1 - x;
+            const int qy = y < side / 2 ? y : side - 1 - y;
+            texture->rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = Coverage(qx, qy, r);
+        }
+    }
+    auto sprite = engine::Sprite::Create(texture);
+    sprite->border = {r, r, r, r};
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> MakeRing(float strokeShare)
+{
+    constexpr int Side = 128;
+    constexpr int Samples = 4;
+    const float outer = Side / 2.0F;
+    const float inner = outer - std::max(1.0F, strokeShare * Side);
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = Side;
+    texture->height = Side;
+    texture->rgba.assign(static_cast<std::size_t>(Side) * Side * 4, 255);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            int inside = 0;
+            for (int s = 0; s < Samples * Samples; ++s) {
+                const float dx = static_cast<float>(x) + (static_cast<float>(s % Samples) + 0.5F) / Samples - outer;
+                const float dy = static_cast<float>(y) + (static_cast<float>(s / Samples) + 0.5F) / Samples - outer;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                inside += d <= outer && d >= inner ? 1 : 0;
+            }
+            texture->rgba[(static_cast<std::size_t>(y) * Side + x) * 4 + 3] = static_cast<std::uint8_t>(255 * inside / (Samples * Samples));
+        }
+    }
+    return engine::Sprite::Create(texture);
+}
+
+} // namespace
+
+std::shared_ptr<const engine::Sprite> CornerSprites::Ring(float strokeShare)
+{
+    static std::map<int, std::shared_ptr<const engine::Sprite>> made;
+    // Shares are kept to a thousandth: the few strokes the theme gives.
+    auto& sprite = made[static_cast<int>(std::lround(strokeShare * 1000))];
+    if (!sprite) {
+        sprite = MakeRing(strokeShare);
+    }
+    return sprite;
+}
+
+namespace {
+
+std::map<int, std::shared_ptr<const engine::Sprite>>& RoundedMade()
+{
+    static std::map<int, std::shared_ptr<const engine::Sprite>> made;
+    return made;
+}
+
+} // namespace
+
+bool CornerSprites::IsPlainOrRounded(const engine::Sprite* sprite)
+{
+    if (!sprite) {
+        return true;
+    }
+    const auto& made = RoundedMade();
+    const auto it = made.find(static_cast<int>(sprite->border.left));
+    return it != made.end() && it->second.get() == sprite;
+}
+
+std::shared_ptr<const engine::Sprite> CornerSprites::Rounded(float radius)
+{
+    const int whole = static_cast<int>(std::lround(std::clamp(radius, 0.0F, PillRadius)));
+    if (whole < 1) {
+        return nullptr;
+    }
+    auto& sprite = RoundedMade()[whole];
+    if (!sprite) {
+        sprite = Make(whole);
+    }
+    return sprite;
+}
+
+} // namespace PVA::GUI
