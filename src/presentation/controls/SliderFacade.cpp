@@ -116,6 +116,17 @@ void SliderFacade::InitializeLayout()
         if (const auto size = Look().thumbSize) {
             rect.SetSizeDelta(*size);
         }
+        // The track ends half a thumb inside the control at each end, so the thumb never leaves it.
+        if (TrackPropertyView* track = Track()) {
+            engine::RectTransform& line = track->Owner().Transform();
+            const bool vertical = orientation == Orientation::Vertical;
+            const engine::Rect now = line.GetRect();
+            const float thickness = std::min(now.width, now.height);
+            const float extent = vertical ? rect.SizeDelta().y : rect.SizeDelta().x;
+            line.SetAnchorMin(vertical ? engine::Vector2{0.5F, 0} : engine::Vector2{0, 0.5F});
+            line.SetAnchorMax(vertical ? engine::Vector2{0.5F, 1} : engine::Vector2{1, 0.5F});
+            line.SetSizeDelta(vertical ? engine::Vector2{thickness, -extent} : engine::Vector2{-extent, thickness});
+        }
     }
     Draw(Core::Models::GridPropType::All);
 }
