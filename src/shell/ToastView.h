@@ -19,11 +19,12 @@ namespace PVA::GUI {
 class Button;
 class UiLabel;
 
-// One toast card: message, optional action button, close button, fade in and out, and its place
-// in the stack. Its parts are found by name on its own object, so pooled copies need no rewiring.
+// One toast card: its type's icon, message, optional action button, close button, fade in and
+// out, and its place in the stack. Its parts are found by name on its own object, so pooled copies need no rewiring.
 class ToastView final : public engine::Component {
 public:
     static constexpr const char* MessageName = "Message";
+    static constexpr const char* IconName = "Icon";
     static constexpr const char* ActionName = "Action";
     static constexpr const char* ActionLabelName = "Action/Label";
     static constexpr const char* CloseName = "Close";

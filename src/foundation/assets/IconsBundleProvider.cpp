@@ -102,6 +102,16 @@ IconsBundleProvider::Sprite IconsBundleProvider::GetIconSprite(const std::string
     return sprite;
 }
 
+IconsBundleProvider::Sprite IconsBundleProvider::GetTintableIconSprite(const std::string& iconName)
+{
+    if (const auto cached = _tintableSpriteCache.find(iconName); cached != _tintableSpriteCache.end()) {
+        return cached->second;
+    }
+    Sprite sprite = SvgIconBundle::Tintable(GetIconSprite(iconName));
+    _tintableSpriteCache.emplace(iconName, sprite);
+    return sprite;
+}
+
 void IconsBundleProvider::GetAllIconSprites(std::function<void(const std::vector<Sprite>&)> callback)
 {
     // The bundle hands its file list to the worker at once, so nothing here is touched later.

@@ -34,6 +34,8 @@ public:
     std::vector<std::string> GetAllIconNamesWithFilter(int skip, int take, std::string_view filter);
     // None for an empty name or a name the bundle does not hold; every answer is remembered.
     Sprite GetIconSprite(const std::string& iconName);
+    // The icon painted white, so that a tint is the colour on screen; remembered like the above.
+    Sprite GetTintableIconSprite(const std::string& iconName);
     // Loads every icon in the background and hands them to the callback on the main thread.
     // These icons do not enter the cache.
     void GetAllIconSprites(std::function<void(const std::vector<Sprite>&)> callback);
@@ -48,6 +50,7 @@ private:
 
     SvgIconBundle _assetBundle;
     std::map<std::string, Sprite, std::less<>> _assetSpriteCache;
+    std::map<std::string, Sprite, std::less<>> _tintableSpriteCache;
     std::optional<std::vector<std::string>> _assetNames;
     std::optional<std::vector<std::string>> _iconNames;
 };

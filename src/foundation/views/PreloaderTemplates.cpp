@@ -40,7 +40,7 @@ engine::RectTransform& AddSpinner(engine::SceneObject& parent)
     icon.SetColor(engine::Color::White());
     icon.SetRaycastTarget(false);
     if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
-        icon.SetIcon(icons->GetIconSprite(PreloaderTemplates::SpinnerIcon));
+        icon.SetIcon(icons->GetTintableIconSprite(PreloaderTemplates::SpinnerIcon));
     }
     return spinner.Transform();
 }
