@@ -15,6 +15,8 @@
 #include "toolkit/ToastrUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <algorithm>
+
 namespace PVA::GUI {
 namespace {
 
@@ -26,8 +28,11 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
                               float toolBarHeight)
 {
     using State = InteractableComponentStateType;
+    // The stack stands in the tool bar's strip below the widget's cells, where no control is
+    // drawn: a one-line card sits centred in it, taller stacks grow up over the lowest cells.
+    const float height = theme.GetToastMinHeight();
     auto& area = GuiRect::Create(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area.Transform().SetOffsetMin({0, toolBarHeight});
+    area.Transform().SetOffsetMin({0, std::max(0.0f, (toolBarHeight - height) / 2)});
     area.Transform().SetOffsetMax({0, -actionBarHeight});
     // Above the busy indicators' dimmed backdrop and the power-saving dimmer, which would
     // otherwise shade the very message that explains the wait.
@@ -38,12 +43,9 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     auto& view = area.AddComponent<ToastrView>();
     view.Content = area.GetHandle();
 
-    const float height = theme.GetToastMinHeight();
     const auto text = theme.GetToastLabelMargin();
     const auto action = theme.GetToastActionLabelMargin();
-    // The stack stands on the tool bar, over the widget's lower cells, where the controls the user
-    // is working with are least often; the card keeps the gap its action button keeps to the card.
-    // The close button is a square touch target as tall as a one-line card.
+    // The card keeps the gap its action button keeps to the card. The close button is a square touch target as tall as a one-line card.
     auto& card = GuiRect::Create(scene, "Toast", area, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-action.Horizontal(), height});
     card.SetActive(false);
     card.AddComponent<engine::Image>();

@@ -14,7 +14,7 @@ namespace PVA::GUI {
 class ToastView;
 class ToastrUiSettings;
 
-// The toast area of the GUI layer, between the action bar and the tool bar; the cards are its
+// The toast area of the GUI layer, from the tool bar's strip to the action bar; the cards are its
 // content's children, stacked up from its bottom edge.
 class ToastrView final : public engine::Component {
 public:

@@ -40,10 +40,9 @@
 
 #include <QColor>
 #include <QImage>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include "support/PixelContrast.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -246,21 +245,9 @@ TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     dump << engine::SceneJson::Dump(ControlFacade::Of(*Control("h-lock"))->GetControlView()->Owner()).dump(2);
 }
 
-// WCAG contrast of two opaque pixels.
-double Contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The size labels of the editor's first draw and of a resize: each lies outside its control's
-// rectangle, so it covers no caption, and its text reads against its own backing.
-TEST_F(ComposedEditorPointerTest, SizeLabelsSitOutsideTheirControlsOnABackingThatReads)
+// The size labels of the editor's first draw and of a resize: each lies inside its control, off
+// the caption's lines, and its text reads against its own backing.
+TEST_F(ComposedEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
 {
     engine::qt::SceneRenderer renderer{scene_};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
@@ -292,23 +279,8 @@ TEST_F(ComposedEditorPointerTest, SizeLabelsSitOutsideTheirControlsOnABackingTha
                 << uid << ": the size label's box stays off the caption \"" << caption->GetText() << "\"";
         });
         EXPECT_GE(captions, 1) << uid;
-        // The backing is the label box's most common colour; the text its most distant one.
-        const QImage& image = renderer.Image();
-        std::map<QRgb, int> counts;
-        for (int y = static_cast<int>(box[0].y) + 1; y < static_cast<int>(box[2].y) - 1; ++y) {
-            for (int x = static_cast<int>(box[0].x) + 1; x < static_cast<int>(box[2].x) - 1; ++x) {
-                if (x >= 0 && x < image.width() && y >= 0 && y < image.height()) {
-                    ++counts[image.pixel(x, image.height() - 1 - y)];
-                }
-            }
-        }
-        ASSERT_FALSE(counts.empty()) << uid << ": the label is on the screen";
-        const auto backing = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-        double best = 1;
-        for (const auto& [rgb, count] : counts) {
-            best = std::max(best, Contrast(QColor(rgb), QColor(backing->first)));
-        }
-        EXPECT_GE(best, 4.5) << uid << ": the size text against its backing";
+        EXPECT_GE(pva_test::ContrastInBox(renderer.Image(), box[0].x, box[0].y, box[2].x, box[2].y), 4.5)
+            << uid << ": the size text against its backing";
     };
 
     scene_.ForceUpdateCanvases();
