@@ -26,6 +26,10 @@ T* ToastView::Part(const char* name) const
 void ToastView::SetUp(engine::TweenManager& tweens)
 {
     tweens_ = &tweens;
+    auto* glyph = Part<engine::SvgImage>(CloseGlyphName);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance(); glyph && icons) {
+        glyph->SetIcon(icons->GetTintableIconSprite(CloseIcon));
+    }
     if (const auto* settings = ToastrUiSettings::Instance()) {
         auto& rect = Owner().Transform();
         rect.SetSizeDelta({rect.SizeDelta().x, settings->GetToastMinHeight()});

@@ -65,6 +65,10 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     auto& close = GuiRect::Create(scene, ToastView::CloseName, card, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {height, height});
     close.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
     close.AddComponent<Button>();
+    auto& glyph = GuiRect::Create(scene, "Glyph", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {iconSize, iconSize});
+    auto& cross = glyph.AddComponent<engine::SvgImage>();
+    cross.SetColor(theme.GetToastTextItemFontColor(State::Enabled));
+    cross.SetRaycastTarget(false);
     auto& button = GuiRect::Create(scene, ToastView::ActionName, card, {0, 0}, {0.5f, 0}, {0, 0}, {0, 0}, {0, theme.GetToastHeightForAction()});
     button.Transform().SetOffsetMin({text.left - action.left, action.bottom});
     button.Transform().SetOffsetMax({0, action.bottom + theme.GetToastHeightForAction()});

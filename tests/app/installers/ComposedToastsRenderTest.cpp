@@ -1,6 +1,7 @@
 // Toasts in the composed app at a phone's density, drawn over a layout: where they stand, what
 // covers them and how their parts read, measured on the rendered picture.
 #include "app/installers/ComposedAppTest.h"
+#include "app/power/ScreenDimmerService.h"
 #include "engine/device/FakeDevice.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -130,8 +131,8 @@ protected:
 };
 
 // The "Connected" card stands in the tool bar's strip below the cells, inside the screen, and
-// covers none of the widget's controls, not even the lowest row; its text and icon read against
-// its background.
+// covers none of the widget's controls, not even the lowest row; its text, icon and close cross
+// read against its background.
 TEST_F(ComposedToastsRenderTest, TheConnectedToastLeavesEveryControlFree)
 {
     const auto& card = ShowAndDraw(ToastContextType::Connected, "toast-connected.png");
@@ -153,14 +154,17 @@ TEST_F(ComposedToastsRenderTest, TheConnectedToastLeavesEveryControlFree)
     EXPECT_GT(controls, 5);
     EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::MessageName)), 4.5) << "the message";
     EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::IconName)), 3.0) << "the icon";
+    EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::CloseName)), 3.0) << "the close button's cross";
 }
 
-// "Reconnecting..." shows while the screen-wide busy indicator dims the app: the card is drawn
-// above the backdrop in its own colour, and its icon and the spinner read against what is behind.
-TEST_F(ComposedToastsRenderTest, TheReconnectingToastStaysAboveTheBusyBackdrop)
+// "Reconnecting..." shows while the screen-wide busy indicator and the power-saving dimmer shade
+// the app: the card is drawn above both in its own colour, and its icon and the spinner read
+// against what is behind them.
+TEST_F(ComposedToastsRenderTest, TheReconnectingToastStaysAboveTheBusyBackdropAndTheDimmer)
 {
     auto& busy = container_->Resolve<PVA::Core::Services::IPreloader>(PVA::Core::Services::PreloaderType::Pvw);
     busy.Start();
+    container_->Resolve<PVA::Core::Services::ScreenDimmerService>().SetBrightness(0.5F);
     const auto& card = ShowAndDraw(ToastContextType::Reconnecting, "toast-reconnecting.png");
     const auto* style = PVA::GUI::ToastrUiSettings::Instance()->GetToastSetting(card.Model().ToastType);
     ASSERT_NE(style, nullptr);
