@@ -231,7 +231,7 @@ TEST_F(ActionBarTest, LabelsTakeTheirRecordsFontAndTheTitleTheTitlePresetsStyle)
 {
     components_.Labels[0].Font = {"DejaVuSans-Bold.ttf"};
     components_.Labels[1].Font = {"DejaVuSans.ttf"};
-    for (const auto [flags, expected] : {std::pair{1, engine::FontStyle::Bold}, std::pair{0, engine::FontStyle::Normal}}) {
+    for (const auto& [flags, expected] : {std::pair{1, engine::FontStyle::Bold}, std::pair{0, engine::FontStyle::Normal}}) {
         PVA::Installers::GuiInstallerSettings gui;
         gui.FontPresets = {{PVA::GUI::FontPresetType::Title, 20, 0.15f, flags, PVA::GUI::FontPresetModifier::None}};
         PVA::GUI::FontSizeConstants::Initialize(gui);
