@@ -16,7 +16,7 @@ using Cache = std::map<std::string, BarIconLoader::Icon, std::less<>>;
 BarIconLoader::Icon ReadWhite(const Core::Utils::SvgIconBundle& bundle, const std::string& key)
 {
     const auto icons = bundle.LoadAssetWithSubAssets(key);
-    return icons.empty() ? nullptr : engine::SvgIcon::Tintable(*icons.front());
+    return icons.empty() ? nullptr : Core::Utils::SvgIconBundle::Tintable(icons.front());
 }
 
 engine::Task<> ReadInBackground(std::shared_ptr<const Core::Utils::SvgIconBundle> bundle, std::shared_ptr<Cache> cache,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/text/FontFace.h"
 #include "shell/FontPresetModifier.h"
 
 #include <cstdint>
@@ -13,5 +14,8 @@ struct FontPresetData {
     std::int32_t FontStyles = 0;
     FontPresetModifier Modifier = FontPresetModifier::None;
 };
+
+// The renderer's style of preset style flags: bit 0 bold, bit 1 italic; the others it cannot draw.
+inline engine::FontStyle ToFontStyle(std::int32_t flags) { return engine::MakeFontStyle((flags & 1) != 0, (flags & 2) != 0); }
 
 } // namespace PVA::GUI

@@ -34,7 +34,7 @@ void FontSizeFixer::Start()
         fontData_ = manager->GetPresetData(Type);
         text_->SetFontSize(static_cast<float>(fontData_.FontSize));
         text_->SetLetterSpacing(fontData_.LetterSpacing);
-        text_->SetFontStyle(static_cast<engine::FontStyle>(std::clamp(fontData_.FontStyles, 0, 3)));
+        text_->SetFontStyle(ToFontStyle(fontData_.FontStyles));
     }
     manager->RegisterFixer(*this);
     registered_ = true;

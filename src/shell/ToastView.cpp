@@ -4,8 +4,10 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
 #include "engine/scene/tween/Tween.h"
 #include "engine/scene/tween/TweenExtensions.h"
+#include "foundation/assets/IconsBundleProvider.h"
 #include "toolkit/ToastrUiSettings.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -24,6 +26,10 @@ T* ToastView::Part(const char* name) const
 void ToastView::SetUp(engine::TweenManager& tweens)
 {
     tweens_ = &tweens;
+    auto* glyph = Part<engine::SvgImage>(CloseGlyphName);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance(); glyph && icons) {
+        glyph->SetIcon(icons->GetIconSprite(CloseIcon));
+    }
     if (const auto* settings = ToastrUiSettings::Instance()) {
         auto& rect = Owner().Transform();
         rect.SetSizeDelta({rect.SizeDelta().x, settings->GetToastMinHeight()});
@@ -50,9 +56,23 @@ void ToastView::SetModel(const Toast& toast)
     if (!settings) {
         return;
     }
+    float textLeft = settings->GetToastLabelMargin().left;
+    auto* icon = Part<engine::SvgImage>(IconName);
+    if (icon) {
+        icon->Owner().SetActive(false);
+    }
     if (const auto* style = settings->GetToastSetting(toast.ToastType)) {
         if (auto* background = Owner().GetComponent<engine::Image>()) {
             background->SetColor(style->BackgroundColor);
+        }
+        auto* icons = Core::Utils::IconsBundleProvider::Instance();
+        auto sprite = icon && icons ? icons->GetIconSprite(style->Icon) : nullptr;
+        if (sprite) {
+            icon->SetIcon(std::move(sprite));
+            icon->SetColor(style->IconColor);
+            icon->Owner().SetActive(true);
+            // The text starts a margin after the icon.
+            textLeft += icon->Owner().Transform().SizeDelta().x + settings->GetToastLabelMargin().left;
         }
     }
     const int lines = message ? message->LineCount() : 1;
@@ -65,7 +85,7 @@ void ToastView::SetModel(const Toast& toast)
         message->SetColor(settings->GetToastTextItemFontColor(InteractableComponentStateType::Enabled));
         // The text stays above the action button the card grew for.
         auto& area = message->Owner().Transform();
-        area.SetOffsetMin({area.OffsetMin().x, settings->GetToastLabelMargin().bottom + (hasAction ? settings->GetToastHeightForAction() : 0.0f)});
+        area.SetOffsetMin({textLeft, settings->GetToastLabelMargin().bottom + (hasAction ? settings->GetToastHeightForAction() : 0.0f)});
     }
 }
 

@@ -19,19 +19,22 @@ namespace PVA::GUI {
 class Button;
 class UiLabel;
 
-// One toast card: message, optional action button, close button, fade in and out, and its place
-// in the stack. Its parts are found by name on its own object, so pooled copies need no rewiring.
+// One toast card: its type's icon, message, optional action button, close button, fade in and
+// out, and its place in the stack. Its parts are found by name on its own object, so pooled copies need no rewiring.
 class ToastView final : public engine::Component {
 public:
     static constexpr const char* MessageName = "Message";
+    static constexpr const char* IconName = "Icon";
     static constexpr const char* ActionName = "Action";
     static constexpr const char* ActionLabelName = "Action/Label";
     static constexpr const char* CloseName = "Close";
+    static constexpr const char* CloseGlyphName = "Close/Glyph";
+    static constexpr const char* CloseIcon = "navigation_close";
     static constexpr double SlideSeconds = 0.2;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ToastView>(); }
 
-    // Once, on its first rent: the fade and the minimum height.
+    // Once, on its first rent: the fade, the minimum height and the close button's glyph.
     void SetUp(engine::TweenManager& tweens);
     void SetModel(const Toast& toast);
     const Toast& Model() const { return model_; }

@@ -142,10 +142,11 @@ bool ToastrController::IsSameToastActive(const std::string& message) const
 
 void ToastrController::UpdateToastsPosition()
 {
+    // Up from the area's bottom edge: the oldest card lowest, each newer one above it.
     float y = 0;
     for (auto* card : activeToasts_) {
         card->TweenPosition(y, card->IsNew() ? 0.0 : ToastView::SlideSeconds);
-        y -= card->GetHeight();
+        y += card->GetHeight();
     }
 }
 

@@ -1,37 +1,59 @@
 #include "shell/ToastrView.h"
 
+#include "engine/scene/Canvas.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/GraphicRaycaster.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
 #include "shell/GuiRect.h"
 #include "shell/ToastView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/ToastrUiSettings.h"
+#include "toolkit/theme/ThemeRules.h"
+
+#include <algorithm>
 
 namespace PVA::GUI {
+namespace {
+
+constexpr float IconSizeDp = 24;
+
+} // namespace
 
 ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, const ToastrUiSettings& theme, float actionBarHeight,
                               float toolBarHeight)
 {
     using State = InteractableComponentStateType;
+    // The stack stands in the tool bar's strip below the widget's cells, where no control is
+    // drawn: a one-line card sits centred in it, taller stacks grow up over the lowest cells.
+    const float height = theme.GetToastMinHeight();
     auto& area = GuiRect::Create(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area.Transform().SetOffsetMin({0, toolBarHeight});
+    area.Transform().SetOffsetMin({0, std::max(0.0f, (toolBarHeight - height) / 2)});
     area.Transform().SetOffsetMax({0, -actionBarHeight});
+    // Above the busy indicators' dimmed backdrop and the power-saving dimmer, which would
+    // otherwise shade the very message that explains the wait.
+    auto& canvas = area.AddComponent<engine::Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingOrder(SortingOrder);
+    area.AddComponent<engine::GraphicRaycaster>();
     auto& view = area.AddComponent<ToastrView>();
     view.Content = area.GetHandle();
 
-    const float height = theme.GetToastMinHeight();
     const auto text = theme.GetToastLabelMargin();
     const auto action = theme.GetToastActionLabelMargin();
-    // The card keeps the gap its action button keeps to the card; the close button is a square
-    // touch target as tall as a one-line card.
-    auto& card = GuiRect::Create(scene, "Toast", area, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-action.Horizontal(), height});
+    // The card keeps the gap its action button keeps to the card. The close button is a square touch target as tall as a one-line card.
+    auto& card = GuiRect::Create(scene, "Toast", area, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-action.Horizontal(), height});
     card.SetActive(false);
     card.AddComponent<engine::Image>();
     card.AddComponent<engine::CanvasGroup>();
+    const float iconSize = ThemeRules::Px(IconSizeDp);
+    auto& icon = GuiRect::Create(scene, ToastView::IconName, card, {0, 1}, {0, 1}, {0, 0.5f}, {text.left, -height / 2}, {iconSize, iconSize});
+    icon.AddComponent<engine::SvgImage>().SetRaycastTarget(false);
+    icon.SetActive(false);
     auto& message = GuiRect::Create(scene, ToastView::MessageName, card, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     message.Transform().SetOffsetMin({text.left, text.bottom});
     message.Transform().SetOffsetMax({-(text.right + height), -text.top});
@@ -43,6 +65,10 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     auto& close = GuiRect::Create(scene, ToastView::CloseName, card, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {height, height});
     close.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
     close.AddComponent<Button>();
+    auto& glyph = GuiRect::Create(scene, "Glyph", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {iconSize, iconSize});
+    auto& cross = glyph.AddComponent<engine::SvgImage>();
+    cross.SetColor(theme.GetToastTextItemFontColor(State::Enabled));
+    cross.SetRaycastTarget(false);
     auto& button = GuiRect::Create(scene, ToastView::ActionName, card, {0, 0}, {0.5f, 0}, {0, 0}, {0, 0}, {0, theme.GetToastHeightForAction()});
     button.Transform().SetOffsetMin({text.left - action.left, action.bottom});
     button.Transform().SetOffsetMax({0, action.bottom + theme.GetToastHeightForAction()});

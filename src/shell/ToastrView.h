@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "foundation/views/PreloaderTemplates.h"
 
 namespace engine {
 class Scene;
@@ -13,10 +14,13 @@ namespace PVA::GUI {
 class ToastView;
 class ToastrUiSettings;
 
-// The toast area of the GUI layer, between the action bar and the tool bar; the cards are its
-// content's children.
+// The toast area of the GUI layer, from the tool bar's strip to the action bar; the cards are its
+// content's children, stacked up from its bottom edge.
 class ToastrView final : public engine::Component {
 public:
+    // Drawn above everything else, the screen-wide busy indicators included.
+    static constexpr int SortingOrder = Views::PreloaderTemplates::SortingOrder + 1;
+
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ToastrView>(); }
 
     // The area under the layer with its card template (inactive), sized and coloured by the toast

@@ -14,6 +14,7 @@
 #include "shell/actionbar/ActionBarView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "shell/FontSizeConstants.h"
 #include "toolkit/theme/ActionBarException.h"
 #include "network/events/NetworkEvents.h"
 #include "editor/commands/SetWidgetNameCommand.h"
@@ -222,6 +223,27 @@ TEST_F(ActionBarTest, OnlyTheConnectionScreenCentresTheTitle)
     EXPECT_EQ(View(Type::Title).Label.Get()->Alignment(), engine::TextAnchor::MiddleCenter);
     controller_->UpdateActionBar(State::WidgetView, nullptr);
     EXPECT_EQ(View(Type::Title).Label.Get()->Alignment(), engine::TextAnchor::MiddleLeft);
+}
+
+// Each label takes its record's font file; the title also takes the style of the theme's title
+// preset, so a bold title preset draws it bold and a normal one does not.
+TEST_F(ActionBarTest, LabelsTakeTheirRecordsFontAndTheTitleTheTitlePresetsStyle)
+{
+    components_.Labels[0].Font = {"DejaVuSans-Bold.ttf"};
+    components_.Labels[1].Font = {"DejaVuSans.ttf"};
+    for (const auto& [flags, expected] : {std::pair{1, engine::FontStyle::Bold}, std::pair{0, engine::FontStyle::Normal}}) {
+        PVA::Installers::GuiInstallerSettings gui;
+        gui.FontPresets = {{PVA::GUI::FontPresetType::Title, 20, 0.15f, flags, PVA::GUI::FontPresetModifier::None}};
+        PVA::GUI::FontSizeConstants::Initialize(gui);
+        controller_->UpdateActionBar(State::WidgetView, nullptr);
+        const auto& title = *View(Type::Title).Label.Get();
+        EXPECT_EQ(title.Font(), "DejaVuSans-Bold.ttf");
+        EXPECT_EQ(title.GetFontStyle(), expected) << "title preset style " << flags;
+    }
+    controller_->UpdateActionBar(State::EditWidgetName, nullptr);
+    EXPECT_EQ(View(Type::TitleInput).Label.Get()->Font(), "DejaVuSans.ttf");
+    EXPECT_EQ(View(Type::TitleInput).Label.Get()->GetFontStyle(), engine::FontStyle::Normal) << "the preset is the title's only";
+    PVA::GUI::FontSizeConstants::Initialize({});
 }
 
 TEST_F(ActionBarTest, TheUndoIconStopsReactingWhileItsStackIsEmpty)

@@ -1,7 +1,10 @@
+#include "engine/scene/Canvas.h"
+#include "engine/scene/GraphicRaycaster.h"
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/views/PreloaderTemplates.h"
 #include "network/NetworkConnectionUtils.h"
 #include "shell/ToastrController.h"
 #include "shell/ToastrView.h"
@@ -174,25 +177,48 @@ TEST_F(ToastsTest, ATimedCardFadesOutALongOneIsCutAndAnEndlessOneWaitsForTheConn
     EXPECT_EQ(Active(), 0u) << "Connected takes the Disconnected toast away";
 }
 
-TEST_F(ToastsTest, CardsStackOldestFirstAndSlideUpWhenOneLeaves)
+// The stack stands in the tool bar's strip below the cells: the oldest card lowest, each
+// newer one above it; when one leaves, the cards above it slide down into its place.
+TEST_F(ToastsTest, CardsStackUpFromTheBottomOldestFirstAndSlideDownWhenOneLeaves)
 {
+    const auto& template_ = area.CardTemplate.Get()->Owner().Transform();
+    EXPECT_EQ(template_.AnchorMin(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(template_.AnchorMax(), (engine::Vector2{1, 0}));
+    EXPECT_EQ(template_.Pivot(), (engine::Vector2{0.5f, 0}));
+    EXPECT_FLOAT_EQ(area.Content.Get()->Transform().OffsetMin().y, (80 - 50) / 2.0f) << "a one-line card centred in the tool bar's strip";
     Raise(ToastContextType::GeneralError);
     Raise(ToastContextType::GeneralWarning, "Second");
     Raise(ToastContextType::Disconnected);
     const auto cards = toasts.ActiveToasts();
     const float height = cards[0]->GetHeight();
-    EXPECT_FLOAT_EQ(cards[1]->Owner().Transform().AnchoredPosition().y, -height);
-    EXPECT_FLOAT_EQ(cards[2]->Owner().Transform().AnchoredPosition().y, -2 * height) << "a new card jumps to the bottom";
+    EXPECT_FLOAT_EQ(cards[0]->Owner().Transform().AnchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(cards[1]->Owner().Transform().AnchoredPosition().y, height);
+    EXPECT_FLOAT_EQ(cards[2]->Owner().Transform().AnchoredPosition().y, 2 * height) << "a new card jumps to the top of the stack";
     for (int frame = 0; frame < 50 && Active() == 3; ++frame) {
         harness.Step(1, 100ms);
     }
     ASSERT_EQ(Active(), 2u);
     harness.Step(1, 100ms);
     const float halfway = cards[2]->Owner().Transform().AnchoredPosition().y;
-    EXPECT_GT(halfway, -2 * height);
-    EXPECT_LT(halfway, -height) << "the cards below slide up";
+    EXPECT_LT(halfway, 2 * height);
+    EXPECT_GT(halfway, height) << "the cards above slide down";
     Seconds(0.3);
-    EXPECT_FLOAT_EQ(cards[2]->Owner().Transform().AnchoredPosition().y, -height);
+    EXPECT_FLOAT_EQ(cards[2]->Owner().Transform().AnchoredPosition().y, height);
+}
+
+// The area sorts above the screen-wide busy indicators, so their backdrop never shades a toast,
+// and takes its own touches there; a type without an icon leaves the text at the margin.
+TEST_F(ToastsTest, TheAreaDrawsAboveTheBusyBackdropAndAnIconlessCardKeepsItsMargin)
+{
+    const auto* canvas = area.Owner().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_GT(canvas->SortingOrder(), PVA::GUI::Views::PreloaderTemplates::SortingOrder);
+    EXPECT_NE(area.Owner().GetComponent<engine::GraphicRaycaster>(), nullptr);
+    Raise(ToastContextType::Connected);
+    const auto& card = toasts.ActiveToasts()[0]->Owner();
+    EXPECT_FALSE(card.Find(PVA::GUI::ToastView::IconName)->ActiveSelf()) << "the Info type has no icon here";
+    EXPECT_FLOAT_EQ(card.Find(PVA::GUI::ToastView::MessageName)->Transform().OffsetMin().x, 16);
 }
 
 } // namespace

@@ -98,7 +98,7 @@ IconsBundleProvider::Sprite IconsBundleProvider::GetIconSprite(const std::string
     }
     const auto icons = _assetBundle.LoadAssetWithSubAssets(iconName);
     // Controls tint their icons: a black shape would stay black under any tint.
-    Sprite sprite = icons.empty() ? nullptr : engine::SvgIcon::Tintable(*icons.front());
+    Sprite sprite = icons.empty() ? nullptr : SvgIconBundle::Tintable(icons.front());
     _assetSpriteCache.emplace(iconName, sprite);
     return sprite;
 }

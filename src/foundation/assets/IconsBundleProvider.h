@@ -33,6 +33,7 @@ public:
     int GetAllIconNamesCountWithFilter(std::string_view filter);
     std::vector<std::string> GetAllIconNamesWithFilter(int skip, int take, std::string_view filter);
     // None for an empty name or a name the bundle does not hold; every answer is remembered.
+    // The icon is painted white where it names no fill, so the tint it is drawn with shows.
     Sprite GetIconSprite(const std::string& iconName);
     // Loads every icon in the background and hands them to the callback on the main thread.
     // These icons do not enter the cache.

@@ -109,6 +109,18 @@ std::vector<std::shared_ptr<const engine::SvgIcon>> SvgIconBundle::LoadAssetWith
     return icons;
 }
 
+std::shared_ptr<const engine::SvgIcon> SvgIconBundle::Tintable(const std::shared_ptr<const engine::SvgIcon>& icon)
+{
+    if (!icon) {
+        return nullptr;
+    }
+    auto white = std::make_shared<engine::SvgIcon>(*icon);
+    if (const auto root = white->document.find("<svg"); root != std::string::npos && white->document.find("fill=") == std::string::npos) {
+        white->document.insert(root + 4, " fill=\"#FFFFFF\"");
+    }
+    return white;
+}
+
 engine::Task<std::vector<std::shared_ptr<const engine::SvgIcon>>> SvgIconBundle::LoadAllAssetsAsync() const
 {
     auto read = std::async(std::launch::async, [files = files_] {

@@ -26,6 +26,9 @@ public:
     std::vector<std::shared_ptr<const engine::SvgIcon>> LoadAssetWithSubAssets(std::string_view name) const;
     // Reads every icon on a worker thread and completes on the main thread. Needs a current Scheduler.
     engine::Task<std::vector<std::shared_ptr<const engine::SvgIcon>>> LoadAllAssetsAsync() const;
+    // A copy painted white where the document sets no fill: the shipped icons are black shapes and
+    // the renderer multiplies by the tint, so only a white shape shows the tint. Null stays null.
+    static std::shared_ptr<const engine::SvgIcon> Tintable(const std::shared_ptr<const engine::SvgIcon>& icon);
 
 private:
     static std::shared_ptr<const engine::SvgIcon> ReadIcon(const std::filesystem::path& file);

@@ -610,7 +610,12 @@ void ControlFacade::PlayEditorPropertyChangedAnimation(GridPropType prop)
         const auto size = control_->OuterSize().Value();
         label->SetText("w: " + OneDecimal(size.width) + "; h: " + OneDecimal(size.height));
         label->Owner().SetActive(true);
-        label->SetColor(GetOuterSizeTextColor());
+        const engine::Color color = GetOuterSizeTextColor();
+        label->SetColor(color);
+        // White under dark text, black under light: the grey levels the colour takes keep 4.5:1.
+        if (auto* backing = label->Owner().GetComponent<engine::Image>()) {
+            backing->SetColor(color.r < 0.5F ? engine::Color::White() : engine::Color{0, 0, 0, 1});
+        }
         if (engine::Scheduler* scheduler = engine::Scheduler::Current()) {
             const engine::Handle<engine::Text> kept(label);
             outerTextTimer_ = scheduler->After(OuterTextShowTime, [kept] {

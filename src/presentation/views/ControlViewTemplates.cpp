@@ -192,18 +192,36 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
         Border(borderProp, style);
         view.BorderProp = &borderProp;
     }
-    SceneObject& outer = Child(root, "OuterText");
-    Centred(outer, {200, 40});
-    view.OuterText = &Caption(outer, style, style.captionColor);
-    outer.SetActive(false);
     auto& scale = root.AddComponent<ControlScalableObjects>();
     scale.ObjectsToScale = {&viewBase, &properties};
     view.ScaleObjects = &scale;
     return view;
 }
 
+// The size label runs along the lower edge inside the body, clear of the frame's handles, on a
+// backing of its own: a centred caption stays free and the size reads over anything. Drawn after
+// the kind's parts and a panel's children, so none of them hides it.
+void SizeLabel(ControlView& view, const ControlViewStyle& style)
+{
+    SceneObject& outer = Child(view.Owner(), "OuterText");
+    const float inset = style.captionFontSize / 2;
+    outer.Transform().SetAnchorMin({0, 0});
+    outer.Transform().SetAnchorMax({1, 0});
+    outer.Transform().SetPivot({0.5F, 0});
+    outer.Transform().SetOffsetMin({inset, inset});
+    outer.Transform().SetOffsetMax({-inset, inset + style.captionFontSize * 1.4F});
+    Fill(outer, engine::Color::White(), false);
+    view.OuterText = &Caption(outer, style, style.captionColor);
+    // Narrow controls get a smaller size text rather than one that runs off the backing.
+    view.OuterText->SetResizeTextForBestFit(true);
+    view.OuterText->SetResizeTextMinSize(style.captionFontSize / 2);
+    view.OuterText->SetResizeTextMaxSize(style.captionFontSize);
+    outer.SetActive(false);
+}
+
 void Finish(ControlView& view, const ControlViewStyle& style)
 {
+    SizeLabel(view, style);
     SceneObject& blocked = Stretched(view.Owner(), "Blocked");
     blocked.AddComponent<engine::Canvas>();
     Fill(blocked, style.blockedColor, true);

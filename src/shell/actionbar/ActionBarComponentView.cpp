@@ -51,6 +51,14 @@ void ActionBarComponentView::SetTextAlignment(engine::TextAnchor alignment)
     }
 }
 
+void ActionBarComponentView::SetFont(const std::string& font, engine::FontStyle style)
+{
+    if (auto* label = Label.Get()) {
+        label->SetFont(font);
+        label->SetFontStyle(style);
+    }
+}
+
 void ActionBarComponentView::SetFontSize(std::int32_t size)
 {
     if (auto* label = Label.Get()) {

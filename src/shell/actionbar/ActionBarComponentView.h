@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/TextAnchor.h"
+#include "engine/scene/text/FontFace.h"
 #include "engine/scene/Vector2.h"
 #include "toolkit/theme/ActionBarSettingsInstaller.h"
 
@@ -55,6 +56,8 @@ public:
     void SetText(const std::string& text);
     void SetTextAlignment(engine::TextAnchor alignment);
     void SetFontSize(std::int32_t size);
+    // A font file of the theme ("DejaVuSans-Bold.ttf") and a style, on the label.
+    void SetFont(const std::string& font, engine::FontStyle style);
     void SetInteractable(bool interactable);
     // Shows the vector image with the icon, the bitmap hidden.
     void SetIconSvg(std::shared_ptr<const engine::SvgIcon> icon);

@@ -11,6 +11,8 @@
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/StringExtensions.h"
 #include "shell/BarIconLoader.h"
+#include "shell/FontPresetData.h"
+#include "shell/FontSizeConstants.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "shell/actionbar/ActionBarView.h"
@@ -278,6 +280,10 @@ void ActionBarController::ApplyLabels(const std::vector<ActionBarComponentView*>
             continue;
         }
         component->SetFontSize(settings_.GetActionBarComponentFontSize(*label));
+        // The title in the theme's title style (bold), the other texts in their record's font.
+        const auto style = component->Type == Type::Title ? ToFontStyle(FontSizeConstants::GetPreset(FontPresetType::Title).FontStyle)
+                                                          : engine::FontStyle::Normal;
+        component->SetFont(settings_.GetActionBarComponentFont(*label).Key, style);
         if (IsInput(component->Type)) {
             component->SetPlaceholderText({});
         }

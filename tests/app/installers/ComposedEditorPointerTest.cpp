@@ -14,6 +14,7 @@
 #include "engine/scene/Material.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/app/AppModeStateController.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
@@ -41,6 +42,7 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include "support/PixelContrast.h"
 #endif
 
 #include <gtest/gtest.h>
@@ -241,6 +243,66 @@ TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     EXPECT_NEAR(edge.blueF(), expected.b, 0.05) << "the frame's top edge";
     std::ofstream dump(folder + "editor-selection.json");
     dump << engine::SceneJson::Dump(ControlFacade::Of(*Control("h-lock"))->GetControlView()->Owner()).dump(2);
+}
+
+// The size labels of the editor's first draw and of a resize: each lies inside its control, off
+// the caption's lines, and its text reads against its own backing.
+TEST_F(ComposedEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
+{
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    const auto check = [&](const std::string& uid) {
+        const auto* view = ControlFacade::Of(*Control(uid))->GetControlView();
+        const engine::Text* label = view->OuterText.Get();
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->Owner().ActiveInHierarchy()) << uid << ": the size label is up";
+        const auto box = label->Owner().Transform().GetWorldCorners();
+        const auto body = view->Owner().Transform().GetWorldCorners();
+        EXPECT_TRUE(box[0].x >= body[0].x - 1 && box[2].x <= body[2].x + 1 && box[0].y >= body[0].y - 1 && box[2].y <= body[2].y + 1)
+            << uid << ": inside the control, where no other control covers it";
+        // The caption's lines: centred in its rectangle, as tall as its text.
+        int captions = 0;
+        view->Owner().ForEachInHierarchy([&](engine::SceneObject& object) {
+            const auto* caption = object.GetComponent<engine::Text>();
+            if (!caption || caption == label || !object.ActiveInHierarchy() || caption->GetText().empty()) {
+                return;
+            }
+            ++captions;
+            const auto corners = object.Transform().GetWorldCorners();
+            const float scale = (corners[2].y - corners[0].y) / object.Transform().GetRect().height;
+            const float middle = (corners[0].y + corners[2].y) / 2;
+            const float half = caption->PreferredHeight() * scale / 2;
+            EXPECT_TRUE(box[2].y <= middle - half || box[0].y >= middle + half)
+                << uid << ": the size label's box stays off the caption \"" << caption->GetText() << "\"";
+        });
+        EXPECT_GE(captions, 1) << uid;
+        EXPECT_GE(pva_test::ContrastInBox(renderer.Image(), box[0].x, box[0].y, box[2].x, box[2].y), 4.5)
+            << uid << ": the size text against its backing";
+    };
+
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-size-labels.png");
+    for (const char* uid : {"h-lights", "h-music", "h-movie", "h-lock"}) {
+        check(uid);
+    }
+
+    Frame(std::chrono::milliseconds(2100));
+    Tap(Centre("Checkbox_h-lock"));
+    const auto* border = ControlFacade::Of(*Control("h-lock"))->GetControlView()->SelectedBorderView.Get();
+    ASSERT_NE(border, nullptr);
+    Drag(Centre(border->ResizeCircle->Owner()), {0, -Cell() * 1.2F});
+    ASSERT_EQ(Control("h-lock")->OuterSize().Value(), (GSize{3, 2}));
+    Frame();
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-resize-size-label.png");
+    check("h-lock");
+    EXPECT_FALSE(ControlFacade::Of(*Control("h-lights"))->GetControlView()->OuterText->Owner().ActiveInHierarchy())
+        << "only the resized control shows its size";
 }
 #endif
 

@@ -98,5 +98,24 @@ TEST_F(QtTextMetricsTest, BestFitPicksTheLargestSizeThatFitsTheBox)
     EXPECT_LE(text.Layout().contentSize.x, 100);
 }
 
+// Themes name fonts by file: such a name reaches that file, and a bold style reaches the bold
+// face; bold DejaVu is wider than the regular one, which is how the widths tell them apart.
+TEST_F(QtTextMetricsTest, AFontFileNameAndTheBoldStyleReachTheBoldFace)
+{
+    const auto width = [this](const std::string& font, FontStyle style) {
+        Text& text = MakeText("Toggles", 20, 500, 100);
+        text.SetFont(font);
+        text.SetFontStyle(style);
+        return text.PreferredWidth();
+    };
+    const float regular = width("DejaVuSans", FontStyle::Normal);
+    const float bold = width("DejaVuSans", FontStyle::Bold);
+    EXPECT_GT(bold, regular * 1.05F);
+    EXPECT_FLOAT_EQ(width("DejaVuSans.ttf", FontStyle::Normal), regular);
+    EXPECT_FLOAT_EQ(width("DejaVuSans-Bold.ttf", FontStyle::Normal), bold);
+    EXPECT_FLOAT_EQ(width("DejaVuSans-Bold.ttf", FontStyle::Bold), bold) << "a bold file asked for in bold stays bold";
+    EXPECT_FLOAT_EQ(width("DejaVuSans.ttf", FontStyle::Bold), bold);
+}
+
 } // namespace
 } // namespace engine

@@ -26,6 +26,17 @@ std::vector<const char*> StyleSuffixes(FontStyle style)
     return {""};
 }
 
+// The themes name fonts by file ("DejaVuSans-Bold.ttf"); the family is the file's stem.
+std::string FamilyOf(const std::string& name)
+{
+    for (const std::string extension : {".ttf", ".otf"}) {
+        if (name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+            return name.substr(0, name.size() - extension.size());
+        }
+    }
+    return name;
+}
+
 } // namespace
 
 QtFontLibrary::QtFontLibrary(std::string fontDir) : fontDir_(std::move(fontDir))
@@ -57,7 +68,7 @@ const QByteArray& QtFontLibrary::FileData(const FontFace& face)
         return *it->second;
     }
     const QByteArray* found = nullptr;
-    const std::vector<std::string> families = {face.family, FontFace::DefaultFamily};
+    const std::vector<std::string> families = {FamilyOf(face.family), FontFace::DefaultFamily};
     for (const std::string& family : families) {
         for (const char* suffix : StyleSuffixes(face.style)) {
             if (const QByteArray& data = ReadFile(QString::fromStdString(family) + suffix); !data.isEmpty()) {

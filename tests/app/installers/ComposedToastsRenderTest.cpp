@@ -1,0 +1,185 @@
+// Toasts in the composed app at a phone's density, drawn over a layout: where they stand, what
+// covers them and how their parts read, measured on the rendered picture.
+#include "app/installers/ComposedAppTest.h"
+#include "app/power/ScreenDimmerService.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/preload/IPreloader.h"
+#include "foundation/preload/PreloaderType.h"
+#include "foundation/preload/PreloaderView.h"
+#include "model/layouts/LayoutFixtureBuilder.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/grid/GridHelper.h"
+#include "presentation/rendering/LayoutRenderingService.h"
+#include "presentation/views/ControlView.h"
+#include "shell/ToastView.h"
+#include "shell/ToastrController.h"
+#include "toolkit/ToastrUiSettings.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "support/PixelContrast.h"
+
+#include <QImage>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace ComposedToastsRenderTest {
+namespace {
+
+#ifdef PVA_WITH_QT
+using namespace std::chrono_literals;
+using PVA::Core::Models::ControlModel;
+using PVA::Installers::ToastContextType;
+
+using Box = std::array<float, 4>; // x0, y0, x1, y1
+
+// The screen box around the object's corners, turned or not.
+Box BoxOf(const engine::SceneObject& object)
+{
+    Box box{1e9F, 1e9F, -1e9F, -1e9F};
+    for (const auto& corner : object.Transform().GetWorldCorners()) {
+        box = {std::min(box[0], corner.x), std::min(box[1], corner.y), std::max(box[2], corner.x), std::max(box[3], corner.y)};
+    }
+    return box;
+}
+
+bool Intersect(const Box& a, const Box& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
+
+class ComposedToastsRenderTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        // A phone's screen: 1080 x 1920 at density 2.625 (420 dpi), the system font scale 1.
+        device_.metrics.density = 2.625F;
+        device_.metrics.scaledDensity = 2.625F;
+        device_.metrics.densityDpi = 420;
+        device_.metrics.xdpi = 420;
+        device_.metrics.ydpi = 420;
+        device_.metrics.widthPixels = 1080;
+        device_.metrics.heightPixels = 1920;
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        PVA::Core::AndroidMetrics::Reset();
+        Compose();
+        Frame();
+        layout_ = builder_.Build(ModelTest::ReadJsonFixture("presentation-layout.json"));
+        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
+        layout_->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
+        container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
+        // As after connecting: the connection screen is away.
+        if (engine::SceneObject* menu = scene_.FindObject("NetworkConnectionMenu")) {
+            menu->SetActive(false);
+        }
+        Frames(0.1);
+        text_.AttachTo(renderer_);
+    }
+    void TearDown() override
+    {
+        if (layout_ && !layout_->IsDisposed()) {
+            layout_->Dispose();
+        }
+        ComposedAppTest::TearDown();
+        PVA::Core::AndroidMetrics::Reset();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+    void Frames(double seconds)
+    {
+        for (double t = 0; t < seconds; t += 0.05) {
+            Frame(50ms);
+        }
+    }
+    // The one card up, faded in, drawn and written to the screenshots.
+    PVA::GUI::ToastView& ShowAndDraw(ToastContextType context, const std::string& picture)
+    {
+        PVA::Core::Signals::CreateToastEvent::Invoke(PVA::Core::Signals::CreateToastEventSignalData(context));
+        Frames(0.5);
+        const auto& cards = container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts();
+        EXPECT_EQ(cards.size(), 1u);
+        scene_.ForceUpdateCanvases();
+        renderer_.Render();
+        const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+        std::filesystem::create_directories(folder);
+        engine::qt::ScreenCapture(renderer_).SavePng(folder + picture);
+        return *cards.back();
+    }
+    Box Part(const PVA::GUI::ToastView& card, const char* name) const { return BoxOf(*card.Owner().Find(name)); }
+    double ContrastIn(const Box& box, QColor* background = nullptr) const
+    {
+        return pva_test::ContrastInBox(renderer_.Image(), box[0], box[1], box[2], box[3], background);
+    }
+
+    engine::FakeDevice device_;
+    ModelTest::LayoutFixtureBuilder builder_;
+    std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
+    engine::qt::SceneRenderer renderer_{scene_};
+    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
+};
+
+// The "Connected" card stands in the tool bar's strip below the cells, inside the screen, and
+// covers none of the widget's controls, not even the lowest row; its text, icon and close cross
+// read against its background.
+TEST_F(ComposedToastsRenderTest, TheConnectedToastLeavesEveryControlFree)
+{
+    const auto& card = ShowAndDraw(ToastContextType::Connected, "toast-connected.png");
+    const Box box = BoxOf(card.Owner());
+    EXPECT_GE(box[0], 0);
+    EXPECT_LE(box[2], 1080);
+    EXPECT_GE(box[1], 0) << "inside the screen";
+    EXPECT_LT(box[3], 1920 / 2) << "in the lower half, where the tool bar is";
+    int controls = 0;
+    layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
+        const auto facade = PVA::GUI::ControlFacade::Of(*control);
+        const PVA::GUI::ControlView* view = facade ? facade->GetControlView() : nullptr;
+        if (!view || !view->Owner().ActiveInHierarchy() || !control->ParentControl()) {
+            return; // the main panel is the page itself
+        }
+        ++controls;
+        EXPECT_FALSE(Intersect(box, BoxOf(view->Owner()))) << control->Uid() << " is under the toast";
+    });
+    EXPECT_GT(controls, 5);
+    EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::MessageName)), 4.5) << "the message";
+    EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::IconName)), 3.0) << "the icon";
+    EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::CloseName)), 3.0) << "the close button's cross";
+}
+
+// "Reconnecting..." shows while the screen-wide busy indicator and the power-saving dimmer shade
+// the app: the card is drawn above both in its own colour, and its icon and the spinner read
+// against what is behind them.
+TEST_F(ComposedToastsRenderTest, TheReconnectingToastStaysAboveTheBusyBackdropAndTheDimmer)
+{
+    auto& busy = container_->Resolve<PVA::Core::Services::IPreloader>(PVA::Core::Services::PreloaderType::Pvw);
+    busy.Start();
+    container_->Resolve<PVA::Core::Services::ScreenDimmerService>().SetBrightness(0.5F);
+    const auto& card = ShowAndDraw(ToastContextType::Reconnecting, "toast-reconnecting.png");
+    const auto* style = PVA::GUI::ToastrUiSettings::Instance()->GetToastSetting(card.Model().ToastType);
+    ASSERT_NE(style, nullptr);
+    const Box icon = Part(card, PVA::GUI::ToastView::IconName);
+    QColor background;
+    EXPECT_GE(ContrastIn(icon, &background), 3.0) << "the icon against the card";
+    const QColor theme = QColor::fromRgbF(style->BackgroundColor.r, style->BackgroundColor.g, style->BackgroundColor.b);
+    EXPECT_LT(pva_test::Contrast(background, theme), 1.1) << "the card in its theme colour, not shaded by the backdrop";
+    EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::MessageName)), 4.5) << "the message";
+    const auto* view = busy.View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Spinner, nullptr);
+    EXPECT_GE(ContrastIn(BoxOf(view->Spinner->Owner())), 3.0) << "the spinner against the backdrop";
+}
+#endif
+
+} // namespace
+} // namespace ComposedToastsRenderTest
