@@ -22,10 +22,12 @@
 #include "presentation/grid/SelectedControlBorderView.h"
 #include "presentation/facades/IDrawEndCallbackReceiver.h"
 #include "presentation/facades/IPropertyFacadeFactory.h"
+#include "toolkit/gui/ripple/UiRipple.h"
 
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <set>
 
 namespace PVA::GUI {
 
@@ -141,6 +143,11 @@ void ControlFacade::ApplyViewInfo()
     view->SetGameObjectName(control_->GetControlType(), control_->Uid());
     if (engine::Text* outer = view->OuterText.Get()) {
         outer->Owner().SetActive(false);
+    }
+    if (UiRipple* ripple = view->RippleVfx.Get()) {
+        static const std::set<ControlType> pressed{ControlType::Button, ControlType::Checkbox, ControlType::Radiobutton,
+                                                   ControlType::KeyboardInputEmulator, ControlType::TouchpadInputEmulator};
+        ripple->Enable(pressed.contains(control_->GetControlType()));
     }
     if (control_->IsCloneable()) {
         if (engine::Image* image = view->ImageSourceImage()) {

@@ -33,6 +33,7 @@
 #include "presentation/controlviews/ToggleSwitchView.h"
 #include "presentation/controlviews/TrackPropertyView.h"
 #include "presentation/views/WidgetView.h"
+#include "toolkit/gui/ripple/UiRipplePressedVfx.h"
 
 #include <functional>
 
@@ -136,6 +137,7 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     auto& scale = root.AddComponent<ControlScalableObjects>();
     scale.ObjectsToScale = {&viewBase, &properties};
     view.ScaleObjects = &scale;
+    view.RippleVfx = &root.AddComponent<UiRipplePressedVfx>();
     return view;
 }
 
