@@ -144,11 +144,6 @@ void ControlFacade::ApplyViewInfo()
     if (engine::Text* outer = view->OuterText.Get()) {
         outer->Owner().SetActive(false);
     }
-    if (UiRipple* ripple = view->RippleVfx.Get()) {
-        static const std::set<ControlType> pressed{ControlType::Button, ControlType::Checkbox, ControlType::Radiobutton,
-                                                   ControlType::KeyboardInputEmulator, ControlType::TouchpadInputEmulator};
-        ripple->Enable(pressed.contains(control_->GetControlType()));
-    }
     if (control_->IsCloneable()) {
         if (engine::Image* image = view->ImageSourceImage()) {
             image->SetPreserveAspect(true);
@@ -204,10 +199,19 @@ void ControlFacade::OnOuterSizeChanged()
 void ControlFacade::OnGuiStateChanged(std::optional<AppModeType> mode)
 {
     ControlView* view = GetControlView();
-    if (!view || !mode) {
+    if (!view) {
         return;
     }
-    view->IsTriggersEnabled = true;
+    // Only a pressed kind ripples, and not in the editor: there a press selects, and the ripple's
+    // clipping would hide the selection frame's handles outside the control.
+    if (UiRipple* ripple = view->RippleVfx.Get()) {
+        static const std::set<ControlType> pressed{ControlType::Button, ControlType::Checkbox, ControlType::Radiobutton,
+                                                   ControlType::KeyboardInputEmulator, ControlType::TouchpadInputEmulator};
+        ripple->Enable(mode != AppModeType::Editor && pressed.contains(control_->GetControlType()));
+    }
+    if (mode) {
+        view->IsTriggersEnabled = true;
+    }
 }
 
 void ControlFacade::OnEnabledStatusChanged(bool enabled)
