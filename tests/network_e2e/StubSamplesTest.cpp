@@ -537,6 +537,30 @@ struct TapCase {
     bool hold = false;
 };
 
+const std::vector<TapCase>& TapCases()
+{
+    static const std::vector<TapCase> cases{
+        {"toggle-switch", "toggles", "ToggleSwitch", "b1000007", -1, "ToggleSwitch", "b1000007"},
+        {"checkbox", "toggles", "Checkbox", "b1000003", -1, "Checkbox", "b1000003"},
+        {"radio", "toggles", "", "", 0, "RadioButtonGroup", "b1000008"},
+        {"toggle", "toggles", "Toggle", "b1000002", -1, "Toggle", "b1000002"},
+        {"button-held", "toggles", "Button", "b1000001", -1, "Button", "b1000001", true},
+        {"second-tab", "panels", "Button", "b3000003", -1, "Tabs", "b3000001"},
+        {"toggle-bar", "panels", "Button", "b300000a", -1, "ToggleBar", "b3000008"},
+    };
+    return cases;
+}
+
+// The samples with a toggling control, each once.
+std::vector<std::string> TapSamples()
+{
+    std::set<std::string> samples;
+    for (const auto& c : TapCases()) {
+        samples.insert(c.sample);
+    }
+    return {samples.begin(), samples.end()};
+}
+
 class StubSamplesTapTest : public StubSamplesTest {
 protected:
     // The drawn screen once nothing moves any more (toasts, fades, tweens and the delayed wrap
@@ -622,23 +646,11 @@ std::pair<int, int> Changed(const QImage& before, const QImage& after, const std
 TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPixels)
 {
     const std::string sample = GetParam();
-    const TapCase cases[] = {
-        {"toggle-switch", "toggles", "ToggleSwitch", "b1000007", -1, "ToggleSwitch", "b1000007"},
-        {"checkbox", "toggles", "Checkbox", "b1000003", -1, "Checkbox", "b1000003"},
-        {"radio", "toggles", "", "", 0, "RadioButtonGroup", "b1000008"},
-        {"toggle", "toggles", "Toggle", "b1000002", -1, "Toggle", "b1000002"},
-        {"button-held", "toggles", "Button", "b1000001", -1, "Button", "b1000001", true},
-        {"second-tab", "panels", "Button", "b3000003", -1, "Tabs", "b3000001"},
-        {"toggle-bar", "panels", "Button", "b300000a", -1, "ToggleBar", "b3000008"},
-    };
-    if (std::none_of(std::begin(cases), std::end(cases), [&](const TapCase& c) { return c.sample == sample; })) {
-        GTEST_SKIP() << "no toggling control in " << sample;
-    }
     ASSERT_TRUE(RunUntil([&] { return Drawn("sample-" + sample); }));
     if (sample == "toggles") {
         ASSERT_TRUE(RunUntil([&] { return RadioButtons().size() == 3 && MarkAlpha(RadioButtons()[1]->Uid()) > 0.99F; }));
     }
-    for (const auto& c : cases) {
+    for (const auto& c : TapCases()) {
         if (c.sample != sample) {
             continue;
         }
@@ -673,7 +685,7 @@ TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPix
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTapTest, ::testing::ValuesIn(Samples()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTapTest, ::testing::ValuesIn(TapSamples()), [](const auto& info) { return info.param; });
 #endif
 
 

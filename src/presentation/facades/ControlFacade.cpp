@@ -23,6 +23,7 @@
 #include "presentation/facades/IDrawEndCallbackReceiver.h"
 #include "presentation/facades/IPropertyFacadeFactory.h"
 #include "toolkit/gui/ripple/UiRipple.h"
+#include "toolkit/theme/GlobalUiSettings.h"
 
 #include <charconv>
 #include <cmath>
@@ -208,6 +209,10 @@ void ControlFacade::OnGuiStateChanged(std::optional<AppModeType> mode)
         static const std::set<ControlType> pressed{ControlType::Button, ControlType::Checkbox, ControlType::Radiobutton,
                                                    ControlType::KeyboardInputEmulator, ControlType::TouchpadInputEmulator};
         ripple->Enable(mode != AppModeType::Editor && pressed.contains(control_->GetControlType()));
+        // The theme's state layer: a press tints the control and keeps its caption readable.
+        if (const auto* theme = GlobalUiSettings::Instance()) {
+            ripple->_color = theme->GetRippleVfxStateColor(InteractableComponentStateType::Enabled);
+        }
     }
     if (mode) {
         view->IsTriggersEnabled = true;
