@@ -8,7 +8,9 @@
 #include "engine/qt/text/SoftKeyboardInput.h"
 #include "engine/scene/Canvas.h"
 #include "engine/log/PlatformLog.h"
+#include "engine/scene/Graphic.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/RectMask2D.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/assets/StreamingAssets.h"
@@ -25,10 +27,13 @@
 #include "shell/GUIView.h"
 
 #include <QObject>
+#include <algorithm>
+#include <array>
 
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <optional>
 
 namespace pva_app {
 
@@ -49,6 +54,38 @@ engine::Duration SecondsToDuration(double seconds)
 std::string PointText(engine::Vector2 point)
 {
     return std::to_string(static_cast<long>(std::lround(point.x))) + "," + std::to_string(static_cast<long>(std::lround(point.y)));
+}
+
+// The part of an object's rectangle that is on the screen and inside every clipping mask above it.
+std::optional<std::array<engine::Vector2, 2>> ShownRect(const engine::SceneObject& object, engine::Vector2 screen)
+{
+    const auto corners = object.Transform().GetWorldCorners();
+    engine::Vector2 low{std::max(corners[0].x, 0.0F), std::max(corners[0].y, 0.0F)};
+    engine::Vector2 high{std::min(corners[2].x, screen.x), std::min(corners[2].y, screen.y)};
+    for (const engine::SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        const auto* mask = above->GetComponent<engine::RectMask2D>();
+        if (mask && mask->Enabled()) {
+            const auto clip = above->Transform().GetWorldCorners();
+            low = {std::max(low.x, clip[0].x), std::max(low.y, clip[0].y)};
+            high = {std::min(high.x, clip[2].x), std::min(high.y, clip[2].y)};
+        }
+    }
+    // Less than a pixel across is nothing a finger can find.
+    if (high.x - low.x < 1 || high.y - low.y < 1) {
+        return std::nullopt;
+    }
+    return std::array<engine::Vector2, 2>{low, high};
+}
+
+// Something of the view is painted: an enabled graphic that is not fully transparent.
+bool Paints(const engine::SceneObject& object)
+{
+    for (const auto* graphic : object.GetComponentsInChildren<engine::Graphic>()) {
+        if (graphic->Enabled() && graphic->GetColor().a > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -278,11 +315,17 @@ void AppHost::PlayLoggedTap()
 
 void AppHost::ListControls() const
 {
+    // Only what is drawn and in sight: hidden, offstage, clipped, empty and unpainted views are left out.
+    const engine::Vector2 screen = scene_.ScreenSize();
     for (const engine::SceneObject* root : scene_.Roots()) {
         for (const auto* view : root->GetComponentsInChildren<PVA::GUI::ControlView>()) {
-            const auto corners = view->Owner().Transform().GetWorldCorners();
-            const engine::Vector2 size = corners[2] - corners[0];
-            AppLogger::Print("Control " + view->Owner().Name() + " at " + PointText((corners[0] + corners[2]) * 0.5F) + " size "
+            const engine::SceneObject& object = view->Owner();
+            const auto shown = object.InOffstage() ? std::nullopt : ShownRect(object, screen);
+            if (!shown || !Paints(object)) {
+                continue;
+            }
+            const engine::Vector2 size = (*shown)[1] - (*shown)[0];
+            AppLogger::Print("Control " + object.Name() + " at " + PointText(((*shown)[0] + (*shown)[1]) * 0.5F) + " size "
                 + std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)));
         }
     }

@@ -112,25 +112,24 @@ std::optional<NetworkCore::EventInfo> NetworkControlActionInfoConstructor::Const
             break;
         }
     }
-    if (!gateway) {
-        if (!clickedHasValue) {
-            return std::nullopt;
-        }
+    if (!gateway && clickedHasValue) {
         // Without a gateway the value is the clicked control's own.
         acting = clicked;
+    }
+    const auto propertyData = clickedAction && lookups_.GetPropertyData ? lookups_.GetPropertyData(clicked, *clickedAction) : std::nullopt;
+    if ((!gateway && !clickedHasValue) || !propertyData) {
+        // A toggling control changes its state on a user's tap even when the desktop hears nothing of it.
+        if (action == ActionType::Tap && data.FromUser && lookups_.ResolveToggle) {
+            ControlPtr target = clicked;
+            lookups_.ResolveToggle(target, clicked, nullptr);
+        }
+        return std::nullopt;
     }
     std::shared_ptr<Core::Models::AttributeValue> actionValue;
     if (const auto attribute = ActionAttributeOf(*acting, action); attribute && std::dynamic_pointer_cast<Core::Models::ActionAttributeValue>(attribute->GetValue())) {
         actionValue = attribute->GetValue();
     } else {
         actionValue = std::make_shared<Core::Models::ActionAttributeValue>(ActionType::Tap, Core::Models::DynamicValue());
-    }
-    if (!clickedAction || !lookups_.GetPropertyData) {
-        return std::nullopt;
-    }
-    const auto propertyData = lookups_.GetPropertyData(clicked, *clickedAction);
-    if (!propertyData) {
-        return std::nullopt;
     }
     const std::string controlUid = UidForDesktop(*acting);
 

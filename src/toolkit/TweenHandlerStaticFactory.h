@@ -26,6 +26,14 @@ namespace PVA::GUI {
 class TweenHandlerStaticFactory {
 public:
     static void SetTweenManager(engine::TweenManager* manager) { manager_ = manager; }
+    // A manager going away takes itself out, so no later tween reaches it.
+    static void ForgetTweenManager(const engine::TweenManager* manager)
+    {
+        if (manager_ == manager) {
+            manager_ = nullptr;
+        }
+    }
+    static bool HasTweenManager() { return manager_ != nullptr; }
 
     // Local position (x, y; z becomes 0).
     static std::shared_ptr<ITweenRemoteControl> TweenMove2D(engine::RectTransform& target, engine::Vector2 to,

@@ -46,7 +46,13 @@ protected:
             return std::optional<Constructor::PropertyData>(Constructor::PropertyData{"cp-" + kind, "Action." + kind});
         };
         lookups.IsRepeatRunning = [this](const Constructor::ControlPtr& control) { return repeating == control.get(); };
-        lookups.ResolveToggle = [this](Constructor::ControlPtr&, const Constructor::ControlPtr&, const Constructor::ActionGateway*) { return toggle; };
+        lookups.ResolveToggle = [this](Constructor::ControlPtr& target, const Constructor::ControlPtr& clicked, const Constructor::ActionGateway*) {
+            resolved.push_back(target->Uid() + "<-" + clicked->Uid());
+            if (replaceWith) {
+                target = replaceWith;
+            }
+            return toggle;
+        };
         return lookups;
     }
 
@@ -72,6 +78,9 @@ protected:
     std::map<std::string, Constructor::ActionGateway> gateways;
     const ControlModel* repeating = nullptr;
     std::optional<std::string> toggle;
+    // Each toggle resolution as "target<-clicked"; the target it puts in place, if any.
+    std::vector<std::string> resolved;
+    std::shared_ptr<ControlModel> replaceWith;
     Constructor constructor{MakeLookups()};
     std::vector<NetworkCore::EventInfo> sent;
     engine::Subscription subscription;
@@ -132,6 +141,44 @@ TEST_F(NetworkControlActionInfoConstructorTest, NothingIsSentWithoutAValueOrAGat
     Tap(button);
     Tap(panel);
     EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(NetworkControlActionInfoConstructorTest, AUsersTapTogglesTheTappedControlEvenWhenNothingIsSent)
+{
+    struct Case {
+        const char* name;
+        std::string action;
+        ActionType kind;
+        bool fromUser;
+        std::vector<std::string> resolved;
+        std::size_t sent;
+    };
+    const Case cases[] = {
+        {"no action value: resolved on the tapped control, nothing sent", "", ActionType::Tap, true, {"B<-B"}, 0},
+        {"a value: resolved once, sent", "go", ActionType::Tap, true, {"B<-B"}, 1},
+        {"not from the user: nothing", "", ActionType::Tap, false, {}, 0},
+        {"a long tap without a value: nothing", "", ActionType::LongTap, true, {}, 0},
+    };
+    for (const auto& c : cases) {
+        auto tapped = WidgetTest::NewTyped("B", ControlType::Checkbox);
+        ModelTest::Attach(panel, tapped);
+        AddAction(tapped, c.kind, c.action);
+        resolved.clear();
+        sent.clear();
+        Tap(tapped, c.kind, c.fromUser);
+        EXPECT_EQ(resolved, c.resolved) << c.name;
+        EXPECT_EQ(sent.size(), c.sent) << c.name;
+    }
+}
+
+TEST_F(NetworkControlActionInfoConstructorTest, TheTypeSentIsTheTargetsAfterToggleResolution)
+{
+    AddAction(button, ActionType::Tap, std::string("go"));
+    replaceWith = panel;
+    Tap(button);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ControlParam->ControlType(), "Panel");
+    EXPECT_EQ(sent[0].ControlParam->ControlUId(), "B") << "the acting control's uid";
 }
 
 TEST_F(NetworkControlActionInfoConstructorTest, AUsersTapOnARepeatingControlOnlyStopsTheRepeat)

@@ -23,6 +23,7 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/kinds/RadiobuttonModel.h"
+#include "model/controls/kinds/ToggleModel.h"
 #include "presentation/images/AssetDataFileManager.h"
 #include "presentation/controlviews/ButtonView.h"
 #include "presentation/controlviews/CheckboxView.h"
@@ -37,6 +38,7 @@
 #include "presentation/controlviews/RadioButtonGroupView.h"
 #include "presentation/controlviews/SliderView.h"
 #include "presentation/controls/SwitchFacade.h"
+#include "presentation/controls/ToggleFacade.h"
 #include "presentation/controlviews/SwitchView.h"
 #include "presentation/controlviews/ToggleBarView.h"
 #include "presentation/controlviews/ToggleSwitchView.h"
@@ -516,6 +518,176 @@ std::vector<std::string> Samples()
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTest, ::testing::ValuesIn(Samples()), [](const auto& info) { return info.param; });
+
+#ifdef PVA_WITH_QT
+// One tap (or a held press) on a control of a sample, and what must change: the control's state,
+// within the frame of the tap, and the pixels of its box (its group's for choices among siblings)
+// and none outside it.
+struct TapCase {
+    const char* name;
+    const char* sample;
+    // Where the finger goes: a control's type and uid (a radio row by its place in the group).
+    std::string type;
+    std::string uid;
+    int radioRow = -1;
+    // The control whose box holds every changed pixel.
+    std::string boxType;
+    std::string boxUid;
+    // Held: the pressed look shows while the finger stays down and goes when it lifts.
+    bool hold = false;
+};
+
+const std::vector<TapCase>& TapCases()
+{
+    static const std::vector<TapCase> cases{
+        {"toggle-switch", "toggles", "ToggleSwitch", "b1000007", -1, "ToggleSwitch", "b1000007"},
+        {"checkbox", "toggles", "Checkbox", "b1000003", -1, "Checkbox", "b1000003"},
+        {"radio", "toggles", "", "", 0, "RadioButtonGroup", "b1000008"},
+        {"toggle", "toggles", "Toggle", "b1000002", -1, "Toggle", "b1000002"},
+        {"button-held", "toggles", "Button", "b1000001", -1, "Button", "b1000001", true},
+        {"second-tab", "panels", "Button", "b3000003", -1, "Tabs", "b3000001"},
+        {"toggle-bar", "panels", "Button", "b300000a", -1, "ToggleBar", "b3000008"},
+    };
+    return cases;
+}
+
+// The samples with a toggling control, each once.
+std::vector<std::string> TapSamples()
+{
+    std::set<std::string> samples;
+    for (const auto& c : TapCases()) {
+        samples.insert(c.sample);
+    }
+    return {samples.begin(), samples.end()};
+}
+
+class StubSamplesTapTest : public StubSamplesTest {
+protected:
+    // The drawn screen once nothing moves any more (toasts, fades, tweens and the delayed wrap
+    // rules have run): two pictures a wrap delay apart are the same.
+    QImage Settled()
+    {
+        QImage last = Render();
+        for (int i = 0; i < 20; ++i) {
+            Frame(PVA::GUI::PropertyFacade::WrapDelay + std::chrono::milliseconds(100));
+            QImage next = Render();
+            if (next == last) {
+                return next;
+            }
+            last = std::move(next);
+        }
+        ADD_FAILURE() << "the screen never settles";
+        return last;
+    }
+    QImage Render()
+    {
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        return renderer.Image().copy();
+    }
+    // The state as a person reads it: the shown captions, marks, pages and selections.
+    std::string State() const
+    {
+        const auto radios = RadioButtons();
+        std::string state;
+        for (std::size_t i = 0; i < radios.size(); ++i) {
+            state += radios[i]->IsSelected() ? "radio" + std::to_string(i) + " " : "";
+        }
+        for (const auto& uid : {"b1000003"}) {
+            const auto* toggle = dynamic_cast<const PVA::Core::Models::ToggleModel*>(Model(uid).get());
+            state += toggle && toggle->GetSwitchState() == PVA::GUI::InteractableComponentStateType::Selected ? "checked " : "";
+        }
+        if (const auto toggle = Model("b1000002")) {
+            const auto* facade = dynamic_cast<const PVA::GUI::ToggleFacade*>(PVA::GUI::ControlFacade::Of(*toggle).get());
+            state += facade && facade->ShowsSelected() ? "toggle-on " : "";
+        }
+        for (const auto& text : ShownTexts("ToggleSwitch", "b1000007")) {
+            state += text + " ";
+        }
+        for (const auto& tab : {"b3000004", "b3000006"}) {
+            const auto* object = scene_.FindObject(std::string("Tab_") + tab);
+            state += object && object->ActiveInHierarchy() && !object->InOffstage() ? std::string("page ") + tab + " " : "";
+        }
+        for (const auto& button : {"b3000009", "b300000a", "b300000b"}) {
+            const auto model = Model(button);
+            const auto property = model ? model->GetProperty(PVA::Core::Models::PropertyType::Background) : nullptr;
+            const auto color = property ? property->GetAttribute(PVA::Core::Models::AttributeType::Color) : nullptr;
+            const auto value = color ? color->GetValue()->Value.As<engine::Color>() : std::nullopt;
+            state += value && value->a > 0.999F ? std::string("bar ") + button + " " : "";
+        }
+        return state;
+    }
+    std::array<float, 4> TappedBox(const TapCase& c) const
+    {
+        return c.radioRow >= 0 ? Box("Radiobutton", RadioButtons().at(static_cast<std::size_t>(c.radioRow))->Uid()) : Box(c.type, c.uid);
+    }
+};
+
+// Pixels that differ, inside the box and outside it (box in world units, y up).
+std::pair<int, int> Changed(const QImage& before, const QImage& after, const std::array<float, 4>& box)
+{
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        const float worldY = static_cast<float>(before.height() - 1 - y);
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) {
+                continue;
+            }
+            const bool in = x >= box[0] - 1 && x <= box[2] + 1 && worldY >= box[1] - 1 && worldY <= box[3] + 1;
+            ++(in ? inside : outside);
+        }
+    }
+    return {inside, outside};
+}
+
+TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPixels)
+{
+    const std::string sample = GetParam();
+    ASSERT_TRUE(RunUntil([&] { return Drawn("sample-" + sample); }));
+    if (sample == "toggles") {
+        ASSERT_TRUE(RunUntil([&] { return RadioButtons().size() == 3 && MarkAlpha(RadioButtons()[1]->Uid()) > 0.99F; }));
+    }
+    for (const auto& c : TapCases()) {
+        if (c.sample != sample) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        const QImage before = Settled();
+        const std::string was = State();
+        const auto tapped = TappedBox(c);
+        const engine::Vector2 finger{(tapped[0] + tapped[2]) / 2, (tapped[1] + tapped[3]) / 2};
+        const auto box = Box(c.boxType, c.boxUid);
+        scene_.PointerDown(0, finger);
+        Frame();
+        if (c.hold) {
+            Frame(std::chrono::milliseconds(150));
+            const auto [inside, outside] = Changed(before, Render(), box);
+            EXPECT_GT(inside, 100) << "the held button shows it is pressed";
+            EXPECT_EQ(outside, 0) << "nothing of the press shows outside the button";
+            scene_.PointerUp(0, finger);
+            const auto [left, stray] = Changed(before, Settled(), box);
+            EXPECT_EQ(left, 0) << "the pressed look goes when the finger lifts";
+            EXPECT_EQ(stray, 0);
+            continue;
+        }
+        scene_.PointerUp(0, finger);
+        Frame();
+        EXPECT_NE(State(), was) << "the state changes within the frame of the tap";
+        const QImage after = Settled();
+        const auto [inside, outside] = Changed(before, after, box);
+        EXPECT_GT(inside, 100) << "what is drawn changes: " << was << "-> " << State();
+        EXPECT_EQ(outside, 0) << "and nothing outside the control";
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        EXPECT_TRUE(after.save(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/sample-" + sample + "-tap-" + c.name + ".png")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTapTest, ::testing::ValuesIn(TapSamples()), [](const auto& info) { return info.param; });
+#endif
+
 
 } // namespace
 } // namespace StubSamplesTest

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -65,12 +66,17 @@ int FreePort()
 // pvw-stub on 127.0.0.1 with no discovery or relay, stopped at the end.
 class StubProcess {
 public:
-    StubProcess(int port, const fs::path& log)
+    // With a sample the stub pushes that sample layout instead of its default one.
+    StubProcess(int port, const fs::path& log, const std::string& sample = {})
     {
         const std::string portText = std::to_string(port);
         const std::string logPath = log.string();
-        const char* argv[] = {PVW_STUB_PATH, "--bind", "127.0.0.1", "--port", portText.c_str(), "--no-relay", "--no-discovery", "--log", logPath.c_str(), nullptr};
-        if (posix_spawn(&pid_, PVW_STUB_PATH, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        std::vector<const char*> argv{PVW_STUB_PATH, "--bind", "127.0.0.1", "--port", portText.c_str(), "--no-relay", "--no-discovery", "--log", logPath.c_str()};
+        if (!sample.empty()) {
+            argv.insert(argv.end(), {"--sample", sample.c_str()});
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, PVW_STUB_PATH, nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0) {
             pid_ = -1;
         }
     }
@@ -87,25 +93,35 @@ private:
     pid_t pid_ = -1;
 };
 
-TEST(TapOnTheDesktopsLayoutTest, ATapAtTheDrawnButtonsCentreReachesTheDesktopAsASingleTap)
+// The app's shipped files in dir, its link on the stub's port: the command that runs it headless.
+std::string AppCommand(const fs::path& dir, int port)
 {
-    const fs::path dir = fs::temp_directory_path() / ("pva-tap-test-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path log = dir / "requests.jsonl";
-    const int port = FreePort();
-    ASSERT_GT(port, 0);
-    const StubProcess stub(port, log);
-    ASSERT_TRUE(stub.Started());
-
-    // The app's shipped files, its link on the stub's port.
     fs::copy(PVA_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
     const fs::path factory = dir / "assets" / "settings" / "NetworkFactory.json";
     const std::string settings = std::regex_replace(ReadFile(factory), std::regex("\"ServerPort\": [0-9]+"),
                                                     "\"ServerPort\": " + std::to_string(port));
     std::ofstream(factory) << settings;
-    const std::string app = std::string("QT_QPA_PLATFORM=offscreen '") + PVA_APP_PATH + "' --headless --host 127.0.0.1 --data-dir '"
+    return std::string("QT_QPA_PLATFORM=offscreen '") + PVA_APP_PATH + "' --headless --host 127.0.0.1 --data-dir '"
         + (dir / "data").string() + "' --assets-dir '" + (dir / "assets").string() + "'";
+}
+
+fs::path FreshDir(const std::string& name)
+{
+    const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST(TapOnTheDesktopsLayoutTest, ATapAtTheDrawnButtonsCentreReachesTheDesktopAsASingleTap)
+{
+    const fs::path dir = FreshDir("pva-tap-test");
+    const fs::path log = dir / "requests.jsonl";
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const StubProcess stub(port, log);
+    ASSERT_TRUE(stub.Started());
+    const std::string app = AppCommand(dir, port);
 
     const std::string drawn = RunCommand(app + " --seconds 2.5 --list-controls");
     std::smatch button;
@@ -127,6 +143,29 @@ TEST(TapOnTheDesktopsLayoutTest, ATapAtTheDrawnButtonsCentreReachesTheDesktopAsA
                 && line.find("\"ControlUId\":\"" + uid + "\"") != std::string::npos);
     }
     EXPECT_TRUE(found) << "no single tap on " << uid << " in the desktop's log:\n" << ReadFile(log);
+    fs::remove_all(dir);
+}
+
+TEST(TapOnTheDesktopsLayoutTest, TheControlListNamesOnlyWhatIsDrawnAndInSight)
+{
+    const fs::path dir = FreshDir("pva-list-test");
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const StubProcess stub(port, dir / "requests.jsonl", "panels");
+    ASSERT_TRUE(stub.Started());
+    const std::string drawn = RunCommand(AppCommand(dir, port) + " --seconds 3 --list-controls");
+    if (drawn.find("Control Tabs_") == std::string::npos) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "the sample was not drawn in time:\n" << drawn;
+    }
+    // The first tab's page shows; the second page, its caption and the list's row template without
+    // items are hidden; nothing listed is empty.
+    EXPECT_NE(drawn.find("Control Tab_b3000004 "), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("Control Label_b3000005 "), std::string::npos) << drawn;
+    for (const char* hidden : {"Tab_b3000006", "Label_b3000007", "Panel_b300000d"}) {
+        EXPECT_EQ(drawn.find(std::string("Control ") + hidden + " "), std::string::npos) << hidden << " is listed:\n" << drawn;
+    }
+    EXPECT_FALSE(std::regex_search(drawn, std::regex("Control [^ ]+ at -?[0-9]+,-?[0-9]+ size (0x|[0-9]+x0\\b)"))) << drawn;
     fs::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/services/ToggleValueInActionMarshaler.h"
 
+#include "model/kinds/KindsTestKit.h"
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
 
@@ -59,6 +60,75 @@ TEST(ToggleValueInActionMarshalerTest, AToggleSwitchSendsTheElementOfItsNewState
         auto toggle = NewToggle(ControlType::ToggleSwitch, false, c.array);
         EXPECT_EQ(Resolve(toggle, c.gateway, c.desktopOwnsState), c.first) << c.name;
         EXPECT_EQ(Resolve(toggle, c.gateway, c.desktopOwnsState), c.second) << c.name;
+    }
+}
+
+// A group of three radio buttons whose items send "low", "mid" and "high"; the second is selected.
+struct RadioGroup {
+    RadioGroup()
+    {
+        KindsTest::AddAttribute<TextAttribute>(group, PropertyType::Group, R"(["Low","Mid","High"])");
+        KindsTest::AddAttribute<ActionAttribute>(group, PropertyType::Group, R"(["low","mid","high"])");
+        for (int i = 0; i < 3; ++i) {
+            radios.push_back(KindsTest::MakeRadio("r" + std::to_string(i), std::to_string(i + 1)));
+            KindsTest::Attach(group, radios.back());
+        }
+        group->SelectOnlyViewRadiobutton(radios[1]);
+    }
+    std::vector<bool> Selected() const
+    {
+        std::vector<bool> selected;
+        for (const auto& radio : radios) {
+            selected.push_back(radio->IsSelected());
+        }
+        return selected;
+    }
+    std::shared_ptr<RadioButtonGroupModel> group = KindsTest::Make<RadioButtonGroupModel>("group");
+    std::vector<std::shared_ptr<RadiobuttonModel>> radios;
+};
+
+TEST(ToggleValueInActionMarshalerTest, ARadioTapSelectsOnlyThatRadioAndTheGroupCarriesTheItemValue)
+{
+    // The radio carries the action, or its group does (the group's gateway was found first).
+    for (const bool fromGroup : {false, true}) {
+        RadioGroup g;
+        std::shared_ptr<ControlModel> target = fromGroup ? std::shared_ptr<ControlModel>(g.group) : g.radios[2];
+        EXPECT_EQ(ToggleValueInActionMarshaler::ResolveToggleControlClicked(target, g.radios[2], std::nullopt, false), "high") << fromGroup;
+        EXPECT_EQ(target, g.group) << "the event names the group, its type RadioButtonGroup";
+        EXPECT_EQ(g.Selected(), (std::vector<bool>{false, false, true}));
+    }
+    // A radio outside a group is no toggle.
+    auto lone = KindsTest::MakeRadio("lone", "1");
+    std::shared_ptr<ControlModel> target = lone;
+    EXPECT_EQ(Resolve(target), std::nullopt);
+    EXPECT_EQ(target, lone);
+}
+
+TEST(ToggleValueInActionMarshalerTest, AToggleFlipsAndKeepsItsOwnActionValue)
+{
+    auto toggle = NewToggle(ControlType::Toggle, false, "lamp");
+    const auto selected = toggle->GetProperty(PropertyType::State)->GetAttribute(AttributeType::Selected);
+    EXPECT_EQ(Resolve(toggle), std::nullopt);
+    EXPECT_TRUE(selected->GetValue()->Value.As<bool>().value_or(false));
+    EXPECT_EQ(Resolve(toggle), std::nullopt);
+    EXPECT_FALSE(selected->GetValue()->Value.As<bool>().value_or(true));
+}
+
+TEST(ToggleValueInActionMarshalerTest, AButtonInAToggleBarSendsTheBarsValueForIt)
+{
+    auto bar = KindsTest::Make<ToggleBarModel>("bar", nullptr);
+    KindsTest::AddAttribute<ActionAttribute>(bar, PropertyType::Group, R"(["a"])");
+    std::vector<std::shared_ptr<ControlModel>> buttons;
+    for (int i = 0; i < 2; ++i) {
+        buttons.push_back(KindsTest::Make<ButtonModel>("b" + std::to_string(i)));
+        KindsTest::Attach(bar, buttons.back());
+    }
+    // The button itself carries the action, or the bar does with the button as the clicked control.
+    for (const auto& [target, clicked, expected] : {std::tuple{buttons[0], buttons[0], "a"}, std::tuple{buttons[1], buttons[1], "2"},
+                                                    std::tuple{std::shared_ptr<ControlModel>(bar), buttons[1], "2"}}) {
+        auto resolved = target;
+        EXPECT_EQ(ToggleValueInActionMarshaler::ResolveToggleControlClicked(resolved, clicked, std::nullopt, false), expected);
+        EXPECT_EQ(resolved, target);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/controllers/Singleton.h"
+
 #include <memory>
 
 namespace PVA::Core::Models {
@@ -7,8 +9,9 @@ namespace PVA::Core::Models {
 class ControlModel;
 class IWidget;
 
-// What the model asks of the editor's controls controller.
-class IControlsController {
+// What the model asks of the editor's controls controller. The live controller publishes itself as
+// the instance: attributes are made before it exists (by the decoder and the catalogue) and ask it then.
+class IControlsController : public Controllers::Singleton<IControlsController> {
 public:
     virtual ~IControlsController() = default;
 

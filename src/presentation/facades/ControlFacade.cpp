@@ -22,10 +22,13 @@
 #include "presentation/grid/SelectedControlBorderView.h"
 #include "presentation/facades/IDrawEndCallbackReceiver.h"
 #include "presentation/facades/IPropertyFacadeFactory.h"
+#include "toolkit/gui/ripple/UiRipple.h"
+#include "toolkit/theme/GlobalUiSettings.h"
 
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <set>
 
 namespace PVA::GUI {
 
@@ -197,10 +200,23 @@ void ControlFacade::OnOuterSizeChanged()
 void ControlFacade::OnGuiStateChanged(std::optional<AppModeType> mode)
 {
     ControlView* view = GetControlView();
-    if (!view || !mode) {
+    if (!view) {
         return;
     }
-    view->IsTriggersEnabled = true;
+    // Only a pressed kind ripples, and not in the editor: there a press selects, and the ripple's
+    // clipping would hide the selection frame's handles outside the control.
+    if (UiRipple* ripple = view->RippleVfx.Get()) {
+        static const std::set<ControlType> pressed{ControlType::Button, ControlType::Checkbox, ControlType::Radiobutton,
+                                                   ControlType::KeyboardInputEmulator, ControlType::TouchpadInputEmulator};
+        ripple->Enable(mode != AppModeType::Editor && pressed.contains(control_->GetControlType()));
+        // The theme's state layer: a press tints the control and keeps its caption readable.
+        if (const auto* theme = GlobalUiSettings::Instance()) {
+            ripple->_color = theme->GetRippleVfxStateColor(InteractableComponentStateType::Enabled);
+        }
+    }
+    if (mode) {
+        view->IsTriggersEnabled = true;
+    }
 }
 
 void ControlFacade::OnEnabledStatusChanged(bool enabled)

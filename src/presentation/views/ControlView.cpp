@@ -16,6 +16,7 @@
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/grid/ControlScalableObjects.h"
 #include "presentation/views/ControlViewPool.h"
+#include "toolkit/gui/ripple/UiRipple.h"
 
 #include <exception>
 
@@ -39,7 +40,7 @@ ControlView::ControlView(const ControlView& other)
     : SceneFacadeView(other), RectObject(other.RectObject), ViewBase(other.ViewBase), PropertyObject(other.PropertyObject),
       Blocked(other.Blocked), OuterText(other.OuterText), ScaleObjects(other.ScaleObjects), BackgroundProp(other.BackgroundProp),
       ImageSourceProp(other.ImageSourceProp), ImageSourceIconProp(other.ImageSourceIconProp), BorderProp(other.BorderProp),
-      controlType_(other.controlType_)
+      RippleVfx(other.RippleVfx), controlType_(other.controlType_)
 {
 }
 
@@ -51,6 +52,7 @@ void ControlView::RemapReferences(const engine::CloneMap& map)
     }
     OuterText = map.MapComponent(OuterText.Get());
     ScaleObjects = map.MapComponent(ScaleObjects.Get());
+    RippleVfx = map.MapComponent(RippleVfx.Get());
 }
 
 engine::RectTransform* ControlView::Rect() const

@@ -29,6 +29,7 @@ namespace PVA::GUI {
 class ControlFacade;
 class ControlScalableObjects;
 class SelectedControlBorderView;
+class UiRipple;
 
 // The view of one control, driven by its facade. It re-publishes pointer events as commands for
 // the control's input trigger, passes drags on to the scroll views above it, and names the
@@ -63,6 +64,8 @@ public:
     engine::ObjectHandle ImageSourceProp;
     engine::ObjectHandle ImageSourceIconProp;
     engine::ObjectHandle BorderProp;
+    // The press ripple under the finger; the facade switches it on for the kinds that are pressed.
+    engine::Handle<UiRipple> RippleVfx;
     // The editor's selection frame while the control is selected; a copy holds none.
     engine::Handle<SelectedControlBorderView> SelectedBorderView;
 

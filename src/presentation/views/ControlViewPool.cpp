@@ -19,6 +19,7 @@
 #include "presentation/controls/SwitchFacade.h"
 #include "presentation/controls/TabsFacade.h"
 #include "presentation/controls/ToggleBarFacade.h"
+#include "presentation/controls/ToggleFacade.h"
 #include "presentation/controls/ToggleSwitchFacade.h"
 #include "presentation/controls/TouchpadInputEmulatorFacade.h"
 
@@ -139,6 +140,8 @@ std::shared_ptr<ControlFacade> ControlViewPool::CustomFactory::CreateKind(const 
         return ControlFacade::Create<SwitchFacade>(model, view, parent, services_);
     case ControlType::ToggleSwitch:
         return ControlFacade::Create<ToggleSwitchFacade>(model, view, parent, services_);
+    case ControlType::Toggle:
+        return ControlFacade::Create<ToggleFacade>(model, view, parent, services_);
     case ControlType::RadioButtonGroup:
         return ControlFacade::Create<RadioButtonGroupFacade>(model, view, parent, services_);
     case ControlType::Slider:

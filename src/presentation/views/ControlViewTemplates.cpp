@@ -37,6 +37,7 @@
 #include "presentation/views/CornerSprites.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/ripple/UIBorder.h"
+#include "toolkit/gui/ripple/UiRipplePressedVfx.h"
 
 #include <algorithm>
 #include <functional>
@@ -195,6 +196,7 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     auto& scale = root.AddComponent<ControlScalableObjects>();
     scale.ObjectsToScale = {&viewBase, &properties};
     view.ScaleObjects = &scale;
+    view.RippleVfx = &root.AddComponent<UiRipplePressedVfx>();
     return view;
 }
 

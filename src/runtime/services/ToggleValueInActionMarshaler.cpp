@@ -4,6 +4,10 @@
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/kinds/RadioButtonGroupModel.h"
+#include "model/controls/kinds/RadiobuttonJsonDecoder.h"
+#include "model/controls/kinds/RadiobuttonModel.h"
+#include "model/controls/kinds/ToggleBarModel.h"
 #include "model/services/AttributeHelper.h"
 #include "model/values/ActionAttributeValue.h"
 
@@ -42,27 +46,74 @@ std::shared_ptr<IAttribute> TapActionOf(const ControlModel& control)
     return action ? action->GetAttribute(AttributeType::Action, ActionType::Tap) : nullptr;
 }
 
+// The group selects only this radio button; the value is the group's item value at the new index.
+std::optional<std::string> SelectRadio(RadioButtonGroupModel& group, const std::shared_ptr<RadiobuttonModel>& radio)
+{
+    group.SelectOnlyViewRadiobutton(radio);
+    const auto values = RadiobuttonJsonDecoder::GetRadioButtonDataParsedFromJsonValues(group).ItemValues;
+    if (values.empty()) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::size_t>(group.GetSelectedRadioButtonIndex());
+    return index < values.size() ? values[index] : values.front();
+}
+
 } // namespace
 
-std::optional<std::string> ToggleValueInActionMarshaler::ResolveToggleControlClicked(ControlPtr& target, const ControlPtr&,
+std::optional<std::string> ToggleValueInActionMarshaler::ResolveToggleControlClicked(ControlPtr& target, const ControlPtr& clicked,
                                                                                     const std::optional<std::string>& gatewayValue,
                                                                                     bool desktopOwnsState)
 {
     if (!target) {
         return std::nullopt;
     }
+    const auto parent = target->ParentControl();
+    std::optional<std::string> value;
     switch (target->GetControlType()) {
     case ControlType::Checkbox:
         ResolveCheckboxControlClicked(target);
-        return std::string(IsSelected(*target) ? "1" : "0");
+        value = std::string(IsSelected(*target) ? "1" : "0");
+        break;
+    case ControlType::Radiobutton: {
+        const auto group = std::dynamic_pointer_cast<RadioButtonGroupModel>(parent);
+        const auto radio = std::dynamic_pointer_cast<RadiobuttonModel>(target);
+        if (!group || !radio) {
+            return std::nullopt;
+        }
+        target = group;
+        return SelectRadio(*group, radio);
+    }
+    case ControlType::RadioButtonGroup: {
+        // The group carries the action (its gateway was found first): the clicked radio is still the one chosen.
+        const auto group = std::dynamic_pointer_cast<RadioButtonGroupModel>(target);
+        const auto radio = std::dynamic_pointer_cast<RadiobuttonModel>(clicked);
+        if (group && radio && radio->ParentControl() == target) {
+            return SelectRadio(*group, radio);
+        }
+        break;
+    }
+    case ControlType::Toggle:
+        // A toggle keeps its own action value; only its shown state flips.
+        FlipSelected(*target);
+        break;
     case ControlType::ToggleSwitch:
         if (!desktopOwnsState) {
             ToggleSelectedAttribute(target);
         }
-        return SelecteActionArrayValue(target, gatewayValue);
+        value = SelecteActionArrayValue(target, gatewayValue);
+        break;
+    case ControlType::ToggleBar:
+        if (const auto bar = std::dynamic_pointer_cast<ToggleBarModel>(target); bar && clicked && clicked->GetControlType() == ControlType::Button) {
+            value = bar->GetButtonValue(clicked);
+        }
+        break;
     default:
-        return std::nullopt;
+        break;
     }
+    if (const auto bar = std::dynamic_pointer_cast<ToggleBarModel>(parent); bar && target->GetControlType() == ControlType::Button) {
+        value = bar->GetButtonValue(target);
+    }
+    return value;
 }
 
 void ToggleValueInActionMarshaler::ResolveCheckboxControlClicked(const ControlPtr& control)

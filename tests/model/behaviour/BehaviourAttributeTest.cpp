@@ -105,6 +105,17 @@ TEST_F(BehaviourTest, HiddenHidesRestoresAndIgnoresWhatAlreadyAgrees)
     hidden->SetValue(Holder(false), true);
     ASSERT_EQ(controls.restored.size(), 1u);
     EXPECT_EQ(controls.restored[0], label);
+
+    // Made without a controls controller (as the decoder and the catalogue make them), it asks the
+    // live one: a tab page shown again is put back, not logged as unrestorable.
+    auto page = Make<LabelModel>("page");
+    Attach(panel, page);
+    auto made = AddAttribute<HiddenAttribute>(page, PropertyType::General, false, logger, &grid, nullptr);
+    page->SetVisibility(false);
+    made->SetValue(Holder(false), true);
+    ASSERT_EQ(controls.restored.size(), 2u);
+    EXPECT_EQ(controls.restored[1], page);
+    EXPECT_EQ(logger.errors, 0);
 }
 
 TEST_F(BehaviourTest, EnabledUnderGeneralDisablesAndAnnouncesUnderBorderSwitchesTheBorder)

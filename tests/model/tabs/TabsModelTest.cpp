@@ -216,6 +216,10 @@ TEST_F(ToggleBarTest, StoredSelectionRoundTripsAndBadValuesAreSafe)
     EXPECT_EQ(bar->GetSelectedButton(), buttons[2]);
 
     engine::LogCapture capture;
+    // A choice never stored is no error: the first button, and nothing logged.
+    selected->SetValue(Holder(""), true);
+    EXPECT_EQ(bar->GetSelectedButton(), buttons[0]);
+    EXPECT_FALSE(ModelTest::Logged(capture, "SelectedId is not number"));
     selected->SetValue(Holder("third"), true);
     EXPECT_EQ(bar->GetSelectedButton(), buttons[0]);
     EXPECT_TRUE(ModelTest::Logged(capture, "SelectedId is not number third"));

@@ -14,6 +14,8 @@
 #include "presentation/controls/InputFieldFacade.h"
 #include "presentation/controls/RadioButtonGroupFacade.h"
 #include "presentation/controls/SwitchFacade.h"
+#include "presentation/controls/ToggleFacade.h"
+#include "toolkit/gui/ripple/UiRipple.h"
 #include "presentation/controls/ToggleSwitchFacade.h"
 #include "presentation/controls/LineFacade.h"
 #include "presentation/controls/ProgressBarFacade.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -117,6 +120,20 @@ TEST_F(ControlKinds, EachTypeGetsItsFacadeKind)
     EXPECT_EQ(typeid(*button), typeid(ControlFacade)) << "a kind without behaviour of its own keeps the base";
     EXPECT_TRUE(models.at("step")->IsCompound && models.at("step")->IsCompoundAllowSelectingChild && models.at("step")->CanBeParent());
     EXPECT_FALSE(models.at("line")->CanBeParent()) << "a line never holds other controls";
+}
+
+TEST_F(ControlKinds, ThePressedKindsShowAPressRippleAndTheOthersNone)
+{
+    Render();
+    const std::pair<const char*, bool> cases[] = {{"push", true}, {"box", true},   {"radio", true}, {"pad", true},
+                                                  {"slide", false}, {"level", false}, {"note", false}, {"line", false}};
+    for (const auto& [uid, pressed] : cases) {
+        const auto facade = FacadeOf(uid);
+        ASSERT_TRUE(facade) << uid;
+        const PVA::GUI::UiRipple* ripple = facade->GetControlView()->RippleVfx.Get();
+        ASSERT_TRUE(ripple) << uid << ": every view has the ripple, its facade switches it";
+        EXPECT_EQ(ripple->IsEnabled(), pressed) << uid;
+    }
 }
 
 // The checkbox's mark, faded in and out on its switch.
@@ -237,6 +254,8 @@ constexpr const char* Toggles = R"({"uid": "toggles", "widgets": [{"uid": "w", "
         {"uid": "farInner", "type": "Panel", "position": [1, 1], "outerSize": [1, 1], "innerSize": [1, 1], "children": [
           {"uid": "farSwitch", "type": "Switch", "position": [1, 1], "outerSize": [1, 1]}]}]}]},
     {"uid": "flip", "type": "ToggleSwitch", "position": [1, 3], "outerSize": [3, 1]},
+    {"uid": "lamp", "type": "Toggle", "position": [4, 3], "outerSize": [3, 1], "children": [
+      {"uid": "lampLabel", "type": "Label", "position": [1, 1], "outerSize": [3, 1]}]},
     {"uid": "group", "type": "RadioButtonGroup", "position": [1, 4], "outerSize": [6, 3], "innerSize": [6, 3], "children": [
       {"uid": "master", "type": "Radiobutton", "position": [1, 1], "outerSize": [6, 1], "children": [
         {"uid": "masterLabel", "type": "Label", "position": [1, 1], "outerSize": [5, 1]}]}]},
@@ -284,6 +303,34 @@ TEST_F(ToggleKinds, ASwitchTwoLevelsDownShowsItsSelectedOnTheCheckboxOneThreeLev
 
     nearSwitch->SetToggleParent(FacadeOf<PVA::GUI::CheckboxFacade>("far"));
     EXPECT_EQ(nearSwitch->ToggleParent(), FacadeOf<PVA::GUI::CheckboxFacade>("near")) << "the first link stays";
+}
+
+TEST_F(ToggleKinds, AToggleShowsWhenItIsOnUnderItsPartsAndGivesBackItsViewOff)
+{
+    const auto selected = AddAttribute(models.at("lamp"), PropertyType::State, AttributeType::Selected, true);
+    Render();
+    auto lamp = FacadeOf<PVA::GUI::ToggleFacade>("lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(lamp->ShowsSelected()) << "a toggle drawn on shows it at once";
+    selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(false)), false);
+    EXPECT_FALSE(lamp->ShowsSelected()) << "and follows its Selected attribute";
+    selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    ASSERT_TRUE(lamp->ShowsSelected());
+
+    // The look lies over the background and under the parts (the scroll content with the label).
+    const auto children = lamp->GetControlView()->Owner().Children();
+    const auto at = [&](const std::string& name) {
+        return std::find_if(children.begin(), children.end(), [&](const auto* child) { return child->Name() == name; }) - children.begin();
+    };
+    EXPECT_LT(at("Border"), at(PVA::GUI::ToggleFacade::SelectedOverlayName));
+    EXPECT_LT(at(PVA::GUI::ToggleFacade::SelectedOverlayName), at("Scroll"));
+
+    // Drawn again while off, the reused view does not show the old on state.
+    selected->SetValue(std::make_shared<AttributeValue>(DynamicValue(false)), false);
+    Render();
+    lamp = FacadeOf<PVA::GUI::ToggleFacade>("lamp");
+    ASSERT_TRUE(lamp);
+    EXPECT_FALSE(lamp->ShowsSelected());
 }
 
 TEST_F(ToggleKinds, ARadioGroupWithOnlyItsMasterRebuildsItsButtonsFromItsCaptions)

@@ -53,8 +53,8 @@ void HiddenAttribute::ApplyToControl(const std::shared_ptr<ControlModel>& contro
         if (const auto& orientation = control->OrientationProperties()) {
             orientation->SetToDefault(PVA::GUI::OrientationTools::Current());
         }
-    } else if (controlsController_ != nullptr) {
-        controlsController_->RestoreHiddenControl(control->GetParentWidget(), control);
+    } else if (IControlsController* controls = controlsController_ ? controlsController_ : IControlsController::Instance()) {
+        controls->RestoreHiddenControl(control->GetParentWidget(), control);
     } else {
         logger_->LogError("HiddenAttribute: no controls controller to restore " + control->Uid());
     }

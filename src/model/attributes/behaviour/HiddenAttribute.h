@@ -14,6 +14,7 @@ class IGridController;
 // Hides its control in the grid or puts it back; on a widget it announces the widget's change.
 class HiddenAttribute final : public AttributeOf<HiddenAttribute> {
 public:
+    // Without a controls controller the live one (its instance) restores the control.
     HiddenAttribute(Services::ILogger& logger, IGridController* gridController,
                     IControlsController* controlsController)
         : AttributeOf(AttributeType::Hidden), logger_(&logger), gridController_(gridController),

@@ -265,7 +265,10 @@ std::shared_ptr<ButtonModel> ToggleBarModel::GetSelectedButton() const
     const std::string text = stored ? stored->GetValue()->Value.ToString() : std::string();
     const auto position = ParseInt(text);
     if (!position) {
-        MerrowinLab::Utils::AppLogger::PrintError("SelectedId is not number " + text);
+        // A bar whose choice was never stored has nothing wrong with it: only a stored text that is no number is.
+        if (!text.empty()) {
+            MerrowinLab::Utils::AppLogger::PrintError("SelectedId is not number " + text);
+        }
         return buttons.empty() ? nullptr : buttons.front();
     }
     if (*position < 1 || static_cast<std::size_t>(*position) > buttons.size()) {

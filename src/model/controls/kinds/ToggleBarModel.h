@@ -45,8 +45,8 @@ public:
     std::string GetButtonValue(const std::shared_ptr<ControlModel>& button) const;
     void VisualySelectButton(const std::shared_ptr<ControlModel>& selected);
     void ResetColorsBeforeSave();
-    // The stored button; the first one when the stored text is not a number, none when the
-    // number names no button (both logged).
+    // The stored button; the first one when nothing is stored or the stored text is not a number,
+    // none when the number names no button (both of these logged).
     std::shared_ptr<ButtonModel> GetSelectedButton() const;
     void SaveSelectedButton(const std::shared_ptr<ControlModel>& button);
     void RotateAroundAxis();

@@ -160,6 +160,10 @@ void UiRipple::RemoveClipper()
 
 bool UiRipple::Grow(float startAlpha, TweenerPlayStyle fade, float scale)
 {
+    // A scene without the app's tweens (a bare view test) shows no ripple rather than failing the press.
+    if (!TweenHandlerStaticFactory::HasTweenManager()) {
+        return false;
+    }
     engine::Image& image = EnsureRipple(startAlpha);
     GenerateTexture();
     if (_centred) {
@@ -178,7 +182,7 @@ bool UiRipple::Grow(float startAlpha, TweenerPlayStyle fade, float scale)
 void UiRipple::FadeOut(std::function<void()> then)
 {
     engine::Image* image = RippleImage();
-    if (!image) {
+    if (!image || !TweenHandlerStaticFactory::HasTweenManager()) {
         return;
     }
     if (_fadeTweener) {

@@ -1,0 +1,104 @@
+#include "presentation/controls/ToggleFacade.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "model/controls/kinds/ToggleModel.h"
+#include "presentation/views/ControlView.h"
+#include "presentation/views/ControlViewTemplates.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+
+namespace PVA::GUI {
+
+namespace {
+
+// The outline's width in dp, as the kit's selected outlines.
+constexpr float OutlineDp = 2;
+
+engine::Color ThemeColor(bool outline)
+{
+    const auto* theme = GlobalUiSettings::Instance();
+    constexpr auto selected = InteractableComponentStateType::Selected;
+    if (!theme) {
+        return outline ? engine::Color{0.31F, 0.76F, 0.97F, 1} : engine::Color{0.31F, 0.76F, 0.97F, 0.16F};
+    }
+    return outline ? theme->GetOutlineStateColor(selected) : theme->GetOverlayStateColor(selected);
+}
+
+engine::Image& StretchedImage(engine::SceneObject& parent, const std::string& name)
+{
+    engine::SceneObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.Transform().StretchToFill();
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+} // namespace
+
+void ToggleFacade::Initialize()
+{
+    ControlFacade::Initialize();
+    const auto* model = dynamic_cast<const Core::Models::ToggleModel*>(Control().get());
+    ShowState(model && model->GetSwitchState() == InteractableComponentStateType::Selected);
+}
+
+engine::SceneObject* ToggleFacade::Overlay(bool create) const
+{
+    ControlView* view = GetControlView();
+    if (!view) {
+        return nullptr;
+    }
+    engine::SceneObject& root = view->Owner();
+    for (engine::SceneObject* child : root.Children()) {
+        if (child->Name() == SelectedOverlayName) {
+            return child;
+        }
+    }
+    if (!create) {
+        return nullptr;
+    }
+    engine::Image& tint = StretchedImage(root, SelectedOverlayName);
+    tint.SetColor(ThemeColor(false));
+    engine::Image& outline = StretchedImage(tint.Owner(), "Outline");
+    outline.SetColor(ThemeColor(true));
+    outline.SetSprite(ControlViewTemplates::FrameSprite());
+    outline.SetType(engine::Image::Type::Sliced);
+    outline.SetFillCenter(false);
+    const float density = Core::AndroidMetrics::Density();
+    outline.SetPixelsPerUnitMultiplier(1 / (OutlineDp * (density > 0 ? density : 1)));
+    // Over the background and border, under the parts in the scroll content.
+    const auto children = root.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i] == view->BorderProp.Get()) {
+            tint.Owner().SetSiblingIndex(static_cast<int>(i) + 1);
+        }
+    }
+    return &tint.Owner();
+}
+
+void ToggleFacade::ShowState(bool selected)
+{
+    if (engine::SceneObject* overlay = Overlay(selected)) {
+        overlay->SetActive(selected);
+    }
+}
+
+bool ToggleFacade::ShowsSelected() const
+{
+    const engine::SceneObject* overlay = Overlay(false);
+    return overlay && overlay->ActiveSelf();
+}
+
+void ToggleFacade::Dispose()
+{
+    if (!IsDisposed()) {
+        // The view goes back to the pool: the next control renting it starts off.
+        ShowState(false);
+    }
+    ControlFacade::Dispose();
+}
+
+} // namespace PVA::GUI
