@@ -37,8 +37,28 @@ public:
         return names;
     }
 
+    static constexpr float PhoneDensity = 2.625F;
+
 protected:
     using Message = Pavox::Network::Proto::TcpMessage;
+
+    // A phone's screen: 1080 x 1920 pixels at 420 dpi, density 2.625. Before Start.
+    void UsePhoneDisplay()
+    {
+        device_.metrics.density = PhoneDensity;
+        device_.metrics.scaledDensity = PhoneDensity;
+        device_.metrics.densityDpi = 420;
+        device_.metrics.xdpi = device_.metrics.ydpi = 420;
+        device_.metrics.widthPixels = 1080;
+        device_.metrics.heightPixels = 1920;
+    }
+    // Where the pictures at the phone's density go.
+    static std::filesystem::path PhonePictures()
+    {
+        const auto folder = std::filesystem::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "density-2.625";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
 
     // Starts the stub with the sample and composes the app on the device's display metrics.
     void Start(const std::string& sample, const std::string& requestLog)

@@ -42,7 +42,7 @@ namespace {
 using PVA::Core::Models::ControlModel;
 using PVA::Core::Models::ControlType;
 
-constexpr float Density = 2.625F;
+constexpr float Density = pva_test::StubSampleApp::PhoneDensity;
 constexpr float Screen[2] = {1080, 1920};
 
 // x0, y0, x1, y1 in world units (y up).
@@ -80,12 +80,7 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
-        device_.metrics.density = Density;
-        device_.metrics.scaledDensity = Density;
-        device_.metrics.densityDpi = 420;
-        device_.metrics.xdpi = device_.metrics.ydpi = 420;
-        device_.metrics.widthPixels = static_cast<int>(Screen[0]);
-        device_.metrics.heightPixels = static_cast<int>(Screen[1]);
+        UsePhoneDisplay();
         Start(GetParam(), "pvw-stub-look-requests.jsonl");
     }
     // Every control of the shown layout with a view in sight.
@@ -247,9 +242,8 @@ TEST_P(StubSamplesLookTest, OneWidgetOnScreenEveryControlInsideItselfAndCaptions
             EXPECT_GE(Contrast(luminanceAt(x, y), luminanceAt(x, track.y1 + track.Height() * 2)), 3.0) << "a track that does not show at " << share;
         }
     }
-    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots/density-2.625");
     engine::qt::ScreenCapture capture(renderer);
-    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/density-2.625/sample-" + GetParam() + ".png"));
+    EXPECT_TRUE(capture.SavePng((PhonePictures() / ("sample-" + GetParam() + ".png")).string()));
 #endif
 }
 

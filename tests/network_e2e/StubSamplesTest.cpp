@@ -1,11 +1,7 @@
 // The composed app against the stand-in desktop on loopback, once per sample layout of the stub:
 // every control of the sample is drawn in the cells its record gives, with the views of its kind,
 // and the images arrive from the desktop's storage and from the widget's archive.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
-#include "link/transport/LinkTestSupport.h"
-#include "support/TempPath.h"
+#include "StubSampleApp.h"
 
 #include "engine/device/FakeDevice.h"
 #include "engine/scene/Graphic.h"
@@ -72,7 +68,6 @@ using namespace std::chrono_literals;
 using PVA::Core::Models::ControlModel;
 using PVA::Core::Models::ControlType;
 using PVA::GUI::ControlView;
-using Message = Pavox::Network::Proto::TcpMessage;
 
 // One control of a sample as its record gives it: portrait cells, 1-based, in its parent's grid.
 struct SampleControl {
@@ -163,45 +158,12 @@ bool HasItsKindsView(const std::string& type, const ControlView* view)
     return it != views.end() && it->second(view);
 }
 
-class StubSamplesTest : public pva_test::ComposedAppTest, public ::testing::WithParamInterface<std::string> {
+class StubSamplesTest : public pva_test::StubSampleApp, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-sample-requests.jsonl");
-        stubSettings.Sample = GetParam();
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-sample-assets");
-        data_ = pva_test::UniqueTempPath("pva-sample-data");
-        const auto settings = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings);
-        container_->Resolve<PVA::GUI::AssetDataFileManager>().SetDataFolder(data_);
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        std::filesystem::remove_all(data_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return pva_test::FramesUntil([this] { Frame(); }, condition);
-    }
-    bool Drawn(const std::string& layoutUid) const
-    {
-        for (const auto& request : stub_->Requests()) {
-            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos &&
-                request.Json.find("\"LayoutUId\":\"" + layoutUid + "\"") != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
+        Start(GetParam(), "pvw-stub-sample-requests.jsonl");
     }
     // World rectangle of a control's view: x0, y0, x1, y1 (y grows upwards).
     std::array<float, 4> Box(const SampleControl& control) const { return Box(control.type, control.uid); }
@@ -339,16 +301,12 @@ protected:
 #endif
     }
 
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
     // Pixel checks of the picture: mark centres with whether the mark shows, and spans that
     // must be one colour.
     std::vector<std::pair<engine::Vector2, bool>> marks_;
     std::vector<std::pair<engine::Vector2, engine::Vector2>> clearSpans_;
     // Boxes that must show a caption.
     std::vector<std::array<float, 4>> lit_;
-    std::filesystem::path assets_;
-    std::filesystem::path data_;
 };
 
 TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
@@ -507,17 +465,7 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
     SavePicture(sample);
 }
 
-std::vector<std::string> Samples()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(PVW_STUB_DATA_DIR) + "/samples")) {
-        names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTest, ::testing::ValuesIn(Samples()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTest, ::testing::ValuesIn(pva_test::StubSampleApp::Samples()), [](const auto& info) { return info.param; });
 
 #ifdef PVA_WITH_QT
 // One tap (or a held press) on a control of a sample, and what must change: the control's state,
@@ -561,8 +509,15 @@ std::vector<std::string> TapSamples()
     return {samples.begin(), samples.end()};
 }
 
+// At a phone's density: the pictures before and after each tap go with the samples' own.
 class StubSamplesTapTest : public StubSamplesTest {
 protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        UsePhoneDisplay();
+        Start(GetParam(), "pvw-stub-tap-requests.jsonl");
+    }
     // The drawn screen once nothing moves any more (toasts, fades, tweens and the delayed wrap
     // rules have run): two pictures a wrap delay apart are the same.
     QImage Settled()
@@ -656,6 +611,7 @@ TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPix
         }
         SCOPED_TRACE(c.name);
         const QImage before = Settled();
+        EXPECT_TRUE(before.save(QString::fromStdString((PhonePictures() / ("sample-" + sample + "-before-" + c.name + ".png")).string())));
         const std::string was = State();
         const auto tapped = TappedBox(c);
         const engine::Vector2 finger{(tapped[0] + tapped[2]) / 2, (tapped[1] + tapped[3]) / 2};
@@ -668,7 +624,8 @@ TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPix
             EXPECT_GT(inside, 100) << "the held button shows it is pressed";
             EXPECT_EQ(outside, 0) << "nothing of the press shows outside the button";
             scene_.PointerUp(0, finger);
-            const auto [left, stray] = Changed(before, Settled(), box);
+            const QImage lifted = Settled();
+            const auto [left, stray] = Changed(before, lifted, box);
             EXPECT_EQ(left, 0) << "the pressed look goes when the finger lifts";
             EXPECT_EQ(stray, 0);
             continue;
@@ -680,8 +637,7 @@ TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPix
         const auto [inside, outside] = Changed(before, after, box);
         EXPECT_GT(inside, 100) << "what is drawn changes: " << was << "-> " << State();
         EXPECT_EQ(outside, 0) << "and nothing outside the control";
-        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-        EXPECT_TRUE(after.save(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/sample-" + sample + "-tap-" + c.name + ".png")));
+        EXPECT_TRUE(after.save(QString::fromStdString((PhonePictures() / ("sample-" + sample + "-tap-" + c.name + ".png")).string())));
     }
 }
 
