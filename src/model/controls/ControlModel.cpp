@@ -3,7 +3,10 @@
 #include "model/events/ControlEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/RuntimeHelper.h"
+#include "model/contracts/IAttribute.h"
 #include "model/contracts/IControlFacade.h"
+#include "model/contracts/IParentGridListener.h"
+#include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"
@@ -146,7 +149,28 @@ void ControlModel::ResizeInner(GSize newSize)
     }
     innerSize_->SetValueAndForceNotify(newSize);
     ControlGridPropertyChangedEvent::Invoke({Self(), GridPropType::InnerSize});
+    TellChildrenOfInnerSize();
     SetDirty(true);
+}
+
+void ControlModel::TellChildrenOfInnerSize()
+{
+    const auto self = Self();
+    // A copy: a listener may move a child. Indices, not iterators, for the property and attribute
+    // lists a listener may grow.
+    const auto children = children_;
+    for (const auto& child : children) {
+        const auto& properties = child->Properties();
+        for (std::size_t p = 0; p < properties.size(); ++p) {
+            const auto property = properties[p];
+            const auto& attributes = property->GetAttributes();
+            for (std::size_t a = 0; a < attributes.size(); ++a) {
+                if (auto* listener = attributes[a]->AsParentGridListener()) {
+                    listener->OnParentInnerSizeChanged(self);
+                }
+            }
+        }
+    }
 }
 
 bool ControlModel::ResizeOuter(GSize newSize)
