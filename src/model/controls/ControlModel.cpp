@@ -115,10 +115,11 @@ void ControlModel::AddChildModel(const std::shared_ptr<ControlModel>& child)
         return;
     }
     // A control fresh from the factory has no uid yet: it duplicates only itself, or a parent
-    // would take just the first of its new children.
-    const bool present = std::any_of(children_.begin(), children_.end(), [&](const auto& existing) {
-        return existing == child || (!child->Uid().empty() && existing->Equals(child.get()));
-    });
+    // would take just the first of its new children. That search is a plain pointer search, as a
+    // layout's build adds every control so.
+    const bool present = child->Uid().empty()
+                             ? std::find(children_.begin(), children_.end(), child) != children_.end()
+                             : std::any_of(children_.begin(), children_.end(), [&](const auto& existing) { return existing->Equals(child.get()); });
     if (!present) {
         children_.push_back(child);
     }
