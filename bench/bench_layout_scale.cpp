@@ -4,15 +4,12 @@
 // same controls, properties and attributes straight from the factories). Then the memory each
 // control holds, for both; and a 20,000-button layout pushed by the stand-in desktop on loopback,
 // from its arrival to the app's LayoutDrawEnd, the frames paced at 60 Hz.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
+#include "StubbedAppTest.h"
 #include "support/LargeLayout.h"
 
 #include "engine/device/FakeDevice.h"
 #include "foundation/android/AndroidBridge.h"
 #include "link/info/LayoutInfo.h"
-#include "link/manager/NetworkManager.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IProperty.h"
@@ -60,17 +57,13 @@ std::size_t HeapInUse()
 class App : public pva_test::ComposedAppTest {
 public:
     void TestBody() override {}
-    // With a cached host the app connects there by itself.
-    void Open(const std::filesystem::path& settings = ShippedSettings(), bool cachedHost = false)
+    void Open()
     {
         PVA::Network::NetworkConnectionUtils::Reset();
         engine::Scheduler::SetCurrent(&scheduler_);
         PVA::Core::AndroidBridge::SetDevice(&device_);
         SetUp();
-        if (cachedHost) {
-            pva_test::CacheLoopbackHost(*preferences_);
-        }
-        Compose(noPowerSaving_, settings);
+        Compose();
         // As a connection reads it before the first layout is built.
         container_->Resolve<PVA::Network::ControlMacrotypeManager>().Parser().ParseAndStore(
             pva_test::ReadWholeFile(std::string(PVA_SOURCE_DIR) + "/assets/macrotypes.json"));
@@ -113,8 +106,6 @@ public:
         }
     }
     engine::Container& Container() { return *container_; }
-    void Step(engine::Duration step) { Frame(step); }
-    engine::Scheduler& Scheduler() { return scheduler_; }
 
 private:
     engine::FakeDevice device_;
@@ -252,22 +243,12 @@ BENCHMARK(BM_MemoryPerControl)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterat
 
 // The app connected to the stand-in desktop; frames paced at 60 Hz in real time, the manual
 // clock advanced by the real time that passed.
-class StubbedApp : public App {
+class StubbedApp : public pva_test::StubbedAppTest {
 public:
-    void OpenOnStub()
-    {
-        NetworkCore::NetworkManager::ResetSessionTokens();
-        stubSettings_ = pva_test::StubOnFreePorts("bench-layout-scale-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings_);
-        assets_ = pva_test::UniqueTempPath("bench-layout-scale-assets");
-        Open(pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings_), true);
-    }
-    void CloseStub()
-    {
-        Close();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-    }
+    StubbedApp() : StubbedAppTest("bench-layout-scale-requests.jsonl") {}
+    void TestBody() override {}
+    void Open() { SetUp(); }
+    void Close() { TearDown(); }
     // Paced frames until the condition holds or the time is up; false then.
     bool PacedUntil(const std::function<bool()>& condition, std::chrono::steady_clock::duration limit)
     {
@@ -281,25 +262,13 @@ public:
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
             const auto now = std::chrono::steady_clock::now();
-            Step(std::chrono::duration_cast<engine::Duration>(now - last));
+            Frame(std::chrono::duration_cast<engine::Duration>(now - last));
             last = now;
         }
         return true;
     }
-    std::size_t DrawEnds() const
-    {
-        std::size_t count = 0;
-        for (const auto& request : stub_->Requests()) {
-            count += request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
+    std::size_t Answers() const { return DrawEnds().size(); }
     pvwstub::StubServer& Stub() { return *stub_; }
-
-private:
-    pvwstub::StubSettings stubSettings_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
 };
 
 void BM_LargeLayoutArrivalToAnswer(benchmark::State& state)
@@ -310,20 +279,20 @@ void BM_LargeLayoutArrivalToAnswer(benchmark::State& state)
     double pings = 0;
     for (auto _ : state) {
         StubbedApp app;
-        app.OpenOnStub();
+        app.Open();
         // The sample layout on connect first: the large one replaces it.
-        if (!app.PacedUntil([&] { return app.DrawEnds() == 1; }, 30s)) {
+        if (!app.PacedUntil([&] { return app.Answers() == 1; }, 30s)) {
             state.SkipWithError("the app did not draw the stub's sample layout");
-            app.CloseStub();
+            app.Close();
             return;
         }
         const std::size_t pingsBefore = app.Stub().CountOf(Message::ClientToServer_PingRequest);
         const auto pushed = std::chrono::steady_clock::now();
         app.Stub().Push(message);
-        const bool answered = app.PacedUntil([&] { return app.DrawEnds() == 2; }, 30s);
+        const bool answered = app.PacedUntil([&] { return app.Answers() == 2; }, 30s);
         ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pushed).count();
         pings = static_cast<double>(app.Stub().CountOf(Message::ClientToServer_PingRequest) - pingsBefore);
-        app.CloseStub();
+        app.Close();
         if (!answered) {
             state.SkipWithError("no LayoutDrawEnd for the large layout");
             return;

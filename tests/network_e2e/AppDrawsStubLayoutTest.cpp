@@ -75,16 +75,7 @@ protected:
     }
 
     // The LayoutDrawEnd events the stub has received, as JSON.
-    std::vector<std::string> DrawEnds() const
-    {
-        std::vector<std::string> out;
-        for (const auto& request : stub_->Requests()) {
-            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos) {
-                out.push_back(request.Json);
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> DrawEnds() const { return pva_test::StubEvents(*stub_, Message::LayoutDrawEnd); }
     // Frames at 60 Hz, each with a millisecond of real time for the loopback traffic.
     bool RunUntil(const std::function<bool()>& condition)
     {

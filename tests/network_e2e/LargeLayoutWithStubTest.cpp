@@ -1,16 +1,11 @@
 // The composed app against the stand-in desktop on loopback, sent layouts far larger than a person
 // builds: the build is spread over frames, so the link keeps pinging and the layout is answered;
 // one over the control limit is refused and the layout on screen stays.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
+#include "StubbedAppTest.h"
 #include "support/LargeLayout.h"
 
 #include "editor/conversion/LegacyLayoutDecoder.h"
-#include "engine/device/FakeDevice.h"
 #include "engine/log/PlatformLog.h"
-#include "foundation/android/AndroidBridge.h"
-#include "link/manager/NetworkManager.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "network/LayoutParser.h"
@@ -31,45 +26,18 @@ using Message = Pavox::Network::Proto::TcpMessage;
 using PVA::Network::NetworkConnectionStatus;
 using PVA::Network::NetworkConnectionUtils;
 
-class LargeLayoutWithStubTest : public pva_test::ComposedAppTest {
+class LargeLayoutWithStubTest : public pva_test::StubbedAppTest {
 protected:
+    LargeLayoutWithStubTest() : StubbedAppTest("pvw-stub-large-layout-requests.jsonl") {}
+
     void SetUp() override
     {
-        ComposedAppTest::SetUp();
-        NetworkCore::NetworkManager::ResetSessionTokens();
-        NetworkConnectionUtils::Reset();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-large-layout-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-large-layout-assets");
-        const auto settings = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings);
+        StubbedAppTest::SetUp();
         // The stub's sample layout, drawn on connecting, is the one on screen.
         ASSERT_TRUE(RunUntil([&] { return DrawEnds().size() == 1; }));
         ASSERT_EQ(Shown(), "stub-layout");
     }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-        NetworkConnectionUtils::Reset();
-    }
 
-    std::vector<std::string> DrawEnds() const
-    {
-        std::vector<std::string> out;
-        for (const auto& request : stub_->Requests()) {
-            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos) {
-                out.push_back(request.Json);
-            }
-        }
-        return out;
-    }
     std::string Shown()
     {
         const auto layout = container_->Resolve<PVA::GUI::LayoutRenderingService>().GetLayoutModel();
@@ -80,10 +48,6 @@ protected:
     {
         return pva_test::FramesUntil([this, step] { Frame(step); }, condition);
     }
-
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
 };
 
 // Each frame of the build stands for a quarter second of the app's time, so the build spans
