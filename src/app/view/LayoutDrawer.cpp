@@ -137,10 +137,11 @@ LayoutDrawer::ParameterModels LayoutDrawer::ProcessLegacyWidgets(const NetworkCo
 {
     ParameterModels models;
     for (const auto& widget : info.GetWidgets()) {
-        const std::string widgetUid = widget.UId().value_or("");
+        Network::GatewayList gateways;
         for (const auto& gateway : widget.GatewayParams()) {
-            Network::GatewayParamItemWrapperCollection::AddGatewayParam(widgetUid, Network::GatewayParamItemWrapperFactory::Create(gateway));
+            gateways.push_back(Network::GatewayParamItemWrapperFactory::Create(gateway));
         }
+        Network::GatewayParamItemWrapperCollection::ReplaceOrAddGatewayParams(widget.UId().value_or(""), gateways);
         for (const auto& item : widget.ControlParams()) {
             models.push_back(services_.parameterModels.BuildModel(item));
         }
