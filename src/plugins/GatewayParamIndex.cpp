@@ -21,20 +21,14 @@ GatewayParamIndex::GatewayParamIndex(const std::vector<NetworkCore::GatewayParam
         const std::string side = ControlSideUid(record);
         const std::string control = record.ControlUId().value_or("");
         // emplace keeps the first record of each key.
-        byControl_.emplace(Key(control, side), &record);
+        byControl_[control].emplace(side, &record);
         if (control.empty()) {
-            byWidget_.emplace(Key(record.WidgetUId().value_or(""), side), &record);
+            byWidget_[record.WidgetUId().value_or("")].emplace(side, &record);
         }
         if (record.GatewayUId()) {
             byGateway_.emplace(*record.GatewayUId(), &record);
         }
     }
-}
-
-std::string GatewayParamIndex::Key(const std::string& owner, const std::string& controlParamUid)
-{
-    // A unit separator: no uid holds one.
-    return owner + '\x1f' + controlParamUid;
 }
 
 const NetworkCore::GatewayParamItem* GatewayParamIndex::Get(const Map& map, const std::string& key)
@@ -43,14 +37,20 @@ const NetworkCore::GatewayParamItem* GatewayParamIndex::Get(const Map& map, cons
     return found == map.end() ? nullptr : found->second;
 }
 
+const NetworkCore::GatewayParamItem* GatewayParamIndex::Get(const OwnerMap& map, const std::string& owner, const std::string& controlParamUid)
+{
+    const auto found = map.find(owner);
+    return found == map.end() ? nullptr : Get(found->second, controlParamUid);
+}
+
 const NetworkCore::GatewayParamItem* GatewayParamIndex::ForControl(const std::string& controlUid, const std::string& controlParamUid) const
 {
-    return Get(byControl_, Key(controlUid, controlParamUid));
+    return Get(byControl_, controlUid, controlParamUid);
 }
 
 const NetworkCore::GatewayParamItem* GatewayParamIndex::ForWidget(const std::string& widgetUid, const std::string& controlParamUid) const
 {
-    return Get(byWidget_, Key(widgetUid, controlParamUid));
+    return Get(byWidget_, widgetUid, controlParamUid);
 }
 
 const NetworkCore::GatewayParamItem* GatewayParamIndex::ByGatewayUid(const std::string& gatewayUid) const

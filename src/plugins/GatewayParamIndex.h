@@ -23,11 +23,13 @@ public:
 
 private:
     using Map = std::unordered_map<std::string, const NetworkCore::GatewayParamItem*>;
-    static std::string Key(const std::string& owner, const std::string& controlParamUid);
+    // Owner, then control-side uid: a lookup builds no key.
+    using OwnerMap = std::unordered_map<std::string, Map>;
     static const NetworkCore::GatewayParamItem* Get(const Map& map, const std::string& key);
+    static const NetworkCore::GatewayParamItem* Get(const OwnerMap& map, const std::string& owner, const std::string& controlParamUid);
 
-    Map byControl_;
-    Map byWidget_;
+    OwnerMap byControl_;
+    OwnerMap byWidget_;
     Map byGateway_;
 };
 
