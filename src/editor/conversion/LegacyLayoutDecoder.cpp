@@ -17,16 +17,15 @@ std::shared_ptr<Models::ILayout> LegacyLayoutDecoder::Decode(const NetworkCore::
     if (!info) {
         throw Network::LayoutDecodeException("LayoutInfo data is null!");
     }
-    auto record = std::make_shared<NetworkCore::LayoutInfo>(*info);
     std::vector<Network::NetworkWidgetModel> models;
-    for (const auto& widget : record->GetWidgets()) {
+    for (const auto& widget : info->GetWidgets()) {
         const auto widgetRecord = std::make_shared<const NetworkCore::WidgetInfo>(widget);
         for (const auto& entry : widget.Metadata()) {
             ReadEntry(entry, widgetRecord, models);
         }
     }
-    CheckControlCounts(*record, models);
-    auto layout = converter_.ConvertToLayout_Gateways(models, record);
+    CheckControlCounts(*info, models);
+    auto layout = converter_.ConvertToLayout_Gateways(models, HeaderOf(*info));
     Validate(layout);
     return layout;
 }
@@ -34,9 +33,8 @@ std::shared_ptr<Models::ILayout> LegacyLayoutDecoder::Decode(const NetworkCore::
 engine::Task<std::shared_ptr<Models::ILayout>> LegacyLayoutDecoder::DecodeInSlices(const NetworkCore::LayoutInfo& info,
                                                                                    engine::FrameBudget& budget)
 {
-    auto record = std::make_shared<NetworkCore::LayoutInfo>(info);
     std::vector<Network::NetworkWidgetModel> models;
-    for (const auto& widget : record->GetWidgets()) {
+    for (const auto& widget : info.GetWidgets()) {
         const auto widgetRecord = std::make_shared<const NetworkCore::WidgetInfo>(widget);
         for (const auto& entry : widget.Metadata()) {
             ReadEntry(entry, widgetRecord, models);
@@ -45,8 +43,8 @@ engine::Task<std::shared_ptr<Models::ILayout>> LegacyLayoutDecoder::DecodeInSlic
             }
         }
     }
-    CheckControlCounts(*record, models);
-    auto build = converter_.StartLayout(models, record);
+    CheckControlCounts(info, models);
+    auto build = converter_.StartLayout(models, HeaderOf(info));
     while (build.Step()) {
         if (budget.Spend()) {
             co_await budget.NextShare();
@@ -54,6 +52,14 @@ engine::Task<std::shared_ptr<Models::ILayout>> LegacyLayoutDecoder::DecodeInSlic
     }
     Validate(build.Layout());
     co_return build.Layout();
+}
+
+std::shared_ptr<NetworkCore::LayoutInfo> LegacyLayoutDecoder::HeaderOf(const NetworkCore::LayoutInfo& record)
+{
+    return std::make_shared<NetworkCore::LayoutInfo>(record.UIVersionPVA(), record.PassportUId(), record.PassportHash(), record.UId(),
+                                                     record.Name(), record.Description(), record.LayoutType(),
+                                                     std::vector<NetworkCore::LayoutInfo::AssetInfo>(), record.AssetItemId(),
+                                                     record.AssetItemClass());
 }
 
 void LegacyLayoutDecoder::ReadEntry(const NetworkCore::WidgetMetadataInfo& entry, const std::shared_ptr<const NetworkCore::WidgetInfo>& widget,

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace NetworkCore {
+class LayoutInfo;
 class WidgetInfo;
 class WidgetMetadataInfo;
 } // namespace NetworkCore
@@ -33,6 +34,9 @@ public:
     engine::Task<std::shared_ptr<Models::ILayout>> DecodeInSlices(const NetworkCore::LayoutInfo& info, engine::FrameBudget& budget) override;
 
 private:
+    // What the layout keeps of its record: the header. Its widgets keep their own records, and the
+    // image archives are stored when the record arrives.
+    static std::shared_ptr<NetworkCore::LayoutInfo> HeaderOf(const NetworkCore::LayoutInfo& record);
     // The widget models of one entry of the record; none for an entry that is not compact JSON.
     static void ReadEntry(const NetworkCore::WidgetMetadataInfo& entry, const std::shared_ptr<const NetworkCore::WidgetInfo>& widget,
                           std::vector<Network::NetworkWidgetModel>& models);
