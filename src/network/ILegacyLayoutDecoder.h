@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/loop/FrameBudget.h"
+#include "engine/loop/Task.h"
+
 #include <memory>
 
 namespace NetworkCore {
@@ -19,6 +22,13 @@ public:
     virtual ~ILegacyLayoutDecoder() = default;
     // Never null; throws LayoutDecodeException (or the error of a step) instead.
     virtual std::shared_ptr<Core::Models::ILayout> Decode(const NetworkCore::LayoutInfo* info) = 0;
+    // The same, its work spread over frames by the budget; the record must outlive the task. A
+    // decoder that cannot spread its work decodes at once.
+    virtual engine::Task<std::shared_ptr<Core::Models::ILayout>> DecodeInSlices(const NetworkCore::LayoutInfo& info, engine::FrameBudget& budget)
+    {
+        (void)budget;
+        co_return Decode(&info);
+    }
 };
 
 } // namespace PVA::Network

@@ -1,5 +1,7 @@
 #include "network/LayoutParser.h"
 
+#include "engine/loop/Scheduler.h"
+#include "engine/loop/TaskCancelled.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/account/UserAccountData.h"
 #include "link/info/EventInfo.h"
@@ -19,23 +21,48 @@ LayoutParser::LayoutParser(ILegacyLayoutDecoder& decoder, NetworkController& con
 {
 }
 
+LayoutParser::~LayoutParser()
+{
+    closing_ = true;
+    if (building_) {
+        building_->Cancel();
+    }
+}
+
 void LayoutParser::ParseAndRenderLayout(const NetworkCore::LayoutInfo& info)
 {
+    // The build under way ends (answered) before the next one starts.
+    if (building_) {
+        building_->Cancel("superseded");
+    }
+    building_ = std::make_unique<engine::CancellationSource>();
+    Build(info, building_->Token());
+}
+
+engine::Task<> LayoutParser::Build(NetworkCore::LayoutInfo info, engine::CancellationToken token)
+{
     isParsing_ = true;
+    engine::FrameBudget budget(engine::Scheduler::Current()->Clock(), ControlsPerFrame, TimePerFrame, token);
     std::shared_ptr<Core::Models::ILayout> layout;
     bool drawn = false;
     try {
         if (auto* account = User::UserAccountData::Instance()) {
             account->Privileges.ClearWidgets();
         }
-        layout = decoder_.Decode(&info);
+        layout = co_await decoder_.DecodeInSlices(info, budget);
         if (render_) {
-            render_(info, layout);
+            co_await render_(info, layout, budget);
             // Scripted runs wait on this line before they tap what the layout shows.
             AppLogger::Print("Layout drawn: " + (layout ? layout->Uid() : info.UId().value_or("")) + ", " +
                              std::to_string(layout ? layout->GetVisibleWidgetsCount() : 0) + " widgets");
         }
         drawn = true;
+    } catch (const engine::TaskCancelled&) {
+        if (closing_) {
+            isParsing_ = false;
+            co_return;
+        }
+        AppLogger::PrintError("Layout \"" + info.UId().value_or("") + "\" was not drawn: a newer layout came before it was built");
     } catch (const std::exception& e) {
         // Mended: the failure is reported, not swallowed; the previous layout stays on screen.
         AppLogger::PrintError("Layout \"" + info.UId().value_or("") + "\" could not be drawn: " + e.what());

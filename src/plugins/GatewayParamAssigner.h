@@ -2,8 +2,6 @@
 
 #include "engine/container/Inject.h"
 
-#include <functional>
-#include <vector>
 
 namespace NetworkCore {
 class GatewayParamItem;
@@ -19,6 +17,7 @@ class IWidget;
 namespace PVA::Network {
 
 class ControlMacrotypeManager;
+class GatewayParamIndex;
 
 // When models are built from a loaded layout, gives an attribute the uid of its gateway and the
 // gateway's control-side value as default.
@@ -30,17 +29,11 @@ public:
 
     // Dynamic-data (array) gateways give a control attribute no default.
     void AssignControlGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::ControlModel& control, const PVA::Core::Models::IProperty& model,
-                                                           PVA::Core::Models::IAttribute& attributeModel,
-                                                           const std::vector<NetworkCore::GatewayParamItem>& widgetGateways) const;
+                                                           PVA::Core::Models::IAttribute& attributeModel, const GatewayParamIndex& widgetGateways) const;
     void AssignWidgetGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::IWidget& widget, const PVA::Core::Models::IProperty& model,
-                                                          PVA::Core::Models::IAttribute& attributeModel,
-                                                          const std::vector<NetworkCore::GatewayParamItem>& widgetGateways) const;
+                                                          PVA::Core::Models::IAttribute& attributeModel, const GatewayParamIndex& widgetGateways) const;
 
 private:
-    // The first record owned as `owned` says whose control-param uid is the attribute's entry's.
-    const NetworkCore::GatewayParamItem* Find(const PVA::Core::Models::IAttribute& attribute,
-                                              const std::vector<NetworkCore::GatewayParamItem>& widgetGateways,
-                                              const std::function<bool(const NetworkCore::GatewayParamItem&)>& owned) const;
     void Assign(PVA::Core::Models::IAttribute& attribute, const NetworkCore::GatewayParamItem& record) const;
 
     const ControlMacrotypeManager& manager_;

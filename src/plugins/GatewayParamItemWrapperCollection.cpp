@@ -7,7 +7,10 @@
 #include "plugins/GatewayParamValidator.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace PVA::Network {
 
@@ -71,26 +74,54 @@ GatewayMap& GatewayParamItemWrapperCollection::GatewayParamsToRemove()
 
 void GatewayParamItemWrapperCollection::AddGatewayParam(const std::string& widgetUid, const std::shared_ptr<GatewayParamItemWrapper>& param)
 {
+    ReplaceOrAddGatewayParams(widgetUid, {param});
+}
+
+void GatewayParamItemWrapperCollection::ReplaceOrAddGatewayParams(const std::string& widgetUid, const GatewayList& params)
+{
+    // Nothing to add makes no entry for the widget.
+    if (params.empty()) {
+        return;
+    }
     auto& list = Live()[widgetUid];
-    const auto& uid = param->GatewayItem().GatewayUId();
-    const auto old = std::find_if(list.begin(), list.end(), [&](const auto& each) { return each->GatewayItem().GatewayUId() == uid; });
-    if (old != list.end()) {
-        if ((*old)->IsEnabled()) {
-            param->Enable();
-        } else {
-            param->Disable();
-        }
-        list.erase(old);
+    // The places of each uid in list order: an add replaces the first and its own place goes last.
+    std::unordered_map<NetworkCore::InfoText, std::deque<std::size_t>> places;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        places[list[i]->GatewayItem().GatewayUId()].push_back(i);
     }
-    list.push_back(param);
-    if (GatewayParamValidator::IsRouteBearing(*param)) {
-        if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
-            PVA::Core::Signals::OnGatewayAddedToWidget::Invoke(param);
-        } else {
-            PVA::Core::Signals::OnGatewayAddedToControl::Invoke(param);
+    std::vector<bool> replaced(list.size(), false);
+    for (const auto& param : params) {
+        auto& same = places[param->GatewayItem().GatewayUId()];
+        if (!same.empty()) {
+            if (list[same.front()]->IsEnabled()) {
+                param->Enable();
+            } else {
+                param->Disable();
+            }
+            replaced[same.front()] = true;
+            same.pop_front();
+        }
+        same.push_back(list.size());
+        list.push_back(param);
+        replaced.push_back(false);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!replaced[i]) {
+            list[kept++] = std::move(list[i]);
         }
     }
-    RemoveEqualTwice(Pending()[WidgetUidOf(*param)], *param);
+    list.resize(kept);
+    for (const auto& param : params) {
+        if (GatewayParamValidator::IsRouteBearing(*param)) {
+            if (GatewayParamItemWrapperExtensions::IsGatewayForWidgetProperties(*param)) {
+                PVA::Core::Signals::OnGatewayAddedToWidget::Invoke(param);
+            } else {
+                PVA::Core::Signals::OnGatewayAddedToControl::Invoke(param);
+            }
+        }
+        RemoveEqualTwice(Pending()[WidgetUidOf(*param)], *param);
+    }
 }
 
 std::shared_ptr<GatewayParamItemWrapper> GatewayParamItemWrapperCollection::AddGatewayParamForContextMenu(

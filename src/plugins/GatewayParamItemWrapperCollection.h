@@ -23,6 +23,10 @@ public:
 
     // Replaces a stored gateway of the same uid (taking over its enabled flag) and appends.
     static void AddGatewayParam(const std::string& widgetUid, const std::shared_ptr<GatewayParamItemWrapper>& param);
+    // Each as AddGatewayParam adds it, in order, in one pass over the widget's stored list (a
+    // layout's thousands of gateways in linear time); the added-gateway events follow once all
+    // are stored.
+    static void ReplaceOrAddGatewayParams(const std::string& widgetUid, const GatewayList& params);
     // With deleteExisting, first removes (and returns) the gateway the new one stands in for.
     static std::shared_ptr<GatewayParamItemWrapper> AddGatewayParamForContextMenu(
         const std::shared_ptr<GatewayParamItemWrapper>& gateway, bool deleteExisting);

@@ -262,9 +262,11 @@ TEST_F(LegacyLayoutDecoderTest, RecordsWithoutUsableWidgetsAreRefusedWithTheReas
 TEST_F(LegacyLayoutDecoderTest, ParserRendersDecodedLayoutAndKeepsItWhenTheNextFails)
 {
     PVA::Network::NetworkController controller;
-    PVA::Network::LayoutParser parser(decoder, controller, [this](const NetworkCore::LayoutInfo&, const std::shared_ptr<ILayout>& layout) {
-        stack.renderer.Render(layout, stack.layer);
-    });
+    PVA::Network::LayoutParser parser(decoder, controller,
+                                      [this](const NetworkCore::LayoutInfo&, const std::shared_ptr<ILayout>& layout, engine::FrameBudget&) -> engine::Task<> {
+                                          stack.renderer.Render(layout, stack.layer);
+                                          co_return;
+                                      });
     parser.ParseAndRenderLayout(ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json"));
     stack.scene.Step(3);
     const auto shown = stack.renderer.ActiveLayout();

@@ -1,5 +1,7 @@
 #include "network/LayoutParser.h"
 
+#include "engine/loop/Clock.h"
+#include "engine/loop/Scheduler.h"
 #include "link/info/LayoutInfo.h"
 #include "model/layouts/LayoutModel.h"
 #include "network/ILegacyLayoutDecoder.h"
@@ -42,14 +44,21 @@ public:
 class LayoutParserTest : public ::testing::Test {
 protected:
     LayoutParserTest()
-        : parser(decoder, controller, [this](const NetworkCore::LayoutInfo&, const std::shared_ptr<ILayout>& layout) {
-              EXPECT_TRUE(PVA::Network::LayoutParser::IsParsing());
-              if (renderFails) {
-                  throw std::runtime_error("no view to draw into");
-              }
-              shown = layout;
-          })
+        : parser(decoder, controller,
+                 [this](const NetworkCore::LayoutInfo&, const std::shared_ptr<ILayout>& layout, engine::FrameBudget& budget) -> engine::Task<> {
+                     EXPECT_TRUE(PVA::Network::LayoutParser::IsParsing());
+                     for (int i = 0; i < renderSteps; ++i) {
+                         if (budget.Spend()) {
+                             co_await budget.NextShare();
+                         }
+                     }
+                     if (renderFails) {
+                         throw std::runtime_error("no view to draw into");
+                     }
+                     shown = layout;
+                 })
     {
+        engine::Scheduler::SetCurrent(&scheduler);
         controller.SetProtocol(&protocol);
         loaded = PVA::Core::Signals::NetworkEvent::SubscribeToken([this](const PVA::Core::Signals::NetworkEventSignalData& data) {
             if (data.Type == PVA::Core::Signals::NetworkEventSignalType::LayoutLoaded) {
@@ -57,17 +66,25 @@ protected:
             }
         });
     }
-    ~LayoutParserTest() override { controller.SetProtocol(nullptr); }
+    ~LayoutParserTest() override
+    {
+        controller.SetProtocol(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
 
     static NetworkCore::LayoutInfo Record(const std::string& uid)
     {
         return NetworkCore::LayoutInfo(21, std::nullopt, std::nullopt, uid, "Main", std::nullopt, Message::LayoutApplication);
     }
 
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
     EventProtocol protocol;
     PVA::Network::NetworkController controller;
     FakeDecoder decoder;
     bool renderFails = false;
+    // Steps of drawing; beyond a frame's share they spread over frames.
+    int renderSteps = 1;
     std::shared_ptr<ILayout> shown;
     int loadedEvents = 0;
     PVA::Network::LayoutParser parser;
@@ -127,6 +144,52 @@ TEST_F(LayoutParserTest, OfflineSendsNothing)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(protocol.events.empty());
     EXPECT_EQ(loadedEvents, 0);
+}
+
+// A layout larger than a frame's share is built over frames, the frames go on meanwhile, and it
+// is answered once; a newer one arriving before it is built takes its place, the older answered
+// with Result false; a parser going away mid-build answers nothing.
+TEST_F(LayoutParserTest, ALargeLayoutIsBuiltOverFramesAndANewerOneTakesItsPlace)
+{
+    renderSteps = 3 * PVA::Network::LayoutParser::ControlsPerFrame;
+    parser.ParseAndRenderLayout(Record("L1"));
+    EXPECT_TRUE(PVA::Network::LayoutParser::IsParsing());
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(protocol.events.empty());
+    scheduler.RunFrame();
+    scheduler.RunFrame();
+    EXPECT_FALSE(shown) << "three shares take three frames";
+    scheduler.RunFrame();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Uid(), "L1");
+    ASSERT_EQ(protocol.events.size(), 1u);
+    EXPECT_TRUE(protocol.events[0].Result);
+    EXPECT_FALSE(PVA::Network::LayoutParser::IsParsing());
+
+    parser.ParseAndRenderLayout(Record("L2"));
+    scheduler.RunFrame();
+    parser.ParseAndRenderLayout(Record("L3"));
+    ASSERT_EQ(protocol.events.size(), 2u);
+    EXPECT_EQ(protocol.events[1].LayoutUId, std::optional<std::string>("L2"));
+    EXPECT_FALSE(protocol.events[1].Result);
+    EXPECT_EQ(shown->Uid(), "L1") << "the layout on screen stays until the newer one is built";
+    for (int frame = 0; frame < 3; ++frame) {
+        scheduler.RunFrame();
+    }
+    ASSERT_EQ(protocol.events.size(), 3u);
+    EXPECT_EQ(protocol.events[2].LayoutUId, std::optional<std::string>("L3"));
+    EXPECT_TRUE(protocol.events[2].Result);
+    EXPECT_EQ(shown->Uid(), "L3");
+    EXPECT_EQ(loadedEvents, 3);
+
+    {
+        PVA::Network::LayoutParser leaving(decoder, controller, [](const auto&, const auto&, engine::FrameBudget& budget) -> engine::Task<> {
+            co_await budget.NextShare();
+        });
+        leaving.ParseAndRenderLayout(Record("L4"));
+    }
+    EXPECT_EQ(protocol.events.size(), 3u);
+    EXPECT_FALSE(PVA::Network::LayoutParser::IsParsing());
 }
 
 } // namespace

@@ -2,14 +2,10 @@
 // in View mode: it asks the desktop for the widget of the new orientation, draws the answer in that
 // orientation's places, keeps a pinned widget through a layout sent again unchanged, and keeps its
 // controls shown when the link is down.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
+#include "StubbedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 
 #include "editor/orientation/ViewOrientationStrategy.h"
-#include "engine/device/FakeDevice.h"
-#include "foundation/android/AndroidBridge.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/view/IPVAController.h"
 #include "model/contracts/ILayout.h"
@@ -33,45 +29,20 @@ using Message = Pavox::Network::Proto::TcpMessage;
 using PVA::Core::Services::ViewOrientationStrategy;
 using PVA::Core::States::ApplicationOrientation;
 
-class OrientationWithStubTest : public pva_test::ComposedAppTest {
+class OrientationWithStubTest : public pva_test::StubbedAppTest {
 protected:
+    OrientationWithStubTest() : StubbedAppTest("pvw-stub-orientation-requests.jsonl") {}
+
     void SetUp() override
     {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-orientation-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-stub-assets");
-        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
         ViewOrientationStrategy::OrientationBeforeRequest.reset();
-        Compose(noPowerSaving_, settings_);
+        StubbedAppTest::SetUp();
         renderer_ = &container_->Resolve<PVA::GUI::LayoutRenderingService>();
-        ASSERT_TRUE(RunUntil([&] { return renderer_->GetLayoutModel() != nullptr && DrawEnds() == 1; }));
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
+        ASSERT_TRUE(RunUntil([&] { return renderer_->GetLayoutModel() != nullptr && DrawEnds().size() == 1; }));
     }
 
-    std::size_t DrawEnds() const { return EventsWith("\"Action\":2,").size(); }
     // The WidgetGet events the stub has received, as JSON.
-    std::vector<std::string> WidgetGets() const { return EventsWith("\"Action\":26"); }
-    std::vector<std::string> EventsWith(const std::string& action) const
-    {
-        std::vector<std::string> out;
-        for (const auto& request : stub_->Requests()) {
-            if (request.Request == Message::ClientToServer_EventSet && request.Json.find(action) != std::string::npos) {
-                out.push_back(request.Json);
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> WidgetGets() const { return pva_test::StubEvents(*stub_, Message::WidgetGet); }
     bool RunUntil(const std::function<bool()>& condition)
     {
         return pva_test::FramesUntil([this] { Frame(); }, condition);
@@ -88,10 +59,6 @@ protected:
         return widget ? std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget->FindChildByUID(uid)) : nullptr;
     }
 
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
-    std::filesystem::path settings_;
     PVA::GUI::LayoutRenderingService* renderer_ = nullptr;
 };
 
@@ -113,7 +80,7 @@ TEST_F(OrientationWithStubTest, ATurnAsksForTheWidgetOnceAndTheAnswerIsDrawnInTh
 
     // The desktop's answer: not the widget on screen kept, since it was asked for another orientation.
     stub_->ResendOnConnect();
-    ASSERT_TRUE(RunUntil([&] { return DrawEnds() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds().size() == 2; }));
     const auto landscapeButton = Shown("c0000001");
     ASSERT_NE(landscapeButton, nullptr);
     EXPECT_NE(landscapeButton, portraitButton) << "the answer is drawn anew";
@@ -123,7 +90,7 @@ TEST_F(OrientationWithStubTest, ATurnAsksForTheWidgetOnceAndTheAnswerIsDrawnInTh
 
     // Sent again in the same orientation, the pinned widget on screen is kept as it is.
     stub_->ResendOnConnect();
-    ASSERT_TRUE(RunUntil([&] { return DrawEnds() == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds().size() == 3; }));
     EXPECT_EQ(Shown("c0000001"), landscapeButton);
 
     Turn({1080, 1920});

@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace pva_test {
 
@@ -72,6 +73,19 @@ inline void CacheLoopbackHost(engine::PreferenceStore& preferences)
 {
     preferences.SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey,
         PVA::Network::ConnectionHostData{"127.0.0.1", "127.0.0.1", true, NetworkCore::NetworkConnectionType::WiFi}.ToJson());
+}
+
+// The events of that action the stub has received (LayoutDrawEnd, say), as JSON, in order.
+inline std::vector<std::string> StubEvents(const pvwstub::StubServer& stub, int action)
+{
+    const std::string mark = "\"Action\":" + std::to_string(action) + ",";
+    std::vector<std::string> out;
+    for (const auto& request : stub.Requests()) {
+        if (request.Request == Pavox::Network::Proto::TcpMessage::ClientToServer_EventSet && request.Json.find(mark) != std::string::npos) {
+            out.push_back(request.Json);
+        }
+    }
+    return out;
 }
 
 // Frames, each with a millisecond of real time for the loopback traffic, until the condition

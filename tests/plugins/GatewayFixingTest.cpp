@@ -7,6 +7,7 @@
 #include "model/widgets/WidgetModel.h"
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/GatewayParamAssigner.h"
+#include "plugins/GatewayParamIndex.h"
 #include "plugins/GatewayParamItemWrapperValidator.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/PluginParamValidator.h"
@@ -112,8 +113,9 @@ TEST_F(GatewayFixingTest, LoadedAttributesTakeTheirGatewayUidAndValue)
     };
     const std::vector gateways{record("gText", "label", ControlParamUid(ControlType::Label, "Text.Text"), "string"),
                                record("gColor", "label", ControlParamUid(ControlType::Label, "Text.Color"), "string[]")};
-    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *text->GetProperty(), *text, gateways);
-    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *color->GetProperty(), *color, gateways);
+    const PVA::Network::GatewayParamIndex index(gateways);
+    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *text->GetProperty(), *text, index);
+    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *color->GetProperty(), *color, index);
     EXPECT_EQ(text->GatewayUid(), "gText");
     EXPECT_EQ(text->GetValue()->Value.ToString(), "from desktop");
     EXPECT_EQ(color->GatewayUid(), "") << "a dynamic-data gateway gives no default";
@@ -127,7 +129,7 @@ TEST_F(GatewayFixingTest, LoadedAttributesTakeTheirGatewayUidAndValue)
     }
     ASSERT_NE(hidden, nullptr);
     const std::vector widgetGateways{record("gHidden", "", "a00e3802", "string[]")};
-    assigner.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *hidden->GetProperty(), *hidden, widgetGateways);
+    assigner.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *hidden->GetProperty(), *hidden, PVA::Network::GatewayParamIndex(widgetGateways));
     EXPECT_EQ(hidden->GatewayUid(), "gHidden") << "widget gateways of array type are assigned";
 }
 

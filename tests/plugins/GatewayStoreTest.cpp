@@ -55,6 +55,32 @@ TEST_F(GatewayStoreTest, AddingTheSameUidReplacesAndTakesOverTheEnabledFlag)
     EXPECT_EQ(events.seen, (std::vector<std::string>{"+control g1"}));
 }
 
+// A layout's gateways in one pass: the same outcome as adding them one by one, a uid met twice in
+// the batch included, and no entry for a widget without gateways.
+TEST_F(GatewayStoreTest, ABatchAddsAsOneByOneWould)
+{
+    const auto stored = Record("g1", "w1", "c1").Output("Text.Text").Wrap();
+    stored->Enable();
+    GatewayParamItemWrapperCollection::AddGatewayParam("w1", stored);
+    GatewayParamItemWrapperCollection::AddGatewayParam("w1", Record("g2", "w1", "c1").Output("Text.Color").Wrap());
+    const auto again = Record("g1", "w1", "c1").Output("Text.Text").Wrap();
+    const auto fresh = Record("g3", "w1", "c2").Output("Text.Text").Wrap();
+    const auto twice = Record("g1", "w1", "c1").Output("Text.Text").Wrap();
+    events.seen.clear();
+
+    GatewayParamItemWrapperCollection::ReplaceOrAddGatewayParams("w1", {again, fresh, twice});
+
+    ASSERT_EQ(Live().size(), 3u);
+    EXPECT_EQ(Live()[0]->GatewayItem().GatewayUId(), std::optional<std::string>("g2"));
+    EXPECT_EQ(Live()[1], fresh);
+    EXPECT_EQ(Live()[2], twice);
+    EXPECT_TRUE(twice->IsEnabled()) << "the flag passes from the stored gateway through the batch's first g1";
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"+control g1", "+control g3", "+control g1"}));
+
+    GatewayParamItemWrapperCollection::ReplaceOrAddGatewayParams("w7", {});
+    EXPECT_FALSE(GatewayParamItemWrapperCollection::GatewayParams().contains("w7"));
+}
+
 TEST_F(GatewayStoreTest, AddedEventsFollowTheKindOfGateway)
 {
     struct Case {

@@ -305,8 +305,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::LayoutParser>()
         .FromMethod<Network::LayoutParser>([](engine::Container& c) {
             return std::make_shared<Network::LayoutParser>(c.Resolve<Network::ILegacyLayoutDecoder>(), c.Resolve<Network::NetworkController>(),
-                [&c](const NetworkCore::LayoutInfo& info, const std::shared_ptr<Core::Models::ILayout>& layout) {
-                    c.Resolve<Core::Controllers::LayoutDrawer>().DrawLayout(info, layout);
+                [&c](const NetworkCore::LayoutInfo& info, const std::shared_ptr<Core::Models::ILayout>& layout, engine::FrameBudget& budget) {
+                    return c.Resolve<Core::Controllers::LayoutDrawer>().DrawLayout(info, layout, budget);
                 });
         })
         .AsSingle();

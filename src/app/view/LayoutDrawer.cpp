@@ -37,10 +37,10 @@ using Models::PropertyType;
 
 LayoutDrawer::LayoutDrawer(Services services) : services_(services) {}
 
-void LayoutDrawer::DrawLayout(const NetworkCore::LayoutInfo& info, const std::shared_ptr<ILayout>& layout) const
+engine::Task<> LayoutDrawer::DrawLayout(const NetworkCore::LayoutInfo& info, std::shared_ptr<ILayout> layout, engine::FrameBudget& budget) const
 {
     if (!layout) {
-        return;
+        co_return;
     }
     const auto keep = GetWidgetsWhichDoesNotNeedToReload(services_.renderer.GetLayoutModel(), layout);
     SetWidgetPrivileges(*layout);
@@ -70,15 +70,15 @@ void LayoutDrawer::DrawLayout(const NetworkCore::LayoutInfo& info, const std::sh
 
     // Every control's placement for the screen and its cells are known before anything is drawn in them.
     const auto orientation = GUI::OrientationTools::Current();
-    layout->VisibleWidgets_Iterate([&](const std::shared_ptr<IWidget>& widget) {
+    for (const auto& widget : layout->GetVisibleWidgets()) {
         if (widget->Uid() == protectedUid) {
-            return;
+            continue;
         }
         if (const auto panel = widget->GetMainPanel()) {
             Core::Services::EditorOrientationStrategy::SetGridPropertiesFromOrientationProperties(panel, orientation);
-            services_.grid.SetGridModelCellsRecursive(panel, true);
+            co_await services_.grid.SetGridModelCellsRecursiveInSlices(panel, true, budget);
         }
-    });
+    }
     services_.renderer.Render(layout, services_.base);
 
     if (const auto shown = WidgetChooser::GetWidgetWithControlsData(layout->GetVisibleWidgets())) {
@@ -137,10 +137,11 @@ LayoutDrawer::ParameterModels LayoutDrawer::ProcessLegacyWidgets(const NetworkCo
 {
     ParameterModels models;
     for (const auto& widget : info.GetWidgets()) {
-        const std::string widgetUid = widget.UId().value_or("");
+        Network::GatewayList gateways;
         for (const auto& gateway : widget.GatewayParams()) {
-            Network::GatewayParamItemWrapperCollection::AddGatewayParam(widgetUid, Network::GatewayParamItemWrapperFactory::Create(gateway));
+            gateways.push_back(Network::GatewayParamItemWrapperFactory::Create(gateway));
         }
+        Network::GatewayParamItemWrapperCollection::ReplaceOrAddGatewayParams(widget.UId().value_or(""), gateways);
         for (const auto& item : widget.ControlParams()) {
             models.push_back(services_.parameterModels.BuildModel(item));
         }

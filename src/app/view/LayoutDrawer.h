@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/loop/FrameBudget.h"
+#include "engine/loop/Task.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +60,9 @@ public:
     };
     explicit LayoutDrawer(Services services);
 
-    // Throws when a step fails; what ran before stays done.
-    void DrawLayout(const NetworkCore::LayoutInfo& info, const std::shared_ptr<Models::ILayout>& layout) const;
+    // Throws when a step fails; what ran before stays done. The cells are computed a control a
+    // step, spread over frames by the budget; the record must outlive the task.
+    engine::Task<> DrawLayout(const NetworkCore::LayoutInfo& info, std::shared_ptr<Models::ILayout> layout, engine::FrameBudget& budget) const;
 
     // The widgets on screen that the new layout brings again at the same version.
     static std::vector<std::shared_ptr<Models::IWidget>> GetWidgetsWhichDoesNotNeedToReload(const std::shared_ptr<Models::ILayout>& shown,

@@ -19,6 +19,7 @@
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace PVA::Core::Controllers {
@@ -158,6 +159,25 @@ void GridController::SetGridModelCellsRecursive(const ControlPtr& grid, bool for
     }
     for (const auto& child : grid->Children()) {
         SetGridModelCellsRecursive(child, false);
+    }
+}
+
+engine::Task<> GridController::SetGridModelCellsRecursiveInSlices(ControlPtr grid, bool forceRewrite, engine::FrameBudget& budget)
+{
+    // The controls still to visit, the next on top; only the first is forced.
+    std::vector<ControlPtr> pending{std::move(grid)};
+    bool force = forceRewrite;
+    while (!pending.empty()) {
+        const ControlPtr control = std::move(pending.back());
+        pending.pop_back();
+        SetGridModelCells(control, std::exchange(force, false));
+        if (control->GetVisibleChildrenCount() > 0) {
+            const auto& children = control->Children();
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        if (budget.Spend()) {
+            co_await budget.NextShare();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/loop/FrameBudget.h"
+#include "engine/loop/Task.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Vector2.h"
 #include "foundation/controllers/Singleton.h"
@@ -69,6 +71,9 @@ public:
     void SetGridModelCells(const ControlPtr& control, bool forceRewrite);
     // The control, then, when it has a visible child, every child (visible or not) in turn.
     void SetGridModelCellsRecursive(const ControlPtr& grid, bool forceRewrite);
+    // The same walk in the same order, a control a step, spread over frames by the budget; for a
+    // tree nothing else changes meanwhile, as a layout being built.
+    engine::Task<> SetGridModelCellsRecursiveInSlices(ControlPtr grid, bool forceRewrite, engine::FrameBudget& budget);
     // The control and every control below it, at every depth.
     void RefreshGridModelCellsRecursive(const ControlPtr& grid);
 

@@ -17,25 +17,81 @@ std::shared_ptr<Models::ILayout> LegacyLayoutDecoder::Decode(const NetworkCore::
     if (!info) {
         throw Network::LayoutDecodeException("LayoutInfo data is null!");
     }
-    auto record = std::make_shared<NetworkCore::LayoutInfo>(*info);
     std::vector<Network::NetworkWidgetModel> models;
-    for (const auto& widget : record->GetWidgets()) {
+    for (const auto& widget : info->GetWidgets()) {
         const auto widgetRecord = std::make_shared<const NetworkCore::WidgetInfo>(widget);
         for (const auto& entry : widget.Metadata()) {
-            // An entry that is not compact JSON is skipped; the others still give widgets.
-            auto read = Network::SmallJsonConverter::TryDeserializeWidgetModel(entry.JSON().value_or(std::string()));
-            if (!read.Ok()) {
-                continue;
-            }
-            auto model = std::move(*read.Value);
-            model.LegacyData = widgetRecord;
-            model.IsEditable = entry.IsEditable();
-            models.push_back(std::move(model));
+            ReadEntry(entry, widgetRecord, models);
         }
     }
-    auto layout = converter_.ConvertToLayout_Gateways(models, record);
+    CheckControlCounts(*info, models);
+    auto layout = converter_.ConvertToLayout_Gateways(models, HeaderOf(*info));
     Validate(layout);
     return layout;
+}
+
+engine::Task<std::shared_ptr<Models::ILayout>> LegacyLayoutDecoder::DecodeInSlices(const NetworkCore::LayoutInfo& info,
+                                                                                   engine::FrameBudget& budget)
+{
+    std::vector<Network::NetworkWidgetModel> models;
+    for (const auto& widget : info.GetWidgets()) {
+        const auto widgetRecord = std::make_shared<const NetworkCore::WidgetInfo>(widget);
+        for (const auto& entry : widget.Metadata()) {
+            ReadEntry(entry, widgetRecord, models);
+            if (budget.Spend()) {
+                co_await budget.NextShare();
+            }
+        }
+    }
+    CheckControlCounts(info, models);
+    auto build = converter_.StartLayout(models, HeaderOf(info));
+    while (build.Step()) {
+        if (budget.Spend()) {
+            co_await budget.NextShare();
+        }
+    }
+    Validate(build.Layout());
+    co_return build.Layout();
+}
+
+std::shared_ptr<NetworkCore::LayoutInfo> LegacyLayoutDecoder::HeaderOf(const NetworkCore::LayoutInfo& record)
+{
+    return std::make_shared<NetworkCore::LayoutInfo>(record.UIVersionPVA(), record.PassportUId(), record.PassportHash(), record.UId(),
+                                                     record.Name(), record.Description(), record.LayoutType(),
+                                                     std::vector<NetworkCore::LayoutInfo::AssetInfo>(), record.AssetItemId(),
+                                                     record.AssetItemClass());
+}
+
+void LegacyLayoutDecoder::ReadEntry(const NetworkCore::WidgetMetadataInfo& entry, const std::shared_ptr<const NetworkCore::WidgetInfo>& widget,
+                                    std::vector<Network::NetworkWidgetModel>& models)
+{
+    // An entry that is not compact JSON is skipped; the others still give widgets.
+    auto read = Network::SmallJsonConverter::TryDeserializeWidgetModel(entry.JSON().value_or(std::string()));
+    if (!read.Ok()) {
+        return;
+    }
+    auto model = std::move(*read.Value);
+    model.LegacyData = widget;
+    model.IsEditable = entry.IsEditable();
+    models.push_back(std::move(model));
+}
+
+void LegacyLayoutDecoder::CheckControlCounts(const NetworkCore::LayoutInfo& record, std::vector<Network::NetworkWidgetModel>& models)
+{
+    std::size_t total = 0;
+    for (auto& model : models) {
+        std::size_t count = 0;
+        model.IterateChildrenRecursive([&count](Network::NetworkEntityModel&) { ++count; });
+        if (count > MaxControlsPerWidget) {
+            throw Network::LayoutDecodeException("Widget \"" + model.LegacyData->UId().value_or("") + "\" holds " + std::to_string(count) +
+                                                 " controls, more than the " + std::to_string(MaxControlsPerWidget) + " a widget may hold");
+        }
+        total += count;
+    }
+    if (total > MaxControlsPerLayout) {
+        throw Network::LayoutDecodeException("Layout \"" + record.UId().value_or("") + "\" holds " + std::to_string(total) +
+                                             " controls, more than the " + std::to_string(MaxControlsPerLayout) + " a layout may hold");
+    }
 }
 
 void LegacyLayoutDecoder::Validate(const std::shared_ptr<Models::ILayout>& layout)

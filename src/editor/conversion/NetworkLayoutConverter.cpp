@@ -23,8 +23,9 @@
 #include "plugins/GatewayParamAssigner.h"
 #include "plugins/openonpc/OpenOnPcValueCheck.h"
 
-#include <algorithm>
 #include <map>
+#include <unordered_map>
+#include <utility>
 
 namespace PVA::Core::Controllers {
 
@@ -53,6 +54,15 @@ std::string Text(const NetworkCore::InfoText& text) { return text.value_or(std::
 std::shared_ptr<Models::ILayout> NetworkLayoutConverter::ConvertToLayout_Gateways(std::vector<Network::NetworkWidgetModel>& models,
                                                                                   const std::shared_ptr<NetworkCore::LayoutInfo>& info)
 {
+    auto build = StartLayout(models, info);
+    while (build.Step()) {
+    }
+    return build.Layout();
+}
+
+NetworkLayoutConverter::LayoutBuild NetworkLayoutConverter::StartLayout(std::vector<Network::NetworkWidgetModel>& models,
+                                                                        const std::shared_ptr<NetworkCore::LayoutInfo>& info)
+{
     if (models.empty()) {
         throw Network::LayoutDecodeException("Layout(\"" + (info ? Text(info->UId()) : std::string()) + "\") contains 0 widgets!");
     }
@@ -61,56 +71,114 @@ std::shared_ptr<Models::ILayout> NetworkLayoutConverter::ConvertToLayout_Gateway
         layout->SetUid(Text(info->UId()));
     }
     layout->SetLegacyData(info);
-    for (auto& model : models) {
-        ParseNetworkWidgetModel_Gateways(model, layout);
-    }
-    layout->SortWidgets();
-    return layout;
+    return LayoutBuild(*this, models, std::move(layout));
 }
 
-void NetworkLayoutConverter::ParseNetworkWidgetModel_Gateways(Network::NetworkWidgetModel& model,
-                                                              const std::shared_ptr<Models::ILayout>& layout)
+NetworkLayoutConverter::LayoutBuild::LayoutBuild(NetworkLayoutConverter& converter, std::vector<Network::NetworkWidgetModel>& models,
+                                                 std::shared_ptr<Models::ILayout> layout)
+    : converter_(converter), models_(models), layout_(std::move(layout))
 {
+}
+
+bool NetworkLayoutConverter::LayoutBuild::Step()
+{
+    if (!currentWidget_) {
+        if (widget_ == models_.size()) {
+            return false;
+        }
+        BeginWidget();
+        return true;
+    }
+    if (open_.empty()) {
+        auto& records = models_[widget_].Children;
+        if (topRecord_ == records.size()) {
+            EndWidget();
+            ++widget_;
+            if (widget_ == models_.size()) {
+                layout_->SortWidgets();
+                return false;
+            }
+            return true;
+        }
+        OpenControl(records[topRecord_++], currentWidget_, nullptr);
+        if (!open_.empty()) {
+            top_.push_back(open_.back().control);
+        }
+        return true;
+    }
+    auto& top = open_.back();
+    auto& children = top.record->Children;
+    if (children && top.next < children->size()) {
+        auto& child = (*children)[top.next++];
+        const auto& catalogue = converter_.c_.catalogue;
+        const ControlMacrotypeStructureObject* description = nullptr;
+        if (top.macrotype && !top.macrotype->children.empty()) {
+            description = NthSlotOfType(top.macrotype->children, child.ControlType, top.seen[child.ControlType]++, catalogue);
+        } else if (top.description) {
+            description = NthSlotOfType(top.description->children, child.ControlType, 0, catalogue);
+        }
+        OpenControl(child, top.control, description);
+        return true;
+    }
+    // Every child is made: the control's own last steps.
+    const auto control = top.control;
+    const auto& record = *top.record;
+    control->InitializeCloneableFromAttribute();
+    control->IsCompound = record.IsCompound;
+    control->IgnoreChildProperties = record.IgnoreChildProperties;
+    control->IsScrollable().SetValueAndForceNotify(control->HasCloneableChildren());
+    control->SetUid(record.ControlUid);
+    control->OnParsingEnd();
+    open_.pop_back();
+    return true;
+}
+
+void NetworkLayoutConverter::LayoutBuild::BeginWidget()
+{
+    auto& model = models_[widget_];
     // The widget keeps its own copy of the desktop record: the model's is shared read-only.
-    auto info = std::make_shared<NetworkCore::WidgetInfo>(*model.LegacyData);
-    const auto widget = c_.widgets.CreateModel(layout, Text(info->UId()));
-    widget->SetLegacyData(info);
-    const auto& metadata = info->Metadata();
+    currentInfo_ = std::make_shared<NetworkCore::WidgetInfo>(*model.LegacyData);
+    const auto& info = *currentInfo_;
+    const auto widget = converter_.c_.widgets.CreateModel(layout_, Text(info.UId()));
+    widget->SetLegacyData(currentInfo_);
+    const auto& metadata = info.Metadata();
     widget->SetWidgetMetadataHash(metadata.empty() ? std::string() : Text(metadata.front().Hash()));
     widget->SetMetadataUid(metadata.empty() ? std::string() : Text(metadata.front().UId()));
-    widget->SetName(Text(info->Name()));
-    widget->SetDescription(Text(info->Description()));
-    widget->SetSortingOrder(info->SortingOrder());
+    widget->SetName(Text(info.Name()));
+    widget->SetDescription(Text(info.Description()));
+    widget->SetSortingOrder(info.SortingOrder());
     widget->SetIsEditable(model.IsEditable);
-    widget->PinnedLayoutUid()->SetValue(Text(info->PinnedLayoutUId()));
+    widget->PinnedLayoutUid()->SetValue(Text(info.PinnedLayoutUId()));
 
-    const auto& catalogue = c_.catalogue;
-    for (const auto& property : catalogue.GetWidgetPropsFromMacrotype(info.get())) {
-        CreateProperty(property, widget, *info);
+    gateways_.emplace(info.GatewayParams());
+    const auto& catalogue = converter_.c_.catalogue;
+    for (const auto& property : catalogue.GetWidgetPropsFromMacrotype(&info)) {
+        converter_.CreateProperty(property, widget, *gateways_);
     }
-    catalogue.InitializeWidgetPropertiesAttributeEditTypes(*widget, info->GatewayParams());
-    if (model.Children.empty()) {
-        return;
-    }
-    std::vector<std::shared_ptr<Models::ControlModel>> top;
-    for (auto& child : model.Children) {
-        if (auto control = ParseNetworkModel_Gateways(child, widget, widget, *info, nullptr)) {
-            top.push_back(std::move(control));
-        }
-    }
+    catalogue.InitializeWidgetPropertiesAttributeEditTypes(*widget, info.GatewayParams());
+    currentWidget_ = widget;
+    topRecord_ = 0;
+    top_.clear();
+}
+
+void NetworkLayoutConverter::LayoutBuild::EndWidget()
+{
+    auto& model = models_[widget_];
+    const auto widget = std::exchange(currentWidget_, nullptr);
     if (auto* grid = GridController::Instance()) {
-        for (const auto& control : top) {
+        for (const auto& control : top_) {
             grid->InitializeGridStructureRecursive(control);
         }
     }
-    const auto controls = widget->GetAllControls();
+    top_.clear();
+    // The first control of each uid, as the desktop's filters name their panels and targets.
+    std::unordered_map<std::string, std::shared_ptr<Models::ControlModel>> byUid;
+    for (const auto& control : widget->GetAllControls()) {
+        byUid.emplace(control->Uid(), control);
+    }
     const auto find = [&](const std::optional<std::string>& uid) -> std::shared_ptr<Models::ControlModel> {
-        for (const auto& control : controls) {
-            if (uid && control->Uid() == *uid) {
-                return control;
-            }
-        }
-        return nullptr;
+        const auto found = uid ? byUid.find(*uid) : byUid.end();
+        return found == byUid.end() ? nullptr : found->second;
     };
     model.IterateChildrenRecursive([&](Network::NetworkEntityModel& record) {
         const auto control = record.Parameters ? find(record.ControlUid) : nullptr;
@@ -126,76 +194,57 @@ void NetworkLayoutConverter::ParseNetworkWidgetModel_Gateways(Network::NetworkWi
     });
 }
 
-std::shared_ptr<Models::ControlModel> NetworkLayoutConverter::ParseNetworkModel_Gateways(
-    Network::NetworkEntityModel& record, const std::shared_ptr<Models::IEntityModel>& parent,
-    const std::shared_ptr<Models::IWidget>& widget, const NetworkCore::WidgetInfo& info,
-    const ControlMacrotypeStructureObject* parentDescription)
+void NetworkLayoutConverter::LayoutBuild::OpenControl(Network::NetworkEntityModel& record, const std::shared_ptr<Models::IEntityModel>& parent,
+                                                      const ControlMacrotypeStructureObject* description)
 {
-    const auto& catalogue = c_.catalogue;
-    const auto macrotype = catalogue.FindMacrotype(record.ControlType, info.UIVersionPVA());
-    auto control = c_.controls.CreateModel(record, parent, widget);
+    const auto& c = converter_.c_;
+    const auto& info = *currentInfo_;
+    auto macrotype = c.catalogue.FindMacrotype(record.ControlType, info.UIVersionPVA());
+    auto control = c.controls.CreateModel(record, parent, currentWidget_);
     if (!control) {
-        return nullptr;
+        return;
     }
     control->CreatedFromMacrotype = macrotype;
     control->SetCanBeParent(record.IsParent);
-    catalogue.InitializeNetworkEntityPropsFromMacrotype(record, parentDescription ? &parentDescription->overrideProperties : nullptr,
-                                                        parentDescription ? &parentDescription->additionalProperties : nullptr);
+    c.catalogue.InitializeNetworkEntityPropsFromMacrotype(record, description ? &description->overrideProperties : nullptr,
+                                                          description ? &description->additionalProperties : nullptr);
     if (record.Properties) {
         for (const auto& property : *record.Properties) {
-            CreateProperty(property, control, info);
+            converter_.CreateProperty(property, control, *gateways_);
         }
     }
-    if (record.Children) {
-        std::map<ControlType, std::size_t> seen;
-        for (auto& child : *record.Children) {
-            const ControlMacrotypeStructureObject* description = nullptr;
-            if (macrotype && !macrotype->children.empty()) {
-                description = NthSlotOfType(macrotype->children, child.ControlType, seen[child.ControlType]++, catalogue);
-            } else if (parentDescription) {
-                description = NthSlotOfType(parentDescription->children, child.ControlType, 0, catalogue);
-            }
-            ParseNetworkModel_Gateways(child, control, widget, info, description);
-        }
-    }
-    control->InitializeCloneableFromAttribute();
-    control->IsCompound = record.IsCompound;
-    control->IgnoreChildProperties = record.IgnoreChildProperties;
-    control->IsScrollable().SetValueAndForceNotify(control->HasCloneableChildren());
-    control->SetUid(record.ControlUid);
-    control->OnParsingEnd();
-    return control;
+    open_.push_back(Open{&record, std::move(control), std::move(macrotype), description, 0, {}});
 }
 
 void NetworkLayoutConverter::CreateProperty(const Network::NetworkEntityModelProperty& record,
-                                            const std::shared_ptr<Models::IEntityWithProperties>& owner, const NetworkCore::WidgetInfo& info)
+                                            const std::shared_ptr<Models::IEntityWithProperties>& owner, const Network::GatewayParamIndex& gateways)
 {
     const auto property = c_.properties.Create(record.PropertyType, owner);
-    CreateAttributes(record, property, owner, info);
+    CreateAttributes(record, property, owner, gateways);
     for (const auto& subRecord : record.SubProperties) {
         const auto sub = c_.properties.Create(subRecord.PropertyType, nullptr);
         sub->SetParent(property);
         owner->AddProperty(sub, property);
-        CreateAttributes(subRecord, sub, owner, info);
+        CreateAttributes(subRecord, sub, owner, gateways);
     }
 }
 
-void NetworkLayoutConverter::UnbindRefusedOpenOnPcValue(Models::IAttribute& attribute, const NetworkCore::WidgetInfo& info) const
+void NetworkLayoutConverter::UnbindRefusedOpenOnPcValue(Models::IAttribute& attribute, const Network::GatewayParamIndex& gateways) const
 {
     if (!c_.openOnPc || attribute.GatewayUid().empty()) {
         return;
     }
-    const auto& gateways = info.GatewayParams();
-    const auto record = std::find_if(gateways.begin(), gateways.end(), [&](const auto& each) { return each.GatewayUId() == attribute.GatewayUid(); });
+    const auto* record = gateways.ByGatewayUid(attribute.GatewayUid());
     // A path or address the app would refuse when typed is not shown as the control's link.
-    if (record != gateways.end() && !c_.openOnPc->Accepts(*record)) {
+    if (record && !c_.openOnPc->Accepts(*record)) {
         attribute.SetGatewayUid(std::string());
     }
 }
 
 void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelProperty& record,
                                               const std::shared_ptr<Models::IProperty>& property,
-                                              const std::shared_ptr<Models::IEntityWithProperties>& owner, const NetworkCore::WidgetInfo& info)
+                                              const std::shared_ptr<Models::IEntityWithProperties>& owner,
+                                              const Network::GatewayParamIndex& gateways)
 {
     const auto control = std::dynamic_pointer_cast<Models::ControlModel>(owner);
     const auto widget = control ? nullptr : std::dynamic_pointer_cast<Models::IWidget>(owner);
@@ -215,11 +264,11 @@ void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelP
         attribute->SetIsEditable(attributeRecord.IsEditable);
         AttributeController::CheckAttributeOptions(*attribute);
         if (control) {
-            c_.gateways.AssignControlGatewayUidAndDefaultValueToAttribute(*control, *property, *attribute, info.GatewayParams());
+            c_.gateways.AssignControlGatewayUidAndDefaultValueToAttribute(*control, *property, *attribute, gateways);
         } else if (widget) {
-            c_.gateways.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *property, *attribute, info.GatewayParams());
+            c_.gateways.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *property, *attribute, gateways);
         }
-        UnbindRefusedOpenOnPcValue(*attribute, info);
+        UnbindRefusedOpenOnPcValue(*attribute, gateways);
     }
 }
 

@@ -32,12 +32,18 @@ ControlInputManager::ControlInputManager(Controllers::GridStateController& gridS
     });
 }
 
-std::vector<ControlInputManager::FacadePtr> ControlInputManager::RegisteredControls() const
+void ControlInputManager::Prune() const
 {
     std::erase_if(registered_, [](const std::weak_ptr<GUI::ControlFacade>& weak) {
         const auto facade = weak.lock();
         return !facade || facade->IsDisposed();
     });
+    prunedSize_ = registered_.size();
+}
+
+std::vector<ControlInputManager::FacadePtr> ControlInputManager::RegisteredControls() const
+{
+    Prune();
     std::vector<FacadePtr> live;
     live.reserve(registered_.size());
     for (const auto& weak : registered_) {
@@ -48,11 +54,15 @@ std::vector<ControlInputManager::FacadePtr> ControlInputManager::RegisteredContr
 
 void ControlInputManager::Register(const FacadePtr& facade)
 {
-    if (facade) {
-        // Prunes the gone ones, so the registry does not grow with every re-render.
-        RegisteredControls();
-        registered_.push_back(facade);
+    if (!facade) {
+        return;
     }
+    // The gone ones are pruned each time the registry has doubled, so it does not grow with every
+    // re-render and a layout of many controls registers in linear time.
+    if (registered_.size() >= 2 * std::max<std::size_t>(prunedSize_, 16)) {
+        Prune();
+    }
+    registered_.push_back(facade);
 }
 
 ControlInputManager::FacadePtr ControlInputManager::SelectedControl() const

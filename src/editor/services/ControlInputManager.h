@@ -77,11 +77,14 @@ public:
 
 private:
     bool IsEditorState(States::EditorStateType type) const;
+    // Drops the facades that went away or were disposed.
+    void Prune() const;
 
     Controllers::GridStateController& gridStates_;
     Controllers::EditorStateController* editor_;
     // Weak: a facade leaves the registry by going away.
     mutable std::vector<std::weak_ptr<GUI::ControlFacade>> registered_;
+    mutable std::size_t prunedSize_ = 0;
     std::weak_ptr<GUI::ControlFacade> selected_;
     MarkPtr lastDragged_;
     MarkPtr dropTarget_;

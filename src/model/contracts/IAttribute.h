@@ -16,6 +16,7 @@
 namespace PVA::Core::Models {
 
 class ControlModel;
+class IParentGridListener;
 class IProperty;
 class IWidget;
 
@@ -70,6 +71,9 @@ public:
     virtual std::shared_ptr<ControlModel> GetParentControl() const = 0;
     virtual void SetControlParamUID(std::string uid) = 0;
     virtual std::shared_ptr<IAttribute> Clone() const = 0;
+    // The kinds that follow their control's parent grid answer themselves; asked without a cast,
+    // as a parent asks every attribute of its children.
+    virtual IParentGridListener* AsParentGridListener() { return nullptr; }
 
     // The held value when it is a T; T's default when there is no value; otherwise an error is
     // logged and T's default returned.

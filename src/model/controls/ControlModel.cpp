@@ -3,7 +3,10 @@
 #include "model/events/ControlEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/RuntimeHelper.h"
+#include "model/contracts/IAttribute.h"
 #include "model/contracts/IControlFacade.h"
+#include "model/contracts/IParentGridListener.h"
+#include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/ControlModelOrientationProperties.h"
@@ -112,10 +115,11 @@ void ControlModel::AddChildModel(const std::shared_ptr<ControlModel>& child)
         return;
     }
     // A control fresh from the factory has no uid yet: it duplicates only itself, or a parent
-    // would take just the first of its new children.
-    const bool present = std::any_of(children_.begin(), children_.end(), [&](const auto& existing) {
-        return existing == child || (!child->Uid().empty() && existing->Equals(child.get()));
-    });
+    // would take just the first of its new children. That search is a plain pointer search, as a
+    // layout's build adds every control so.
+    const bool present = child->Uid().empty()
+                             ? std::find(children_.begin(), children_.end(), child) != children_.end()
+                             : std::any_of(children_.begin(), children_.end(), [&](const auto& existing) { return existing->Equals(child.get()); });
     if (!present) {
         children_.push_back(child);
     }
@@ -146,7 +150,28 @@ void ControlModel::ResizeInner(GSize newSize)
     }
     innerSize_->SetValueAndForceNotify(newSize);
     ControlGridPropertyChangedEvent::Invoke({Self(), GridPropType::InnerSize});
+    TellChildrenOfInnerSize();
     SetDirty(true);
+}
+
+void ControlModel::TellChildrenOfInnerSize()
+{
+    const auto self = Self();
+    // A copy: a listener may move a child. Indices, not iterators, for the property and attribute
+    // lists a listener may grow.
+    const auto children = children_;
+    for (const auto& child : children) {
+        const auto& properties = child->Properties();
+        for (std::size_t p = 0; p < properties.size(); ++p) {
+            const auto property = properties[p];
+            const auto& attributes = property->GetAttributes();
+            for (std::size_t a = 0; a < attributes.size(); ++a) {
+                if (auto* listener = attributes[a]->AsParentGridListener()) {
+                    listener->OnParentInnerSizeChanged(self);
+                }
+            }
+        }
+    }
 }
 
 bool ControlModel::ResizeOuter(GSize newSize)

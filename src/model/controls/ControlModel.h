@@ -307,6 +307,8 @@ private:
     };
 
     void BindOwnParts();
+    // After the bus: the attributes of the direct children that follow this control's grid.
+    void TellChildrenOfInnerSize();
     void Subscribe(const std::shared_ptr<IProperty>& prop);
     std::shared_ptr<ControlModel> Self() const;
     ControlSequence WalkVisibleChildren() const;

@@ -12,6 +12,8 @@
 #include "plugins/GatewayParamValidator.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace PVA::Services {
 
@@ -132,9 +134,14 @@ void PluginsGatewayService::RemoveGhostGateway(const PVA::Core::Models::ILayout&
         if (!widget) {
             continue;
         }
+        // The widget's uids once, not a walk of its tree for every gateway.
+        std::unordered_set<std::string> uids{widget->Uid()};
+        for (const auto& control : widget->GetAllControls()) {
+            uids.insert(control->Uid());
+        }
         for (const auto& gateway : StoredGateways(widget->Uid())) {
             const auto controlUid = gateway->GatewayItem().ControlUId().value_or("");
-            if (!controlUid.empty() && !widget->HasControl(controlUid)) {
+            if (!controlUid.empty() && !uids.contains(controlUid)) {
                 GatewayParamItemWrapperCollection::RemoveGatewayParam(gateway);
             }
         }

@@ -20,6 +20,8 @@
 #include "presentation/rendering/LayoutRenderingService.h"
 #include "presentation/rendering/PVAView.h"
 
+#include "network/LayoutParser.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -102,7 +104,13 @@ protected:
         }
         return record;
     }
-    void Draw(const std::shared_ptr<LayoutModel>& layout) { Drawer().DrawLayout(LayoutRecord(), layout); }
+    // The fixture's layouts are small: drawn within the call, failures rethrown.
+    void Draw(const std::shared_ptr<LayoutModel>& layout)
+    {
+        const auto record = LayoutRecord();
+        engine::FrameBudget budget(clock_, PVA::Network::LayoutParser::ControlsPerFrame, PVA::Network::LayoutParser::TimePerFrame);
+        Drawer().DrawLayout(record, layout, budget).Result();
+    }
 
     static bool IsHidden(const std::shared_ptr<IWidget>& widget)
     {

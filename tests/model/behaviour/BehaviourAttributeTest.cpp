@@ -8,7 +8,6 @@ namespace {
 
 using namespace KindsTest;
 using PVA::Core::Signals::CloneableAttributeChangedEvent;
-using PVA::Core::Signals::ControlGridPropertyChangedEvent;
 using PVA::Core::Signals::EnabledAttributeChangeEvent;
 
 class BehaviourTest : public ::testing::Test {
@@ -56,15 +55,19 @@ TEST_F(BehaviourTest, AnchorMovesOnTheNextFrameAndAlignsTheLabel)
 TEST_F(BehaviourTest, AnchorFollowsOnlyTheParentsInnerSize)
 {
     AnchoredCheckbox tree;
+    auto other = Make<PanelModel>("other");
+    Attach(other, Make<LabelModel>("stranger"));
     tree.anchor->SetDefaultValue(Holder(ControlAnchorOption::Left));
-    ControlGridPropertyChangedEvent::Invoke({tree.panel, GridPropType::Position});
-    ControlGridPropertyChangedEvent::Invoke({tree.checkbox, GridPropType::InnerSize});
+    tree.panel->ResizeOuter({7, 7});
+    tree.checkbox->ResizeInner({2, 2});
+    other->ResizeInner({3, 3});
     frames.RunFrame();
     EXPECT_TRUE(grid.anchored.empty());
 
-    ControlGridPropertyChangedEvent::Invoke({tree.panel, GridPropType::InnerSize});
+    tree.panel->ResizeInner({4, 4});
     frames.RunFrame();
-    EXPECT_EQ(grid.anchored.size(), 1u);
+    ASSERT_EQ(grid.anchored.size(), 1u);
+    EXPECT_EQ(grid.anchored[0].first, tree.checkbox);
 }
 
 TEST_F(BehaviourTest, ExtendGrowsSidewaysOnly)
@@ -79,9 +82,39 @@ TEST_F(BehaviourTest, ExtendGrowsSidewaysOnly)
         Attach(panel, label);
         AddAttribute<ExtendAttribute>(label, PropertyType::General, option);
         grid.extended.clear();
-        ControlGridPropertyChangedEvent::Invoke({panel, GridPropType::InnerSize});
+        panel->ResizeInner({5, 5});
         EXPECT_EQ(grid.extended.size(), grows ? 1u : 0u) << EnumText(option);
     }
+}
+
+// Only the attributes built as such follow the parent: a copy made by Clone does not, nor one
+// that was disposed.
+TEST_F(BehaviourTest, ClonedAndDisposedGridAttributesStayStill)
+{
+    auto panel = Make<PanelModel>("panel");
+    auto original = Make<LabelModel>("original");
+    auto copied = Make<LabelModel>("copied");
+    auto disposed = Make<LabelModel>("disposed");
+    for (const auto& label : {original, copied, disposed}) {
+        Attach(panel, label);
+    }
+    const auto extend = AddAttribute<ExtendAttribute>(original, PropertyType::General, ControlExtendOption::Horizontally);
+    const auto anchor = AddAttribute<AnchorAttribute>(original, PropertyType::General, ControlAnchorOption::Right);
+    for (const auto& source : {extend, anchor}) {
+        const auto property = AddAttribute<TextAttribute>(copied, PropertyType::General)->GetProperty();
+        const auto copy = source->Clone();
+        property->AddChild(copy);
+        copy->SetParent(property);
+    }
+    AddAttribute<ExtendAttribute>(disposed, PropertyType::General, ControlExtendOption::Horizontally)->Dispose();
+    AddAttribute<AnchorAttribute>(disposed, PropertyType::General, ControlAnchorOption::Right)->Dispose();
+
+    panel->ResizeInner({6, 6});
+    frames.RunFrame();
+    ASSERT_EQ(grid.extended.size(), 1u);
+    EXPECT_EQ(grid.extended[0].first, original);
+    ASSERT_EQ(grid.anchored.size(), 1u);
+    EXPECT_EQ(grid.anchored[0].first, original);
 }
 
 TEST_F(BehaviourTest, HiddenHidesRestoresAndIgnoresWhatAlreadyAgrees)

@@ -1,7 +1,6 @@
 #include "model/attributes/behaviour/AnchorAttribute.h"
 
 #include "model/contracts/IGridController.h"
-#include "model/events/ControlEvents.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
@@ -10,26 +9,21 @@
 
 namespace PVA::Core::Models {
 
-AnchorAttribute::AnchorAttribute() : AttributeOf(AttributeType::Anchor)
-{
-    gridSubscription_ = Signals::ControlGridPropertyChangedEvent::SubscribeToken(
-        [this](const Signals::ControlGridPropertyChangedEventSignalData& data) { OnGridPropertyChanged(data); });
-}
+AnchorAttribute::AnchorAttribute() : AttributeOf(AttributeType::Anchor) {}
 
 void AnchorAttribute::Dispose()
 {
     Attribute::Dispose();
-    gridSubscription_.Dispose();
     frames_.Cancel();
 }
 
-void AnchorAttribute::OnGridPropertyChanged(const Signals::ControlGridPropertyChangedEventSignalData& data)
+void AnchorAttribute::OnParentInnerSizeChanged(const std::shared_ptr<ControlModel>& parent)
 {
-    if (data.PropType != GridPropType::InnerSize || Anchor() == ControlAnchorOption::None) {
+    if (!listens_ || IsDisposed() || Anchor() == ControlAnchorOption::None) {
         return;
     }
     const auto control = std::dynamic_pointer_cast<ControlModel>(GrandParent());
-    if (!control || !data.Control || control->ParentControl() != data.Control) {
+    if (!control || !parent || control->ParentControl() != parent) {
         return;
     }
     ApplyAnchor(control, Anchor());

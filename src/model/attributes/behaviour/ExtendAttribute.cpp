@@ -1,31 +1,20 @@
 #include "model/attributes/behaviour/ExtendAttribute.h"
 
 #include "model/contracts/IGridController.h"
-#include "model/events/ControlEvents.h"
 #include "model/controls/ControlModel.h"
 
 namespace PVA::Core::Models {
 
-ExtendAttribute::ExtendAttribute() : AttributeOf(AttributeType::Extend)
-{
-    gridSubscription_ = Signals::ControlGridPropertyChangedEvent::SubscribeToken(
-        [this](const Signals::ControlGridPropertyChangedEventSignalData& data) { OnGridPropertyChanged(data); });
-}
+ExtendAttribute::ExtendAttribute() : AttributeOf(AttributeType::Extend) {}
 
-void ExtendAttribute::Dispose()
-{
-    Attribute::Dispose();
-    gridSubscription_.Dispose();
-}
-
-void ExtendAttribute::OnGridPropertyChanged(const Signals::ControlGridPropertyChangedEventSignalData& data)
+void ExtendAttribute::OnParentInnerSizeChanged(const std::shared_ptr<ControlModel>& parent)
 {
     const auto option = GetEnumValue(ControlExtendOption::None);
-    if (data.PropType != GridPropType::InnerSize || option == ControlExtendOption::None) {
+    if (!listens_ || IsDisposed() || option == ControlExtendOption::None) {
         return;
     }
     const auto control = std::dynamic_pointer_cast<ControlModel>(GrandParent());
-    if (!control || !data.Control || control->ParentControl() != data.Control) {
+    if (!control || !parent || control->ParentControl() != parent) {
         return;
     }
     // Growing downwards is left to the grid's own vertical layout.

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "engine/reactive/Disposable.h"
 #include "model/attributes/Attribute.h"
-
-namespace PVA::Core::Signals {
-struct ControlGridPropertyChangedEventSignalData;
-} // namespace PVA::Core::Signals
+#include "model/contracts/IParentGridListener.h"
 
 namespace PVA::Core::Models {
 
 // Grows its control into its parent's free space whenever the parent's inner size changes.
-class ExtendAttribute final : public AttributeOf<ExtendAttribute> {
+class ExtendAttribute final : public AttributeOf<ExtendAttribute>, public IParentGridListener {
 public:
     ExtendAttribute();
-    // A clone does not listen to grid changes.
-    ExtendAttribute(const ExtendAttribute& other) : AttributeOf(other) {}
+    // A clone does not follow its parent's grid.
+    ExtendAttribute(const ExtendAttribute& other) : AttributeOf(other), IParentGridListener(other), listens_(false) {}
 
-    void Dispose() override;
+    IParentGridListener* AsParentGridListener() override { return this; }
+    void OnParentInnerSizeChanged(const std::shared_ptr<ControlModel>& parent) override;
 
 private:
-    void OnGridPropertyChanged(const Signals::ControlGridPropertyChangedEventSignalData& data);
-
-    engine::Subscription gridSubscription_;
+    bool listens_ = true;
 };
 
 } // namespace PVA::Core::Models
