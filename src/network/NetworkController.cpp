@@ -74,8 +74,9 @@ void NetworkController::Subscribe()
     }));
 }
 
-NetworkController::NetworkController(Link link)
+NetworkController::NetworkController(Link link, ServerMessageQueueLimits inbound)
     : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader)), app_(std::move(link.App))
+    , serverCallbackData_(inbound)
 {
     manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),
         link.UiVersion, link.DeviceId, std::move(link.Factory.Template), networkLogging_,
@@ -131,11 +132,7 @@ void NetworkController::SetPvwIpAddress(const std::string& ip, bool forceReload)
     }
 }
 
-std::size_t NetworkController::QueuedMessages() const
-{
-    std::lock_guard lock(serverCallbackMutex_);
-    return serverCallbackData_.size();
-}
+std::size_t NetworkController::QueuedMessages() const { return serverCallbackData_.Size(); }
 
 NetworkConnectionType NetworkController::ActiveConnectionType() const
 {
@@ -175,6 +172,21 @@ void NetworkController::Tick()
 {
     if (manager_) {
         manager_->Tick();
+    }
+    if (inboundOverrun_.exchange(false, std::memory_order_acq_rel)) {
+        serverCallbackData_.Clear();
+        AppLogger::PrintError("The desktop is more than " + std::to_string(serverCallbackData_.Bounds().MaxEntries) + " messages or "
+                              + std::to_string(serverCallbackData_.Bounds().MaxBytes) + " bytes ahead of the app; dropping the link");
+        Disconnect(NetworkDisconnectReason::PingTimeout);
+        return;
+    }
+    if (scheduler_) {
+        // A main thread that was busy sent no pings: the silence is the app's, not the desktop's.
+        const auto now = scheduler_->UnscaledTime();
+        if (lastTickTime_ && now - *lastTickTime_ > StalledFrame) {
+            lastMessageTime_ += now - *lastTickTime_;
+        }
+        lastTickTime_ = now;
     }
     WatchLostLink();
     if (lostWatchArmed_ && scheduler_) {
@@ -262,43 +274,64 @@ void NetworkController::OnServerCallback(std::shared_ptr<const NetworkCore::Serv
         return;
     }
     messageArrived_.store(true, std::memory_order_release);
-    std::lock_guard lock(serverCallbackMutex_);
-    if (serverCallbackData_.size() > BackgroundBacklog && inBackground_.load(std::memory_order_acquire)) {
-        serverCallbackData_.clear();
+    if (inBackground_.load(std::memory_order_acquire)) {
+        serverCallbackData_.ClearIfLongerThan(BackgroundBacklog);
     }
-    if (info->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo
-        && info->ActionType() == ECallbackActionType::ECallbackActionType_Set) {
-        std::erase_if(serverCallbackData_, [](const auto& queued) {
-            return queued->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo;
-        });
+    if (!serverCallbackData_.Push(std::move(info))) {
+        inboundOverrun_.store(true, std::memory_order_release);
     }
-    serverCallbackData_.push_back(std::move(info));
 }
 
-// The message is taken under the lock and handled outside it: a handler that throws loses only
-// its own work, is logged, and the frame goes on.
+// Each message is taken under the queue's lock and handled outside it: a handler that throws
+// loses only its own work, is logged, and the frame goes on. The frame's share ends with the
+// budget, or with the messages that were queued when it began (a handler may queue more).
 void NetworkController::ServerCallbackReceived()
 {
-    std::shared_ptr<const NetworkCore::ServerCallbackInfo> info;
-    {
-        std::lock_guard lock(serverCallbackMutex_);
-        if (serverCallbackData_.empty()) {
-            return;
-        }
-        const Status status = NetworkConnectionUtils::CurrentStatus();
-        if ((status == Status::NotConnected || status == Status::Disconnected) && !LinkIsLive()) {
-            AppLogger::Print("Dropped " + std::to_string(serverCallbackData_.size()) + " desktop message(s): the link is down");
-            serverCallbackData_.clear();
-            return;
-        }
-        info = std::move(serverCallbackData_.front());
-        serverCallbackData_.pop_front();
+    std::size_t remaining = serverCallbackData_.Size();
+    if (remaining == 0) {
+        return;
     }
-    try {
-        Dispatch(info);
-    } catch (const std::exception& e) {
-        AppLogger::PrintError("Handling a desktop message of kind " + std::to_string(static_cast<int>(info->ServerCallbackInfoType()))
-                              + " failed: " + e.what());
+    const Status status = NetworkConnectionUtils::CurrentStatus();
+    if ((status == Status::NotConnected || status == Status::Disconnected) && !LinkIsLive()) {
+        AppLogger::Print("Dropped " + std::to_string(serverCallbackData_.Clear()) + " desktop message(s): the link is down");
+        return;
+    }
+    const engine::IClock* clock = scheduler_ ? &scheduler_->Clock() : nullptr;
+    const engine::Duration start = clock ? clock->Now() : engine::Duration::zero();
+    std::size_t droppedForOtherWidgets = 0;
+    for (; remaining > 0; --remaining) {
+        if (clock && clock->Now() - start >= FrameBudget) {
+            break;
+        }
+        auto entry = serverCallbackData_.Pop();
+        if (!entry) {
+            break;
+        }
+        try {
+            if (entry->Param) {
+                DispatchParam(*entry->Param, droppedForOtherWidgets);
+            } else {
+                Dispatch(entry->Message);
+            }
+        } catch (const std::exception& e) {
+            const int kind = entry->Message ? static_cast<int>(entry->Message->ServerCallbackInfoType())
+                                            : static_cast<int>(EServerCallbackInfoType::EServerCallbackInfoType_ControlParamInfo);
+            AppLogger::PrintError("Handling a desktop message of kind " + std::to_string(kind) + " failed: " + e.what());
+        }
+    }
+    if (droppedForOtherWidgets > 0) {
+        AppLogger::Print("Dropped " + std::to_string(droppedForOtherWidgets) + " control parameter push(es) for widgets not in the layout");
+    }
+}
+
+void NetworkController::DispatchParam(const NetworkCore::ControlParamItem& item, std::size_t& droppedForOtherWidgets)
+{
+    if (app_.WidgetOfLayout && !app_.WidgetOfLayout(item.WidgetUId().value_or(""))) {
+        ++droppedForOtherWidgets;
+        return;
+    }
+    if (app_.ReceiveControlParam) {
+        app_.ReceiveControlParam(item);
     }
 }
 
@@ -335,15 +368,6 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
             app_.ReceiveLayout(layout->LayoutConfig);
         } else if (set) {
             AppLogger::Print(layout ? "A desktop layout arrived before its receiver was composed" : "A desktop layout message without a layout was dropped");
-        }
-        break;
-    }
-    case Kind::EServerCallbackInfoType_ControlParamInfo: {
-        const auto& params = static_cast<const NetworkCore::ServerCallbackInfo_ControlParamInfo&>(info).ControlParamInfo();
-        if (params && app_.ReceiveControlParam) {
-            for (const auto& item : params->ControlParams) {
-                app_.ReceiveControlParam(item);
-            }
         }
         break;
     }
@@ -592,10 +616,8 @@ void NetworkController::StopNetworkPreloader()
 
 void NetworkController::Dispose()
 {
-    {
-        std::lock_guard lock(serverCallbackMutex_);
-        serverCallbackData_.clear();
-    }
+    serverCallbackData_.Clear();
+    inboundOverrun_.store(false, std::memory_order_release);
     StopPingTimers();
     if (manager_) {
         manager_->StopScanningForHosts();

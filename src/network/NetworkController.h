@@ -15,8 +15,10 @@
 #include "network/DistributiveLinkMailer.h"
 #include "network/INetworkControlActionInfoConstructor.h"
 #include "network/NetworkFactorySettings.h"
+#include "network/ServerMessageQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -50,8 +52,10 @@ enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
 
 // The app's single access point to the desktop link. It owns the NetworkManager; the link reports
 // on its own threads through OnTransportStatusChanged and OnServerCallback, which only queue (each
-// under its own lock); the per-frame Tick acts on every queued status in order and on one queued
-// message, on the main thread. Pings and the lost-link watch run on the main loop's clock.
+// under its own lock); the per-frame Tick acts on every queued status in order and on queued
+// messages for up to FrameBudget of the main loop's clock, on the main thread. A desktop that gets
+// further ahead than the queue's bounds is treated as a silent one: the link is dropped and made
+// again. Pings and the lost-link watch run on the main loop's clock.
 class NetworkController : public Core::Controllers::Singleton<NetworkController>,
                           public IStorageItemRequests,
                           public engine::ITickable,
@@ -76,6 +80,8 @@ public:
         std::function<void(const NetworkCore::LayoutInfo& layout)> ReceiveLayout;
         // Control parameters the desktop pushed, on the main thread.
         std::function<void(const NetworkCore::ControlParamItem& item)> ReceiveControlParam;
+        // False when a layout is shown and that widget uid is not one of its widgets: pushes for it are dropped.
+        std::function<bool(const std::string& widgetUid)> WidgetOfLayout;
         // The desktop's answer to an editor access request: granted or not, for that widget uid,
         // of a preset or a widget.
         std::function<void(bool granted, const std::string& widgetUid, const std::string& info, bool preset)> EditorAccessResponse;
@@ -107,10 +113,15 @@ public:
     static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
     // How long a preset catalogue answer may take before the wait is reported.
     static constexpr int PresetCatalogTimeoutMs = 20000;
+    // How long one frame may spend on the desktop's messages (the message that passes it ends the frame's share).
+    static constexpr std::chrono::milliseconds FrameBudget{6};
+    // A frame further apart from the last than this means the main thread was busy: the lost-link
+    // watch does not count that time against the desktop.
+    static constexpr std::chrono::milliseconds StalledFrame{1000};
 
     // Without a link: nothing is ever sent but through the protocol given to SetProtocol (tools, tests).
     NetworkController();
-    explicit NetworkController(Link link);
+    explicit NetworkController(Link link, ServerMessageQueueLimits inbound = {});
     ~NetworkController() override;
 
     void Initialize() override;
@@ -180,6 +191,7 @@ private:
     void ProcessTransportStatus(NetworkCore::ETransportStatus status);
     void OnReady();
     void ServerCallbackReceived();
+    void DispatchParam(const NetworkCore::ControlParamItem& item, std::size_t& droppedForOtherWidgets);
     void Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message);
     void ReceiveUserConfiguration(const Pavox::Network::Proto::TcpMessage::UserConfiguration& config);
     void StartPing();
@@ -203,8 +215,10 @@ private:
     mutable std::mutex transportMutex_;  // guards the statuses not yet acted on
     std::deque<NetworkCore::ETransportStatus> transportStatuses_;
 
-    mutable std::mutex serverCallbackMutex_;  // guards the queue
-    std::deque<std::shared_ptr<const NetworkCore::ServerCallbackInfo>> serverCallbackData_;
+    ServerMessageQueue serverCallbackData_;
+    // Set on a link thread when a message passed the queue's bounds; the main thread drops the link.
+    std::atomic<bool> inboundOverrun_{false};
+    std::optional<engine::Duration> lastTickTime_;
 
     std::atomic<bool> inBackground_{false};
     // Set by every server message on a link thread; the main thread restarts the lost-link watch.

@@ -91,6 +91,11 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
         const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
         return layout ? std::optional<std::string>(layout->Uid()) : std::nullopt;
     };
+    hooks.WidgetOfLayout = [](const std::string& widgetUid) {
+        const auto* pva = PVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        return !layout || layout->GetWidgetIndex(widgetUid) >= 0;
+    };
     hooks.SetWidgetToSelect = [](const std::string& uid) {
         if (auto* pva = PVAController::Instance()) {
             pva->SetWidgetToSelect(uid);
