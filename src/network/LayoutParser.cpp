@@ -5,9 +5,12 @@
 #include "link/info/EventInfo.h"
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/ILayout.h"
+#include "network/DesktopInputLimits.h"
 #include "network/ILegacyLayoutDecoder.h"
 #include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
+
+#include <stdexcept>
 
 namespace PVA::Network {
 
@@ -25,10 +28,18 @@ void LayoutParser::ParseAndRenderLayout(const NetworkCore::LayoutInfo& info)
     std::shared_ptr<Core::Models::ILayout> layout;
     bool drawn = false;
     try {
+        // Refused before anything of the shown layout changes.
+        if (const auto refusal = DesktopInputLimits::CheckLayoutRecord(info)) {
+            throw std::invalid_argument(*refusal);
+        }
         if (auto* account = User::UserAccountData::Instance()) {
             account->Privileges.ClearWidgets();
         }
         layout = decoder_.Decode(&info);
+        if (const auto refusal = layout ? DesktopInputLimits::CheckLayoutModel(*layout) : std::nullopt) {
+            layout.reset();
+            throw std::invalid_argument(*refusal);
+        }
         if (render_) {
             render_(info, layout);
             // Scripted runs wait on this line before they tap what the layout shows.
@@ -51,6 +62,9 @@ void LayoutParser::Finish(const NetworkCore::LayoutInfo& info, const std::shared
         const NetworkCore::InfoText layoutUid = layout ? NetworkCore::InfoText(layout->Uid()) : info.UId();
         if (!layoutUid) {
             AppLogger::PrintError("A layout without a uid gets no LayoutDrawEnd.");
+        } else if (DesktopInputLimits::CheckId("the layout uid", layoutUid)) {
+            // Never echoed: the desktop would get back whatever it sent.
+            AppLogger::PrintError("A layout with an over-long uid gets no LayoutDrawEnd.");
         } else if (auto* protocol = controller_.Protocol()) {
             protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, info.LayoutType(), layoutUid,
                                                        std::string(), drawn, std::nullopt));

@@ -1,5 +1,6 @@
 #include "network/NetworkController.h"
 
+#include "network/DesktopInputLimits.h"
 #include "network/NetworkDependencyManager.h"
 
 #include "engine/loop/Scheduler.h"
@@ -309,7 +310,7 @@ void NetworkController::ServerCallbackReceived()
         }
         try {
             if (entry->Param) {
-                DispatchParam(*entry->Param, droppedForOtherWidgets);
+                droppedForOtherWidgets += DispatchParam(*entry->Param) ? 0 : 1;
             } else {
                 Dispatch(entry->Message);
             }
@@ -324,15 +325,19 @@ void NetworkController::ServerCallbackReceived()
     }
 }
 
-void NetworkController::DispatchParam(const NetworkCore::ControlParamItem& item, std::size_t& droppedForOtherWidgets)
+bool NetworkController::DispatchParam(const NetworkCore::ControlParamItem& item)
 {
+    if (const auto refusal = DesktopInputLimits::CheckPushedParam(item)) {
+        AppLogger::PrintError("A control parameter push was refused: " + *refusal);
+        return true;
+    }
     if (app_.WidgetOfLayout && !app_.WidgetOfLayout(item.WidgetUId().value_or(""))) {
-        ++droppedForOtherWidgets;
-        return;
+        return false;
     }
     if (app_.ReceiveControlParam) {
         app_.ReceiveControlParam(item);
     }
+    return true;
 }
 
 void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message)
@@ -346,7 +351,9 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
         break;
     case Kind::EServerCallbackInfoType_StorageItem:
         for (const auto& item : static_cast<const NetworkCore::ServerCallbackInfo_StorageItem&>(info).StorageItems()) {
-            if (item.encodingtype() == Message::Base64) {
+            if (const auto refusal = DesktopInputLimits::CheckStorageItem(item.id(), item.base64value())) {
+                AppLogger::PrintError("A storage item was refused: " + *refusal);
+            } else if (item.encodingtype() == Message::Base64) {
                 if (auto* storage = LocalStorageService::Instance()) {
                     storage->AddBase64StorageItem(item.id(), item.base64value());
                 }
@@ -447,7 +454,7 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         break;
     case Message::ControlParamAssigned:
         if (e.ControlParam && app_.ReceiveControlParam) {
-            app_.ReceiveControlParam(*e.ControlParam);
+            DispatchParam(*e.ControlParam);
         }
         if (e.Result) {
             Toast(ToastContextType::ControlParamAssigned);

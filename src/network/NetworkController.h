@@ -191,7 +191,8 @@ private:
     void ProcessTransportStatus(NetworkCore::ETransportStatus status);
     void OnReady();
     void ServerCallbackReceived();
-    void DispatchParam(const NetworkCore::ControlParamItem& item, std::size_t& droppedForOtherWidgets);
+    // False when the push is for a widget outside the layout, and so dropped.
+    bool DispatchParam(const NetworkCore::ControlParamItem& item);
     void Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message);
     void ReceiveUserConfiguration(const Pavox::Network::Proto::TcpMessage::UserConfiguration& config);
     void StartPing();

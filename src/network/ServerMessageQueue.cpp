@@ -43,12 +43,14 @@ bool ServerMessageQueue::Push(std::shared_ptr<const NetworkCore::ServerCallbackI
         break;
     case EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo:
         if (set) {
+            // The layouts and pushes still waiting describe the layout this one replaces.
             std::erase_if(nodes_, [this](const Node& node) {
-                const bool layout = node.Message && node.Message->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo;
-                if (layout) {
-                    bytes_ -= node.Cost;
+                const bool stale = node.Param
+                                   || node.Message->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo;
+                if (stale) {
+                    bytes_ -= node.Param ? node.Param->Cost : node.Cost;
                 }
-                return layout;
+                return stale;
             });
             pendingParams_.clear();
         }

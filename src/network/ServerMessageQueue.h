@@ -16,8 +16,9 @@ namespace PVA::Network {
 
 // The desktop's messages waiting for the main thread, bounded in count and bytes. Control
 // parameter pushes are split into one entry per (widget, control, parameter): a later push for a
-// key still waiting replaces its value in place. A layout Set drops the layouts still waiting and
-// starts new keys, so no value pushed after a layout is applied before it. Filled on a link
+// key still waiting replaces its value in place. A layout Set drops the layouts and pushes still
+// waiting (the layout it replaces is never drawn, and it carries its own values) and starts new
+// keys, so no value pushed after a layout is applied before it. Filled on a link
 // thread, drained on the main thread; every member takes the lock.
 class ServerMessageQueue {
 public:

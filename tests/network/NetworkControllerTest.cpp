@@ -239,7 +239,8 @@ TEST_F(NetworkControllerTest, AnUnsupportedAppVersionDropsTheConnectionAndOpensT
 namespace {
 
 // Layouts and control parameters reach their receivers; a layout that is not a Set does not.
-// Pushes still waiting are coalesced per (widget, control, parameter), never across a layout.
+// Pushes still waiting are coalesced per (widget, control, parameter); a layout Set drops those
+// before it.
 TEST_F(NetworkControllerTest, LayoutsAndCoalescedControlParametersReachTheirReceiversInOrder)
 {
     Connect();
@@ -264,10 +265,13 @@ TEST_F(NetworkControllerTest, LayoutsAndCoalescedControlParametersReachTheirRece
 
     const auto first = push({{"P", "1"}, {"Q", "1"}, {"P", "2"}});
     push({{"P", "3"}});
+    EXPECT_EQ(controller->QueuedMessages(), 2u);
+    Frame();
+    push({{"P", "5"}});
     layout(ECallbackActionType::ECallbackActionType_Set);
     layout(ECallbackActionType::ECallbackActionType_Add);
     push({{"P", "4"}});
-    EXPECT_EQ(controller->QueuedMessages(), 5u);
+    EXPECT_EQ(controller->QueuedMessages(), 3u);
     Frame();
     NetworkCore::EventInfo assigned(Message::ControlEvent, Message::ControlParamAssigned, Message::LayoutApplication, std::string("L1"),
                                     std::string(), false, first.ControlParams[0]);
