@@ -4,6 +4,8 @@
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/ControlModelOrientationProperties.h"
+#include "model/controls/ControlPositionData.h"
 
 #include <cmath>
 #include <set>
@@ -29,23 +31,78 @@ std::optional<std::string> CheckAll(std::initializer_list<std::optional<std::str
 
 bool InCells(float value, float min) { return std::isfinite(value) && value >= min && value <= DesktopInputLimits::MaxGridCells; }
 
-// Sizes above 0, positions from the first cell, and the control inside its parent's grid.
-std::optional<std::string> CheckGrid(const Core::Models::ControlModel& control)
+// A slot all at zero holds no placement for its orientation: the control is hidden there.
+bool Placed(const Core::Models::ControlPositionData& slot)
 {
-    const auto size = control.OuterSize().Value();
-    if (!InCells(size.width, 0) || !InCells(size.height, 0) || size.width <= 0 || size.height <= 0) {
-        return "control \"" + control.Uid() + "\" has a grid size that is not above 0 and within " + std::to_string(int(DesktopInputLimits::MaxGridCells))
-               + " cells";
-    }
-    const auto parent = control.ParentControl();
-    if (!parent || parent->DisableInnerSizeConstraints()) {
+    const auto position = slot.Position();
+    return position.x != 0 || position.y != 0 || slot.OuterSize.width != 0 || slot.OuterSize.height != 0;
+}
+
+// In one orientation's slot: sizes above 0, positions from the first cell, and the control inside
+// its parent's grid.
+std::optional<std::string> CheckSlot(const std::string& uid, const Core::Models::ControlPositionData& slot,
+                                     const Core::Models::ControlPositionData* parentSlot)
+{
+    if (!Placed(slot)) {
         return std::nullopt;
     }
-    const auto position = control.Position().Value();
-    const auto inner = parent->InnerSize().Value();
+    const auto size = slot.OuterSize;
+    if (!InCells(size.width, 0) || !InCells(size.height, 0) || size.width <= 0 || size.height <= 0) {
+        return "control \"" + uid + "\" has a grid size that is not above 0 and within "
+               + std::to_string(static_cast<int>(DesktopInputLimits::MaxGridCells)) + " cells";
+    }
+    if (!parentSlot || !Placed(*parentSlot)) {
+        return std::nullopt;
+    }
+    const auto position = slot.Position();
+    const auto inner = parentSlot->InnerSize;
     if (!InCells(position.x, 1) || !InCells(position.y, 1) || position.x + size.width - 1 > inner.width
         || position.y + size.height - 1 > inner.height) {
-        return "control \"" + control.Uid() + "\" lies outside its parent's grid";
+        return "control \"" + uid + "\" lies outside its parent's grid";
+    }
+    return std::nullopt;
+}
+
+// Both orientations; the children of a compound control are placed by it, not by a grid.
+std::optional<std::string> CheckGrid(const Core::Models::ControlModel& control, const Core::Models::ControlModel* parent)
+{
+    const auto& own = control.OrientationProperties();
+    if (!own) {
+        return std::nullopt;
+    }
+    const auto* parentSlots = parent && !parent->DisableInnerSizeConstraints() ? parent->OrientationProperties().get() : nullptr;
+    for (const bool landscape : {true, false}) {
+        const auto& slot = landscape ? own->L() : own->P();
+        const auto* parentSlot = parentSlots ? (landscape ? parentSlots->L() : parentSlots->P()).get() : nullptr;
+        if (slot) {
+            if (auto refusal = CheckSlot(control.Uid(), *slot, parentSlot)) {
+                return refusal;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The control and everything under it; `uids` collects the widget's control uids.
+std::optional<std::string> CheckControls(const std::shared_ptr<Core::Models::ControlModel>& control, const Core::Models::ControlModel* parent,
+                                         std::set<std::string>& uids, const std::string& widgetUid)
+{
+    if (!control) {
+        return std::nullopt;
+    }
+    if (auto refusal = DesktopInputLimits::CheckId("a control uid", control->Uid())) {
+        return refusal;
+    }
+    if (!control->Uid().empty() && !uids.insert(control->Uid()).second) {
+        return "the control uid \"" + control->Uid() + "\" is there twice in widget \"" + widgetUid + "\"";
+    }
+    if (auto refusal = CheckGrid(*control, parent)) {
+        return refusal;
+    }
+    for (const auto& child : control->Children()) {
+        if (auto refusal = CheckControls(child, control.get(), uids, widgetUid)) {
+            return refusal;
+        }
     }
     return std::nullopt;
 }
@@ -93,16 +150,12 @@ std::optional<std::string> DesktopInputLimits::CheckLayoutRecord(const NetworkCo
             return refusal;
         }
     }
-    std::set<std::string> uids;
     for (const auto& widget : layout.GetWidgets()) {
         if (auto refusal = CheckAll({CheckId("a widget uid", widget.UId()), CheckId("a widget's asset hash", widget.AssetHash()),
                 CheckId("a widget's pinned layout uid", widget.PinnedLayoutUId()), CheckText("a widget name", widget.Name()),
                 CheckText("a widget description", widget.Description()), CheckText("a widget version", widget.Version()),
                 CheckText("a widget's update version", widget.VersionUpdated())})) {
             return refusal;
-        }
-        if (widget.UId() && !uids.insert(*widget.UId()).second) {
-            return "the widget uid \"" + *widget.UId() + "\" is there twice";
         }
         for (const auto& metadata : widget.Metadata()) {
             if (auto refusal = CheckAll({CheckId("a widget metadata uid", metadata.UId()), CheckId("a widget metadata hash", metadata.Hash())})) {
@@ -122,17 +175,8 @@ std::optional<std::string> DesktopInputLimits::CheckLayoutModel(const Core::Mode
 {
     for (const auto& widget : layout.Children()) {
         std::set<std::string> uids;
-        for (const auto& control : widget->GetAllControls()) {
-            if (!control) {
-                continue;
-            }
-            if (auto refusal = CheckId("a control uid", control->Uid())) {
-                return refusal;
-            }
-            if (!control->Uid().empty() && !uids.insert(control->Uid()).second) {
-                return "the control uid \"" + control->Uid() + "\" is there twice in widget \"" + widget->Uid() + "\"";
-            }
-            if (auto refusal = CheckGrid(*control)) {
+        for (const auto& control : widget->Children()) {
+            if (auto refusal = CheckControls(control, nullptr, uids, widget->Uid())) {
                 return refusal;
             }
         }

@@ -37,7 +37,8 @@ public:
     static std::optional<std::string> CheckText(std::string_view what, const NetworkCore::InfoText& text);
     static std::optional<std::string> CheckPushedParam(const NetworkCore::ControlParamItem& item);
     static std::optional<std::string> CheckStorageItem(const std::string& id, const std::string& base64Value);
-    // The record as it came: its ids and texts, its widgets' and assets', and duplicate widget uids.
+    // The record as it came: its ids and texts, its widgets' and assets'. (A second widget with a
+    // uid already there is dropped by the link as it reads the record.)
     static std::optional<std::string> CheckLayoutRecord(const NetworkCore::LayoutInfo& layout);
     // The decoded layout: every control's grid position inside its parent's grid and its size
     // above 0, and no control uid twice in a widget.

@@ -1,5 +1,6 @@
 #include "network/LayoutParser.h"
 
+#include "engine/log/LogTextCut.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/account/UserAccountData.h"
 #include "link/info/EventInfo.h"
@@ -49,7 +50,7 @@ void LayoutParser::ParseAndRenderLayout(const NetworkCore::LayoutInfo& info)
         drawn = true;
     } catch (const std::exception& e) {
         // Mended: the failure is reported, not swallowed; the previous layout stays on screen.
-        AppLogger::PrintError("Layout \"" + info.UId().value_or("") + "\" could not be drawn: " + e.what());
+        AppLogger::PrintError("Layout \"" + engine::CutLogText(info.UId().value_or(""), DesktopInputLimits::MaxIdLength) + "\" could not be drawn: " + e.what());
     }
     Finish(info, layout, drawn);
 }
