@@ -94,6 +94,7 @@ NetworkController::~NetworkController()
     }
     subscriptions_.Dispose();
     pingTimer_.Dispose();
+    reconnectTimer_.Dispose();
     manager_.reset();
 }
 
@@ -252,6 +253,9 @@ void NetworkController::OnReady()
         preferences_->SetInt(ConnectedOnceKey, 1);
     }
     reconnectAttemps_ = 0;
+    if (scheduler_) {
+        readyAt_ = scheduler_->UnscaledTime();
+    }
     if (app_.ActiveLayoutUid && app_.ActiveLayoutUid()) {
         StopNetworkPreloader();
     }
@@ -601,9 +605,29 @@ void NetworkController::Disconnect(NetworkDisconnectReason reason)
 
 void NetworkController::TryReconnect()
 {
-    if (auto* machine = NetworkStateController::Instance()) {
-        machine->SetState(NetworkStateType::Reconnection);
+    const auto reconnect = [] {
+        if (auto* machine = NetworkStateController::Instance()) {
+            machine->SetState(NetworkStateType::Reconnection);
+        }
+    };
+    if (!scheduler_) {
+        reconnect();
+        return;
     }
+    // A desktop that drops every link soon after the handshake is not hammered with reconnects.
+    const auto now = scheduler_->UnscaledTime();
+    if (!readyAt_ || now - *readyAt_ >= HealthyLink) {
+        reconnectDelay_ = {};
+    }
+    const engine::Duration delay = reconnectDelay_;
+    reconnectDelay_ = std::min<engine::Duration>(MaxReconnectDelay, delay == engine::Duration::zero() ? engine::Duration(FirstReconnectDelay) : delay * 2);
+    readyAt_.reset();
+    if (delay == engine::Duration::zero()) {
+        reconnect();
+        return;
+    }
+    AppLogger::Print("Reconnecting in " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count()) + " ms");
+    reconnectTimer_ = scheduler_->After(delay, reconnect, engine::TimeKind::Unscaled);
 }
 
 void NetworkController::StartNetworkPreloader()
@@ -625,6 +649,7 @@ void NetworkController::Dispose()
 {
     serverCallbackData_.Clear();
     inboundOverrun_.store(false, std::memory_order_release);
+    reconnectTimer_.Dispose();
     StopPingTimers();
     if (manager_) {
         manager_->StopScanningForHosts();

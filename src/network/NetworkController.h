@@ -118,6 +118,11 @@ public:
     // A frame further apart from the last than this means the main thread was busy: the lost-link
     // watch does not count that time against the desktop.
     static constexpr std::chrono::milliseconds StalledFrame{1000};
+    // A link lost sooner than HealthyLink after its Ready is made again only after a wait that
+    // doubles from FirstReconnectDelay to MaxReconnectDelay; a link that lasted resets the wait.
+    static constexpr std::chrono::milliseconds FirstReconnectDelay{250};
+    static constexpr std::chrono::milliseconds MaxReconnectDelay{4000};
+    static constexpr std::chrono::seconds HealthyLink{10};
 
     // Without a link: nothing is ever sent but through the protocol given to SetProtocol (tools, tests).
     NetworkController();
@@ -133,6 +138,7 @@ public:
     void OnServerCallback(std::shared_ptr<const NetworkCore::ServerCallbackInfo> info);
 
     void Disconnect(Core::Signals::NetworkDisconnectReason reason);
+    // Enters the Reconnection state, at once or after the back-off.
     void TryReconnect();
     void StartNetworkPreloader();
     void StopNetworkPreloader();
@@ -229,6 +235,9 @@ private:
     engine::Subscription pingTimer_;
     float pingDelayAccumulator_ = 0;
     int reconnectAttemps_ = 0;
+    std::optional<engine::Duration> readyAt_;
+    engine::Duration reconnectDelay_{};
+    engine::Subscription reconnectTimer_;
     NetworkCore::NetworkConnectionType prevNetworkType_ = NetworkCore::NetworkConnectionType::WiFi;
     std::map<std::string, bool> pendingPvwResponse_;
     std::string preloaderId_;

@@ -341,4 +341,34 @@ TEST_F(NetworkControllerTest, ABusyMainThreadDoesNotCountAsASilentDesktop)
     EXPECT_EQ(CurrentStatus(), Status::NotConnected);
 }
 
+// Links lost soon after their Ready are made again after a wait doubling from 250 ms to 4 s; a
+// link that lasted ten seconds resets it.
+TEST_F(NetworkControllerTest, ReconnectsAfterShortLinksBackOff)
+{
+    const auto dropAndCountFrames = [&] {
+        network->SetState(StateType::Connected);
+        Connect();
+        controller->Disconnect(NetworkDisconnectReason::PingTimeout);
+        int frames = 0;
+        while (NetworkState() != StateType::Reconnection && frames < 1000) {
+            Frame(10ms);
+            ++frames;
+        }
+        return frames * 10;
+    };
+    std::vector<int> waits;
+    for (int i = 0; i < 7; ++i) {
+        waits.push_back(dropAndCountFrames());
+    }
+    EXPECT_EQ(waits, (std::vector<int>{0, 250, 500, 1000, 2000, 4000, 4000}));
+    network->SetState(StateType::Connected);
+    Connect();
+    for (int second = 0; second < 10; ++second) {
+        controller->OnServerCallback(Ping());
+        Frames(1s);
+    }
+    controller->Disconnect(NetworkDisconnectReason::PingTimeout);
+    EXPECT_EQ(NetworkState(), StateType::Reconnection);
+}
+
 } // namespace
