@@ -289,10 +289,10 @@ void NetworkController::OnServerCallback(std::shared_ptr<const NetworkCore::Serv
 
 // Each message is taken under the queue's lock and handled outside it: a handler that throws
 // loses only its own work, is logged, and the frame goes on. The frame's share ends with the
-// budget, or with the messages that were queued when it began (a handler may queue more).
+// budget, its count, or the messages that were queued when it began (a handler may queue more).
 void NetworkController::ServerCallbackReceived()
 {
-    std::size_t remaining = serverCallbackData_.Size();
+    std::size_t remaining = std::min(serverCallbackData_.Size(), MaxMessagesPerFrame);
     if (remaining == 0) {
         return;
     }
@@ -359,7 +359,7 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
                 AppLogger::PrintError("A storage item was refused: " + *refusal);
             } else if (item.encodingtype() == Message::Base64) {
                 if (auto* storage = LocalStorageService::Instance()) {
-                    storage->AddBase64StorageItem(item.id(), item.base64value());
+                    storage->ReceiveStorageItem(item.id(), item.base64value());
                 }
             }
         }

@@ -115,6 +115,8 @@ public:
     static constexpr int PresetCatalogTimeoutMs = 20000;
     // How long one frame may spend on the desktop's messages (the message that passes it ends the frame's share).
     static constexpr std::chrono::milliseconds FrameBudget{6};
+    // And at most this many messages a frame, however cheap.
+    static constexpr std::size_t MaxMessagesPerFrame = 2000;
     // A frame further apart from the last than this means the main thread was busy: the lost-link
     // watch does not count that time against the desktop.
     static constexpr std::chrono::milliseconds StalledFrame{1000};

@@ -82,7 +82,8 @@ TEST_F(NetworkControllerTest, AFrameHandlesMessagesInOrderAndALayoutSetThinsOlde
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::EServerCallbackInfoType_PingResponse, Kind::EServerCallbackInfoType_WidgetLayoutInfo}));
 }
 
-// Each handled message takes 4 ms of the clock here: a frame's 6 ms budget holds two of them.
+// Each handled message takes 4 ms of the clock here: a frame's 6 ms budget holds two of them;
+// cheap ones stop at the frame's count.
 TEST_F(NetworkControllerTest, AFrameStopsHandlingMessagesAtItsTimeBudget)
 {
     Connect();
@@ -95,6 +96,17 @@ TEST_F(NetworkControllerTest, AFrameStopsHandlingMessagesAtItsTimeBudget)
     Frame();
     Frame();
     EXPECT_EQ(kinds.size(), 5u);
+
+    onHandled = {};
+    kinds.clear();
+    const std::size_t most = PVA::Network::NetworkController::MaxMessagesPerFrame;
+    for (std::size_t i = 0; i < most + 10; ++i) {
+        controller->OnServerCallback(Ping());
+    }
+    Frame();
+    EXPECT_EQ(kinds.size(), most);
+    Frame();
+    EXPECT_EQ(kinds.size(), most + 10);
 }
 
 TEST_F(NetworkControllerTest, ABacklogIsDroppedOnlyInTheBackground)

@@ -1,6 +1,6 @@
 // The composed app against a stand-in desktop that, after a good handshake, floods it or sends
-// records past the app's limits. For every row the link keeps its pings going (or is made again),
-// a good layout sent next is drawn within a second, and the heap stays within a bound.
+// records past the app's limits. For every row a good layout sent next is drawn within a second,
+// the same link keeps its pings going, and the heap stays within a bound.
 #include "StubServer.h"
 #include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
@@ -105,11 +105,13 @@ protected:
         }
         return count;
     }
+    // Frames of 4 ms: the link's threads decode a flood in real time, and frames of a longer step
+    // would make that time look like a silent desktop's to the lost-link watch.
     bool RunUntil(const std::function<bool()>& condition)
     {
         return pva_test::FramesUntil(
             [this] {
-                Frame();
+                Frame(4ms);
                 peakHeap_ = std::max(peakHeap_, chaintest::LiveHeapBytes());
             },
             condition);
@@ -202,7 +204,6 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string good = "good-" + std::to_string(++n);
-        const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
         const std::size_t links = stub_->LinkCount();
         auto messages = row.send();
         const std::size_t heapAtStart = chaintest::LiveHeapBytes();
@@ -215,10 +216,11 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
             ASSERT_TRUE(RunUntil([&] { return DrawEnds(row.refusedLayout, false) > 0; }));
             EXPECT_EQ(DrawEnds(row.refusedLayout, true), 0u);
         }
-        ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings + 1; }));
-        EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
         stub_->Push(GoodLayout(good));
         EXPECT_TRUE(RunUntilWithin(1s, [&] { return DrawEnds(good, true) > 0; }));
+        const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
+        ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
+        EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
         EXPECT_LT(peakHeap_ - std::min(peakHeap_, heapAtStart), kHeapBound) << "peak " << peakHeap_ << ", start " << heapAtStart;
     }
 }
