@@ -88,7 +88,8 @@ public:
     // same version is stored; an older version's images move to the new key (its archive file goes).
     bool NeedToLoadNewAssetFile(const std::string& uid, const NetworkCore::InfoText& version);
     // Unpacks the archive's images that are not stored yet into the store and the image folder,
-    // then marks the archive loaded; refused entries are logged and left out.
+    // then marks the archive loaded; refused entries are logged and left out, and an archive with
+    // no usable image is deleted.
     void LoadAssetsFromArchive(const std::string& archiveName);
     // Packs the key's entries that are not Deleted into its archive; then Deleted entries leave
     // the store and the rest become Default. False, with the reason, when the archive could not

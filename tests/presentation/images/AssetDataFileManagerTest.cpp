@@ -477,6 +477,16 @@ TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidget
     EXPECT_TRUE(assets.IsFileLoaded("w1_4", second));
 }
 
+TEST_F(AssetRemoteServiceTest, AReceivedArchiveWithNoUsableImageIsDeleted)
+{
+    AssetInfo garbage;
+    garbage.set_content("not a zip at all");
+    garbage.set_hash(AssetDataFileHelper::GetHash({reinterpret_cast<const std::uint8_t*>(garbage.content().data()), garbage.content().size()}));
+    remote.TryLoadAsset(*Record("w9", "1"), garbage);
+    EXPECT_TRUE(assets.IsArchiveLoaded("w9_1"));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w9_1")));
+}
+
 TEST_F(AssetRemoteServiceTest, AnArchiveFileWithTheRecordsHashStaysAnyOtherIsReplaced)
 {
     const auto asset = ArchiveOf({Image(5)});
