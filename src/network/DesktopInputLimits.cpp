@@ -1,5 +1,6 @@
 #include "network/DesktopInputLimits.h"
 
+#include "link/info/EventInfo.h"
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
@@ -136,6 +137,15 @@ std::optional<std::string> DesktopInputLimits::CheckStorageItem(const std::strin
         return TooLong("a storage item", base64Value.size(), MaxStorageItemBytes);
     }
     return CheckId("a storage item's id", id);
+}
+
+std::optional<std::string> DesktopInputLimits::CheckEvent(const NetworkCore::EventInfo& event)
+{
+    if (auto refusal = CheckAll({CheckId("an event's layout uid", event.LayoutUId), CheckId("an event's widget uid", event.WidgetUId),
+            CheckText("an event's info", event.Info)})) {
+        return refusal;
+    }
+    return event.ControlParam ? CheckPushedParam(*event.ControlParam) : std::nullopt;
 }
 
 std::optional<std::string> DesktopInputLimits::CheckLayoutRecord(const NetworkCore::LayoutInfo& layout)

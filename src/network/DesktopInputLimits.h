@@ -9,6 +9,7 @@
 #include <string_view>
 
 namespace NetworkCore {
+class EventInfo;
 class LayoutInfo;
 } // namespace NetworkCore
 
@@ -37,6 +38,7 @@ public:
     static std::optional<std::string> CheckText(std::string_view what, const NetworkCore::InfoText& text);
     static std::optional<std::string> CheckPushedParam(const NetworkCore::ControlParamItem& item);
     static std::optional<std::string> CheckStorageItem(const std::string& id, const std::string& base64Value);
+    static std::optional<std::string> CheckEvent(const NetworkCore::EventInfo& event);
     // The record as it came: its ids and texts, its widgets' and assets'. (A second widget with a
     // uid already there is dropped by the link as it reads the record.)
     static std::optional<std::string> CheckLayoutRecord(const NetworkCore::LayoutInfo& layout);

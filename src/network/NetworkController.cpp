@@ -350,9 +350,15 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
     using Kind = EServerCallbackInfoType;
     const bool set = info.ActionType() == ECallbackActionType::ECallbackActionType_Set;
     switch (info.ServerCallbackInfoType()) {
-    case Kind::EServerCallbackInfoType_EventInfo:
-        ReceivePvwRequestConfirmation(static_cast<const NetworkCore::ServerCallbackInfo_EventInfo&>(info).EventInfo());
+    case Kind::EServerCallbackInfoType_EventInfo: {
+        const auto& event = static_cast<const NetworkCore::ServerCallbackInfo_EventInfo&>(info).EventInfo();
+        if (const auto refusal = event ? DesktopInputLimits::CheckEvent(*event) : std::nullopt) {
+            AppLogger::PrintError("A desktop event was refused: " + *refusal);
+            return;
+        }
+        ReceivePvwRequestConfirmation(event);
         break;
+    }
     case Kind::EServerCallbackInfoType_StorageItem:
         for (const auto& item : static_cast<const NetworkCore::ServerCallbackInfo_StorageItem&>(info).StorageItems()) {
             if (const auto refusal = DesktopInputLimits::CheckStorageItem(item.id(), item.base64value())) {
