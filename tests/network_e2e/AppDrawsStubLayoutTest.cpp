@@ -1,9 +1,7 @@
 // The composed app against the stand-in desktop on loopback: the desktop pushes its sample layout
 // on connect, the app decodes it, draws it in the cells its grid computes and says so.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
+#include "StubbedAppTest.h"
 #include "engine/log/PlatformLog.h"
-#include "app/installers/ComposedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 
 #include "editor/controllers/GridController.h"
@@ -51,28 +49,9 @@ namespace {
 using namespace std::chrono_literals;
 using Message = Pavox::Network::Proto::TcpMessage;
 
-class AppDrawsStubLayoutTest : public pva_test::ComposedAppTest {
+class AppDrawsStubLayoutTest : public pva_test::StubbedAppTest {
 protected:
-    void SetUp() override
-    {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-layout-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-stub-assets");
-        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings_);
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
+    AppDrawsStubLayoutTest() : StubbedAppTest("pvw-stub-layout-requests.jsonl", "pva-stub-assets") {}
 
     // The LayoutDrawEnd events the stub has received, as JSON.
     std::vector<std::string> DrawEnds() const
@@ -97,11 +76,6 @@ protected:
         const auto corners = scene_.FindObject(name)->Transform().GetWorldCorners();
         return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
-
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
-    std::filesystem::path settings_;
 };
 
 TEST_F(AppDrawsStubLayoutTest, ThePushedLayoutIsDrawnInItsCellsAndTheDrawIsReported)

@@ -1,13 +1,9 @@
 // The composed app against a stand-in desktop that, after a good handshake, floods it or sends
 // records past the app's limits. For every row a good layout sent next is drawn within a second,
 // the same link keeps its pings going, and the heap stays within a bound.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
+#include "StubbedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 
-#include "engine/device/FakeDevice.h"
-#include "foundation/android/AndroidBridge.h"
 #include "network/NetworkController.h"
 
 #include <gtest/gtest.h>
@@ -69,28 +65,9 @@ void EditContent(Message& layout, const std::string& from, const std::string& to
     json.replace(at, from.size(), to);
 }
 
-class HostileDesktopAfterHandshakeTest : public pva_test::ComposedAppTest {
+class HostileDesktopAfterHandshakeTest : public pva_test::StubbedAppTest {
 protected:
-    void SetUp() override
-    {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-hostile-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-stub-hostile-assets");
-        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings_);
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
+    HostileDesktopAfterHandshakeTest() : StubbedAppTest("pvw-stub-hostile-requests.jsonl", "pva-stub-hostile-assets") {}
 
     // The LayoutDrawEnd answers for that layout uid with that result.
     std::size_t DrawEnds(const std::string& layoutUid, bool result) const
@@ -141,10 +118,6 @@ protected:
         return layout;
     }
 
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
-    std::filesystem::path settings_;
     std::size_t peakHeap_ = 0;
 };
 
