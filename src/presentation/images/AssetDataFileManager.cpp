@@ -243,6 +243,17 @@ void AssetDataFileManager::LoadAssetsFromArchive(const std::string& archiveName)
     SetArchiveLoaded(archiveName, true);
 }
 
+void AssetDataFileManager::ShareArchiveImages(const std::string& from, const std::string& to)
+{
+    for (const auto& entry : _assetDataProvider.GetAssets(from)) {
+        // An entry of its own: a state one widget's edit gives it must not reach the other.
+        auto copy = std::make_shared<AssetFileData>(*entry);
+        copy->ResetState();
+        _assetDataProvider.AddAsset(to, std::move(copy));
+    }
+    SetArchiveLoaded(to, true);
+}
+
 bool AssetDataFileManager::WriteArchive(const std::string& archiveName, const std::vector<std::filesystem::path>& files, std::string& error)
 {
     if (!IsPlainArchiveName(archiveName)) {

@@ -477,6 +477,28 @@ TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidget
     EXPECT_TRUE(assets.IsFileLoaded("w1_4", second));
 }
 
+TEST_F(AssetRemoteServiceTest, OneArchiveShownByManyWidgetsIsWrittenOnceAndItsImagesShared)
+{
+    const std::string image = Image(15);
+    const auto shared = ArchiveOf({image});
+    NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, {shared},
+                                   std::string(), std::string());
+    for (const std::string uid : {"s1", "s2", "s3"}) {
+        layout.AddWidget(NetworkCore::WidgetInfo(0, uid, "name", "1", "", "", shared.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt));
+    }
+    remote.LoadLayoutAssets(layout);
+    EXPECT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("s1_1")));
+    for (const std::string key : {"s1_1", "s2_1", "s3_1"}) {
+        EXPECT_TRUE(assets.IsFileLoaded(key, image)) << key;
+        EXPECT_TRUE(assets.IsArchiveLoaded(key)) << key;
+    }
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("s2_1")));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("s3_1")));
+    // An edit of one widget's images leaves the others' alone.
+    assets.GetAssetDataProvider().GetAssets("s2_1").front()->SetState(PVA::GUI::AssetFileDataState::Deleted);
+    EXPECT_EQ(assets.GetAssetDataProvider().GetAssets("s3_1").front()->State(), PVA::GUI::AssetFileDataState::Default);
+}
+
 TEST_F(AssetRemoteServiceTest, AReceivedArchiveWithNoUsableImageIsDeleted)
 {
     AssetInfo garbage;
