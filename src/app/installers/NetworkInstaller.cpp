@@ -29,6 +29,7 @@
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
+#include "network/DesktopInputLimits.h"
 #include "network/LayoutParser.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
@@ -221,7 +222,10 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
             controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
                 // Built on the first layout; a failure to build it is logged by the message loop.
                 auto* parser = &c.Resolve<Network::LayoutParser>();
-                c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info);
+                // A record past the limits is refused by the parser: its archives are not written.
+                if (!Network::DesktopInputLimits::CheckLayoutRecord(info)) {
+                    c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info);
+                }
                 // Layouts are built from the catalogue, which is read anew on every connection:
                 // one that arrives first waits for it.
                 Network::NetworkDependencyManager::ScheduleDependency(Network::NetworkDependencyType::MacrotypeData,
