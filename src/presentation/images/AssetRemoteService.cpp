@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <map>
+#include <set>
 #include <fstream>
 
 namespace PVA::GUI {
@@ -118,6 +119,19 @@ void AssetRemoteService::LoadLayoutAssets(const NetworkCore::LayoutInfo& layout)
                 LogError(std::string("Cannot load the image archive of a widget: ") + error.what());
             }
         }
+    }
+    std::set<std::string> named;
+    for (const auto& widget : layout.GetWidgets()) {
+        named.insert(AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version()));
+    }
+    for (auto it = received_.begin(); it != received_.end();) {
+        if (named.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(files_.GetArchiveFullPath(it->first), ignored);
+        it = received_.erase(it);
     }
 }
 

@@ -46,7 +46,9 @@ public:
     // file goes once it is read.
     std::optional<AssetInfo> GetAsset(const std::string& archiveName);
     // Each widget record's archives among the layout's asset records (the same hash) are loaded.
-    // One archive shown by several widgets is written and unpacked once: the others share its images.
+    // One archive shown by several widgets is written and unpacked once: the others share its
+    // images. Archive files received earlier that no widget of this layout names are deleted (their
+    // images stay loaded).
     void LoadLayoutAssets(const NetworkCore::LayoutInfo& layout);
     // Writes and unpacks the received archive unless this version of the widget's images is
     // stored. The widget's archive name, or none when its record names no plain archive file.

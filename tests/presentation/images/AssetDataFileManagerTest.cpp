@@ -499,6 +499,23 @@ TEST_F(AssetRemoteServiceTest, OneArchiveShownByManyWidgetsIsWrittenOnceAndItsIm
     EXPECT_EQ(assets.GetAssetDataProvider().GetAssets("s3_1").front()->State(), PVA::GUI::AssetFileDataState::Default);
 }
 
+TEST_F(AssetRemoteServiceTest, ArchivesTheNextLayoutDoesNotNameLeaveTheDisk)
+{
+    const auto layoutOf = [](const std::string& widgetUid, const AssetInfo& asset) {
+        NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, {asset},
+                                       std::string(), std::string());
+        layout.AddWidget(NetworkCore::WidgetInfo(0, widgetUid, "name", "1", "", "", asset.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt));
+        return layout;
+    };
+    const std::string first = Image(16);
+    remote.LoadLayoutAssets(layoutOf("a1", ArchiveOf({first})));
+    ASSERT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("a1_1")));
+    remote.LoadLayoutAssets(layoutOf("b1", ArchiveOf({Image(17)})));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a1_1")));
+    EXPECT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("b1_1")));
+    EXPECT_TRUE(assets.IsFileLoaded("a1_1", first)) << "its images stay loaded";
+}
+
 TEST_F(AssetRemoteServiceTest, AReceivedArchiveWithNoUsableImageIsDeleted)
 {
     AssetInfo garbage;
