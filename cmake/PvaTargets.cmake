@@ -1,7 +1,7 @@
 # Helpers that keep each folder's CMake to one line: sources are the folder's .cpp files.
 #
 #   pva_library(<target> DIR <folder> [DEPS <targets...>])
-#   pva_test(<target> DIR <folder> [DEPS <targets...>] [LABELS <labels...>])
+#   pva_test(<target> DIR <folder> [DEPS <targets...>] [LABELS <labels...>] [TIMING <gtest filter>])
 #   pva_bench(<target> SOURCES <files...> [DEPS <targets...>])
 
 function(pva_library target)
@@ -20,7 +20,9 @@ endfunction()
 
 function(pva_test target)
   # WITH_QT: also links the Qt backend and defines PVA_WITH_QT when Qt is built.
-  cmake_parse_arguments(ARG "WITH_QT" "DIR" "DEPS;LABELS" ${ARGN})
+  # TIMING: the tests (a gtest filter) whose outcome depends on the machine's timing under load;
+  # they carry the label "<label>-timing", and only they are run again when they fail.
+  cmake_parse_arguments(ARG "WITH_QT" "DIR;TIMING" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -42,8 +44,18 @@ function(pva_test target)
   if("threads" IN_LIST ARG_LABELS)
     set(label threads)
   endif()
+  set(filter "*")
+  if(ARG_TIMING)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      TEST_FILTER "${ARG_TIMING}"
+      PROPERTIES LABELS ${label}-timing TIMEOUT 120
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set(filter "-${ARG_TIMING}")
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    TEST_FILTER "${filter}"
     PROPERTIES LABELS ${label} TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

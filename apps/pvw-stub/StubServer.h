@@ -57,6 +57,8 @@ public:
                                                       const std::string& items);
     // The plugin catalog, parameter and preset answers.
     PluginAnswers& Plugins() { return plugins_; }
+    // What a link gets once authorised: the sample layout, or the on-connect records.
+    std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
     // The widgets the app saved; the layouts sent on connecting carry them.
     const SavedWidgets& Saved() const { return saved_; }
 
@@ -83,7 +85,6 @@ private:
     // What to send in answer to a request: answers/<code>.json when there is one, else the plugin
     // and preset answers.
     std::vector<Pavox::Network::Proto::TcpMessage> AnswersFor(const Pavox::Network::Proto::TcpMessage& request);
-    std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
     // The layouts of samples/<name>.json, each widget with its archive.
     std::vector<Pavox::Network::Proto::TcpMessage> SampleMessages(const std::string& name) const;
     bool AcceptsRelayKey(const std::string& key) const;

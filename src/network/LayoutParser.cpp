@@ -1,5 +1,6 @@
 #include "network/LayoutParser.h"
 
+#include "engine/log/LogTextCut.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/loop/TaskCancelled.h"
 #include "foundation/logging/AppLogger.h"
@@ -7,9 +8,12 @@
 #include "link/info/EventInfo.h"
 #include "link/info/LayoutInfo.h"
 #include "model/contracts/ILayout.h"
+#include "network/DesktopInputLimits.h"
 #include "network/ILegacyLayoutDecoder.h"
 #include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
+
+#include <stdexcept>
 
 namespace PVA::Network {
 
@@ -46,10 +50,18 @@ engine::Task<> LayoutParser::Build(NetworkCore::LayoutInfo info, engine::Cancell
     std::shared_ptr<Core::Models::ILayout> layout;
     bool drawn = false;
     try {
+        // Refused before anything of the shown layout changes.
+        if (const auto refusal = DesktopInputLimits::CheckLayoutRecord(info)) {
+            throw std::invalid_argument(*refusal);
+        }
         if (auto* account = User::UserAccountData::Instance()) {
             account->Privileges.ClearWidgets();
         }
         layout = co_await decoder_.DecodeInSlices(info, budget);
+        if (const auto refusal = layout ? DesktopInputLimits::CheckLayoutModel(*layout) : std::nullopt) {
+            layout.reset();
+            throw std::invalid_argument(*refusal);
+        }
         if (render_) {
             co_await render_(info, layout, budget);
             // Scripted runs wait on this line before they tap what the layout shows.
@@ -65,7 +77,7 @@ engine::Task<> LayoutParser::Build(NetworkCore::LayoutInfo info, engine::Cancell
         AppLogger::PrintError("Layout \"" + info.UId().value_or("") + "\" was not drawn: a newer layout came before it was built");
     } catch (const std::exception& e) {
         // Mended: the failure is reported, not swallowed; the previous layout stays on screen.
-        AppLogger::PrintError("Layout \"" + info.UId().value_or("") + "\" could not be drawn: " + e.what());
+        AppLogger::PrintError("Layout \"" + engine::CutLogText(info.UId().value_or(""), DesktopInputLimits::MaxIdLength) + "\" could not be drawn: " + e.what());
     }
     Finish(info, layout, drawn);
 }
@@ -78,6 +90,9 @@ void LayoutParser::Finish(const NetworkCore::LayoutInfo& info, const std::shared
         const NetworkCore::InfoText layoutUid = layout ? NetworkCore::InfoText(layout->Uid()) : info.UId();
         if (!layoutUid) {
             AppLogger::PrintError("A layout without a uid gets no LayoutDrawEnd.");
+        } else if (DesktopInputLimits::CheckId("the layout uid", layoutUid)) {
+            // Never echoed: the desktop would get back whatever it sent.
+            AppLogger::PrintError("A layout with an over-long uid gets no LayoutDrawEnd.");
         } else if (auto* protocol = controller_.Protocol()) {
             protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, info.LayoutType(), layoutUid,
                                                        std::string(), drawn, std::nullopt));

@@ -13,32 +13,73 @@ using MerrowinLab::Utils::AppLogger;
 
 LocalStorageService::LocalStorageService() : state_(std::make_shared<State>()) {}
 
-void LocalStorageService::AddBase64StorageItem(const std::string& id, std::string base64Value)
+void LocalStorageService::ReceiveStorageItem(const std::string& id, std::string base64Value)
 {
-    state_->localBase64Storage[id] = std::move(base64Value);
-    state_->pendingRequests.erase(id);
+    if (!state_->requested.contains(id)) {
+        AppLogger::PrintWarning("Storage item " + id + " was not asked for; dropped");
+        return;
+    }
+    AddBase64StorageItem(id, std::move(base64Value));
 }
 
-engine::Task<std::optional<std::string>> LocalStorageService::GetStorageItem(std::string id)
+void LocalStorageService::AddBase64StorageItem(const std::string& id, std::string base64Value)
+{
+    state_->requested.erase(id);
+    state_->pendingRequests.erase(id);
+    state_->reportedFailures.erase(id);
+    Store(id, std::move(base64Value));
+}
+
+void LocalStorageService::Store(const std::string& id, std::string base64Value)
+{
+    State& state = *state_;
+    if (const auto old = state.localBase64Storage.find(id); old != state.localBase64Storage.end()) {
+        state.cachedBytes -= old->second.size();
+        std::erase(state.storedOrder, id);
+        state.localBase64Storage.erase(old);
+    }
+    // The oldest go first; the newest is kept even alone over the cap, for its waiters.
+    while (!state.storedOrder.empty() && state.cachedBytes + base64Value.size() > state.capacity) {
+        const auto oldest = state.localBase64Storage.find(state.storedOrder.front());
+        state.cachedBytes -= oldest->second.size();
+        state.localBase64Storage.erase(oldest);
+        state.storedOrder.pop_front();
+    }
+    state.cachedBytes += base64Value.size();
+    state.storedOrder.push_back(id);
+    state.localBase64Storage.emplace(id, std::move(base64Value));
+}
+
+void LocalStorageService::ReportFailureOnce(const std::string& id, const std::string& line)
+{
+    if (state_->reportedFailures.insert(id).second) {
+        AppLogger::PrintError(line);
+    }
+}
+
+engine::Task<std::optional<std::string>> LocalStorageService::GetStorageItem(std::string id, engine::CancellationToken token)
 {
     if (const auto stored = state_->localBase64Storage.find(id); stored != state_->localBase64Storage.end()) {
         co_return stored->second;
     }
-    if (!state_->pendingRequests.contains(id)) {
+    auto& scheduler = *engine::Scheduler::Current();
+    auto pending = state_->pendingRequests.find(id);
+    if (pending == state_->pendingRequests.end()) {
         if (requests_ == nullptr) {
-            AppLogger::PrintError("Storage item " + id + " is not stored and no desktop link can ask for it");
+            ReportFailureOnce(id, "Storage item " + id + " is not stored and no desktop link can ask for it");
             co_return std::nullopt;
         }
-        state_->pendingRequests.insert(id);
+        pending = state_->pendingRequests.emplace(id, scheduler.Clock().Now() + state_->requestTimeout).first;
+        state_->requested.insert(id);
         requests_->GetPvwStorageItem(id);
     }
-    auto& scheduler = *engine::Scheduler::Current();
+    // One wait per id: every caller shares the first one's deadline.
+    const auto deadline = pending->second;
     const auto timeout = state_->requestTimeout;
-    const auto deadline = scheduler.Clock().Now() + timeout;
     const std::weak_ptr<State> weak = state_;
     co_await engine::WaitUntil([&] {
         const auto state = weak.lock();
-        return !state || state->localBase64Storage.contains(id) || scheduler.Clock().Now() >= deadline;
+        return !state || state->localBase64Storage.contains(id) || scheduler.Clock().Now() >= deadline || token.IsCancellationRequested();
     });
     const auto state = weak.lock();
     if (!state) {
@@ -47,17 +88,22 @@ engine::Task<std::optional<std::string>> LocalStorageService::GetStorageItem(std
     if (const auto stored = state->localBase64Storage.find(id); stored != state->localBase64Storage.end()) {
         co_return stored->second;
     }
+    if (scheduler.Clock().Now() < deadline) {
+        co_return std::nullopt;  // cancelled by the load that asked
+    }
     // Forgotten so that a later call asks again; a late answer is still stored.
-    state->pendingRequests.erase(id);
-    AppLogger::PrintError("Storage item " + id + " did not arrive within " +
-                          std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count()) +
-                          " milliseconds");
+    if (const auto mine = state->pendingRequests.find(id); mine != state->pendingRequests.end() && mine->second == deadline) {
+        state->pendingRequests.erase(mine);
+    }
+    ReportFailureOnce(id, "Storage item " + id + " did not arrive within "
+                              + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count()) + " milliseconds");
     co_return std::nullopt;
 }
 
-engine::Task<std::optional<LocalStorageService::CachedSpriteResult>> LocalStorageService::GetStorageItemAsSprite(std::string id)
+engine::Task<std::optional<LocalStorageService::CachedSpriteResult>> LocalStorageService::GetStorageItemAsSprite(std::string id,
+                                                                                                               engine::CancellationToken token)
 {
-    const auto text = co_await GetStorageItem(id);
+    const auto text = co_await GetStorageItem(id, token);
     if (!text) {
         co_return std::nullopt;
     }
@@ -94,7 +140,7 @@ engine::Task<std::shared_ptr<engine::Sprite>> LocalStorageService::GetApplicatio
     if (hash.empty()) {
         co_return nullptr;
     }
-    const auto result = co_await GetStorageItemAsSprite(hash);
+    const auto result = co_await GetStorageItemAsSprite(hash, token);
     if (token.IsCancellationRequested() || !result) {
         co_return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "foundation/controllers/Singleton.h"
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,8 +21,10 @@ namespace PVA::Network {
 class IStorageItemRequests;
 
 // Images the desktop stores for the app (application icons, clipboard images, image
-// attributes), kept as base64 text by id for the rest of the app's life; a missing one is asked
-// of the desktop once however many callers wait for it. Main thread only.
+// attributes), kept as base64 text by id in a cache capped in bytes (the oldest go first). Of the
+// desktop's answers only those to the app's own requests are kept. A missing item is asked of the desktop once however
+// many callers wait for it; they share one deadline, and a time-out is logged once per id. Main
+// thread only.
 class LocalStorageService : public Core::Controllers::Singleton<LocalStorageService> {
 public:
     // A picture made from a stored item; its owner gives the texture back with ReturnStorageTexture.
@@ -34,6 +37,8 @@ public:
 
     // How long a caller waits for the desktop's answer, a setting.
     static constexpr engine::Duration DefaultRequestTimeout = std::chrono::seconds(30);
+    // The most base64 bytes kept at once.
+    static constexpr std::size_t MaxCachedBytes = 64 * 1024 * 1024;
 
     LocalStorageService();
 
@@ -52,11 +57,16 @@ public:
 
     // Stores or replaces the text under the id; its waiters finish.
     void AddBase64StorageItem(const std::string& id, std::string base64Value);
-    // The stored text, asked of the desktop when absent. None, with an error log line, when the
-    // answer does not come within the request time-out or no desktop link exists; a later call
-    // asks again.
-    engine::Task<std::optional<std::string>> GetStorageItem(std::string id);
-    engine::Task<std::optional<CachedSpriteResult>> GetStorageItemAsSprite(std::string id);
+    // The desktop's answer: stored as above when the app asked for the id, else dropped with a
+    // log line.
+    void ReceiveStorageItem(const std::string& id, std::string base64Value);
+    // The stored text, asked of the desktop when absent. None when the token is cancelled, and
+    // with an error log line (once per id) when the answer does not come within the request
+    // time-out or no desktop link exists; a later call asks again.
+    engine::Task<std::optional<std::string>> GetStorageItem(std::string id, engine::CancellationToken token = {});
+    engine::Task<std::optional<CachedSpriteResult>> GetStorageItemAsSprite(std::string id, engine::CancellationToken token = {});
+    std::size_t CachedBytes() const { return state_->cachedBytes; }
+    void SetCacheCapacity(std::size_t bytes) { state_->capacity = bytes; }
     // From the stored text only, without asking the desktop; none when the id is not stored.
     std::optional<CachedSpriteResult> GetStorageItemFromCacheAsSprite(const std::string& id) const;
     // Text that is not a PNG or JPEG in base64 gives the pool's 2 x 2 texture and a sprite of it.
@@ -71,9 +81,18 @@ private:
     // Shared with waiting tasks, which outlive the service when it goes first.
     struct State {
         std::map<std::string, std::string, std::less<>> localBase64Storage;
-        std::set<std::string, std::less<>> pendingRequests;
+        std::deque<std::string> storedOrder;  // oldest first
+        std::size_t cachedBytes = 0;
+        std::size_t capacity = MaxCachedBytes;
+        // Asked of the desktop and not yet answered, with the deadline of the wait for each.
+        std::map<std::string, engine::Duration, std::less<>> pendingRequests;
+        // Asked of the desktop at some time: a late answer is still kept.
+        std::set<std::string, std::less<>> requested;
+        std::set<std::string, std::less<>> reportedFailures;
         engine::Duration requestTimeout = DefaultRequestTimeout;
     };
+    void Store(const std::string& id, std::string base64Value);
+    void ReportFailureOnce(const std::string& id, const std::string& line);
 
     std::shared_ptr<State> state_;
     IStorageItemRequests* requests_ = nullptr;

@@ -4,16 +4,21 @@
 
 namespace PVA::Network {
 
+std::string NetworkControlParametersSystem::KeyOf(const NetworkCore::ControlParamItem& item)
+{
+    // Absent and empty differ; the length keeps the two parts apart.
+    const auto part = [](const NetworkCore::InfoText& text) { return text ? std::to_string(text->size()) + ":" + *text : std::string("-"); };
+    return part(item.ControlUId()) + part(item.ControlParamUId());
+}
+
 void NetworkControlParametersSystem::SwapWithSameOrAdd(const NetworkCore::ControlParamItem& item)
 {
-    Items& items = controlParams_[item.WidgetUId().value_or("")];
-    const auto same = std::ranges::find_if(items, [&](const NetworkCore::ControlParamItem& stored) {
-        return stored.ControlUId() == item.ControlUId() && stored.ControlParamUId() == item.ControlParamUId();
-    });
-    if (same != items.end()) {
-        *same = item;
+    WidgetItems& widget = controlParams_[item.WidgetUId().value_or("")];
+    const auto [slot, added] = widget.Index.try_emplace(KeyOf(item), widget.Stored.size());
+    if (added) {
+        widget.Stored.push_back(item);
     } else {
-        items.push_back(item);
+        widget.Stored[slot->second] = item;
     }
 }
 
@@ -21,7 +26,7 @@ const NetworkControlParametersSystem::Items* NetworkControlParametersSystem::Try
     const std::string& widgetUid) const
 {
     const auto found = controlParams_.find(widgetUid);
-    return found == controlParams_.end() ? nullptr : &found->second;
+    return found == controlParams_.end() ? nullptr : &found->second.Stored;
 }
 
 NetworkControlParametersSystem::Items NetworkControlParametersSystem::GetWidgetPropertyParamItems(const std::string& widgetUid) const
@@ -40,10 +45,16 @@ void NetworkControlParametersSystem::RemoveParametersByControlUid(const std::str
     if (found == controlParams_.end()) {
         return;
     }
-    Items& items = found->second;
-    const auto first = std::ranges::find_if(items, [&](const NetworkCore::ControlParamItem& item) { return item.ControlUId() == controlUid; });
-    if (first != items.end()) {
-        items.erase(first);
+    WidgetItems& widget = found->second;
+    const auto first = std::ranges::find_if(widget.Stored, [&](const NetworkCore::ControlParamItem& item) { return item.ControlUId() == controlUid; });
+    if (first == widget.Stored.end()) {
+        return;
+    }
+    widget.Stored.erase(first);
+    // Positions after it moved down by one.
+    widget.Index.clear();
+    for (std::size_t i = 0; i < widget.Stored.size(); ++i) {
+        widget.Index.emplace(KeyOf(widget.Stored[i]), i);
     }
 }
 

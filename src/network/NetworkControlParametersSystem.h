@@ -4,13 +4,14 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace PVA::Network {
 
 // Per widget, the latest pushed value of every control parameter, so that a widget saved or
-// redrawn later carries them. Within a widget an item is keyed by (control uid, parameter uid).
-// Main thread only.
+// redrawn later carries them. Within a widget an item is keyed by (control uid, parameter uid),
+// found through an index: the desktop may push many thousands. Main thread only.
 class NetworkControlParametersSystem {
 public:
     using Items = std::vector<NetworkCore::ControlParamItem>;
@@ -25,7 +26,14 @@ public:
     void RemoveParametersByControlUid(const std::string& widgetUid, const std::string& controlUid);
 
 private:
-    std::map<std::string, Items> controlParams_;
+    struct WidgetItems {
+        std::vector<NetworkCore::ControlParamItem> Stored;
+        // Key -> position in Stored.
+        std::unordered_map<std::string, std::size_t> Index;
+    };
+    static std::string KeyOf(const NetworkCore::ControlParamItem& item);
+
+    std::map<std::string, WidgetItems> controlParams_;
 };
 
 } // namespace PVA::Network

@@ -1,5 +1,6 @@
 #include "network/NetworkController.h"
 
+#include "network/DesktopInputLimits.h"
 #include "network/NetworkDependencyManager.h"
 
 #include "engine/loop/Scheduler.h"
@@ -74,8 +75,9 @@ void NetworkController::Subscribe()
     }));
 }
 
-NetworkController::NetworkController(Link link)
+NetworkController::NetworkController(Link link, ServerMessageQueueLimits inbound)
     : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader)), app_(std::move(link.App))
+    , serverCallbackData_(inbound)
 {
     manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),
         link.UiVersion, link.DeviceId, std::move(link.Factory.Template), networkLogging_,
@@ -92,6 +94,7 @@ NetworkController::~NetworkController()
     }
     subscriptions_.Dispose();
     pingTimer_.Dispose();
+    reconnectTimer_.Dispose();
     manager_.reset();
 }
 
@@ -131,11 +134,7 @@ void NetworkController::SetPvwIpAddress(const std::string& ip, bool forceReload)
     }
 }
 
-std::size_t NetworkController::QueuedMessages() const
-{
-    std::lock_guard lock(serverCallbackMutex_);
-    return serverCallbackData_.size();
-}
+std::size_t NetworkController::QueuedMessages() const { return serverCallbackData_.Size(); }
 
 NetworkConnectionType NetworkController::ActiveConnectionType() const
 {
@@ -175,6 +174,21 @@ void NetworkController::Tick()
 {
     if (manager_) {
         manager_->Tick();
+    }
+    if (inboundOverrun_.exchange(false, std::memory_order_acq_rel)) {
+        serverCallbackData_.Clear();
+        AppLogger::PrintError("The desktop is more than " + std::to_string(serverCallbackData_.Bounds().MaxEntries) + " messages or "
+                              + std::to_string(serverCallbackData_.Bounds().MaxBytes) + " bytes ahead of the app; dropping the link");
+        Disconnect(NetworkDisconnectReason::PingTimeout);
+        return;
+    }
+    if (scheduler_) {
+        // A main thread that was busy sent no pings: the silence is the app's, not the desktop's.
+        const auto now = scheduler_->UnscaledTime();
+        if (lastTickTime_ && now - *lastTickTime_ > StalledFrame) {
+            lastMessageTime_ += now - *lastTickTime_;
+        }
+        lastTickTime_ = now;
     }
     WatchLostLink();
     if (lostWatchArmed_ && scheduler_) {
@@ -239,6 +253,9 @@ void NetworkController::OnReady()
         preferences_->SetInt(ConnectedOnceKey, 1);
     }
     reconnectAttemps_ = 0;
+    if (scheduler_) {
+        readyAt_ = scheduler_->UnscaledTime();
+    }
     if (app_.ActiveLayoutUid && app_.ActiveLayoutUid()) {
         StopNetworkPreloader();
     }
@@ -262,44 +279,69 @@ void NetworkController::OnServerCallback(std::shared_ptr<const NetworkCore::Serv
         return;
     }
     messageArrived_.store(true, std::memory_order_release);
-    std::lock_guard lock(serverCallbackMutex_);
-    if (serverCallbackData_.size() > BackgroundBacklog && inBackground_.load(std::memory_order_acquire)) {
-        serverCallbackData_.clear();
+    if (inBackground_.load(std::memory_order_acquire)) {
+        serverCallbackData_.ClearIfLongerThan(BackgroundBacklog);
     }
-    if (info->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo
-        && info->ActionType() == ECallbackActionType::ECallbackActionType_Set) {
-        std::erase_if(serverCallbackData_, [](const auto& queued) {
-            return queued->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo;
-        });
+    if (!serverCallbackData_.Push(std::move(info))) {
+        inboundOverrun_.store(true, std::memory_order_release);
     }
-    serverCallbackData_.push_back(std::move(info));
 }
 
-// The message is taken under the lock and handled outside it: a handler that throws loses only
-// its own work, is logged, and the frame goes on.
+// Each message is taken under the queue's lock and handled outside it: a handler that throws
+// loses only its own work, is logged, and the frame goes on. The frame's share ends with the
+// budget, its count, or the messages that were queued when it began (a handler may queue more).
 void NetworkController::ServerCallbackReceived()
 {
-    std::shared_ptr<const NetworkCore::ServerCallbackInfo> info;
-    {
-        std::lock_guard lock(serverCallbackMutex_);
-        if (serverCallbackData_.empty()) {
-            return;
-        }
-        const Status status = NetworkConnectionUtils::CurrentStatus();
-        if ((status == Status::NotConnected || status == Status::Disconnected) && !LinkIsLive()) {
-            AppLogger::Print("Dropped " + std::to_string(serverCallbackData_.size()) + " desktop message(s): the link is down");
-            serverCallbackData_.clear();
-            return;
-        }
-        info = std::move(serverCallbackData_.front());
-        serverCallbackData_.pop_front();
+    std::size_t remaining = std::min(serverCallbackData_.Size(), MaxMessagesPerFrame);
+    if (remaining == 0) {
+        return;
     }
-    try {
-        Dispatch(info);
-    } catch (const std::exception& e) {
-        AppLogger::PrintError("Handling a desktop message of kind " + std::to_string(static_cast<int>(info->ServerCallbackInfoType()))
-                              + " failed: " + e.what());
+    const Status status = NetworkConnectionUtils::CurrentStatus();
+    if ((status == Status::NotConnected || status == Status::Disconnected) && !LinkIsLive()) {
+        AppLogger::Print("Dropped " + std::to_string(serverCallbackData_.Clear()) + " desktop message(s): the link is down");
+        return;
     }
+    const engine::IClock* clock = scheduler_ ? &scheduler_->Clock() : nullptr;
+    const engine::Duration start = clock ? clock->Now() : engine::Duration::zero();
+    std::size_t droppedForOtherWidgets = 0;
+    for (; remaining > 0; --remaining) {
+        if (clock && clock->Now() - start >= FrameBudget) {
+            break;
+        }
+        auto entry = serverCallbackData_.Pop();
+        if (!entry) {
+            break;
+        }
+        try {
+            if (entry->Param) {
+                droppedForOtherWidgets += DispatchParam(*entry->Param) ? 0 : 1;
+            } else {
+                Dispatch(entry->Message);
+            }
+        } catch (const std::exception& e) {
+            const int kind = entry->Message ? static_cast<int>(entry->Message->ServerCallbackInfoType())
+                                            : static_cast<int>(EServerCallbackInfoType::EServerCallbackInfoType_ControlParamInfo);
+            AppLogger::PrintError("Handling a desktop message of kind " + std::to_string(kind) + " failed: " + e.what());
+        }
+    }
+    if (droppedForOtherWidgets > 0) {
+        AppLogger::Print("Dropped " + std::to_string(droppedForOtherWidgets) + " control parameter push(es) for widgets not in the layout");
+    }
+}
+
+bool NetworkController::DispatchParam(const NetworkCore::ControlParamItem& item)
+{
+    if (const auto refusal = DesktopInputLimits::CheckPushedParam(item)) {
+        AppLogger::PrintError("A control parameter push was refused: " + *refusal);
+        return true;
+    }
+    if (app_.WidgetOfLayout && !app_.WidgetOfLayout(item.WidgetUId().value_or(""))) {
+        return false;
+    }
+    if (app_.ReceiveControlParam) {
+        app_.ReceiveControlParam(item);
+    }
+    return true;
 }
 
 void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message)
@@ -308,14 +350,22 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
     using Kind = EServerCallbackInfoType;
     const bool set = info.ActionType() == ECallbackActionType::ECallbackActionType_Set;
     switch (info.ServerCallbackInfoType()) {
-    case Kind::EServerCallbackInfoType_EventInfo:
-        ReceivePvwRequestConfirmation(static_cast<const NetworkCore::ServerCallbackInfo_EventInfo&>(info).EventInfo());
+    case Kind::EServerCallbackInfoType_EventInfo: {
+        const auto& event = static_cast<const NetworkCore::ServerCallbackInfo_EventInfo&>(info).EventInfo();
+        if (const auto refusal = event ? DesktopInputLimits::CheckEvent(*event) : std::nullopt) {
+            AppLogger::PrintError("A desktop event was refused: " + *refusal);
+            return;
+        }
+        ReceivePvwRequestConfirmation(event);
         break;
+    }
     case Kind::EServerCallbackInfoType_StorageItem:
         for (const auto& item : static_cast<const NetworkCore::ServerCallbackInfo_StorageItem&>(info).StorageItems()) {
-            if (item.encodingtype() == Message::Base64) {
+            if (const auto refusal = DesktopInputLimits::CheckStorageItem(item.id(), item.base64value())) {
+                AppLogger::PrintError("A storage item was refused: " + *refusal);
+            } else if (item.encodingtype() == Message::Base64) {
                 if (auto* storage = LocalStorageService::Instance()) {
-                    storage->AddBase64StorageItem(item.id(), item.base64value());
+                    storage->ReceiveStorageItem(item.id(), item.base64value());
                 }
             }
         }
@@ -335,15 +385,6 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
             app_.ReceiveLayout(layout->LayoutConfig);
         } else if (set) {
             AppLogger::Print(layout ? "A desktop layout arrived before its receiver was composed" : "A desktop layout message without a layout was dropped");
-        }
-        break;
-    }
-    case Kind::EServerCallbackInfoType_ControlParamInfo: {
-        const auto& params = static_cast<const NetworkCore::ServerCallbackInfo_ControlParamInfo&>(info).ControlParamInfo();
-        if (params && app_.ReceiveControlParam) {
-            for (const auto& item : params->ControlParams) {
-                app_.ReceiveControlParam(item);
-            }
         }
         break;
     }
@@ -423,7 +464,7 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         break;
     case Message::ControlParamAssigned:
         if (e.ControlParam && app_.ReceiveControlParam) {
-            app_.ReceiveControlParam(*e.ControlParam);
+            DispatchParam(*e.ControlParam);
         }
         if (e.Result) {
             Toast(ToastContextType::ControlParamAssigned);
@@ -570,9 +611,29 @@ void NetworkController::Disconnect(NetworkDisconnectReason reason)
 
 void NetworkController::TryReconnect()
 {
-    if (auto* machine = NetworkStateController::Instance()) {
-        machine->SetState(NetworkStateType::Reconnection);
+    const auto reconnect = [] {
+        if (auto* machine = NetworkStateController::Instance()) {
+            machine->SetState(NetworkStateType::Reconnection);
+        }
+    };
+    if (!scheduler_) {
+        reconnect();
+        return;
     }
+    // A desktop that drops every link soon after the handshake is not hammered with reconnects.
+    const auto now = scheduler_->UnscaledTime();
+    if (!readyAt_ || now - *readyAt_ >= HealthyLink) {
+        reconnectDelay_ = {};
+    }
+    const engine::Duration delay = reconnectDelay_;
+    reconnectDelay_ = std::min<engine::Duration>(MaxReconnectDelay, delay == engine::Duration::zero() ? engine::Duration(FirstReconnectDelay) : delay * 2);
+    readyAt_.reset();
+    if (delay == engine::Duration::zero()) {
+        reconnect();
+        return;
+    }
+    AppLogger::Print("Reconnecting in " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count()) + " ms");
+    reconnectTimer_ = scheduler_->After(delay, reconnect, engine::TimeKind::Unscaled);
 }
 
 void NetworkController::StartNetworkPreloader()
@@ -592,10 +653,9 @@ void NetworkController::StopNetworkPreloader()
 
 void NetworkController::Dispose()
 {
-    {
-        std::lock_guard lock(serverCallbackMutex_);
-        serverCallbackData_.clear();
-    }
+    serverCallbackData_.Clear();
+    inboundOverrun_.store(false, std::memory_order_release);
+    reconnectTimer_.Dispose();
     StopPingTimers();
     if (manager_) {
         manager_->StopScanningForHosts();

@@ -15,8 +15,10 @@
 #include "network/DistributiveLinkMailer.h"
 #include "network/INetworkControlActionInfoConstructor.h"
 #include "network/NetworkFactorySettings.h"
+#include "network/ServerMessageQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -50,8 +52,10 @@ enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
 
 // The app's single access point to the desktop link. It owns the NetworkManager; the link reports
 // on its own threads through OnTransportStatusChanged and OnServerCallback, which only queue (each
-// under its own lock); the per-frame Tick acts on every queued status in order and on one queued
-// message, on the main thread. Pings and the lost-link watch run on the main loop's clock.
+// under its own lock); the per-frame Tick acts on every queued status in order and on queued
+// messages for up to FrameBudget of the main loop's clock, on the main thread. A desktop that gets
+// further ahead than the queue's bounds is treated as a silent one: the link is dropped and made
+// again. Pings and the lost-link watch run on the main loop's clock.
 class NetworkController : public Core::Controllers::Singleton<NetworkController>,
                           public IStorageItemRequests,
                           public engine::ITickable,
@@ -76,6 +80,8 @@ public:
         std::function<void(const NetworkCore::LayoutInfo& layout)> ReceiveLayout;
         // Control parameters the desktop pushed, on the main thread.
         std::function<void(const NetworkCore::ControlParamItem& item)> ReceiveControlParam;
+        // False when a layout is shown and that widget uid is not one of its widgets: pushes for it are dropped.
+        std::function<bool(const std::string& widgetUid)> WidgetOfLayout;
         // The desktop's answer to an editor access request: granted or not, for that widget uid,
         // of a preset or a widget.
         std::function<void(bool granted, const std::string& widgetUid, const std::string& info, bool preset)> EditorAccessResponse;
@@ -109,10 +115,22 @@ public:
     static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
     // How long a preset catalogue answer may take before the wait is reported.
     static constexpr int PresetCatalogTimeoutMs = 20000;
+    // How long one frame may spend on the desktop's messages (the message that passes it ends the frame's share).
+    static constexpr std::chrono::milliseconds FrameBudget{6};
+    // And at most this many messages a frame, however cheap.
+    static constexpr std::size_t MaxMessagesPerFrame = 2000;
+    // A frame further apart from the last than this means the main thread was busy: the lost-link
+    // watch does not count that time against the desktop.
+    static constexpr std::chrono::milliseconds StalledFrame{1000};
+    // A link lost sooner than HealthyLink after its Ready is made again only after a wait that
+    // doubles from FirstReconnectDelay to MaxReconnectDelay; a link that lasted resets the wait.
+    static constexpr std::chrono::milliseconds FirstReconnectDelay{250};
+    static constexpr std::chrono::milliseconds MaxReconnectDelay{4000};
+    static constexpr std::chrono::seconds HealthyLink{10};
 
     // Without a link: nothing is ever sent but through the protocol given to SetProtocol (tools, tests).
     NetworkController();
-    explicit NetworkController(Link link);
+    explicit NetworkController(Link link, ServerMessageQueueLimits inbound = {});
     ~NetworkController() override;
 
     void Initialize() override;
@@ -124,6 +142,7 @@ public:
     void OnServerCallback(std::shared_ptr<const NetworkCore::ServerCallbackInfo> info);
 
     void Disconnect(Core::Signals::NetworkDisconnectReason reason);
+    // Enters the Reconnection state, at once or after the back-off.
     void TryReconnect();
     void StartNetworkPreloader();
     void StopNetworkPreloader();
@@ -182,6 +201,8 @@ private:
     void ProcessTransportStatus(NetworkCore::ETransportStatus status);
     void OnReady();
     void ServerCallbackReceived();
+    // False when the push is for a widget outside the layout, and so dropped.
+    bool DispatchParam(const NetworkCore::ControlParamItem& item);
     void Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message);
     void ReceiveUserConfiguration(const Pavox::Network::Proto::TcpMessage::UserConfiguration& config);
     void StartPing();
@@ -205,8 +226,10 @@ private:
     mutable std::mutex transportMutex_;  // guards the statuses not yet acted on
     std::deque<NetworkCore::ETransportStatus> transportStatuses_;
 
-    mutable std::mutex serverCallbackMutex_;  // guards the queue
-    std::deque<std::shared_ptr<const NetworkCore::ServerCallbackInfo>> serverCallbackData_;
+    ServerMessageQueue serverCallbackData_;
+    // Set on a link thread when a message passed the queue's bounds; the main thread drops the link.
+    std::atomic<bool> inboundOverrun_{false};
+    std::optional<engine::Duration> lastTickTime_;
 
     std::atomic<bool> inBackground_{false};
     // Set by every server message on a link thread; the main thread restarts the lost-link watch.
@@ -216,6 +239,9 @@ private:
     engine::Subscription pingTimer_;
     float pingDelayAccumulator_ = 0;
     int reconnectAttemps_ = 0;
+    std::optional<engine::Duration> readyAt_;
+    engine::Duration reconnectDelay_{};
+    engine::Subscription reconnectTimer_;
     NetworkCore::NetworkConnectionType prevNetworkType_ = NetworkCore::NetworkConnectionType::WiFi;
     std::map<std::string, bool> pendingPvwResponse_;
     std::string preloaderId_;

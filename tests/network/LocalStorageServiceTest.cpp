@@ -66,15 +66,55 @@ TEST_F(LocalStorageServiceTest, WaitersOfOneMissingIdShareOneRequest)
     LocalStorageService::ReturnStorageTexture(*sprite);
 }
 
-TEST_F(LocalStorageServiceTest, AStoredItemIsServedAtOnceWithoutARequest)
+TEST_F(LocalStorageServiceTest, AnAnswerIsServedAtOnceAfterwardsAndAnAnswerNobodyAskedForIsDropped)
 {
-    service.AddBase64StorageItem("clip", "Y2xpcA==");
+    auto asked = service.GetStorageItem("clip");
+    service.ReceiveStorageItem("clip", "Y2xpcA==");
+    service.ReceiveStorageItem("unasked", "eA==");
+    Run();
+    ASSERT_TRUE(asked.IsDone());
     auto item = service.GetStorageItem("clip");
     ASSERT_TRUE(item.IsDone());
     EXPECT_EQ(item.Result(), "Y2xpcA==");
     EXPECT_TRUE(service.GetStorageItemFromCacheAsSprite("clip"));
-    EXPECT_FALSE(service.GetStorageItemFromCacheAsSprite("other"));
-    EXPECT_TRUE(requests.ids.empty());
+    EXPECT_FALSE(service.GetStorageItemFromCacheAsSprite("unasked"));
+    EXPECT_EQ(requests.ids, std::vector<std::string>{"clip"});
+    EXPECT_TRUE(NetworkTestKit::Logged(log, "Storage item unasked was not asked for; dropped"));
+}
+
+TEST_F(LocalStorageServiceTest, TheCacheKeepsTheNewestItemsWithinItsCapacity)
+{
+    service.SetCacheCapacity(10);
+    for (const char* id : {"a", "b", "c"}) {
+        service.AddBase64StorageItem(id, "1234");
+    }
+    EXPECT_EQ(service.CachedBytes(), 8u);
+    EXPECT_FALSE(service.GetStorageItemFromCacheAsSprite("a"));
+    EXPECT_TRUE(service.GetStorageItemFromCacheAsSprite("b"));
+    EXPECT_TRUE(service.GetStorageItemFromCacheAsSprite("c"));
+}
+
+// Later callers join the first one's wait: one deadline, one request, one log line per id.
+TEST_F(LocalStorageServiceTest, WaitersShareOneDeadlineAndATimeOutIsLoggedOncePerId)
+{
+    auto first = service.GetStorageItem("passport");
+    Run(5s);
+    auto second = service.GetStorageItem("passport");
+    Run(5s);
+    ASSERT_TRUE(first.IsDone() && second.IsDone());
+    auto third = service.GetStorageItem("passport");
+    Run(10s);
+    ASSERT_TRUE(third.IsDone());
+    EXPECT_EQ(requests.ids, (std::vector<std::string>{"passport", "passport"}));
+    const auto lines = log.Entries();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& e) { return e.message.find("did not arrive") != std::string::npos; }), 1);
+
+    engine::CancellationSource source;
+    auto cancelled = service.GetStorageItem("other", source.Token());
+    source.Cancel("the layout changed");
+    Run();
+    ASSERT_TRUE(cancelled.IsDone());
+    EXPECT_FALSE(cancelled.Result());
 }
 
 TEST_F(LocalStorageServiceTest, AnUnansweredRequestTimesOutAndALaterCallAsksAgain)

@@ -76,7 +76,7 @@ protected:
     {
         connectionState = std::make_unique<PVA::Network::NetworkConnectionStateController>();
         controller = std::make_unique<PVA::Network::NetworkController>(
-            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, {}, hooks});
+            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, {}, hooks}, inbound);
         connection = std::make_unique<PVA::Network::NetworkConnectionController>(
             *controller, settings, *connectionState, preferences, scheduler);
         saver = std::make_unique<PVA::Network::SuccessConnectionInfoSaver>(*controller, *connectionState, preferences);
@@ -104,6 +104,15 @@ protected:
         scheduler.RunFrame();
     }
 
+    // Time passing in frames short enough that none counts as a busy main thread.
+    void Frames(engine::Duration total)
+    {
+        constexpr engine::Duration kStep = std::chrono::milliseconds(100);
+        for (engine::Duration done{}; done < total; done += kStep) {
+            Frame(std::min(kStep, total - done));
+        }
+    }
+
     void EnterApp()
     {
         using PVA::Core::States::ApplicationStateType;
@@ -128,6 +137,7 @@ protected:
     PVA::Network::NetworkFactorySettings factory;
     // What the client reaches above it; set before Compose.
     PVA::Network::NetworkController::AppHooks hooks;
+    PVA::Network::ServerMessageQueue::Limits inbound;
     RecordingMenu menu;
     std::unique_ptr<PVA::Network::NetworkConnectionStateController> connectionState;
     std::unique_ptr<PVA::Network::NetworkController> controller;

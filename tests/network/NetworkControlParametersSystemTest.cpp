@@ -51,6 +51,10 @@ TEST(NetworkControlParametersSystemTest, WidgetItemsAndRemovalByControl)
     const auto* items = system.TryGetControlParamItemsForThisWidget("W");
     ASSERT_EQ(items->size(), 3u);
     EXPECT_EQ((*items)[0].ControlParamUId(), InfoText("P2"));
+    // The items after the removed one are still found in place.
+    system.SwapWithSameOrAdd(Item(std::nullopt, "P4", "e"));
+    ASSERT_EQ(items->size(), 3u);
+    EXPECT_EQ((*items)[2].ControlParamValue(), InfoText("e"));
     system.RemoveParametersByControlUid("none", "C1");
 }
 

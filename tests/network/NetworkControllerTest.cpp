@@ -68,7 +68,7 @@ TEST_F(NetworkControllerTest, EveryStatusOfAFrameIsActedOnInOrder)
     EXPECT_EQ(NetworkState(), StateType::Reconnection);
 }
 
-TEST_F(NetworkControllerTest, OneMessagePerFrameInOrderAndALayoutSetThinsOlderLayouts)
+TEST_F(NetworkControllerTest, AFrameHandlesMessagesInOrderAndALayoutSetThinsOlderLayouts)
 {
     Connect();
     controller->OnServerCallback(Layout());
@@ -77,10 +77,36 @@ TEST_F(NetworkControllerTest, OneMessagePerFrameInOrderAndALayoutSetThinsOlderLa
     controller->OnServerCallback(Layout());
     EXPECT_EQ(controller->QueuedMessages(), 2u);
     Frame();
-    EXPECT_EQ(controller->QueuedMessages(), 1u);
-    Frame();
+    EXPECT_EQ(controller->QueuedMessages(), 0u);
     using Kind = NetworkCore::EServerCallbackInfoType;
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::EServerCallbackInfoType_PingResponse, Kind::EServerCallbackInfoType_WidgetLayoutInfo}));
+}
+
+// Each handled message takes 4 ms of the clock here: a frame's 6 ms budget holds two of them;
+// cheap ones stop at the frame's count.
+TEST_F(NetworkControllerTest, AFrameStopsHandlingMessagesAtItsTimeBudget)
+{
+    Connect();
+    onHandled = [&] { clock.Advance(4ms); };
+    for (int i = 0; i < 5; ++i) {
+        controller->OnServerCallback(Ping(i));
+    }
+    Frame();
+    EXPECT_EQ(kinds.size(), 2u);
+    Frame();
+    Frame();
+    EXPECT_EQ(kinds.size(), 5u);
+
+    onHandled = {};
+    kinds.clear();
+    const std::size_t most = PVA::Network::NetworkController::MaxMessagesPerFrame;
+    for (std::size_t i = 0; i < most + 10; ++i) {
+        controller->OnServerCallback(Ping());
+    }
+    Frame();
+    EXPECT_EQ(kinds.size(), most);
+    Frame();
+    EXPECT_EQ(kinds.size(), most + 10);
 }
 
 TEST_F(NetworkControllerTest, ABacklogIsDroppedOnlyInTheBackground)
@@ -132,9 +158,9 @@ TEST_F(NetworkControllerTest, TheLostLinkTimeOutFollowsTheCurrentConnectionType)
     Connect();
     controller->OnServerCallback(Ping());
     Frame();
-    Frame(6s);
+    Frames(6s);
     EXPECT_EQ(CurrentStatus(), Status::Connected);
-    Frame(3s);
+    Frames(3s);
     EXPECT_EQ(CurrentStatus(), Status::NotConnected);
     EXPECT_NE(std::find(toastTexts.begin(), toastTexts.end(), "Connection lost"), toastTexts.end());
     EXPECT_EQ(NetworkState(), StateType::Reconnection);
@@ -145,17 +171,17 @@ TEST_F(NetworkControllerTest, TheWatchStartsAtReadyAndAnyMessageRestartsIt)
 {
     connectionState->SetState(ConnectionType::WiFi);
     Connect();
-    Frame(4s);
+    Frames(4s);
     controller->OnServerCallback(Ping());
     Frame();
-    Frame(4s);
+    Frames(4s);
     EXPECT_EQ(CurrentStatus(), Status::Connected);
-    Frame(2s);
+    Frames(2s);
     EXPECT_EQ(CurrentStatus(), Status::NotConnected);
     // A lost link that is already known only stops the watch.
     controller->OnServerCallback(Ping());
     Frame();
-    Frame(10s);
+    Frames(10s);
     EXPECT_EQ(std::count(toastTexts.begin(), toastTexts.end(), "Connection lost"), 1);
 }
 
@@ -225,35 +251,136 @@ TEST_F(NetworkControllerTest, AnUnsupportedAppVersionDropsTheConnectionAndOpensT
 namespace {
 
 // Layouts and control parameters reach their receivers; a layout that is not a Set does not.
-TEST_F(NetworkControllerTest, LayoutsAndControlParametersReachTheirReceivers)
+// Pushes still waiting are coalesced per (widget, control, parameter); a layout Set drops those
+// before it.
+TEST_F(NetworkControllerTest, LayoutsAndCoalescedControlParametersReachTheirReceiversInOrder)
 {
     Connect();
-    std::vector<std::string> layouts;
-    std::vector<std::string> params;
-    controller->SetLayoutReceiver([&](const NetworkCore::LayoutInfo& layout) { layouts.push_back(layout.UId().value_or("")); });
-    controller->SetControlParamReceiver([&](const NetworkCore::ControlParamItem& item) { params.push_back(item.ControlParamValue().value_or("")); });
-
+    std::vector<std::string> received;
+    controller->SetLayoutReceiver([&](const NetworkCore::LayoutInfo& layout) { received.push_back("layout " + layout.UId().value_or("")); });
+    controller->SetControlParamReceiver([&](const NetworkCore::ControlParamItem& item) {
+        received.push_back(item.ControlParamUId().value_or("") + "=" + item.ControlParamValue().value_or(""));
+    });
+    const auto push = [&](std::vector<std::pair<const char*, const char*>> values) {
+        NetworkCore::ControlParamInfo pushed;
+        for (const auto& [param, value] : values) {
+            pushed.AddItem(NetworkCore::ControlParamItem(std::string("L1"), std::string("W"), std::string("C"), std::nullopt, std::string(param),
+                                                         std::string("General.Enabled"), std::string(value), std::nullopt));
+        }
+        controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_ControlParamInfo>(pushed, ECallbackActionType::ECallbackActionType_Set));
+        return pushed;
+    };
     const NetworkCore::LayoutInfo record(21, std::nullopt, std::nullopt, std::string("L1"), std::nullopt, std::nullopt, Message::LayoutApplication);
-    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_WidgetLayoutInfo>(
-        NetworkCore::WidgetLayoutInfo(record), ECallbackActionType::ECallbackActionType_Set));
+    const auto layout = [&](ECallbackActionType action) {
+        controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_WidgetLayoutInfo>(NetworkCore::WidgetLayoutInfo(record), action));
+    };
+
+    const auto first = push({{"P", "1"}, {"Q", "1"}, {"P", "2"}});
+    push({{"P", "3"}});
+    EXPECT_EQ(controller->QueuedMessages(), 2u);
     Frame();
-    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_WidgetLayoutInfo>(
-        NetworkCore::WidgetLayoutInfo(record), ECallbackActionType::ECallbackActionType_Add));
-    Frame();
-    NetworkCore::ControlParamInfo pushed;
-    for (const char* value : {"1", "2"}) {
-        pushed.AddItem(NetworkCore::ControlParamItem(std::string("L1"), std::string("W"), std::string("C"), std::nullopt, std::string("P"),
-                                                     std::string("General.Enabled"), std::string(value), std::nullopt));
-    }
-    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_ControlParamInfo>(pushed, ECallbackActionType::ECallbackActionType_Set));
+    push({{"P", "5"}});
+    layout(ECallbackActionType::ECallbackActionType_Set);
+    layout(ECallbackActionType::ECallbackActionType_Add);
+    push({{"P", "4"}});
+    EXPECT_EQ(controller->QueuedMessages(), 3u);
     Frame();
     NetworkCore::EventInfo assigned(Message::ControlEvent, Message::ControlParamAssigned, Message::LayoutApplication, std::string("L1"),
-                                    std::string(), false, pushed.ControlParams[0]);
+                                    std::string(), false, first.ControlParams[0]);
     controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_EventInfo>(assigned, ECallbackActionType::ECallbackActionType_Set));
     Frame();
 
-    EXPECT_EQ(layouts, std::vector<std::string>{"L1"});
-    EXPECT_EQ(params, (std::vector<std::string>{"1", "2", "1"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"P=3", "Q=1", "layout L1", "P=4", "P=1"}));
+}
+
+TEST_F(NetworkControllerTest, PushesForWidgetsOutsideTheLayoutAreDroppedWithOneLogLine)
+{
+    Teardown();
+    hooks.WidgetOfLayout = [](const std::string& widgetUid) { return widgetUid == "W"; };
+    Compose();
+    Connect();
+    std::vector<std::string> widgets;
+    controller->SetControlParamReceiver([&](const NetworkCore::ControlParamItem& item) { widgets.push_back(item.WidgetUId().value_or("")); });
+    NetworkCore::ControlParamInfo pushed;
+    for (const char* widget : {"W", "X", "Y", "W"}) {
+        pushed.AddItem(NetworkCore::ControlParamItem(std::string("L1"), std::string(widget), std::string("C"), std::nullopt, std::string(widget),
+                                                     std::string("General.Enabled"), std::string("1"), std::nullopt));
+    }
+    controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_ControlParamInfo>(pushed, ECallbackActionType::ECallbackActionType_Set));
+    Frame();
+    EXPECT_EQ(widgets, std::vector<std::string>{"W"});
+}
+
+// Past either bound the queue is emptied and the link is treated as a silent desktop's.
+TEST_F(NetworkControllerTest, ADesktopThatGetsTooFarAheadIsDroppedAndReconnected)
+{
+    struct Case {
+        const char* name;
+        PVA::Network::ServerMessageQueue::Limits limits;
+        std::size_t frameBytes;
+    };
+    for (const Case& c : {Case{"count", {10, 1 << 20}, 10}, Case{"bytes", {1000, 8 * 1024}, 1024}}) {
+        SCOPED_TRACE(c.name);
+        Teardown();
+        inbound = c.limits;
+        Compose();
+        Connect();
+        for (int i = 0; i < 100; ++i) {
+            auto ping = std::make_shared<NetworkCore::ServerCallbackInfo_PingResponse>(i, ECallbackActionType::ECallbackActionType_Set);
+            ping->SetFrameBytes(c.frameBytes);
+            controller->OnServerCallback(ping);
+            EXPECT_LE(controller->QueuedMessages(), c.limits.MaxEntries);
+        }
+        Frame();
+        EXPECT_EQ(controller->QueuedMessages(), 0u);
+        EXPECT_EQ(CurrentStatus(), Status::NotConnected);
+        EXPECT_EQ(NetworkState(), StateType::Reconnection);
+        EXPECT_NE(std::find(toastTexts.begin(), toastTexts.end(), "Connection lost"), toastTexts.end());
+    }
+}
+
+// A frame that comes long after the last one means the app was busy, not the desktop silent.
+TEST_F(NetworkControllerTest, ABusyMainThreadDoesNotCountAsASilentDesktop)
+{
+    connectionState->SetState(ConnectionType::WiFi);
+    Connect();
+    controller->OnServerCallback(Ping());
+    Frame();
+    Frame(30s);
+    Frame();
+    EXPECT_EQ(CurrentStatus(), Status::Connected);
+    Frames(6s);
+    EXPECT_EQ(CurrentStatus(), Status::NotConnected);
+}
+
+// Links lost soon after their Ready are made again after a wait doubling from 250 ms to 4 s; a
+// link that lasted ten seconds resets it.
+TEST_F(NetworkControllerTest, ReconnectsAfterShortLinksBackOff)
+{
+    const auto dropAndCountFrames = [&] {
+        network->SetState(StateType::Connected);
+        Connect();
+        controller->Disconnect(NetworkDisconnectReason::PingTimeout);
+        int frames = 0;
+        while (NetworkState() != StateType::Reconnection && frames < 1000) {
+            Frame(10ms);
+            ++frames;
+        }
+        return frames * 10;
+    };
+    std::vector<int> waits;
+    for (int i = 0; i < 7; ++i) {
+        waits.push_back(dropAndCountFrames());
+    }
+    EXPECT_EQ(waits, (std::vector<int>{0, 250, 500, 1000, 2000, 4000, 4000}));
+    network->SetState(StateType::Connected);
+    Connect();
+    for (int second = 0; second < 10; ++second) {
+        controller->OnServerCallback(Ping());
+        Frames(1s);
+    }
+    controller->Disconnect(NetworkDisconnectReason::PingTimeout);
+    EXPECT_EQ(NetworkState(), StateType::Reconnection);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ using Message = Pavox::Network::Proto::TcpMessage;
 
 class AppDrawsStubLayoutTest : public pva_test::StubbedAppTest {
 protected:
-    AppDrawsStubLayoutTest() : StubbedAppTest("pvw-stub-layout-requests.jsonl") {}
+    AppDrawsStubLayoutTest() : StubbedAppTest("pvw-stub-layout-requests.jsonl", "pva-stub-assets") {}
 
     // Frames at 60 Hz, each with a millisecond of real time for the loopback traffic.
     bool RunUntil(const std::function<bool()>& condition)

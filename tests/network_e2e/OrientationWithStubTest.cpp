@@ -31,10 +31,10 @@ using PVA::Core::States::ApplicationOrientation;
 
 class OrientationWithStubTest : public pva_test::StubbedAppTest {
 protected:
-    OrientationWithStubTest() : StubbedAppTest("pvw-stub-orientation-requests.jsonl") {}
-
+    OrientationWithStubTest() : StubbedAppTest("pvw-stub-orientation-requests.jsonl", "pva-stub-assets") {}
     void SetUp() override
     {
+        // Before the app is composed: it records the orientation it draws in.
         ViewOrientationStrategy::OrientationBeforeRequest.reset();
         StubbedAppTest::SetUp();
         renderer_ = &container_->Resolve<PVA::GUI::LayoutRenderingService>();

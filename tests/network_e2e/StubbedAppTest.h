@@ -1,6 +1,7 @@
 #pragma once
 // The composed app on its manual clock against the stand-in desktop on free loopback ports, with
-// the host cached so that the app connects there by itself.
+// the app's shipped files pointed at it and the host cached, so that the app connects there by
+// itself; composed in SetUp.
 #include "StubServer.h"
 #include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
@@ -13,13 +14,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pva_test {
 
 class StubbedAppTest : public ComposedAppTest {
 protected:
-    explicit StubbedAppTest(std::string requestLog) : requestLog_(std::move(requestLog)) {}
-
+    // `requestLog`: the stub's request log file; `assetsFolder`: the folder of the app's files.
+    explicit StubbedAppTest(std::string requestLog, std::string assetsFolder = "pva-stubbed-app-assets")
+        : requestLog_(std::move(requestLog)), assetsFolder_(std::move(assetsFolder))
+    {
+    }
     void SetUp() override
     {
         ComposedAppTest::SetUp();
@@ -29,10 +34,10 @@ protected:
         PVA::Core::AndroidBridge::SetDevice(&device_);
         const auto stubSettings = StubOnFreePorts(requestLog_);
         stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = UniqueTempPath("pva-stubbed-app-assets");
-        const auto settings = ShippedAssetsForStub(assets_, *stub_, stubSettings);
+        assets_ = UniqueTempPath(assetsFolder_);
+        settings_ = ShippedAssetsForStub(assets_, *stub_, stubSettings);
         CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings);
+        Compose(noPowerSaving_, settings_);
     }
     void TearDown() override
     {
@@ -49,9 +54,11 @@ protected:
     engine::FakeDevice device_;
     std::unique_ptr<pvwstub::StubServer> stub_;
     std::filesystem::path assets_;
+    std::filesystem::path settings_;
 
 private:
-    std::string requestLog_;
+    const std::string requestLog_;
+    const std::string assetsFolder_;
 };
 
 } // namespace pva_test

@@ -30,6 +30,7 @@
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
+#include "network/DesktopInputLimits.h"
 #include "network/LayoutParser.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
@@ -97,6 +98,11 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
         const auto* pva = PVAController::Instance();
         const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
         return layout ? std::optional<std::string>(layout->Uid()) : std::nullopt;
+    };
+    hooks.WidgetOfLayout = [](const std::string& widgetUid) {
+        const auto* pva = PVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        return !layout || layout->GetWidgetIndex(widgetUid) >= 0;
     };
     hooks.SetWidgetToSelect = [](const std::string& uid) {
         if (auto* pva = PVAController::Instance()) {
@@ -223,7 +229,10 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
             controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
                 // Built on the first layout; a failure to build it is logged by the message loop.
                 auto* parser = &c.Resolve<Network::LayoutParser>();
-                c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info);
+                // A record past the limits is refused by the parser: its archives are not written.
+                if (!Network::DesktopInputLimits::CheckLayoutRecord(info)) {
+                    c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info);
+                }
                 // Layouts are built from the catalogue, which is read anew on every connection:
                 // one that arrives first waits for it.
                 Network::NetworkDependencyManager::ScheduleDependency(Network::NetworkDependencyType::MacrotypeData,

@@ -96,8 +96,22 @@ std::string PvwLogCacheService::GetCacheFilePath() const
     return file_.Path().string();
 }
 
-bool PvwLogCacheService::TrySend(const LogCacheData& record) const
+// A storm of errors must not become a storm of messages to the desktop.
+bool PvwLogCacheService::SendAllowed()
 {
+    const auto now = scheduler_.UnscaledTime();
+    if (now - sendWindowStart_ >= std::chrono::seconds(1)) {
+        sendWindowStart_ = now;
+        sentInWindow_ = 0;
+    }
+    return sentInWindow_ < MaxSentPerSecond;
+}
+
+bool PvwLogCacheService::TrySend(const LogCacheData& record)
+{
+    if (!SendAllowed()) {
+        return false;
+    }
     const NetworkController* controller = NetworkController::Instance();
     if (controller == nullptr || NetworkConnectionUtils::CurrentStatus() == NetworkConnectionStatus::NotConnected) {
         return false;
@@ -106,6 +120,7 @@ bool PvwLogCacheService::TrySend(const LogCacheData& record) const
     if (protocol == nullptr) {
         return false;
     }
+    ++sentInWindow_;
     return protocol->SendErrorLog(record.errorCode.value_or(""), record.fileName.value_or(""),
                record.timeStamp.value_or(""), record.message.value_or(""),
                static_cast<std::uint32_t>(record.lineNumber))
@@ -114,7 +129,10 @@ bool PvwLogCacheService::TrySend(const LogCacheData& record) const
 
 void PvwLogCacheService::Route(LogCacheData record)
 {
+    const bool limited = !SendAllowed();
     if (!TrySend(record)) {
+        // Held back by the rate while the link is up: the next save replays it.
+        replayWanted_ = replayWanted_ || limited;
         Cache(std::move(record));
     }
 }
@@ -152,6 +170,9 @@ void PvwLogCacheService::Save()
         batch.swap(dataToSave_);
     }
     if (batch.empty() || AppendToFile(batch)) {
+        if (replayWanted_ && replayQueue_.empty() && NetworkConnectionUtils::CurrentStatus() == NetworkConnectionStatus::Connected) {
+            StartReplay();
+        }
         return;
     }
     // Not written: keep them, in order, for the next tick.
@@ -166,6 +187,12 @@ void PvwLogCacheService::OnConnectionStatusChanged(NetworkConnectionStatus statu
     }
     // What waits in memory joins the file first, so it is replayed now too.
     Save();
+    StartReplay();
+}
+
+void PvwLogCacheService::StartReplay()
+{
+    replayWanted_ = false;
     auto records = ReadFile();
     replayQueue_.assign(records.begin(), records.end());
     // A replay already running is replaced: the file no longer holds what it has sent.
@@ -174,13 +201,20 @@ void PvwLogCacheService::OnConnectionStatusChanged(NetworkConnectionStatus statu
 
 void PvwLogCacheService::ReplayNext()
 {
-    if (!replayQueue_.empty()) {
-        const LogCacheData record = std::move(replayQueue_.front());
+    std::vector<LogCacheData> sent;
+    for (std::size_t i = 0; i < ReplayBatch && !replayQueue_.empty(); ++i) {
+        if (!SendAllowed()) {
+            break;  // the rest waits for the next batch
+        }
+        LogCacheData record = std::move(replayQueue_.front());
         replayQueue_.pop_front();
         // A record that cannot be sent stays where it is in the file.
         if (TrySend(record)) {
-            RemoveFromFile(record);
+            sent.push_back(std::move(record));
         }
+    }
+    if (!sent.empty()) {
+        RemoveFromFile(sent);
     }
     if (replayQueue_.empty()) {
         replayJob_.Dispose();
@@ -216,6 +250,12 @@ bool PvwLogCacheService::AppendToFile(const std::vector<LogCacheData>& records)
         std::lock_guard lock(fileMutex_);
         if (auto all = ReadFileLocked(warnings)) {
             all->insert(all->end(), records.begin(), records.end());
+            if (all->size() > MaxCachedRecords) {
+                const std::size_t dropped = all->size() - MaxCachedRecords;
+                all->erase(all->begin(), all->begin() + static_cast<std::ptrdiff_t>(dropped));
+                warnings.push_back("[PvwLogCacheService] The error-log cache holds at most " + std::to_string(MaxCachedRecords)
+                                   + " records; dropped the " + std::to_string(dropped) + " oldest.");
+            }
             written = WriteFileLocked(*all, warnings);
         }
     }
@@ -223,15 +263,20 @@ bool PvwLogCacheService::AppendToFile(const std::vector<LogCacheData>& records)
     return written;
 }
 
-void PvwLogCacheService::RemoveFromFile(const LogCacheData& record)
+void PvwLogCacheService::RemoveFromFile(const std::vector<LogCacheData>& records)
 {
     std::vector<std::string> warnings;
     {
         std::lock_guard lock(fileMutex_);
         if (auto all = ReadFileLocked(warnings)) {
-            const auto found = std::find(all->begin(), all->end(), record);
-            if (found != all->end()) {
-                all->erase(found);
+            bool changed = false;
+            for (const auto& record : records) {
+                if (const auto found = std::find(all->begin(), all->end(), record); found != all->end()) {
+                    all->erase(found);
+                    changed = true;
+                }
+            }
+            if (changed) {
                 WriteFileLocked(*all, warnings);
             }
         }

@@ -19,13 +19,18 @@
 
 namespace PVA::Core {
 
-// Sends each error record to the desktop at once when it can, else keeps it in
-// "ErrorLogs/CachedPvwErrorLogs.xml" of the data folder and replays the file, one record every
-// 500 ms, each time the link becomes Connected. A record leaves the file only once it is sent.
-// Records may come from any thread; those from other threads are routed on the main thread.
+// Sends each error record to the desktop at once when it can, at most MaxSentPerSecond a second,
+// else keeps it in "ErrorLogs/CachedPvwErrorLogs.xml" of the data folder (the newest
+// MaxCachedRecords; the oldest go, with a count) and replays the file, ReplayBatch records every
+// 500 ms with one rewrite of the file a batch, each time the link becomes Connected. A record
+// leaves the file only once it is sent. Records may come from any thread; those from other
+// threads are routed on the main thread.
 class PvwLogCacheService final : public IPvwLogCache, public engine::IDisposable {
 public:
     using LogCacheData = PVA::Core::LogCacheData;
+    static constexpr std::size_t MaxCachedRecords = 500;
+    static constexpr std::size_t ReplayBatch = 10;
+    static constexpr int MaxSentPerSecond = 20;
 
     // Built on the main thread; logger is the application logger.
     PvwLogCacheService(Services::ILogger& logger, engine::Scheduler& scheduler);
@@ -45,16 +50,20 @@ public:
 
 private:
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
-    bool TrySend(const LogCacheData& record) const;
+    // False when the record could not go out, or the second's sends are used up.
+    bool TrySend(const LogCacheData& record);
+    bool SendAllowed();
     void Route(LogCacheData record);
     void Cache(LogCacheData record);
     void Save();
     void OnConnectionStatusChanged(PVA::Network::NetworkConnectionStatus status);
+    // Replays the file from its start, replacing a replay already running.
+    void StartReplay();
     void ReplayNext();
 
     // File access; each takes fileMutex_ and logs after releasing it.
     bool AppendToFile(const std::vector<LogCacheData>& records);
-    void RemoveFromFile(const LogCacheData& record);
+    void RemoveFromFile(const std::vector<LogCacheData>& records);
     std::vector<LogCacheData> ReadFile();
     // Absent while the file cannot be read and could not be moved aside either.
     std::optional<std::vector<LogCacheData>> ReadFileLocked(std::vector<std::string>& warnings);
@@ -74,7 +83,10 @@ private:
     std::mutex fileMutex_;       // guards the file and the field below
     bool fileFailing_ = false;   // warn once per run of failures
 
-    std::deque<LogCacheData> replayQueue_;  // main thread
+    std::deque<LogCacheData> replayQueue_;  // main thread, as the two below
+    engine::Duration sendWindowStart_{};
+    int sentInWindow_ = 0;
+    bool replayWanted_ = false;
     engine::Subscription saveToFileJob_;
     engine::Subscription replayJob_;
     engine::Subscription networkStatusChangedEventCollector_;

@@ -33,9 +33,9 @@ struct TextureEncodeResult {
 // files give an error result, and the image size is checked before any pixel memory is taken.
 class TextureCodec {
 public:
-    // Largest side and pixel count accepted when decoding.
+    // Largest side and pixel count accepted when decoding: a 4096 x 4096 image is 64 MB of RGBA.
     static constexpr int kMaxSide = 16384;
-    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+    static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 24;
 
     // Decodes a PNG or JPEG file. With a pool, the pixels go into a texture rented from it.
     static TextureDecodeResult Decode(std::span<const std::uint8_t> bytes, TexturePool* pool = nullptr);

@@ -1,5 +1,6 @@
 #include "foundation/logging/AppLogger.h"
 
+#include "engine/log/LogTextCut.h"
 #include "engine/log/PlatformLog.h"
 #include "foundation/logging/ExceptionInfo.h"
 #include "foundation/logging/LogTime.h"
@@ -31,7 +32,7 @@ std::chrono::system_clock::time_point Now()
 std::string Line(const AppLogger::LogMessage& message, const AppLogger::Caller& caller)
 {
     return "[" + LogTime::LocalTimeOfDay(Now()) + "][" + AppLogger::MemberName(caller.function_name()) + "] "
-        + message.Text().value_or("");
+        + engine::CutLogText(message.Text().value_or(""));
 }
 
 // Removes every "<lambda...>" scope so a lambda reports the function it is written in.
@@ -136,7 +137,7 @@ void AppLogger::PrintError(const LogMessage& message, Caller caller)
 
 void AppLogger::PrintException(const std::exception& exception, Caller)
 {
-    PlatformLog::WriteException(ExceptionInfo::FullTypeName(exception), exception.what(), ExceptionInfo::StackTrace(exception));
+    PlatformLog::WriteException(ExceptionInfo::FullTypeName(exception), engine::CutLogText(exception.what()), ExceptionInfo::StackTrace(exception));
 }
 
 void AppLogger::Debug(const LogMessage& message, Caller caller)

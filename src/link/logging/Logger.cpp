@@ -1,5 +1,7 @@
 #include "link/logging/Logger.h"
 
+#include "engine/log/LogTextCut.h"
+
 #include <atomic>
 #include <ctime>
 #include <iostream>
@@ -34,14 +36,14 @@ void Logger::SetSink(Sink sink)
     Slot().sink = std::move(sink);
 }
 
-void Logger::Log(const std::string& message) { Write(LinkLogLevel::Info, message); }
+void Logger::Log(const std::string& message) { Write(LinkLogLevel::Info, engine::CutLogText(message)); }
 
 void Logger::LogNetwork(const std::string& message)
 {
-    Write(LinkLogLevel::Info, "[NetworkCore][NL]<color=green>" + message + "</color>");
+    Write(LinkLogLevel::Info, "[NetworkCore][NL]<color=green>" + engine::CutLogText(message) + "</color>");
 }
 
-void Logger::LogError(const std::string& message) { Write(LinkLogLevel::Error, message); }
+void Logger::LogError(const std::string& message) { Write(LinkLogLevel::Error, engine::CutLogText(message)); }
 
 std::int32_t Logger::GetUnixtimeNow(const engine::IClock& clock)
 {

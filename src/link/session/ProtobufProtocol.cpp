@@ -241,7 +241,7 @@ void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
             throw NetworkConnectionException(decoded.error->ToString());
         }
         const Message& message = *decoded.message;
-        std::shared_ptr<const ServerCallbackInfo> info;
+        std::shared_ptr<ServerCallbackInfo> info;
         switch (message.request()) {
         case Message::ServerToClient_AuthorizationResponse:
             OnAuthorizationResponse(message);
@@ -295,6 +295,7 @@ void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
             // Codes the app does not handle, and numbers outside the table, are dropped quietly.
             return;
         }
+        info->SetFrameBytes(bytes.size());
         RaiseServerCallback(std::move(info));
     } catch (const std::exception& error) {
         Logger::LogNetwork(std::string("[ServerToClient_UserPermissionsResponse] Exception: ") + error.what());

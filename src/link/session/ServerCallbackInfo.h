@@ -7,6 +7,7 @@
 
 #include "TcpMessage.pb.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ public:
     virtual ~ServerCallbackInfo() = default;
     EServerCallbackInfoType ServerCallbackInfoType() const { return serverCallbackInfoType_; }
     ECallbackActionType ActionType() const { return actionType_; }
+    // The length of the frame it was decoded from (0 when made by hand), for the queues' bounds.
+    std::size_t FrameBytes() const { return frameBytes_; }
+    // Set once by the protocol, before the message is raised.
+    void SetFrameBytes(std::size_t bytes) { frameBytes_ = bytes; }
 
 protected:
     explicit ServerCallbackInfo(EServerCallbackInfoType type, ECallbackActionType action = ECallbackActionType::ECallbackActionType_None)
@@ -58,6 +63,7 @@ protected:
 private:
     EServerCallbackInfoType serverCallbackInfoType_;
     ECallbackActionType actionType_;
+    std::size_t frameBytes_ = 0;
 };
 
 // A kind with one payload of type T, fixed to its type value.

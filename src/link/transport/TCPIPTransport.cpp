@@ -158,9 +158,18 @@ int TCPIPTransport::Send(const Bytes& data)
     Bytes frame = FrameForSend(data);
     std::lock_guard lock(mutex_);
     const auto attempt = current_;
-    if (!attempt || !attempt->socketUp) {
+    if (!attempt || !attempt->socketUp || attempt->dropRequested) {
         return 1;
     }
+    if (attempt->queuedFrames > 0
+        && (attempt->queuedFrames + 1 > settings_.MaxQueuedSendFrames || attempt->queuedBytes + frame.size() > settings_.MaxQueuedSendBytes)) {
+        Logger::LogError("[TCPIPTransport]: the peer has not read " + std::to_string(attempt->queuedFrames) + " frames ("
+            + std::to_string(attempt->queuedBytes) + " bytes) sent to it; dropping the link");
+        DropLinkLocked(attempt);
+        return 1;
+    }
+    ++attempt->queuedFrames;
+    attempt->queuedBytes += frame.size();
     // Posting under the lock keeps the frames in the order of the Send calls.
     asio::post(io_, [this, attempt, frame = std::move(frame)]() mutable {
         attempt->pendingWrites.push_back(std::move(frame));
@@ -203,9 +212,13 @@ void TCPIPTransport::DropLink()
 {
     std::lock_guard lock(mutex_);
     const auto attempt = current_;
-    if (!attempt || !attempt->socketUp) {
-        return;
+    if (attempt && attempt->socketUp) {
+        DropLinkLocked(attempt);
     }
+}
+
+void TCPIPTransport::DropLinkLocked(const std::shared_ptr<Attempt>& attempt)
+{
     attempt->dropRequested = true;
     // The socket thread drops it after the read in progress, or at once when idle.
     asio::post(io_, [this, attempt] { ConnectionLost(attempt); });
@@ -367,6 +380,7 @@ void TCPIPTransport::WriteNext(const std::shared_ptr<Attempt>& attempt)
         buffers.emplace_back(asio::buffer(attempt->writing.back()));
     }
     asio::async_write(attempt->socket, buffers, [this, attempt](const asio::error_code& error, std::size_t) {
+        Written(*attempt, attempt->writing);
         attempt->writing.clear();
         if (error) {
             ConnectionLost(attempt);
@@ -374,6 +388,15 @@ void TCPIPTransport::WriteNext(const std::shared_ptr<Attempt>& attempt)
         }
         WriteNext(attempt);
     });
+}
+
+void TCPIPTransport::Written(Attempt& attempt, const std::vector<Bytes>& frames)
+{
+    std::lock_guard lock(mutex_);
+    for (const Bytes& frame : frames) {
+        --attempt.queuedFrames;
+        attempt.queuedBytes -= frame.size();
+    }
 }
 
 void TCPIPTransport::FailAttempt(const std::shared_ptr<Attempt>& attempt, const std::string& error)

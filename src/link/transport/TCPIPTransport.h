@@ -60,6 +60,8 @@ protected:
         std::atomic<bool> cancelled{false};
         std::atomic<bool> socketUp{false};
         std::atomic<bool> dropRequested{false};
+        std::size_t queuedFrames = 0;                   // under the transport's mutex_, as the bytes
+        std::size_t queuedBytes = 0;
         bool connectDone = false;                       // socket thread only
         std::deque<Bytes> pendingWrites;                // socket thread only
         std::vector<Bytes> writing;                     // socket thread only
@@ -81,6 +83,10 @@ private:
     void ConnectionEstablished(const std::shared_ptr<Attempt>& attempt);
     void BeginReceive(const std::shared_ptr<Attempt>& attempt);
     void WriteNext(const std::shared_ptr<Attempt>& attempt);
+    // The written frames leave the send bound.
+    void Written(Attempt& attempt, const std::vector<Bytes>& frames);
+    // Drops the link of the attempt; under mutex_.
+    void DropLinkLocked(const std::shared_ptr<Attempt>& attempt);
     void FailAttempt(const std::shared_ptr<Attempt>& attempt, const std::string& error);
     void ConnectionLost(const std::shared_ptr<Attempt>& attempt);
     void ForgetAttempt(const std::shared_ptr<Attempt>& attempt);

@@ -209,8 +209,10 @@ void AssetDataFileManager::LoadAssetsFromArchive(const std::string& archiveName)
     std::error_code ignored;
     if (std::filesystem::exists(archive)) {
         std::filesystem::remove_all(unpackFolder, ignored);
+        std::size_t usable = 0;
         for (const auto& image : ImageArchive::Unpack(archive, unpackFolder, _unpackLimits, _logger)) {
             if (_assetDataProvider.HasAsset(archiveName, image.hash)) {
+                ++usable;
                 continue;
             }
             const auto destination = GetFilePathDirectory() / image.path.filename();
@@ -227,10 +229,29 @@ void AssetDataFileManager::LoadAssetsFromArchive(const std::string& archiveName)
             _assetDataProvider.AddAsset(archiveName,
                                         std::make_shared<AssetFileData>(destination.string(), image.path.filename().string(), image.hash,
                                                                         Core::Models::FileExtensionType::Texture, engine::Sprite::Create(loaded->Texture)));
+            ++usable;
         }
         std::filesystem::remove_all(unpackFolder, ignored);
+        // An archive of which nothing was taken is of no use: it does not stay on the disk.
+        if (usable == 0) {
+            std::filesystem::remove(archive, ignored);
+            if (_logger) {
+                _logger->LogError("Image archive " + archiveName + " holds no usable image; deleted");
+            }
+        }
     }
     SetArchiveLoaded(archiveName, true);
+}
+
+void AssetDataFileManager::ShareArchiveImages(const std::string& from, const std::string& to)
+{
+    for (const auto& entry : _assetDataProvider.GetAssets(from)) {
+        // An entry of its own: a state one widget's edit gives it must not reach the other.
+        auto copy = std::make_shared<AssetFileData>(*entry);
+        copy->ResetState();
+        _assetDataProvider.AddAsset(to, std::move(copy));
+    }
+    SetArchiveLoaded(to, true);
 }
 
 bool AssetDataFileManager::WriteArchive(const std::string& archiveName, const std::vector<std::filesystem::path>& files, std::string& error)

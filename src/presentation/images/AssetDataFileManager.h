@@ -88,8 +88,12 @@ public:
     // same version is stored; an older version's images move to the new key (its archive file goes).
     bool NeedToLoadNewAssetFile(const std::string& uid, const NetworkCore::InfoText& version);
     // Unpacks the archive's images that are not stored yet into the store and the image folder,
-    // then marks the archive loaded; refused entries are logged and left out.
+    // then marks the archive loaded; refused entries are logged and left out, and an archive with
+    // no usable image is deleted.
     void LoadAssetsFromArchive(const std::string& archiveName);
+    // The images of one key become the other's too, as entries of their own sharing the files and
+    // sprites, and the other archive counts as loaded; no archive file is written for it.
+    void ShareArchiveImages(const std::string& from, const std::string& to);
     // Packs the key's entries that are not Deleted into its archive; then Deleted entries leave
     // the store and the rest become Default. False, with the reason, when the archive could not
     // be written: the entries and the old archive stay as they were.

@@ -11,6 +11,8 @@
 #include "presentation/images/AssetDataFileManager.h"
 
 #include <exception>
+#include <map>
+#include <set>
 #include <fstream>
 
 namespace PVA::GUI {
@@ -97,6 +99,8 @@ std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const 
 
 void AssetRemoteService::LoadLayoutAssets(const NetworkCore::LayoutInfo& layout)
 {
+    // Hash -> the archive that holds its images already.
+    std::map<std::string, std::string> loaded;
     for (const auto& widget : layout.GetWidgets()) {
         for (const auto& asset : layout.GetAssets()) {
             if (!widget.AssetHash() || asset.hash() != *widget.AssetHash()) {
@@ -104,30 +108,56 @@ void AssetRemoteService::LoadLayoutAssets(const NetworkCore::LayoutInfo& layout)
             }
             // One widget's unreadable store entry costs its images, not the layout.
             try {
-                TryLoadAsset(widget, asset);
+                if (const auto first = loaded.find(asset.hash()); first == loaded.end()) {
+                    if (auto name = TryLoadAsset(widget, asset)) {
+                        loaded.emplace(asset.hash(), std::move(*name));
+                    }
+                } else if (const auto name = ArchiveNameOf(widget); name && files_.NeedToLoadNewAssetFile(*widget.UId(), widget.Version())) {
+                    files_.ShareArchiveImages(first->second, *name);
+                }
             } catch (const std::exception& error) {
                 LogError(std::string("Cannot load the image archive of a widget: ") + error.what());
             }
         }
     }
+    std::set<std::string> named;
+    for (const auto& widget : layout.GetWidgets()) {
+        named.insert(AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version()));
+    }
+    for (auto it = received_.begin(); it != received_.end();) {
+        if (named.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        std::error_code ignored;
+        std::filesystem::remove(files_.GetArchiveFullPath(it->first), ignored);
+        it = received_.erase(it);
+    }
 }
 
-void AssetRemoteService::TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset)
+std::optional<std::string> AssetRemoteService::ArchiveNameOf(const NetworkCore::WidgetInfo& widget) const
 {
     const std::string uid = widget.UId().value_or(std::string());
     const std::string name = AssetDataFileHelper::GetArchiveName(uid, widget.Version());
     // The name becomes a file name: a uid or version that reaches another folder is refused.
     if (uid.empty() || !AssetDataFileManager::IsPlainArchiveName(name)) {
         LogError("Image archive refused: the widget \"" + uid + "\" names no plain archive file");
-        return;
+        return std::nullopt;
     }
-    if (!files_.NeedToLoadNewAssetFile(uid, widget.Version())) {
-        return;
+    return name;
+}
+
+std::optional<std::string> AssetRemoteService::TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset)
+{
+    auto name = ArchiveNameOf(widget);
+    if (!name || !files_.NeedToLoadNewAssetFile(*widget.UId(), widget.Version())) {
+        return name;
     }
-    received_[name] = asset;
-    files_.SetArchiveLoaded(name, false);
-    LoadAsset(asset, name);
-    files_.LoadAssetsFromArchive(name);
+    received_[*name] = asset;
+    files_.SetArchiveLoaded(*name, false);
+    LoadAsset(asset, *name);
+    files_.LoadAssetsFromArchive(*name);
+    return name;
 }
 
 void AssetRemoteService::LoadAsset(const AssetInfo& asset, const std::string& archiveName)

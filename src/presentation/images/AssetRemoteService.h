@@ -46,9 +46,13 @@ public:
     // file goes once it is read.
     std::optional<AssetInfo> GetAsset(const std::string& archiveName);
     // Each widget record's archives among the layout's asset records (the same hash) are loaded.
+    // One archive shown by several widgets is written and unpacked once: the others share its
+    // images. Archive files received earlier that no widget of this layout names are deleted (their
+    // images stay loaded).
     void LoadLayoutAssets(const NetworkCore::LayoutInfo& layout);
-    // Writes and unpacks the received archive unless this version of the widget's images is stored.
-    void TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset);
+    // Writes and unpacks the received archive unless this version of the widget's images is
+    // stored. The widget's archive name, or none when its record names no plain archive file.
+    std::optional<std::string> TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset);
     // Writes the received archive unless a file with its hash is there already.
     void LoadAsset(const AssetInfo& asset, const std::string& archiveName);
 
@@ -56,6 +60,8 @@ private:
     // The record of the archive just built, or of the file that is there when building failed.
     std::optional<AssetInfo> Built(const std::string& archiveName, bool built, const std::string& error);
     void LogError(const std::string& line) const;
+    // The widget's archive name when it is a plain file name, else none with a log line.
+    std::optional<std::string> ArchiveNameOf(const NetworkCore::WidgetInfo& widget) const;
 
     AssetDataFileManager& files_;
     Core::Services::ILogger* logger_;

@@ -24,7 +24,7 @@ engine::Task<> LoadAppIcon(std::shared_ptr<AppIconCache> cache, std::string id, 
         co_return;
     }
     // Called outside the co_await: this compiler destroys an awaited call's temporaries twice.
-    auto fetch = storage->GetStorageItemAsSprite(id);
+    auto fetch = storage->GetStorageItemAsSprite(id, token);
     *cache = co_await fetch;
     if (!token.IsCancellationRequested() && done) {
         done(*cache ? (*cache)->Sprite : nullptr);

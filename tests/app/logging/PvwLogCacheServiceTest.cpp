@@ -137,34 +137,56 @@ TEST_F(PvwLogCacheServiceTest, CachedRecordReachesTheFileWithinASecond)
     EXPECT_EQ(records[0], (LogCacheData{10001, "PP", std::nullopt, "2024-03-05 10:20:30.456", "value out of range"}));
 }
 
-TEST_F(PvwLogCacheServiceTest, ConnectedReplaysOneRecordEvery500MsInOrder)
+TEST_F(PvwLogCacheServiceTest, ConnectedReplaysABatchEvery500MsInOrder)
 {
     PvwLogCacheService cache(logger_, scheduler_);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 23; ++i) {
         cache.LogOrSaveToCache(PvwLogErrorCode::AX, "error " + std::to_string(i));
-        Run(1s);
     }
-    EXPECT_EQ(FileLines(), (std::vector<int>{10001, 10002, 10003}));
+    Run(1s);
+    ASSERT_EQ(FileLines().size(), 23u);
 
     Connect();
     Run(400ms);
     EXPECT_TRUE(protocol_.Sent().empty());
-    Run(100ms);
-    EXPECT_EQ(SentLines(), (std::vector<std::uint32_t>{10001}));
-    EXPECT_EQ(FileLines(), (std::vector<int>{10002, 10003}));
-    Run(500ms);
-    EXPECT_EQ(FileLines(), (std::vector<int>{10003}));
-    Run(500ms);
-    EXPECT_EQ(SentLines(), (std::vector<std::uint32_t>{10001, 10002, 10003}));
+    for (const std::size_t sentSoFar : {10u, 20u, 23u}) {
+        Run(500ms);
+        EXPECT_EQ(protocol_.Sent().size(), sentSoFar);
+        EXPECT_EQ(FileLines().size(), 23u - sentSoFar);
+    }
     EXPECT_EQ(ReadAll(CacheFile()), LogCacheFile::Serialize({}));
     const auto sent = protocol_.Sent();
     EXPECT_EQ(sent[0].message, "error 0");
-    EXPECT_EQ(sent[2].message, "error 2");
+    EXPECT_EQ(sent[22].message, "error 22");
+    EXPECT_EQ(sent[22].lineCount, 10023u);
     EXPECT_EQ(sent[0].timeStamp, "2024-03-05 10:20:30.456");
-    EXPECT_EQ(sent[1].timeStamp, "2024-03-05 10:20:31.456");
     EXPECT_EQ(sent[0].errorCode, "AX");
     Run(2s);
-    EXPECT_EQ(protocol_.Sent().size(), 3u);
+    EXPECT_EQ(protocol_.Sent().size(), 23u);
+}
+
+// A storm while disconnected keeps the newest records; once connected, no more than the second's
+// share goes out.
+TEST_F(PvwLogCacheServiceTest, TheCacheKeepsTheNewestRecordsAndSendsAreRateLimited)
+{
+    engine::LogCapture capture;
+    PvwLogCacheService cache(logger_, scheduler_);
+    const int storm = static_cast<int>(PvwLogCacheService::MaxCachedRecords) + 30;
+    for (int i = 0; i < storm; ++i) {
+        cache.LogOrSaveToCache(PvwLogErrorCode::AX, "storm");
+    }
+    Run(1s);
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), PvwLogCacheService::MaxCachedRecords);
+    EXPECT_EQ(lines.front(), 10031);
+    const auto texts = capture.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return text.find("dropped the 30 oldest") != std::string::npos; }));
+
+    Connect();
+    for (int i = 0; i < 100; ++i) {
+        cache.LogOrSaveToCache(PvwLogErrorCode::AX, "live");
+    }
+    EXPECT_EQ(protocol_.Sent().size(), static_cast<std::size_t>(PvwLogCacheService::MaxSentPerSecond));
 }
 
 TEST_F(PvwLogCacheServiceTest, RecordsNotYetSavedAreReplayedWithTheFile)
@@ -187,16 +209,14 @@ TEST_F(PvwLogCacheServiceTest, RecordThatFailsAgainStaysOnceInItsPlace)
     }
     Run(1s);
     Connect();
-    Run(500ms);  // 10001 sent
-    protocol_.SetResult(1);
-    Run(500ms);  // 10002 fails
-    protocol_.SetResult(0);
-    Run(500ms);  // 10003 sent
+    protocol_.RefuseLine(10002);
+    Run(500ms);
     Run(2s);
     EXPECT_EQ(SentLines(), (std::vector<std::uint32_t>{10001, 10003}));
     EXPECT_EQ(FileLines(), (std::vector<int>{10002}));
 
     // The next connection sends it.
+    protocol_.RefuseLine(0);
     NetworkConnectionUtils::SetStatus(NetworkConnectionStatus::Disconnected);
     NetworkConnectionUtils::SetStatus(NetworkConnectionStatus::Connected);
     Run(500ms);
@@ -345,14 +365,16 @@ TEST_F(PvwLogCacheServiceTest, RecordsFromOtherThreadsAreRoutedOnTheMainThread)
         EXPECT_EQ(lines[static_cast<std::size_t>(i)], 10001 + i);
     }
 
-    // Connected: sent from the main thread.
+    // Connected: sent from the main thread, those over the second's share a little later.
     std::filesystem::remove(CacheFile());
     controller_ = std::make_unique<NetworkController>();
     controller_->SetProtocol(&protocol_);
     NetworkConnectionUtils::SetStatus(NetworkConnectionStatus::Connected);
     Run(100ms);
     logFromThreads();
-    Run(1s);
+    for (int i = 0; i < 20; ++i) {
+        Run(500ms);
+    }
     const auto sent = protocol_.Sent();
     EXPECT_EQ(sent.size(), static_cast<std::size_t>(kThreads * kRecords));
     for (const auto& record : sent) {

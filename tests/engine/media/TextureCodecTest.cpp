@@ -135,6 +135,12 @@ TEST(TextureCodecTest, MalformedInputGivesErrors)
         EXPECT_FALSE(result.Ok()) << c.name;
         EXPECT_FALSE(result.error.empty()) << c.name;
     }
+
+    // Within the side limit but past the pixel limit: refused from the header.
+    std::vector<std::uint8_t> manyPixels = Truncate(png, 33);
+    manyPixels[16] = 0x00; manyPixels[17] = 0x00; manyPixels[18] = 0x20; manyPixels[19] = 0x00;
+    manyPixels[20] = 0x00; manyPixels[21] = 0x00; manyPixels[22] = 0x20; manyPixels[23] = 0x00;
+    EXPECT_EQ(TextureCodec::Decode(manyPixels).error, "Image size 8192x8192 is not supported.");
 }
 
 TEST(TextureCodecTest, RandomBytesNeverCrash)

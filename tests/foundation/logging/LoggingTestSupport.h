@@ -78,12 +78,15 @@ public:
     {
         std::lock_guard lock(mutex_);
         ++attempts_;
-        if (result_ == 0) {
+        const int result = lineCount == refusedLine_ ? 1 : result_.load();
+        if (result == 0) {
             sent_.push_back({errorCode, logFileName, timeStamp, message, lineCount, std::this_thread::get_id()});
         }
-        return result_;
+        return result;
     }
     void SetResult(int result) { result_ = result; }
+    // The record of that line number fails to send whatever the result.
+    void RefuseLine(std::uint32_t line) { refusedLine_ = line; }
     std::vector<SentErrorLog> Sent() const
     {
         std::lock_guard lock(mutex_);
@@ -97,6 +100,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
+    std::uint32_t refusedLine_ = 0;
     std::vector<SentErrorLog> sent_;
     std::atomic<int> result_{0};
     int attempts_ = 0;

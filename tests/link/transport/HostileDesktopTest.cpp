@@ -7,21 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define PVA_SANITIZER_HEAP 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define PVA_SANITIZER_HEAP 1
-#endif
-#ifdef PVA_SANITIZER_HEAP
-// From the sanitizer runtime (its header is not always installed).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -30,15 +15,7 @@ using NetworkCore::Bytes;
 using NetworkCore::ETransportStatus;
 using NetworkCore::NetworkManager;
 
-// Heap bytes in use now; freed memory a sanitizer holds in quarantine does not count.
-std::size_t LiveHeapBytes()
-{
-#ifdef PVA_SANITIZER_HEAP
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using chaintest::LiveHeapBytes;
 
 Bytes Framed(Message message) { return chaintest::Frame(NetworkCore::WireCodec::SerializeToBytes(message).bytes); }
 

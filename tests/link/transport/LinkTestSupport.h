@@ -18,6 +18,21 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PVA_SANITIZER_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PVA_SANITIZER_HEAP 1
+#endif
+#ifdef PVA_SANITIZER_HEAP
+// From the sanitizer runtime (its header is not always installed).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace chaintest {
 
 using NetworkCore::Bytes;
@@ -191,6 +206,17 @@ public:
 private:
     Recorder<std::string> lines_;
 };
+
+// Heap bytes in use now, large blocks included; freed memory a sanitizer holds in quarantine does not count.
+inline std::size_t LiveHeapBytes()
+{
+#ifdef PVA_SANITIZER_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 // A free loopback port: bound and released at once.
 inline std::uint16_t FreeTcpPort()

@@ -276,3 +276,39 @@ TEST_F(TcpTransportTest, DestroyingMidConnectMidReadAndMidWriteIsClean)
 }
 
 } // namespace
+
+// A desktop that accepts nothing and so reads nothing: once the kernel's buffers fill, what the app
+// sends waits in the transport, which drops the link at its bound instead of growing.
+TEST_F(TcpTransportTest, APeerThatStopsReadingHasItsLinkDroppedAtTheSendBound)
+{
+    struct Case {
+        const char* name;
+        TcpTransportSettings settings;
+        std::size_t frameBytes;
+    };
+    TcpTransportSettings byBytes;
+    byBytes.MaxQueuedSendBytes = 1 << 20;
+    TcpTransportSettings byCount;
+    byCount.MaxQueuedSendFrames = 50;
+    for (const Case& c : {Case{"bytes", byBytes, 64 * 1024}, Case{"count", byCount, 64 * 1024}}) {
+        SCOPED_TRACE(c.name);
+        chaintest::LinkLogCapture log;
+        asio::io_context io;
+        asio::ip::tcp::acceptor deaf(io, asio::ip::tcp::endpoint(asio::ip::make_address_v4("127.0.0.1"), 0));
+        statuses.Clear();
+        Make(c.settings);
+        ASSERT_EQ(transport->Connect("127.0.0.1:" + std::to_string(deaf.local_endpoint().port())), 0);
+        ASSERT_TRUE(statuses.WaitForValue(Connected));
+        // Bounded: far more than the loopback buffers and the bound together.
+        int refusedAt = -1;
+        for (int i = 0; i < 4000 && refusedAt < 0; ++i) {
+            if (transport->Send(Bytes(c.frameBytes, 7)) != 0) {
+                refusedAt = i;
+            }
+        }
+        EXPECT_GE(refusedAt, 0);
+        EXPECT_TRUE(statuses.WaitForValue(NotConnected));
+        EXPECT_TRUE(log.HasLineContaining("sent to it; dropping the link"));
+        transport.reset();
+    }
+}

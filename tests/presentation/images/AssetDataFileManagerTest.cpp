@@ -477,6 +477,55 @@ TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidget
     EXPECT_TRUE(assets.IsFileLoaded("w1_4", second));
 }
 
+TEST_F(AssetRemoteServiceTest, OneArchiveShownByManyWidgetsIsWrittenOnceAndItsImagesShared)
+{
+    const std::string image = Image(15);
+    const auto shared = ArchiveOf({image});
+    NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, {shared},
+                                   std::string(), std::string());
+    for (const std::string uid : {"s1", "s2", "s3"}) {
+        layout.AddWidget(NetworkCore::WidgetInfo(0, uid, "name", "1", "", "", shared.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt));
+    }
+    remote.LoadLayoutAssets(layout);
+    EXPECT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("s1_1")));
+    for (const std::string key : {"s1_1", "s2_1", "s3_1"}) {
+        EXPECT_TRUE(assets.IsFileLoaded(key, image)) << key;
+        EXPECT_TRUE(assets.IsArchiveLoaded(key)) << key;
+    }
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("s2_1")));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("s3_1")));
+    // An edit of one widget's images leaves the others' alone.
+    assets.GetAssetDataProvider().GetAssets("s2_1").front()->SetState(PVA::GUI::AssetFileDataState::Deleted);
+    EXPECT_EQ(assets.GetAssetDataProvider().GetAssets("s3_1").front()->State(), PVA::GUI::AssetFileDataState::Default);
+}
+
+TEST_F(AssetRemoteServiceTest, ArchivesTheNextLayoutDoesNotNameLeaveTheDisk)
+{
+    const auto layoutOf = [](const std::string& widgetUid, const AssetInfo& asset) {
+        NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, {asset},
+                                       std::string(), std::string());
+        layout.AddWidget(NetworkCore::WidgetInfo(0, widgetUid, "name", "1", "", "", asset.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt));
+        return layout;
+    };
+    const std::string first = Image(16);
+    remote.LoadLayoutAssets(layoutOf("a1", ArchiveOf({first})));
+    ASSERT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("a1_1")));
+    remote.LoadLayoutAssets(layoutOf("b1", ArchiveOf({Image(17)})));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a1_1")));
+    EXPECT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("b1_1")));
+    EXPECT_TRUE(assets.IsFileLoaded("a1_1", first)) << "its images stay loaded";
+}
+
+TEST_F(AssetRemoteServiceTest, AReceivedArchiveWithNoUsableImageIsDeleted)
+{
+    AssetInfo garbage;
+    garbage.set_content("not a zip at all");
+    garbage.set_hash(AssetDataFileHelper::GetHash({reinterpret_cast<const std::uint8_t*>(garbage.content().data()), garbage.content().size()}));
+    remote.TryLoadAsset(*Record("w9", "1"), garbage);
+    EXPECT_TRUE(assets.IsArchiveLoaded("w9_1"));
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w9_1")));
+}
+
 TEST_F(AssetRemoteServiceTest, AnArchiveFileWithTheRecordsHashStaysAnyOtherIsReplaced)
 {
     const auto asset = ArchiveOf({Image(5)});

@@ -1,0 +1,228 @@
+// The composed app against a stand-in desktop that, after a good handshake, floods it or sends
+// records past the app's limits. For every row a good layout sent next is drawn within a second,
+// the same link keeps its pings going, and the heap stays within a bound.
+#include "StubbedAppTest.h"
+#include "link/transport/LinkTestSupport.h"
+
+#include "network/NetworkController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace HostileDesktopAfterHandshakeTest {
+namespace {
+
+using namespace std::chrono_literals;
+using Message = Pavox::Network::Proto::TcpMessage;
+
+constexpr const char* kWidget = "5a11e001";
+// What the heap may grow by during one row; the rows send up to a few hundred megabytes.
+constexpr std::size_t kHeapBound = 160u << 20;
+
+Message ParamPushes(int count, const std::function<std::string(int)>& controlUid, const std::string& value)
+{
+    Message message;
+    message.set_request(Message::ServerToClient_ControlParamsSet);
+    for (int i = 0; i < count; ++i) {
+        auto* param = message.add_controlparams();
+        param->set_layoutuid("stub-layout");
+        param->set_widgetuid(kWidget);
+        param->set_controluid(controlUid(i));
+        param->set_controltype("Label");
+        param->set_controlparamuid("p0500001");
+        param->set_paramname("General.Text");
+        param->set_paramvalue(value);
+        param->set_paramtype("string");
+        param->set_email("");
+    }
+    return message;
+}
+
+Message InfoEvent(int i)
+{
+    Message message;
+    message.set_request(Message::ServerToClient_EventSet);
+    auto* event = message.mutable_event();
+    event->set_type(Message::LayoutEvent);
+    event->set_action(Message::PVWInfo);
+    event->set_layouttype(Message::LayoutApplication);
+    event->set_layoutuid("stub-layout");
+    event->set_widgetuid("");
+    event->set_info("info " + std::to_string(i));
+    event->set_result(true);
+    return message;
+}
+
+// Replaces the first `from` in the widget's content with `to`.
+void EditContent(Message& layout, const std::string& from, const std::string& to)
+{
+    std::string& json = *layout.mutable_layout()->mutable_widgets(0)->mutable_metadata(0)->mutable_json();
+    const auto at = json.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    json.replace(at, from.size(), to);
+}
+
+class HostileDesktopAfterHandshakeTest : public pva_test::StubbedAppTest {
+protected:
+    HostileDesktopAfterHandshakeTest() : StubbedAppTest("pvw-stub-hostile-requests.jsonl", "pva-stub-hostile-assets") {}
+
+    // The LayoutDrawEnd answers for that layout uid with that result.
+    std::size_t DrawEnds(const std::string& layoutUid, bool result) const
+    {
+        std::size_t count = 0;
+        for (const auto& request : stub_->Requests()) {
+            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos
+                && request.Json.find("\"LayoutUId\":\"" + layoutUid + "\"") != std::string::npos
+                && request.Json.find(result ? "\"Result\":true" : "\"Result\":false") != std::string::npos) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    // Frames of 4 ms: the link's threads decode a flood in real time, and frames of a longer step
+    // would make that time look like a silent desktop's to the lost-link watch.
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return pva_test::FramesUntil(
+            [this] {
+                Frame(4ms);
+                peakHeap_ = std::max(peakHeap_, chaintest::LiveHeapBytes());
+            },
+            condition);
+    }
+    // Like RunUntil, but the condition must hold within `deadline` of real time.
+    bool RunUntilWithin(std::chrono::steady_clock::duration deadline, const std::function<bool()>& condition)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        return RunUntil([&] { return condition() || std::chrono::steady_clock::now() - start > deadline; })
+               && std::chrono::steady_clock::now() - start <= deadline;
+    }
+    Message GoodLayout(const std::string& uid) const
+    {
+        for (auto message : stub_->OnConnectMessages()) {
+            if (message.has_layout()) {
+                message.mutable_layout()->set_uid(uid);
+                return message;
+            }
+        }
+        ADD_FAILURE() << "the stub has no on-connect layout";
+        return {};
+    }
+    Message LayoutEdited(const std::string& uid, const std::string& from, const std::string& to) const
+    {
+        Message layout = GoodLayout(uid);
+        EditContent(layout, from, to);
+        return layout;
+    }
+
+    std::size_t peakHeap_ = 0;
+};
+
+TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUsable)
+{
+    struct Row {
+        const char* name;
+        std::function<std::vector<Message>()> send;
+        // The uid of a layout the row sends that must be answered LayoutDrawEnd false, if any.
+        const char* refusedLayout;
+    };
+    const std::string megabyte(1 << 20, 'x');
+    const auto distinct = [](int i) { return "nc" + std::to_string(i); };
+    const auto same = [](int) { return std::string("c0000002"); };
+    const std::vector<Row> rows = {
+        {"ten thousand pushes for controls that do not exist",
+         [&] {
+             std::vector<Message> out;
+             for (int i = 0; i < 10000; ++i) {
+                 out.push_back(ParamPushes(1, [&](int) { return distinct(i); }, "v"));
+             }
+             return out;
+         },
+         nullptr},
+        {"a hundred thousand pushes in one message", [&] { return std::vector<Message>{ParamPushes(100000, distinct, "v")}; }, nullptr},
+        {"three hundred 1 MB pushes for one parameter", [&] { return std::vector<Message>(300, ParamPushes(1, same, megabyte)); }, nullptr},
+        {"twenty thousand info events",
+         [&] {
+             std::vector<Message> out;
+             for (int i = 0; i < 20000; ++i) {
+                 out.push_back(InfoEvent(i));
+             }
+             return out;
+         },
+         nullptr},
+        {"an over-long passport hash", [&] {
+             Message layout = GoodLayout("long-hash");
+             layout.mutable_layout()->set_passporthash(std::string(20 << 20, 'a'));
+             return std::vector<Message>{layout};
+         }, "long-hash"},
+        {"an over-long layout uid", [&] { return std::vector<Message>(20, GoodLayout(std::string(1 << 20, 'u'))); }, nullptr},
+        {"a control far outside the grid", [&] { return std::vector<Message>{LayoutEdited("far", "\"Position\":[5,1]", "\"Position\":[1e9,1]")}; }, "far"},
+        {"a control before the first cell", [&] { return std::vector<Message>{LayoutEdited("before", "\"Position\":[5,1]", "\"Position\":[-1e9,1]")}; }, "before"},
+        {"a control of size 0", [&] { return std::vector<Message>{LayoutEdited("empty", "\"OuterSize\":[4.0,2.0]", "\"OuterSize\":[0,2.0]")}; }, "empty"},
+        {"a control of size 1e308", [&] { return std::vector<Message>{LayoutEdited("huge", "\"OuterSize\":[4.0,2.0]", "\"OuterSize\":[1e308,2.0]")}; }, "huge"},
+        {"a control uid twice in a widget", [&] { return std::vector<Message>{LayoutEdited("twice", "\"c0000002\"", "\"c0000001\"")}; }, "twice"},
+        // The link keeps the first of two widgets with one uid, as the desktop expects.
+        {"a widget uid twice in a layout", [&] {
+             Message layout = GoodLayout("widgets-twice");
+             *layout.mutable_layout()->add_widgets() = layout.layout().widgets(0);
+             return std::vector<Message>{layout};
+         }, nullptr},
+    };
+
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > 0; }));
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string good = "good-" + std::to_string(++n);
+        const std::size_t links = stub_->LinkCount();
+        auto messages = row.send();
+        const std::size_t heapAtStart = chaintest::LiveHeapBytes();
+        peakHeap_ = heapAtStart;
+        // Moved: the row's records are not copied again on their way out.
+        for (auto& message : messages) {
+            stub_->Push(std::move(message));
+        }
+        if (row.refusedLayout) {
+            ASSERT_TRUE(RunUntil([&] { return DrawEnds(row.refusedLayout, false) > 0; }));
+            EXPECT_EQ(DrawEnds(row.refusedLayout, true), 0u);
+        }
+        stub_->Push(GoodLayout(good));
+        EXPECT_TRUE(RunUntilWithin(1s, [&] { return DrawEnds(good, true) > 0; }));
+        const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
+        ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
+        EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
+        EXPECT_LT(peakHeap_ - std::min(peakHeap_, heapAtStart), kHeapBound) << "peak " << peakHeap_ << ", start " << heapAtStart;
+    }
+}
+
+// More than the inbound bound arrives while the main thread does not run: the link is dropped
+// and made again, as for a silent desktop, and the desktop's layout is drawn on the new link.
+TEST_F(HostileDesktopAfterHandshakeTest, AFloodPastTheInboundBoundDropsTheLinkAndReconnects)
+{
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > 0; }));
+    auto& controller = container_->Resolve<PVA::Network::NetworkController>();
+    const std::size_t authorizations = stub_->CountOf(Message::ClientToServer_Authorization);
+    const std::size_t drawn = DrawEnds("stub-layout", true);
+    Message raw;
+    raw.set_request(Message::Both_IncomingRawData);
+    raw.set_bytesvalue(std::string(1 << 20, 'r'));
+    for (int i = 0; i < 100; ++i) {
+        stub_->Push(raw);
+    }
+    // Without frames nothing is handled: the queue fills to its bound, then empties and refuses.
+    std::size_t most = 0;
+    ASSERT_TRUE(chaintest::WaitUntil([&] {
+        const std::size_t queued = controller.QueuedMessages();
+        most = std::max(most, queued);
+        return most > 0 && queued == 0;
+    }));
+    EXPECT_LT(most, 100u);
+    ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_Authorization) > authorizations; }));
+    EXPECT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > drawn; }));
+}
+
+} // namespace
+} // namespace HostileDesktopAfterHandshakeTest
