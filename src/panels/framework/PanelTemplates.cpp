@@ -2,6 +2,8 @@
 
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
+#include "panels/size/SizeEditorPanelView.h"
+#include "panels/timespan/TimeSpanPanelView.h"
 
 namespace PVA::GUI {
 
@@ -15,6 +17,8 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(SelectedPanelView::TemplateKey, &SelectedPanelView::Build);
     templates.Register(EnabledPanelView::TemplateKey, &EnabledPanelView::Build);
     templates.Register(OrientationPanelView::TemplateKey, &OrientationPanelView::Build);
+    templates.Register(SizeEditorPanelView::TemplateKey, &SizeEditorPanelView::Build);
+    templates.Register(TimeSpanPanelView::TemplateKey, &TimeSpanPanelView::Build);
     return templates;
 }
 

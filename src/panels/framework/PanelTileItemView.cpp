@@ -4,7 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
-#include "foundation/assets/IconsBundleProvider.h"
+#include "panels/framework/PanelViewParts.h"
 #include "toolkit/gui/Button.h"
 
 namespace PVA::GUI {
@@ -28,9 +28,8 @@ void PanelTileItemView::UpdateState(InteractableComponentStateType state)
 
 void PanelTileItemView::SetIconSprite(const ThemeSprite& sprite)
 {
-    auto* icons = Core::Utils::IconsBundleProvider::Instance();
-    if (_icon.Get() && icons && sprite.IsSet()) {
-        _icon->SetIcon(icons->GetIconSprite(sprite.Key));
+    if (auto* icon = _icon.Get()) {
+        PanelViewParts::SetSprite(*icon, sprite);
     }
 }
 

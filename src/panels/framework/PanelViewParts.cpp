@@ -38,14 +38,19 @@ engine::Image& PanelViewParts::Fill(engine::SceneObject& object, engine::Color c
     return image;
 }
 
+void PanelViewParts::SetSprite(engine::SvgImage& image, const ThemeSprite& sprite)
+{
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance(); icons && sprite.IsSet()) {
+        image.SetIcon(icons->GetIconSprite(sprite.Key));
+    }
+}
+
 engine::SvgImage& PanelViewParts::Icon(engine::Scene& scene, engine::SceneObject& parent, const ThemeSprite& sprite)
 {
     auto& object = Box(scene, "Icon", parent);
     auto& icon = object.AddComponent<engine::SvgImage>();
     icon.SetRaycastTarget(false);
-    if (auto* icons = Core::Utils::IconsBundleProvider::Instance(); icons && sprite.IsSet()) {
-        icon.SetIcon(icons->GetIconSprite(sprite.Key));
-    }
+    SetSprite(icon, sprite);
     return icon;
 }
 

@@ -29,6 +29,7 @@ public:
     // A child rectangle placed by its centre.
     static engine::SceneObject& Box(engine::Scene& scene, const char* name, engine::SceneObject& parent);
     static engine::Image& Fill(engine::SceneObject& object, engine::Color color);
+    static void SetSprite(engine::SvgImage& image, const ThemeSprite& sprite);
     static engine::SvgImage& Icon(engine::Scene& scene, engine::SceneObject& parent, const ThemeSprite& sprite);
     static UiLabel& Label(engine::SceneObject& object, const std::string& text, engine::TextAnchor alignment);
     // A tile (backgrounds, icon, button) on a new child; the view is the tile's own component.

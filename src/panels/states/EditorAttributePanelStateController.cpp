@@ -6,7 +6,9 @@
 #include "network/events/NetworkEvents.h"
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
+#include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
+#include "panels/timespan/EditorAttributePanelTimeSpanState.h"
 
 namespace PVA::GUI {
 namespace {
@@ -51,6 +53,12 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;
     const bool manual = data.EditType == AttributeEditType::Manual;
     switch (data.Attribute->GetAttributeType()) {
+    case AttributeType::Size:
+    case AttributeType::Step:
+    case AttributeType::Thickness:
+    case AttributeType::DisableCycles: return Make<EditorAttributePanelSizeForTextState>(data, services_);
+    case AttributeType::RepeatTimeSpan:
+    case AttributeType::DisableTimeSpan: return Make<EditorAttributePanelTimeSpanState>(data, services_);
     case AttributeType::Alignment:
         return propertyType == PropertyType::Group || propertyType == PropertyType::Text ? Make<EditorAttributePanelAlignmentState>(data, services_)
                                                                                          : fallback();
