@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/framework/DynamicUiPanel.h"
+#include "panels/framework/ICheckForVirtualKeyboard.h"
 #include "panels/framework/PanelStepper.h"
 #include "panels/timespan/TimeType.h"
 
@@ -21,8 +22,9 @@ class PanelItemGroup;
 class UiInputField;
 
 // A duration in milliseconds shown in a chosen unit in an editable field between minus and plus,
-// with the units as a row of radios. The unit stays chosen across openings.
-class TimeSpanPanelView final : public DynamicUiPanel {
+// with the units as a row of radios. The unit stays chosen across openings. It rises above the
+// soft keyboard its field brings up.
+class TimeSpanPanelView final : public DynamicUiPanel, public ICheckForVirtualKeyboard {
 public:
     static constexpr const char* TemplateKey = "DynamicUiPanel.TimeSpan";
     static DynamicUiPanel& Build(engine::Scene& scene, engine::SceneObject& parent);
