@@ -12,19 +12,11 @@ namespace {
 
 using Cache = std::map<std::string, BarIconLoader::Icon, std::less<>>;
 
-// The shipped icons are black shapes and the renderer multiplies by the tint, which would leave
-// every bar icon black: paint the shape white, so the tint is the colour on screen.
+// White shapes, so the tint is the colour on screen.
 BarIconLoader::Icon ReadWhite(const Core::Utils::SvgIconBundle& bundle, const std::string& key)
 {
     const auto icons = bundle.LoadAssetWithSubAssets(key);
-    if (icons.empty()) {
-        return nullptr;
-    }
-    auto icon = std::make_shared<engine::SvgIcon>(*icons.front());
-    if (const auto root = icon->document.find("<svg"); root != std::string::npos && icon->document.find("fill=") == std::string::npos) {
-        icon->document.insert(root + 4, " fill=\"#FFFFFF\"");
-    }
-    return icon;
+    return icons.empty() ? nullptr : Core::Utils::SvgIconBundle::Whitened(icons.front());
 }
 
 engine::Task<> ReadInBackground(std::shared_ptr<const Core::Utils::SvgIconBundle> bundle, std::shared_ptr<Cache> cache,

@@ -8,6 +8,7 @@
 #include "editor/services/ControlInputManager.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidMetrics.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/ILogger.h"
 #include "model/attributes/Attribute.h"
@@ -52,6 +53,10 @@ protected:
         text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
         text_->AttachTo(*renderer_);
 #endif
+        // The phone the pictures show: 1080 x 1920 pixels at density 2.625.
+        PVA::Core::AndroidMetrics::SetDensity(2.625f);
+        PVA::Core::AndroidMetrics::SetDensityDPI(420);
+        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
         SetUpLayout(true);
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
     }
@@ -67,6 +72,7 @@ protected:
     {
         toasts_.Dispose();
         ComposedLayoutPointerFixture::TearDown();
+        PVA::Core::AndroidMetrics::Reset();
     }
 
     // The control's attribute of that type on the property, made when missing, holding value
@@ -142,6 +148,10 @@ protected:
     // Draws the scene to build/screenshots/<name>.png.
     bool Picture(const std::string& name)
     {
+        // Without a desktop the app's own sign-in toast would cover the editor.
+        if (auto* toasts = scene_.FindObject("Toastr")) {
+            toasts->SetActive(false);
+        }
         scene_.ForceUpdateCanvases();
         renderer_->Render();
         const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/panels/";

@@ -125,4 +125,16 @@ engine::Task<std::vector<std::shared_ptr<const engine::SvgIcon>>> SvgIconBundle:
     co_return read.get();
 }
 
+std::shared_ptr<const engine::SvgIcon> SvgIconBundle::Whitened(const std::shared_ptr<const engine::SvgIcon>& icon)
+{
+    if (!icon) {
+        return nullptr;
+    }
+    auto white = std::make_shared<engine::SvgIcon>(*icon);
+    if (const auto root = white->document.find("<svg"); root != std::string::npos && white->document.find("fill=") == std::string::npos) {
+        white->document.insert(root + 4, " fill=\"#FFFFFF\"");
+    }
+    return white;
+}
+
 } // namespace PVA::Core::Utils

@@ -24,6 +24,9 @@ public:
     const std::vector<std::string>& GetAllAssetNames() const { return names_; }
     // The icons of the assets of that name (none when there is no such asset or its file cannot be read).
     std::vector<std::shared_ptr<const engine::SvgIcon>> LoadAssetWithSubAssets(std::string_view name) const;
+    // The icon with its shape painted white where it names no colour of its own: the shipped icons
+    // are black shapes and the renderer multiplies by the tint, so a white shape shows the tint.
+    static std::shared_ptr<const engine::SvgIcon> Whitened(const std::shared_ptr<const engine::SvgIcon>& icon);
     // Reads every icon on a worker thread and completes on the main thread. Needs a current Scheduler.
     engine::Task<std::vector<std::shared_ptr<const engine::SvgIcon>>> LoadAllAssetsAsync() const;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
 #include "foundation/app/OrientationTools.h"
 #include "panels/framework/PanelItemGroup.h"
 #include "panels/framework/PanelViewParts.h"
@@ -127,8 +128,8 @@ void AlignmentEditorPanelView::UpdateLayout()
     auto& rect = Transform();
     const float overlayHeight = Owner().Parent() ? Owner().Parent()->Transform().GetRect().height : 0;
     const auto margin = theme.GetAlignEditorPanelContentMargin();
-    const float spacing = theme.GetAlignEditorPanelGroupItemSpacing();
-    const auto item = theme.GetAlignEditorPanelGroupItemSize();
+    float spacing = theme.GetAlignEditorPanelGroupItemSpacing();
+    auto item = theme.GetAlignEditorPanelGroupItemSize();
     _background->SetColor(theme.GetAlignEditorPanelColor());
     const bool landscape = OrientationTools::SelectOnOrientation(true, false);
     if (landscape) {
@@ -141,6 +142,12 @@ void AlignmentEditorPanelView::UpdateLayout()
     _content->Transform().SetOffsetMax({-static_cast<float>(margin.right), landscape ? 0.0f : -static_cast<float>(margin.top)});
     const float width = rect.GetRect().width;
     const float gap = theme.GetAlignEditorPanelGroupCenterMarginPercent() * width;
+    // A column of six that is taller than the space between the bars is drawn a little smaller.
+    const float room = overlayHeight - static_cast<float>(margin.top + margin.bottom);
+    const float needed = 2 * gap + 6 * item.y + 4 * spacing;
+    const float scale = landscape && needed > room && needed > 0 ? room / needed : 1.0f;
+    item = item * scale;
+    spacing *= scale;
     const float step = item.x + spacing;
     // Portrait: two rows either side of the centre; landscape: two columns above and below it.
     for (std::size_t i = 0; i < _items.size(); ++i) {
@@ -155,6 +162,7 @@ void AlignmentEditorPanelView::UpdateLayout()
             at = {left + along * step, 0};
         }
         PanelViewParts::Place(_items[i]->Owner(), {0.5f, 0.5f}, at, item);
+        _items[i]->_icon->Owner().Transform().SetSizeDelta(theme.GetAlignEditorPanelGroupItemIconSize() * scale);
     }
     SetPosition(OrientationTools::GetPanelPosition().x, OrientationTools::GetPanelPosition().y);
 }

@@ -5,10 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "foundation/app/OrientationTools.h"
+#include "foundation/assets/SvgIconBundle.h"
 #include "panels/framework/PanelItemGroup.h"
 #include "panels/framework/PanelViewParts.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/ThemeRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +95,7 @@ void ChoicePanelView::SetOption(const std::string& value, const std::string& cap
     if (auto* item = Item(value)) {
         item->_label->SetText(caption);
         if (!GetLook().Radio && icon) {
-            item->_icon->SetIcon(std::move(icon));
+            item->_icon->SetIcon(Core::Utils::SvgIconBundle::Whitened(icon));
         }
     }
 }
@@ -143,9 +145,10 @@ void ChoicePanelView::UpdateLayout()
         const bool shown = captions && !item->_label->GetText().empty();
         item->_label->Owner().SetActive(shown);
         item->_label->SetFontSize(look.FontSize);
+        item->_label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         // With a caption the icon sits at the tile's left and the caption beside it.
         auto& icon = item->_icon->Owner().Transform();
-        const float pad = (tile.y - look.IconSize.y) / 2;
+        const float pad = std::min((tile.y - look.IconSize.y) / 2, ThemeRules::Px(12));
         icon.SetAnchoredPosition({shown ? -tile.x / 2 + pad + look.IconSize.x / 2 : 0.0f, 0});
         item->_label->Owner().Transform().SetOffsetMin({2 * pad + look.IconSize.x, 0});
         item->_label->Owner().Transform().SetOffsetMax({-pad, 0});

@@ -1,6 +1,7 @@
 #include "panels/framework/DynamicUiPanel.h"
 
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "panels/framework/ICheckForVirtualKeyboard.h"
@@ -33,12 +34,8 @@ void DynamicUiPanel::Awake() { WakeBase(); }
 
 float DynamicUiPanel::ScreenSide(bool width) const
 {
-    const engine::SceneObject* top = &Owner();
-    while (top->Parent() != nullptr) {
-        top = top->Parent();
-    }
-    const auto rect = top->Transform().GetRect();
-    return width ? rect.width : rect.height;
+    const auto screen = Owner().GetScene().ScreenSize();
+    return width ? screen.x : screen.y;
 }
 
 void DynamicUiPanel::SetPosition(float x, float y)

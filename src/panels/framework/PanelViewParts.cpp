@@ -6,6 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/assets/SvgIconBundle.h"
+
+#include <map>
 #include "panels/framework/PanelTileItemView.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
@@ -40,9 +43,17 @@ engine::Image& PanelViewParts::Fill(engine::SceneObject& object, engine::Color c
 
 void PanelViewParts::SetSprite(engine::SvgImage& image, const ThemeSprite& sprite)
 {
-    if (auto* icons = Core::Utils::IconsBundleProvider::Instance(); icons && sprite.IsSet()) {
-        image.SetIcon(icons->GetIconSprite(sprite.Key));
+    // Kept, so a tile that changes its icon with its state reuses the same drawn icon.
+    static std::map<std::string, std::shared_ptr<const engine::SvgIcon>, std::less<>> whitened;
+    auto* icons = Core::Utils::IconsBundleProvider::Instance();
+    if (!icons || !sprite.IsSet()) {
+        return;
     }
+    auto& icon = whitened[sprite.Key];
+    if (!icon) {
+        icon = Core::Utils::SvgIconBundle::Whitened(icons->GetIconSprite(sprite.Key));
+    }
+    image.SetIcon(icon);
 }
 
 engine::SvgImage& PanelViewParts::Icon(engine::Scene& scene, engine::SceneObject& parent, const ThemeSprite& sprite)

@@ -17,6 +17,7 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,7 +26,7 @@ namespace {
 
 using State = InteractableComponentStateType;
 constexpr std::array<std::pair<TimeType, const char*>, 4> Units{
-    {{TimeType::Milliseconds, "ms"}, {TimeType::Seconds, "sec"}, {TimeType::Minutes, "min"}, {TimeType::Hours, "hours"}}};
+    {{TimeType::Milliseconds, "ms"}, {TimeType::Seconds, "s"}, {TimeType::Minutes, "min"}, {TimeType::Hours, "h"}}};
 
 } // namespace
 
@@ -137,10 +138,17 @@ void TimeSpanPanelView::UpdateLayout()
                      {[labelColor](State) { return labelColor; }, [background](State) { return background; },
                       [](State) { return engine::Color{0, 0, 0, 0}; }});
         unit->_label->SetFontSize(t.GetSizeEditorPanelTabsFontSize());
-        const float pad = (tile.y - iconSize.y) / 2;
-        unit->_icon->Owner().Transform().SetAnchoredPosition({-tile.x / 2 + ThemeRules::Px(8) + iconSize.x / 2, 0});
-        unit->_label->Owner().Transform().SetOffsetMin({ThemeRules::Px(12) + iconSize.x, 0});
-        unit->_label->Owner().Transform().SetOffsetMax({-pad, 0});
+        // The radio and its caption side by side, centred in the unit's share of the row.
+        const float captionWidth = std::min(tile.x - iconSize.x - ThemeRules::Px(12), ThemeRules::Px(44));
+        const float left = -(iconSize.x + ThemeRules::Px(6) + captionWidth) / 2;
+        unit->_icon->Owner().Transform().SetAnchoredPosition({left + iconSize.x / 2, 0});
+        auto& caption = unit->_label->Owner().Transform();
+        caption.SetAnchorMin({0.5f, 0});
+        caption.SetAnchorMax({0.5f, 1});
+        caption.SetPivot({0, 0.5f});
+        caption.SetAnchoredPosition({left + iconSize.x + ThemeRules::Px(6), 0});
+        caption.SetSizeDelta({captionWidth, 0});
+        unit->_label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     }
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
