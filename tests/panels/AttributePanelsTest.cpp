@@ -9,6 +9,7 @@
 #include "foundation/commands/BinaryDialogData.h"
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
+#include "panels/cloneable/CloneablePanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
 #include "panels/timespan/TimeSpanPanelView.h"
@@ -494,6 +495,56 @@ TEST_F(ChoicePanelTest, OnlyManualEditingOpensTheSwitchPanelsAndTextsAlignmentOn
     }
 }
 
+class CloneablePanelTest : public pva_test::PanelsFixture {
+protected:
+    PVA::GUI::CloneablePanelView& OpenCloneable(const std::string& uid)
+    {
+        cloneable_ = Attribute(uid, PropertyType::General, AttributeType::Cloneable, DynamicValue(false));
+        Select({uid});
+        Open(cloneable_);
+        auto* view = Shown<PVA::GUI::CloneablePanelView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    AttributePtr cloneable_;
+};
+
+TEST_F(CloneablePanelTest, AControlOnTheWidgetItselfCannotBeMadeCloneable)
+{
+    auto& view = OpenCloneable("h-title");
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Disabled);
+    EXPECT_EQ(view.SingleRadio().State, InteractableComponentStateType::Selected);
+    EXPECT_EQ(view.Direction(Orientation::Vertical).State, InteractableComponentStateType::Disabled);
+    EXPECT_EQ(view.Direction(Orientation::Horizontal).State, InteractableComponentStateType::Disabled);
+    EXPECT_FALSE(view.MultipleRadio()._button->Interactable);
+    EXPECT_TRUE(view.Info().ActiveSelf()) << "the info icon shows in portrait";
+}
+
+TEST_F(CloneablePanelTest, TurnedCloneableTheDirectionsWakeAndADirectionGoesToTheParentsScroll)
+{
+    const auto scroll = Attribute("h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Horizontal"));
+    auto& view = OpenCloneable("h-movie");
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Enabled) << "inside a panel it may be cloned";
+    Click(*view.MultipleRadio()._button.Get());
+    EXPECT_EQ(cloneable_->GetValue()->Value.As<bool>(), true) << "no plugin links: written at once";
+    Frames(2);
+    EXPECT_EQ(view.Direction(Orientation::Horizontal).State, InteractableComponentStateType::Selected) << "the parent's direction";
+    EXPECT_EQ(view.Direction(Orientation::Vertical).State, InteractableComponentStateType::Enabled);
+    Click(*view.Direction(Orientation::Vertical)._button.Get());
+    EXPECT_EQ(ValueText(scroll), "Vertical") << "the container's scroll, not the control";
+}
+
+TEST_F(CloneablePanelTest, AParentWithoutScrollingShowsVerticalAndADirectionWritesNothing)
+{
+    auto& view = OpenCloneable("h-lights");
+    cloneable_->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    view.UpdateCloneableRadioValue();
+    EXPECT_EQ(view.Direction(Orientation::Vertical).State, InteractableComponentStateType::Selected);
+    const bool couldUndo = Undo().CanUndo();
+    Click(*view.Direction(Orientation::Horizontal)._button.Get());
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+}
+
 #ifdef PVA_WITH_QT
 // Each panel drawn over the editor in portrait and in landscape, to build/screenshots/panels/.
 TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
@@ -515,6 +566,7 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
         {"selected", "h-away", PropertyType::General, AttributeType::Selected, DynamicValue(true), nullptr},
         {"enabled", "h-lights", PropertyType::General, AttributeType::Hidden, DynamicValue(false), nullptr},
         {"orientation", "h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Horizontal"), nullptr},
+        {"cloneable", "h-movie", PropertyType::General, AttributeType::Cloneable, DynamicValue(true), nullptr},
     };
     for (const bool landscape : {false, true}) {
         Turn(landscape);

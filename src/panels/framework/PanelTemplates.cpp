@@ -2,6 +2,7 @@
 
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
+#include "panels/cloneable/CloneablePanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 
@@ -19,6 +20,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(OrientationPanelView::TemplateKey, &OrientationPanelView::Build);
     templates.Register(SizeEditorPanelView::TemplateKey, &SizeEditorPanelView::Build);
     templates.Register(TimeSpanPanelView::TemplateKey, &TimeSpanPanelView::Build);
+    templates.Register(CloneablePanelView::TemplateKey, &CloneablePanelView::Build);
     return templates;
 }
 

@@ -185,17 +185,18 @@ void EditorAttributePanelState::OnActionResetEvent()
     Core::States::BinaryDialogData dialog;
     dialog.Type = Core::States::SimpleDialogType::Reset;
     dialog.CustomTitle = "Reset " + ResetTitleName() + "?";
-    dialog.OnAcceptClick = [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (const auto flag = alive.lock(); flag && *flag) {
-            OnResetAccepted();
-        }
-    };
-    dialog.OnCancelClick = [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (const auto flag = alive.lock(); flag && *flag) {
-            OnResetCanceled();
-        }
-    };
+    dialog.OnAcceptClick = WhileAlive([this] { OnResetAccepted(); });
+    dialog.OnCancelClick = WhileAlive([this] { OnResetCanceled(); });
     services_.Dialogs->SetState(DialogMenuStateType::Simple, dialog);
+}
+
+std::function<void()> EditorAttributePanelState::WhileAlive(std::function<void()> action) const
+{
+    return [alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
+        if (const auto flag = alive.lock(); flag && *flag && action) {
+            action();
+        }
+    };
 }
 
 void EditorAttributePanelState::ResetToDefault()

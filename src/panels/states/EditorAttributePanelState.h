@@ -58,6 +58,8 @@ protected:
     // The UI name of the attribute, as the tool bar and the dialogs show it.
     std::string UiName() const;
     virtual std::string ResetTitleName() const { return UiName(); }
+    // The action, run only while this state lasts: for answers that come after it may be gone.
+    std::function<void()> WhileAlive(std::function<void()> action) const;
 
 private:
     DynamicUiPanel* RentPanel(AttributeEditorPanelType type) const;

@@ -6,6 +6,7 @@
 #include "network/events/NetworkEvents.h"
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
+#include "panels/cloneable/EditorAttributePanelCloneableState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
@@ -69,6 +70,7 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     case AttributeType::Wrapping:
         return propertyType == PropertyType::Text ? Make<EditorAttributePanelTextWrappingState>(data, services_) : fallback();
     case AttributeType::Selected: return manual ? Make<EditorAttributePanelSelectedState>(data, services_) : fallback();
+    case AttributeType::Cloneable: return Make<EditorAttributePanelCloneableState>(data, services_);
     case AttributeType::Anchor: return Make<EditorAttributePanelAnchorState>(data, services_);
     case AttributeType::Sign: return Make<EditorAttributeSignPanelState>(data, services_);
     default: return fallback();
