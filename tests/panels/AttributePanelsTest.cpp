@@ -312,6 +312,28 @@ TEST_F(SizePanelTest, AutoFitWritesTheFittedSize)
     EXPECT_NE(Stored(), 12) << "the renderer's best fit is written";
 }
 
+TEST_F(SizePanelTest, ThePanelsCellDensityStepsByOneCellAndALockedParentRefuses)
+{
+    container_->Resolve<PVA::Core::Controllers::EditorStateController>().SetStateType(
+        PVA::Core::States::EditorStateType::ControlInnerSizeEdit, std::any(Control("h-scenes")));
+    Frames(2);
+    auto* view = Shown<PVA::GUI::SizeEditorPanelView>();
+    ASSERT_NE(view, nullptr) << "the cell-density editor is the size panel";
+    EXPECT_EQ(view->ValueText(), "X: 6, Y: 3") << "both numbers on one line in portrait";
+    EXPECT_TRUE(view->AutoFitShown());
+    const auto before = Control("h-scenes")->InnerSize().Value();
+    Click(view->Stepper().Plus());
+    EXPECT_NE(Control("h-scenes")->InnerSize().Value(), before) << "one cell more along one axis";
+    EXPECT_NE(view->ValueText(), "X: 6, Y: 3");
+    Undo().Undo();
+    EXPECT_EQ(Control("h-scenes")->InnerSize().Value(), before);
+
+    Attribute("h-main", PropertyType::General, AttributeType::Locked, DynamicValue(true));
+    Click(view->Stepper().Plus());
+    EXPECT_EQ(Control("h-scenes")->InnerSize().Value(), before);
+    EXPECT_NE(std::find(toastTexts_.begin(), toastTexts_.end(), "Panel locked. Unlock panel to change cell density."), toastTexts_.end());
+}
+
 class TimeSpanPanelTest : public pva_test::PanelsFixture {
 protected:
     PVA::GUI::TimeSpanPanelView& OpenSpan(std::int32_t milliseconds, AttributeType type = AttributeType::RepeatTimeSpan)

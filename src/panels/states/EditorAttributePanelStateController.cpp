@@ -7,6 +7,7 @@
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
+#include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
@@ -93,7 +94,11 @@ void EditorAttributePanelStateController::SetStateFromStateData(const EditorPane
 
 void EditorAttributePanelStateController::SetInnerSizeEditState(const EditorPanelStateData& data)
 {
-    SetStateWithNotify(Make<EditorAttributePanelDefaultState>(data, services_));
+    if (data.EditType == AttributeEditType::InnerSize) {
+        SetStateWithNotify(Make<EditorAttributePanelInnerSizeState>(data, services_));
+    } else {
+        SetStateWithNotify(Make<EditorAttributePanelDefaultState>(data, services_));
+    }
 }
 
 void EditorAttributePanelStateController::TrySetDefaultValueFromMacrotype(const EditorPanelStateData& data) const
