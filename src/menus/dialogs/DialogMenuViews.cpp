@@ -33,6 +33,16 @@ engine::SceneObject& Frame(engine::Scene& scene, engine::SceneObject& layer, con
     return panel;
 }
 
+// The title along the top and the wrapping message above the bottom.
+void Labels(engine::Scene& scene, engine::SceneObject& panel, UiLabel*& title, UiLabel*& message)
+{
+    auto& top = GuiRect::Create(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
+    title = &P::Label(top, "", P::Px(20), P::TextColor, engine::TextAnchor::UpperLeft);
+    auto& body = GuiRect::Create(scene, "Message", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
+    message = &P::Label(body, "", P::Px(16), P::MutedText, engine::TextAnchor::UpperLeft);
+    message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+}
+
 std::vector<engine::Subscription> Subscribe(Button& button, std::vector<std::function<void()>> callbacks)
 {
     button.OnClick.Clear();
@@ -56,11 +66,7 @@ SimpleDialogMenuView& SimpleDialogMenuView::Build(engine::Scene& scene, engine::
     view._menuRect = &panel;
     view._screenBlocker = blocker;
     view._backgroundImage = background;
-    auto& title = GuiRect::Create(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
-    view._title = &P::Label(title, "", P::Px(20), P::TextColor, engine::TextAnchor::UpperLeft);
-    auto& message = GuiRect::Create(scene, "Message", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
-    view._message = &P::Label(message, "", P::Px(16), P::MutedText, engine::TextAnchor::UpperLeft);
-    view._message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    Labels(scene, panel, view._title, view._message);
     auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     view._cancelButton = P::TextButton(scene, cancel, "", P::FieldColor).second;
@@ -136,11 +142,7 @@ InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::Scen
     view._menuRect = &panel;
     view._screenBlocker = blocker;
     view._backgroundImage = background;
-    auto& title = GuiRect::Create(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
-    view._title = &P::Label(title, "", P::Px(20), P::TextColor, engine::TextAnchor::UpperLeft);
-    auto& message = GuiRect::Create(scene, "Message", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
-    view._message = &P::Label(message, "", P::Px(16), P::MutedText, engine::TextAnchor::UpperLeft);
-    view._message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    Labels(scene, panel, view._title, view._message);
     auto& close = GuiRect::Create(scene, "Close", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 40});
     view._closeButton = P::TextButton(scene, close, "X", P::RowColor).second;
     auto& ok = GuiRect::Create(scene, "Ok", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});

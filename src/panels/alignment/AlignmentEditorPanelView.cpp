@@ -60,11 +60,8 @@ std::string AlignmentEditorPanelView::Apply(const std::string& current, Alignmen
 
 DynamicUiPanel& AlignmentEditorPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
-    engine::Image* background = nullptr;
-    auto& root = PanelViewParts::Panel(scene, "AlignmentEditorPanel", parent, background);
-    auto& view = root.AddComponent<AlignmentEditorPanelView>();
-    view._background = background;
-    view._content = &PanelViewParts::Stretch(scene, "Content", root);
+    auto& view = PanelViewParts::NewPanel<AlignmentEditorPanelView>(scene, parent, "AlignmentEditorPanel");
+    view._content = &PanelViewParts::Stretch(scene, "Content", view.Owner());
     auto& horizontal = PanelViewParts::Stretch(scene, "HorizontalGroup", *view._content);
     auto& vertical = PanelViewParts::Stretch(scene, "VerticalGroup", *view._content);
     view._horizontalGroup = &horizontal.AddComponent<PanelItemGroup>();

@@ -34,26 +34,24 @@ void ChoicePanelItemView::UpdateState(InteractableComponentStateType state)
     }
 }
 
-engine::SceneObject& ChoicePanelView::Root(engine::Scene& scene, engine::SceneObject& parent, const char* name)
+ChoicePanelItemView& ChoicePanelView::NewItem(engine::Scene& scene, engine::SceneObject& parent, const std::string& value,
+                                              const std::string& caption, const char* name)
 {
-    engine::Image* background = nullptr;
-    auto& root = PanelViewParts::Panel(scene, name, parent, background);
-    root.Transform().SetSizeDelta({100, 100});
-    return root;
+    auto& tile = PanelViewParts::Box(scene, name, parent);
+    auto& item = tile.AddComponent<ChoicePanelItemView>();
+    PanelViewParts::DressTile(scene, tile, item);
+    item.Value = value;
+    auto& label = GuiRect::Create(scene, "Caption", tile, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    item._label = &PanelViewParts::Label(label, caption, engine::TextAnchor::MiddleLeft);
+    return item;
 }
 
 void ChoicePanelView::Dress(engine::Scene& scene, ChoicePanelView& view, const std::vector<Option>& options)
 {
-    view._background = view.Owner().GetComponent<engine::Image>();
     view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
     view.group_ = &view.content_->AddComponent<PanelItemGroup>();
     for (const auto& option : options) {
-        auto& tile = PanelViewParts::Box(scene, "ChoiceItem", *view.content_);
-        auto& item = tile.AddComponent<ChoicePanelItemView>();
-        PanelViewParts::DressTile(scene, tile, item);
-        item.Value = option.Value;
-        auto& caption = GuiRect::Create(scene, "Caption", tile, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-        item._label = &PanelViewParts::Label(caption, option.Caption, engine::TextAnchor::MiddleLeft);
+        auto& item = NewItem(scene, *view.content_, option.Value, option.Caption);
         item.SetIconSprite(option.Icon);
         view.items_.push_back(&item);
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/Vector2.h"
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/framework/PanelTileItemView.h"
+#include "panels/framework/PanelViewParts.h"
 #include "toolkit/theme/ThemeAssets.h"
 
 #include <functional>
@@ -67,11 +68,14 @@ public:
     template <class View>
     static View& Build(engine::Scene& scene, engine::SceneObject& parent, const char* name, const std::vector<Option>& options)
     {
-        auto& root = Root(scene, parent, name);
-        auto& view = root.template AddComponent<View>();
+        auto& view = PanelViewParts::NewPanel<View>(scene, parent, name);
         Dress(scene, view, options);
         return view;
     }
+    // A tile of a value with its caption under the parent, as the choice panels and the radios of
+    // other panels are made.
+    static ChoicePanelItemView& NewItem(engine::Scene& scene, engine::SceneObject& parent, const std::string& value, const std::string& caption,
+                                        const char* name = "ChoiceItem");
 
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     void Awake() override { Wake(); }
@@ -93,7 +97,6 @@ protected:
     virtual Look GetLook() const = 0;
 
 private:
-    static engine::SceneObject& Root(engine::Scene& scene, engine::SceneObject& parent, const char* name);
     static void Dress(engine::Scene& scene, ChoicePanelView& view, const std::vector<Option>& options);
     void Wake();
     void UpdateLayout();

@@ -1,5 +1,6 @@
 #include "panels/choice/ChoicePanels.h"
 
+#include "engine/scene/Image.h"
 #include "foundation/utils/EnumUtils.h"
 #include "model/enums/TextWrapOption.h"
 #include "toolkit/theme/PanelsUiSettings.h"
@@ -35,6 +36,15 @@ Look RadioLook(float height, float maxWidth, engine::Color background, engine::R
     return look;
 }
 
+// The sign panel is drawn with the anchor panel's theme.
+Look AnchorLook()
+{
+    const auto& t = Theme();
+    return RadioLook(t.GetAnchorEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::AnchorEditor), t.GetAnchorEditorPanelColor(),
+                     t.GetAnchorEditorPanelContentMargin(), t.GetAnchorEditorPanelRadioGroupSize(), t.GetAnchorEditorPanelRadioLabelFontSize(),
+                     [&t](State state) { return t.GetAnchorEditorPanelRadioLabelColor(state); });
+}
+
 } // namespace
 
 DynamicUiPanel& AnchorPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
@@ -43,26 +53,14 @@ DynamicUiPanel& AnchorPanelView::Build(engine::Scene& scene, engine::SceneObject
                                                    {{"Left", "Left", {}}, {"Right", "Right", {}}, {"Top", "Top", {}}, {"Bottom", "Bottom", {}}});
 }
 
-ChoicePanelView::Look AnchorPanelView::GetLook() const
-{
-    const auto& t = Theme();
-    return RadioLook(t.GetAnchorEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::AnchorEditor), t.GetAnchorEditorPanelColor(),
-                     t.GetAnchorEditorPanelContentMargin(), t.GetAnchorEditorPanelRadioGroupSize(), t.GetAnchorEditorPanelRadioLabelFontSize(),
-                     [&t](State state) { return t.GetAnchorEditorPanelRadioLabelColor(state); });
-}
+ChoicePanelView::Look AnchorPanelView::GetLook() const { return AnchorLook(); }
 
 DynamicUiPanel& SignPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
     return ChoicePanelView::Build<SignPanelView>(scene, parent, "SignPanel", {{"-1", "Minus", {}}, {"1", "Plus", {}}});
 }
 
-ChoicePanelView::Look SignPanelView::GetLook() const
-{
-    const auto& t = Theme();
-    return RadioLook(t.GetAnchorEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::AnchorEditor), t.GetAnchorEditorPanelColor(),
-                     t.GetAnchorEditorPanelContentMargin(), t.GetAnchorEditorPanelRadioGroupSize(), t.GetAnchorEditorPanelRadioLabelFontSize(),
-                     [&t](State state) { return t.GetAnchorEditorPanelRadioLabelColor(state); });
-}
+ChoicePanelView::Look SignPanelView::GetLook() const { return AnchorLook(); }
 
 DynamicUiPanel& SelectedPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {

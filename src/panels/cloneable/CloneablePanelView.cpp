@@ -25,13 +25,8 @@ using Core::Models::Orientation;
 
 ChoicePanelItemView& Radio(engine::Scene& scene, engine::SceneObject& parent, const char* value, const char* caption)
 {
-    auto& tile = PanelViewParts::Box(scene, "CloneableRadio", parent);
-    auto& item = tile.AddComponent<ChoicePanelItemView>();
-    PanelViewParts::DressTile(scene, tile, item);
-    item.Value = value;
+    auto& item = ChoicePanelView::NewItem(scene, parent, value, caption, "CloneableRadio");
     item.Radio = true;
-    auto& label = GuiRect::Create(scene, "Caption", tile, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    item._label = &PanelViewParts::Label(label, caption, engine::TextAnchor::MiddleLeft);
     return item;
 }
 
@@ -39,11 +34,8 @@ ChoicePanelItemView& Radio(engine::Scene& scene, engine::SceneObject& parent, co
 
 DynamicUiPanel& CloneablePanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
-    engine::Image* background = nullptr;
-    auto& root = PanelViewParts::Panel(scene, "CloneablePanel", parent, background);
-    auto& view = root.AddComponent<CloneablePanelView>();
-    view._background = background;
-    view.content_ = &PanelViewParts::Stretch(scene, "Content", root);
+    auto& view = PanelViewParts::NewPanel<CloneablePanelView>(scene, parent, "CloneablePanel");
+    view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
     auto& radios = PanelViewParts::Stretch(scene, "Radios", *view.content_);
     view.radioGroup_ = &radios.AddComponent<PanelItemGroup>();
     view.multiple_ = &Radio(scene, radios, "True", "Cloneable");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Color.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/TextAnchor.h"
 #include "engine/scene/Vector2.h"
 #include "toolkit/theme/ThemeAssets.h"
@@ -25,6 +26,15 @@ class PanelViewParts {
 public:
     // A hidden panel anchored at the bottom centre of its parent, with its background.
     static engine::SceneObject& Panel(engine::Scene& scene, const char* name, engine::SceneObject& parent, engine::Image*& background);
+    // Such a panel carrying its view.
+    template <class View>
+    static View& NewPanel(engine::Scene& scene, engine::SceneObject& parent, const char* name)
+    {
+        engine::Image* background = nullptr;
+        auto& view = Panel(scene, name, parent, background).template AddComponent<View>();
+        view._background = background;
+        return view;
+    }
     static engine::SceneObject& Stretch(engine::Scene& scene, const char* name, engine::SceneObject& parent);
     // A child rectangle placed by its centre.
     static engine::SceneObject& Box(engine::Scene& scene, const char* name, engine::SceneObject& parent);

@@ -48,11 +48,8 @@ std::string SizeEditorPanelView::HintTriggerKey(Core::Models::PropertyType prope
 
 DynamicUiPanel& SizeEditorPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
-    engine::Image* background = nullptr;
-    auto& root = PanelViewParts::Panel(scene, "SizeEditorPanel", parent, background);
-    auto& view = root.AddComponent<SizeEditorPanelView>();
-    view._background = background;
-    view.content_ = &PanelViewParts::Stretch(scene, "Content", root);
+    auto& view = PanelViewParts::NewPanel<SizeEditorPanelView>(scene, parent, "SizeEditorPanel");
+    view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
     view.stepper_.Build(scene, *view.content_);
     auto& value = PanelViewParts::Stretch(scene, "Value", view.stepper_.Area());
     view.valueLabel_ = &PanelViewParts::Label(value, "", engine::TextAnchor::MiddleCenter);

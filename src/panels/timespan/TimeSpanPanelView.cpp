@@ -32,11 +32,8 @@ constexpr std::array<std::pair<TimeType, const char*>, 4> Units{
 
 DynamicUiPanel& TimeSpanPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
-    engine::Image* background = nullptr;
-    auto& root = PanelViewParts::Panel(scene, "TimeSpanPanel", parent, background);
-    auto& view = root.AddComponent<TimeSpanPanelView>();
-    view._background = background;
-    view.content_ = &PanelViewParts::Stretch(scene, "Content", root);
+    auto& view = PanelViewParts::NewPanel<TimeSpanPanelView>(scene, parent, "TimeSpanPanel");
+    view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
     auto& field = PanelViewParts::Stretch(scene, "FieldArea", *view.content_);
     view.stepper_.Build(scene, field);
     auto& value = PanelViewParts::Stretch(scene, "Value", view.stepper_.Area());
@@ -46,12 +43,7 @@ DynamicUiPanel& TimeSpanPanelView::Build(engine::Scene& scene, engine::SceneObje
     view.toggles_ = &PanelViewParts::Stretch(scene, "Units", *view.content_);
     view.radioGroup_ = &view.toggles_->AddComponent<PanelItemGroup>();
     for (const auto& [type, caption] : Units) {
-        auto& tile = PanelViewParts::Box(scene, "Unit", *view.toggles_);
-        auto& item = tile.AddComponent<ChoicePanelItemView>();
-        PanelViewParts::DressTile(scene, tile, item);
-        item.Value = std::string(MerrowinLab::EnumUtils::GetName(type).value_or(""));
-        auto& label = GuiRect::Create(scene, "Caption", tile, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-        item._label = &PanelViewParts::Label(label, caption, engine::TextAnchor::MiddleLeft);
+        auto& item = ChoicePanelView::NewItem(scene, *view.toggles_, std::string(MerrowinLab::EnumUtils::GetName(type).value_or("")), caption, "Unit");
         item.Radio = true;
         view.units_.push_back(&item);
     }
