@@ -13,6 +13,7 @@
 #include "editor/services/ControlInputManager.h"
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
+#include "support/SceneSearch.h"
 #include "toolkit/gui/Button.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/presets/ControlPresetsProvider.h"
@@ -726,17 +727,6 @@ TEST_F(EditorRoadWithStubTest, AlignmentAndSizeChangedInThePanelsReachTheDesktop
     ASSERT_NE(size, nullptr);
     const auto defaultAlignment = alignment->GetValue()->Value.ToString();
     auto& editor = container_->Resolve<PVA::Core::Controllers::EditorStateController>();
-    const auto shown = [this]<class View>(View*) {
-        View* found = nullptr;
-        for (auto* root : scene_.Roots()) {
-            root->ForEachInHierarchy([&found](engine::SceneObject& object) {
-                if (auto* view = object.GetComponent<View>(); view && object.ActiveInHierarchy()) {
-                    found = view;
-                }
-            });
-        }
-        return found;
-    };
     const auto command = [](const char* name, const std::string& value) {
         PVA::Core::Signals::ActionCommandEvent::Invoke(
             PVA::Core::Signals::ActionCommandEventSignalData(PVA::Network::ActionCommandParser::ActionCommand(name, value), nullptr, ""));
@@ -749,7 +739,7 @@ TEST_F(EditorRoadWithStubTest, AlignmentAndSizeChangedInThePanelsReachTheDesktop
 
     editor.SetStateType(PVA::Core::States::EditorStateType::ControlPropertyAttributeEdit, std::any(alignment));
     frames(2);
-    auto* panel = shown(static_cast<PVA::GUI::AlignmentEditorPanelView*>(nullptr));
+    auto* panel = pva_test::ShownComponent<PVA::GUI::AlignmentEditorPanelView>(scene_);
     ASSERT_NE(panel, nullptr) << "the alignment panel opens";
     panel->Item(PVA::GUI::AlignmentEditorItemModel::Left)->_button->OnClick.Invoke();
     const auto left = PVA::GUI::AlignmentEditorPanelView::Apply(defaultAlignment, PVA::GUI::AlignmentEditorItemModel::Left);
@@ -788,7 +778,7 @@ TEST_F(EditorRoadWithStubTest, AlignmentAndSizeChangedInThePanelsReachTheDesktop
     editor.SetStateType(PVA::Core::States::EditorStateType::ControlPropertyAttributeEdit, std::any(size));
     command("edit_control_attribute_mode", "Manual");
     frames(2);
-    auto* sizePanel = shown(static_cast<PVA::GUI::SizeEditorPanelView*>(nullptr));
+    auto* sizePanel = pva_test::ShownComponent<PVA::GUI::SizeEditorPanelView>(scene_);
     ASSERT_NE(sizePanel, nullptr) << "the size panel opens";
     const auto before = size->GetValue()->Value.As<GSize>().value_or(GSize(12, 12));
     sizePanel->Stepper().Plus().OnClick.Invoke();

@@ -25,6 +25,7 @@
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/DialogMenuStateController.h"
+#include "support/SceneSearch.h"
 #include "toolkit/gui/Button.h"
 
 #ifdef PVA_WITH_QT
@@ -125,15 +126,7 @@ protected:
     template <class View>
     View* Shown() const
     {
-        View* found = nullptr;
-        for (auto* root : scene_.Roots()) {
-            root->ForEachInHierarchy([&found](engine::SceneObject& object) {
-                if (auto* view = object.GetComponent<View>(); view && object.ActiveInHierarchy()) {
-                    found = view;
-                }
-            });
-        }
-        return found;
+        return ShownComponent<View>(scene_);
     }
     PVA::Core::Services::EditorUndoRedoStackService& Undo() { return container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>(); }
     static void Click(PVA::GUI::Button& button) { button.OnClick.Invoke(); }

@@ -45,6 +45,26 @@ Look AnchorLook()
                      [&t](State state) { return t.GetAnchorEditorPanelRadioLabelColor(state); });
 }
 
+// A two-tab panel: an icon and a caption per tab over the panel's background; the lit tab's icon
+// takes the Selected colour, the captions keep the Enabled one.
+template <class Getter>
+Look TabLook(float height, float maxWidth, engine::Color background, engine::RectOffset margin, float tabWidth, float iconSize, std::int32_t font,
+             Getter tabColor)
+{
+    Look look;
+    look.Height = height;
+    look.MaxWidth = maxWidth;
+    look.Background = background;
+    look.Margin = margin;
+    look.TileSize = {tabWidth, height - margin.top - margin.bottom};
+    look.IconSize = {iconSize, iconSize};
+    look.Spacing = ThemeRules::Px(8);
+    look.FontSize = font;
+    look.TileColors = {tabColor, [background](State) { return background; }, [](State) { return engine::Color{0, 0, 0, 0}; }};
+    look.LabelColor = [tabColor](State) { return tabColor(State::Enabled); };
+    return look;
+}
+
 } // namespace
 
 DynamicUiPanel& AnchorPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
@@ -84,20 +104,10 @@ DynamicUiPanel& EnabledPanelView::Build(engine::Scene& scene, engine::SceneObjec
 ChoicePanelView::Look EnabledPanelView::GetLook() const
 {
     const auto& t = Theme();
-    Look look;
-    look.Height = t.GetEnabledEditorPanelHeight();
-    look.MaxWidth = t.GetPanelMaxWidth(AttributeEditorPanelType::EnabledEditor);
-    look.Background = t.GetEnabledEditorPanelColor();
-    look.Margin = t.GetEnabledEditorPanelContentMargin();
-    look.TileSize = {t.GetEnabledEditorPanelTabWidth(), look.Height - look.Margin.top - look.Margin.bottom};
-    look.IconSize = {t.GetEnabledEditorTabIconSize(), t.GetEnabledEditorTabIconSize()};
+    auto look = TabLook(t.GetEnabledEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::EnabledEditor), t.GetEnabledEditorPanelColor(),
+                        t.GetEnabledEditorPanelContentMargin(), t.GetEnabledEditorPanelTabWidth(), t.GetEnabledEditorTabIconSize(),
+                        t.GetEnabledEditorPanelTabLabelFontSize(), [&t](State state) { return t.GetEnabledEditorPanelTabLabelColor(state); });
     look.Spacing = t.GetEnabledEditorPanelDisabledTabXPos() - t.GetEnabledEditorPanelTabWidth();
-    look.FontSize = t.GetEnabledEditorPanelTabLabelFontSize();
-    const auto background = look.Background;
-    // The lit tab's icon takes the Selected colour; the captions keep the Enabled one.
-    look.TileColors = {[&t](State state) { return t.GetEnabledEditorPanelTabLabelColor(state); },
-                       [background](State) { return background; }, [](State) { return engine::Color{0, 0, 0, 0}; }};
-    look.LabelColor = [&t](State) { return t.GetEnabledEditorPanelTabLabelColor(State::Enabled); };
     look.CaptionsInLandscape = false;
     return look;
 }
@@ -111,20 +121,10 @@ DynamicUiPanel& OrientationPanelView::Build(engine::Scene& scene, engine::SceneO
 ChoicePanelView::Look OrientationPanelView::GetLook() const
 {
     const auto& t = Theme();
-    Look look;
-    look.Height = t.GetOrientationEditorPanelHeight();
-    look.MaxWidth = t.GetPanelMaxWidth(AttributeEditorPanelType::CloneableEditor);
-    look.Background = t.GetOrientationEditorPanelColor();
-    look.Margin = t.GetOrientationEditorPanelContentMargin();
-    look.TileSize = {t.GetOrientationEditorPanelTabWidth(Core::Models::Orientation::Horizontal), look.Height - look.Margin.top - look.Margin.bottom};
-    look.IconSize = {t.GetOrientationEditorTabIconSize(), t.GetOrientationEditorTabIconSize()};
-    look.Spacing = ThemeRules::Px(8);
-    look.FontSize = t.GetOrientationEditorPanelTabLabelFontSize();
-    const auto background = look.Background;
-    look.TileColors = {[&t](State state) { return t.GetOrientationEditorPanelTabLabelColor(state); },
-                       [background](State) { return background; }, [](State) { return engine::Color{0, 0, 0, 0}; }};
-    look.LabelColor = [&t](State) { return t.GetOrientationEditorPanelTabLabelColor(State::Enabled); };
-    return look;
+    return TabLook(t.GetOrientationEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::CloneableEditor),
+                   t.GetOrientationEditorPanelColor(), t.GetOrientationEditorPanelContentMargin(),
+                   t.GetOrientationEditorPanelTabWidth(Core::Models::Orientation::Horizontal), t.GetOrientationEditorTabIconSize(),
+                   t.GetOrientationEditorPanelTabLabelFontSize(), [&t](State state) { return t.GetOrientationEditorPanelTabLabelColor(state); });
 }
 
 DynamicUiPanel& WrappingEditorPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
