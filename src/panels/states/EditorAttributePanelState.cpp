@@ -12,6 +12,7 @@
 #include "model/services/AttributeHelper.h"
 #include "model/values/AttributeValue.h"
 #include "panels/framework/AttributeEditorPanelProvider.h"
+#include "presentation/controls/CheckboxFacade.h"
 #include "panels/framework/DynamicUiPanel.h"
 #include "plugins/AttributeDefaultValueTools.h"
 #include "runtime/dynamic/DynamicControlAttributeManager.h"
@@ -167,6 +168,12 @@ void EditorAttributePanelState::ChangeAttributeValue(const Core::Models::Dynamic
     }
     Core::Signals::ExecuteCommandEvent::Invoke(
         {std::make_shared<Core::Commands::SetAttributeValuesCommand>(targets, std::make_shared<Core::Models::AttributeValue>(value))});
+    // A check box draws its mark from its own state: applied again, the mark takes the new look.
+    if (data_.Control->GetControlType() == ControlType::Checkbox) {
+        if (const auto checkbox = std::dynamic_pointer_cast<CheckboxFacade>(data_.Control->Facade())) {
+            checkbox->SetState(checkbox->GetState());
+        }
+    }
 }
 
 std::string EditorAttributePanelState::UiName() const
