@@ -744,17 +744,11 @@ TEST_F(EditorRoadWithStubTest, AlignmentAndSizeChangedInThePanelsReachTheDesktop
     panel->Item(PVA::GUI::AlignmentEditorItemModel::Left)->_button->OnClick.Invoke();
     const auto left = PVA::GUI::AlignmentEditorPanelView::Apply(defaultAlignment, PVA::GUI::AlignmentEditorItemModel::Left);
     EXPECT_EQ(alignment->GetValue()->Value.ToString(), left);
-#ifdef PVA_WITH_QT
-    EXPECT_TRUE(pva_test::SaveScreenshot(scene_, "panels/app-alignment-portrait"));
-#endif
     const float portraitWidth = panel->Transform().GetRect().width;
     scene_.SetScreenSize({1920, 1080});
     frames(3);
     ASSERT_TRUE(panel->Owner().ActiveInHierarchy()) << "the button has a place in landscape: its panel stays open";
     EXPECT_LT(panel->Transform().GetRect().width, panel->Transform().GetRect().height) << "laid out again as a column";
-#ifdef PVA_WITH_QT
-    EXPECT_TRUE(pva_test::SaveScreenshot(scene_, "panels/app-alignment-landscape"));
-#endif
     scene_.SetScreenSize({1080, 1920});
     frames(3);
     ASSERT_TRUE(panel->Owner().ActiveInHierarchy());

@@ -4,6 +4,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/assets/SvgIconBundle.h"
 #include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
@@ -13,6 +16,7 @@
 #include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PVA::GUI {
 namespace {
@@ -143,8 +147,17 @@ InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::Scen
     view._screenBlocker = blocker;
     view._backgroundImage = background;
     Labels(scene, panel, view._title, view._message);
+    // A close icon in the top right corner.
     auto& close = GuiRect::Create(scene, "Close", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 40});
-    view._closeButton = P::TextButton(scene, close, "X", P::RowColor).second;
+    P::Fill(close, {0, 0, 0, 0});
+    auto& cross = P::Stretch(scene, "Icon", close);
+    auto& icon = cross.AddComponent<engine::SvgImage>();
+    icon.SetRaycastTarget(false);
+    icon.SetColor(P::TextColor);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
+        icon.SetIcon(Core::Utils::SvgIconBundle::Whitened(icons->GetIconSprite("navigation_close")));
+    }
+    view._closeButton = &close.AddComponent<Button>();
     auto& ok = GuiRect::Create(scene, "Ok", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     view._okCloseButton = P::TextButton(scene, ok, "", P::Accent).second;
     view._okCloseButtonTextField = ok.GetComponentInChildren<UiLabel>(true);
@@ -191,10 +204,18 @@ void InfoDialogMenuView::SetLabels(const std::string& title, const std::string& 
     _okCloseButton->Owner().SetActive(!defaultClose);
     _okCloseButton->Owner().Transform().SetSizeDelta({button.width, button.height});
     _okCloseButton->Owner().Transform().SetAnchoredPosition({0, simple.GetDialogButtonMarginBot()});
-    _closeButton->Owner().Transform().SetSizeDelta(t.GetInfoDialogButtonSize().width > 0
-                                                       ? engine::Vector2{t.GetInfoDialogButtonSize().width, t.GetInfoDialogButtonSize().height}
-                                                       : engine::Vector2{P::Px(40), P::Px(40)});
-    _message->Owner().Transform().SetAnchoredPosition({0, t.GetInfoDialogMessageMarginBottom() + buttonHeight});
+    // The close icon: a square of the button's height, in from the top right corner by the authored
+    // position.
+    const auto closeSize = t.GetInfoDialogButtonSize().height;
+    const auto closeAt = t.GetInfoDialogButtonPosition();
+    _closeButton->Owner().Transform().SetSizeDelta({closeSize, closeSize});
+    _closeButton->Owner().Transform().SetAnchoredPosition({closeAt.x, -std::abs(closeAt.y)});
+    // Under the title, so a short message does not sit apart from it.
+    auto& body = _message->Owner().Transform();
+    body.SetAnchorMin({0.5f, 1});
+    body.SetAnchorMax({0.5f, 1});
+    body.SetPivot({0.5f, 1});
+    body.SetAnchoredPosition({0, -(t.GetInfoDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical())});
     const auto size = t.GetInfoDialogMinPanelSize();
     const float height = std::max(size.height, t.GetInfoDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical() + visible + buttonHeight +
                                                    t.GetInfoDialogMessageMarginBottom());
