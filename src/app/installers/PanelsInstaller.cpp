@@ -110,8 +110,9 @@ void PanelsInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<GUI::EditorOverlayMenuController>()
         .FromMethod<GUI::EditorOverlayMenuController>([](engine::Container& c) {
-            auto controller = std::make_shared<GUI::EditorOverlayMenuController>(c.Resolve<GUI::EditorOverlayMenuView>(),
-                                                                                 c.Resolve<GUI::EditorAttributePanelStateController>());
+            auto controller = std::make_shared<GUI::EditorOverlayMenuController>(
+                c.Resolve<GUI::EditorOverlayMenuView>(), c.Resolve<GUI::EditorAttributePanelStateController>(),
+                &c.Resolve<GUI::AttributeEditorPanelProvider>());
             controller->Initialize();
             return controller;
         })

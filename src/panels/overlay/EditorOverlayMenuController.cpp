@@ -1,6 +1,8 @@
 #include "panels/overlay/EditorOverlayMenuController.h"
 
 #include "editor/events/EditorEvents.h"
+#include "foundation/app/AppModeStateController.h"
+#include "panels/framework/AttributeEditorPanelProvider.h"
 #include "foundation/utils/EnumUtils.h"
 #include "foundation/view/EditorCachedObjects.h"
 #include "model/contracts/IAttribute.h"
@@ -17,8 +19,9 @@ namespace PVA::GUI {
 using Core::Models::AttributeEditType;
 using Core::States::EditorStateType;
 
-EditorOverlayMenuController::EditorOverlayMenuController(EditorOverlayMenuView& view, EditorAttributePanelStateController& panels)
-    : view_(view), panels_(panels)
+EditorOverlayMenuController::EditorOverlayMenuController(EditorOverlayMenuView& view, EditorAttributePanelStateController& panels,
+                                                         AttributeEditorPanelProvider* provider)
+    : view_(view), panels_(panels), provider_(provider)
 {
 }
 
@@ -26,12 +29,20 @@ void EditorOverlayMenuController::Initialize()
 {
     editorStates_ = Core::Signals::EditorStateChangeEvent::SubscribeToken(
         [this](const Core::Signals::EditorStateChangeEvent::SignalData& data) { UpdateState(data.StateType); });
+    if (auto* modes = Core::Controllers::AppModeStateController::Instance(); modes && provider_) {
+        appModes_ = modes->OnStateChanged().Subscribe([this](Core::States::AppModeType mode) {
+            if (mode == Core::States::AppModeType::Editor) {
+                provider_->ResetPanelPositions();
+            }
+        });
+    }
 }
 
 void EditorOverlayMenuController::Dispose()
 {
     editorStates_.Dispose();
     editModes_.Dispose();
+    appModes_.Dispose();
 }
 
 void EditorOverlayMenuController::UpdateSelectedProperty(std::shared_ptr<Core::Models::IProperty> property)

@@ -15,6 +15,7 @@ class IProperty;
 
 namespace PVA::GUI {
 
+class AttributeEditorPanelProvider;
 class EditorAttributePanelStateController;
 class EditorOverlayMenuView;
 
@@ -24,8 +25,10 @@ class EditorOverlayMenuView;
 // attribute with several is edited. Main thread only.
 class EditorOverlayMenuController : public Core::Controllers::Singleton<EditorOverlayMenuController> {
 public:
-    EditorOverlayMenuController(EditorOverlayMenuView& view, EditorAttributePanelStateController& panels);
+    EditorOverlayMenuController(EditorOverlayMenuView& view, EditorAttributePanelStateController& panels,
+                                AttributeEditorPanelProvider* provider = nullptr);
 
+    // Also puts every panel back in its place each time the app enters editor mode.
     void Initialize();
     void Dispose();
 
@@ -48,11 +51,13 @@ private:
 
     EditorOverlayMenuView& view_;
     EditorAttributePanelStateController& panels_;
+    AttributeEditorPanelProvider* provider_;
     std::shared_ptr<Core::Models::ControlModel> selectedControl_;
     std::shared_ptr<Core::Models::IProperty> selectedProperty_;
     std::shared_ptr<Core::Models::IAttribute> selectedAttribute_;
     engine::Subscription editorStates_;
     engine::Subscription editModes_;
+    engine::Subscription appModes_;
 };
 
 } // namespace PVA::GUI
