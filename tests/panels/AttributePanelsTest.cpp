@@ -214,6 +214,29 @@ TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
     EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
 }
 
+// Which attributes an edit goes to: the main panel only itself, a container's scroll direction
+// the parents of the selected controls.
+TEST_F(AttributePanelsTest, TheMainPanelIsWrittenAloneAndAScrollDirectionGoesToTheParents)
+{
+    const auto mainAlignment = Attribute("h-main", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
+    Select({"h-lights", "h-music"});
+    PVA::GUI::EditorPanelStateData data;
+    data.Control = Control("h-main");
+    data.Attribute = mainAlignment;
+    data.EditType = AttributeEditType::Manual;
+    auto state = Panels().ChooseState(data);
+    EXPECT_EQ(state->TargetsOf(mainAlignment), std::vector<AttributePtr>{mainAlignment}) << "whatever is selected";
+
+    const auto scroll = Attribute("h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Vertical"));
+    Select({"h-movie"});
+    data.Control = Control("h-movie");
+    data.Attribute = scroll;
+    state = Panels().ChooseState(data);
+    EXPECT_EQ(state->TargetsOf(scroll), std::vector<AttributePtr>{scroll}) << "the selected control's parent";
+    Select({"h-movie", "h-night"});
+    EXPECT_TRUE(state->TargetsOf(scroll).empty()) << "a button and a switch are not written together";
+}
+
 class SizePanelTest : public pva_test::PanelsFixture {
 protected:
     PVA::GUI::SizeEditorPanelView& OpenSize(const std::string& uid, PropertyType property, AttributeType type, DynamicValue value)

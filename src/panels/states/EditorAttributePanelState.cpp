@@ -140,7 +140,8 @@ std::vector<std::shared_ptr<IAttribute>> EditorAttributePanelState::TargetsOf(co
         }
     }
     for (const auto& chosen : properties) {
-        if (auto match = chosen->GetAttribute(t)) {
+        // Once each: controls that share a parent share its scroll direction.
+        if (auto match = chosen->GetAttribute(t); match && std::find(targets.begin(), targets.end(), match) == targets.end()) {
             targets.push_back(std::move(match));
         }
     }
