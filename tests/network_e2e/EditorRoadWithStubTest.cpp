@@ -10,6 +10,11 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/commands/PresetRequests.h"
 #include "editor/events/EditorEvents.h"
+#include "editor/services/ControlInputManager.h"
+#include "panels/alignment/AlignmentEditorPanelView.h"
+#include "panels/size/SizeEditorPanelView.h"
+#include "support/SceneSearch.h"
+#include "toolkit/gui/Button.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/presets/ControlPresetsProvider.h"
 #include "model/presets/IControlModelPreset.h"
@@ -37,6 +42,9 @@
 #include "presentation/views/GridView.h"
 
 #include <google/protobuf/util/json_util.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/EditorController.h"
 #include "app/settings/AppInstallerSettings.h"
@@ -698,6 +706,94 @@ TEST_F(EditorRoadWithStubTest, TurningTheDeviceInTheEditorMovesTheWidgetBetweenI
     EXPECT_EQ(button->OuterSize().Value(), (PVA::Core::Models::GSize{3, 2}));
     EXPECT_EQ(widget_->GetMainPanel()->InnerSize().Value(), (PVA::Core::Models::GSize{6, 10}));
     EXPECT_TRUE(button->IsVisible().Value());
+}
+
+// The attribute panels on the desktop's button: its alignment and font size changed through
+// the panels as the tool bar opens them, a reset answered in the confirmation dialog, a turn of
+// the screen while a panel is open, and the saved widget carrying the new values to the desktop.
+TEST_F(EditorRoadWithStubTest, AlignmentAndSizeChangedInThePanelsReachTheDesktopWhenSaved)
+{
+    using namespace PVA::Core::Models;
+    EnterEditor();
+    const auto button = std::dynamic_pointer_cast<ControlModel>(widget_->FindChildByUID("c0000001"));
+    ASSERT_NE(button, nullptr);
+    auto& input = container_->Resolve<PVA::Core::Services::ControlInputManager>();
+    input.SelectControl(PVA::GUI::ControlFacade::Of(*button));
+    const auto text = button->GetProperty(PropertyType::Text);
+    ASSERT_NE(text, nullptr);
+    const auto alignment = text->GetAttribute(AttributeType::Alignment);
+    const auto size = text->GetAttribute(AttributeType::Size);
+    ASSERT_NE(alignment, nullptr) << "the catalogue gives a button's text an alignment";
+    ASSERT_NE(size, nullptr);
+    const auto defaultAlignment = alignment->GetValue()->Value.ToString();
+    auto& editor = container_->Resolve<PVA::Core::Controllers::EditorStateController>();
+    const auto command = [](const char* name, const std::string& value) {
+        PVA::Core::Signals::ActionCommandEvent::Invoke(
+            PVA::Core::Signals::ActionCommandEventSignalData(PVA::Network::ActionCommandParser::ActionCommand(name, value), nullptr, ""));
+    };
+    const auto frames = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    };
+
+    editor.SetStateType(PVA::Core::States::EditorStateType::ControlPropertyAttributeEdit, std::any(alignment));
+    frames(2);
+    auto* panel = pva_test::ShownComponent<PVA::GUI::AlignmentEditorPanelView>(scene_);
+    ASSERT_NE(panel, nullptr) << "the alignment panel opens";
+    panel->Item(PVA::GUI::AlignmentEditorItemModel::Left)->_button->OnClick.Invoke();
+    const auto left = PVA::GUI::AlignmentEditorPanelView::Apply(defaultAlignment, PVA::GUI::AlignmentEditorItemModel::Left);
+    EXPECT_EQ(alignment->GetValue()->Value.ToString(), left);
+    const float portraitWidth = panel->Transform().GetRect().width;
+    scene_.SetScreenSize({1920, 1080});
+    frames(3);
+    ASSERT_TRUE(panel->Owner().ActiveInHierarchy()) << "the button has a place in landscape: its panel stays open";
+    EXPECT_LT(panel->Transform().GetRect().width, panel->Transform().GetRect().height) << "laid out again as a column";
+    scene_.SetScreenSize({1080, 1920});
+    frames(3);
+    ASSERT_TRUE(panel->Owner().ActiveInHierarchy());
+    EXPECT_EQ(panel->Transform().GetRect().width, portraitWidth);
+
+    // Reset: asked first, then the catalogue's default; undo brings the edit back.
+    command("ui_reset_value", "");
+    frames(8);
+    auto* accept = scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept");
+    ASSERT_NE(accept, nullptr);
+    ASSERT_TRUE(accept->ActiveInHierarchy()) << "the reset is confirmed first";
+    accept->GetComponent<PVA::GUI::Button>()->OnClick.Invoke();
+    frames(40);
+    EXPECT_EQ(alignment->GetValue()->Value.ToString(), defaultAlignment) << "the catalogue's default";
+    auto& stack = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    while (alignment->GetValue()->Value.ToString() != left && stack.CanUndo()) {
+        stack.Undo();
+    }
+    EXPECT_EQ(alignment->GetValue()->Value.ToString(), left);
+
+    editor.SetStateType(PVA::Core::States::EditorStateType::ControlPropertyAttributeEdit, std::any(size));
+    command("edit_control_attribute_mode", "Manual");
+    frames(2);
+    auto* sizePanel = pva_test::ShownComponent<PVA::GUI::SizeEditorPanelView>(scene_);
+    ASSERT_NE(sizePanel, nullptr) << "the size panel opens";
+    const auto before = size->GetValue()->Value.As<GSize>().value_or(GSize(12, 12));
+    sizePanel->Stepper().Plus().OnClick.Invoke();
+    sizePanel->Stepper().Plus().OnClick.Invoke();
+    const auto bigger = static_cast<int>(before.width) + 2;
+    EXPECT_EQ(size->GetValue()->Value.As<GSize>(), GSize(static_cast<float>(bigger), static_cast<float>(bigger)));
+
+    ExitEditor();
+    ASSERT_TRUE(dialog_->shown) << "a changed widget is offered for saving";
+    dialog_->shown->OnAcceptClick();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
+    // The desktop keeps a control's own values as its initial parameters, by name.
+    std::map<std::string, std::string> initial;
+    const auto record = nlohmann::json::parse(LastJson(Message::ClientToServer_LayoutSet));
+    for (const auto& param : record["Layout"]["Widgets"][0]["GatewayParams"]) {
+        if (param.value("ControlUId", "") == "c0000001" && param.value("GatewayEventCode", "") == "INI") {
+            initial[param.value("IParamName", "")] = param.value("IParamValue", "");
+        }
+    }
+    EXPECT_EQ(initial["Text.Alignment"], left) << "the desktop receives the new alignment";
+    EXPECT_EQ(initial["Text.Size"], std::to_string(bigger)) << "and the new size";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "app/installers/GuiInstaller.h"
 #include "app/installers/ModelsInstaller.h"
 #include "app/installers/NetworkInstaller.h"
+#include "app/installers/PanelsInstaller.h"
 #include "app/installers/PresentationInstaller.h"
 #include "app/installers/ServicesInstaller.h"
 #include "app/installers/TweenerInstaller.h"
@@ -154,6 +155,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<ServicesInstaller>();
     container.Install<DynamicControlsInstaller>();
     container.Install<GuiInstaller>();
+    container.Install<PanelsInstaller>();
 
     InstallLogger(container);
 }

@@ -132,7 +132,6 @@ void InstallStates(engine::Container& container)
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::ActionBarStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GUI::IconPickerStateController>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<GUI::EditorAttributePanelStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Network::NetworkStateController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<PresetEditorStateController>().AsSingle().NonLazy();
 }

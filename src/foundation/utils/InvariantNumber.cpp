@@ -1,6 +1,7 @@
 #include "foundation/utils/InvariantNumber.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -37,17 +38,21 @@ std::optional<std::int32_t> InvariantNumber::ParseInt32(std::string_view text)
     return value;
 }
 
-std::optional<float> InvariantNumber::ParseFloat(std::string_view text)
+namespace {
+
+// The number in the reading rules above, as T.
+template <class T>
+std::optional<T> ParseReal(std::string_view text)
 {
     text = Trim(text);
     if (text == "NaN") {
-        return std::numeric_limits<float>::quiet_NaN();
+        return std::numeric_limits<T>::quiet_NaN();
     }
     if (text == "Infinity" || text == "+Infinity") {
-        return std::numeric_limits<float>::infinity();
+        return std::numeric_limits<T>::infinity();
     }
     if (text == "-Infinity") {
-        return -std::numeric_limits<float>::infinity();
+        return -std::numeric_limits<T>::infinity();
     }
     std::string clean;
     clean.reserve(text.size());
@@ -76,20 +81,41 @@ std::optional<float> InvariantNumber::ParseFloat(std::string_view text)
     if (clean.empty() || clean.starts_with("-+") || clean.starts_with("+")) {
         return std::nullopt;
     }
-    float value = 0;
+    T value = 0;
     const auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        // Beyond the float range the desktop reads an infinity; tiny magnitudes read as zero.
+        // Beyond the range the desktop reads an infinity; tiny magnitudes read as zero.
         const bool negative = clean.starts_with('-');
         const auto exponent = clean.find_first_of("eE");
         const bool tiny = exponent != std::string::npos && exponent + 1 < clean.size() && clean[exponent + 1] == '-';
-        return tiny ? (negative ? -0.0f : 0.0f)
-                    : (negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity());
+        return tiny ? (negative ? -T(0) : T(0)) : (negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity());
     }
     if (error != std::errc{} || end != clean.data() + clean.size()) {
         return std::nullopt;
     }
     return value;
+}
+
+} // namespace
+
+std::optional<float> InvariantNumber::ParseFloat(std::string_view text) { return ParseReal<float>(text); }
+
+std::optional<double> InvariantNumber::ParseDouble(std::string_view text) { return ParseReal<double>(text); }
+
+std::string InvariantNumber::FormatUpToFourDecimals(double value)
+{
+    const double rounded = std::round(value * 10000.0) / 10000.0;
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 4);
+    std::string text = error == std::errc{} ? std::string(buffer, end) : std::string("0");
+    while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.')) {
+        const bool point = text.back() == '.';
+        text.pop_back();
+        if (point) {
+            break;
+        }
+    }
+    return text == "-0" ? "0" : text;
 }
 
 } // namespace MerrowinLab::Utils

@@ -197,6 +197,8 @@ namespace PVA::GUI {
     GET(Core::Models::GSize, GetSizeEditorInteractiveButtonsIconSize, R::Size(Size().InteractivePanelButtonsIconSize)) \
     GET(engine::Color, GetSizeEditorInteractivePanelColor, Size().InteractivePanelColor)                               \
     GET(engine::Color, GetSizeEditorInteractivePanelButtonsColor, Size().InteractivePanelButtonsColor)                 \
+    GET(ThemeSprite, GetSizeEditorInteractivePanelMinusIcon, Size().InteractivePanelMinusIcon)                        \
+    GET(ThemeSprite, GetSizeEditorInteractivePanelPlusIcon, Size().InteractivePanelPlusIcon)                          \
     GET(float, GetSizeEditorPanelRoundedCornerMultiplier, R::Corner(Size().RoundedCornerMultiplier))                   \
     /* Alignment panel. */                                                                                            \
     GET(float, GetAlignmentEditorPanelHeight, R::Px(Align().PanelHeightPx))                                            \

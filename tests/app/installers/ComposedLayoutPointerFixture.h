@@ -34,6 +34,7 @@ protected:
         for (const char* uid : {"h-note", "h-level"}) {
             Control("h-main")->RemoveChild(Control(uid));
         }
+        PrepareLayout();
         auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
         layout_->ChildControls_Iterate([&grid](const ControlPtr& control) { grid.RefreshGridCells(control); });
         container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
@@ -53,6 +54,8 @@ protected:
         Frame();
         scene_.ForceUpdateCanvases();
     }
+    // Runs on the built layout before it is first drawn.
+    virtual void PrepareLayout() {}
     void TearDown() override
     {
         // As the app does with a layout it replaces: its controls and facades let go of each other.

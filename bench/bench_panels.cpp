@@ -1,0 +1,230 @@
+// The attribute panels in the composed editor over a widget of 100 buttons: opening the
+// alignment panel (the state's entry: rent of the made panel, fill, layout), next to the bare rent and return of a control view
+// from the view pool; and an alignment edit through the panel machine to the redrawn text, for one
+// and for 50 selected buttons, next to setting the same value on the model without a command.
+#include "app/installers/ComposedAppTest.h"
+#include "editor/services/ControlInputManager.h"
+#include "editor/states/EditorStateController.h"
+#include "engine/device/FakeDevice.h"
+#include "engine/qt/QtPlatform.h"
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "foundation/app/AppModeStateController.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeFactory.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/controls/kinds/LabelModel.h"
+#include "model/layouts/LayoutFixtureBuilder.h"
+#include "model/values/AttributeValue.h"
+#include "panels/alignment/EditorAttributePanelAlignmentState.h"
+#include "panels/states/EditorAttributePanelState.h"
+#include "panels/states/EditorAttributePanelStateController.h"
+#include "presentation/facades/ControlFacade.h"
+#include "presentation/grid/GridHelper.h"
+#include "presentation/rendering/LayoutRenderingService.h"
+#include "presentation/views/ControlViewPool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace {
+
+using PVA::Core::Models::AttributeType;
+using PVA::Core::Models::ControlModel;
+using PVA::Core::Models::DynamicValue;
+using PVA::Core::Models::PropertyType;
+
+constexpr int kButtons = 100;
+
+engine::qt::QtPlatform& Platform()
+{
+    static auto* platform = new engine::qt::QtPlatform(engine::qt::QtPlatform::Display::Offscreen);
+    return *platform;
+}
+
+nlohmann::json HundredButtons()
+{
+    nlohmann::json children = nlohmann::json::array();
+    for (int i = 0; i < kButtons; ++i) {
+        children.push_back({{"uid", "c" + std::to_string(i)}, {"type", "Button"}, {"position", {i % 10 + 1, i / 10 + 1}},
+                            {"outerSize", {1, 1}}, {"text", "B" + std::to_string(i)}});
+    }
+    nlohmann::json main{{"uid", "main"}, {"type", "MainPanel"}, {"position", {1, 1}}, {"outerSize", {10, 10}}, {"innerSize", {10, 10}},
+                        {"children", children}};
+    nlohmann::json widget{{"uid", "w-bench"}, {"name", "Bench"}, {"sortingOrder", 1}, {"pinned", ""}, {"controls", {main}}};
+    return {{"uid", "bench-layout"}, {"widgets", {widget}}};
+}
+
+// The composed editor with the 100 buttons drawn, each text with an alignment.
+class PanelsApp : public pva_test::ComposedAppTest {
+public:
+    void TestBody() override {}
+    void Open()
+    {
+        Platform();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        PVA::Core::AndroidMetrics::SetDensity(2.625f);
+        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
+        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
+        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
+        text_->AttachTo(*renderer_);
+        SetUp();
+        Compose();
+        Frame();
+        layout_ = builder_.Build(HundredButtons());
+        auto& factory = container_->Resolve<PVA::Core::Models::Attribute::CustomFactory>();
+        layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
+            if (const auto text = control->GetProperty(PropertyType::Text)) {
+                auto alignment = factory.Create(AttributeType::Alignment, text, nullptr, nullptr);
+                alignment->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(DynamicValue("MiddleCenter")), false);
+                alignment->BeginEdit();
+                alignments_.push_back(alignment);
+            }
+        });
+        auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
+        layout_->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
+        auto& rendering = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+        rendering.Render(layout_);
+        Frames(3);
+        container_->Resolve<PVA::Core::Controllers::AppModeStateController>().SetAppModeState(PVA::Core::States::AppModeType::Editor,
+                                                                                             std::string("w-bench"));
+        rendering.Render(layout_);
+        for (int frame = 0; frame < 100 && !Drawn(); ++frame) {
+            Frame();
+        }
+        if (!Drawn() || alignments_.size() != kButtons) {
+            throw std::runtime_error("the widget was not drawn");
+        }
+    }
+    void Close()
+    {
+        alignments_.clear();
+        if (layout_ && !layout_->IsDisposed()) {
+            layout_->Dispose();
+        }
+        TearDown();
+        PVA::Core::AndroidMetrics::Reset();
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    bool Drawn() const
+    {
+        bool all = true;
+        layout_->ChildControls_Iterate([&all](const std::shared_ptr<ControlModel>& control) {
+            all = all && control->Facade() && control->Facade()->HasView();
+        });
+        return all;
+    }
+    // The first `count` buttons selected and the alignment panel opened for the first one.
+    void Select(int count)
+    {
+        auto& input = container_->Resolve<PVA::Core::Services::ControlInputManager>();
+        input.DeselectAllControls();
+        for (int i = 0; i < count; ++i) {
+            input.SelectControl(PVA::GUI::ControlFacade::Of(*alignments_[static_cast<std::size_t>(i)]->GetParentControl()));
+        }
+        Panels().SetStateFromStateData(Data());
+    }
+    PVA::GUI::EditorPanelStateData Data() const
+    {
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = alignments_.front()->GetParentControl();
+        data.Attribute = alignments_.front();
+        data.EditType = PVA::Core::Models::AttributeEditType::Manual;
+        return data;
+    }
+    PVA::GUI::EditorAttributePanelStateController& Panels() { return container_->Resolve<PVA::GUI::EditorAttributePanelStateController>(); }
+    PVA::GUI::ControlViewPool& Pool() { return container_->Resolve<PVA::GUI::ControlViewPool>(); }
+    const std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>>& Alignments() const { return alignments_; }
+
+private:
+    engine::FakeDevice device_;
+    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
+    std::unique_ptr<engine::qt::QtTextBackend> text_;
+    ModelTest::LayoutFixtureBuilder builder_;
+    std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
+    std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>> alignments_;
+};
+
+void BM_ViewPoolRentAndReturn(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    auto model = ControlModel::Make<PVA::Core::Models::LabelModel>();
+    model->SetUid("pool-bench");
+    for (auto _ : state) {
+        auto facade = app.Pool().Rent(model, nullptr);
+        benchmark::DoNotOptimize(facade.get());
+        facade->Dispose();
+    }
+    app.Close();
+}
+BENCHMARK(BM_ViewPoolRentAndReturn)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenAlignmentPanel(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    app.Select(1);
+    for (auto _ : state) {
+        app.Panels().SetStateFromStateData(app.Data());
+        benchmark::DoNotOptimize(app.Panels().CurrentState());
+    }
+    const auto* shown = dynamic_cast<const PVA::GUI::EditorAttributePanelAlignmentState*>(app.Panels().CurrentState());
+    if (shown == nullptr || shown->Panel() == nullptr) {
+        state.SkipWithError("the alignment panel did not open");
+    }
+    app.Close();
+}
+BENCHMARK(BM_OpenAlignmentPanel)->Unit(benchmark::kMicrosecond);
+
+void BM_ModelValueOnly(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    const auto& attribute = app.Alignments().front();
+    bool left = false;
+    for (auto _ : state) {
+        left = !left;
+        attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(DynamicValue(left ? "MiddleLeft" : "MiddleRight")), false);
+    }
+    app.Close();
+}
+BENCHMARK(BM_ModelValueOnly)->Unit(benchmark::kMicrosecond);
+
+// An edit as the panel makes it: one undoable step, the texts redrawn.
+void BM_PanelEdit(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    app.Select(static_cast<int>(state.range(0)));
+    auto* panel = app.Panels().CurrentState();
+    bool left = false;
+    for (auto _ : state) {
+        left = !left;
+        panel->ChangeAttributeValue(DynamicValue(left ? "MiddleLeft" : "MiddleRight"));
+    }
+    if (app.Alignments()[static_cast<std::size_t>(state.range(0) - 1)]->GetValue()->Value.ToString() != (left ? "MiddleLeft" : "MiddleRight")) {
+        state.SkipWithError("the last selected button was not written");
+    }
+    app.Close();
+}
+BENCHMARK(BM_PanelEdit)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,124 @@
+#include "app/installers/PanelsInstaller.h"
+
+#include "editor/services/ControlInputManager.h"
+#include "engine/container/Container.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidKeyboardUtils.h"
+#include "menus/dialogs/DialogMenuStates.h"
+#include "menus/dialogs/DialogMenuViews.h"
+#include "model/controls/ControlModel.h"
+#include "panels/framework/AttributeEditorPanelProvider.h"
+#include "panels/framework/DynamicUiPanel.h"
+#include "panels/overlay/EditorOverlayMenuController.h"
+#include "panels/overlay/EditorOverlayMenuView.h"
+#include "panels/states/EditorAttributePanelStateController.h"
+#include "plugins/AttributeDefaultValueTools.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "presentation/facades/ControlFacade.h"
+#include "shell/GUIView.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
+#include "toolkit/theme/PanelsUiSettings.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
+
+namespace PVA::Installers {
+namespace {
+
+float ToolBarHeight() { return GUI::ToolBarUiSettings::Instance() ? GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight() : 0.0f; }
+float ActionBarHeight() { return GUI::ActionBarUiSettings::Instance() ? GUI::ActionBarUiSettings::Instance()->GetActionBarHeight() : 0.0f; }
+
+GUI::EditorPanelServices Services(engine::Container& c)
+{
+    GUI::EditorPanelServices services;
+    services.Provider = &c.Resolve<GUI::AttributeEditorPanelProvider>();
+    services.PanelBase = [&c] { return c.Resolve<GUI::EditorOverlayMenuView>().ContentRect(); };
+    services.DefaultValues = &c.Resolve<Network::AttributeDefaultValueTools>();
+    services.Dialogs = &c.Resolve<GUI::DialogMenuStateController>();
+    services.Scheduler = &c.Resolve<engine::Scheduler>();
+    services.SelectedControls = [&c] {
+        std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
+        for (const auto& facade : c.Resolve<Core::Services::ControlInputManager>().GetSelectedControlsFromInput()) {
+            if (auto control = facade ? std::dynamic_pointer_cast<Core::Models::ControlModel>(facade->Model()) : nullptr) {
+                controls.push_back(std::move(control));
+            }
+        }
+        return controls;
+    };
+    services.MacrotypeDefault = [&c](const Core::Models::IAttribute& attribute) -> std::optional<std::string> {
+        const auto data = c.Resolve<Network::ControlMacrotypeManager>().GetPropertyData(attribute);
+        if (!data || !data->defaultValue.HasValue()) {
+            return std::nullopt;
+        }
+        return data->defaultValue.ToString();
+    };
+    return services;
+}
+
+void BindDialogs(engine::Container& container)
+{
+    container.Bind<GUI::SimpleDialogMenuController>()
+        .FromMethod<GUI::SimpleDialogMenuController>([](engine::Container& c) {
+            auto& view = GUI::SimpleDialogMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner());
+            auto controller = std::make_shared<GUI::SimpleDialogMenuController>(view);
+            auto& dialogs = c.Resolve<GUI::DialogMenuStateController>();
+            dialogs.AddState(GUI::DialogMenuStateType::Simple, [controller = controller.get(), &dialogs] {
+                return std::make_unique<GUI::DialogMenuSimpleState>(*controller, dialogs);
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::InfoDialogMenuController>()
+        .FromMethod<GUI::InfoDialogMenuController>([](engine::Container& c) {
+            auto& view = GUI::InfoDialogMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner());
+            auto controller = std::make_shared<GUI::InfoDialogMenuController>(view);
+            auto& dialogs = c.Resolve<GUI::DialogMenuStateController>();
+            dialogs.AddState(GUI::DialogMenuStateType::Info, [controller = controller.get(), &dialogs] {
+                return std::make_unique<GUI::DialogMenuInfoState>(*controller, dialogs);
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+} // namespace
+
+void PanelsInstaller::InstallBindings(engine::Container& container)
+{
+    GUI::DynamicUiPanel::SetKeyboardHeightSource([] { return AndroidKeyboardUtils::GetHeightAdjusted(ToolBarHeight()); });
+    container.Bind<GUI::AttributeEditorPanelProvider>()
+        .FromMethod<GUI::AttributeEditorPanelProvider>([](engine::Container& c) {
+            return std::make_shared<GUI::AttributeEditorPanelProvider>(c.Resolve<engine::Scene>(), *GUI::PanelsUiSettings::Instance(),
+                                                                       GUI::PanelTemplates::WithAllPanels());
+        })
+        .AsSingle();
+    // Under the dialogs and popups, over the bars' layer.
+    container.Bind<GUI::EditorOverlayMenuView>()
+        .FromMethod<GUI::EditorOverlayMenuView>([](engine::Container& c) {
+            auto& view = GUI::EditorOverlayMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), ActionBarHeight(),
+                                                           ToolBarHeight());
+            return std::shared_ptr<GUI::EditorOverlayMenuView>(&view, [](auto*) {});
+        })
+        .AsSingle();
+    container.BindInterfacesAndSelfTo<GUI::EditorAttributePanelStateController>()
+        .FromMethod<GUI::EditorAttributePanelStateController>(
+            [](engine::Container& c) { return std::make_shared<GUI::EditorAttributePanelStateController>(Services(c)); })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::EditorOverlayMenuController>()
+        .FromMethod<GUI::EditorOverlayMenuController>([](engine::Container& c) {
+            auto controller = std::make_shared<GUI::EditorOverlayMenuController>(
+                c.Resolve<GUI::EditorOverlayMenuView>(), c.Resolve<GUI::EditorAttributePanelStateController>(),
+                &c.Resolve<GUI::AttributeEditorPanelProvider>());
+            controller->Initialize();
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    BindDialogs(container);
+}
+
+} // namespace PVA::Installers

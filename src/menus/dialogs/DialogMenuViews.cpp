@@ -1,0 +1,232 @@
+#include "menus/dialogs/DialogMenuViews.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/assets/SvgIconBundle.h"
+#include "menus/MenuViewParts.h"
+#include "shell/GuiRect.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+#include "toolkit/theme/InfoDialogMenuUiSettings.h"
+#include "toolkit/theme/SimpleDialogMenuUiSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace PVA::GUI {
+namespace {
+
+using P = MenuViewParts;
+using State = InteractableComponentStateType;
+
+// The blocker over the whole layer and the dialog panel in its middle.
+engine::SceneObject& Frame(engine::Scene& scene, engine::SceneObject& layer, const char* name, engine::SceneObject*& blocker, engine::Image*& background)
+{
+    auto& root = P::Stretch(scene, name, layer);
+    root.SetActive(false);
+    blocker = &P::Stretch(scene, "ScreenBlocker", root);
+    P::Fill(*blocker, {0, 0, 0, 0.6f});
+    blocker->AddComponent<Button>();
+    auto& panel = GuiRect::Create(scene, "Menu", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    background = &P::Fill(panel, P::RowColor);
+    return panel;
+}
+
+// The title along the top and the wrapping message above the bottom.
+void Labels(engine::Scene& scene, engine::SceneObject& panel, UiLabel*& title, UiLabel*& message)
+{
+    auto& top = GuiRect::Create(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
+    title = &P::Label(top, "", P::Px(20), P::TextColor, engine::TextAnchor::UpperLeft);
+    auto& body = GuiRect::Create(scene, "Message", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
+    message = &P::Label(body, "", P::Px(16), P::MutedText, engine::TextAnchor::UpperLeft);
+    message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+}
+
+std::vector<engine::Subscription> Subscribe(Button& button, std::vector<std::function<void()>> callbacks)
+{
+    button.OnClick.Clear();
+    std::vector<engine::Subscription> kept;
+    for (auto& callback : callbacks) {
+        if (callback) {
+            kept.push_back(button.OnClick.Subscribe(std::move(callback)));
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+SimpleDialogMenuView& SimpleDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer)
+{
+    engine::SceneObject* blocker = nullptr;
+    engine::Image* background = nullptr;
+    auto& panel = Frame(scene, guiLayer, "SimpleDialogMenu", blocker, background);
+    auto& view = panel.Parent()->AddComponent<SimpleDialogMenuView>();
+    view._menuRect = &panel;
+    view._screenBlocker = blocker;
+    view._backgroundImage = background;
+    Labels(scene, panel, view._title, view._message);
+    auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
+    auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
+    view._cancelButton = P::TextButton(scene, cancel, "", P::FieldColor).second;
+    view._acceptButton = P::TextButton(scene, accept, "", P::Accent).second;
+    view._cancelButtonLabel = cancel.GetComponentInChildren<UiLabel>(true);
+    view._acceptButtonLabel = accept.GetComponentInChildren<UiLabel>(true);
+    return view;
+}
+
+void SimpleDialogMenuView::ApplyTheme()
+{
+    if (isAwaked_) {
+        return;
+    }
+    isAwaked_ = true;
+    const auto& t = *SimpleDialogMenuUiSettings::Instance();
+    _menuRect->Transform().SetSizeDelta({t.GetDialogPanelWidth(), t.GetDialogMinPanelHeight()});
+    _backgroundImage->SetColor(t.GetDialogPanelColor());
+    auto& title = _title->Owner().Transform();
+    title.SetSizeDelta({t.GetDialogTitleWidth(), t.GetDialogMinTitleHeight()});
+    title.SetAnchoredPosition({0, -t.GetDialogTitleMarginTop()});
+    _title->SetFontSize(t.GetDialogTitleFontSize());
+    _title->SetColor(t.GetDialogTitleColor(State::Enabled));
+    auto& message = _message->Owner().Transform();
+    message.SetSizeDelta({t.GetDialogMessageWidth(), t.GetDialogMinMessageHeight()});
+    message.SetAnchoredPosition({0, t.GetDialogMessageMarginBot()});
+    _message->SetFontSize(t.GetDialogMessageFontSize());
+    _message->SetColor(t.GetDialogMessageColor(State::Enabled));
+    const auto size = t.GetDialogButtonSize();
+    const float x = t.GetDialogButtonSpacing() / 2 + size.width / 2;
+    // Cancel left of the centre, accept right of it.
+    _cancelButton->Owner().Transform().SetSizeDelta({size.width, size.height});
+    _cancelButton->Owner().Transform().SetAnchoredPosition({-x, t.GetDialogButtonMarginBot()});
+    _acceptButton->Owner().Transform().SetSizeDelta({size.width, size.height});
+    _acceptButton->Owner().Transform().SetAnchoredPosition({x, t.GetDialogButtonMarginBot()});
+}
+
+void SimpleDialogMenuView::UpdateModel(const std::string& title, const std::string& message, const std::string& accept, const std::string& cancel)
+{
+    ApplyTheme();
+    _title->SetText(title);
+    _message->SetText(message);
+    _acceptButtonLabel->SetText(accept);
+    _cancelButtonLabel->SetText(cancel);
+    RecalculateHeights();
+}
+
+void SimpleDialogMenuView::RecalculateHeights()
+{
+    const auto& t = *SimpleDialogMenuUiSettings::Instance();
+    const float titleHeight = std::max(t.GetDialogMinTitleHeight(), t.GetDialogTitleHeightPerTextLine() * static_cast<float>(_title->LineCount()));
+    _title->Owner().Transform().SetSizeDelta({t.GetDialogTitleWidth(), titleHeight});
+    const float messageHeight =
+        std::max(t.GetDialogMinMessageHeight(), t.GetDialogMessageHeightPerTextLine() * static_cast<float>(_message->LineCount()));
+    _message->Owner().Transform().SetSizeDelta({t.GetDialogMessageWidth(), messageHeight});
+    const float height = std::max(t.GetDialogMinPanelHeight(), t.GetDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical() +
+                                                                   messageHeight + t.GetDialogMessageMarginBot());
+    _menuRect->Transform().SetSizeDelta({t.GetDialogPanelWidth(), height});
+}
+
+void SimpleDialogMenuView::SubscribeToAccept(std::vector<std::function<void()>> callbacks) { accept_ = Subscribe(*_acceptButton, std::move(callbacks)); }
+
+void SimpleDialogMenuView::SubscribeToCancel(std::vector<std::function<void()>> callbacks) { cancel_ = Subscribe(*_cancelButton, std::move(callbacks)); }
+
+void SimpleDialogMenuView::Show(bool show) { Owner().SetActive(show); }
+
+InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer)
+{
+    engine::SceneObject* blocker = nullptr;
+    engine::Image* background = nullptr;
+    auto& panel = Frame(scene, guiLayer, "InfoDialogMenu", blocker, background);
+    auto& view = panel.Parent()->AddComponent<InfoDialogMenuView>();
+    view._menuRect = &panel;
+    view._screenBlocker = blocker;
+    view._backgroundImage = background;
+    Labels(scene, panel, view._title, view._message);
+    // A close icon in the top right corner.
+    auto& close = GuiRect::Create(scene, "Close", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 40});
+    P::Fill(close, {0, 0, 0, 0});
+    auto& cross = P::Stretch(scene, "Icon", close);
+    auto& icon = cross.AddComponent<engine::SvgImage>();
+    icon.SetRaycastTarget(false);
+    icon.SetColor(P::TextColor);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
+        icon.SetIcon(icons->GetIconSprite("navigation_close"));
+    }
+    view._closeButton = &close.AddComponent<Button>();
+    auto& ok = GuiRect::Create(scene, "Ok", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
+    view._okCloseButton = P::TextButton(scene, ok, "", P::Accent).second;
+    view._okCloseButtonTextField = ok.GetComponentInChildren<UiLabel>(true);
+    return view;
+}
+
+void InfoDialogMenuView::ApplyTheme()
+{
+    if (isAwaked_) {
+        return;
+    }
+    isAwaked_ = true;
+    const auto& t = *InfoDialogMenuUiSettings::Instance();
+    const auto size = t.GetInfoDialogMinPanelSize();
+    _menuRect->Transform().SetSizeDelta({size.width, size.height});
+    _backgroundImage->SetColor(t.GetInfoDialogPanelColor());
+    _title->Owner().Transform().SetSizeDelta({t.GetInfoDialogTitleWidth(), t.GetInfoDialogMinTitleHeight()});
+    _title->Owner().Transform().SetAnchoredPosition({0, -t.GetInfoDialogTitleMarginTop()});
+    _title->SetFontSize(t.GetInfoDialogTitleFontSize());
+    _title->SetColor(t.GetInfoDialogTitleColor(State::Enabled));
+    _message->Owner().Transform().SetSizeDelta({t.GetInfoDialogMessageWidth(), t.GetInfoDialogMessageMinHeight()});
+    _message->SetFontSize(t.GetInfoDialogMessageFontSize());
+    _message->SetColor(t.GetInfoDialogMessageColor(State::Enabled));
+}
+
+void InfoDialogMenuView::SetLabels(const std::string& title, const std::string& message, bool defaultClose)
+{
+    ApplyTheme();
+    const auto& t = *InfoDialogMenuUiSettings::Instance();
+    const auto& simple = *SimpleDialogMenuUiSettings::Instance();
+    _title->SetText(title);
+    _message->SetText(message);
+    _okCloseButtonTextField->SetText(defaultClose ? "" : "OK");
+    const float titleHeight =
+        std::max(t.GetInfoDialogMinTitleHeight(), t.GetInfoDialogTitleHeightPerTextLine() * static_cast<float>(_title->LineCount()));
+    _title->Owner().Transform().SetSizeDelta({t.GetInfoDialogTitleWidth(), titleHeight});
+    const float preferred = _message->PreferredHeight();
+    // At most twelve message lines show; the panel stops growing there.
+    const float visible = std::min(preferred, 12 * t.GetInfoDialogMessageHeightPerTextLine());
+    _message->Owner().Transform().SetSizeDelta({t.GetInfoDialogMessageWidth(), std::max(t.GetInfoDialogMessageMinHeight(), visible)});
+    const auto button = simple.GetDialogButtonSize();
+    const float buttonHeight = defaultClose ? 0.0f : button.height;
+    _closeButton->Owner().SetActive(defaultClose);
+    _okCloseButton->Owner().SetActive(!defaultClose);
+    _okCloseButton->Owner().Transform().SetSizeDelta({button.width, button.height});
+    _okCloseButton->Owner().Transform().SetAnchoredPosition({0, simple.GetDialogButtonMarginBot()});
+    // The close icon: a square of the button's height, in from the top right corner by the authored
+    // position.
+    const auto closeSize = t.GetInfoDialogButtonSize().height;
+    const auto closeAt = t.GetInfoDialogButtonPosition();
+    _closeButton->Owner().Transform().SetSizeDelta({closeSize, closeSize});
+    _closeButton->Owner().Transform().SetAnchoredPosition({closeAt.x, -std::abs(closeAt.y)});
+    // Under the title, so a short message does not sit apart from it.
+    auto& body = _message->Owner().Transform();
+    body.SetAnchorMin({0.5f, 1});
+    body.SetAnchorMax({0.5f, 1});
+    body.SetPivot({0.5f, 1});
+    body.SetAnchoredPosition({0, -(t.GetInfoDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical())});
+    const auto size = t.GetInfoDialogMinPanelSize();
+    const float height = std::max(size.height, t.GetInfoDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical() + visible + buttonHeight +
+                                                   t.GetInfoDialogMessageMarginBottom());
+    _menuRect->Transform().SetSizeDelta({size.width, height});
+}
+
+void InfoDialogMenuView::SubscribeToClose(std::function<void()> onClose, bool defaultCloseButtonActive)
+{
+    close_ = Subscribe(defaultCloseButtonActive ? *_closeButton : *_okCloseButton, {std::move(onClose)});
+}
+
+void InfoDialogMenuView::Show(bool show) { Owner().SetActive(show); }
+
+} // namespace PVA::GUI

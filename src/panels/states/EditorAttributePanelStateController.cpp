@@ -1,0 +1,135 @@
+#include "panels/states/EditorAttributePanelStateController.h"
+
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "network/ActionCommandParser.h"
+#include "network/events/NetworkEvents.h"
+#include "panels/alignment/EditorAttributePanelAlignmentState.h"
+#include "panels/choice/EditorAttributeChoiceStates.h"
+#include "panels/cloneable/EditorAttributePanelCloneableState.h"
+#include "panels/size/EditorAttributePanelInnerSizeState.h"
+#include "panels/size/EditorAttributePanelSizeForTextState.h"
+#include "panels/states/EditorAttributePanelState.h"
+#include "panels/timespan/EditorAttributePanelTimeSpanState.h"
+
+namespace PVA::GUI {
+namespace {
+
+using Core::Models::AttributeEditType;
+using Core::Models::AttributeType;
+using Core::Models::PropertyType;
+
+template <class State>
+std::unique_ptr<EditorAttributePanelState> Make(const EditorPanelStateData& data, const EditorPanelServices& services)
+{
+    return std::make_unique<State>(data, services);
+}
+
+} // namespace
+
+EditorAttributePanelStateController::EditorAttributePanelStateController(EditorPanelServices services) : services_(std::move(services))
+{
+    commands_ = Core::Signals::ActionCommandEvent::SubscribeToken([this](const Core::Signals::ActionCommandEvent::SignalData& data) {
+        if (data.CommandObject.CommandType == Network::ActionCommandParser::CommandType::UiResetValue) {
+            if (auto* state = CurrentState()) {
+                state->OnActionResetEvent();
+            }
+        }
+    });
+}
+
+EditorAttributePanelState* EditorAttributePanelStateController::CurrentState() const
+{
+    return dynamic_cast<EditorAttributePanelState*>(StateController::CurrentState());
+}
+
+std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::ChooseState(const EditorPanelStateData& data) const
+{
+    const auto fallback = [&] { return Make<EditorAttributePanelDefaultState>(data, services_); };
+    // The plugin selector, the presets panel and the pickers have no panels here yet: they get the
+    // empty state.
+    if (data.EditType == AttributeEditType::FromPlugin || !data.Attribute) {
+        return fallback();
+    }
+    const auto property = data.Attribute->GetProperty();
+    const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;
+    const bool manual = data.EditType == AttributeEditType::Manual;
+    switch (data.Attribute->GetAttributeType()) {
+    case AttributeType::Size:
+    case AttributeType::Step:
+    case AttributeType::Thickness:
+    case AttributeType::DisableCycles: return Make<EditorAttributePanelSizeForTextState>(data, services_);
+    case AttributeType::RepeatTimeSpan:
+    case AttributeType::DisableTimeSpan: return Make<EditorAttributePanelTimeSpanState>(data, services_);
+    case AttributeType::Alignment:
+        return propertyType == PropertyType::Group || propertyType == PropertyType::Text ? Make<EditorAttributePanelAlignmentState>(data, services_)
+                                                                                         : fallback();
+    case AttributeType::Orientation: return manual ? Make<EditorAttributePanelOrientationState>(data, services_) : fallback();
+    case AttributeType::Enabled:
+    case AttributeType::Hidden:
+    case AttributeType::Locked: return manual ? Make<EditorAttributePanelEnabledState>(data, services_) : fallback();
+    case AttributeType::Wrapping:
+        return propertyType == PropertyType::Text ? Make<EditorAttributePanelTextWrappingState>(data, services_) : fallback();
+    case AttributeType::Selected: return manual ? Make<EditorAttributePanelSelectedState>(data, services_) : fallback();
+    case AttributeType::Cloneable: return Make<EditorAttributePanelCloneableState>(data, services_);
+    case AttributeType::Anchor: return Make<EditorAttributePanelAnchorState>(data, services_);
+    case AttributeType::Sign: return Make<EditorAttributeSignPanelState>(data, services_);
+    default: return fallback();
+    }
+}
+
+void EditorAttributePanelStateController::SetStateFromStateData(const EditorPanelStateData& data)
+{
+    if (data.EditorState == Core::States::EditorStateType::ControlPresets) {
+        SetStateWithNotify(Make<EditorAttributePanelDefaultState>(data, services_));
+        return;
+    }
+    if (!data.Attribute && data.EditType == AttributeEditType::InnerSize) {
+        SetInnerSizeEditState(data);
+        return;
+    }
+    SetStateWithNotify(ChooseState(data));
+    TrySetDefaultValueFromMacrotype(data);
+}
+
+void EditorAttributePanelStateController::SetInnerSizeEditState(const EditorPanelStateData& data)
+{
+    if (data.EditType == AttributeEditType::InnerSize) {
+        SetStateWithNotify(Make<EditorAttributePanelInnerSizeState>(data, services_));
+    } else {
+        SetStateWithNotify(Make<EditorAttributePanelDefaultState>(data, services_));
+    }
+}
+
+void EditorAttributePanelStateController::TrySetDefaultValueFromMacrotype(const EditorPanelStateData& data) const
+{
+    if (!data.Attribute) {
+        return;
+    }
+    if (services_.MacrotypeDefault && services_.ToolBar.SetCurrentAttributeDefaultValue) {
+        if (const auto value = services_.MacrotypeDefault(*data.Attribute)) {
+            services_.ToolBar.SetCurrentAttributeDefaultValue(*value);
+        }
+    }
+    if (services_.ToolBar.TryUpdateAttributeEditTabState) {
+        services_.ToolBar.TryUpdateAttributeEditTabState();
+    }
+}
+
+void EditorAttributePanelStateController::ResetStateToDefault() { SetStateWithNotify(Make<EditorAttributePanelDefaultState>({}, services_)); }
+
+void EditorAttributePanelStateController::ReloadCurrentState(const EditorPanelStateData& data)
+{
+    if (auto* state = CurrentState()) {
+        state->RefreshState(data);
+    }
+}
+
+void EditorAttributePanelStateController::SetStateWithNotify(std::unique_ptr<EditorAttributePanelState> state)
+{
+    auto* entered = state.get();
+    SetState(std::move(state));
+    onStateChanged_.Execute(entered);
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/values/DynamicValue.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scheduler;
+class SceneObject;
+} // namespace engine
+
+namespace PVA::Core::Models {
+class ControlModel;
+class IAttribute;
+} // namespace PVA::Core::Models
+
+namespace PVA::Network {
+class AttributeDefaultValueTools;
+} // namespace PVA::Network
+
+namespace PVA::GUI {
+
+class AttributeEditorPanelProvider;
+class IDialogMenuStateController;
+
+// What the tool bar offers the panels; any hook may be missing while the bar is absent.
+struct ToolBarHooks {
+    std::function<void(const std::string&)> SetCurrentAttributeDefaultValue;
+    std::function<void()> TryUpdateAttributeEditTabState;
+    std::function<void()> UpdateAttributeEditTabData;
+};
+
+// The collaborators every attribute panel state is made with.
+struct EditorPanelServices {
+    AttributeEditorPanelProvider* Provider = nullptr;
+    // Where the panels go: the overlay menu's content rectangle.
+    std::function<engine::SceneObject*()> PanelBase;
+    const Network::AttributeDefaultValueTools* DefaultValues = nullptr;
+    IDialogMenuStateController* Dialogs = nullptr;
+    engine::Scheduler* Scheduler = nullptr;
+    // The controls an edit goes to: the children-selection marks, else the selected controls.
+    std::function<std::vector<std::shared_ptr<Core::Models::ControlModel>>()> SelectedControls;
+    // The catalogue's default of the attribute in wire form, when the catalogue has one.
+    std::function<std::optional<std::string>(const Core::Models::IAttribute&)> MacrotypeDefault;
+    ToolBarHooks ToolBar;
+};
+
+} // namespace PVA::GUI

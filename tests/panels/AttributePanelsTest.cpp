@@ -1,0 +1,636 @@
+// The attribute panels in the composed editor: each opened as the tool bar opens it, edited by
+// its own buttons, undone, reset through the confirmation dialog, and drawn in both orientations.
+#include "panels/PanelsFixture.h"
+
+#include "engine/scene/PointerEventData.h"
+#include "engine/scene/RectTransform.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "engine/scene/text/Text.h"
+#include "foundation/commands/BinaryDialogData.h"
+#include "panels/alignment/AlignmentEditorPanelView.h"
+#include "panels/choice/ChoicePanels.h"
+#include "panels/cloneable/CloneablePanelView.h"
+#include "panels/size/SizeEditorPanelView.h"
+#include "panels/timespan/EditorAttributePanelTimeSpanState.h"
+#include "panels/timespan/TimeSpanPanelView.h"
+#include "toolkit/gui/ButtonPressComponent.h"
+#include "toolkit/gui/UiLabel.h"
+
+#ifdef PVA_WITH_QT
+#include "support/QtEnvironment.h"
+#endif
+
+#include <gtest/gtest.h>
+
+namespace AttributePanelsTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::GUI::AlignmentEditorItemModel;
+using PVA::GUI::InteractableComponentStateType;
+
+class AttributePanelsTest : public pva_test::PanelsFixture {
+protected:
+    engine::TextAnchor DrawnAlignment(const std::string& uid)
+    {
+        const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));
+        const auto caption = Control(uid)->GetAttributeValue<std::string>(PropertyType::Text, AttributeType::Text);
+        engine::Text* text = nullptr;
+        if (facade && facade->GetRectTransform()) {
+            facade->GetRectTransform()->Owner().ForEachInHierarchy([&](engine::SceneObject& object) {
+                if (auto* each = object.GetComponent<engine::Text>(); each && each->GetText() == caption) {
+                    text = each;
+                }
+            });
+        }
+        EXPECT_NE(text, nullptr) << "the caption is drawn";
+        return text ? text->Alignment() : engine::TextAnchor::UpperLeft;
+    }
+    PVA::GUI::AlignmentEditorPanelView& OpenAlignment(const std::string& value)
+    {
+        alignment_ = Attribute("h-title", PropertyType::Text, AttributeType::Alignment, DynamicValue(value), DynamicValue("UpperLeft"));
+        Select({"h-title"});
+        Open(alignment_);
+        auto* view = Shown<PVA::GUI::AlignmentEditorPanelView>();
+        EXPECT_NE(view, nullptr) << "the alignment panel shows";
+        return *view;
+    }
+    static void Tap(PVA::GUI::AlignmentEditorPanelView& view, AlignmentEditorItemModel model)
+    {
+        Click(*view.Item(model)->_button.Get());
+    }
+    static bool Lit(PVA::GUI::AlignmentEditorPanelView& view, AlignmentEditorItemModel model)
+    {
+        return view.Item(model)->State == InteractableComponentStateType::Selected;
+    }
+    AttributePtr alignment_;
+};
+
+TEST_F(AttributePanelsTest, AlignmentLeftOnMiddleCenterWritesMiddleLeftDrawsItUndoesAndRelaysOnATurn)
+{
+    auto& view = OpenAlignment("MiddleCenter");
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Middle));
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Center));
+    Tap(view, AlignmentEditorItemModel::Left);
+    Frames(2);
+    EXPECT_EQ(ValueText(alignment_), "MiddleLeft");
+    EXPECT_EQ(DrawnAlignment("h-title"), engine::TextAnchor::MiddleLeft) << "the label is drawn so";
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Left));
+    EXPECT_FALSE(Lit(view, AlignmentEditorItemModel::Center));
+    Tap(view, AlignmentEditorItemModel::Upper);
+    EXPECT_EQ(ValueText(alignment_), "UpperLeft");
+    Undo().Undo();
+    Undo().Undo();
+    Frames(2);
+    EXPECT_EQ(ValueText(alignment_), "MiddleCenter") << "each tap is one undo step";
+    EXPECT_EQ(DrawnAlignment("h-title"), engine::TextAnchor::MiddleCenter);
+
+    // The fixture's controls have no place in landscape, so the editor lets the control go there;
+    // opened again it is laid out as a column, and turned back while open, as a row again.
+    const float portraitWidth = view.Transform().GetRect().width;
+    Turn(true);
+    Open(alignment_);
+    ASSERT_TRUE(view.Owner().ActiveInHierarchy());
+    EXPECT_LT(view.Transform().GetRect().width, view.Transform().GetRect().height) << "a column beside the widget";
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Middle));
+    Turn(false);
+    ASSERT_TRUE(view.Owner().ActiveInHierarchy());
+    EXPECT_EQ(view.Transform().GetRect().width, portraitWidth) << "the open panel is laid out again";
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Center)) << "the lit buttons stay";
+}
+
+TEST(AlignmentRules, ATapReplacesOnlyItsOwnHalf)
+{
+    using View = PVA::GUI::AlignmentEditorPanelView;
+    const struct {
+        const char* from;
+        AlignmentEditorItemModel tap;
+        const char* to;
+    } cases[] = {
+        {"MiddleCenter", AlignmentEditorItemModel::Left, "MiddleLeft"},
+        {"MiddleLeft", AlignmentEditorItemModel::Upper, "UpperLeft"},
+        {"LowerRight", AlignmentEditorItemModel::Center, "LowerCenter"},
+        {"UpperCenter", AlignmentEditorItemModel::Lower, "LowerCenter"},
+        {"LowerLeft", AlignmentEditorItemModel::Right, "LowerRight"},
+        {"UpperRight", AlignmentEditorItemModel::Middle, "MiddleRight"},
+        {"MiddleRight", AlignmentEditorItemModel::None, "MiddleRight"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(View::Apply(c.from, c.tap), c.to) << c.from;
+    }
+    EXPECT_EQ(View::Normalized(""), "UpperLeft");
+    EXPECT_EQ(View::Normalized("Sideways"), "UpperLeft");
+}
+
+TEST_F(AttributePanelsTest, AnUnknownAlignmentOpensWithUpperLeftLitAndTheLitButtonWritesAgain)
+{
+    auto& view = OpenAlignment("Sideways");
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Upper));
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Left));
+    const bool couldUndo = Undo().CanUndo();
+    Tap(view, AlignmentEditorItemModel::Left);
+    EXPECT_EQ(ValueText(alignment_), "UpperLeft");
+    EXPECT_TRUE(Undo().CanUndo() && !couldUndo) << "the same anchor is written again";
+    EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Left));
+}
+
+TEST_F(AttributePanelsTest, ThreeSelectedButtonsTakeOneEditInOneUndoStepAndAMixedSelectionSaysWhy)
+{
+    std::vector<AttributePtr> alignments;
+    for (const char* uid : {"h-lights", "h-music", "h-movie"}) {
+        alignments.push_back(Attribute(uid, PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter")));
+    }
+    Select({"h-lights", "h-music", "h-movie"});
+    Open(alignments.front());
+    auto* view = Shown<PVA::GUI::AlignmentEditorPanelView>();
+    ASSERT_NE(view, nullptr);
+    Tap(*view, AlignmentEditorItemModel::Right);
+    for (const auto& attribute : alignments) {
+        EXPECT_EQ(ValueText(attribute), "MiddleRight") << "every selected button";
+    }
+    Undo().Undo();
+    for (const auto& attribute : alignments) {
+        EXPECT_EQ(ValueText(attribute), "MiddleCenter") << "one undo step takes all three back";
+    }
+    EXPECT_FALSE(Undo().CanUndo());
+
+    const auto label = Attribute("h-title", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
+    Select({"h-lights", "h-title"});
+    Tap(*view, AlignmentEditorItemModel::Left);
+    EXPECT_EQ(ValueText(alignments.front()), "MiddleCenter") << "a button and a label are not written together";
+    EXPECT_EQ(ValueText(label), "MiddleCenter");
+    EXPECT_FALSE(toastTexts_.empty()) << "the user is told why";
+}
+
+// The catalogue's defaults themselves are restored in the composed app against the stand-in
+// desktop, whose catalogue the fixture's controls lack.
+TEST_F(AttributePanelsTest, ResetAsksFirstNamingTheAttributeAndCancelChangesNothing)
+{
+    const auto attribute = Attribute("h-lights", PropertyType::Text, AttributeType::Alignment, DynamicValue("LowerLeft"));
+    Select({"h-lights"});
+    Open(attribute);
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    Command("ui_reset_value");
+    WaitForDialog();
+    ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Simple) << "the reset is asked first";
+    auto* title = scene_.FindObject("SimpleDialogMenu")->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "Reset Alignment?");
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("reset-dialog"));
+#endif
+    const bool couldUndo = Undo().CanUndo();
+    Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Cancel")->GetComponent<PVA::GUI::Button>());
+    WaitForDialog();
+    EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default) << "the answer closes the dialog";
+    EXPECT_EQ(ValueText(attribute), "LowerLeft");
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+
+    // Answered after the panel went, the dialog writes nothing.
+    Command("ui_reset_value");
+    WaitForDialog();
+    Panels().ResetStateToDefault();
+    Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept")->GetComponent<PVA::GUI::Button>());
+    WaitForDialog();
+    EXPECT_EQ(ValueText(attribute), "LowerLeft");
+}
+
+TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
+{
+    const auto attribute = Attribute("h-title", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
+    Open(attribute);
+    Panels().CurrentState()->OnAttributeInfoClick();
+    WaitForDialog();
+    Frames(10);
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Info);
+    auto* title = scene_.FindObject("InfoDialogMenu")->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(title->GetText(), "Alignment:");
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("info-dialog"));
+#endif
+    Click(*scene_.FindObject("InfoDialogMenu")->Find("ScreenBlocker")->GetComponent<PVA::GUI::Button>());
+    WaitForDialog();
+    EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
+}
+
+// Which attributes an edit goes to: the main panel only itself, a container's scroll direction
+// the parents of the selected controls.
+TEST_F(AttributePanelsTest, TheMainPanelIsWrittenAloneAndAScrollDirectionGoesToTheParents)
+{
+    const auto mainAlignment = Attribute("h-main", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
+    Select({"h-lights", "h-music"});
+    PVA::GUI::EditorPanelStateData data;
+    data.Control = Control("h-main");
+    data.Attribute = mainAlignment;
+    data.EditType = AttributeEditType::Manual;
+    auto state = Panels().ChooseState(data);
+    EXPECT_EQ(state->TargetsOf(mainAlignment), std::vector<AttributePtr>{mainAlignment}) << "whatever is selected";
+
+    const auto scroll = Attribute("h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Vertical"));
+    Select({"h-movie"});
+    data.Control = Control("h-movie");
+    data.Attribute = scroll;
+    state = Panels().ChooseState(data);
+    EXPECT_EQ(state->TargetsOf(scroll), std::vector<AttributePtr>{scroll}) << "the selected control's parent";
+    Select({"h-movie", "h-night"});
+    EXPECT_TRUE(state->TargetsOf(scroll).empty()) << "a button and a switch are not written together";
+}
+
+class SizePanelTest : public pva_test::PanelsFixture {
+protected:
+    PVA::GUI::SizeEditorPanelView& OpenSize(const std::string& uid, PropertyType property, AttributeType type, DynamicValue value)
+    {
+        size_ = Attribute(uid, property, type, std::move(value));
+        Select({uid});
+        Open(size_);
+        // Size has several ways of editing: the tool bar's tab picks the manual one.
+        Command("edit_control_attribute_mode", "Manual");
+        Frames(1);
+        auto* view = Shown<PVA::GUI::SizeEditorPanelView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    int Stored() const
+    {
+        const auto& value = size_->GetValue()->Value;
+        if (const auto size = value.As<GSize>()) {
+            return static_cast<int>(size->width);
+        }
+        return value.As<std::int32_t>().value_or(-1);
+    }
+    AttributePtr size_;
+};
+
+TEST_F(SizePanelTest, AFontSizeStepsWithinTenAndHundredTwentyEightAndHoldingPlusStopsThere)
+{
+    auto& view = OpenSize("h-title", PropertyType::Text, AttributeType::Size, DynamicValue(GSize(11, 11)));
+    EXPECT_EQ(view.ValueText(), "11");
+    EXPECT_TRUE(view.AutoFitShown()) << "a text size can be fitted";
+    Click(view.Stepper().Minus());
+    EXPECT_EQ(Stored(), 10);
+    EXPECT_EQ(size_->GetValue()->Value.As<GSize>(), GSize(10, 10)) << "a size is written square";
+    const bool couldUndo = Undo().CanUndo();
+    Undo().Redo();
+    Click(view.Stepper().Minus());
+    EXPECT_EQ(Stored(), 10) << "the minimum holds";
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+
+    // Held: after the delay the step repeats every interval until the maximum.
+    engine::PointerEventData press;
+    view.Stepper().PlusPress().OnPointerDown(press);
+    for (int frame = 0; frame < 2000 && Stored() < 128; ++frame) {
+        Frame(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(Stored(), 128);
+    Frames(20);
+    EXPECT_EQ(Stored(), 128) << "holding on past the maximum writes nothing more";
+    EXPECT_EQ(view.ValueText(), "128");
+    view.Stepper().PlusPress().OnPointerUp(press);
+}
+
+TEST_F(SizePanelTest, LeavingWhileHoldingStopsTheRepeat)
+{
+    auto& view = OpenSize("h-title", PropertyType::Text, AttributeType::Size, DynamicValue(GSize(20, 20)));
+    engine::PointerEventData press;
+    view.Stepper().PlusPress().OnPointerDown(press);
+    Frame(std::chrono::milliseconds(600));
+    Frames(3);
+    Panels().ResetStateToDefault();
+    const int left = Stored();
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(Stored(), left) << "the repeat ends with its state";
+    view.Stepper().PlusPress().OnPointerUp(press);
+}
+
+TEST_F(SizePanelTest, AnIconsPaddingShowsAsAPercentageAndStaysWithinTenAndAHundred)
+{
+    auto& view = OpenSize("h-lights", PropertyType::Icon, AttributeType::Size, DynamicValue(GSize(20, 20)));
+    EXPECT_EQ(view.ValueText(), "80%");
+    EXPECT_FALSE(view.AutoFitShown());
+    Click(view.Stepper().Plus());
+    EXPECT_EQ(Stored(), 19);
+    EXPECT_EQ(view.ValueText(), "81%");
+    size_->SetValue(std::make_shared<AttributeValue>(DynamicValue(GSize(90, 90))), false);
+    Click(view.Stepper().Minus());
+    EXPECT_EQ(view.ValueText(), "9%");
+    Click(view.Stepper().Minus());
+    EXPECT_EQ(view.ValueText(), "9%") << "no lower than that";
+    Click(view.Stepper().Plus());
+    EXPECT_EQ(view.ValueText(), "11%");
+    size_->SetValue(std::make_shared<AttributeValue>(DynamicValue(GSize(0, 0))), false);
+    Click(view.Stepper().Plus());
+    EXPECT_GE(Stored(), 0) << "never a negative padding";
+}
+
+TEST_F(SizePanelTest, AutoFitWritesTheFittedSize)
+{
+    auto& view = OpenSize("h-title", PropertyType::Text, AttributeType::Size, DynamicValue(GSize(12, 12)));
+    Click(view.AutoFitTab());
+    Frames(3);
+    EXPECT_GE(Stored(), 10);
+    EXPECT_LE(Stored(), 128);
+    EXPECT_NE(Stored(), 12) << "the renderer's best fit is written";
+}
+
+TEST_F(SizePanelTest, ThePanelsCellDensityStepsByOneCellAndALockedParentRefuses)
+{
+    container_->Resolve<PVA::Core::Controllers::EditorStateController>().SetStateType(
+        PVA::Core::States::EditorStateType::ControlInnerSizeEdit, std::any(Control("h-scenes")));
+    Frames(2);
+    auto* view = Shown<PVA::GUI::SizeEditorPanelView>();
+    ASSERT_NE(view, nullptr) << "the cell-density editor is the size panel";
+    EXPECT_EQ(view->ValueText(), "X: 6, Y: 3") << "both numbers on one line in portrait";
+    EXPECT_TRUE(view->AutoFitShown());
+    const auto before = Control("h-scenes")->InnerSize().Value();
+    Click(view->Stepper().Plus());
+    EXPECT_NE(Control("h-scenes")->InnerSize().Value(), before) << "one cell more along one axis";
+    EXPECT_NE(view->ValueText(), "X: 6, Y: 3");
+    Undo().Undo();
+    EXPECT_EQ(Control("h-scenes")->InnerSize().Value(), before);
+
+    Attribute("h-main", PropertyType::General, AttributeType::Locked, DynamicValue(true));
+    Click(view->Stepper().Plus());
+    EXPECT_EQ(Control("h-scenes")->InnerSize().Value(), before);
+    EXPECT_NE(std::find(toastTexts_.begin(), toastTexts_.end(), "Panel locked. Unlock panel to change cell density."), toastTexts_.end());
+}
+
+class TimeSpanPanelTest : public pva_test::PanelsFixture {
+protected:
+    PVA::GUI::TimeSpanPanelView& OpenSpan(std::int32_t milliseconds, AttributeType type = AttributeType::RepeatTimeSpan)
+    {
+        span_ = Attribute("h-lights", PropertyType::Repeat, type, DynamicValue(milliseconds));
+        Select({"h-lights"});
+        Open(span_);
+        auto* view = Shown<PVA::GUI::TimeSpanPanelView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    std::int32_t Stored() const { return span_->GetValue()->Value.As<std::int32_t>().value_or(-1); }
+    AttributePtr span_;
+};
+
+TEST_F(TimeSpanPanelTest, ADurationShowsInItsUnitAndStepsAndTypedValuesAreClamped)
+{
+    auto& view = OpenSpan(1500);
+    EXPECT_EQ(view.CurrentTimeType(), PVA::GUI::TimeType::Seconds);
+    EXPECT_EQ(view.ShownText(), "1.5");
+    view.SelectTimeType(PVA::GUI::TimeType::Minutes);
+    EXPECT_EQ(view.ShownText(), "0.025");
+    EXPECT_EQ(Stored(), 1500) << "the unit changes the text only";
+    view.OnTextInputSubmit("2.5");
+    EXPECT_EQ(Stored(), 150000);
+    view.OnTextInputSubmit("soon");
+    EXPECT_EQ(Stored(), 150000);
+    EXPECT_EQ(view.ShownText(), "2.5") << "an unreadable text is put back";
+    view.OnTextInputSubmit("-3");
+    EXPECT_EQ(Stored(), 0);
+    view.OnTextInputSubmit("1e30");
+    EXPECT_EQ(Stored(), 0) << "too large for a number of milliseconds: logged, nothing written";
+
+    view.SelectTimeType(PVA::GUI::TimeType::Seconds);
+    view.OnTextInputSubmit("0.3");
+    Click(view.Stepper().Minus());
+    EXPECT_EQ(Stored(), 0);
+    view.SelectTimeType(PVA::GUI::TimeType::Hours);
+    view.OnTextInputSubmit("23.5");
+    Click(view.Stepper().Plus());
+    EXPECT_EQ(Stored(), 86400000) << "no more than a day";
+}
+
+TEST_F(TimeSpanPanelTest, AStopTimeShorterThanTheIntervalWarns)
+{
+    Attribute("h-lights", PropertyType::Repeat, AttributeType::DisableTimeSpan, DynamicValue(std::int32_t{500}));
+    auto& view = OpenSpan(1000);
+    view.OnTextInputSubmit("1");
+    const auto warned = [this] {
+        return std::count(toastTexts_.begin(), toastTexts_.end(), PVA::GUI::EditorAttributePanelTimeSpanState::DisableShorterText);
+    };
+    EXPECT_EQ(warned(), 1);
+    Attribute("h-lights", PropertyType::Repeat, AttributeType::DisableTimeSpan, DynamicValue(std::int32_t{0}));
+    view.OnTextInputSubmit("2");
+    EXPECT_EQ(warned(), 1) << "no stop time, no warning";
+}
+
+TEST_F(TimeSpanPanelTest, TheSoftKeyboardLiftsThePanelWithinFiveFramesAndItComesBackDown)
+{
+    PVA::GUI::DynamicUiPanel::SetKeyboardHeightSource([] { return 600.0f; });
+    auto& view = OpenSpan(1500);
+    const auto rest = view.Transform().AnchoredPosition();
+    PVA::Core::VirtualKeyboardVisibilityChangedEvent::Invoke(true);
+    Frames(5);
+    EXPECT_EQ(view.KeyboardHeight(), 600.0f);
+    EXPECT_GT(view.Transform().AnchoredPosition().y, rest.y) << "above the keyboard";
+    PVA::Core::VirtualKeyboardVisibilityChangedEvent::Invoke(false);
+    EXPECT_EQ(view.KeyboardHeight(), 0.0f);
+    EXPECT_EQ(view.Transform().AnchoredPosition().y, rest.y);
+    EXPECT_FALSE(view.IsPollingKeyboard()) << "the poll stops with the keyboard";
+    Frames(10);
+    EXPECT_EQ(view.Transform().AnchoredPosition().y, rest.y);
+    PVA::GUI::DynamicUiPanel::SetKeyboardHeightSource(nullptr);
+}
+
+class ChoicePanelTest : public pva_test::PanelsFixture {
+protected:
+    template <class View>
+    View& OpenChoice(const std::string& uid, PropertyType property, AttributeType type, DynamicValue value, DynamicValue fallback = {})
+    {
+        choice_ = Attribute(uid, property, type, std::move(value), std::move(fallback));
+        Select({uid});
+        Open(choice_);
+        auto* view = Shown<View>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    static std::vector<std::string> LitValues(const PVA::GUI::ChoicePanelView& view)
+    {
+        std::vector<std::string> lit;
+        for (const auto* item : view.Items()) {
+            if (item->State == InteractableComponentStateType::Selected) {
+                lit.push_back(item->Value);
+            }
+        }
+        return lit;
+    }
+    static void Tap(const PVA::GUI::ChoicePanelView& view, const std::string& value) { Click(*view.Item(value)->_button.Get()); }
+    AttributePtr choice_;
+};
+
+TEST_F(ChoicePanelTest, AnAnchorOfNoneLightsNothingATapWritesAndTheLitRadioWritesNothing)
+{
+    auto& view = OpenChoice<PVA::GUI::AnchorPanelView>("h-lights", PropertyType::General, AttributeType::Anchor, DynamicValue("None"));
+    EXPECT_TRUE(LitValues(view).empty());
+    Tap(view, "Top");
+    EXPECT_EQ(ValueText(choice_), "Top");
+    EXPECT_EQ(LitValues(view), std::vector<std::string>{"Top"});
+    Undo().Undo();
+    Undo().Redo();
+    const bool canRedo = Undo().CanRedo();
+    Tap(view, "Top");
+    EXPECT_EQ(Undo().CanRedo(), canRedo) << "no write for the lit radio";
+}
+
+TEST_F(ChoicePanelTest, TheSignPanelWritesMinusOrPlusOne)
+{
+    auto& view = OpenChoice<PVA::GUI::SignPanelView>("h-lights", PropertyType::General, AttributeType::Sign, DynamicValue(std::int32_t{0}));
+    EXPECT_TRUE(LitValues(view).empty()) << "a sign of 0 lights neither";
+    Tap(view, "-1");
+    EXPECT_EQ(choice_->GetValue()->Value.As<std::int32_t>(), -1);
+}
+
+TEST_F(ChoicePanelTest, AHiddenSwitchIsLitOnItsTabAndTheOtherTabWritesFalse)
+{
+    auto& view = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, AttributeType::Hidden, DynamicValue(true));
+    EXPECT_EQ(LitValues(view), std::vector<std::string>{"True"});
+    EXPECT_EQ(view.HintKey(), "EnabledPanel");
+    Tap(view, "False");
+    EXPECT_EQ(choice_->GetValue()->Value.As<bool>(), false);
+    EXPECT_EQ(LitValues(view), std::vector<std::string>{"False"});
+}
+
+TEST_F(ChoicePanelTest, ALockedSwitchOfTheGeneralPropertyHasItsOwnHint)
+{
+    auto& view = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, AttributeType::Locked, DynamicValue(false));
+    EXPECT_EQ(view.HintKey(), "LockedPanel");
+}
+
+TEST_F(ChoicePanelTest, AnUnknownWrapIsTruncateAndATurnMakesTheRowAColumn)
+{
+    auto& view = OpenChoice<PVA::GUI::WrappingEditorPanelView>("h-title", PropertyType::Text, AttributeType::Wrapping, DynamicValue(""));
+    EXPECT_EQ(LitValues(view), std::vector<std::string>{"Truncate"});
+    Tap(view, "Wrap");
+    EXPECT_EQ(ValueText(choice_), "Wrap");
+    const auto first = view.Items()[0]->Owner().Transform().AnchoredPosition();
+    const auto second = view.Items()[1]->Owner().Transform().AnchoredPosition();
+    EXPECT_EQ(first.y, second.y) << "a row in portrait";
+    Turn(true);
+    Open(choice_);
+    const auto turnedFirst = view.Items()[0]->Owner().Transform().AnchoredPosition();
+    const auto turnedSecond = view.Items()[1]->Owner().Transform().AnchoredPosition();
+    EXPECT_EQ(turnedFirst.x, turnedSecond.x) << "a column in landscape";
+    EXPECT_EQ(LitValues(view), std::vector<std::string>{"Wrap"}) << "the lit option stays";
+}
+
+TEST_F(ChoicePanelTest, OnlyManualEditingOpensTheSwitchPanelsAndTextsAlignmentOnly)
+{
+    const struct {
+        PropertyType property;
+        AttributeType type;
+        AttributeEditType edit;
+        bool panel;
+    } cases[] = {
+        {PropertyType::General, AttributeType::Hidden, AttributeEditType::Manual, true},
+        {PropertyType::General, AttributeType::Hidden, AttributeEditType::FromClipboard, false},
+        {PropertyType::Text, AttributeType::Alignment, AttributeEditType::NotDefined, true},
+        {PropertyType::Background, AttributeType::Alignment, AttributeEditType::Manual, false},
+        {PropertyType::Icon, AttributeType::Wrapping, AttributeEditType::Manual, false},
+        {PropertyType::General, AttributeType::Anchor, AttributeEditType::Current, true},
+        {PropertyType::Text, AttributeType::Alignment, AttributeEditType::FromPlugin, false},
+    };
+    for (const auto& c : cases) {
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control("h-lights");
+        data.Attribute = Attribute("h-lights", c.property, c.type, DynamicValue(""));
+        data.EditType = c.edit;
+        const auto state = Panels().ChooseState(data);
+        const bool empty = dynamic_cast<PVA::GUI::EditorAttributePanelDefaultState*>(state.get()) != nullptr;
+        EXPECT_EQ(!empty, c.panel) << static_cast<int>(c.type) << " " << static_cast<int>(c.edit);
+    }
+}
+
+class CloneablePanelTest : public pva_test::PanelsFixture {
+protected:
+    PVA::GUI::CloneablePanelView& OpenCloneable(const std::string& uid)
+    {
+        cloneable_ = Attribute(uid, PropertyType::General, AttributeType::Cloneable, DynamicValue(false));
+        Select({uid});
+        Open(cloneable_);
+        auto* view = Shown<PVA::GUI::CloneablePanelView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    AttributePtr cloneable_;
+};
+
+TEST_F(CloneablePanelTest, AControlOnTheWidgetItselfCannotBeMadeCloneable)
+{
+    auto& view = OpenCloneable("h-title");
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Disabled);
+    EXPECT_EQ(view.SingleRadio().State, InteractableComponentStateType::Selected);
+    EXPECT_EQ(view.Direction(Orientation::Vertical).State, InteractableComponentStateType::Disabled);
+    EXPECT_EQ(view.Direction(Orientation::Horizontal).State, InteractableComponentStateType::Disabled);
+    EXPECT_FALSE(view.MultipleRadio()._button->Interactable);
+    EXPECT_TRUE(view.Info().ActiveSelf()) << "the info icon shows in portrait";
+}
+
+TEST_F(CloneablePanelTest, TurnedCloneableTheDirectionsWakeAndADirectionGoesToTheParentsScroll)
+{
+    const auto scroll = Attribute("h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Horizontal"));
+    auto& view = OpenCloneable("h-movie");
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Enabled) << "inside a panel it may be cloned";
+    Click(*view.MultipleRadio()._button.Get());
+    EXPECT_EQ(cloneable_->GetValue()->Value.As<bool>(), true) << "no plugin links: written at once";
+    Frames(2);
+    EXPECT_EQ(view.Direction(Orientation::Horizontal).State, InteractableComponentStateType::Selected) << "the parent's direction";
+    EXPECT_EQ(view.Direction(Orientation::Vertical).State, InteractableComponentStateType::Enabled);
+    Click(*view.Direction(Orientation::Vertical)._button.Get());
+    EXPECT_EQ(ValueText(scroll), "Vertical") << "the container's scroll, not the control";
+}
+
+TEST_F(CloneablePanelTest, AParentWithoutScrollingShowsVerticalAndADirectionWritesNothing)
+{
+    auto& view = OpenCloneable("h-lights");
+    cloneable_->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    view.UpdateCloneableRadioValue();
+    EXPECT_EQ(view.Direction(Orientation::Vertical).State, InteractableComponentStateType::Selected);
+    const bool couldUndo = Undo().CanUndo();
+    Click(*view.Direction(Orientation::Horizontal)._button.Get());
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+}
+
+#ifdef PVA_WITH_QT
+// Each panel drawn over the editor in portrait and in landscape, to build/screenshots/panels/.
+TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
+{
+    const struct {
+        const char* name;
+        const char* uid;
+        PropertyType property;
+        AttributeType type;
+        DynamicValue value;
+        const char* mode;
+    } panels[] = {
+        {"alignment", "h-title", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleLeft"), nullptr},
+        {"wrapping", "h-title", PropertyType::Text, AttributeType::Wrapping, DynamicValue("Wrap"), nullptr},
+        {"size", "h-title", PropertyType::Text, AttributeType::Size, DynamicValue(GSize(24, 24)), "Manual"},
+        {"time-span", "h-lights", PropertyType::Repeat, AttributeType::RepeatTimeSpan, DynamicValue(std::int32_t{1500}), nullptr},
+        {"anchor", "h-lights", PropertyType::General, AttributeType::Anchor, DynamicValue("Top"), nullptr},
+        {"sign", "h-lights", PropertyType::General, AttributeType::Sign, DynamicValue(std::int32_t{1}), nullptr},
+        {"selected", "h-away", PropertyType::General, AttributeType::Selected, DynamicValue(true), nullptr},
+        {"enabled", "h-lights", PropertyType::General, AttributeType::Hidden, DynamicValue(false), nullptr},
+        {"orientation", "h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Horizontal"), nullptr},
+        {"cloneable", "h-movie", PropertyType::General, AttributeType::Cloneable, DynamicValue(true), nullptr},
+    };
+    for (const bool landscape : {false, true}) {
+        Turn(landscape);
+        for (const auto& panel : panels) {
+            const auto attribute = Attribute(panel.uid, panel.property, panel.type, panel.value);
+            Select({panel.uid});
+            Open(attribute);
+            if (panel.mode != nullptr) {
+                Command("edit_control_attribute_mode", panel.mode);
+            }
+            Frames(2);
+            const auto* state = Panels().CurrentState();
+            ASSERT_NE(state, nullptr);
+            ASSERT_EQ(dynamic_cast<const PVA::GUI::EditorAttributePanelDefaultState*>(state), nullptr) << panel.name;
+            EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
+        }
+    }
+}
+#endif
+
+} // namespace
+} // namespace AttributePanelsTest

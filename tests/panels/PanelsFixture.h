@@ -1,0 +1,162 @@
+#pragma once
+
+// The composed app in its editor over the fixture layout, with the attribute panels reached as
+// the tool bar reaches them: through the editor's attribute-edit state and, for an attribute
+// with several ways of editing, the "edit_control_attribute_mode" command.
+#include "app/installers/ComposedLayoutPointerFixture.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
+#include "editor/services/ControlInputManager.h"
+#include "editor/states/EditorStateController.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/logging/ILogger.h"
+#include "model/attributes/Attribute.h"
+#include "model/attributes/AttributeFactory.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/properties/Property.h"
+#include "model/values/AttributeValue.h"
+#include "network/ActionCommandParser.h"
+#include "network/events/NetworkEvents.h"
+#include "panels/framework/AttributeEditorPanelProvider.h"
+#include "panels/framework/DynamicUiPanel.h"
+#include "panels/states/EditorAttributePanelState.h"
+#include "panels/states/EditorAttributePanelStateController.h"
+#include "presentation/facades/ControlFacade.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "support/SceneSearch.h"
+#include "toolkit/gui/Button.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+
+#include <filesystem>
+#endif
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pva_test {
+
+class PanelsFixture : public ComposedLayoutPointerFixture {
+protected:
+    using AttributePtr = std::shared_ptr<PVA::Core::Models::IAttribute>;
+
+    void SetUp() override
+    {
+#ifdef PVA_WITH_QT
+        // Made first, so labels are measured with the real fonts from the start.
+        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
+        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
+        text_->AttachTo(*renderer_);
+#endif
+        // The phone the pictures show: 1080 x 1920 pixels at density 2.625.
+        PVA::Core::AndroidMetrics::SetDensity(2.625f);
+        PVA::Core::AndroidMetrics::SetDensityDPI(420);
+        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
+        SetUpLayout(true);
+        toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
+    }
+    // The texts that the panels align, drawn from the start.
+    void PrepareLayout() override
+    {
+        for (const char* uid : {"h-title", "h-lights", "h-music", "h-movie"}) {
+            Attribute(uid, PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Alignment,
+                      PVA::Core::Models::DynamicValue("MiddleCenter"));
+        }
+    }
+    void TearDown() override
+    {
+        toasts_.Dispose();
+        ComposedLayoutPointerFixture::TearDown();
+        PVA::Core::AndroidMetrics::Reset();
+    }
+
+    // The control's attribute of that type on the property, made when missing, holding value
+    // with `fallback` as its catalogue default.
+    AttributePtr Attribute(const std::string& uid, PVA::Core::Models::PropertyType propertyType, PVA::Core::Models::AttributeType type,
+                           PVA::Core::Models::DynamicValue value, PVA::Core::Models::DynamicValue fallback = {})
+    {
+        const auto control = Control(uid);
+        auto property = control->GetProperty(propertyType);
+        if (!property) {
+            auto made = std::make_shared<PVA::Core::Models::Property>(propertyType);
+            made->SetParent(control);
+            control->AddProperty(made);
+            property = made;
+        }
+        auto attribute = property->GetAttribute(type);
+        if (!attribute) {
+            attribute = container_->Resolve<PVA::Core::Models::Attribute::CustomFactory>().Create(type, property, nullptr, nullptr);
+        }
+        attribute->SetIsEditable(true);
+        // As the attributes of the edited widget are, so its edits are kept for undo.
+        attribute->BeginEdit();
+        attribute->SetDefaultValue(std::make_shared<PVA::Core::Models::AttributeValue>(fallback.HasValue() ? fallback : value));
+        attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)), false);
+        return attribute;
+    }
+    // The editor's attribute editor for the attribute, as the tool bar's attribute tab opens it.
+    void Open(const AttributePtr& attribute)
+    {
+        container_->Resolve<PVA::Core::Controllers::EditorStateController>().SetStateType(
+            PVA::Core::States::EditorStateType::ControlPropertyAttributeEdit, std::any(attribute));
+        Frames(2);
+    }
+    // Long enough for the dialog layer's deferred entry.
+    void WaitForDialog() { Frames(8); }
+    static void Command(const char* name, const std::string& value = "")
+    {
+        PVA::Core::Signals::ActionCommandEvent::Invoke(
+            PVA::Core::Signals::ActionCommandEventSignalData(PVA::Network::ActionCommandParser::ActionCommand(name, value), nullptr, ""));
+    }
+    void Select(const std::vector<std::string>& uids)
+    {
+        auto& input = container_->Resolve<PVA::Core::Services::ControlInputManager>();
+        input.DeselectAllControls();
+        for (const auto& uid : uids) {
+            input.SelectControl(PVA::GUI::ControlFacade::Of(*Control(uid)));
+        }
+    }
+    PVA::GUI::EditorAttributePanelStateController& Panels() { return container_->Resolve<PVA::GUI::EditorAttributePanelStateController>(); }
+    template <class View>
+    View* Shown() const
+    {
+        return ShownComponent<View>(scene_);
+    }
+    PVA::Core::Services::EditorUndoRedoStackService& Undo() { return container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>(); }
+    static void Click(PVA::GUI::Button& button) { button.OnClick.Invoke(); }
+    static std::string ValueText(const AttributePtr& attribute) { return attribute->GetValue() ? attribute->GetValue()->Value.ToString() : std::string(); }
+    void Turn(bool landscape)
+    {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(3);
+    }
+
+#ifdef PVA_WITH_QT
+    // Draws the scene to build/screenshots/<name>.png.
+    bool Picture(const std::string& name)
+    {
+        // Without a desktop the app's own sign-in toast would cover the editor.
+        if (auto* toasts = scene_.FindObject("Toastr")) {
+            toasts->SetActive(false);
+        }
+        scene_.ForceUpdateCanvases();
+        renderer_->Render();
+        const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/panels/";
+        std::filesystem::create_directories(folder);
+        return engine::qt::ScreenCapture(*renderer_).SavePng(folder + name + ".png");
+    }
+    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
+    std::unique_ptr<engine::qt::QtTextBackend> text_;
+#endif
+
+    std::vector<std::string> toastTexts_;
+    engine::Subscription toasts_;
+};
+
+} // namespace pva_test
