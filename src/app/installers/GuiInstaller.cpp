@@ -31,6 +31,17 @@
 #include "shell/actionbar/ActionBarController.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/actionbar/ActionBarViewBuilder.h"
+#include "app/widgets/PropertyHelper.h"
+#include "editor/services/ControlInputManager.h"
+#include "plugins/GatewayParamValidator.h"
+#include "presentation/facades/ControlFacade.h"
+#include "shell/states/ToolBarStateController.h"
+#include "shell/toolbar/ToolBarController.h"
+#include "shell/toolbar/ToolBarEditorStateFollower.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "shell/toolbar/ToolBarViewBuilder.h"
+#include "toolkit/ControlPropertyUiSettings.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupController.h"
 #include "shell/popups/PopupProvider.h"
@@ -119,6 +130,48 @@ void BindActionBar(engine::Container& container)
             });
             controller->UpdateActionBar(states.CurrentType(), nullptr);
             return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void BindToolBar(engine::Container& container)
+{
+    container.Bind<GUI::ToolBarView>()
+        .FromMethod<GUI::ToolBarView>([](engine::Container& c) {
+            auto& view = GUI::ToolBarViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner());
+            return std::shared_ptr<GUI::ToolBarView>(&view, [](auto*) {});
+        })
+        .AsSingle();
+    container.Bind<GUI::ToolBarController>()
+        .FromMethod<GUI::ToolBarController>([](engine::Container& c) {
+            GUI::ToolBarController::Services services;
+            services.Updater.Icons = &c.Resolve<GUI::BarIconLoader>();
+            services.Updater.ActiveLayoutPassportHash = [] {
+                const auto* pva = Core::Controllers::PVAController::Instance();
+                return pva ? pva->GetActiveLayoutPassportHash() : std::string();
+            };
+            services.HasOneNestedUiElement = [](const Core::Models::IProperty& property) { return Core::PropertyHelper::HasOneNestedUiElement(property); };
+            services.SelectedControl = []() -> std::shared_ptr<Core::Models::ControlModel> {
+                const auto* input = Core::Services::ControlInputManager::Instance();
+                const auto facade = input ? input->SelectedControl() : nullptr;
+                return facade ? facade->Control() : nullptr;
+            };
+            services.IsEditorMode = [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::Editor; };
+            auto controller = std::make_shared<GUI::ToolBarController>(c.Resolve<GUI::ToolBarView>(), *GUI::ToolBarUiSettings::Instance(),
+                                                                       GUI::ControlPropertyUiSettings::Instance(),
+                                                                       c.TryResolve<Network::GatewayParamValidator>(), std::move(services));
+            c.Resolve<GUI::ToolBarStateController>().SetToolBarController(controller.get());
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::ToolBarEditorStateFollower>()
+        .FromMethod<GUI::ToolBarEditorStateFollower>([](engine::Container& c) {
+            c.Resolve<GUI::ToolBarController>();
+            return std::make_shared<GUI::ToolBarEditorStateFollower>(c.Resolve<Core::Controllers::EditorStateController>(),
+                                                                     c.Resolve<Core::Controllers::AppModeStateController>(),
+                                                                     c.Resolve<GUI::ToolBarStateController>());
         })
         .AsSingle()
         .NonLazy();
@@ -264,6 +317,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     BindActionBar(container);
+    BindToolBar(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),

@@ -60,6 +60,9 @@ void ControlToolBarUpdater::UpdateForControlPropertyAttributeEdit(const std::sha
         const auto tabs = _controller.TabFactory().GatherViews_Editor(models);
         _controller.Updater().MassiveUpdateToolBar(tabs);
         _controller.AnchoredBackButton().EnableBackButtonActionButton(settings);
+        // The back tab narrowed the bar after the options were laid out: their width again, or
+        // the last option would sit past the screen's edge.
+        _controller.Updater().UpdateGridSettings(tabs);
         break;
     }
     case AttributeEditMode::Direct: {

@@ -54,7 +54,9 @@ void ToolBarControllerUpdater::UpdateToolBarTab(ToolBarTabView& tab)
     UpdateTabState(tab);
     const std::vector<ToolBarTabView*> one{&tab};
     UpdateContentSize(one);
-    UpdateContentIconsAndFonts(one);
+    // The rest of the bar keeps its loads: cancelling them left its pooled tabs with the icons
+    // of the bar they showed before.
+    UpdateContentIconsAndFonts(one, true);
     UpdateText(one);
 }
 
@@ -134,20 +136,25 @@ void ToolBarControllerUpdater::LoadIcon(ToolBarTabView& tab, const std::string& 
     });
 }
 
-void ToolBarControllerUpdater::UpdateContentIconsAndFonts(const std::vector<ToolBarTabView*>& tabs)
+void ToolBarControllerUpdater::UpdateContentIconsAndFonts(const std::vector<ToolBarTabView*>& tabs, bool keepEarlierLoads)
 {
     // A new refresh abandons the loads of the one before.
-    _iconTaskToken->Cancel();
-    _widgetIconTaskToken->Cancel();
-    _iconTaskToken = std::make_unique<engine::CancellationSource>();
-    _widgetIconTaskToken = std::make_unique<engine::CancellationSource>();
+    if (!keepEarlierLoads) {
+        _iconTaskToken->Cancel();
+        _widgetIconTaskToken->Cancel();
+        _iconTaskToken = std::make_unique<engine::CancellationSource>();
+        _widgetIconTaskToken = std::make_unique<engine::CancellationSource>();
+    }
     const std::string hash = _sources.ActiveLayoutPassportHash ? _sources.ActiveLayoutPassportHash() : std::string();
     for (auto* tab : tabs) {
         if (const auto* editor = EditorModel(*tab)) {
-            if (editor->TabIcon) {
+            // The catalogue's icons are drawn black; the loader's copy of the same file is white,
+            // so the state colour shows.
+            const std::string key = !editor->TabIconKey.empty() ? editor->TabIconKey : editor->TabIcon ? editor->TabIcon->name : std::string();
+            if (_sources.Icons && !key.empty()) {
+                LoadIcon(*tab, key, _widgetIconTaskToken);
+            } else if (editor->TabIcon) {
                 tab->SetWidgetSvgIconSprite(editor->TabIcon);
-            } else {
-                LoadIcon(*tab, editor->TabIconKey, _widgetIconTaskToken);
             }
             continue;
         }

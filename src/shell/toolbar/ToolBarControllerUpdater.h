@@ -37,7 +37,8 @@ public:
     void UpdateGridSettings(const std::vector<ToolBarTabView*>& tabs);
     float ValidateTabsVisibilityConstraints(float barWidth, std::size_t count, float width, float minWidth, float maxWidth) const;
     void UpdateContentSize(const std::vector<ToolBarTabView*>& tabs);
-    void UpdateContentIconsAndFonts(const std::vector<ToolBarTabView*>& tabs);
+    // Abandons the icon loads of the refresh before, unless `keepEarlierLoads`.
+    void UpdateContentIconsAndFonts(const std::vector<ToolBarTabView*>& tabs, bool keepEarlierLoads = false);
     void UpdateText(const std::vector<ToolBarTabView*>& tabs);
     void UpdateTabStates(const std::vector<ToolBarTabView*>& tabs);
     void UpdateTabState(ToolBarTabView& tab);

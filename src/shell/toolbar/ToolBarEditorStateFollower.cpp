@@ -2,6 +2,11 @@
 
 #include "editor/states/EditorStateController.h"
 #include "editor/states/EditorStateType.h"
+#include "engine/loop/Scheduler.h"
+#include "foundation/app/AppModeStateController.h"
+#include "shell/toolbar/ToolBarController.h"
+
+#include <chrono>
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
@@ -23,10 +28,29 @@ std::shared_ptr<T> As(const std::any& args)
 
 } // namespace
 
-ToolBarEditorStateFollower::ToolBarEditorStateFollower(Core::Controllers::EditorStateController& editor, ToolBarStateController& toolBar)
+ToolBarEditorStateFollower::ToolBarEditorStateFollower(Core::Controllers::EditorStateController& editor,
+                                                       Core::Controllers::AppModeStateController& appMode, ToolBarStateController& toolBar)
     : _editor(editor), _toolBar(toolBar),
-      _changes(editor.OnStateChanged().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); }))
+      _changes(editor.OnStateChanged().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); })),
+      _modes(appMode.OnStateChanged().Subscribe([this](const Core::States::AppModeType& mode) { FollowMode(static_cast<int>(mode)); }))
 {
+}
+
+void ToolBarEditorStateFollower::FollowMode(int mode)
+{
+    _viewActivation = {};
+    if (_editorMode) {
+        if (auto* bar = ToolBarController::Instance()) {
+            bar->AnchoredBackButton().RestorePanelWidth();
+        }
+    }
+    _editorMode = static_cast<Core::States::AppModeType>(mode) == Core::States::AppModeType::Editor;
+    engine::Scheduler* scheduler = engine::Scheduler::Current();
+    if (_editorMode || !scheduler) {
+        return;
+    }
+    // Cancelled by the next mode switch: a mode left within the delay shows no widget tabs.
+    _viewActivation = scheduler->After(std::chrono::milliseconds(ViewActivationDelayMs), [this] { _toolBar.SetState(Type::View); });
 }
 
 void ToolBarEditorStateFollower::Follow(int stateType)

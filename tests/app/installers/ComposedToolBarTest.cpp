@@ -1,0 +1,269 @@
+// The tool bar in the composed app: the widget tabs of view mode and the editor's levels, drawn
+// to pictures, with one level's tree checked against its golden dump.
+#include "app/installers/ComposedLayoutPointerFixture.h"
+#include "editor/states/EditorStateController.h"
+#include "engine/scene/SceneJson.h"
+#include "engine/scene/SceneObject.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/events/LayoutEvents.h"
+#include "network/events/NetworkEvents.h"
+#include "shell/states/ToolBarStateController.h"
+#include "shell/toolbar/ToolBarController.h"
+#include "shell/toolbar/ToolBarTabEditor_ViewModel.h"
+#include "shell/toolbar/ToolBarTabView.h"
+#include "shell/toolbar/ToolBarTabView_ViewModel.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "toolkit/gui/Button.h"
+#include "engine/scene/SvgImage.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace ComposedToolBarTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::Core::States::EditorStateType;
+using PVA::GUI::ToolBarStateType;
+using Json = nlohmann::json;
+
+class ComposedToolBarTest : public pva_test::ComposedLayoutPointerFixture {
+protected:
+    PVA::GUI::ToolBarView& Bar() { return container_->Resolve<PVA::GUI::ToolBarView>(); }
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (auto* tab : Bar().Tabs()) {
+            texts.push_back(tab->Model() ? tab->Model()->TabText : std::string());
+        }
+        return texts;
+    }
+    PVA::GUI::ToolBarTabView* TabWithText(const std::string& text)
+    {
+        for (auto* tab : Bar().Tabs()) {
+            if (tab->Model() && tab->Model()->TabText == text) {
+                return tab;
+            }
+        }
+        return nullptr;
+    }
+    ToolBarStateType State()
+    {
+        const auto* state = container_->Resolve<PVA::GUI::ToolBarStateController>().CurrentState();
+        return state ? state->GetToolBarStateType() : ToolBarStateType::EditorMainGrid;
+    }
+    // The phone's density, and frames until the tabs' icons have come from their loader thread
+    // and the bar's scrolling has settled.
+    void UsePhoneDensity()
+    {
+        device_.metrics.density = 2.625F;
+        device_.metrics.densityDpi = 420;
+    }
+    void Settle()
+    {
+        for (int frame = 0; frame < 2000; ++frame) {
+            Frame();
+            bool loaded = true;
+            for (auto* tab : Bar().Tabs()) {
+                const auto* svg = tab->WidgetSvgIcon.Get();
+                loaded = loaded && svg && svg->GetIcon() && svg->GetIcon()->name == IconOf(*tab);
+            }
+            if (loaded && frame >= 20) {
+                break;
+            }
+        }
+        scene_.ForceUpdateCanvases();
+    }
+    // The icon a tab's model names.
+    static std::string IconOf(const PVA::GUI::ToolBarTabView& tab)
+    {
+        const auto* settings = PVA::GUI::ToolBarUiSettings::Instance();
+        if (const auto* editor = dynamic_cast<const PVA::GUI::ToolBarTabEditor_ViewModel*>(tab.Model().get())) {
+            return !editor->TabIconKey.empty() ? editor->TabIconKey : editor->TabIcon ? editor->TabIcon->name : std::string();
+        }
+        const auto* widget = dynamic_cast<const PVA::GUI::ToolBarTabView_ViewModel*>(tab.Model().get());
+        if (!widget) {
+            return {};
+        }
+        return widget->IsCreateWidgetTab() ? settings->GetToolBarViewCreateWidgetIcon().Key
+                                           : settings->GetToolBarViewTabDefaultWidgetIcon(widget->IsPinned).Key;
+    }
+    PVA::Core::Controllers::EditorStateController& Editor() { return container_->Resolve<PVA::Core::Controllers::EditorStateController>(); }
+    void Shoot(const std::string& name)
+    {
+        scene_.ForceUpdateCanvases();
+#ifdef PVA_WITH_QT
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        engine::qt::ScreenCapture capture(renderer);
+        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + name));
+#else
+        (void)name;
+#endif
+    }
+    // Every tab lies inside the screen, at full height, and no two overlap.
+    void ExpectLaidOut()
+    {
+        const auto tabs = Bar().Tabs();
+        for (auto* tab : tabs) {
+            const auto* svg = tab->WidgetSvgIcon.Get();
+            ASSERT_TRUE(svg && svg->GetIcon());
+            EXPECT_EQ(svg->GetIcon()->name, IconOf(*tab)) << "a pooled tab shows its own icon, not the one of its last bar";
+        }
+        const float height = PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarTabHeight();
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            const auto a = tabs[i]->Owner().Transform().GetWorldCorners();
+            EXPECT_NEAR(a[2].y - a[0].y, height, 1) << tabs[i]->Model()->TabText;
+            EXPECT_GE(a[0].x, -1);
+            for (std::size_t j = i + 1; j < tabs.size(); ++j) {
+                const auto b = tabs[j]->Owner().Transform().GetWorldCorners();
+                EXPECT_TRUE(a[2].x <= b[0].x + 1 || b[2].x <= a[0].x + 1) << "tabs " << i << " and " << j << " overlap";
+            }
+        }
+    }
+};
+
+class ViewModeToolBarTest : public ComposedToolBarTest {
+protected:
+    void SetUp() override
+    {
+        UsePhoneDensity();
+        SetUpLayout(false);
+        layout_->SetActiveWidget(0);
+        container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::View);
+        Settle();
+    }
+};
+
+// One tab per visible widget, then the create-widget tab; a tap publishes its widget's focus
+// command once and the bar marks that tab when the widget becomes the active one.
+TEST_F(ViewModeToolBarTest, ShowsTheWidgetTabsAndATapPublishesItsCommandOnce)
+{
+    std::vector<std::string> expected;
+    for (const auto& widget : layout_->GetVisibleWidgets()) {
+        expected.push_back(widget->Name());
+    }
+    expected.push_back("New widget");
+    EXPECT_EQ(Texts(), expected);
+    ExpectLaidOut();
+
+    std::vector<std::string> commands;
+    auto token = PVA::Core::Signals::ActionCommandEvent::SubscribeToken([&](const PVA::Core::Signals::ActionCommandEventSignalData& data) {
+        commands.push_back(data.CommandObject.Name + "=" + data.CommandObject.Value);
+    });
+    const auto second = layout_->GetVisibleWidgets().at(1);
+    auto* tab = TabWithText(second->Name());
+    ASSERT_NE(tab, nullptr);
+    Tap(Centre(tab->Owner()));
+    EXPECT_EQ(commands, std::vector<std::string>{"set_focus_to_widget=" + second->Uid()});
+    PVA::Core::LayoutActiveWidgetChangedEvent::Invoke(PVA::Core::LayoutActiveWidgetChangedEventData(second->Uid(), "", layout_, second));
+    Settle();
+    EXPECT_EQ(commands.size(), 1u) << "the widget change publishes nothing again";
+    EXPECT_TRUE(tab->Model()->IsActive());
+    for (auto* other : Bar().Tabs()) {
+        if (other != tab) {
+            EXPECT_FALSE(other->Model()->IsActive()) << other->Model()->TabText;
+        }
+    }
+    Shoot("toolbar-view.png");
+}
+
+class EditorToolBarTest : public ComposedToolBarTest {
+protected:
+    void SetUp() override
+    {
+        UsePhoneDensity();
+        SetUpLayout(true);
+        // Without an account the editor's preset request shows its sign-in toast; let it go.
+        for (int frame = 0; frame < 100; ++frame) {
+            Frame(std::chrono::milliseconds(100));
+        }
+        Settle();
+    }
+};
+
+// Each editor level: the presets groups of a widget with controls, the default tools, a
+// control's property tabs, a property's attribute tabs behind the anchored back tab and an
+// attribute's options with the reset tab; back walks up one level at a time.
+TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
+{
+    EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "the widget has controls";
+    EXPECT_FALSE(Bar().Tabs().empty());
+    Shoot("toolbar-editor-presets.png");
+
+    container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::EditorDefault);
+    Settle();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Add", "Hidden", "Widget", "Done"}));
+    ExpectLaidOut();
+    Shoot("toolbar-editor-default.png");
+
+    const auto lights = Control("h-lights");
+    Editor().SetStateType(EditorStateType::ControlProperties, lights);
+    Settle();
+    ASSERT_EQ(State(), ToolBarStateType::EditorControlProperties);
+    const auto properties = Texts();
+    ASSERT_GE(properties.size(), 2u);
+    EXPECT_EQ(properties.front(), "Presets") << "a button can hold presets; it sits on the main panel, so no parent tab";
+    ExpectLaidOut();
+    Shoot("toolbar-editor-properties.png");
+
+    // The button's text: one attribute with edit options, so it has a level of its own.
+    const auto property = lights->GetProperty(PropertyType::Text);
+    ASSERT_NE(property, nullptr);
+    Editor().SetStateType(EditorStateType::ControlPropertyAttributes, property);
+    Settle();
+    ASSERT_EQ(State(), ToolBarStateType::EditorPropertyAttributes);
+    const auto attributes = Bar().Tabs();
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"Back", "Text"}));
+    EXPECT_EQ(attributes.front()->Model()->TabText, "Back");
+    EXPECT_EQ(attributes.front()->Owner().Parent(), &Bar().Owner()) << "the back tab is anchored outside the scrolling tabs";
+    const float backWidth = attributes.front()->Owner().Transform().GetRect().width;
+    EXPECT_NEAR(Bar().Owner().Transform().GetWorldCorners()[0].x, backWidth, 1) << "the bar leaves the back tab its room";
+    Shoot("toolbar-editor-attributes.png");
+
+    const Json dump = engine::SceneJson::Dump(Bar().Owner());
+    const std::string path = std::string(PVA_SOURCE_DIR) + "/tests/fixtures/toolbar-attributes.golden.json";
+    if (std::getenv("PVA_UPDATE_GOLDEN")) {
+        std::ofstream(path) << dump.dump(2) << "\n";
+    }
+    std::ifstream file(path);
+    ASSERT_TRUE(file.good()) << "run with PVA_UPDATE_GOLDEN=1 to write " << path;
+    EXPECT_EQ(dump, Json::parse(file)) << dump.dump(2);
+
+    std::shared_ptr<IAttribute> attribute = property->GetAttributes().front();
+    Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, attribute);
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Type", "Clipboard", "Plugin", "Reset", "Back"})) << "the options, the reset tab, the back tab";
+    ExpectLaidOut();
+    Shoot("toolbar-editor-attribute-edit.png");
+
+    // The text property holds one attribute: back from its options skips its attribute level.
+    Editor().NavigateToPreviousState();
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::EditorControlProperties);
+    EXPECT_EQ(Texts(), properties);
+    EXPECT_NEAR(Bar().Owner().Transform().GetWorldCorners()[0].x, 0, 1) << "the property set gives the bar its full width again";
+    Editor().NavigateToPreviousState();
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "back from the properties to the widget's resting state";
+}
+
+} // namespace
+} // namespace ComposedToolBarTest
