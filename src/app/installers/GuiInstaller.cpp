@@ -33,7 +33,11 @@
 #include "shell/actionbar/ActionBarViewBuilder.h"
 #include "app/widgets/PropertyHelper.h"
 #include "editor/services/ControlInputManager.h"
+#include "plugins/GatewayParamItemExtensions.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/GatewayParamValidator.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/ToolBarStateController.h"
 #include "shell/toolbar/ToolBarController.h"
@@ -135,6 +139,22 @@ void BindActionBar(engine::Container& container)
         .NonLazy();
 }
 
+// The edit type of an attribute's plugin link, from its gateway and the plugin catalogue.
+Core::Models::AttributeEditType GatewayEditType(const Core::Models::IAttribute& attribute)
+{
+    using Core::Models::AttributeEditType;
+    const auto gateway = Network::GatewayParamItemWrapperDistributor::GetGatewayParam(&attribute);
+    if (!gateway) {
+        return AttributeEditType::NotDefined;
+    }
+    if (Network::GatewayParamItemExtensions::IsGatewayForContextMenu(gateway->GatewayItem())) {
+        return AttributeEditType::ContextMenu;
+    }
+    const auto* catalog = Network::NetworkPluginCatalogService::Instance();
+    const auto type = catalog ? catalog->TryGetActionGatewayEditType(*gateway) : AttributeEditType::NotDefined;
+    return type == AttributeEditType::NotDefined ? AttributeEditType::FromPlugin : type;
+}
+
 void BindToolBar(engine::Container& container)
 {
     container.Bind<GUI::ToolBarView>()
@@ -158,9 +178,14 @@ void BindToolBar(engine::Container& container)
                 return facade ? facade->Control() : nullptr;
             };
             services.IsEditorMode = [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::Editor; };
+            if (const auto* validator = c.TryResolve<Network::GatewayParamValidator>()) {
+                services.HasExternalGateway = [validator](const Core::Models::IAttribute& attribute) {
+                    return validator->DoesAttributeHaveExternalGateway(attribute);
+                };
+            }
+            services.GatewayEditType = &GatewayEditType;
             auto controller = std::make_shared<GUI::ToolBarController>(c.Resolve<GUI::ToolBarView>(), *GUI::ToolBarUiSettings::Instance(),
-                                                                       GUI::ControlPropertyUiSettings::Instance(),
-                                                                       c.TryResolve<Network::GatewayParamValidator>(), std::move(services));
+                                                                       GUI::ControlPropertyUiSettings::Instance(), std::move(services));
             c.Resolve<GUI::ToolBarStateController>().SetToolBarController(controller.get());
             return controller;
         })

@@ -33,10 +33,8 @@ bool IsBackOrReset(const ToolBarViewModelBase& model)
 } // namespace
 
 ToolBarController::ToolBarController(::PVA::GUI::ToolBarView& bar, const ToolBarUiSettings& settings,
-                                     const ControlPropertyUiSettings* controlPropsSettings,
-                                     const Network::GatewayParamValidator* gatewayParamValidator, Services services)
-    : _toolBarView(bar), _settings(settings), _controlPropsSettings(controlPropsSettings), _gatewayParamValidator(gatewayParamValidator),
-      _services(std::move(services))
+                                     const ControlPropertyUiSettings* controlPropsSettings, Services services)
+    : _toolBarView(bar), _settings(settings), _controlPropsSettings(controlPropsSettings), _services(std::move(services))
 {
     _toolBarView.SubscribeToTabSelection([this](ToolBarTabView& tab, bool selected) { OnTabSelectedCallback(tab, selected, true); });
     _normalTabPool = std::make_unique<ToolBarTabPool>(_toolBarView.ScrollContent.Get(), *ToolBarViewBuilder::NormalTemplate(bar), PoolSize);

@@ -27,9 +27,6 @@ class IProperty;
 namespace PVA::Core::States {
 class ToolBarControlPropsStateModel;
 } // namespace PVA::Core::States
-namespace PVA::Network {
-class GatewayParamValidator;
-} // namespace PVA::Network
 
 namespace PVA::GUI {
 
@@ -52,10 +49,16 @@ public:
         std::function<std::shared_ptr<Core::Models::ControlModel>()> SelectedControl;
         // Whether the app is in Editor mode.
         std::function<bool()> IsEditorMode;
+        // Whether the attribute is linked to a desktop plugin through an external gateway.
+        std::function<bool(const Core::Models::IAttribute&)> HasExternalGateway;
+        // The edit type of the attribute's link from its gateway: NotDefined without a gateway,
+        // ContextMenu for a context-menu gateway, else the plugin's edit type (FromPlugin when
+        // the catalogue gives none).
+        std::function<Core::Models::AttributeEditType(const Core::Models::IAttribute&)> GatewayEditType;
     };
 
     ToolBarController(ToolBarView& bar, const ToolBarUiSettings& settings, const ControlPropertyUiSettings* controlPropsSettings,
-                      const Network::GatewayParamValidator* gatewayParamValidator, Services services);
+                      Services services);
     ~ToolBarController();
 
     void UpdateToolBarFromSetState(StateType state);
@@ -105,7 +108,6 @@ private:
     ::PVA::GUI::ToolBarView& _toolBarView;
     const ToolBarUiSettings& _settings;
     const ControlPropertyUiSettings* _controlPropsSettings;
-    const Network::GatewayParamValidator* _gatewayParamValidator;
     Services _services;
     StateType _currentState = StateType::View;
     std::unique_ptr<ToolBarTabPool> _normalTabPool;

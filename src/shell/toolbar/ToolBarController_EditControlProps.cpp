@@ -10,11 +10,6 @@
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
 #include "model/services/AttributeHelper.h"
-#include "plugins/GatewayParamItemExtensions.h"
-#include "plugins/GatewayParamItemWrapper.h"
-#include "plugins/GatewayParamItemWrapperDistributor.h"
-#include "plugins/GatewayParamValidator.h"
-#include "plugins/NetworkPluginCatalogService.h"
 #include "shell/toolbar/ToolBarValidator.h"
 #include "shell/toolbar/ToolBarView.h"
 #include "toolkit/ControlPropertyUiSettings.h"
@@ -169,7 +164,7 @@ void ToolBarController::HandleAttributeActionEditTabState(bool hasValue)
 
 bool ToolBarController::HasExternalGateway() const
 {
-    return _gatewayParamValidator && _gatewayParamValidator->DoesAttributeHaveExternalGateway(*_attribute);
+    return _services.HasExternalGateway && _services.HasExternalGateway(*_attribute);
 }
 
 AttributeEditType ToolBarController::LinkEditType() const
@@ -177,16 +172,7 @@ AttributeEditType ToolBarController::LinkEditType() const
     if (ControlHasInfoText()) {
         return AttributeEditType::Info;
     }
-    const auto gateway = Network::GatewayParamItemWrapperDistributor::GetGatewayParam(_attribute.get());
-    if (!gateway) {
-        return AttributeEditType::NotDefined;
-    }
-    if (Network::GatewayParamItemExtensions::IsGatewayForContextMenu(gateway->GatewayItem())) {
-        return AttributeEditType::ContextMenu;
-    }
-    const auto* catalog = Network::NetworkPluginCatalogService::Instance();
-    const auto type = catalog ? catalog->TryGetActionGatewayEditType(*gateway) : AttributeEditType::NotDefined;
-    return type == AttributeEditType::NotDefined ? AttributeEditType::FromPlugin : type;
+    return _services.GatewayEditType ? _services.GatewayEditType(*_attribute) : AttributeEditType::NotDefined;
 }
 
 bool ToolBarController::IsCurrentEditType(const ToolBarTabView& tab, AttributeEditType editType) const

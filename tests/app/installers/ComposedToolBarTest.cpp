@@ -3,6 +3,7 @@
 #include "app/installers/ComposedLayoutPointerFixture.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/scene/SceneJson.h"
+#include "foundation/android/AndroidMetrics.h"
 #include "engine/scene/SceneObject.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
@@ -67,10 +68,11 @@ protected:
     }
     // The phone's density, and frames until the tabs' icons have come from their loader thread
     // and the bar's scrolling has settled.
-    void UsePhoneDensity()
+    void UsePhoneDensity() { PVA::Core::AndroidMetrics::SetDensity(2.625F); }
+    void TearDown() override
     {
-        device_.metrics.density = 2.625F;
-        device_.metrics.densityDpi = 420;
+        pva_test::ComposedLayoutPointerFixture::TearDown();
+        PVA::Core::AndroidMetrics::Reset();
     }
     void Settle()
     {
