@@ -187,12 +187,15 @@ bool ToolBarController::IsCurrentEditType(const ToolBarTabView& tab, AttributeEd
 
 bool ToolBarController::IsAttributeValueDefault() const
 {
+    const auto& own = _attribute->GetValue();
     std::shared_ptr<AttributeValue> value;
-    if (_attribute->GetAttributeType() != AttributeType::Enabled && _attribute->GetValue()) {
-        value = Core::Services::AttributeHelper::ConvertClientAttributeValueToNetwork(_attribute->GetValue(), _attribute->GetAttributeType());
+    // An attribute without a value has none in the desktop's form either (the conversion would make
+    // an empty text of it, which is not the missing value a default compares with).
+    if (_attribute->GetAttributeType() != AttributeType::Enabled && own && own->Value.HasValue()) {
+        value = Core::Services::AttributeHelper::ConvertClientAttributeValueToNetwork(own, _attribute->GetAttributeType());
     }
     if (!value || !value->Value.HasValue()) {
-        value = _attribute->GetValue();
+        value = own;
     }
     const bool hasValue = value && value->Value.HasValue();
     if (!_currentAttributeDefaultValue) {
