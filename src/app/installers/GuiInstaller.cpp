@@ -41,6 +41,9 @@
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/ToolBarStateController.h"
 #include "shell/toolbar/ToolBarController.h"
+#include "shell/viewmode/LayoutPaginator.h"
+#include "shell/viewmode/LayoutPaginatorView.h"
+#include "shell/viewmode/SliderTooltipService.h"
 #include "shell/toolbar/ToolBarEditorStateFollower.h"
 #include "shell/toolbar/ToolBarView.h"
 #include "shell/toolbar/ToolBarViewBuilder.h"
@@ -191,12 +194,25 @@ void BindToolBar(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<GUI::LayoutPaginator>()
+        .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
+            auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                                                         GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
+            return std::make_shared<GUI::LayoutPaginator>(view);
+        })
+        .AsSingle();
+    container.Bind<GUI::SliderTooltipService>()
+        .FromMethod<GUI::SliderTooltipService>([](engine::Container& c) { return std::make_shared<GUI::SliderTooltipService>(c.Resolve<engine::Scene>()); })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GUI::ToolBarEditorStateFollower>()
         .FromMethod<GUI::ToolBarEditorStateFollower>([](engine::Container& c) {
             c.Resolve<GUI::ToolBarController>();
+            auto& paginator = c.Resolve<GUI::LayoutPaginator>();
             return std::make_shared<GUI::ToolBarEditorStateFollower>(c.Resolve<Core::Controllers::EditorStateController>(),
                                                                      c.Resolve<Core::Controllers::AppModeStateController>(),
-                                                                     c.Resolve<GUI::ToolBarStateController>());
+                                                                     c.Resolve<GUI::ToolBarStateController>(),
+                                                                     [&paginator](bool on) { paginator.Enable(on); });
         })
         .AsSingle()
         .NonLazy();

@@ -29,8 +29,9 @@ std::shared_ptr<T> As(const std::any& args)
 } // namespace
 
 ToolBarEditorStateFollower::ToolBarEditorStateFollower(Core::Controllers::EditorStateController& editor,
-                                                       Core::Controllers::AppModeStateController& appMode, ToolBarStateController& toolBar)
-    : _editor(editor), _toolBar(toolBar),
+                                                       Core::Controllers::AppModeStateController& appMode, ToolBarStateController& toolBar,
+                                                       std::function<void(bool)> paging)
+    : _editor(editor), _toolBar(toolBar), _paging(std::move(paging)),
       _changes(editor.OnStateChanged().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); })),
       _modes(appMode.OnStateChanged().Subscribe([this](const Core::States::AppModeType& mode) { FollowMode(static_cast<int>(mode)); }))
 {
@@ -39,6 +40,9 @@ ToolBarEditorStateFollower::ToolBarEditorStateFollower(Core::Controllers::Editor
 void ToolBarEditorStateFollower::FollowMode(int mode)
 {
     _viewActivation = {};
+    if (_paging) {
+        _paging(false);
+    }
     if (_editorMode) {
         if (auto* bar = ToolBarController::Instance()) {
             bar->AnchoredBackButton().RestorePanelWidth();
@@ -50,7 +54,12 @@ void ToolBarEditorStateFollower::FollowMode(int mode)
         return;
     }
     // Cancelled by the next mode switch: a mode left within the delay shows no widget tabs.
-    _viewActivation = scheduler->After(std::chrono::milliseconds(ViewActivationDelayMs), [this] { _toolBar.SetState(Type::View); });
+    _viewActivation = scheduler->After(std::chrono::milliseconds(ViewActivationDelayMs), [this] {
+        if (_paging) {
+            _paging(true);
+        }
+        _toolBar.SetState(Type::View);
+    });
 }
 
 void ToolBarEditorStateFollower::Follow(int stateType)

@@ -2,6 +2,8 @@
 
 #include "engine/reactive/Disposable.h"
 
+#include <functional>
+
 namespace PVA::Core::Controllers {
 class AppModeStateController;
 class EditorStateController;
@@ -14,14 +16,16 @@ class ToolBarStateController;
 // Points the tool bar at what the editor works on after every editor state switch: a control's
 // properties, a property's attributes, an attribute's edit options, the presets menu, the
 // selection of children; a disconnected editor empties the bar until it reconnects. View mode
-// shows the widget tabs once it has settled; leaving the editor gives the bar its full width.
+// shows the widget tabs, and turns widget paging on, once it has settled; leaving it turns paging
+// off; leaving the editor gives the bar its full width.
 class ToolBarEditorStateFollower {
 public:
     // View mode settles this long after it is entered.
     static constexpr int ViewActivationDelayMs = 100;
 
+    // `paging` switches widget paging on and off; without it there is none.
     ToolBarEditorStateFollower(Core::Controllers::EditorStateController& editor, Core::Controllers::AppModeStateController& appMode,
-                               ToolBarStateController& toolBar);
+                               ToolBarStateController& toolBar, std::function<void(bool)> paging = {});
 
 private:
     void Follow(int stateType);
@@ -30,6 +34,7 @@ private:
     Core::Controllers::EditorStateController& _editor;
     ToolBarStateController& _toolBar;
     int _previous = 0;
+    std::function<void(bool)> _paging;
     engine::Subscription _changes;
     engine::Subscription _modes;
     engine::Subscription _viewActivation;
