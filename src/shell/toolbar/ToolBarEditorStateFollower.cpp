@@ -35,6 +35,10 @@ ToolBarEditorStateFollower::ToolBarEditorStateFollower(Core::Controllers::Editor
       _changes(editor.OnStateChanged().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); })),
       _modes(appMode.OnStateChanged().Subscribe([this](const Core::States::AppModeType& mode) { FollowMode(static_cast<int>(mode)); }))
 {
+    // The app starts in View mode before this follower exists: that start counts as entering it.
+    if (const auto* state = appMode.CurrentState()) {
+        FollowMode(static_cast<int>(state->GetAppModeType()));
+    }
 }
 
 void ToolBarEditorStateFollower::FollowMode(int mode)
