@@ -2,14 +2,9 @@
 // in View mode: it asks the desktop for the widget of the new orientation, draws the answer in that
 // orientation's places, keeps a pinned widget through a layout sent again unchanged, and keeps its
 // controls shown when the link is down.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
-#include "link/transport/LinkTestSupport.h"
+#include "StubbedViewAppTest.h"
 
 #include "editor/orientation/ViewOrientationStrategy.h"
-#include "engine/device/FakeDevice.h"
-#include "foundation/android/AndroidBridge.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/view/IPVAController.h"
 #include "model/contracts/ILayout.h"
@@ -29,53 +24,13 @@ namespace OrientationWithStubTest {
 namespace {
 
 using namespace std::chrono_literals;
-using Message = Pavox::Network::Proto::TcpMessage;
 using PVA::Core::Services::ViewOrientationStrategy;
 using PVA::Core::States::ApplicationOrientation;
 
-class OrientationWithStubTest : public pva_test::ComposedAppTest {
+class OrientationWithStubTest : public pva_test::StubbedViewAppTest {
 protected:
-    void SetUp() override
-    {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-orientation-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-stub-assets");
-        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
-        ViewOrientationStrategy::OrientationBeforeRequest.reset();
-        Compose(noPowerSaving_, settings_);
-        renderer_ = &container_->Resolve<PVA::GUI::LayoutRenderingService>();
-        ASSERT_TRUE(RunUntil([&] { return renderer_->GetLayoutModel() != nullptr && DrawEnds() == 1; }));
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-
-    std::size_t DrawEnds() const { return EventsWith("\"Action\":2,").size(); }
-    // The WidgetGet events the stub has received, as JSON.
-    std::vector<std::string> WidgetGets() const { return EventsWith("\"Action\":26"); }
-    std::vector<std::string> EventsWith(const std::string& action) const
-    {
-        std::vector<std::string> out;
-        for (const auto& request : stub_->Requests()) {
-            if (request.Request == Message::ClientToServer_EventSet && request.Json.find(action) != std::string::npos) {
-                out.push_back(request.Json);
-            }
-        }
-        return out;
-    }
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return pva_test::FramesUntil([this] { Frame(); }, condition);
-    }
+    void SetUp() override { SetUpConnected("pvw-stub-orientation-requests.jsonl"); }
+    void BeforeCompose() override { ViewOrientationStrategy::OrientationBeforeRequest.reset(); }
     void Turn(engine::Vector2 screen)
     {
         scene_.SetScreenSize(screen);
@@ -87,12 +42,6 @@ protected:
         const auto widget = PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget();
         return widget ? std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget->FindChildByUID(uid)) : nullptr;
     }
-
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
-    std::filesystem::path settings_;
-    PVA::GUI::LayoutRenderingService* renderer_ = nullptr;
 };
 
 TEST_F(OrientationWithStubTest, ATurnAsksForTheWidgetOnceAndTheAnswerIsDrawnInTheNewPlaces)

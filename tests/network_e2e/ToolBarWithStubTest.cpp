@@ -1,78 +1,28 @@
 // The composed app against the stand-in desktop on loopback: the tool bar shows the desktop's
 // widget with the create-widget tab, and a tap on the widget's tab asks the desktop for it once;
 // its answer is drawn and the tab marked.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
-#include "link/transport/LinkTestSupport.h"
+#include "StubbedViewAppTest.h"
 
-#include "engine/device/FakeDevice.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/android/AndroidBridge.h"
 #include "foundation/view/IPVAController.h"
 #include "model/contracts/IWidget.h"
 #include "network/events/NetworkEvents.h"
-#include "presentation/rendering/LayoutRenderingService.h"
 #include "shell/toolbar/ToolBarTabView.h"
 #include "shell/toolbar/ToolBarView.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace ToolBarWithStubTest {
 namespace {
 
-using Message = Pavox::Network::Proto::TcpMessage;
-
-class ToolBarWithStubTest : public pva_test::ComposedAppTest {
+class ToolBarWithStubTest : public pva_test::StubbedViewAppTest {
 protected:
-    void SetUp() override
-    {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-toolbar-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-stub-assets");
-        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings_);
-        renderer_ = &container_->Resolve<PVA::GUI::LayoutRenderingService>();
-        ASSERT_TRUE(RunUntil([&] { return renderer_->GetLayoutModel() != nullptr && DrawEnds() == 1; }));
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-
-    std::size_t DrawEnds() const { return EventsWith("\"Action\":2,").size(); }
-    std::vector<std::string> WidgetGets() const { return EventsWith("\"Action\":26"); }
-    std::vector<std::string> EventsWith(const std::string& action) const
-    {
-        std::vector<std::string> out;
-        for (const auto& request : stub_->Requests()) {
-            if (request.Request == Message::ClientToServer_EventSet && request.Json.find(action) != std::string::npos) {
-                out.push_back(request.Json);
-            }
-        }
-        return out;
-    }
-    bool RunUntil(const std::function<bool()>& condition) { return pva_test::FramesUntil([this] { Frame(); }, condition); }
+    void SetUp() override { SetUpConnected("pvw-stub-toolbar-requests.jsonl"); }
     std::vector<PVA::GUI::ToolBarTabView*> Tabs() { return container_->Resolve<PVA::GUI::ToolBarView>().Tabs(); }
-
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
-    std::filesystem::path settings_;
-    PVA::GUI::LayoutRenderingService* renderer_ = nullptr;
 };
 
 TEST_F(ToolBarWithStubTest, ATabTapAsksForItsWidgetOnceAndTheAnswerIsDrawn)

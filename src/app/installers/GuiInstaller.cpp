@@ -41,6 +41,7 @@
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/ToolBarStateController.h"
 #include "shell/toolbar/ToolBarController.h"
+#include "shell/images/ImageProvider.h"
 #include "shell/viewmode/LayoutPaginator.h"
 #include "shell/viewmode/LayoutPaginatorView.h"
 #include "shell/viewmode/SliderTooltipService.h"
@@ -200,6 +201,9 @@ void BindToolBar(engine::Container& container)
                                                          GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
             return std::make_shared<GUI::LayoutPaginator>(view);
         })
+        .AsSingle();
+    container.Bind<GUI::ImageProvider>()
+        .FromMethod<GUI::ImageProvider>([](engine::Container& c) { return std::make_shared<GUI::ImageProvider>(c.Resolve<GuiInstallerSettings>().Images); })
         .AsSingle();
     container.Bind<GUI::SliderTooltipService>()
         .FromMethod<GUI::SliderTooltipService>([](engine::Container& c) { return std::make_shared<GUI::SliderTooltipService>(c.Resolve<engine::Scene>()); })

@@ -126,7 +126,7 @@ protected:
         for (auto* tab : tabs) {
             const auto* svg = tab->WidgetSvgIcon.Get();
             ASSERT_TRUE(svg && svg->GetIcon());
-            EXPECT_EQ(svg->GetIcon()->name, IconOf(*tab)) << "a pooled tab shows its own icon, not the one of its last bar";
+            EXPECT_EQ(svg->GetIcon()->name, IconOf(*tab)) << tab->Model()->TabText << ": a pooled tab shows its own icon, not the one of its last bar";
         }
         const float height = PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarTabHeight();
         for (std::size_t i = 0; i < tabs.size(); ++i) {
@@ -147,6 +147,7 @@ protected:
     {
         UsePhoneDensity();
         SetUpLayout(false);
+        PutConnectionScreenAway();
         layout_->SetActiveWidget(0);
         container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::View);
         Settle();
@@ -162,7 +163,7 @@ TEST_F(ViewModeToolBarTest, ShowsTheWidgetTabsAndATapPublishesItsCommandOnce)
         expected.push_back(widget->Name());
     }
     expected.push_back("New widget");
-    EXPECT_EQ(Texts(), expected);
+    EXPECT_EQ(Texts(), expected) << "bar state " << static_cast<int>(State());
     ExpectLaidOut();
 
     std::vector<std::string> commands;
@@ -192,10 +193,12 @@ protected:
     {
         UsePhoneDensity();
         SetUpLayout(true);
+        PutConnectionScreenAway();
         // Without an account the editor's preset request shows its sign-in toast; let it go.
         for (int frame = 0; frame < 100; ++frame) {
             Frame(std::chrono::milliseconds(100));
         }
+        Editor().ResetToDefaultStateInAppMode();
         Settle();
     }
 };
