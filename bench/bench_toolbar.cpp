@@ -46,12 +46,15 @@ void BM_RebuildTenPropertyTabs(benchmark::State& state)
 BENCHMARK(BM_RebuildTenPropertyTabs)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the pool alone, renting, showing and returning as many tabs.
-void BM_PoolRentAndReturnTenTabs(benchmark::State& state)
+void BM_PoolRentAndReturnTheSameTabs(benchmark::State& state)
 {
     Bar bar;
+    // As many tabs as the rebuild shows: the presets tab and the property tabs.
+    bar.Controller().UpdateControlPropsToolBar(PVA::Core::States::ToolBarControlPropsStateModel({TenPropertyControl()}));
+    const std::size_t tabs = bar.View().Tabs().size();
+    bar.Controller().ClearOldTabsAndUpdateBar();
     auto* content = bar.View().ScrollContent.Get();
     PVA::GUI::ToolBarTabPool pool(content, *PVA::GUI::ToolBarViewBuilder::PinnedTemplate(bar.View()), 3);
-    const std::size_t tabs = TenPropertyControl()->Properties().size() + 1;  // and the presets tab
     std::vector<PVA::GUI::ToolBarTabView*> rented(tabs);
     for (auto _ : state) {
         for (auto& tab : rented) {
@@ -64,7 +67,7 @@ void BM_PoolRentAndReturnTenTabs(benchmark::State& state)
     }
     state.counters["tabs"] = static_cast<double>(tabs);
 }
-BENCHMARK(BM_PoolRentAndReturnTenTabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoolRentAndReturnTheSameTabs)->Unit(benchmark::kMicrosecond);
 
 class ComposedView final : public pva_test::ComposedLayoutPointerFixture {
 public:
