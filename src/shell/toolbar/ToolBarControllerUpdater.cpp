@@ -2,6 +2,8 @@
 
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/GridLayoutGroup.h"
+#include "engine/scene/LayoutRebuilder.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/BarIconLoader.h"
@@ -179,20 +181,32 @@ void ToolBarControllerUpdater::UpdateContentIconsAndFonts(const std::vector<Tool
 
 void ToolBarControllerUpdater::UpdateText(const std::vector<ToolBarTabView*>& tabs)
 {
-    engine::Scheduler* scheduler = engine::Scheduler::Current();
+    std::vector<engine::Handle<ToolBarTabView>> texts;
     for (auto* tab : tabs) {
         if (!tab->Model()) {
             continue;
         }
         tab->SetLabelText(tab->Model()->TabText);
-        if (scheduler) {
-            _frameJobs.Add(scheduler->NextFrame([view = engine::Handle<ToolBarTabView>(tab)] {
-                if (ToolBarTabView* alive = view.Get()) {
-                    alive->UpdateLabelWrapping();
-                }
-            }));
-        }
+        texts.emplace_back(tab);
     }
+    engine::Scheduler* scheduler = engine::Scheduler::Current();
+    if (!scheduler || texts.empty()) {
+        return;
+    }
+    // The masks cut at the labels' widths: the tabs are laid out at their new width first, and the
+    // whole text is set again, since the cut made when it was first set (at the pooled tab's old
+    // width) keeps only what fitted then.
+    _frameJobs.Add(scheduler->NextFrame([this, texts = std::move(texts)] {
+        if (engine::SceneObject* content = _bar.ScrollContent.Get()) {
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        }
+        for (const auto& view : texts) {
+            if (ToolBarTabView* alive = view.Get(); alive && alive->Model()) {
+                alive->SetLabelText(alive->Model()->TabText);
+                alive->UpdateLabelWrapping();
+            }
+        }
+    }));
 }
 
 void ToolBarControllerUpdater::UpdateTabStates(const std::vector<ToolBarTabView*>& tabs)

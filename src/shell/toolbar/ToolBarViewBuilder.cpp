@@ -77,7 +77,8 @@ ToolBarTabView& ToolBarViewBuilder::BuildTab(engine::Scene& scene, engine::Scene
     auto& label = labelObject.AddComponent<UiLabel>();
     label.SetRaycastTarget(false);
     label.SetAlignment(engine::TextAnchor::UpperCenter);
-    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    // One line, cut at the tab's width by the wrap mask.
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     label.SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
     label.SetLineSpacing(0.9F);
     view.Label = label;

@@ -9,6 +9,7 @@
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/app/AppModeStateController.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
+#include "shell/states/ActionBarStateController.h"
 #include "network/INetworkConnectionMenu.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
 #include "presentation/grid/GridHelper.h"
@@ -63,11 +64,13 @@ protected:
         Frame();
         scene_.ForceUpdateCanvases();
     }
-    // The connection screen's machine put back in Default, as connecting does, and kept there:
-    // what follows its state (the tool bar) shows the layout's bars.
+    // The connection screen's machine put back in Default and the action bar to the mode's, as
+    // connecting does, and kept there: what follows the screen's state (the tool bar) shows the
+    // layout's bars.
     void PutConnectionScreenAway()
     {
         container_->Resolve<PVA::GUI::NetworkConnectionMenuController>().SetState(PVA::Network::NetworkConnectionMenuStateType::Default);
+        container_->Resolve<PVA::GUI::ActionBarStateController>().ResetToDefault();
         screen_ = std::make_unique<PutAwayConnectionScreen>();
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 #include "app/installers/ComposedLayoutPointerFixture.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/scene/SceneJson.h"
+#include "link/transport/LinkTestSupport.h"
 #include "foundation/android/AndroidMetrics.h"
 #include "engine/scene/SceneObject.h"
 #include "model/contracts/IAttribute.h"
@@ -68,7 +69,12 @@ protected:
     }
     // The phone's density, and frames until the tabs' icons have come from their loader thread
     // and the bar's scrolling has settled.
-    void UsePhoneDensity() { PVA::Core::AndroidMetrics::SetDensity(2.625F); }
+    void UsePhoneDensity()
+    {
+        PVA::Core::AndroidMetrics::SetDensity(2.625F);
+        PVA::Core::AndroidMetrics::SetScaledDensity(2.625F);
+        PVA::Core::AndroidMetrics::SetDensityDPI(420);
+    }
     void TearDown() override
     {
         pva_test::ComposedLayoutPointerFixture::TearDown();
@@ -76,17 +82,23 @@ protected:
     }
     void Settle()
     {
-        for (int frame = 0; frame < 2000; ++frame) {
-            Frame();
-            bool loaded = true;
-            for (auto* tab : Bar().Tabs()) {
-                const auto* svg = tab->WidgetSvgIcon.Get();
-                loaded = loaded && svg && svg->GetIcon() && svg->GetIcon()->name == IconOf(*tab);
-            }
-            if (loaded && frame >= 20) {
-                break;
-            }
-        }
+        // The icons are read on the loader's thread: frames, yielding to it, until each tab shows
+        // its own (bounded in real time), the app's clock barely moving meanwhile so that no timer
+        // of the app fires; then the scroll's 0.2 s.
+        const bool loaded = chaintest::WaitUntil(
+            [this] {
+                Frame(std::chrono::microseconds(1));
+                for (auto* tab : Bar().Tabs()) {
+                    const auto* svg = tab->WidgetSvgIcon.Get();
+                    if (!svg || !svg->GetIcon() || svg->GetIcon()->name != IconOf(*tab)) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            std::chrono::seconds(10));
+        EXPECT_TRUE(loaded) << "every tab's icon arrives";
+        Frames(20);
         scene_.ForceUpdateCanvases();
     }
     // The icon a tab's model names.
@@ -175,7 +187,7 @@ TEST_F(ViewModeToolBarTest, ShowsTheWidgetTabsAndATapPublishesItsCommandOnce)
     ASSERT_NE(tab, nullptr);
     Tap(Centre(tab->Owner()));
     EXPECT_EQ(commands, std::vector<std::string>{"set_focus_to_widget=" + second->Uid()});
-    PVA::Core::LayoutActiveWidgetChangedEvent::Invoke(PVA::Core::LayoutActiveWidgetChangedEventData(second->Uid(), "", layout_, second));
+    layout_->SetActiveWidget(second);
     Settle();
     EXPECT_EQ(commands.size(), 1u) << "the widget change publishes nothing again";
     EXPECT_TRUE(tab->Model()->IsActive());
