@@ -231,10 +231,7 @@ void SliderFacade::StartSliding()
     const ThumbPropertyView* thumb = View() ? View()->ThumbProp.Get() : nullptr;
     if (auto* tooltips = ISliderTooltipService::Instance(); tooltips && thumb && sliderModel_ && sliderModel_->CanDisplayValueLabel() &&
                                                             tooltips->Rent(thumb->Owner(), *sliderModel_, sliderModel_->GetOrientation())) {
-        const auto track = Control()->GetProperty(PropertyType::Track);
-        const auto attribute = track ? track->GetAttribute(AttributeType::NumericValue) : nullptr;
-        const auto value = attribute && attribute->GetValue() ? attribute->GetValue()->Value.As<int>() : std::nullopt;
-        tooltips->UpdateLabelValue(sliderModel_->GetOrientation(), value ? std::to_string(*value) : std::string());
+        tooltips->UpdateLabelValue(sliderModel_->GetOrientation(), std::to_string(ModelValue()));
     }
     const auto& touches = view->GetScene().Touches();
     if (!touches.empty()) {

@@ -3,6 +3,7 @@
 #include "app/installers/ComposedLayoutPointerFixture.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/scene/SceneJson.h"
+#include "model/widgets/WidgetTestKit.h"
 #include "link/transport/LinkTestSupport.h"
 #include "foundation/android/AndroidMetrics.h"
 #include "engine/scene/SceneObject.h"
@@ -16,6 +17,9 @@
 #include "shell/toolbar/ToolBarTabView.h"
 #include "shell/toolbar/ToolBarTabView_ViewModel.h"
 #include "shell/toolbar/ToolBarView.h"
+#include "shell/viewmode/SliderTooltipService.h"
+#include "shell/viewmode/SliderTooltipView.h"
+#include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/Button.h"
 #include "engine/scene/SvgImage.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
@@ -28,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -197,6 +202,34 @@ TEST_F(ViewModeToolBarTest, ShowsTheWidgetTabsAndATapPublishesItsCommandOnce)
         }
     }
     Shoot("toolbar-view.png");
+}
+
+// A finger on the slider shows its whole-number value beside the thumb until it lifts.
+TEST_F(ViewModeToolBarTest, ADraggedSliderShowsItsValueTooltip)
+{
+    // The slider shows its value label, as its desktop record says.
+    WidgetTest::AddAttribute(Control("h-volume"), PropertyType::ValueLabel, AttributeType::Enabled, DynamicValue(true))
+        ->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    auto* slider = scene_.FindObject("Slider_h-volume");
+    ASSERT_NE(slider, nullptr);
+    const auto corners = slider->Transform().GetWorldCorners();
+    const engine::Vector2 at{corners[0].x + (corners[2].x - corners[0].x) * 0.7F, (corners[0].y + corners[2].y) / 2};
+    scene_.PointerDown(0, at);
+    Frames(3);
+    const auto* view = container_->Resolve<PVA::GUI::SliderTooltipService>().ViewOf(Orientation::Horizontal);
+    ASSERT_NE(view, nullptr);
+    auto* tooltip = &view->Owner();
+    ASSERT_TRUE(tooltip->ActiveInHierarchy()) << "shown while the finger is down";
+    const std::string text = view->_label.Get()->GetText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) << "a whole number: " << text;
+    scene_.ForceUpdateCanvases();
+    const auto box = tooltip->Transform().GetWorldCorners();
+    EXPECT_GT(box[0].y, corners[0].y) << "above the thumb, not over it";
+    Shoot("slider-tooltip.png");
+    scene_.PointerUp(0, at);
+    Frames(3);
+    EXPECT_FALSE(tooltip->ActiveInHierarchy()) << "returned when the finger lifts";
 }
 
 class EditorToolBarTest : public ComposedToolBarTest {
