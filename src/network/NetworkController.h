@@ -4,6 +4,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
+#include "network/INetworkWidgetRequests.h"
 #include "network/IStorageItemRequests.h"
 #include "network/events/NetworkDisconnectReason.h"
 #include "link/connection/NetworkConnectionType.h"
@@ -57,11 +58,14 @@ enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
 // further ahead than the queue's bounds is treated as a silent one: the link is dropped and made
 // again. Pings and the lost-link watch run on the main loop's clock.
 class NetworkController : public Core::Controllers::Singleton<NetworkController>,
+                          public INetworkWidgetRequests,
                           public IStorageItemRequests,
                           public engine::ITickable,
                           public engine::IInitializable,
                           public engine::IDisposable {
 public:
+    using Core::Controllers::Singleton<NetworkController>::Instance;
+    using Core::Controllers::Singleton<NetworkController>::ResetInstance;
     // The app's parts above the network client that it reaches; bound by the composition root,
     // each may be empty.
     struct AppHooks {
@@ -144,7 +148,7 @@ public:
     void Disconnect(Core::Signals::NetworkDisconnectReason reason);
     // Enters the Reconnection state, at once or after the back-off.
     void TryReconnect();
-    void StartNetworkPreloader();
+    void StartNetworkPreloader() override;
     void StopNetworkPreloader();
     // The layout waits for the desktop's confirmation of a save.
     void AddPvwPreloader(const std::string& layoutUid) { pendingPvwResponse_[layoutUid] = true; }
@@ -180,7 +184,7 @@ public:
     void OnEventInfoConstructed(const NetworkCore::EventInfo& info);
     // Sends every record the constructor builds, until this controller is disposed.
     void ListenToControlActions(INetworkControlActionInfoConstructor& constructor);
-    void SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid);
+    void SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid) override;
     void OnLayoutRefreshEvent();
     // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).
     void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);

@@ -21,6 +21,8 @@ namespace PVA::GUI {
 namespace {
 
 constexpr float IconSizeDp = 24;
+// Between the tool bar and the lowest card.
+constexpr float ToolBarGapDp = 8;
 
 } // namespace
 
@@ -28,11 +30,11 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
                               float toolBarHeight)
 {
     using State = InteractableComponentStateType;
-    // The stack stands in the tool bar's strip below the widget's cells, where no control is
-    // drawn: a one-line card sits centred in it, taller stacks grow up over the lowest cells.
+    // The stack stands just above the tool bar, clear of its tabs and far from the first rows of
+    // the widget the user reads first; taller stacks grow up over the lowest cells for their while.
     const float height = theme.GetToastMinHeight();
     auto& area = GuiRect::Create(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area.Transform().SetOffsetMin({0, std::max(0.0f, (toolBarHeight - height) / 2)});
+    area.Transform().SetOffsetMin({0, toolBarHeight + ThemeRules::Px(ToolBarGapDp)});
     area.Transform().SetOffsetMax({0, -actionBarHeight});
     // Above the busy indicators' dimmed backdrop and the power-saving dimmer, which would
     // otherwise shade the very message that explains the wait.

@@ -136,8 +136,9 @@ std::vector<AttributeEditOptionTabViewModel> ControlPropertyUiSettings::GetAttri
 
 void ControlPropertyUiSettings::AppendPropertyTab(PropertyType type, std::vector<AttributeEditOptionTabViewModel>& tabs) const
 {
+    // The command names the property, as a property tab's does: without it the tab opens nothing.
     if (const auto* entry = _propertiesSetting.GetPropertySetting(type)) {
-        tabs.push_back({entry->DefaultIcon, entry->UiText, entry->UiActionCommand});
+        tabs.push_back(TabOf(*entry, static_cast<const CustomControlCombination*>(nullptr), NameOf(type)));
     }
 }
 

@@ -41,12 +41,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return renderer_->GetLayoutModel() != nullptr && DrawEnds().size() == 1; }));
     }
 
-    // The WidgetGet events the stub has received, as JSON.
-    std::vector<std::string> WidgetGets() const { return pva_test::StubEvents(*stub_, Message::WidgetGet); }
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return pva_test::FramesUntil([this] { Frame(); }, condition);
-    }
     void Turn(engine::Vector2 screen)
     {
         scene_.SetScreenSize(screen);

@@ -12,6 +12,7 @@
 #include "network/NetworkConnectionUtils.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ protected:
     }
 
     std::vector<std::string> DrawEnds() const { return StubEvents(*stub_, Pavox::Network::Proto::TcpMessage::LayoutDrawEnd); }
+    std::vector<std::string> WidgetGets() const { return StubEvents(*stub_, Pavox::Network::Proto::TcpMessage::WidgetGet); }
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return FramesUntil([this] { Frame(); }, condition);
+    }
 
     engine::FakeDevice device_;
     std::unique_ptr<pvwstub::StubServer> stub_;

@@ -31,6 +31,25 @@
 #include "shell/actionbar/ActionBarController.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/actionbar/ActionBarViewBuilder.h"
+#include "app/widgets/PropertyHelper.h"
+#include "editor/services/ControlInputManager.h"
+#include "plugins/GatewayParamItemExtensions.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "plugins/GatewayParamValidator.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "presentation/facades/ControlFacade.h"
+#include "shell/states/ToolBarStateController.h"
+#include "shell/toolbar/ToolBarController.h"
+#include "shell/images/ImageProvider.h"
+#include "shell/viewmode/LayoutPaginator.h"
+#include "shell/viewmode/LayoutPaginatorView.h"
+#include "shell/viewmode/SliderTooltipService.h"
+#include "shell/toolbar/ToolBarEditorStateFollower.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "shell/toolbar/ToolBarViewBuilder.h"
+#include "toolkit/ControlPropertyUiSettings.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupController.h"
 #include "shell/popups/PopupProvider.h"
@@ -119,6 +138,85 @@ void BindActionBar(engine::Container& container)
             });
             controller->UpdateActionBar(states.CurrentType(), nullptr);
             return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+// The edit type of an attribute's plugin link, from its gateway and the plugin catalogue.
+Core::Models::AttributeEditType GatewayEditType(const Core::Models::IAttribute& attribute)
+{
+    using Core::Models::AttributeEditType;
+    const auto gateway = Network::GatewayParamItemWrapperDistributor::GetGatewayParam(&attribute);
+    if (!gateway) {
+        return AttributeEditType::NotDefined;
+    }
+    if (Network::GatewayParamItemExtensions::IsGatewayForContextMenu(gateway->GatewayItem())) {
+        return AttributeEditType::ContextMenu;
+    }
+    const auto* catalog = Network::NetworkPluginCatalogService::Instance();
+    const auto type = catalog ? catalog->TryGetActionGatewayEditType(*gateway) : AttributeEditType::NotDefined;
+    return type == AttributeEditType::NotDefined ? AttributeEditType::FromPlugin : type;
+}
+
+void BindToolBar(engine::Container& container)
+{
+    container.Bind<GUI::ToolBarView>()
+        .FromMethod<GUI::ToolBarView>([](engine::Container& c) {
+            auto& view = GUI::ToolBarViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner());
+            return std::shared_ptr<GUI::ToolBarView>(&view, [](auto*) {});
+        })
+        .AsSingle();
+    container.Bind<GUI::ToolBarController>()
+        .FromMethod<GUI::ToolBarController>([](engine::Container& c) {
+            GUI::ToolBarController::Services services;
+            services.Updater.Icons = &c.Resolve<GUI::BarIconLoader>();
+            services.Updater.ActiveLayoutPassportHash = [] {
+                const auto* pva = Core::Controllers::PVAController::Instance();
+                return pva ? pva->GetActiveLayoutPassportHash() : std::string();
+            };
+            services.HasOneNestedUiElement = [](const Core::Models::IProperty& property) { return Core::PropertyHelper::HasOneNestedUiElement(property); };
+            services.SelectedControl = []() -> std::shared_ptr<Core::Models::ControlModel> {
+                const auto* input = Core::Services::ControlInputManager::Instance();
+                const auto facade = input ? input->SelectedControl() : nullptr;
+                return facade ? facade->Control() : nullptr;
+            };
+            services.IsEditorMode = [] { return Core::StateManager::AppModeStateType() == Core::States::AppModeType::Editor; };
+            if (const auto* validator = c.TryResolve<Network::GatewayParamValidator>()) {
+                services.HasExternalGateway = [validator](const Core::Models::IAttribute& attribute) {
+                    return validator->DoesAttributeHaveExternalGateway(attribute);
+                };
+            }
+            services.GatewayEditType = &GatewayEditType;
+            auto controller = std::make_shared<GUI::ToolBarController>(c.Resolve<GUI::ToolBarView>(), *GUI::ToolBarUiSettings::Instance(),
+                                                                       GUI::ControlPropertyUiSettings::Instance(), std::move(services));
+            c.Resolve<GUI::ToolBarStateController>().SetToolBarController(controller.get());
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::LayoutPaginator>()
+        .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
+            auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                                                         GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
+            return std::make_shared<GUI::LayoutPaginator>(view);
+        })
+        .AsSingle();
+    container.Bind<GUI::ImageProvider>()
+        .FromMethod<GUI::ImageProvider>([](engine::Container& c) { return std::make_shared<GUI::ImageProvider>(c.Resolve<GuiInstallerSettings>().Images); })
+        .AsSingle();
+    container.Bind<GUI::SliderTooltipService>()
+        .FromMethod<GUI::SliderTooltipService>([](engine::Container& c) { return std::make_shared<GUI::SliderTooltipService>(c.Resolve<engine::Scene>()); })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::ToolBarEditorStateFollower>()
+        .FromMethod<GUI::ToolBarEditorStateFollower>([](engine::Container& c) {
+            c.Resolve<GUI::ToolBarController>();
+            auto& paginator = c.Resolve<GUI::LayoutPaginator>();
+            return std::make_shared<GUI::ToolBarEditorStateFollower>(c.Resolve<Core::Controllers::EditorStateController>(),
+                                                                     c.Resolve<Core::Controllers::AppModeStateController>(),
+                                                                     c.Resolve<GUI::ToolBarStateController>(),
+                                                                     [&paginator](bool on) { paginator.Enable(on); });
         })
         .AsSingle()
         .NonLazy();
@@ -264,6 +362,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     BindActionBar(container);
+    BindToolBar(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),

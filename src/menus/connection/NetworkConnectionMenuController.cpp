@@ -20,6 +20,7 @@
 #include "network/events/NetworkEvents.h"
 #include "shell/ActionBarStateData.h"
 #include "shell/states/ActionBarStateController.h"
+#include "shell/states/ToolBarStateController.h"
 
 #include <memory>
 
@@ -50,6 +51,14 @@ void SetBar(ActionBarStateType type, std::any args = {})
     }
 }
 
+// The tool bar of a connect choice: the widget tabs of the layout that will come.
+void ShowWidgetTabs()
+{
+    if (auto* toolBar = ToolBarStateController::Instance()) {
+        toolBar->SetState(ToolBarStateType::View);
+    }
+}
+
 } // namespace
 
 NetworkConnectionMenuController::NetworkConnectionMenuController(NetworkConnectionMenuView& view) : view_(view)
@@ -64,6 +73,10 @@ NetworkConnectionMenuController::~NetworkConnectionMenuController() = default;
 void NetworkConnectionMenuController::SetState(MenuType type, const std::any& args)
 {
     StateController::SetState(Build(type, *this), args);
+    // A screen of the connection menu covers the layout: the bar shows no tabs meanwhile.
+    if (auto* toolBar = ToolBarStateController::Instance(); toolBar && type != MenuType::Default) {
+        toolBar->SetState(ToolBarStateType::Empty);
+    }
     onStateChanged_.Execute(type);
 }
 
@@ -94,6 +107,9 @@ void NetworkConnectionMenuController::ConnectionScreenBar() { SetBar(ActionBarSt
 void NetworkConnectionMenuController::ConnectWifi(const Network::ConnectionHostData& record)
 {
     SetBar(ActionBarStateType::WidgetView);
+    if (auto* toolBar = ToolBarStateController::Instance()) {
+        toolBar->ResetToDefault();
+    }
     if (auto* connection = Network::NetworkConnectionController::Instance()) {
         Network::NetworkConnectionController::ServerInfo host;
         host.set_address(record.Address);
@@ -107,6 +123,7 @@ void NetworkConnectionMenuController::ConnectWifi(const Network::ConnectionHostD
 void NetworkConnectionMenuController::ConnectInternet(const NetworkCore::ConnectionData& data)
 {
     SetBar(ActionBarStateType::WidgetView);
+    ShowWidgetTabs();
     if (auto* connection = Network::NetworkConnectionController::Instance()) {
         connection->ConnectWebServer(data);
     }
@@ -116,6 +133,7 @@ void NetworkConnectionMenuController::ConnectInternet(const NetworkCore::Connect
 void NetworkConnectionMenuController::ConnectBluetooth()
 {
     SetBar(ActionBarStateType::WidgetView);
+    ShowWidgetTabs();
     if (auto* connection = Network::NetworkConnectionController::Instance()) {
         connection->ConnectBluetooth();
     }

@@ -11,6 +11,7 @@
 #include "model/events/ControlEvents.h"
 #include "model/values/AttributeValue.h"
 #include "presentation/facades/FacadeTweens.h"
+#include "presentation/views/ISliderTooltipService.h"
 #include "presentation/controlviews/SliderView.h"
 #include "presentation/controlviews/ThumbPropertyView.h"
 #include "presentation/controlviews/TrackPropertyView.h"
@@ -216,6 +217,9 @@ void SliderFacade::Commit(int value)
         attribute->SetValue(std::make_shared<Core::Models::AttributeValue>(Core::Models::DynamicValue(value)), true);
     }
     AlignLayoutWithValue(value);
+    if (auto* tooltips = ISliderTooltipService::Instance(); tooltips && IsSliding()) {
+        tooltips->UpdateLabelValue(sliderModel_->GetOrientation(), std::to_string(value));
+    }
     Core::Signals::ControlActionEvent::Invoke({Control(), Core::Models::ActionType::Slide, Core::Signals::AnyObject(value)});
 }
 
@@ -231,13 +235,19 @@ void SliderFacade::StartSliding()
     if (!view || !scheduler || IsSliding()) {
         return;
     }
+    if (sliderModel_) {
+        sliderModel_->IsSliding = true;
+    }
+    // The value label beside the thumb while the finger is down, lent by the GUI shell.
+    const ThumbPropertyView* thumb = View() ? View()->ThumbProp.Get() : nullptr;
+    if (auto* tooltips = ISliderTooltipService::Instance(); tooltips && thumb && sliderModel_ && sliderModel_->CanDisplayValueLabel() &&
+                                                            tooltips->Rent(thumb->Owner(), *sliderModel_, sliderModel_->GetOrientation())) {
+        tooltips->UpdateLabelValue(sliderModel_->GetOrientation(), std::to_string(ModelValue()));
+    }
     const auto& touches = view->GetScene().Touches();
     if (!touches.empty()) {
         SetPinPositionUnderFinger(touches.front().position);
         cachedUserInputPos_ = touches.front().position;
-    }
-    if (sliderModel_) {
-        sliderModel_->IsSliding = true;
     }
     slideJob_ = scheduler->EveryEndOfFrame([this] { SlideFrame(); });
 }
@@ -258,6 +268,9 @@ void SliderFacade::SlideFrame()
 
 void SliderFacade::EndSliding()
 {
+    if (auto* tooltips = ISliderTooltipService::Instance(); tooltips && IsSliding() && sliderModel_->CanDisplayValueLabel()) {
+        tooltips->Return(sliderModel_->GetOrientation());
+    }
     slideJob_ = {};
     cachedUserInputPos_.reset();
     if (sliderModel_) {

@@ -9,6 +9,10 @@ void ThemeRecordReader::Read(const Installers::SettingsReader& in, Network::Acti
     value.Name = in.Field("Name").Text();
     value.Value = in.Field("Value").Text();
     Read(in.Field("CommandType"), value.CommandType);
+    // A record that names its command without a type means the named command's type.
+    if (value.CommandType == Network::ActionCommandParser::CommandType::None) {
+        value.CommandType = Network::ActionCommandParser::ParseCommandName(value.Name);
+    }
 }
 
 void ThemeRecordReader::Read(const Installers::SettingsReader& in, ThemeTemplate& value)

@@ -1,5 +1,6 @@
 #include "toolkit/theme/ToolBarUiSettings.h"
 
+#include "engine/loop/Task.h"
 #include "model/enums/ControlGroup.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 
@@ -12,7 +13,40 @@ using State = InteractableComponentStateType;
 
 bool IsTransparentBlack(const engine::Color& c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f; }
 
+template <class Cache>
+engine::Task<> LoadAppIcon(std::shared_ptr<Cache> cache, std::string hash, engine::CancellationToken token, ToolBarUiSettings::AppIconDone done)
+{
+    auto* storage = Network::LocalStorageService::Instance();
+    if (!storage) {
+        co_return;
+    }
+    // Called outside the co_await: this compiler destroys an awaited call's temporaries twice.
+    auto fetch = storage->GetStorageItemAsSprite(hash);
+    auto result = co_await fetch;
+    if (token.IsCancellationRequested()) {
+        co_return;
+    }
+    const auto [entry, added] = cache->try_emplace(hash, std::move(result));
+    if (done) {
+        done(entry->second ? entry->second->Sprite : nullptr);
+    }
+}
+
 } // namespace
+
+void ToolBarUiSettings::GetToolBarViewTabAppIconSprite(const std::string& passportHash, engine::CancellationToken token, AppIconDone done) const
+{
+    if (passportHash.empty()) {
+        return;
+    }
+    if (const auto found = _appIconCache->find(passportHash); found != _appIconCache->end()) {
+        if (done) {
+            done(found->second ? found->second->Sprite : nullptr);
+        }
+        return;
+    }
+    LoadAppIcon(_appIconCache, passportHash, std::move(token), std::move(done));
+}
 
 std::optional<engine::Color> ToolBarUiSettings::TabOverride(const ColorStateList& list, bool visible, bool pinned,
                                                             State state, engine::Color hidden)

@@ -6,7 +6,14 @@
 #include "toolkit/theme/ShellThemeEnums.h"
 #include "toolkit/theme/ToolBarTabModels.h"
 
+#include "engine/loop/CancellationToken.h"
+#include "network/LocalStorageService.h"
+
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace PVA::GUI {
@@ -75,6 +82,19 @@ public:
     std::vector<ToolBarTabEditorModel> GetEditorTabViewModels(ToolBarStateType state, bool presetEditorEnabled) const;
     ToolBarWidgetTabModel GetToolBarViewCreateWidgetViewModel() const;
 
+    // A widget tab's icon when its widget has none of its own.
+    const ThemeSprite& GetToolBarViewTabDefaultWidgetIcon(bool pinned) const
+    {
+        return pinned ? _view.Tab.PinnedWidgetIconSprite : _view.Tab.NormalWidgetIconSprite;
+    }
+    const ThemeSprite& GetToolBarViewCreateWidgetIcon() const { return _view.CreateWidgetTab.Icon; }
+
+    // The layout's app icon, loaded once per passport hash and then answered from the cache at
+    // once. No hash: no answer. A load whose token was cancelled meanwhile answers nothing and
+    // caches nothing; of two loads of one hash the first stored result stays.
+    using AppIconDone = std::function<void(std::shared_ptr<engine::Sprite>)>;
+    void GetToolBarViewTabAppIconSprite(const std::string& passportHash, engine::CancellationToken token, AppIconDone done) const;
+
 private:
     static ToolBarTabEditorModel Tab(const Installer::TabSettingEditor& tab, InteractableComponentStateType state)
     {
@@ -94,6 +114,9 @@ private:
     const Installer::ViewSettings& _view;
     const Installer::EditorSettings& _editor;
     const Installer::TabSettingsBase& _tab;
+    // Shared with the loads in flight, which may end after this object.
+    using AppIconCache = std::map<std::string, std::optional<Network::LocalStorageService::CachedSpriteResult>, std::less<>>;
+    std::shared_ptr<AppIconCache> _appIconCache = std::make_shared<AppIconCache>();
 };
 
 } // namespace PVA::GUI

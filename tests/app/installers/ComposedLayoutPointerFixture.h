@@ -8,6 +8,9 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/app/AppModeStateController.h"
+#include "menus/connection/NetworkConnectionMenuController.h"
+#include "shell/states/ActionBarStateController.h"
+#include "network/INetworkConnectionMenu.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/rendering/LayoutRenderingService.h"
@@ -16,6 +19,14 @@
 #include <string>
 
 namespace pva_test {
+
+// Stands in for the connection screen once it is put away: the failed connection attempts of a
+// test without a desktop do not bring it back.
+class PutAwayConnectionScreen final : public PVA::Network::INetworkConnectionMenu {
+public:
+    void SetState(PVA::Network::NetworkConnectionMenuStateType) override {}
+    PVA::Network::NetworkConnectionMenuStateType CurrentType() const override { return PVA::Network::NetworkConnectionMenuStateType::Default; }
+};
 
 class ComposedLayoutPointerFixture : public ComposedAppTest {
 protected:
@@ -56,8 +67,18 @@ protected:
     }
     // Runs on the built layout before it is first drawn.
     virtual void PrepareLayout() {}
+    // The connection screen's machine put back in Default and the action bar to the mode's, as
+    // connecting does, and kept there: what follows the screen's state (the tool bar) shows the
+    // layout's bars.
+    void PutConnectionScreenAway()
+    {
+        container_->Resolve<PVA::GUI::NetworkConnectionMenuController>().SetState(PVA::Network::NetworkConnectionMenuStateType::Default);
+        container_->Resolve<PVA::GUI::ActionBarStateController>().ResetToDefault();
+        screen_ = std::make_unique<PutAwayConnectionScreen>();
+    }
     void TearDown() override
     {
+        screen_.reset();
         // As the app does with a layout it replaces: its controls and facades let go of each other.
         if (layout_ && !layout_->IsDisposed()) {
             layout_->Dispose();
@@ -113,6 +134,7 @@ protected:
 
     engine::FakeDevice device_;
     ModelTest::LayoutFixtureBuilder builder_;
+    std::unique_ptr<PutAwayConnectionScreen> screen_;
     std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+#include <memory>
+
+namespace engine {
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace PVA::GUI {
+
+// The row of dots above the tool bar, one per visible widget, the current one lit.
+class LayoutPaginatorView final : public engine::Component {
+public:
+    static constexpr float DotSizeDpi = 8;
+    static constexpr float DotSpacingDpi = 8;
+
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LayoutPaginatorView>(); }
+
+    // Along the bottom of `layer`, `bottom` pixels up (the tool bar's height).
+    static LayoutPaginatorView& Build(engine::Scene& scene, engine::SceneObject& layer, float bottom);
+
+    engine::ObjectHandle DotContainer;
+
+    // `count` dots, the one at `active` lit; none for fewer than two.
+    void ShowDots(int count, int active, engine::Color lit, engine::Color dim);
+    int DotCount() const;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,319 @@
+// The tool bar in the composed app: the widget tabs of view mode and the editor's levels, drawn
+// to pictures, with one level's tree checked against its golden dump.
+#include "app/installers/ComposedLayoutPointerFixture.h"
+#include "editor/states/EditorStateController.h"
+#include "engine/scene/SceneJson.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "link/transport/LinkTestSupport.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "engine/scene/SceneObject.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/events/LayoutEvents.h"
+#include "network/events/NetworkEvents.h"
+#include "shell/states/ToolBarStateController.h"
+#include "shell/toolbar/ToolBarController.h"
+#include "shell/toolbar/ToolBarTabEditor_ViewModel.h"
+#include "shell/toolbar/ToolBarTabView.h"
+#include "shell/toolbar/ToolBarTabView_ViewModel.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "shell/viewmode/SliderTooltipService.h"
+#include "shell/viewmode/SliderTooltipView.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/Button.h"
+#include "engine/scene/SvgImage.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace ComposedToolBarTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::Core::States::EditorStateType;
+using PVA::GUI::ToolBarStateType;
+using Json = nlohmann::json;
+
+class ComposedToolBarTest : public pva_test::ComposedLayoutPointerFixture {
+protected:
+    PVA::GUI::ToolBarView& Bar() { return container_->Resolve<PVA::GUI::ToolBarView>(); }
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (auto* tab : Bar().Tabs()) {
+            texts.push_back(tab->Model() ? tab->Model()->TabText : std::string());
+        }
+        return texts;
+    }
+    PVA::GUI::ToolBarTabView* TabWithText(const std::string& text)
+    {
+        for (auto* tab : Bar().Tabs()) {
+            if (tab->Model() && tab->Model()->TabText == text) {
+                return tab;
+            }
+        }
+        return nullptr;
+    }
+    ToolBarStateType State()
+    {
+        const auto* state = container_->Resolve<PVA::GUI::ToolBarStateController>().CurrentState();
+        return state ? state->GetToolBarStateType() : ToolBarStateType::EditorMainGrid;
+    }
+    // The phone's density, and frames until the tabs' icons have come from their loader thread
+    // and the bar's scrolling has settled.
+    void UsePhoneDensity()
+    {
+        PVA::Core::AndroidMetrics::SetDensity(2.625F);
+        PVA::Core::AndroidMetrics::SetScaledDensity(2.625F);
+        PVA::Core::AndroidMetrics::SetDensityDPI(420);
+    }
+    void TearDown() override
+    {
+        pva_test::ComposedLayoutPointerFixture::TearDown();
+        PVA::Core::AndroidMetrics::Reset();
+    }
+    void Settle()
+    {
+        // The icons are read on the loader's thread: frames, yielding to it, until each tab shows
+        // its own (bounded in real time), the app's clock barely moving meanwhile so that no timer
+        // of the app fires; then the scroll's 0.2 s.
+        const bool loaded = chaintest::WaitUntil(
+            [this] {
+                Frame(std::chrono::microseconds(1));
+                for (auto* tab : Bar().Tabs()) {
+                    const auto* svg = tab->WidgetSvgIcon.Get();
+                    if (!svg || !svg->GetIcon() || svg->GetIcon()->name != IconOf(*tab)) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            std::chrono::seconds(10));
+        EXPECT_TRUE(loaded) << "every tab's icon arrives";
+        Frames(20);
+        scene_.ForceUpdateCanvases();
+    }
+    // The icon a tab's model names.
+    static std::string IconOf(const PVA::GUI::ToolBarTabView& tab)
+    {
+        const auto* settings = PVA::GUI::ToolBarUiSettings::Instance();
+        if (const auto* editor = dynamic_cast<const PVA::GUI::ToolBarTabEditor_ViewModel*>(tab.Model().get())) {
+            return !editor->TabIconKey.empty() ? editor->TabIconKey : editor->TabIcon ? editor->TabIcon->name : std::string();
+        }
+        const auto* widget = dynamic_cast<const PVA::GUI::ToolBarTabView_ViewModel*>(tab.Model().get());
+        if (!widget) {
+            return {};
+        }
+        return widget->IsCreateWidgetTab() ? settings->GetToolBarViewCreateWidgetIcon().Key
+                                           : settings->GetToolBarViewTabDefaultWidgetIcon(widget->IsPinned).Key;
+    }
+    PVA::Core::Controllers::EditorStateController& Editor() { return container_->Resolve<PVA::Core::Controllers::EditorStateController>(); }
+    void Shoot(const std::string& name)
+    {
+        scene_.ForceUpdateCanvases();
+#ifdef PVA_WITH_QT
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        engine::qt::ScreenCapture capture(renderer);
+        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + name));
+#else
+        (void)name;
+#endif
+    }
+    // Every tab lies inside the screen, at full height, and no two overlap.
+    void ExpectLaidOut()
+    {
+        const auto tabs = Bar().Tabs();
+        for (auto* tab : tabs) {
+            const auto* svg = tab->WidgetSvgIcon.Get();
+            ASSERT_TRUE(svg && svg->GetIcon());
+            EXPECT_EQ(svg->GetIcon()->name, IconOf(*tab)) << tab->Model()->TabText << ": a pooled tab shows its own icon, not the one of its last bar";
+        }
+        const float height = PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarTabHeight();
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            const auto a = tabs[i]->Owner().Transform().GetWorldCorners();
+            EXPECT_NEAR(a[2].y - a[0].y, height, 1) << tabs[i]->Model()->TabText;
+            EXPECT_GE(a[0].x, -1);
+            for (std::size_t j = i + 1; j < tabs.size(); ++j) {
+                const auto b = tabs[j]->Owner().Transform().GetWorldCorners();
+                EXPECT_TRUE(a[2].x <= b[0].x + 1 || b[2].x <= a[0].x + 1) << "tabs " << i << " and " << j << " overlap";
+            }
+        }
+    }
+};
+
+class ViewModeToolBarTest : public ComposedToolBarTest {
+protected:
+    void SetUp() override
+    {
+        UsePhoneDensity();
+        SetUpLayout(false);
+        PutConnectionScreenAway();
+        layout_->SetActiveWidget(0);
+        container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::View);
+        Settle();
+    }
+};
+
+// One tab per visible widget, then the create-widget tab; a tap publishes its widget's focus
+// command once and the bar marks that tab when the widget becomes the active one.
+TEST_F(ViewModeToolBarTest, ShowsTheWidgetTabsAndATapPublishesItsCommandOnce)
+{
+    std::vector<std::string> expected;
+    for (const auto& widget : layout_->GetVisibleWidgets()) {
+        expected.push_back(widget->Name());
+    }
+    expected.push_back("New widget");
+    EXPECT_EQ(Texts(), expected) << "bar state " << static_cast<int>(State());
+    ExpectLaidOut();
+
+    std::vector<std::string> commands;
+    auto token = PVA::Core::Signals::ActionCommandEvent::SubscribeToken([&](const PVA::Core::Signals::ActionCommandEventSignalData& data) {
+        commands.push_back(data.CommandObject.Name + "=" + data.CommandObject.Value);
+    });
+    const auto second = layout_->GetVisibleWidgets().at(1);
+    auto* tab = TabWithText(second->Name());
+    ASSERT_NE(tab, nullptr);
+    Tap(Centre(tab->Owner()));
+    EXPECT_EQ(commands, std::vector<std::string>{"set_focus_to_widget=" + second->Uid()});
+    layout_->SetActiveWidget(second);
+    Settle();
+    EXPECT_EQ(commands.size(), 1u) << "the widget change publishes nothing again";
+    EXPECT_TRUE(tab->Model()->IsActive());
+    for (auto* other : Bar().Tabs()) {
+        if (other != tab) {
+            EXPECT_FALSE(other->Model()->IsActive()) << other->Model()->TabText;
+        }
+    }
+    Shoot("toolbar-view.png");
+}
+
+// A finger on the slider shows its whole-number value beside the thumb until it lifts.
+TEST_F(ViewModeToolBarTest, ADraggedSliderShowsItsValueTooltip)
+{
+    // The slider shows its value label, as its desktop record says.
+    WidgetTest::AddAttribute(Control("h-volume"), PropertyType::ValueLabel, AttributeType::Enabled, DynamicValue(true))
+        ->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    auto* slider = scene_.FindObject("Slider_h-volume");
+    ASSERT_NE(slider, nullptr);
+    const auto corners = slider->Transform().GetWorldCorners();
+    const engine::Vector2 at{corners[0].x + (corners[2].x - corners[0].x) * 0.7F, (corners[0].y + corners[2].y) / 2};
+    scene_.PointerDown(0, at);
+    Frames(3);
+    const auto* view = container_->Resolve<PVA::GUI::SliderTooltipService>().ViewOf(Orientation::Horizontal);
+    ASSERT_NE(view, nullptr);
+    auto* tooltip = &view->Owner();
+    ASSERT_TRUE(tooltip->ActiveInHierarchy()) << "shown while the finger is down";
+    const std::string text = view->_label.Get()->GetText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) << "a whole number: " << text;
+    scene_.ForceUpdateCanvases();
+    const auto box = tooltip->Transform().GetWorldCorners();
+    EXPECT_GT(box[0].y, corners[0].y) << "above the thumb, not over it";
+    Shoot("slider-tooltip.png");
+    scene_.PointerUp(0, at);
+    Frames(3);
+    EXPECT_FALSE(tooltip->ActiveInHierarchy()) << "returned when the finger lifts";
+}
+
+class EditorToolBarTest : public ComposedToolBarTest {
+protected:
+    void SetUp() override
+    {
+        UsePhoneDensity();
+        SetUpLayout(true);
+        PutConnectionScreenAway();
+        // Without an account the editor's preset request shows its sign-in toast; let it go.
+        for (int frame = 0; frame < 100; ++frame) {
+            Frame(std::chrono::milliseconds(100));
+        }
+        Editor().ResetToDefaultStateInAppMode();
+        Settle();
+    }
+};
+
+// Each editor level: the presets groups of a widget with controls, the default tools, a
+// control's property tabs, a property's attribute tabs behind the anchored back tab and an
+// attribute's options with the reset tab; back walks up one level at a time.
+TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
+{
+    EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "the widget has controls";
+    EXPECT_FALSE(Bar().Tabs().empty());
+    Shoot("toolbar-editor-presets.png");
+
+    container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::EditorDefault);
+    Settle();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Add", "Hidden", "Widget", "Done"}));
+    ExpectLaidOut();
+    Shoot("toolbar-editor-default.png");
+
+    const auto lights = Control("h-lights");
+    Editor().SetStateType(EditorStateType::ControlProperties, lights);
+    Settle();
+    ASSERT_EQ(State(), ToolBarStateType::EditorControlProperties);
+    const auto properties = Texts();
+    ASSERT_GE(properties.size(), 2u);
+    EXPECT_EQ(properties.front(), "Presets") << "a button can hold presets; it sits on the main panel, so no parent tab";
+    ExpectLaidOut();
+    Shoot("toolbar-editor-properties.png");
+
+    // The button's text: one attribute with edit options, so it has a level of its own.
+    const auto property = lights->GetProperty(PropertyType::Text);
+    ASSERT_NE(property, nullptr);
+    Editor().SetStateType(EditorStateType::ControlPropertyAttributes, property);
+    Settle();
+    ASSERT_EQ(State(), ToolBarStateType::EditorPropertyAttributes);
+    const auto attributes = Bar().Tabs();
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"Back", "Text"}));
+    EXPECT_EQ(attributes.front()->Model()->TabText, "Back");
+    EXPECT_EQ(attributes.front()->Owner().Parent(), &Bar().Owner()) << "the back tab is anchored outside the scrolling tabs";
+    const float backWidth = attributes.front()->Owner().Transform().GetRect().width;
+    EXPECT_NEAR(Bar().Owner().Transform().GetWorldCorners()[0].x, backWidth, 1) << "the bar leaves the back tab its room";
+    Shoot("toolbar-editor-attributes.png");
+
+    const Json dump = engine::SceneJson::Dump(Bar().Owner());
+    const std::string path = std::string(PVA_SOURCE_DIR) + "/tests/fixtures/toolbar-attributes.golden.json";
+    if (std::getenv("PVA_UPDATE_GOLDEN")) {
+        std::ofstream(path) << dump.dump(2) << "\n";
+    }
+    std::ifstream file(path);
+    ASSERT_TRUE(file.good()) << "run with PVA_UPDATE_GOLDEN=1 to write " << path;
+    EXPECT_EQ(dump, Json::parse(file)) << dump.dump(2);
+
+    std::shared_ptr<IAttribute> attribute = property->GetAttributes().front();
+    Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, attribute);
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Type", "Clipboard", "Plugin", "Reset", "Back"})) << "the options, the reset tab, the back tab";
+    ExpectLaidOut();
+    Shoot("toolbar-editor-attribute-edit.png");
+
+    // The text property holds one attribute: back from its options skips its attribute level.
+    Editor().NavigateToPreviousState();
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::EditorControlProperties);
+    EXPECT_EQ(Texts(), properties);
+    EXPECT_NEAR(Bar().Owner().Transform().GetWorldCorners()[0].x, 0, 1) << "the property set gives the bar its full width again";
+    Editor().NavigateToPreviousState();
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "back from the properties to the widget's resting state";
+}
+
+} // namespace
+} // namespace ComposedToolBarTest
