@@ -1,5 +1,7 @@
 #include "AppHost.h"
 
+#include "QtBluetoothPorts.h"
+
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
@@ -124,6 +126,10 @@ AppHost::AppHost(const Options& options) : options_(options)
         preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey, host.ToJson());
     }
     saveFile_ = std::make_unique<engine::SaveFileStore>();
+    bluetooth_ = std::make_unique<QtBluetoothPorts>();
+    if (!bluetooth_->HasAdapter()) {
+        AppLogger::Print("No Bluetooth adapter: the Bluetooth connection is not available");
+    }
     installer_ = std::make_unique<PVA::Installers::AppInstaller>(application_,
         PVA::Core::Utils::StreamingAssets::Path() / "settings", options_.logging, *renderingOptimization_);
     container_ = std::make_unique<engine::Container>();

@@ -30,6 +30,7 @@
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
+#include "network/BluetoothTransportTemplate.h"
 #include "network/LayoutParser.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
@@ -210,9 +211,10 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Network::NetworkController>([folder](engine::Container& c) {
             auto& settings = c.Resolve<NetworkInstallerSettings>();
             auto& scheduler = c.Resolve<engine::Scheduler>();
+            auto factory = Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json"));
+            Network::BluetoothTransportTemplate::Fill(factory.Template, scheduler.Clock(), c.Resolve<engine::PreferenceStore>());
             auto controller = std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
-                c.Resolve<engine::PreferenceStore>(), settings,
-                Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
+                c.Resolve<engine::PreferenceStore>(), settings, std::move(factory),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());

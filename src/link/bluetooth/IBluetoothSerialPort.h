@@ -30,8 +30,6 @@ public:
     virtual void Subscribe(Events events) = 0;
     virtual void ClearAllEvents() = 0;
     virtual void Initialise() = 0;
-    // False on a machine without an adapter.
-    virtual bool HasAdapter() const = 0;
     virtual bool IsAdapterEnabled() const = 0;
     // Asks the user to switch the adapter on; the answer comes as AdapterEnabled, or nothing.
     virtual void EnableAdapter() = 0;

@@ -29,7 +29,6 @@ public:
     void Subscribe(Events e) override { s_->events = std::move(e); }
     void ClearAllEvents() override { s_->events = Events{}; }
     void Initialise() override { s_->calls.push_back("Initialise"); }
-    bool HasAdapter() const override { return true; }
     bool IsAdapterEnabled() const override { return s_->adapterOn; }
     void EnableAdapter() override { s_->calls.push_back("EnableAdapter"); }
     void DisableAdapter() override
