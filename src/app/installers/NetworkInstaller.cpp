@@ -32,6 +32,8 @@
 #include "network/ActionCommandParser.h"
 #include "network/BluetoothTransportTemplate.h"
 #include "network/LayoutParser.h"
+#include "network/analytics/RemoteAnalyticsTracker.h"
+#include "network/analytics/RemoteServer.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
@@ -197,6 +199,21 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.Bind<Network::NetworkControlParametersSystem>().AsSingle();
+    // The maker's web API: analytics and support messages, sent only where the settings name it.
+    const std::filesystem::path remoteFolder = settingsFolder_;
+    container.Bind<Network::RemoteServer>()
+        .FromMethod<Network::RemoteServer>([remoteFolder](engine::Container& c) {
+            auto& scheduler = c.Resolve<engine::Scheduler>();
+            return std::make_shared<Network::RemoteServer>(scheduler,
+                Network::RemoteServerSettings::Read(remoteFolder / Network::RemoteServerSettings::FileName),
+                [&clock = scheduler.Clock()] { return Network::AnalyticsData::Read(clock); });
+        })
+        .AsSingle();
+    container.Bind<Network::RemoteAnalyticsTracker>()
+        .FromMethod<Network::RemoteAnalyticsTracker>(
+            [](engine::Container& c) { return std::make_shared<Network::RemoteAnalyticsTracker>(c.Resolve<Network::RemoteServer>()); })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Network::ControlPropertyDataReceiver>()
         .FromMethod<Network::ControlPropertyDataReceiver>([](engine::Container& c) {
             return std::make_shared<Network::ControlPropertyDataReceiver>(c.Resolve<Network::NetworkControlParametersSystem>(),
