@@ -1,6 +1,7 @@
 #include "network/HttpsLogService.h"
 
 #include "engine/log/PlatformLog.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/LogTime.h"
 #include "foundation/logging/NetworkLogger.h"
 #include "foundation/logging/PvwLogErrorCode.h"
@@ -12,7 +13,7 @@ namespace PVA::Network {
 namespace {
 
 constexpr int kFirstLine = 10000;
-constexpr std::size_t kMaxRecordLength = 200;  // UTF-16 code units
+constexpr std::size_t kMaxRecordLength = 200;  // UTF-16 code units of the stack trace
 constexpr std::string_view kEmptySourceMarker = "(at <00000000000000000000000000000000>:0)";
 
 std::atomic<int> gLineCounter{kFirstLine};
@@ -61,6 +62,13 @@ HttpsLogService::HttpsLogService(const engine::IClock& clock, const std::string&
     }
     logSubscription_ = engine::PlatformLog::SubscribeThreaded(
         [this](const engine::LogEntry& entry) { OnLogMessageReceived(entry); });
+    // Leaving the app ends the forwarding; the app state changes on the main thread.
+    exitSubscription_ = PVA::Core::Signals::AppStateChangedEvent::SubscribeToken(
+        [this](const PVA::Core::Signals::AppStateChangedEvent::SignalData& data) {
+            if (data.CurrentAppState == PVA::Core::States::ApplicationStateType::ExitApp) {
+                logSubscription_.Dispose();
+            }
+        });
 }
 
 HttpsLogService::~HttpsLogService()
@@ -71,6 +79,7 @@ HttpsLogService::~HttpsLogService()
 void HttpsLogService::Dispose()
 {
     logSubscription_.Dispose();
+    exitSubscription_.Dispose();
 }
 
 int HttpsLogService::GetNextLine()
@@ -93,7 +102,12 @@ void HttpsLogService::Reset()
 
 std::string HttpsLogService::RecordText(const engine::LogEntry& entry)
 {
-    return CutToUtf16Units(entry.Text() + " \n " + WithoutEmptySourceMarkers(entry.stackTrace), kMaxRecordLength);
+    return entry.Text() + " \n " + CompressStackTrace(entry.stackTrace);
+}
+
+std::string HttpsLogService::CompressStackTrace(const std::string& stackTrace)
+{
+    return CutToUtf16Units(WithoutEmptySourceMarkers(stackTrace), kMaxRecordLength);
 }
 
 void HttpsLogService::OnLogMessageReceived(const engine::LogEntry& entry)
