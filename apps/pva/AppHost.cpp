@@ -1,6 +1,7 @@
 #include "AppHost.h"
 
 #include "QtBluetoothPorts.h"
+#include "QtScreenshotPlatform.h"
 
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
@@ -66,6 +67,7 @@ AppHost::AppHost(const Options& options) : options_(options)
     platform_ = std::make_unique<engine::qt::QtPlatform>(
         options_.headless ? engine::qt::QtPlatform::Display::Offscreen : engine::qt::QtPlatform::Display::Auto);
     renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
+    screenshots_ = std::make_unique<QtScreenshotPlatform>(*renderer_);
     text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
     text_->AttachTo(*renderer_);
     engine::SceneObject& drawingRoot = BuildRootView();
@@ -158,6 +160,7 @@ AppHost::~AppHost()
     qtEvents_.Dispose();
     window_.reset();
     renderingOptimization_.reset();
+    screenshots_.reset();
     renderer_.reset();
     text_.reset();
     engine::Scheduler::SetCurrent(nullptr);
@@ -172,6 +175,7 @@ void AppHost::Compose()
     c.Bind<engine::Scene>().FromInstance(scene_);
     c.Bind<engine::PreferenceStore>().FromInstance(*preferences_);
     c.Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
+    c.Bind<PVA::Core::IScreenshotPlatform>().FromInstance(*screenshots_);
     installer_->InstallBindings(c);
 }
 

@@ -34,6 +34,7 @@ class AppInstaller;
 namespace pva_app {
 
 class QtBluetoothPorts;
+class QtScreenshotPlatform;
 
 // The running app: the clock, the main loop, the container with everything composed, and the
 // scene drawn headless or in a window. Built and destroyed on the main thread; the destructor
@@ -81,6 +82,7 @@ private:
     // The platform's keyboard: the window's keys type into it while it is open.
     engine::SoftKeyboard softKeyboard_;
     std::unique_ptr<engine::qt::SceneRenderer> renderer_;
+    std::unique_ptr<QtScreenshotPlatform> screenshots_;
     std::unique_ptr<engine::qt::QtTextBackend> text_;
     std::unique_ptr<engine::qt::WindowHost> window_;
     std::unique_ptr<engine::LinuxDevice> device_;
