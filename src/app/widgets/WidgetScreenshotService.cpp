@@ -7,6 +7,7 @@
 #include "foundation/app/OrientationTools.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/AppLogger.h"
+#include "foundation/logging/LogTime.h"
 #include "link/info/WidgetInfo.h"
 #include "link/info/WidgetScreenShotInfo.h"
 #include "model/contracts/IWidget.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <exception>
 
 namespace PVA::Core {
@@ -30,16 +30,9 @@ constexpr const char* kAlbum = "Pavox";
 
 std::uint32_t Pixels(float value) { return value <= 0 ? 0u : static_cast<std::uint32_t>(value); }
 
-// The date part of a picture's name; the gallery's file names take no '/' of a short date form.
-std::string DateText(std::chrono::system_clock::time_point now)
-{
-    const std::time_t time = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
+// The date part of a picture's name, yyyy-MM-dd: the gallery's file names take no '/' of a short
+// date form.
+std::string DateText(std::chrono::system_clock::time_point now) { return Services::LogTime::LocalTimeStamp(now).substr(0, 10); }
 
 } // namespace
 

@@ -32,34 +32,31 @@ void RemoteAnalyticsTracker::SendEvent(AnalyticsEventType type)
     }
 }
 
-void RemoteAnalyticsTracker::OnSelectConnectionType(NetworkConnectionType type)
+void RemoteAnalyticsTracker::SendFor(NetworkConnectionType type, AnalyticsEventType wifi, AnalyticsEventType bluetooth, AnalyticsEventType internet)
 {
     switch (type) {
-    case NetworkConnectionType::WiFi: SendEvent(AnalyticsEventType::SelectConnectionTypeWiFi); break;
-    case NetworkConnectionType::Bluetooth: SendEvent(AnalyticsEventType::SelectConnectionTypeBluetooth); break;
-    case NetworkConnectionType::Internet: SendEvent(AnalyticsEventType::SelectConnectionTypeInternet); break;
+    case NetworkConnectionType::WiFi: SendEvent(wifi); break;
+    case NetworkConnectionType::Bluetooth: SendEvent(bluetooth); break;
+    case NetworkConnectionType::Internet: SendEvent(internet); break;
     case NetworkConnectionType::Default: break;
     }
+}
+
+void RemoteAnalyticsTracker::OnSelectConnectionType(NetworkConnectionType type)
+{
+    SendFor(type, AnalyticsEventType::SelectConnectionTypeWiFi, AnalyticsEventType::SelectConnectionTypeBluetooth,
+        AnalyticsEventType::SelectConnectionTypeInternet);
 }
 
 void RemoteAnalyticsTracker::OnAttemptConnect(NetworkConnectionType type)
 {
-    switch (type) {
-    case NetworkConnectionType::WiFi: SendEvent(AnalyticsEventType::AtttemptConnectWiFi); break;
-    case NetworkConnectionType::Bluetooth: SendEvent(AnalyticsEventType::AtttemptConnectBluetooth); break;
-    case NetworkConnectionType::Internet: SendEvent(AnalyticsEventType::AtttemptConnectInternet); break;
-    case NetworkConnectionType::Default: break;
-    }
+    SendFor(type, AnalyticsEventType::AtttemptConnectWiFi, AnalyticsEventType::AtttemptConnectBluetooth, AnalyticsEventType::AtttemptConnectInternet);
 }
 
 void RemoteAnalyticsTracker::OnSuccessfulConnect(NetworkConnectionType type)
 {
-    switch (type) {
-    case NetworkConnectionType::Internet: SendEvent(AnalyticsEventType::SuccessfulConnectInternet); break;
-    case NetworkConnectionType::Bluetooth: SendEvent(AnalyticsEventType::SuccessfulConnectBluetooth); break;
-    case NetworkConnectionType::WiFi: SendEvent(AnalyticsEventType::SuccessfulConnectWiFi); break;
-    case NetworkConnectionType::Default: break;
-    }
+    SendFor(type, AnalyticsEventType::SuccessfulConnectWiFi, AnalyticsEventType::SuccessfulConnectBluetooth,
+        AnalyticsEventType::SuccessfulConnectInternet);
     StopAnalyze();
 }
 

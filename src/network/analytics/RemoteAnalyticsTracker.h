@@ -26,6 +26,9 @@ protected:
     void StartSession() override { Init(); }
 
 private:
+    // The event of the connection type; none for Default.
+    void SendFor(NetworkCore::NetworkConnectionType type, AnalyticsEventType wifi, AnalyticsEventType bluetooth, AnalyticsEventType internet);
+
     AnalyticSender sender_;
     bool _send = true;
     engine::Subscription connected_;
