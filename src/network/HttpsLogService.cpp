@@ -62,6 +62,11 @@ HttpsLogService::HttpsLogService(const engine::IClock& clock, const std::string&
     }
     logSubscription_ = engine::PlatformLog::SubscribeThreaded(
         [this](const engine::LogEntry& entry) { OnLogMessageReceived(entry); });
+    // Lines handed over as events are forwarded the same way.
+    eventSubscription_ = PVA::Core::Signals::LogMessageToFtpEvent::SubscribeToken(
+        [this](const PVA::Core::Signals::LogMessageToFtpEvent::SignalData& data) {
+            Forward(data.Type, data.Condition, data.StackTrace);
+        });
     // Leaving the app ends the forwarding; the app state changes on the main thread.
     exitSubscription_ = PVA::Core::Signals::AppStateChangedEvent::SubscribeToken(
         [this](const PVA::Core::Signals::AppStateChangedEvent::SignalData& data) {
@@ -79,6 +84,7 @@ HttpsLogService::~HttpsLogService()
 void HttpsLogService::Dispose()
 {
     logSubscription_.Dispose();
+    eventSubscription_.Dispose();
     exitSubscription_.Dispose();
 }
 
@@ -100,9 +106,11 @@ void HttpsLogService::Reset()
     gLogFileName.reset();
 }
 
-std::string HttpsLogService::RecordText(const engine::LogEntry& entry)
+std::string HttpsLogService::RecordText(const engine::LogEntry& entry) { return RecordText(entry.Text(), entry.stackTrace); }
+
+std::string HttpsLogService::RecordText(const std::string& text, const std::string& stackTrace)
 {
-    return entry.Text() + " \n " + CompressStackTrace(entry.stackTrace);
+    return text + " \n " + CompressStackTrace(stackTrace);
 }
 
 std::string HttpsLogService::CompressStackTrace(const std::string& stackTrace)
@@ -110,13 +118,15 @@ std::string HttpsLogService::CompressStackTrace(const std::string& stackTrace)
     return CutToUtf16Units(WithoutEmptySourceMarkers(stackTrace), kMaxRecordLength);
 }
 
-void HttpsLogService::OnLogMessageReceived(const engine::LogEntry& entry)
+void HttpsLogService::OnLogMessageReceived(const engine::LogEntry& entry) { Forward(entry.level, entry.Text(), entry.stackTrace); }
+
+void HttpsLogService::Forward(engine::LogLevel level, const std::string& text, const std::string& stackTrace)
 {
     // Warnings (among them the cache's own) and plain lines never become records.
-    if (entry.level != engine::LogLevel::Error && entry.level != engine::LogLevel::Exception) {
+    if (level != engine::LogLevel::Error && level != engine::LogLevel::Exception) {
         return;
     }
-    networkLogger_.LogErrorToPvw(PVA::Core::PvwLogErrorCode::AX, RecordText(entry));
+    networkLogger_.LogErrorToPvw(PVA::Core::PvwLogErrorCode::AX, RecordText(text, stackTrace));
 }
 
 } // namespace PVA::Network

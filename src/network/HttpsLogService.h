@@ -37,14 +37,17 @@ public:
 
     // The record text of an error or exception entry: message, " \n ", the compressed stack trace.
     static std::string RecordText(const engine::LogEntry& entry);
+    static std::string RecordText(const std::string& text, const std::string& stackTrace);
     // The stack trace without its empty source markers, cut to 200 UTF-16 code units.
     static std::string CompressStackTrace(const std::string& stackTrace);
 
 private:
     void OnLogMessageReceived(const engine::LogEntry& entry);
+    void Forward(engine::LogLevel level, const std::string& text, const std::string& stackTrace);
 
     PVA::Core::Services::NetworkLogger& networkLogger_;
     engine::Subscription logSubscription_;
+    engine::Subscription eventSubscription_;
     engine::Subscription exitSubscription_;
 };
 

@@ -96,6 +96,17 @@ TEST_F(HttpsLogServiceTest, OnlyTheStackTraceIsCutTo200Utf16UnitsAfterItsMarkers
     }
 }
 
+TEST_F(HttpsLogServiceTest, HandedOverLinesPassByTheirType)
+{
+    using PVA::Core::Signals::LogMessageToFtpEvent;
+    LogMessageToFtpEvent::Invoke({"a warning", "at A ()", LogLevel::Warning});
+    LogMessageToFtpEvent::Invoke({"an exception", "at B () (at <00000000000000000000000000000000>:0)", LogLevel::Exception});
+    const auto sent = protocol_.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].errorCode, "AX");
+    EXPECT_EQ(sent[0].message, "an exception \n at B () ");
+}
+
 TEST_F(HttpsLogServiceTest, LeavingTheAppEndsTheForwarding)
 {
     using PVA::Core::Signals::AppStateChangedEvent;
