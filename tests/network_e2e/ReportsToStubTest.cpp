@@ -1,12 +1,8 @@
 // What the composed app reports to the stand-in desktop besides the layout traffic: its logged
 // errors as "AX" records and a screenshot of the drawn widget.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
+#include "StubSampleApp.h"
 #include "app/widgets/WidgetScreenshotService.h"
-#include "engine/device/FakeDevice.h"
 #include "engine/log/PlatformLog.h"
-#include "foundation/android/AndroidBridge.h"
 #include "network/events/NetworkEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "network/ActionCommandParser.h"
@@ -14,12 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace ReportsToStubTest {
 namespace {
-
-using Message = Pavox::Network::Proto::TcpMessage;
 
 // The screen as the platform would give it, and a gallery that keeps nothing.
 class FakeScreen final : public PVA::Core::IScreenshotPlatform {
@@ -29,40 +21,16 @@ public:
     std::vector<std::string> saved;
 };
 
-class ReportsToStubTest : public pva_test::ComposedAppTest {
+class ReportsToStubTest : public pva_test::StubSampleApp {
 protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        const auto stubSettings = pva_test::StubOnFreePorts("pvw-stub-reports-requests.jsonl");
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = pva_test::UniqueTempPath("pva-stub-reports-assets");
-        settings_ = pva_test::ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        pva_test::CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings_);
+        Start(Samples().front(), "pvw-stub-reports-requests.jsonl");
         engine::PlatformLog::SetEnabled(true);  // as the app runs by default; the composition switched it off
         auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
         ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && stub_->CountOf(Message::ClientToServer_EventSet) > 0; }));
     }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return pva_test::FramesUntil([this] { Frame(); }, condition);
-    }
-
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
-    std::filesystem::path settings_;
 };
 
 TEST_F(ReportsToStubTest, ALoggedErrorReachesTheDesktopAsAnAxRecord)
