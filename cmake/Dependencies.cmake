@@ -32,8 +32,7 @@ if(PVA_BUILD_BENCH)
 endif()
 
 if(PVA_BUILD_QT)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Svg)
-  find_package(Qt6 6.4 QUIET COMPONENTS Bluetooth)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Svg Bluetooth)
 endif()
 
 set(PVA_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "DejaVu fonts, loaded by path")

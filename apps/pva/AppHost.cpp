@@ -1,5 +1,8 @@
 #include "AppHost.h"
 
+#include "QtBluetoothPorts.h"
+#include "QtScreenshotPlatform.h"
+
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
@@ -101,6 +104,7 @@ AppHost::AppHost(const Options& options) : options_(options)
     platform_ = std::make_unique<engine::qt::QtPlatform>(
         options_.headless ? engine::qt::QtPlatform::Display::Offscreen : engine::qt::QtPlatform::Display::Auto);
     renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
+    screenshots_ = std::make_unique<QtScreenshotPlatform>(*renderer_);
     text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
     text_->AttachTo(*renderer_);
     engine::SceneObject& drawingRoot = BuildRootView();
@@ -161,6 +165,10 @@ AppHost::AppHost(const Options& options) : options_(options)
         preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey, host.ToJson());
     }
     saveFile_ = std::make_unique<engine::SaveFileStore>();
+    bluetooth_ = std::make_unique<QtBluetoothPorts>();
+    if (!bluetooth_->HasAdapter()) {
+        AppLogger::Print("No Bluetooth adapter: the Bluetooth connection is not available");
+    }
     installer_ = std::make_unique<PVA::Installers::AppInstaller>(application_,
         PVA::Core::Utils::StreamingAssets::Path() / "settings", options_.logging, *renderingOptimization_);
     container_ = std::make_unique<engine::Container>();
@@ -189,6 +197,7 @@ AppHost::~AppHost()
     qtEvents_.Dispose();
     window_.reset();
     renderingOptimization_.reset();
+    screenshots_.reset();
     renderer_.reset();
     text_.reset();
     engine::Scheduler::SetCurrent(nullptr);
@@ -203,6 +212,7 @@ void AppHost::Compose()
     c.Bind<engine::Scene>().FromInstance(scene_);
     c.Bind<engine::PreferenceStore>().FromInstance(*preferences_);
     c.Bind<engine::SaveFileStore>().FromInstance(*saveFile_);
+    c.Bind<PVA::Core::IScreenshotPlatform>().FromInstance(*screenshots_);
     installer_->InstallBindings(c);
 }
 

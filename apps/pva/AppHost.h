@@ -33,6 +33,9 @@ class AppInstaller;
 
 namespace pva_app {
 
+class QtBluetoothPorts;
+class QtScreenshotPlatform;
+
 // The running app: the clock, the main loop, the container with everything composed, and the
 // scene drawn headless or in a window. Built and destroyed on the main thread; the destructor
 // tears the container down, newest singleton first.
@@ -79,10 +82,12 @@ private:
     // The platform's keyboard: the window's keys type into it while it is open.
     engine::SoftKeyboard softKeyboard_;
     std::unique_ptr<engine::qt::SceneRenderer> renderer_;
+    std::unique_ptr<QtScreenshotPlatform> screenshots_;
     std::unique_ptr<engine::qt::QtTextBackend> text_;
     std::unique_ptr<engine::qt::WindowHost> window_;
     std::unique_ptr<engine::LinuxDevice> device_;
     std::unique_ptr<engine::PreferenceStore> preferences_;
+    std::unique_ptr<QtBluetoothPorts> bluetooth_;  // outlives the container's Bluetooth chains
     std::unique_ptr<engine::SaveFileStore> saveFile_;
     std::unique_ptr<PVA::Core::Services::RenderingOptimization> renderingOptimization_;
     std::unique_ptr<PVA::Installers::AppInstaller> installer_;

@@ -68,6 +68,7 @@ std::string RelayKeyOf(const std::string& text, const NetworkCore::ConnectionKey
 StubServer::StubServer(StubSettings settings)
     : settings_(std::move(settings))
     , requestLog_(settings_.LogPath, settings_.RequestLog)
+    , reports_(settings_.ScreenshotDir)
     , plugins_(settings_.DataDir)
     , tcpAcceptor_(io_, TcpEndpoint(settings_.BindAddress, settings_.TcpPort))
     , relayAcceptor_(io_)
@@ -177,6 +178,7 @@ void StubServer::ReceiveDiscovery()
 void StubServer::Record(const Message& message)
 {
     requestLog_.Append(message);
+    reports_.Note(message);
     {
         std::lock_guard lock(mutex_);
         ++counts_[message.request()];

@@ -2,6 +2,7 @@
 
 #include "PluginAnswers.h"
 #include "RecordedRequest.h"
+#include "StubReports.h"
 #include "RequestLog.h"
 #include "SavedWidgets.h"
 #include "StubSettings.h"
@@ -62,6 +63,8 @@ public:
     // The widgets the app saved; the layouts sent on connecting carry them.
     const SavedWidgets& Saved() const { return saved_; }
 
+    // The error logs and widget screenshots the app sent.
+    const StubReports& Reports() const { return reports_; }
     // Every request so far, once the request log has written them all.
     std::vector<RecordedRequest> Requests() const;
     std::size_t CountOf(int request) const;
@@ -95,6 +98,7 @@ private:
 
     const StubSettings settings_;
     RequestLog requestLog_;
+    StubReports reports_;
     PluginAnswers plugins_;
     SavedWidgets saved_;
     asio::io_context io_;

@@ -27,6 +27,7 @@ struct StubSettings {
     // When set, samples/<Sample>.json is sent on connect instead of on_connect/*.json.
     std::string Sample;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
+    std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;
     std::string ConnectionCode;         // the relay accepts the key of this code
     std::int32_t MaxFrameLength = 64 * 1024 * 1024;

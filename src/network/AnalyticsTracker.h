@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 #include "foundation/events/catalogue/AppEvents.h"
+#include "link/connection/NetworkConnectionType.h"
 
 namespace PVA::Network {
 
@@ -11,6 +12,10 @@ namespace PVA::Network {
 class AnalyticsTracker : public Core::Controllers::Singleton<AnalyticsTracker> {
 public:
     virtual ~AnalyticsTracker() = default;
+
+    // The connection menu's steps of the funnel; a tracker that sends nothing ignores them.
+    virtual void OnSelectConnectionType(NetworkCore::NetworkConnectionType) {}
+    virtual void OnAttemptConnect(NetworkCore::NetworkConnectionType) {}
 
 protected:
     // The tracker hears the lifecycle itself, so the app's lifecycle states need not know it.

@@ -1,6 +1,7 @@
 #include "network/HttpsLogService.h"
 
 #include "engine/log/PlatformLog.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/LogTime.h"
 #include "foundation/logging/NetworkLogger.h"
 #include "foundation/logging/PvwLogErrorCode.h"
@@ -12,7 +13,7 @@ namespace PVA::Network {
 namespace {
 
 constexpr int kFirstLine = 10000;
-constexpr std::size_t kMaxRecordLength = 200;  // UTF-16 code units
+constexpr std::size_t kMaxRecordLength = 200;  // UTF-16 code units of the stack trace
 constexpr std::string_view kEmptySourceMarker = "(at <00000000000000000000000000000000>:0)";
 
 std::atomic<int> gLineCounter{kFirstLine};
@@ -61,6 +62,18 @@ HttpsLogService::HttpsLogService(const engine::IClock& clock, const std::string&
     }
     logSubscription_ = engine::PlatformLog::SubscribeThreaded(
         [this](const engine::LogEntry& entry) { OnLogMessageReceived(entry); });
+    // Lines handed over as events are forwarded the same way.
+    eventSubscription_ = PVA::Core::Signals::LogMessageToFtpEvent::SubscribeToken(
+        [this](const PVA::Core::Signals::LogMessageToFtpEvent::SignalData& data) {
+            Forward(data.Type, data.Condition, data.StackTrace);
+        });
+    // Leaving the app ends the forwarding; the app state changes on the main thread.
+    exitSubscription_ = PVA::Core::Signals::AppStateChangedEvent::SubscribeToken(
+        [this](const PVA::Core::Signals::AppStateChangedEvent::SignalData& data) {
+            if (data.CurrentAppState == PVA::Core::States::ApplicationStateType::ExitApp) {
+                logSubscription_.Dispose();
+            }
+        });
 }
 
 HttpsLogService::~HttpsLogService()
@@ -71,6 +84,8 @@ HttpsLogService::~HttpsLogService()
 void HttpsLogService::Dispose()
 {
     logSubscription_.Dispose();
+    eventSubscription_.Dispose();
+    exitSubscription_.Dispose();
 }
 
 int HttpsLogService::GetNextLine()
@@ -91,18 +106,27 @@ void HttpsLogService::Reset()
     gLogFileName.reset();
 }
 
-std::string HttpsLogService::RecordText(const engine::LogEntry& entry)
+std::string HttpsLogService::RecordText(const engine::LogEntry& entry) { return RecordText(entry.Text(), entry.stackTrace); }
+
+std::string HttpsLogService::RecordText(const std::string& text, const std::string& stackTrace)
 {
-    return CutToUtf16Units(entry.Text() + " \n " + WithoutEmptySourceMarkers(entry.stackTrace), kMaxRecordLength);
+    return text + " \n " + CompressStackTrace(stackTrace);
 }
 
-void HttpsLogService::OnLogMessageReceived(const engine::LogEntry& entry)
+std::string HttpsLogService::CompressStackTrace(const std::string& stackTrace)
+{
+    return CutToUtf16Units(WithoutEmptySourceMarkers(stackTrace), kMaxRecordLength);
+}
+
+void HttpsLogService::OnLogMessageReceived(const engine::LogEntry& entry) { Forward(entry.level, entry.Text(), entry.stackTrace); }
+
+void HttpsLogService::Forward(engine::LogLevel level, const std::string& text, const std::string& stackTrace)
 {
     // Warnings (among them the cache's own) and plain lines never become records.
-    if (entry.level != engine::LogLevel::Error && entry.level != engine::LogLevel::Exception) {
+    if (level != engine::LogLevel::Error && level != engine::LogLevel::Exception) {
         return;
     }
-    networkLogger_.LogErrorToPvw(PVA::Core::PvwLogErrorCode::AX, RecordText(entry));
+    networkLogger_.LogErrorToPvw(PVA::Core::PvwLogErrorCode::AX, RecordText(text, stackTrace));
 }
 
 } // namespace PVA::Network

@@ -2,6 +2,7 @@
 
 #include "engine/loop/Scheduler.h"
 #include "engine/storage/PreferenceStore.h"
+#include "link/bluetooth/IBluetoothSerialPortFactory.h"
 #include "foundation/android/AndroidUtils.h"
 #include "network/events/NetworkEvents.h"
 #include "foundation/logging/AppLogger.h"
@@ -240,7 +241,10 @@ bool NetworkConnectionController::HasCachedAutoConnections() const
 bool NetworkConnectionController::IsConnectionTypeAvailable(NetworkConnectionType type)
 {
     switch (type) {
-    case NetworkConnectionType::Bluetooth: return false;
+    case NetworkConnectionType::Bluetooth: {
+        const auto* ports = NetworkCore::IBluetoothSerialPortFactory::Current();
+        return ports && ports->HasAdapter();
+    }
     case NetworkConnectionType::WiFi: return AndroidUtils::IsWifiEnabled();
     default: return true;
     }

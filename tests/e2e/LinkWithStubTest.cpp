@@ -1,12 +1,14 @@
 #include "StubServer.h"
 #include "support/TempPath.h"
 
+#include "link/info/WidgetScreenShotInfo.h"
 #include "link/manager/NetworkManager.h"
 #include "link/session/ServerCallbackInfo.h"
 #include "link/transport/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -241,6 +243,47 @@ TEST_F(LinkWithStubTest, DisposingMidConnectMidHandshakeAndMidTrafficIsClean)
         manager->DisposeCurrentConnection();
         EXPECT_EQ(manager->Protocol(), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LinkWithStubTest, TheStubSaysAndKeepsForwardedErrorsAndWidgetScreenshots)
+{
+    const auto folder = pva_test::UniqueTempPath("pvw-stub-screenshots");
+    std::filesystem::create_directories(folder);
+    manager.reset();
+    stub.reset();
+    settings.ScreenshotDir = folder;
+    stub = std::make_unique<pvwstub::StubServer>(settings);
+    factoryTemplate.Discovery.RequestPort = stub->DiscoveryPort();
+    factoryTemplate.Discovery.ServerPort = stub->TcpPort();
+    manager = std::make_unique<NetworkManager>("1.0", 3, "device-e2e", factoryTemplate, true, clock, settings.Keys);
+    ConnectOverWifi();
+    ASSERT_TRUE(WaitForStatus(ETransportStatus::ETransportStatus_Ready));
+    const std::string jpeg = std::string("\xFF\xD8\xFF\xE0", 4) + "body";
+    const NetworkCore::WidgetScreenShotInfo shot("w/1", "3", "m1", "L", 7, 10, 900, 1070, 100, jpeg);
+    EXPECT_EQ(manager->Protocol()->SendErrorLog("AX", "PVA d 2024.txt", "2024-03-05 10:20:30.456", "failed \n at Foo", 10001), 0);
+    EXPECT_EQ(manager->Protocol()->SendWidgetScreenShot(&shot), 0);
+    ASSERT_TRUE(stub->WaitForRequest(Message::ClientToServer_WidgetScreenShot));
+    const auto logs = stub->Reports().ErrorLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].ErrorCode, "AX");
+    EXPECT_EQ(logs[0].Message, "failed \n at Foo");
+    EXPECT_EQ(logs[0].LineCount, 10001u);
+    const auto shots = stub->Reports().Screenshots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_TRUE(shots[0].IsJpeg);
+    EXPECT_EQ(shots[0].Orientation, "L");
+    EXPECT_EQ((std::vector<std::uint32_t>{shots[0].Left, shots[0].Top, shots[0].Right, shots[0].Bottom}),
+        (std::vector<std::uint32_t>{10, 900, 1070, 100}));
+    // The peer's uid never reaches the file name as a path.
+    EXPECT_EQ(shots[0].File, folder / "w_1-1.jpg");
+    std::ifstream written(shots[0].File, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, jpeg);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

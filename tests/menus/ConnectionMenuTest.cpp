@@ -9,6 +9,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/events/catalogue/PopupEvents.h"
+#include "link/bluetooth/IBluetoothSerialPortFactory.h"
 #include "menus/connection/NetworkConnectionConnectionsView.h"
 #include "menus/connection/NetworkConnectionHostView.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
@@ -27,6 +28,8 @@
 #include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+
+#include <optional>
 
 #include "menus/connection/NetworkConnectionInternetMenuView.h"
 #include "toolkit/gui/input/UiInputField.h"
@@ -312,4 +315,47 @@ TEST_F(ConnectionMenuTest, TypingTheCodeMovesTheFocusFromBoxToBoxUntilItIsFull)
 }
 
 } // namespace
+
+class FakeBluetoothPorts final : public NetworkCore::IBluetoothSerialPortFactory {
+public:
+    explicit FakeBluetoothPorts(bool adapter) : adapter_(adapter) { SetCurrent(this); }
+    ~FakeBluetoothPorts() override { SetCurrent(nullptr); }
+    std::unique_ptr<NetworkCore::IBluetoothSerialPort> Create() override { return nullptr; }
+    bool HasAdapter() const override { return adapter_; }
+
+private:
+    bool adapter_;
+};
+
+TEST_F(ConnectionMenuTest, BluetoothWithoutAnAdapterSaysSoAndStaysOnWifi)
+{
+    struct Case {
+        const char* name;
+        std::optional<bool> adapter;  // no factory at all when empty
+        bool available;
+    };
+    for (const Case c : {Case{"no Bluetooth support", std::nullopt, false}, Case{"no adapter", false, false}, Case{"an adapter", true, true}}) {
+        SCOPED_TRACE(c.name);
+        std::optional<FakeBluetoothPorts> ports;
+        if (c.adapter) {
+            ports.emplace(*c.adapter);
+        }
+        menu.SetState(MenuType::Connections);
+        harness.Step();
+        toasted.clear();
+        types.clear();
+        view.FindView<PVA::GUI::NetworkConnectionConnectionsView>()->OnConnectionSelected(MenuType::Bluetooth, UiState::Active);
+        if (c.available) {
+            EXPECT_TRUE(toasted.empty());
+            EXPECT_EQ(types, std::vector<std::string>{"Bluetooth"});
+            EXPECT_EQ(menu.CurrentType(), MenuType::Default) << "the connection starts and the screen closes";
+        } else {
+            EXPECT_EQ(toasted, std::vector{PVA::Installers::ToastContextType::GeneralWarning});
+            EXPECT_EQ(types, std::vector<std::string>{"WiFi"});
+            EXPECT_EQ(Wifi().State(), UiState::Active);
+            EXPECT_EQ(menu.CurrentType(), MenuType::Connections);
+        }
+    }
+}
+
 } // namespace ConnectionMenuTest

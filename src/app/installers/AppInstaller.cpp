@@ -1,3 +1,5 @@
+#include "app/widgets/WidgetScreenshotService.h"
+#include "engine/scene/Scene.h"
 #include "app/installers/AppInstaller.h"
 
 #include "engine/container/Container.h"
@@ -141,6 +143,15 @@ void AppInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::AppManager>().AsSingle().NonLazy();
+    // The host binds the platform's screen and gallery when it has them.
+    container.Bind<Core::WidgetScreenshotService>()
+        .FromMethod<Core::WidgetScreenshotService>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            return std::make_shared<Core::WidgetScreenshotService>(c.Resolve<engine::Scheduler>(), c.TryResolve<Core::IScreenshotPlatform>(),
+                Core::WidgetScreenshotService::AppSources([&scene] { return scene.ScreenSize().y; }));
+        })
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::HiddenWidgetController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::ExitAppListener>().AsSingle().NonLazy();
 

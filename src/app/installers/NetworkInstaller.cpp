@@ -30,8 +30,11 @@
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
+#include "network/BluetoothTransportTemplate.h"
 #include "network/DesktopInputLimits.h"
 #include "network/LayoutParser.h"
+#include "network/analytics/RemoteAnalyticsTracker.h"
+#include "network/analytics/RemoteServer.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
 #include "network/ControlPropertyDataReceiver.h"
@@ -202,6 +205,21 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     container.Bind<Network::NetworkControlParametersSystem>().AsSingle();
+    // The maker's web API: analytics and support messages, sent only where the settings name it.
+    const std::filesystem::path remoteFolder = settingsFolder_;
+    container.Bind<Network::RemoteServer>()
+        .FromMethod<Network::RemoteServer>([remoteFolder](engine::Container& c) {
+            auto& scheduler = c.Resolve<engine::Scheduler>();
+            return std::make_shared<Network::RemoteServer>(scheduler,
+                Network::RemoteServerSettings::Read(remoteFolder / Network::RemoteServerSettings::FileName),
+                [&clock = scheduler.Clock()] { return Network::AnalyticsData::Read(clock); });
+        })
+        .AsSingle();
+    container.Bind<Network::RemoteAnalyticsTracker>()
+        .FromMethod<Network::RemoteAnalyticsTracker>(
+            [](engine::Container& c) { return std::make_shared<Network::RemoteAnalyticsTracker>(c.Resolve<Network::RemoteServer>()); })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Network::ControlPropertyDataReceiver>()
         .FromMethod<Network::ControlPropertyDataReceiver>([](engine::Container& c) {
             return std::make_shared<Network::ControlPropertyDataReceiver>(c.Resolve<Network::NetworkControlParametersSystem>(),
@@ -216,9 +234,10 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Network::NetworkController>([folder](engine::Container& c) {
             auto& settings = c.Resolve<NetworkInstallerSettings>();
             auto& scheduler = c.Resolve<engine::Scheduler>();
+            auto factory = Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json"));
+            Network::BluetoothTransportTemplate::Fill(factory.Template, scheduler.Clock(), c.Resolve<engine::PreferenceStore>());
             auto controller = std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
-                c.Resolve<engine::PreferenceStore>(), settings,
-                Network::NetworkFactorySettings::Read(folder / (settings.NetworkFactoryTemplate + ".json")),
+                c.Resolve<engine::PreferenceStore>(), settings, std::move(factory),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());

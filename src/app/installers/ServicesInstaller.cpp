@@ -33,6 +33,7 @@
 #include "model/presets/ControlPresetsProvider.h"
 #include "network/HttpsLogService.h"
 #include "network/LocalStorageService.h"
+#include "network/LogService.h"
 #include "network/NetworkDependencyManager.h"
 #include "network/converters/Compressor.h"
 #include "editor/controllers/AttributeController.h"
@@ -163,6 +164,10 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
             return std::make_shared<Network::HttpsLogService>(clock, NetworkCore::DeviceFacts::Read(clock).deviceUniqueId,
                 c.Resolve<Core::Services::NetworkLogger>(LoggerType::Network));
         })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Network::LogService>()
+        .FromMethod<Network::LogService>([](engine::Container& c) { return std::make_shared<Network::LogService>(c.Resolve<engine::Scheduler>()); })
         .AsSingle()
         .NonLazy();
     container.Bind<User::UserAccountData>()

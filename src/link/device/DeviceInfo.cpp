@@ -54,14 +54,12 @@ std::string OsPrettyName()
 
 } // namespace
 
-std::string DeviceInfo::GetHardwareInfo(const engine::IClock& clock)
+std::string DeviceInfo::GetHardwareInfo(const engine::IClock& clock) { return HardwareJson(DeviceFacts::Read(clock), GetInstallationDate()); }
+
+std::string DeviceInfo::GetInstallationDate()
 {
-    std::string date;
-    {
-        std::lock_guard lock(installDateMutex);
-        date = installationDate;
-    }
-    return HardwareJson(DeviceFacts::Read(clock), date);
+    std::lock_guard lock(installDateMutex);
+    return installationDate;
 }
 
 std::string DeviceInfo::HardwareJson(const DeviceFacts& f, const std::string& installDate)

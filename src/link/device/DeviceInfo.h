@@ -16,6 +16,8 @@ public:
     static std::string GetSoftwareInfo();
     static std::string GetLocalIPAddress();
     static void SetInstallationDate(std::string date);
+    // Empty until the platform has told it.
+    static std::string GetInstallationDate();
 
     // The hardware JSON of the given facts, members in their fixed order, every value a string.
     static std::string HardwareJson(const DeviceFacts& facts, const std::string& installDate);

@@ -3,6 +3,8 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "network/NetworkConnectionController.h"
 #include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 
@@ -27,6 +29,13 @@ void NetworkConnectionConnectionsView::OnEnable()
 
 void NetworkConnectionConnectionsView::OnConnectionSelected(MenuType type, InteractableComponentStateType state)
 {
+    if (type == MenuType::Bluetooth && state == InteractableComponentStateType::Active
+        && !Network::NetworkConnectionController::IsConnectionTypeAvailable(NetworkCore::NetworkConnectionType::Bluetooth)) {
+        // A machine without an adapter says so and stays on Wi-Fi.
+        Core::Signals::CreateToastEvent::Invoke(Core::Signals::CreateToastEventSignalData(
+            Installers::ToastContextType::GeneralWarning, BluetoothUnavailableText, true));
+        type = MenuType::Wifi;
+    }
     if (typeChange_) {
         NetworkConnectionTypePanelView* match = nullptr;
         for (auto& panel : ConnectionTypes) {

@@ -23,6 +23,7 @@ class NetworkConnectionConnectionsView final : public NetworkConnectionView {
 public:
     using TypeChange = std::function<void(NetworkConnectionTypePanelView*, InteractableComponentStateType)>;
     static constexpr int FirstOpenDelayFrames = 10;
+    static constexpr const char* BluetoothUnavailableText = "Bluetooth is not available on this device";
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<NetworkConnectionConnectionsView>(); }
     void OnEnable() override;

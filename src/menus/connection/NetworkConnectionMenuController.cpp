@@ -15,6 +15,7 @@
 #include "menus/connection/states/NetworkConnectionMenuWifiState.h"
 #include "menus/connection/states/NetworkConnectionSelectConnectionState.h"
 #include "network/ActionCommandParser.h"
+#include "network/AnalyticsTracker.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionTypeNames.h"
 #include "network/events/NetworkEvents.h"
@@ -91,6 +92,13 @@ MenuType NetworkConnectionMenuController::CurrentType() const
     return state ? state->StateType() : MenuType::Default;
 }
 
+void NetworkConnectionMenuController::Track(void (Network::AnalyticsTracker::*step)(NetworkCore::NetworkConnectionType), NetworkCore::NetworkConnectionType type)
+{
+    if (auto* tracker = Network::AnalyticsTracker::Instance()) {
+        (tracker->*step)(type);
+    }
+}
+
 void NetworkConnectionMenuController::ConnectionTypeStep(const std::string& connectionType)
 {
     Core::Signals::ActionCommandEvent::Invoke(Core::Signals::ActionCommandEventSignalData(
@@ -106,6 +114,7 @@ void NetworkConnectionMenuController::ConnectionScreenBar() { SetBar(ActionBarSt
 
 void NetworkConnectionMenuController::ConnectWifi(const Network::ConnectionHostData& record)
 {
+    Track(&Network::AnalyticsTracker::OnAttemptConnect, NetworkCore::NetworkConnectionType::WiFi);
     SetBar(ActionBarStateType::WidgetView);
     if (auto* toolBar = ToolBarStateController::Instance()) {
         toolBar->ResetToDefault();
@@ -122,6 +131,7 @@ void NetworkConnectionMenuController::ConnectWifi(const Network::ConnectionHostD
 
 void NetworkConnectionMenuController::ConnectInternet(const NetworkCore::ConnectionData& data)
 {
+    Track(&Network::AnalyticsTracker::OnAttemptConnect, NetworkCore::NetworkConnectionType::Internet);
     SetBar(ActionBarStateType::WidgetView);
     ShowWidgetTabs();
     if (auto* connection = Network::NetworkConnectionController::Instance()) {
@@ -132,6 +142,7 @@ void NetworkConnectionMenuController::ConnectInternet(const NetworkCore::Connect
 
 void NetworkConnectionMenuController::ConnectBluetooth()
 {
+    Track(&Network::AnalyticsTracker::OnAttemptConnect, NetworkCore::NetworkConnectionType::Bluetooth);
     SetBar(ActionBarStateType::WidgetView);
     ShowWidgetTabs();
     if (auto* connection = Network::NetworkConnectionController::Instance()) {
@@ -154,6 +165,7 @@ void NetworkConnectionMenuController::OnTryChangeConnection(NetworkConnectionTyp
         if (auto* wifi = dynamic_cast<NetworkConnectionWifiMenuView*>(view)) {
             wifi->SubscribeToConnect([this](const Network::ConnectionHostData& record) { ConnectWifi(record); });
         }
+        Track(&Network::AnalyticsTracker::OnSelectConnectionType, NetworkCore::NetworkConnectionType::WiFi);
         ConnectionTypeStep("WiFi");
         TabTitleStep(MenuType::Wifi);
         break;
@@ -161,10 +173,12 @@ void NetworkConnectionMenuController::OnTryChangeConnection(NetworkConnectionTyp
         if (auto* internet = dynamic_cast<NetworkConnectionInternetMenuView*>(view)) {
             internet->SubscribeToConnect([this](const NetworkCore::ConnectionData& data) { ConnectInternet(data); });
         }
+        Track(&Network::AnalyticsTracker::OnSelectConnectionType, NetworkCore::NetworkConnectionType::Internet);
         ConnectionTypeStep("Internet");
         TabTitleStep(MenuType::Internet);
         break;
     case MenuType::Bluetooth:
+        Track(&Network::AnalyticsTracker::OnSelectConnectionType, NetworkCore::NetworkConnectionType::Bluetooth);
         ConnectionTypeStep("Bluetooth");
         TabTitleStep(MenuType::Bluetooth);
         // No Bluetooth permissions to ask for on this platform.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/AnalyticsTracker.h"
+
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveCommand.h"
 #include "foundation/states/StateController.h"
@@ -54,6 +56,8 @@ public:
     void OnTryChangeConnection(NetworkConnectionTypePanelView* view, InteractableComponentStateType state);
 
 private:
+    // A step of the analytics funnel, when a tracker exists.
+    static void Track(void (Network::AnalyticsTracker::*step)(NetworkCore::NetworkConnectionType), NetworkCore::NetworkConnectionType type);
     void CatchActionEvent(const Core::Signals::ActionCommandEventSignalData& data);
 
     NetworkConnectionMenuView& view_;

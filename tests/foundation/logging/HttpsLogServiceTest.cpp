@@ -1,5 +1,6 @@
 #include "LoggingTestSupport.h"
 
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/ApplicationLogger.h"
 #include "foundation/logging/LogCacheFile.h"
 #include "foundation/logging/NetworkLogger.h"
@@ -70,27 +71,53 @@ TEST_F(HttpsLogServiceTest, ErrorsAndExceptionsBecomeAxRecords)
     EXPECT_EQ(sent[1].lineCount, 10002u);
 }
 
-TEST_F(HttpsLogServiceTest, RecordTextIsCutTo200Utf16Units)
+TEST_F(HttpsLogServiceTest, OnlyTheStackTraceIsCutTo200Utf16UnitsAfterItsMarkersGo)
 {
     const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
     const std::string accent = "\xC3\xA9";         // one unit, two bytes
+    const std::string marker = "(at <00000000000000000000000000000000>:0)";
     struct Case {
-        std::string message;
-        std::string text;
+        std::string stackTrace;
+        std::string compressed;
     };
     const std::vector<Case> cases = {
-        {std::string(300, 'a'), std::string(200, 'a')},
-        {std::string(196, 'a'), std::string(196, 'a') + " \n "},
-        {std::string(196, 'a') + emoji, std::string(196, 'a') + emoji + " \n"},
+        {std::string(500, 'a'), std::string(200, 'a')},
+        {marker + std::string(250, 'b') + marker, std::string(200, 'b')},
+        {std::string(198, 'a') + emoji, std::string(198, 'a') + emoji},
         {std::string(199, 'a') + emoji, std::string(199, 'a')},
         {std::string(199, 'a') + accent + "b", std::string(199, 'a') + accent},
     };
     for (const auto& c : cases) {
         LogEntry entry;
         entry.level = LogLevel::Error;
-        entry.message = c.message;
-        EXPECT_EQ(HttpsLogService::RecordText(entry), c.text) << c.message.size();
+        entry.message = std::string(300, 'm');
+        entry.stackTrace = c.stackTrace;
+        EXPECT_EQ(HttpsLogService::RecordText(entry), std::string(300, 'm') + " \n " + c.compressed) << c.stackTrace.size();
     }
+}
+
+TEST_F(HttpsLogServiceTest, HandedOverLinesPassByTheirType)
+{
+    using PVA::Core::Signals::LogMessageToFtpEvent;
+    LogMessageToFtpEvent::Invoke({"a warning", "at A ()", LogLevel::Warning});
+    LogMessageToFtpEvent::Invoke({"an exception", "at B () (at <00000000000000000000000000000000>:0)", LogLevel::Exception});
+    const auto sent = protocol_.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].errorCode, "AX");
+    EXPECT_EQ(sent[0].message, "an exception \n at B () ");
+}
+
+TEST_F(HttpsLogServiceTest, LeavingTheAppEndsTheForwarding)
+{
+    using PVA::Core::Signals::AppStateChangedEvent;
+    using PVA::Core::States::ApplicationStateType;
+    AppStateChangedEvent::Invoke({ApplicationStateType::Background, ApplicationStateType::EnterApp});
+    AppLogger::PrintError("while in the background");
+    AppStateChangedEvent::Invoke({ApplicationStateType::ExitApp, ApplicationStateType::Background});
+    AppLogger::PrintError("after leaving");
+    const auto sent = protocol_.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].message.find("while in the background"), std::string::npos);
 }
 
 TEST_F(HttpsLogServiceTest, TheCachesWarningMakesNoRecord)
