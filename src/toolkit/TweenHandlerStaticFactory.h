@@ -18,7 +18,8 @@ namespace PVA::GUI {
 
 // Starts the app's UI animations on the engine's tween manager that the composition root
 // registers. Each tween runs linearly from the target's current value to the given value over
-// duration seconds and is first advanced on the frame after the one it was started in. A
+// duration seconds and is first advanced by the tween manager's next per-frame pass (so a press
+// or release handled at a frame's start shows in that frame; one started inside the pass waits). A
 // duration of zero or less ends inside the call (at the target, or back at the start for a
 // ping-pong); callbacks attached to its handle afterwards still run. A target destroyed while its
 // tween runs is no longer written, and the tween still ends on time. Throws std::logic_error when

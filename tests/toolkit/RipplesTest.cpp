@@ -49,7 +49,7 @@ TEST_F(Ripples, APressedRippleGrowsFromTheTouchClippedAndGivesItsTextureBackAfte
     EXPECT_FLOAT_EQ(ripple.RippleImage()->Alpha(), 1);
 
     harness_.PointerUp({640, 960});
-    Run(0.15);
+    Run(0.13); // with the release's own frame, half the fade
     EXPECT_NEAR(ripple.RippleImage()->Alpha(), 0.5f, 0.02f);
     EXPECT_TRUE(ripple.HeldTexture());
     Run(0.16);
@@ -57,6 +57,20 @@ TEST_F(Ripples, APressedRippleGrowsFromTheTouchClippedAndGivesItsTextureBackAfte
     EXPECT_EQ(ripple.RippleImage()->GetSprite(), nullptr);
     EXPECT_EQ(ripple.Owner().GetComponent<engine::RectMask2D>(), nullptr);
     EXPECT_TRUE(Pooled(texture, 200));
+}
+
+TEST_F(Ripples, APressHeldPastTheGrowFadesFromTheFrameOfItsReleaseAndEndsHidden)
+{
+    auto& ripple = Control<PVA::GUI::UiRipplePressedVfx>({400, 100});
+    harness_.PointerDown({540, 960});
+    Run(0.5); // grown to 7 x 2.625: the clipped circle covers the control, so only the fade shows
+    ASSERT_FLOAT_EQ(ripple.RippleImage()->Alpha(), 1);
+    harness_.PointerUp({540, 960});
+    EXPECT_LT(ripple.RippleImage()->Alpha(), 0.95f) << "the release shows in the frame that handles it";
+    Run(0.3);
+    EXPECT_FLOAT_EQ(ripple.RippleImage()->Alpha(), 0);
+    EXPECT_FALSE(ripple.HeldTexture());
+    EXPECT_EQ(ripple.Owner().GetComponent<engine::RectMask2D>(), nullptr);
 }
 
 TEST_F(Ripples, ASecondPressHoldsOneTextureAndADisabledRippleIgnoresPresses)
@@ -82,9 +96,9 @@ TEST_F(Ripples, TheTabRippleFlashesOnceWithoutADensityFactorAndThenLetsGo)
     auto& ripple = Control<PVA::GUI::UiRippleVfx>({400, 100});
     harness_.PointerDown({540, 960});
     ASSERT_NE(ripple.RippleImage(), nullptr);
-    EXPECT_FLOAT_EQ(ripple.RippleImage()->Alpha(), 0);
+    EXPECT_NEAR(ripple.RippleImage()->Alpha(), 0.5f / 9, 1e-3) << "the press's own frame, a ninth of the way up";
     Run(0.15);
-    EXPECT_NEAR(ripple.RippleImage()->Alpha(), 0.5f, 1e-3);
+    EXPECT_NEAR(ripple.RippleImage()->Alpha(), 0.5f * 8 / 9, 1e-3) << "a frame past the peak";
     Run(0.16);
     EXPECT_NEAR(ripple.RippleImage()->Alpha(), 0, 1e-3);
     EXPECT_NEAR(ripple.RippleImage()->Transform().LocalScale().x, 7, 1e-3);

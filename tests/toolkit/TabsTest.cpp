@@ -112,11 +112,12 @@ TEST_F(Tabs, TappingATabColoursItSlidesThePlankUnderItAndTellsTheOwner)
     const float midway = Plank().Transform().LocalPosition().x;
     EXPECT_GT(midway, 50);
     EXPECT_LT(midway, 150);
-    harness_.Tap(At(0)); // a slide in progress is stopped where it is and the new one starts there
+    harness_.PointerDown(At(0));
     const float stopped = Plank().Transform().LocalPosition().x;
     EXPECT_GT(stopped, midway);
-    Frame();
-    EXPECT_NEAR(Plank().Transform().LocalPosition().x, stopped - (stopped + 200) * 0.05f, 1e-2);
+    // The tap stops the slide in progress where it is; the new one starts there, in the tap's frame.
+    harness_.PointerUp(At(0));
+    EXPECT_NEAR(Plank().Transform().LocalPosition().x, stopped - (stopped + 200) / 12, 1e-2);
     Run(0.21);
     EXPECT_NEAR(Plank().Transform().LocalPosition().x, -200, 1e-3);
     EXPECT_EQ(chosen_, (std::vector<std::string>{"Mine", "Shared", "All"}));

@@ -229,10 +229,18 @@ TEST_F(TweenTest, CallbacksMayStartTweensAndErrorsAreReported)
     });
     Frame(0.1);
     EXPECT_EQ(reported, "boom");
-    EXPECT_EQ(second, 0) << "a tween made during a frame starts in the next";
+    EXPECT_EQ(second, 0) << "a tween made during the manager's pass starts in the next";
     Frame(0.05);
     EXPECT_NEAR(second, 1.0f, 1e-4f);
     engine::UnhandledErrors::SetHandler(nullptr);
+}
+
+TEST_F(TweenTest, ATweenMadeEarlierInTheFrameMovesInThatFramesPass)
+{
+    // As a press handled at the frame's start starts its animation.
+    const auto made = scheduler.NextFrame([this] { FloatTween(0, 10, 1.0)->SetEase(Ease::Linear); });
+    Frame(0.25);
+    EXPECT_NEAR(value, 2.5f, 1e-4f);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/tween/Ease.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -17,9 +16,11 @@ enum class LoopType {
     Yoyo,    // every second loop runs back
 };
 
-// One running animation of a value, made by TweenManager (or TweenExtensions). It starts at the
-// first frame after the one it was made in, except that a tween of zero duration lands at the end
-// of the frame it was made in. Settings are meant to be made right after creation. Main thread.
+// One running animation of a value, made by TweenManager (or TweenExtensions). It is first advanced
+// by the manager's next per-frame pass: in the frame it was made in when made before that pass (as
+// by the input handled at the frame's start), otherwise in the next frame. A tween of zero duration
+// lands within the frame it was made in. Settings are meant to be made right after creation. Main
+// thread.
 class Tween {
 public:
     virtual ~Tween() = default;
@@ -70,7 +71,6 @@ private:
     const void* target_ = nullptr;
     LifeToken targetToken_;
     std::function<void()> onComplete_;
-    std::int64_t createdFrame_ = 0;
     bool playing_ = true;
 };
 

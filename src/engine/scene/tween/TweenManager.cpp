@@ -27,7 +27,6 @@ TweenManager::~TweenManager()
 
 void TweenManager::Add(std::shared_ptr<Tween> tween)
 {
-    tween->createdFrame_ = scheduler_.FrameCount();
     if (tween->Duration() == 0 && endOfFrame_.IsDisposed()) {
         endOfFrame_ = scheduler_.AtEndOfFrame([this] {
             endOfFrame_ = Subscription();
@@ -41,13 +40,11 @@ void TweenManager::Step()
 {
     const double scaled = Seconds(scheduler_.DeltaTime());
     const double unscaled = Seconds(scheduler_.UnscaledDeltaTime());
-    const std::int64_t frame = scheduler_.FrameCount();
-    // Callbacks may make or kill tweens; work on a snapshot.
+    // Callbacks may make or kill tweens; work on a snapshot, so one made in this pass waits for the
+    // next, while one made earlier in the frame (by the input handled at its start) moves now.
     const auto snapshot = tweens_;
     for (const auto& tween : snapshot) {
-        if (tween->createdFrame_ < frame) {
-            tween->Advance(tween->timeKind_ == TimeKind::Scaled ? scaled : unscaled);
-        }
+        tween->Advance(tween->timeKind_ == TimeKind::Scaled ? scaled : unscaled);
     }
     std::erase_if(tweens_, [](const auto& tween) { return !tween->IsPlaying(); });
 }
