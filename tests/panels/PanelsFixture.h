@@ -57,6 +57,9 @@ protected:
         // The phone the pictures show: 1080 x 1920 pixels at density 2.625.
         PVA::Core::AndroidMetrics::SetDensity(2.625f);
         PVA::Core::AndroidMetrics::SetDensityDPI(420);
+        // Text sizes follow the screen's dpi, the other sizes the density: both say the same phone.
+        PVA::Core::AndroidMetrics::SetXDPI(420);
+        PVA::Core::AndroidMetrics::SetYDPI(420);
         PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
         SetUpLayout(true);
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });

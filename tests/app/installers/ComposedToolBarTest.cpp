@@ -79,6 +79,9 @@ protected:
         PVA::Core::AndroidMetrics::SetDensity(2.625F);
         PVA::Core::AndroidMetrics::SetScaledDensity(2.625F);
         PVA::Core::AndroidMetrics::SetDensityDPI(420);
+        // Text sizes follow the screen's dpi, the other sizes the density: both say the same phone.
+        PVA::Core::AndroidMetrics::SetXDPI(420);
+        PVA::Core::AndroidMetrics::SetYDPI(420);
     }
     void TearDown() override
     {
