@@ -36,6 +36,8 @@
 #include "shell/popups/PopupProvider.h"
 #include "shell/NavigationDrawerView.h"
 #include "shell/NavigationDrawerViewBuilder.h"
+#include "shell/drawer/NavigationDrawerController.h"
+#include "network/NetworkConnectionController.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -290,6 +292,28 @@ void GuiInstaller::InstallBindings(engine::Container& container)
             c.Resolve<GUI::NetworkConnectionMenuView>(); // built first, so the drawer lies above it
             auto& view = GUI::NavigationDrawerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>(), GUI::NavigationDrawerUiSettings::Instance());
             return std::shared_ptr<GUI::NavigationDrawerView>(&view, [](auto*) {});
+        })
+        .AsSingle();
+    container.Bind<GUI::NavigationDrawerController>()
+        .FromMethod<GUI::NavigationDrawerController>([](engine::Container& c) {
+            using Type = NetworkCore::NetworkConnectionType;
+            using State = GUI::InteractableComponentStateType;
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            GUI::NavigationDrawerController::Sources sources{
+                [](Type type) {
+                    const auto* connection = Network::NetworkConnectionController::Instance();
+                    if (!Network::NetworkConnectionController::IsConnectionTypeAvailable(type)) {
+                        return State::Disabled;
+                    }
+                    return connection && connection->ActiveConnectionType() == type ? State::Active : State::Enabled;
+                },
+                [] {
+                    const auto* connection = Network::NetworkConnectionController::Instance();
+                    return connection ? connection->ActiveConnectionType() : Type::Default;
+                },
+                [&app] { return app.InAppNotifications; }};
+            return std::make_shared<GUI::NavigationDrawerController>(c.Resolve<engine::Scene>(), c.Resolve<GUI::NavigationDrawerView>(),
+                GUI::NavigationDrawerUiSettings::Instance(), &c.Resolve<GUI::BarIconLoader>(), std::move(sources));
         })
         .AsSingle();
     BindPopups(container);
