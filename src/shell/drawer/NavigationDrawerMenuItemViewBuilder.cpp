@@ -59,9 +59,10 @@ NavigationDrawerMenuItemView& NavigationDrawerMenuItemViewBuilder::Build(engine:
     label.SetRaycastTarget(false);
     view.Label = label;
 
-    // Sized by the theme's switch when it wakes up; its track and thumb take the state colours.
+    // A 36 x 20 switch whose track and thumb take the state colours.
     auto& toggleObject = GuiRect::Create(scene, "Switch", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-edge, 0}, {ThemeRules::Px(36), ThemeRules::Px(20)});
     auto& toggle = toggleObject.AddComponent<UiSwitch>();
+    toggle._initializeFromGlobal = false;
     auto& track = StretchPart(scene, "Track", toggleObject);
     track.AddComponent<engine::Image>().SetRaycastTarget(false);
     auto& base = GuiRect::Create(scene, "ThumbBase", toggleObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ThemeRules::Px(20), ThemeRules::Px(20)});
