@@ -37,6 +37,8 @@
 #include "shell/NavigationDrawerView.h"
 #include "shell/NavigationDrawerViewBuilder.h"
 #include "shell/drawer/NavigationDrawerController.h"
+#include "shell/refresh/LayoutRefreshService.h"
+#include "shell/refresh/PullRefreshSpinnerViewBuilder.h"
 #include "network/NetworkConnectionController.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
 #include "shell/states/NavigationDrawerStateController.h"
@@ -316,6 +318,16 @@ void GuiInstaller::InstallBindings(engine::Container& container)
                 GUI::NavigationDrawerUiSettings::Instance(), &c.Resolve<GUI::BarIconLoader>(), std::move(sources));
         })
         .AsSingle();
+    container.Bind<GUI::LayoutRefreshService>()
+        .FromMethod<GUI::LayoutRefreshService>([](engine::Container& c) {
+            const auto parts = GUI::PullRefreshSpinnerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight, &c.Resolve<GUI::BarIconLoader>());
+            // Resting out of sight; counts past 64 dp; at most 120 dp down.
+            return std::make_shared<GUI::LayoutRefreshService>(c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(), parts,
+                GUI::PullRefreshSpinner::Offsets{0, 120, 64}, &c.Resolve<GUI::DialogMenuStateController>());
+        })
+        .AsSingle()
+        .NonLazy();
     BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {
