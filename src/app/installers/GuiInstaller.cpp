@@ -69,6 +69,7 @@
 #include "shell/UiStateManager.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
+#include "shell/dialogs/DialogMenuInternetConnectionState.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
 
@@ -234,7 +235,11 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::DialogMenuStateController>()
         .FromMethod<GUI::DialogMenuStateController>(
-            [](engine::Container& c) { return std::make_shared<GUI::DialogMenuStateController>(c.Resolve<engine::Scheduler>()); })
+            [](engine::Container& c) {
+                auto dialogs = std::make_shared<GUI::DialogMenuStateController>(c.Resolve<engine::Scheduler>());
+                dialogs->AddState(GUI::DialogMenuStateType::InternetConnection, [] { return std::make_unique<GUI::DialogMenuInternetConnectionState>(); });
+                return dialogs;
+            })
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>()
