@@ -38,6 +38,8 @@
 #include "shell/NavigationDrawerViewBuilder.h"
 #include "shell/drawer/NavigationDrawerController.h"
 #include "shell/refresh/LayoutRefreshService.h"
+#include "shell/hints/ListableHintManager.h"
+#include "plugins/hints/HintTextSource.h"
 #include "shell/refresh/PullRefreshSpinnerViewBuilder.h"
 #include "network/NetworkConnectionController.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
@@ -323,6 +325,21 @@ void GuiInstaller::InstallBindings(engine::Container& container)
                 GUI::NavigationDrawerUiSettings::Instance(), &c.Resolve<GUI::BarIconLoader>(), std::move(sources));
         })
         .AsSingle();
+    container.Bind<Core::Services::HintTextSource>()
+        .FromMethod<Core::Services::HintTextSource>([](engine::Container& c) {
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            const auto path = [](const std::string& file) { return file.empty() ? std::filesystem::path() : Core::Utils::StreamingAssets::Path() / file; };
+            return std::make_shared<Core::Services::HintTextSource>(path(app.HintFilePath), path(app.ListableHintFilePath));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::ListableHintManager>()
+        .FromMethod<GUI::ListableHintManager>([](engine::Container& c) {
+            return std::make_shared<GUI::ListableHintManager>(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<Core::Services::HintTextSource>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GUI::LayoutRefreshService>()
         .FromMethod<GUI::LayoutRefreshService>([](engine::Container& c) {
             const auto parts = GUI::PullRefreshSpinnerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
