@@ -13,7 +13,7 @@ namespace PVA::GUI {
 
 namespace {
 
-constexpr engine::Color CardColor{0.13f, 0.145f, 0.165f, 0.97f};
+constexpr engine::Color CardColor{0.2f, 0.216f, 0.243f, 1};
 constexpr engine::Color TextColor{0.93f, 0.94f, 0.95f, 1};
 constexpr engine::Color MutedText{0.71f, 0.73f, 0.76f, 1};
 
