@@ -39,6 +39,9 @@
 #include "shell/drawer/NavigationDrawerController.h"
 #include "shell/refresh/LayoutRefreshService.h"
 #include "shell/hints/ListableHintManager.h"
+#include "shell/hints/PopupHintController.h"
+#include "shell/hints/PopupHintViewBuilder.h"
+#include "toolkit/theme/PopupHintUiSettings.h"
 #include "plugins/hints/HintTextSource.h"
 #include "shell/refresh/PullRefreshSpinnerViewBuilder.h"
 #include "network/NetworkConnectionController.h"
@@ -337,6 +340,14 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .FromMethod<GUI::ListableHintManager>([](engine::Container& c) {
             return std::make_shared<GUI::ListableHintManager>(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
                 c.Resolve<Core::Services::HintTextSource>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::PopupHintController>()
+        .FromMethod<GUI::PopupHintController>([](engine::Container& c) {
+            const auto* settings = GUI::PopupHintUiSettings::Instance();
+            auto& view = GUI::PopupHintViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), settings);
+            return std::make_shared<GUI::PopupHintController>(view, settings, c.Resolve<engine::Scheduler>());
         })
         .AsSingle()
         .NonLazy();
