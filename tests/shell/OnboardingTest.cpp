@@ -9,6 +9,9 @@
 #include "shell/GuiRect.h"
 #include "shell/onboarding/View.h"
 #include "toolkit/gui/Button.h"
+#include "support/TempPath.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,7 @@ protected:
             buttons_.push_back(&button.AddComponent<PVA::GUI::Button>());
         }
     }
+    ~OnboardingTest() override { std::filesystem::remove(file_); }
     std::vector<bool> Shown() const
     {
         std::vector<bool> shown;
@@ -66,7 +70,9 @@ protected:
     }
 
     engine::SceneHarness harness_;
-    engine::PreferenceStore preferences_;
+    // Its own file, so no other run's values leak in.
+    std::filesystem::path file_ = pva_test::UniqueTempPath("pva-onboarding");
+    engine::PreferenceStore preferences_{file_};
     View* view_ = nullptr;
     std::vector<PVA::GUI::Button*> buttons_;
 };
