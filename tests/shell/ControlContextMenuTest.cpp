@@ -71,7 +71,7 @@ protected:
         ModelTest::Attach(panel_, third_);
         dropdowns_.AddState(DropdownMenuStateType::WidgetEditorControlContext, [this] {
             return std::make_unique<PVA::GUI::DropdownMenuWidgetEditorControlContextState>(
-                PVA::GUI::DropdownMenuViewParts{}, dropdowns_,
+                PVA::GUI::MenuLayerViewParts{}, dropdowns_,
                 PVA::GUI::DropdownMenuWidgetEditorControlContextState::Collaborators{
                     recorder_, recorder_,
                     [this](const std::vector<ControlPtr>& copied) { recorder_.log.push_back("copy " + std::to_string(copied.size())); },

@@ -79,7 +79,7 @@ protected:
         auto& scene = harness_.GetScene();
         auto& panel = PVA::GUI::GuiRect::Create(scene, "Dialog", harness_.RootCanvas(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto& blocker = PVA::GUI::GuiRect::Create(scene, "Blocker", harness_.RootCanvas(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        view_.MenuRect = panel.GetHandle();
+        view_.Panel = panel.GetHandle();
         view_.Background = panel.AddComponent<engine::Image>();
         view_.BlockerImage = blocker.AddComponent<engine::Image>();
         view_.ScreenBlocker = blocker.AddComponent<PVA::GUI::Button>();
@@ -122,7 +122,7 @@ protected:
     engine::ManualClock clock_;
     engine::Scheduler scheduler_{clock_};
     PVA::GUI::DialogMenuStateController dialogs_{scheduler_};
-    PVA::GUI::DialogMenuViewParts view_;
+    PVA::GUI::MenuLayerViewParts view_;
     Log log_;
     RecordingUi<BinaryDialogData> simple_{log_};
     RecordingUi<AddToFavouriteDialogData> favourite_{log_};

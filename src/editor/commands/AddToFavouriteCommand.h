@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/commands/CreatePresetCommand.h"
 #include "model/contracts/ICommand.h"
 #include "model/enums/ControlGroup.h"
 
@@ -25,6 +26,7 @@ public:
 
 private:
     std::shared_ptr<Models::ControlModel> control_;
+    CreatePresetCommand preset_;
     std::string name_;
     std::string description_;
     std::string oldName_;

@@ -14,7 +14,7 @@ namespace PVA::GUI {
 template <class TData, DialogMenuStateType TType, bool Checked>
 class DialogMenuDataState final : public DialogMenuViewState {
 public:
-    DialogMenuDataState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs, IDialogUiController<TData>& controller,
+    DialogMenuDataState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs, IDialogUiController<TData>& controller,
                         const char* dataClass)
         : DialogMenuViewState(TType, view, dialogs), controller_(controller), dataClass_(dataClass)
     {

@@ -4,7 +4,7 @@
 
 namespace PVA::GUI {
 
-DialogMenuSaveWidgetState::DialogMenuSaveWidgetState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs,
+DialogMenuSaveWidgetState::DialogMenuSaveWidgetState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs,
                                                      ISaveWidgetDialogView& dialogView, AppIconRequest appIcons)
     : DialogMenuViewState(DialogMenuStateType::SaveWidget, view, dialogs), dialogView_(dialogView), appIcons_(std::move(appIcons))
 {

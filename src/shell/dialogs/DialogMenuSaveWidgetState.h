@@ -18,7 +18,7 @@ public:
     // The stored app icon under a layout hash, called back on the main thread unless cancelled.
     using AppIconRequest = std::function<void(const std::string& hash, engine::CancellationToken token, AppIconCallback done)>;
 
-    DialogMenuSaveWidgetState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs, ISaveWidgetDialogView& dialogView,
+    DialogMenuSaveWidgetState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs, ISaveWidgetDialogView& dialogView,
                               AppIconRequest appIcons);
 
 private:

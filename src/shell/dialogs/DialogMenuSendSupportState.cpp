@@ -2,7 +2,7 @@
 
 namespace PVA::GUI {
 
-DialogMenuSendSupportState::DialogMenuSendSupportState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs,
+DialogMenuSendSupportState::DialogMenuSendSupportState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs,
                                                        IDialogSessionController& controller, std::function<void()> closeDrawer)
     : DialogMenuViewState(DialogMenuStateType::Support, view, dialogs), controller_(controller), closeDrawer_(std::move(closeDrawer))
 {

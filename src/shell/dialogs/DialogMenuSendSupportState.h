@@ -10,7 +10,7 @@ namespace PVA::GUI {
 // The support dialog: dims the screen but ignores taps outside; opening it closes the drawer.
 class DialogMenuSendSupportState final : public DialogMenuViewState {
 public:
-    DialogMenuSendSupportState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs, IDialogSessionController& controller,
+    DialogMenuSendSupportState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs, IDialogSessionController& controller,
                                std::function<void()> closeDrawer);
     void OnScreenBlockerClick() override {}
 

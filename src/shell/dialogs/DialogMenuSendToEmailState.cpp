@@ -2,7 +2,7 @@
 
 namespace PVA::GUI {
 
-DialogMenuSendToEmailState::DialogMenuSendToEmailState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs,
+DialogMenuSendToEmailState::DialogMenuSendToEmailState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs,
                                                        ISendToEmailDialogController& controller)
     : DialogMenuViewState(DialogMenuStateType::SendToEmail, view, dialogs), controller_(controller)
 {

@@ -8,7 +8,7 @@ namespace PVA::GUI {
 // The send-to-e-mail dialog: left only through its own buttons; its input is cleared on exit.
 class DialogMenuSendToEmailState final : public DialogMenuViewState {
 public:
-    DialogMenuSendToEmailState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs, ISendToEmailDialogController& controller);
+    DialogMenuSendToEmailState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs, ISendToEmailDialogController& controller);
     void OnScreenBlockerClick() override;
 
 private:

@@ -2,7 +2,7 @@
 
 namespace PVA::GUI {
 
-DialogMenuShareWidgetState::DialogMenuShareWidgetState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs,
+DialogMenuShareWidgetState::DialogMenuShareWidgetState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs,
                                                        IDialogSessionController& controller)
     : DialogMenuViewState(DialogMenuStateType::ShareWidget, view, dialogs), controller_(controller)
 {

@@ -8,7 +8,7 @@ namespace PVA::GUI {
 // The share-widget dialog: its controller runs while it is shown; a tap outside closes it.
 class DialogMenuShareWidgetState final : public DialogMenuViewState {
 public:
-    DialogMenuShareWidgetState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs, IDialogSessionController& controller);
+    DialogMenuShareWidgetState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs, IDialogSessionController& controller);
     void OnScreenBlockerClick() override;
 
 private:

@@ -2,7 +2,7 @@
 
 namespace PVA::GUI {
 
-DialogMenuUnsubscribeState::DialogMenuUnsubscribeState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs,
+DialogMenuUnsubscribeState::DialogMenuUnsubscribeState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs,
                                                        IUnsubscribeDialogController& controller)
     : DialogMenuViewState(DialogMenuStateType::Unsubscribe, view, dialogs), controller_(controller)
 {

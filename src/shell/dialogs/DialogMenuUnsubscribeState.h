@@ -8,7 +8,7 @@ namespace PVA::GUI {
 // The unsubscribe dialog; a tap outside closes it.
 class DialogMenuUnsubscribeState final : public DialogMenuViewState {
 public:
-    DialogMenuUnsubscribeState(const DialogMenuViewParts& view, IDialogMenuStateController& dialogs, IUnsubscribeDialogController& controller);
+    DialogMenuUnsubscribeState(const MenuLayerViewParts& view, IDialogMenuStateController& dialogs, IUnsubscribeDialogController& controller);
     void OnScreenBlockerClick() override;
 
 private:

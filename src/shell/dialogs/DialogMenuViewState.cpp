@@ -9,12 +9,12 @@
 
 namespace PVA::GUI {
 
-DialogMenuViewState::DialogMenuViewState(DialogMenuStateType type, const DialogMenuViewParts& view, IDialogMenuStateController& dialogs)
+DialogMenuViewState::DialogMenuViewState(DialogMenuStateType type, const MenuLayerViewParts& view, IDialogMenuStateController& dialogs)
     : DialogMenuState(type), view_(view), dialogs_(dialogs)
 {
     // The factory hands every state of one view the same transition components.
     if (const auto* factory = TransitionAnimationFactory::Instance()) {
-        if (engine::SceneObject* menu = view_.MenuRect.Get()) {
+        if (engine::SceneObject* menu = view_.Panel.Get()) {
             menu_ = factory->Create(TransitionAnimationType::Fade, *menu, view_.Background.Get());
         }
         if (auto* blocker = view_.ScreenBlocker.Get()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
-#include "shell/dialogs/DialogMenuViewParts.h"
+#include "shell/MenuLayerViewParts.h"
 #include "shell/states/DialogMenuState.h"
 
 #include <any>
@@ -28,7 +28,7 @@ public:
     static std::invalid_argument ArgumentError(const std::string& type) { return std::invalid_argument("\"args\" should be of type " + type); }
 
 protected:
-    DialogMenuViewState(DialogMenuStateType type, const DialogMenuViewParts& view, IDialogMenuStateController& dialogs);
+    DialogMenuViewState(DialogMenuStateType type, const MenuLayerViewParts& view, IDialogMenuStateController& dialogs);
 
     // Throws ArgumentError for an argument it cannot show.
     virtual void EnterDialog(const std::any& args) = 0;
@@ -40,7 +40,7 @@ protected:
     static void DebugLine(const std::string& line);
 
 private:
-    DialogMenuViewParts view_;
+    MenuLayerViewParts view_;
     IDialogMenuStateController& dialogs_;
     ITransitionAnimation* menu_ = nullptr;
     ITransitionAnimation* blocker_ = nullptr;

@@ -9,12 +9,12 @@
 
 namespace PVA::GUI {
 
-DropdownMenuContextState::DropdownMenuContextState(DropdownMenuStateType type, const DropdownMenuViewParts& view,
+DropdownMenuContextState::DropdownMenuContextState(DropdownMenuStateType type, const MenuLayerViewParts& view,
                                                    IDropdownMenuStateController& dropdowns)
     : DropdownMenuState(type), view_(view), dropdowns_(dropdowns)
 {
     if (const auto* factory = TransitionAnimationFactory::Instance()) {
-        if (engine::SceneObject* menu = view_.DropdownRect.Get()) {
+        if (engine::SceneObject* menu = view_.Panel.Get()) {
             fade_ = factory->Create(TransitionAnimationType::Fade, *menu, view_.Background.Get());
         }
     }

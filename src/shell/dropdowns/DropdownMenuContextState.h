@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
-#include "shell/dropdowns/DropdownMenuViewParts.h"
+#include "shell/MenuLayerViewParts.h"
 #include "shell/states/DropdownMenuState.h"
 
 namespace PVA::Core::Signals {
@@ -25,7 +25,7 @@ public:
     void OnScreenBlockerClick();
 
 protected:
-    DropdownMenuContextState(DropdownMenuStateType type, const DropdownMenuViewParts& view, IDropdownMenuStateController& dropdowns);
+    DropdownMenuContextState(DropdownMenuStateType type, const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns);
 
     // Builds the items; false when there is nothing to show.
     virtual bool BuildMenu(const std::any& args) = 0;
@@ -34,7 +34,7 @@ protected:
     IDropdownMenuStateController& Dropdowns() const { return dropdowns_; }
 
 private:
-    DropdownMenuViewParts view_;
+    MenuLayerViewParts view_;
     IDropdownMenuStateController& dropdowns_;
     ITransitionAnimation* fade_ = nullptr;
     engine::Subscription blockerClick_;

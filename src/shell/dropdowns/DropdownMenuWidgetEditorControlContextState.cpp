@@ -38,7 +38,7 @@ void Execute(std::shared_ptr<Core::Models::ICommand> command)
 
 } // namespace
 
-DropdownMenuWidgetEditorControlContextState::DropdownMenuWidgetEditorControlContextState(const DropdownMenuViewParts& view,
+DropdownMenuWidgetEditorControlContextState::DropdownMenuWidgetEditorControlContextState(const MenuLayerViewParts& view,
                                                                                          IDropdownMenuStateController& dropdowns,
                                                                                          Collaborators services)
     : DropdownMenuContextState(DropdownMenuStateType::WidgetEditorControlContext, view, dropdowns), services_(std::move(services))

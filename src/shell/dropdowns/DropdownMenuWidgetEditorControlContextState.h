@@ -42,7 +42,7 @@ public:
         std::function<void()> ReturnToEditorDefaults;
     };
 
-    DropdownMenuWidgetEditorControlContextState(const DropdownMenuViewParts& view, IDropdownMenuStateController& dropdowns, Collaborators services);
+    DropdownMenuWidgetEditorControlContextState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns, Collaborators services);
 
     const ControlPtr& Target() const { return target_; }
     // The stored target, when it is a slave, becomes the parent of its master.

@@ -2,10 +2,7 @@
 // rows inside the panel, one above the other, each label inside its row.
 #ifdef PVA_WITH_QT
 
-#include "app/installers/FirstStartAppTest.h"
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
+#include "app/installers/PhoneScreenAppTest.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/NavigationDrawerView.h"
@@ -23,21 +20,7 @@
 namespace DrawerRenderTest {
 namespace {
 
-class DrawerRenderTest : public pva_test::FirstStartAppTest {
-protected:
-    // A phone's screen: 1080 x 1920 at density 2.625.
-    void SetUp() override
-    {
-        device_.metrics.density = 2.625f;
-        device_.metrics.scaledDensity = 2.625f;
-        device_.metrics.densityDpi = 420;
-        FirstStartAppTest::SetUp();
-    }
-
-    engine::qt::SceneRenderer renderer_{scene_};
-    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
-    bool textAttached_ = (text_.AttachTo(renderer_), true);
-};
+class DrawerRenderTest : public pva_test::PhoneScreenAppTest {};
 
 TEST_F(DrawerRenderTest, TheOpenDrawerShowsItsRowsInsideThePanel)
 {
@@ -60,11 +43,7 @@ TEST_F(DrawerRenderTest, TheOpenDrawerShowsItsRowsInsideThePanel)
             EXPECT_LE(text[2].x, panel[2].x + 0.5f);
         }
     }
-    scene_.ForceUpdateCanvases();
-    renderer_.Render();
-    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-    engine::qt::ScreenCapture capture(renderer_);
-    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/navigation-drawer-open.png"));
+    EXPECT_TRUE(SavePicture("navigation-drawer-open.png"));
 }
 
 } // namespace

@@ -3,10 +3,7 @@
 // border on the element it explains.
 #ifdef PVA_WITH_QT
 
-#include "app/installers/FirstStartAppTest.h"
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
+#include "app/installers/PhoneScreenAppTest.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -22,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace ListableHintRenderTest {
 namespace {
@@ -30,15 +29,8 @@ namespace {
 using PVA::GUI::GuiRect;
 using PVA::GUI::ThemeRules;
 
-class ListableHintRenderTest : public pva_test::FirstStartAppTest {
+class ListableHintRenderTest : public pva_test::PhoneScreenAppTest {
 protected:
-    void SetUp() override
-    {
-        device_.metrics.density = 2.625f;
-        device_.metrics.scaledDensity = 2.625f;
-        device_.metrics.densityDpi = 420;
-        FirstStartAppTest::SetUp();
-    }
     // A row of the attribute panel: a field-coloured box with its caption.
     engine::SceneObject& Row(engine::SceneObject& parent, const char* name, float top, float height, const std::string& caption)
     {
@@ -53,15 +45,17 @@ protected:
         return row;
     }
 
-    engine::qt::SceneRenderer renderer_{scene_};
-    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
-    bool textAttached_ = (text_.AttachTo(renderer_), true);
 };
 
 TEST_F(ListableHintRenderTest, ATourStepShowsItsLineCounterAndTheBorderOnItsElement)
 {
     auto& texts = container_->Resolve<PVA::Core::Services::HintTextSource>();
-    Frames(30);
+    // The file is read on a worker: frames until the main thread has taken it, bounded in time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (texts.GetListableHint("EditorAttributePanel").empty() && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        std::this_thread::yield();
+    }
     ASSERT_FALSE(texts.GetListableHint("EditorAttributePanel").empty()) << "the shipped listable-hint file is read";
     auto& layer = container_->Resolve<PVA::GUI::GUIView>().Owner();
     // The whole screen below the action bar.
@@ -92,11 +86,7 @@ TEST_F(ListableHintRenderTest, ATourStepShowsItsLineCounterAndTheBorderOnItsElem
     const auto value = content.Find("Value")->Transform().GetWorldCorners();
     EXPECT_LT(card[1].y, value[0].y) << "the card lies below the framed element";
 
-    scene_.ForceUpdateCanvases();
-    renderer_.Render();
-    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-    engine::qt::ScreenCapture capture(renderer_);
-    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/listable-hint-tour-step.png"));
+    EXPECT_TRUE(SavePicture("listable-hint-tour-step.png"));
 }
 
 } // namespace

@@ -2,10 +2,7 @@
 // its text would stay and fades out; a second hint takes over the panel with its own time; drawn.
 #ifdef PVA_WITH_QT
 
-#include "app/installers/FirstStartAppTest.h"
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
+#include "app/installers/PhoneScreenAppTest.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/events/ShowHintEvent.h"
@@ -22,15 +19,8 @@ namespace {
 
 using PVA::GUI::PopupHintType;
 
-class PopupHintRenderTest : public pva_test::FirstStartAppTest {
+class PopupHintRenderTest : public pva_test::PhoneScreenAppTest {
 protected:
-    void SetUp() override
-    {
-        device_.metrics.density = 2.625f;
-        device_.metrics.scaledDensity = 2.625f;
-        device_.metrics.densityDpi = 420;
-        FirstStartAppTest::SetUp();
-    }
     void Raise(PopupHintType type) { PVA::GUI::ShowHintEvent::Invoke(PVA::GUI::ShowHintEventData{type, nullptr}); }
     // Frames of 16 ms until the hint is gone; how many, at most `limit`.
     int FramesWhileShowing(PVA::GUI::PopupHintController& hints, int limit)
@@ -43,9 +33,6 @@ protected:
         return frames;
     }
 
-    engine::qt::SceneRenderer renderer_{scene_};
-    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
-    bool textAttached_ = (text_.AttachTo(renderer_), true);
 };
 
 TEST_F(PopupHintRenderTest, AHintShowsForItsTimeAndTheNextTakesOverWithItsOwn)
@@ -58,14 +45,10 @@ TEST_F(PopupHintRenderTest, AHintShowsForItsTimeAndTheNextTakesOverWithItsOwn)
     Raise(PopupHintType::LayoutRefreshed);
     EXPECT_EQ(view.Title->GetText(), "Layout refreshed") << "the panel shows the newer hint";
     Frames(30);
-    scene_.ForceUpdateCanvases();
-    renderer_.Render();
-    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-    engine::qt::ScreenCapture capture(renderer_);
-    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/popup-hint.png"));
+    EXPECT_TRUE(SavePicture("popup-hint.png"));
     const auto panel = view.Owner().Transform().GetWorldCorners();
     const float screenTop = static_cast<float>(renderer_.Image().height());
-    EXPECT_LE(panel[2].y, screenTop - 56 * 2.625f) << "below the action bar";
+    EXPECT_LE(panel[2].y, screenTop - 56 * Density) << "below the action bar";
     EXPECT_GE(panel[0].y, screenTop / 2) << "in the upper half";
     for (const auto* label : {view.Title.Get(), view.Message.Get()}) {
         const auto corners = label->Owner().Transform().GetWorldCorners();

@@ -10,10 +10,10 @@ namespace PVA::GUI {
 
 class Button;
 
-// What a dialog state drives of its dialog's view: the panel that fades in with its background
-// image, and the dimming screen blocker behind it with its image.
-struct DialogMenuViewParts {
-    engine::ObjectHandle MenuRect;
+// What a dialog or dropdown state drives of its menu's view: the panel that fades or slides in
+// with its background image, and the screen blocker behind it with its image.
+struct MenuLayerViewParts {
+    engine::ObjectHandle Panel;
     engine::Handle<engine::Image> Background;
     engine::Handle<Button> ScreenBlocker;
     engine::Handle<engine::Image> BlockerImage;
