@@ -197,6 +197,16 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout()) {
         saved_.Keep(request.layout());
     }
+    if (request.request() == Message::ClientToServer_EventSet && request.has_event() && request.event().action() == Message::LayoutRefresh) {
+        // A desktop answers a refresh with its layout again.
+        std::vector<Message> layouts;
+        for (auto& message : OnConnectMessages()) {
+            if (message.has_layout()) {
+                layouts.push_back(std::move(message));
+            }
+        }
+        return layouts;
+    }
     if (settings_.DataDir.empty()) {
         return {};
     }

@@ -1,6 +1,8 @@
 #include "shell/NavigationDrawerViewBuilder.h"
 
 #include "engine/scene/Image.h"
+#include "engine/scene/RectMask2D.h"
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/GUIView.h"
 #include "shell/GuiRect.h"
@@ -41,6 +43,17 @@ NavigationDrawerView& NavigationDrawerViewBuilder::Build(engine::Scene& scene, G
     menu.AddComponent<Button>();
     menu.SetActive(false);
     view.MenuRect = menu.GetHandle();
+
+    // The rows scroll vertically inside the panel, clipped to it.
+    auto& viewport = GuiRect::Create(scene, "Scroll", menu, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    viewport.AddComponent<engine::RectMask2D>();
+    auto& content = GuiRect::Create(scene, "Content", viewport, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    view.ScrollRect = scroll;
+    view.ContentRect = content.GetHandle();
     return view;
 }
 

@@ -1,3 +1,4 @@
+#include "editor/commands/AddToFavouriteCommand.h"
 #include "editor/commands/CreatePresetCommand.h"
 #include "editor/commands/DeleteGatewayParamCommand.h"
 #include "editor/commands/DeletePresetCommand.h"
@@ -260,6 +261,17 @@ TEST_F(EditCommandsTest, EachCommandDoesUndoesAndRedoes)
              return Subject{std::make_shared<CreatePresetCommand>(control), [this] { return presets.Journal(); }, control};
          },
          true, "", "create c", "create c", "create c;create c"},
+        {"AddToFavouriteCommand",
+         [this] {
+             auto control = ModelTest::NewControl("c");
+             control->Name = "old";
+             const auto shown = [this, control] {
+                 return control->Name + "|" + control->Description + "|" + std::to_string(static_cast<int>(control->GetControlGroup())) + "|"
+                     + presets.Journal();
+             };
+             return Subject{std::make_shared<AddToFavouriteCommand>(control, "Fav", "Mine"), shown, control};
+         },
+         true, "old||0|", "Fav|Mine|9|create c", "old||0|create c", "Fav|Mine|9|create c;create c"},
         {"DeletePresetCommand",
          [this] {
              const std::shared_ptr<PVA::Core::Models::IControlModelPreset> preset =

@@ -16,6 +16,7 @@
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/states/NavigationDrawerStateController.h"
+#include "shell/refresh/LayoutRefreshService.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 
@@ -258,6 +259,50 @@ TEST_F(AppDrawsStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIcons
     scene_.PointerUp(0, menu);
     Frame();
     EXPECT_EQ(drawer.CurrentType(), PVA::GUI::NavigationDrawerStateType::ViewSettings) << "the left menu button opens the drawer";
+}
+
+
+// Pulling the drawn layout down sends the desktop one layout refresh; the desktop sends the layout
+// again and the spinner ends with it.
+TEST_F(AppDrawsStubLayoutTest, OnePullSendsOneLayoutRefreshAndTheSpinnerEndsWithTheNewLayout)
+{
+    const auto refreshes = [this] {
+        int count = 0;
+        for (const auto& request : stub_->Requests()) {
+            count += request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":21,") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    // A finger on the drawn button, moved 400 pixels down over 20 frames, and lifted.
+    const auto pull = [this] {
+        const auto button = Box("Button_c0000001");
+        const engine::Vector2 start{(button[0] + button[2]) / 2, (button[1] + button[3]) / 2};
+        scene_.PointerDown(0, start);
+        Frame();
+        for (int i = 1; i <= 20; ++i) {
+            scene_.PointerMove(0, {start.x, start.y - 20.0f * static_cast<float>(i)});
+            Frame();
+        }
+        scene_.PointerUp(0, {start.x, start.y - 400});
+        Frame();
+    };
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && DrawEnds().size() == 1; }));
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    auto& refresh = container_->Resolve<PVA::GUI::LayoutRefreshService>();
+    pull();
+    ASSERT_TRUE(RunUntil([&] { return refreshes() >= 1; })) << "the desktop got no layout refresh";
+    EXPECT_TRUE(refresh.IsRefreshing());
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds().size() == 2; })) << "the layout sent again is drawn again";
+    ASSERT_TRUE(RunUntil([&] { return !refresh.IsRefreshing(); })) << "the spinner ends with the layout";
+    EXPECT_EQ(refreshes(), 1) << "one refresh per pull";
+
+    pull();
+    ASSERT_TRUE(RunUntil([&] { return refreshes() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return !refresh.IsRefreshing(); }));
+    EXPECT_EQ(refreshes(), 2);
 }
 
 } // namespace

@@ -89,6 +89,7 @@
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/IconPickerStateController.h"
 #include "shell/NavigationDrawerView.h"
+#include "shell/drawer/NavigationDrawerController.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "shell/states/ToolBarStateController.h"
 
@@ -126,7 +127,8 @@ void InstallStates(engine::Container& container)
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::NavigationDrawerStateController>()
         .FromMethod<GUI::NavigationDrawerStateController>([](engine::Container& c) {
-            return std::make_shared<GUI::NavigationDrawerStateController>(c.TryResolve<GUI::NavigationDrawerView>());
+            return std::make_shared<GUI::NavigationDrawerStateController>(c.TryResolve<GUI::NavigationDrawerView>(),
+                c.TryResolve<GUI::NavigationDrawerController>());
         })
         .AsSingle()
         .NonLazy();

@@ -55,6 +55,15 @@
 #include "shell/popups/PopupProvider.h"
 #include "shell/NavigationDrawerView.h"
 #include "shell/NavigationDrawerViewBuilder.h"
+#include "shell/drawer/NavigationDrawerController.h"
+#include "shell/refresh/LayoutRefreshService.h"
+#include "shell/hints/ListableHintManager.h"
+#include "shell/hints/PopupHintController.h"
+#include "shell/hints/PopupHintViewBuilder.h"
+#include "toolkit/theme/PopupHintUiSettings.h"
+#include "plugins/hints/HintTextSource.h"
+#include "shell/refresh/PullRefreshSpinnerViewBuilder.h"
+#include "network/NetworkConnectionController.h"
 #include "toolkit/theme/NavigationDrawerUiSettings.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -84,6 +93,7 @@
 #include "shell/UiStateManager.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
+#include "shell/dialogs/DialogMenuInternetConnectionState.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
 
@@ -328,7 +338,11 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::DialogMenuStateController>()
         .FromMethod<GUI::DialogMenuStateController>(
-            [](engine::Container& c) { return std::make_shared<GUI::DialogMenuStateController>(c.Resolve<engine::Scheduler>()); })
+            [](engine::Container& c) {
+                auto dialogs = std::make_shared<GUI::DialogMenuStateController>(c.Resolve<engine::Scheduler>());
+                dialogs->AddState(GUI::DialogMenuStateType::InternetConnection, [] { return std::make_unique<GUI::DialogMenuInternetConnectionState>(); });
+                return dialogs;
+            })
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>()
@@ -391,6 +405,61 @@ void GuiInstaller::InstallBindings(engine::Container& container)
             return std::shared_ptr<GUI::NavigationDrawerView>(&view, [](auto*) {});
         })
         .AsSingle();
+    container.Bind<GUI::NavigationDrawerController>()
+        .FromMethod<GUI::NavigationDrawerController>([](engine::Container& c) {
+            using Type = NetworkCore::NetworkConnectionType;
+            using State = GUI::InteractableComponentStateType;
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            GUI::NavigationDrawerController::Sources sources{
+                [](Type type) {
+                    const auto* connection = Network::NetworkConnectionController::Instance();
+                    if (!Network::NetworkConnectionController::IsConnectionTypeAvailable(type)) {
+                        return State::Disabled;
+                    }
+                    return connection && connection->ActiveConnectionType() == type ? State::Active : State::Enabled;
+                },
+                [] {
+                    const auto* connection = Network::NetworkConnectionController::Instance();
+                    return connection ? connection->ActiveConnectionType() : Type::Default;
+                },
+                [&app] { return app.InAppNotifications; }};
+            return std::make_shared<GUI::NavigationDrawerController>(c.Resolve<engine::Scene>(), c.Resolve<GUI::NavigationDrawerView>(),
+                GUI::NavigationDrawerUiSettings::Instance(), &c.Resolve<GUI::BarIconLoader>(), std::move(sources));
+        })
+        .AsSingle();
+    container.Bind<Core::Services::HintTextSource>()
+        .FromMethod<Core::Services::HintTextSource>([](engine::Container& c) {
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            const auto path = [](const std::string& file) { return file.empty() ? std::filesystem::path() : Core::Utils::StreamingAssets::Path() / file; };
+            return std::make_shared<Core::Services::HintTextSource>(path(app.HintFilePath), path(app.ListableHintFilePath));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::ListableHintManager>()
+        .FromMethod<GUI::ListableHintManager>([](engine::Container& c) {
+            return std::make_shared<GUI::ListableHintManager>(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<Core::Services::HintTextSource>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::PopupHintController>()
+        .FromMethod<GUI::PopupHintController>([](engine::Container& c) {
+            const auto* settings = GUI::PopupHintUiSettings::Instance();
+            auto& view = GUI::PopupHintViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), settings);
+            return std::make_shared<GUI::PopupHintController>(view, settings, c.Resolve<engine::Scheduler>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::LayoutRefreshService>()
+        .FromMethod<GUI::LayoutRefreshService>([](engine::Container& c) {
+            const auto parts = GUI::PullRefreshSpinnerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight, &c.Resolve<GUI::BarIconLoader>());
+            // Resting out of sight; counts past 64 dp; at most 120 dp down.
+            return std::make_shared<GUI::LayoutRefreshService>(c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(), parts,
+                GUI::PullRefreshSpinner::Offsets{0, 120, 64}, &c.Resolve<GUI::DialogMenuStateController>());
+        })
+        .AsSingle()
+        .NonLazy();
     BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {

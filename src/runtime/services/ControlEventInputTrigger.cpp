@@ -177,6 +177,12 @@ void ControlEventInputTrigger::OnPointerClick()
 
 void ControlEventInputTrigger::OnPointerBeginDrag()
 {
+    // Any drag that begins on a control may be a pull of the layout.
+    if (facade_) {
+        if (auto owned = std::dynamic_pointer_cast<ControlFacade>(facade_->weak_from_this().lock())) {
+            Core::Signals::ControlBeginDragEvent::Invoke(Core::Signals::ControlBeginDragEventData{std::move(owned)});
+        }
+    }
     if (IsControlInteractable() && model_->CanMove()) {
         dragged_ = true;
         mode_ = PointerMode::Drag;

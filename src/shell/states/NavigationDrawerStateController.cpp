@@ -1,5 +1,6 @@
 #include "shell/states/NavigationDrawerStateController.h"
 
+#include "shell/drawer/NavigationDrawerController.h"
 #include "shell/states/NavigationDrawerState.h"
 #include "shell/states/NavigationDrawerViewSettingsState.h"
 
@@ -7,7 +8,8 @@
 
 namespace PVA::GUI {
 
-NavigationDrawerStateController::NavigationDrawerStateController(NavigationDrawerView* view) : view_(view)
+NavigationDrawerStateController::NavigationDrawerStateController(NavigationDrawerView* view, NavigationDrawerController* rows)
+    : view_(view), rows_(rows)
 {
     SetState(NavigationDrawerStateType::Default);
 }
@@ -22,6 +24,10 @@ void NavigationDrawerStateController::SetState(NavigationDrawerStateType type, c
         state = std::make_unique<NavigationDrawerViewSettingsState>(*view_, [this] { SetState(NavigationDrawerStateType::Default); });
     } else {
         state = std::make_unique<NavigationDrawerState>(type);
+    }
+    // The rows exist before the panel slides in and are gone before it slides out.
+    if (rows_) {
+        rows_->UpdateNavigationPanel(type);
     }
     StateController::SetState(std::move(state), args);
     onStateChanged_.Execute(type);

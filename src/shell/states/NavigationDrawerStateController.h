@@ -11,12 +11,13 @@ namespace PVA::GUI {
 
 // The navigation drawer's machine, closed (Default) or open (ViewSettings): a fresh state per
 // request, entered after the switch. Starts closed. Main thread only.
+class NavigationDrawerController;
 class NavigationDrawerView;
 
 class NavigationDrawerStateController final : public Core::Controllers::StateController, public INavigationDrawer {
 public:
-    // Without a view the states show nothing.
-    explicit NavigationDrawerStateController(NavigationDrawerView* view = nullptr);
+    // Without a view the states show nothing; without rows the drawer is empty.
+    explicit NavigationDrawerStateController(NavigationDrawerView* view = nullptr, NavigationDrawerController* rows = nullptr);
 
     void SetState(NavigationDrawerStateType type, const std::any& args = {});
     using StateController::SetState;
@@ -28,6 +29,7 @@ public:
 
 private:
     NavigationDrawerView* view_;
+    NavigationDrawerController* rows_;
     engine::ReactiveCommand<NavigationDrawerStateType> onStateChanged_;
 };
 

@@ -1,0 +1,41 @@
+#include "shell/hints/HintTrigger.h"
+
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/PointerEventData.h"
+#include "engine/scene/SceneObject.h"
+#include "plugins/hints/HintTextSource.h"
+#include "shell/events/CreateHintEvent.h"
+
+#include <chrono>
+
+namespace PVA::GUI {
+
+void HintTrigger::OnPointerDown(engine::PointerEventData& data)
+{
+    hold_ = {};
+    auto* scheduler = engine::Scheduler::Current();
+    if (!scheduler) {
+        return;
+    }
+    // The event system keeps the pointer's data while the finger is down, and the hold ends with it.
+    hold_ = scheduler->After(std::chrono::duration_cast<engine::Duration>(std::chrono::duration<float>(holdTime)), [this, pointer = &data] {
+        hold_ = {};
+        ShowHint();
+        pointer->Use();
+        pointer->eligibleForClick = false;
+        pointer->pointerPress.Reset();
+        pointer->pointerClick.Reset();
+        pointer->pointerDrag.Reset();
+    });
+}
+
+void HintTrigger::OnPointerUp(engine::PointerEventData&) { hold_ = {}; }
+
+void HintTrigger::ShowHint()
+{
+    const auto* texts = Core::Services::HintTextSource::Instance();
+    const std::string text = texts ? texts->GetHint(HitKey) : Core::Services::HintTextSource::UnknownElement;
+    Core::Signals::CreateHintEvent::Invoke(Core::Signals::CreateHintEventSignalData(HintModel::HintText{text}, engine::ObjectHandle(&Owner())));
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,113 @@
+#include "shell/hints/PopupHintView.h"
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/animation/TransitionAnimationFactory.h"
+#include "toolkit/theme/PopupHintUiSettings.h"
+#include "toolkit/theme/ThemeRules.h"
+
+#include <algorithm>
+
+namespace PVA::GUI {
+
+void PopupHintView::RemapReferences(const engine::CloneMap& map)
+{
+    Background = map.MapComponent(Background.Get());
+    Title = map.MapComponent(Title.Get());
+    Message = map.MapComponent(Message.Get());
+}
+
+std::string PopupHintView::TransformText(std::string text)
+{
+    std::replace(text.begin(), text.end(), '|', '\n');
+    return text;
+}
+
+void PopupHintView::SetUp()
+{
+    isSetUp_ = true;
+    if (const auto* factory = TransitionAnimationFactory::Instance()) {
+        animation_ = factory->Create(TransitionAnimationType::Fade, Owner(), Background.Get());
+    }
+    if (!Settings) {
+        return;
+    }
+    auto& panel = Owner().Transform();
+    panel.SetAnchoredPosition(Settings->GetPopupPosition());
+    panel.SetSizeDelta({panel.SizeDelta().x, Settings->GetPopupMinHeight()});
+    if (auto* background = Background.Get()) {
+        background->SetColor(Settings->GetPopupBackgroundColor());
+    }
+    const auto margin = Settings->GetLabelMargin();
+    const auto style = [&](UiLabel* label, float y, std::int32_t size, float spacing, const ThemeFont& font, engine::Color colour) {
+        if (!label) {
+            return;
+        }
+        auto& rect = label->Owner().Transform();
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+        rect.SetOffsetMin({margin.left, rect.OffsetMin().y});
+        rect.SetOffsetMax({-margin.right, rect.OffsetMax().y});
+        label->SetFontSize(size);
+        label->SetLetterSpacing(spacing);
+        if (font.IsSet()) {
+            label->SetFont(font.Key);
+        }
+        label->SetColor(colour);
+    };
+    style(Title.Get(), -Settings->GetTitleMarginTop(), Settings->GeTextFontSize(), Settings->GetTextLetterSpacing(), Settings->GetTextFont(),
+          Settings->GetTextFontColor(InteractableComponentStateType::Enabled));
+    style(Message.Get(), Settings->GetMessageMarginBot(), Settings->GeMessageFontSize(), Settings->GetMessageLetterSpacing(),
+          Settings->GetMessageFont(), Settings->GetMessageFontColor(InteractableComponentStateType::Enabled));
+}
+
+void PopupHintView::SetModel(const PopupHintModel& model)
+{
+    if (!isSetUp_) {
+        SetUp();
+    }
+    model_ = model;
+    const float density = ThemeRules::Density();
+    const auto height = [](UiLabel* label, float value) {
+        if (label) {
+            auto& rect = label->Owner().Transform();
+            rect.SetSizeDelta({rect.SizeDelta().x, value});
+        }
+    };
+    if (auto* title = Title.Get()) {
+        title->SetText(TransformText(model.Title));
+    }
+    if (auto* message = Message.Get()) {
+        message->SetText(TransformText(model.Message));
+    }
+    height(Title.Get(), model.TitleHeight * density);
+    height(Message.Get(), model.MessageHeight * density);
+    auto& panel = Owner().Transform();
+    panel.SetSizeDelta({model.HintSize.width * density, model.HintSize.height * density});
+    // Wide enough for either text, with a little of the margins to spare.
+    const auto margin = Settings ? Settings->GetLabelMargin() : engine::RectOffset{};
+    const auto widthOf = [](UiLabel* label) { return label ? label->Owner().Transform().GetRect().width : 0.0f; };
+    const float width = std::max({panel.SizeDelta().x, widthOf(Title.Get()), widthOf(Message.Get())}) + 0.15f * (margin.left + margin.right);
+    panel.SetSizeDelta({width, panel.SizeDelta().y});
+}
+
+void PopupHintView::Show()
+{
+    Owner().SetActive(true);
+    if (animation_) {
+        animation_->Enter(nullptr);
+    }
+}
+
+void PopupHintView::Hide(std::function<void()> onComplete)
+{
+    if (animation_) {
+        animation_->Exit(std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+}
+
+} // namespace PVA::GUI
