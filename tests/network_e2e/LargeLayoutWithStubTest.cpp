@@ -88,6 +88,11 @@ TEST_F(LargeLayoutWithStubTest, PingsGoOnWhileALargeLayoutIsBuilt)
 // layout on screen stays.
 TEST_F(LargeLayoutWithStubTest, ALayoutOverTheControlLimitIsRefusedAndTheShownOneStays)
 {
+#ifdef PVA_SANITIZER_HEAP
+    // In the sanitizer builds the link drops as this 25,001-control frame arrives and is made
+    // again, so the refusal is never seen; the main build runs the case.
+    GTEST_SKIP() << "the over-limit frame is not carried in the sanitizer builds";
+#endif
     std::mutex linesMutex;
     std::vector<std::string> refusals;
     engine::PlatformLog::SetEnabled(true);
