@@ -21,6 +21,13 @@ using Message = Pavox::Network::Proto::TcpMessage;
 constexpr const char* kWidget = "5a11e001";
 // What the heap may grow by during one row; the rows send up to a few hundred megabytes.
 constexpr std::size_t kHeapBound = 160u << 20;
+// A good layout after the flood is drawn within a second; the sanitizer builds run the same code
+// many times slower, so there the bound only keeps the wait finite.
+#ifdef PVA_SANITIZER_HEAP
+constexpr auto kDrawBound = std::chrono::seconds(15);
+#else
+constexpr auto kDrawBound = std::chrono::seconds(1);
+#endif
 
 Message ParamPushes(int count, const std::function<std::string(int)>& controlUid, const std::string& value)
 {
@@ -190,7 +197,7 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
             EXPECT_EQ(DrawEnds(row.refusedLayout, true), 0u);
         }
         stub_->Push(GoodLayout(good));
-        EXPECT_TRUE(RunUntilWithin(1s, [&] { return DrawEnds(good, true) > 0; }));
+        EXPECT_TRUE(RunUntilWithin(kDrawBound, [&] { return DrawEnds(good, true) > 0; }));
         const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
         ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
         EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
