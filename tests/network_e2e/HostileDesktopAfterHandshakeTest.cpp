@@ -130,6 +130,11 @@ protected:
 
 TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUsable)
 {
+#if defined(__SANITIZE_THREAD__)
+    // Under the thread sanitizer the floods of megabytes outlast the link's patience; the main and
+    // address-sanitizer builds run the table.
+    GTEST_SKIP() << "the floods are too slow under the thread sanitizer";
+#endif
     struct Row {
         const char* name;
         std::function<std::vector<Message>()> send;
