@@ -136,13 +136,19 @@ TEST(TapOnTheDesktopsLayoutTest, ATapAtTheDrawnButtonsCentreReachesTheDesktopAsA
     EXPECT_NE(tapped.find("Tap at"), std::string::npos) << tapped;
 
     bool found = false;
+    bool handshakeVersioned = false;
     std::istringstream lines(ReadFile(log));
     for (std::string line; std::getline(lines, line);) {
         found = found
             || (line.find("\"ClientToServer_EventSet\"") != std::string::npos && line.find("\"Action\":8") != std::string::npos
                 && line.find("\"ControlUId\":\"" + uid + "\"") != std::string::npos);
+        // Version 1.0.0 is told as "10000000", and its UI version is that text's first two digits.
+        handshakeVersioned = handshakeVersioned
+            || (line.find("\"ClientToServer_Authorization\"") != std::string::npos
+                && line.find("\"AppVersionPVA\":\"10000000\"") != std::string::npos && line.find("\"UiVersionPVA\":10,") != std::string::npos);
     }
     EXPECT_TRUE(found) << "no single tap on " << uid << " in the desktop's log:\n" << ReadFile(log);
+    EXPECT_TRUE(handshakeVersioned) << "no handshake with UI version 10 in the desktop's log:\n" << ReadFile(log);
     fs::remove_all(dir);
 }
 

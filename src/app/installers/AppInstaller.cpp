@@ -42,6 +42,7 @@
 #include "app/widgets/GridManager.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "model/version/AppEntityModel.h"
 #include "plugins/UiVersionService.h"
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
 #include "plugins/routes/NetworkConflictResolver.h"
@@ -91,7 +92,9 @@ void AppInstaller::InstallBindings(engine::Container& container)
 
     engine::PlatformLog::SetEnabled(enableLogging_);
     application_.SetRunInBackground(true);
-    Network::UiVersionService::SetAppVersion(application_.Version());
+    // The UI version is read from the version the desktop is told, its compact form ("10000000" for
+    // 1.0.0): the dotted text of a one-digit major ("1.") reads as no number, and the handshake said 0.
+    Network::UiVersionService::SetAppVersion(Core::Models::AppEntityModel::ToNetworkVersion(application_.Version()));
 
     InstallManagers(container);
     container.Bind<Network::ControlMacrotypeManager>()
