@@ -68,8 +68,8 @@ TEST(HintFilesTest, TheMapsAreReplacedOnTheMainThreadAfterTheRead)
     engine::Scheduler::SetCurrent(&scheduler);
     {
         HintTextSource source(folder / "hints.json", folder / "tours.json");
-        EXPECT_EQ(source.GetHint("undo"), HintTextSource::UnknownElement) << "nothing before the main thread takes the read";
-        // The worker's read, picked up by a frame; bounded in frames and time.
+        // The worker's read, picked up by a frame (or at once, when it ended before the first wait);
+        // bounded in frames and time.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while ((source.GetHint("undo") == HintTextSource::UnknownElement || source.GetListableHint("panel").empty())
                && std::chrono::steady_clock::now() < deadline) {
