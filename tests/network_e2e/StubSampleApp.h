@@ -1,111 +1,13 @@
 #pragma once
-
-// The composed app against the stand-in desktop on loopback, the stub sending one of its sample
-// layouts on connect: the fixture of the tests over every sample.
-#include "StubServer.h"
-#include "StubbedAppFiles.h"
-#include "app/installers/ComposedAppTest.h"
-#include "link/transport/LinkTestSupport.h"
-#include "support/TempPath.h"
-
-#include "engine/device/FakeDevice.h"
-#include "foundation/android/AndroidBridge.h"
-#include "foundation/android/AndroidMetrics.h"
-#include "presentation/images/AssetDataFileManager.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+// The composed app against the stand-in desktop, the stub sending one of its sample layouts on
+// connect: composed when the test calls Start(sample, requestLog), after it chose the display.
+#include "StubbedAppTest.h"
 
 namespace pva_test {
 
-class StubSampleApp : public ComposedAppTest {
-public:
-    // The stub's sample names, in order.
-    static std::vector<std::string> Samples()
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(PVW_STUB_DATA_DIR) + "/samples")) {
-            names.push_back(entry.path().stem().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    static constexpr float PhoneDensity = 2.625F;
-
+class StubSampleApp : public StubbedAppTest {
 protected:
-    using Message = Pavox::Network::Proto::TcpMessage;
-
-    // A phone's screen: 1080 x 1920 pixels at 420 dpi, density 2.625. Before Start.
-    void UsePhoneDisplay()
-    {
-        device_.metrics.density = PhoneDensity;
-        device_.metrics.scaledDensity = PhoneDensity;
-        device_.metrics.densityDpi = 420;
-        device_.metrics.xdpi = device_.metrics.ydpi = 420;
-        device_.metrics.widthPixels = 1080;
-        device_.metrics.heightPixels = 1920;
-    }
-    // Where the pictures at the phone's density go.
-    static std::filesystem::path PhonePictures()
-    {
-        const auto folder = std::filesystem::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "density-2.625";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-
-    // Starts the stub with the sample and composes the app on the device's display metrics.
-    void Start(const std::string& sample, const std::string& requestLog)
-    {
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        // The metrics are read once and kept: a fixture that sets its own must be read anew.
-        PVA::Core::AndroidMetrics::Reset();
-        auto stubSettings = StubOnFreePorts(requestLog);
-        stubSettings.Sample = sample;
-        stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
-        assets_ = UniqueTempPath("pva-sample-assets");
-        data_ = UniqueTempPath("pva-sample-data");
-        const auto settings = ShippedAssetsForStub(assets_, *stub_, stubSettings);
-        CacheLoopbackHost(*preferences_);
-        Compose(noPowerSaving_, settings);
-        container_->Resolve<PVA::GUI::AssetDataFileManager>().SetDataFolder(data_);
-    }
-    void TearDown() override
-    {
-        ComposedAppTest::TearDown();
-        stub_.reset();
-        std::filesystem::remove_all(assets_);
-        std::filesystem::remove_all(data_);
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        PVA::Core::AndroidMetrics::Reset();
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return FramesUntil([this] { Frame(); }, condition);
-    }
-    // The app told the desktop that it drew the layout.
-    bool Drawn(const std::string& layoutUid) const
-    {
-        for (const auto& request : stub_->Requests()) {
-            if (request.Request == Message::ClientToServer_EventSet && request.Json.find("\"Action\":2") != std::string::npos &&
-                request.Json.find("\"LayoutUId\":\"" + layoutUid + "\"") != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    engine::FakeDevice device_;
-    std::unique_ptr<pvwstub::StubServer> stub_;
-    std::filesystem::path assets_;
-    std::filesystem::path data_;
+    StubSampleApp() : StubbedAppTest({}, "pva-sample-assets", Composed::ByStart) {}
 };
 
 } // namespace pva_test
