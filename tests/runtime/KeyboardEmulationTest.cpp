@@ -1,10 +1,16 @@
 #include "runtime/keyboard/IKeyboard.h"
 #include "runtime/keyboard/KeyboardControlService.h"
+#include "runtime/keyboard/KeyboardDistributor.h"
 #include "runtime/keyboard/KeyboardStringToCommandDecoder.h"
+#include "runtime/services/OnceTriggerIfPredicate.h"
 
+#include "engine/log/LogCapture.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
+#include "engine/scene/input/KeyPress.h"
+#include "engine/scene/input/SoftKeyboard.h"
 #include "model/layouts/ApplicationLayoutModel.h"
+#include "model/ModelTestKit.h"
 #include "model/widgets/WidgetTestKit.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +194,81 @@ TEST_F(KeyboardEmulationTest, TheSystemClosingTheKeyboardClosesTheServiceWithinA
     status = engine::SoftKeyboardStatus::Done;
     Frames(1);
     EXPECT_FALSE(service.IsOpen());
+}
+
+// The app's own road: the platform's keyboard opened by the distributor. A desktop window's keys
+// reach it as key presses, the touch keyboard as a new line of text; the system's back key closes it.
+TEST_F(KeyboardEmulationTest, ThePlatformKeyboardTakesTheWindowsKeysAndTheTouchKeyboardsLine)
+{
+    engine::SoftKeyboard platform;
+    const KeyboardDistributor distributor(platform);
+    KeyboardControlService app{scheduler, [&](const std::string& initial) { return distributor.GetKeyboard(initial); },
+                               [this](const NetworkCore::EventInfo& info) { sent.push_back(info); }};
+    service.Dispose();  // only the app's service answers the taps here
+    app.Initialize();
+    const auto appTick = scheduler.OnUpdate([&] { app.Tick(); });
+    Tap(emulator);
+    ASSERT_TRUE(app.IsOpen());
+    EXPECT_TRUE(platform.Visible());
+    EXPECT_EQ(platform.GetText(), " ");
+    EXPECT_TRUE(platform.GetOptions().multiline) << "Enter is typed, not the end of the line";
+
+    using Key = engine::KeyPress::Key;
+    for (const auto& key : {engine::KeyPress{Key::Text, "h"}, engine::KeyPress{Key::Text, "i"}, engine::KeyPress{Key::Enter, {}},
+                            engine::KeyPress{Key::Backspace, {}}}) {
+        EXPECT_TRUE(platform.HandleKey(key));
+        Frames(3);
+    }
+    EXPECT_EQ(TakeSent(), (Commands{"h", "i", "Enter", "Backspace"}));
+
+    platform.SetText(" hi ok");  // the touch keyboard's line after a word was picked
+    Frames(30);
+    EXPECT_EQ(TakeSent(), (Commands{" ", "o", "k"}));
+
+    platform.HandleKey({Key::Back, {}});
+    Frames(1);
+    EXPECT_FALSE(app.IsOpen()) << "closed by the system's back key";
+    app.Dispose();
+}
+
+TEST(OnceTriggerIfPredicateTest, FiresOnceWhenThePredicateFirstHoldsAndRefusesASecondStart)
+{
+    engine::ManualClock clock;
+    engine::Scheduler scheduler{clock};
+    bool ready = false;
+    int fired = 0;
+    int looks = 0;
+    PVA::Scripts::Core::OnceTriggerIfPredicate trigger(scheduler, [&] { ++fired; }, [&] { ++looks; return ready; },
+                                                       std::chrono::milliseconds(100));
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.Advance(std::chrono::milliseconds(50));
+            scheduler.RunFrame();
+        }
+    };
+    frames(6);
+    EXPECT_EQ(fired, 0);
+    EXPECT_GE(looks, 2);
+    EXPECT_LE(looks, 3) << "once per 0.1 s, not every frame";
+    EXPECT_TRUE(trigger.IsChecking());
+    {
+        engine::LogCapture log;
+        trigger.StartChecking();
+        EXPECT_TRUE(ModelTest::Logged(log, "Already triggered or checking is already in progress."));
+    }
+    ready = true;
+    frames(6);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(trigger.IsTriggered());
+    EXPECT_FALSE(trigger.IsChecking());
+    {
+        engine::LogCapture log;
+        trigger.StartChecking();
+        EXPECT_TRUE(ModelTest::Logged(log, "Already triggered or checking is already in progress."));
+    }
+    frames(6);
+    EXPECT_EQ(fired, 1) << "a trigger fires once";
+    EXPECT_FALSE(trigger.IsChecking());
 }
 
 } // namespace

@@ -25,7 +25,7 @@
 #include "runtime/clipboard/ClipBoardImageHashService.h"
 #include "runtime/clipboard/ClipBoardTextService.h"
 #include "runtime/keyboard/KeyboardControlService.h"
-#include "runtime/keyboard/SoftKeyboardAdapter.h"
+#include "runtime/keyboard/KeyboardDistributor.h"
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "runtime/services/ControlInputAttacher.h"
 #include "runtime/services/WidgetFocusedService.h"
@@ -284,10 +284,7 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<KeyboardControlService>()
         .FromMethod<KeyboardControlService>([](engine::Container& c) {
             return std::make_shared<KeyboardControlService>(c.Resolve<engine::Scheduler>(),
-                [](const std::string& initialText) -> std::unique_ptr<Scripts::Core::KeyboardWrapper::IKeyboard> {
-                    auto* keyboard = engine::SoftKeyboard::Current();
-                    return keyboard ? std::make_unique<Scripts::Core::KeyboardWrapper::SoftKeyboardAdapter>(*keyboard, initialText) : nullptr;
-                },
+                [](const std::string& initialText) { return Scripts::Core::KeyboardWrapper::KeyboardDistributor().GetKeyboard(initialText); },
                 [](const NetworkCore::EventInfo& info) {
                     if (auto* protocol = CurrentProtocol()) {
                         protocol->SendEvent(info);

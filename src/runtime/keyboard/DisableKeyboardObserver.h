@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
+#include "runtime/services/OnceTriggerIfPredicate.h"
 
 #include <chrono>
 #include <functional>
@@ -27,10 +28,12 @@ public:
     void Dispose();
 
 private:
+    void WatchClosing();
+
     engine::Scheduler& scheduler_;
     IKeyboard& keyboard_;
     std::function<void()> onClosed_;
-    engine::Subscription opening_;
+    OnceTriggerIfPredicate opening_;
     engine::Subscription closing_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/loop/Scheduler.h"
 #include "model/controls/ControlModel.h"
+#include "runtime/keyboard/ControlActionEventFilter.h"
 #include "runtime/keyboard/DisableKeyboardObserver.h"
 #include "runtime/keyboard/IKeyboard.h"
 #include "runtime/keyboard/KeyboardCommandQueueReceiver.h"
@@ -10,7 +11,6 @@
 namespace PVA::Scripts::Core::KeyboardWrapper {
 
 using PVA::Core::Models::ActionType;
-using PVA::Core::Models::ControlType;
 
 KeyboardControlService::KeyboardControlService(engine::Scheduler& scheduler, KeyboardOpener opener, Sender sender)
     : scheduler_(scheduler), opener_(std::move(opener)), sender_(std::move(sender))
@@ -33,7 +33,7 @@ void KeyboardControlService::Dispose()
 
 void KeyboardControlService::OnControlAction(const PVA::Core::Signals::ControlActionEventSignalData& data)
 {
-    if (data.ActionType != ActionType::Tap || !data.Control || data.Control->GetControlType() != ControlType::KeyboardInputEmulator) {
+    if (data.ActionType != ActionType::Tap || !ControlActionEventFilter::IsKeyboardControl(data)) {
         return;
     }
     triggerControl_ = data.Control;

@@ -10,9 +10,9 @@ namespace PVA::Scripts::Core::KeyboardWrapper {
 
 // The platform's keyboard (the touch keyboard, or on a desktop the window's keys through its
 // stand-in), opened on its own with the initial text: multi-line, auto-correction on, not secure.
-class SoftKeyboardAdapter final : public IKeyboard {
+class AndroidKeyboardAdapter final : public IKeyboard {
 public:
-    SoftKeyboardAdapter(engine::SoftKeyboard& keyboard, const std::string& initialText);
+    AndroidKeyboardAdapter(engine::SoftKeyboard& keyboard, const std::string& initialText);
 
     std::string GetTextLine() const override;
     void SetTextLine(const std::string& text) override;
