@@ -8,21 +8,15 @@
 
 namespace PVA::GUI {
 
-void GridPositionTransitionService::StartTransition(const std::shared_ptr<Core::Models::ControlModel>& grid,
-                                                    engine::RectTransform* gridRect, engine::RectTransform*)
+namespace {
+
+// The view's local position towards the control's place in its parent, read when the tween starts.
+TweenJobData::Value TweenPositionDelta(const std::shared_ptr<Core::Models::ControlModel>& grid, engine::RectTransform& gridRect)
 {
-    if (!grid || !gridRect) {
-        return;
-    }
-    if (!Animate()) {
-        const engine::Vector2 at = GridHelper::GetControlPositionRelativeParent(grid);
-        gridRect->SetLocalPosition({at.x, at.y, 0});
-        return;
-    }
     // The view or the control may go while the job runs: it then moves nothing.
-    const engine::ObjectHandle view(&gridRect->Owner());
+    const engine::ObjectHandle view(&gridRect.Owner());
     const std::weak_ptr<Core::Models::ControlModel> control = grid;
-    GridTransitionJob::Value value;
+    TweenJobData::Value value;
     value.read = [view] {
         const engine::RectTransform* alive = view ? &view->Transform() : nullptr;
         const engine::Vector3 p = alive ? alive->LocalPosition() : engine::Vector3{};
@@ -37,7 +31,23 @@ void GridPositionTransitionService::StartTransition(const std::shared_ptr<Core::
         const auto alive = control.lock();
         return alive ? GridHelper::GetControlPositionRelativeParent(alive) : read();
     };
-    Enqueue(grid->Uid(), std::make_unique<GridTransitionJob>(Scheduler(), std::move(value)));
+    return value;
+}
+
+} // namespace
+
+void GridPositionTransitionService::StartTransition(const std::shared_ptr<Core::Models::ControlModel>& grid,
+                                                    engine::RectTransform* gridRect, engine::RectTransform*)
+{
+    if (!grid || !gridRect) {
+        return;
+    }
+    if (!Animate()) {
+        const engine::Vector2 at = GridHelper::GetControlPositionRelativeParent(grid);
+        gridRect->SetLocalPosition({at.x, at.y, 0});
+        return;
+    }
+    Enqueue(grid->Uid(), std::make_unique<TweenJobData>(Scheduler(), TweenPositionDelta(grid, *gridRect)));
 }
 
 } // namespace PVA::GUI

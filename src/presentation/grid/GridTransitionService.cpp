@@ -16,7 +16,7 @@ bool GridTransitionService::IsRunning(const std::string& gUid) const
     return it != jobs_.end() && it->second.running != nullptr;
 }
 
-void GridTransitionService::Enqueue(const std::string& gUid, std::unique_ptr<GridTransitionJob> job)
+void GridTransitionService::Enqueue(const std::string& gUid, std::unique_ptr<TweenJobData> job)
 {
     Entry& entry = jobs_[gUid];
     if (!entry.running) {
@@ -35,7 +35,7 @@ void GridTransitionService::Enqueue(const std::string& gUid, std::unique_ptr<Gri
     jobs_[gUid].waiting.push_back(std::move(job));
 }
 
-void GridTransitionService::Run(const std::string& gUid, Entry& entry, std::unique_ptr<GridTransitionJob> job)
+void GridTransitionService::Run(const std::string& gUid, Entry& entry, std::unique_ptr<TweenJobData> job)
 {
     entry.running = std::move(job);
     entry.running->Start([this, gUid] { OnJobComplete(gUid); });
@@ -51,7 +51,7 @@ void GridTransitionService::OnJobComplete(const std::string& gUid)
     it->second.running->Complete();
     Entry& entry = jobs_[gUid];
     // The job that called here goes at the end of this scope; it touches nothing after the call.
-    const std::unique_ptr<GridTransitionJob> done = std::move(entry.running);
+    const std::unique_ptr<TweenJobData> done = std::move(entry.running);
     if (entry.waiting.empty()) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/grid/GridTransitionJob.h"
+#include "presentation/grid/TweenJobData.h"
 
 #include <deque>
 #include <functional>
@@ -33,15 +33,15 @@ protected:
 
     bool Animate() const { return animate_ && animate_(); }
     engine::Scheduler& Scheduler() const { return scheduler_; }
-    void Enqueue(const std::string& gUid, std::unique_ptr<GridTransitionJob> job);
+    void Enqueue(const std::string& gUid, std::unique_ptr<TweenJobData> job);
 
 private:
     struct Entry {
-        std::unique_ptr<GridTransitionJob> running;
-        std::deque<std::unique_ptr<GridTransitionJob>> waiting;
+        std::unique_ptr<TweenJobData> running;
+        std::deque<std::unique_ptr<TweenJobData>> waiting;
     };
 
-    void Run(const std::string& gUid, Entry& entry, std::unique_ptr<GridTransitionJob> job);
+    void Run(const std::string& gUid, Entry& entry, std::unique_ptr<TweenJobData> job);
 
     engine::Scheduler& scheduler_;
     std::function<bool()> animate_;

@@ -60,8 +60,8 @@ SelectedControlBorderView& BuildTemplate(SceneObject& base, const SelectedContro
     outline.SetRaycastTarget(false);
     auto& view = root.AddComponent<SelectedControlBorderView>();
     static constexpr std::array<std::pair<Circle, engine::Vector2>, Circle::CircleCount> places{{
-        {Circle::TopLeft, {0, 1}}, {Circle::TopRight, {1, 1}}, {Circle::BotLeft, {0, 0}}, {Circle::BotRight, {1, 0}},
-        {Circle::TopCenter, {0.5F, 1}}, {Circle::BotCenter, {0.5F, 0}}, {Circle::MiddleLeft, {0, 0.5F}}, {Circle::MiddleRight, {1, 0.5F}},
+        {Circle::ResizeTopLeftTrigger, {0, 1}}, {Circle::ResizeTopRightTrigger, {1, 1}}, {Circle::ResizeBotLeftTrigger, {0, 0}}, {Circle::ResizeBotRightTrigger, {1, 0}},
+        {Circle::ResizeTopCenterTrigger, {0.5F, 1}}, {Circle::ResizeBotCenterTrigger, {0.5F, 0}}, {Circle::ResizeMiddleLeft, {0, 0.5F}}, {Circle::ResizeMiddleRight, {1, 0.5F}},
     }};
     for (const auto& [which, anchor] : places) {
         SceneObject& circle = Centred(root, "Circle" + std::to_string(which), anchor, look.touchAreaSize);

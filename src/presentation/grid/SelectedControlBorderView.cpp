@@ -38,9 +38,9 @@ void SelectedControlBorderView::ActivateCircles(bool enable, engine::Vector2 con
             continue;
         }
         bool active = enable;
-        if (i == TopCenter || i == BotCenter) {
+        if (i == ResizeTopCenterTrigger || i == ResizeBotCenterTrigger) {
             active = enable && controlSize.x > sizeThreshold;
-        } else if (i == MiddleLeft || i == MiddleRight) {
+        } else if (i == ResizeMiddleLeft || i == ResizeMiddleRight) {
             active = enable && controlSize.y > sizeThreshold;
         }
         circle->Owner().SetActive(active);
@@ -54,10 +54,10 @@ void SelectedControlBorderView::SetResizeCircleParent(Anchor anchor)
     resizeAnchor_ = anchor;
     SelectionCircleView* corner = nullptr;
     switch (anchor) {
-    case Anchor::UpperLeft: corner = Circles[TopLeft].Get(); break;
-    case Anchor::UpperRight: corner = Circles[TopRight].Get(); break;
-    case Anchor::LowerLeft: corner = Circles[BotLeft].Get(); break;
-    case Anchor::LowerRight: corner = Circles[BotRight].Get(); break;
+    case Anchor::UpperLeft: corner = Circles[ResizeTopLeftTrigger].Get(); break;
+    case Anchor::UpperRight: corner = Circles[ResizeTopRightTrigger].Get(); break;
+    case Anchor::LowerLeft: corner = Circles[ResizeBotLeftTrigger].Get(); break;
+    case Anchor::LowerRight: corner = Circles[ResizeBotRightTrigger].Get(); break;
     default: break;
     }
     engine::EventTrigger* handle = ResizeCircle.Get();

@@ -25,7 +25,17 @@ class SelectedControlBorderView final : public engine::Component {
 public:
     using Anchor = GridHelper::GridPositionAnchor;
     // The circles in this order: four corners, top and bottom centre, middle left and right.
-    enum Circle { TopLeft, TopRight, BotLeft, BotRight, TopCenter, BotCenter, MiddleLeft, MiddleRight, CircleCount };
+    enum Circle {
+        ResizeTopLeftTrigger,
+        ResizeTopRightTrigger,
+        ResizeBotLeftTrigger,
+        ResizeBotRightTrigger,
+        ResizeTopCenterTrigger,
+        ResizeBotCenterTrigger,
+        ResizeMiddleLeft,
+        ResizeMiddleRight,
+        CircleCount
+    };
 
     SelectedControlBorderView() = default;
     SelectedControlBorderView(const SelectedControlBorderView& other);

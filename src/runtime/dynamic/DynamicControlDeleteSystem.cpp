@@ -43,45 +43,75 @@ DynamicControlDeleteSystem::DynamicControlDeleteSystem(PVA::Core::Services::ILog
 
 void DynamicControlDeleteSystem::DeleteDynamicControl(const std::string& clusterKey, const std::shared_ptr<ControlModel>& control)
 {
-    auto& store = DynamicControlDataProvider::Store();
-    if (!store.HasCluster(clusterKey) || !control) {
+    std::shared_ptr<DynamicControlCluster> cluster;
+    std::shared_ptr<ControlModel> target;
+    if (!TryGetValidValue(clusterKey, control, cluster, target)) {
         return;
     }
-    const auto cluster = store.GetCluster(clusterKey);
+    RemoveCorrespondControlData(*cluster, target);
+    const auto& master = cluster->MasterControlModel();
+    const auto masterParent = master ? master->ParentControl() : nullptr;
+    HideMasterControl(*target);
+    DeleteSlaveControls(target);
+    TryDisposeCluster(cluster, masterParent, target);
+}
+
+bool DynamicControlDeleteSystem::TryGetValidValue(const std::string& clusterKey, const std::shared_ptr<ControlModel>& control,
+                                                  std::shared_ptr<DynamicControlCluster>& cluster, std::shared_ptr<ControlModel>& target) const
+{
+    auto& store = DynamicControlDataProvider::Store();
+    if (!store.HasCluster(clusterKey) || !control) {
+        return false;
+    }
+    cluster = store.GetCluster(clusterKey);
     // A child of a copy resolves to the copy. The master itself counts as cloneable: its flag is
     // already off when switching it off ends its cluster.
     const bool itself = control->IsCloneable() || control == cluster->MasterControlModel();
-    const auto target = itself ? control : control->GetParentCloneable();
+    target = itself ? control : control->GetParentCloneable();
     if (!target) {
         logger_.LogError("[DeleteDynamicControl] Dynamic control for deletion not found. ClusterKey - " + clusterKey + ".");
-        return;
+        return false;
     }
+    return true;
+}
 
-    for (const auto& member : cluster->Controls()) {
+void DynamicControlDeleteSystem::RemoveCorrespondControlData(DynamicControlCluster& cluster, const std::shared_ptr<ControlModel>& target)
+{
+    for (const auto& member : cluster.Controls()) {
         if (SameItem(*member, *target)) {
-            cluster->RemoveControl(member);
+            cluster.RemoveControl(member);
             break;
         }
     }
     if (const auto* id = ItemId(*target)) {
-        cluster->RemoveRawDataFor(*id);
+        cluster.RemoveRawDataFor(*id);
     }
     ControlModelExtensions::ClearDynamicData(target);
+}
 
-    const auto& master = cluster->MasterControlModel();
-    const auto masterParent = master ? master->ParentControl() : nullptr;
-
-    if (ControlRoleExtensions::IsMaster(target->ControlRole()) && target->Facade()) {
-        target->Facade()->SetViewActive(false);
+void DynamicControlDeleteSystem::HideMasterControl(const ControlModel& target)
+{
+    if (ControlRoleExtensions::IsMaster(target.ControlRole()) && target.Facade()) {
+        target.Facade()->SetViewActive(false);
     }
-    if (ControlRoleExtensions::IsSlave(target->ControlRole())) {
-        if (auto* application = PVA::Core::Controllers::IApplicationController::Instance()) {
-            application->DeleteControl(target);
-        } else {
-            logger_.LogError("[DeleteDynamicControl] No application controller to delete the copy " + target->Uid() + " with.");
-        }
-    }
+}
 
+void DynamicControlDeleteSystem::DeleteSlaveControls(const std::shared_ptr<ControlModel>& target) const
+{
+    if (!ControlRoleExtensions::IsSlave(target->ControlRole())) {
+        return;
+    }
+    if (auto* application = PVA::Core::Controllers::IApplicationController::Instance()) {
+        application->DeleteControl(target);
+    } else {
+        logger_.LogError("[DeleteDynamicControl] No application controller to delete the copy " + target->Uid() + " with.");
+    }
+}
+
+void DynamicControlDeleteSystem::TryDisposeCluster(const std::shared_ptr<DynamicControlCluster>& cluster,
+                                                   const std::shared_ptr<ControlModel>& masterParent,
+                                                   const std::shared_ptr<ControlModel>& target)
+{
     if (cluster->IsEmpty()) {
         UpdateDynamicControlEvent::Invoke({UpdateDynamicControlEvent::UpdateMode::Update, cluster});
         disposeAndRemoveCluster_(*cluster);

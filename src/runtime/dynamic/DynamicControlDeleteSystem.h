@@ -29,6 +29,16 @@ public:
     void DeleteDynamicControl(const std::string& clusterKey, const std::shared_ptr<PVA::Core::Models::ControlModel>& control);
 
 private:
+    // The cluster under the key and the control that shows the item (the control, or its nearest
+    // cloneable ancestor); false, with nothing changed, when either is missing.
+    bool TryGetValidValue(const std::string& clusterKey, const std::shared_ptr<PVA::Core::Models::ControlModel>& control,
+                          std::shared_ptr<DynamicControlCluster>& cluster, std::shared_ptr<PVA::Core::Models::ControlModel>& target) const;
+    static void RemoveCorrespondControlData(DynamicControlCluster& cluster, const std::shared_ptr<PVA::Core::Models::ControlModel>& target);
+    static void HideMasterControl(const PVA::Core::Models::ControlModel& target);
+    void DeleteSlaveControls(const std::shared_ptr<PVA::Core::Models::ControlModel>& target) const;
+    void TryDisposeCluster(const std::shared_ptr<DynamicControlCluster>& cluster, const std::shared_ptr<PVA::Core::Models::ControlModel>& masterParent,
+                           const std::shared_ptr<PVA::Core::Models::ControlModel>& target);
+
     PVA::Core::Services::ILogger& logger_;
     DisposeAndRemoveClusterCallback disposeAndRemoveCluster_;
     IClipboardControlsSorter& clipboardSorter_;

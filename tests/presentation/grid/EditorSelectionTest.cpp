@@ -68,13 +68,13 @@ TEST_F(BorderTest, TheEdgeCentreCirclesNeedTheControlWiderOrHigherThanTheThresho
     for (const Case& c : cases) {
         border.ActivateCircles(c.enable, c.size, 60);
         const auto shown = [&](Circle which) { return border.Circles[which]->Owner().ActiveSelf(); };
-        for (const Circle corner : {Circle::TopLeft, Circle::TopRight, Circle::BotLeft, Circle::BotRight}) {
+        for (const Circle corner : {Circle::ResizeTopLeftTrigger, Circle::ResizeTopRightTrigger, Circle::ResizeBotLeftTrigger, Circle::ResizeBotRightTrigger}) {
             EXPECT_EQ(shown(corner), c.corners) << c.size.x << "x" << c.size.y;
         }
-        EXPECT_EQ(shown(Circle::TopCenter), c.topAndBottom) << c.size.x << "x" << c.size.y;
-        EXPECT_EQ(shown(Circle::BotCenter), c.topAndBottom);
-        EXPECT_EQ(shown(Circle::MiddleLeft), c.sides) << c.size.x << "x" << c.size.y;
-        EXPECT_EQ(shown(Circle::MiddleRight), c.sides);
+        EXPECT_EQ(shown(Circle::ResizeTopCenterTrigger), c.topAndBottom) << c.size.x << "x" << c.size.y;
+        EXPECT_EQ(shown(Circle::ResizeBotCenterTrigger), c.topAndBottom);
+        EXPECT_EQ(shown(Circle::ResizeMiddleLeft), c.sides) << c.size.x << "x" << c.size.y;
+        EXPECT_EQ(shown(Circle::ResizeMiddleRight), c.sides);
     }
 }
 
@@ -87,14 +87,14 @@ TEST_F(BorderTest, TheHandleGoesIntoItsCornerAndAPressReportsTheAnchor)
     border.SubscribeToResize([&pressed](Anchor anchor) { pressed.push_back(anchor); });
     engine::SceneObject& handle = border.ResizeCircle->Owner();
     border.SetResizeCircleParent(Anchor::UpperRight);
-    EXPECT_EQ(handle.Parent(), &border.Circles[Circle::TopRight]->Owner());
+    EXPECT_EQ(handle.Parent(), &border.Circles[Circle::ResizeTopRightTrigger]->Owner());
     EXPECT_TRUE(handle.ActiveSelf());
     engine::PointerEventData press;
     border.ResizeCircle->OnPointerDown(press);
 
     border.SetResizeCircleParent(Anchor::Center);
     EXPECT_EQ(border.ResizeAnchor(), Anchor::Center);
-    EXPECT_EQ(handle.Parent(), &border.Circles[Circle::TopRight]->Owner()) << "no corner for the centre: the handle stays";
+    EXPECT_EQ(handle.Parent(), &border.Circles[Circle::ResizeTopRightTrigger]->Owner()) << "no corner for the centre: the handle stays";
     EXPECT_TRUE(handle.ActiveSelf());
     border.ResizeCircle->OnPointerDown(press);
     EXPECT_EQ(pressed, (std::vector<Anchor>{Anchor::UpperRight, Anchor::Center}));

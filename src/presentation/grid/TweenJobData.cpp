@@ -1,4 +1,4 @@
-#include "presentation/grid/GridTransitionJob.h"
+#include "presentation/grid/TweenJobData.h"
 
 #include "engine/loop/Scheduler.h"
 
@@ -8,25 +8,25 @@
 
 namespace PVA::GUI {
 
-GridTransitionJob::GridTransitionJob(engine::Scheduler& scheduler, Value value, std::function<void()> onComplete)
+TweenJobData::TweenJobData(engine::Scheduler& scheduler, Value value, std::function<void()> onComplete)
     : scheduler_(scheduler), value_(std::move(value)), onComplete_(std::move(onComplete))
 {
 }
 
-void GridTransitionJob::Start(std::function<void()> finished)
+void TweenJobData::Start(std::function<void()> finished)
 {
     finished_ = std::move(finished);
     nextFrame_ = scheduler_.NextFrame([this] { Step(); });
 }
 
-void GridTransitionJob::Complete() const
+void TweenJobData::Complete() const
 {
     if (onComplete_) {
         onComplete_();
     }
 }
 
-void GridTransitionJob::Step()
+void TweenJobData::Step()
 {
     if (!started_) {
         started_ = true;

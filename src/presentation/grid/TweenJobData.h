@@ -15,7 +15,7 @@ namespace PVA::GUI {
 // One animated step of a control's view towards a value: from the next frame on, every frame
 // moves the value a part of the way, so it eases out, and after Seconds it is set exactly and
 // the job reports that it finished. Main thread only.
-class GridTransitionJob {
+class TweenJobData {
 public:
     static constexpr double Seconds = 0.05;
 
@@ -27,9 +27,9 @@ public:
     };
 
     // `onComplete`: what the requester waits for; called by Complete(), not by the tween.
-    GridTransitionJob(engine::Scheduler& scheduler, Value value, std::function<void()> onComplete = {});
-    GridTransitionJob(const GridTransitionJob&) = delete;
-    GridTransitionJob& operator=(const GridTransitionJob&) = delete;
+    TweenJobData(engine::Scheduler& scheduler, Value value, std::function<void()> onComplete = {});
+    TweenJobData(const TweenJobData&) = delete;
+    TweenJobData& operator=(const TweenJobData&) = delete;
 
     // `finished` runs once, in the frame the value reaches its target.
     void Start(std::function<void()> finished);
