@@ -15,7 +15,7 @@ class GUIView final : public AppLayerBaseView {
 public:
     // The name the controllers' settings record gives the layer's template.
     static constexpr const char* TemplateName = "GUIView";
-    static engine::ViewTemplate Template() { return LayerTemplate<GUIView>(TemplateName); }
+    static engine::ViewTemplate Template() { return LayerTemplate<GUIView>(TemplateName, GuiTag); }
     // A copy looks its components up again on its own object.
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<GUIView>(); }
 

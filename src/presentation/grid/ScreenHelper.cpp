@@ -3,9 +3,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/EventSystem.h"
 #include "foundation/android/AndroidMetrics.h"
+#include "foundation/text/InputUtils.h"
+#include "presentation/rendering/AppLayerBaseView.h"
 
 #include <cmath>
+#include <exception>
 
 namespace PVA::GUI {
 
@@ -68,6 +72,39 @@ engine::Vector2 ScreenHelper::ScreenPosToGui(engine::Vector2 screenPos) const
     }
     const engine::Vector2 viewport{screenPos.x / pixels.x, screenPos.y / pixels.y};
     return {viewport.x * size.width - size.width / 2, viewport.y * size.height - size.height / 2};
+}
+
+bool ScreenHelper::IsInputInGui() const
+{
+    const engine::SceneObject* rect = screenRect_.Get();
+    if (!rect) {
+        return false;
+    }
+    try {
+        const engine::Scene& scene = rect->GetScene();
+        const auto hits = scene.Events().RaycastAll(Core::Utils::InputUtils::GetInputPosition(scene));
+        for (const engine::SceneObject* at = hits.empty() ? nullptr : hits.front().gameObject; at; at = at->Parent()) {
+            if (at->GetComponent<AppLayerBaseView>()) {
+                return at->Tag() == GuiTagName();
+            }
+        }
+    } catch (const std::exception&) {
+        // A failed raycast counts as a touch off the chrome.
+    }
+    return false;
+}
+
+engine::Vector2 ScreenHelper::GetPointBetweenFingers_Gui() const
+{
+    const engine::SceneObject* rect = screenRect_.Get();
+    if (!rect) {
+        return {};
+    }
+    const auto& touches = rect->GetScene().Touches();
+    if (touches.size() >= 2) {
+        return ScreenPosToGui((touches[0].position + touches[1].position) / 2);
+    }
+    return ScreenPosToGui(Core::Utils::InputUtils::GetInputPosition(rect->GetScene()));
 }
 
 void ScreenHelper::Measure(const engine::RectTransform& rect, const engine::SceneObject* space, engine::Vector2& size,

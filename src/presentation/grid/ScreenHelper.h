@@ -47,6 +47,11 @@ public:
     // The screen less 10 units each way and less the action and tool bars.
     Core::Models::GSize GetVirtualScreenSize() const override;
     engine::Vector2 ScreenPosToGui(engine::Vector2 screenPos) const;
+    const std::string& GuiTagName() const { return settings_.guiTagName; }
+    // Whether the first touch (the point (0, 0) without one) is over the layer tagged GuiTagName.
+    bool IsInputInGui() const;
+    // The pinch centre: between the first two touches, on the one touch, or at the input position.
+    engine::Vector2 GetPointBetweenFingers_Gui() const;
     engine::Vector2 GetRectSize(const engine::RectTransform& rect) const;
     engine::Vector2 GetRectCenter(const engine::RectTransform& rect) const;
     engine::Vector2 GetRectCenterEditorScale(const engine::RectTransform& rect) const;

@@ -24,11 +24,15 @@ public:
         return raycaster_.Get();
     }
 
+    // The tag of the app's chrome layer (the bars, menus and dialogs), which a touch over it is in.
+    static constexpr const char* GuiTag = "GUI";
+
 protected:
     template <class View>
-    static engine::ViewTemplate LayerTemplate(const char* name)
+    static engine::ViewTemplate LayerTemplate(const char* name, const char* tag = "Untagged")
     {
-        return engine::ViewTemplate{name, [](engine::SceneObject& root) {
+        return engine::ViewTemplate{name, [tag](engine::SceneObject& root) {
+            root.SetTag(tag);
             root.Transform().StretchToFill();
             root.AddComponent<engine::Canvas>();
             root.AddComponent<engine::GraphicRaycaster>();

@@ -7,6 +7,11 @@
 #include "presentation/grid/GridDecimal.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/grid/ScreenHelper.h"
+#include "presentation/rendering/PVAView.h"
+
+#include "engine/scene/Canvas.h"
+#include "engine/scene/GraphicRaycaster.h"
+#include "engine/scene/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +202,50 @@ TEST(ScreenGeometryTest, OppositeOrientationAspectIsHeightOverWidth)
     engine::SceneHarness scene({1080, 2400});
     PVA::GUI::ScreenHelper screen(scene.RootCanvas());
     EXPECT_FLOAT_EQ(screen.GetAspectModForOppositeOrientation().width, 2400.0F / 1080.0F);
+}
+
+// Two layers as the app has them: the layout under everything and the chrome's bar along the
+// bottom 200 pixels, tagged as the GUI layer.
+TEST(ScreenGeometryTest, ATouchIsInTheGuiOverTheTaggedLayerAndThePinchCentreIsBetweenTwoFingers)
+{
+    engine::SceneHarness scene({1080, 1920});
+    PVA::GUI::ScreenHelper screen(scene.RootCanvas());
+    const auto layer = [&](const char* name, const char* tag, engine::Vector2 size, engine::Vector2 at) -> engine::SceneObject& {
+        auto& object = scene.GetScene().CreateObject(name, &scene.RootCanvas());
+        object.SetTag(tag);
+        object.Transform().StretchToFill();
+        object.AddComponent<engine::Canvas>();
+        object.AddComponent<engine::GraphicRaycaster>();
+        object.AddComponent<PVA::GUI::PVAView>();
+        auto& surface = scene.GetScene().CreateObject("Surface", &object);
+        surface.Transform().SetSizeDelta(size);
+        surface.Transform().SetAnchoredPosition(at);
+        surface.AddComponent<engine::Image>();
+        return object;
+    };
+    const auto ExpectNear = [](engine::Vector2 got, engine::Vector2 expected) {
+        EXPECT_NEAR(got.x, expected.x, 0.01F);
+        EXPECT_NEAR(got.y, expected.y, 0.01F);
+    };
+    layer("Layout", "Untagged", {1080, 1920}, {0, 0});
+    layer("Chrome", PVA::GUI::AppLayerBaseView::GuiTag, {1080, 200}, {0, -860});
+    scene.Step();
+    EXPECT_EQ(screen.GuiTagName(), "GUI");
+
+    EXPECT_TRUE(screen.IsInputInGui()) << "no finger tests the point (0, 0), on the bar";
+    ExpectNear(screen.GetPointBetweenFingers_Gui(), {-540, -960});
+    scene.PointerDown({540, 1000});
+    scene.Step();
+    EXPECT_FALSE(screen.IsInputInGui()) << "over the layout";
+    ExpectNear(screen.GetPointBetweenFingers_Gui(), {0, 40});
+    scene.PointerDown({100, 100}, 1);
+    scene.Step();
+    EXPECT_FALSE(screen.IsInputInGui()) << "the first finger decides";
+    ExpectNear(screen.GetPointBetweenFingers_Gui(), {320 - 540, 550 - 960});
+    scene.PointerUp({540, 1000});
+    scene.Step();
+    EXPECT_TRUE(screen.IsInputInGui()) << "the finger left is on the bar";
+    scene.PointerUp({100, 100}, 1);
 }
 
 } // namespace
