@@ -2,9 +2,14 @@
 
 namespace PVA::Core::Controllers {
 
+template <class T>
+class SingletonStateController;
+
 // Static access to the live object of a container singleton: every construction publishes the new
 // object (the last constructed wins). Destroying the published object clears the slot, so late
-// readers see "absent" instead of a dangling object.
+// readers see "absent" instead of a dangling object. Only T (and T's state-controller base) can
+// build the base, so a class that names another T, whose object the cast would misread, does not
+// compile.
 template <class T>
 class Singleton {
 public:
@@ -14,7 +19,6 @@ public:
     static void ResetInstance() { instance_ = nullptr; }
 
 protected:
-    Singleton() { instance_ = this; }
     ~Singleton()
     {
         if (instance_ == this) {
@@ -25,6 +29,10 @@ protected:
     Singleton& operator=(const Singleton&) = delete;
 
 private:
+    friend T;
+    friend class SingletonStateController<T>;
+    Singleton() { instance_ = this; }
+
     static inline Singleton* instance_ = nullptr;
 };
 

@@ -45,6 +45,15 @@ void EditorPreloader::End(const std::string& id)
     AnnounceEnd();
 }
 
+void EditorPreloader::End()
+{
+    if (currentTweener_) {
+        currentTweener_->Kill();
+        currentTweener_.reset();
+    }
+    View()->Owner().SetActive(false);
+}
+
 bool EditorPreloader::IsLoading() const { return currentTweener_ && currentTweener_->IsPlaying(); }
 
 } // namespace PVA::Core::Services

@@ -22,6 +22,9 @@ public:
 
     std::string Start() override;
     void End(const std::string& id) override;
+    // Stops the slider and hides the view where it is, telling no one: the started id's End
+    // still announces the end.
+    void End();
     // The slider tween plays.
     bool IsLoading() const override;
 

@@ -31,10 +31,11 @@ public:
     States::IState* CurrentState() const { return machine_.CurrentState(); }
     States::IState* PreviousState() const { return machine_.PreviousState(); }
 
-protected:
+private:
+    // Built only as T's base, like Singleton<T>.
+    friend T;
     SingletonStateController() = default;
 
-private:
     States::StateMachine machine_;
 };
 

@@ -187,6 +187,25 @@ TEST_F(PreloaderTest, TheEditorSliderRunsWhileLoadingAndResetsAtTheEnd)
     EXPECT_FALSE(view.Owner().ActiveSelf());
 }
 
+TEST_F(PreloaderTest, TheEditorsEndWithoutAnIdHidesItWhereItIsAndTellsNoOne)
+{
+    PreloaderView& view = MakeView("Editor");
+    EditorPreloader preloader(view, tweens_, scheduler(), 100);
+    const std::string id = preloader.Start();
+    Seconds(0.5);
+    const float reached = view.SliderValue();
+    ASSERT_GT(reached, 0.0f);
+    preloader.End();
+    EXPECT_FALSE(preloader.IsLoading());
+    EXPECT_FALSE(view.Owner().ActiveSelf());
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(view.SliderValue(), reached) << "the slider stays where it was stopped";
+    EXPECT_TRUE(ended_.empty());
+    preloader.End(id);
+    EXPECT_EQ(ended_.size(), 1u) << "the starter's end is still told";
+    EXPECT_FLOAT_EQ(view.SliderValue(), 0.0f);
+}
+
 TEST_F(PreloaderTest, ControlSpinnersShowSideBySideAndComeBackToThePool)
 {
     PreloaderView& view = MakeView("ControlTemplate");

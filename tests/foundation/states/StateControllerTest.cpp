@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace StatesTest {
@@ -242,6 +243,26 @@ TEST(SingletonStateController, LastConstructedIsTheInstanceAndTickOnlyUpdatesThe
         EXPECT_THAT(log, ElementsAre("enter A", "update A", "exit A", "dispose A"));
     }
     EXPECT_EQ(SessionMachine::Instance(), nullptr);
+}
+
+// A class that names another class as its singleton's T would publish itself as that class:
+// it cannot be built. A class deriving from T is still a T and can.
+class OtherMachine : public SingletonStateController<SessionMachine> {};
+class PlainService : public PVA::Core::Controllers::Singleton<PlainService> {};
+class PlainServiceKind : public PlainService {};
+class MisnamedService : public PVA::Core::Controllers::Singleton<PlainService> {};
+static_assert(std::is_default_constructible_v<SessionMachine> && std::is_default_constructible_v<PlainService>
+              && std::is_default_constructible_v<PlainServiceKind>);
+static_assert(!std::is_default_constructible_v<OtherMachine> && !std::is_default_constructible_v<MisnamedService>);
+
+TEST(Singleton, TheLastBuiltTKindIsTheInstanceAndItsDestructionClearsIt)
+{
+    PlainService first;
+    {
+        PlainServiceKind kind;
+        EXPECT_EQ(PlainService::Instance(), &kind);
+    }
+    EXPECT_EQ(PlainService::Instance(), nullptr) << "the slot names no destroyed object";
 }
 
 TEST(ViewStateController, InitializeEntersDefaultAndSettingsWindowLeavesNoState)
