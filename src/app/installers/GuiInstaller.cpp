@@ -58,6 +58,7 @@
 #include "toolkit/theme/ToolBarUiSettings.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupController.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupProvider.h"
 #include "shell/NavigationDrawerView.h"
 #include "shell/NavigationDrawerViewBuilder.h"
@@ -244,7 +245,12 @@ void BindToolBar(engine::Container& container)
         .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
             auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
                                                          GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
-            return std::make_shared<GUI::LayoutPaginator>(view);
+            return std::make_shared<GUI::LayoutPaginator>(view, GUI::LayoutPaginator::PullHandle{
+                &c.Resolve<GUI::IGuiScreenHelper>(), &c.Resolve<engine::GestureHost>(), [] {
+                    if (auto* pva = Core::Controllers::PVAController::Instance()) {
+                        pva->SelectSystemLayout();
+                    }
+                }});
         })
         .AsSingle();
     container.Bind<GUI::ImageProvider>()
@@ -269,6 +275,7 @@ void BindToolBar(engine::Container& container)
 
 void BindPopups(engine::Container& container)
 {
+    container.Bind<GUI::PopupHelper>().AsSingle();
     container.Bind<GUI::IPopupFactory>()
         .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {
             auto factory = std::make_shared<GUI::PopupFactory>();
