@@ -2,6 +2,7 @@
 // and the state each tab of the shipped edit options reaches after a refresh.
 #include "ToolBarFixture.h"
 
+#include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
 #include "editor/commands/SetAttributeValueCommand.h"
 #include "model/controls/ControlModel.h"
 #include "model/values/ActionAttributeValue.h"
@@ -167,6 +168,19 @@ TEST_F(AttributeEditTabRefreshTest, TheSetValueCommandAndItsUndoRefreshTheTabs)
     ExpectStates({{"Reset", E}, {"Plugin", D}});
     command.Undo();
     ExpectStates({{"Reset", D}, {"Plugin", E}});
+}
+
+// Linking the text to a plugin, and undoing the link, refresh the tabs at once.
+TEST_F(AttributeEditTabRefreshTest, ThePluginLinkCommandAndItsUndoRefreshTheTabs)
+{
+    const auto attribute = Edit(Cases.at(2));
+    ExpectStates({{"Type", E}, {"Plugin", D}});
+    PVA::Core::Commands::LinkPluginParamCommandFromPluginSelector command(attribute, [this] { external_ = true; },
+                                                                          [this] { external_ = false; }, {});
+    command.Do();
+    ExpectStates({{"Type", D}, {"Paste", D}, {"Plugin", E}, {"Reset", E}});
+    command.Undo();
+    ExpectStates({{"Type", E}, {"Plugin", D}});
 }
 
 } // namespace
