@@ -2,6 +2,8 @@
 // and the state each tab of the shipped edit options reaches after a refresh.
 #include "ToolBarFixture.h"
 
+#include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
+#include "editor/commands/SetAttributeValueCommand.h"
 #include "model/controls/ControlModel.h"
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
@@ -90,11 +92,11 @@ TEST_P(AttributeEditTabRulesTest, EachTabReachesItsState)
 
 const std::vector<Case> Cases{
     {"LinkedTextDisablesAllButPluginResetBack", AttributeType::Text, ActionType::None, "Lights", true, Edit::FromPlugin,
-     ControlType::Button, "", 0, {{"Type", D}, {"Clipboard", D}, {"Plugin", E}, {"Reset", E}, {"Back", E}}},
+     ControlType::Button, "", 0, {{"Type", D}, {"Paste", D}, {"Plugin", E}, {"Reset", E}, {"Back", E}}},
     {"UnlinkedEmptyTextCannotBeReset", AttributeType::Text, ActionType::None, std::nullopt, false, Edit::NotDefined,
-     ControlType::Button, "", 0, {{"Type", E}, {"Clipboard", E}, {"Plugin", E}, {"Reset", D}}},
+     ControlType::Button, "", 0, {{"Type", E}, {"Paste", E}, {"Plugin", E}, {"Reset", D}}},
     {"TypedTextCanBeResetButNotLinked", AttributeType::Text, ActionType::None, "Lights", false, Edit::NotDefined,
-     ControlType::Button, "", 0, {{"Type", E}, {"Clipboard", E}, {"Plugin", D}, {"Reset", E}}},
+     ControlType::Button, "", 0, {{"Type", E}, {"Paste", E}, {"Plugin", D}, {"Reset", E}}},
     {"ImageAtItsDefaultCannotBeTinted", AttributeType::ImageSource, ActionType::None, std::nullopt, false, Edit::NotDefined,
      ControlType::Button, "", 0, {{"Tint", D}, {"Plugin", E}, {"Icons", E}, {"Reset", D}}},
     {"TapWithHotkeyKeepsItsOptionOnly", AttributeType::Action, ActionType::Tap, "ctrl+c", true, Edit::FromHotkey,
@@ -153,6 +155,32 @@ TEST_F(AttributeEditTabRefreshTest, TheManualTabOfAnEnabledSwitchShowsTheCaption
                              PVA::Network::ActionCommandParser::CommandType::EditControlAttributeMode, "Manual")}});
     controller_->UpdateAttributeEditTabData();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Type"});
+}
+
+// A value set by the set-value command, and its undo, refresh the tabs at once: the reset tab is
+// enabled only while the text is off its default (none recorded: no value).
+TEST_F(AttributeEditTabRefreshTest, TheSetValueCommandAndItsUndoRefreshTheTabs)
+{
+    const auto attribute = Edit(Cases.at(1));
+    ExpectStates({{"Reset", D}, {"Plugin", E}});
+    PVA::Core::Commands::SetAttributeValueCommand command(attribute, ModelTest::Holder(DynamicValue(std::string("Lights"))), false);
+    command.Do();
+    ExpectStates({{"Reset", E}, {"Plugin", D}});
+    command.Undo();
+    ExpectStates({{"Reset", D}, {"Plugin", E}});
+}
+
+// Linking the text to a plugin, and undoing the link, refresh the tabs at once.
+TEST_F(AttributeEditTabRefreshTest, ThePluginLinkCommandAndItsUndoRefreshTheTabs)
+{
+    const auto attribute = Edit(Cases.at(2));
+    ExpectStates({{"Type", E}, {"Plugin", D}});
+    PVA::Core::Commands::LinkPluginParamCommandFromPluginSelector command(attribute, [this] { external_ = true; },
+                                                                          [this] { external_ = false; }, {});
+    command.Do();
+    ExpectStates({{"Type", D}, {"Paste", D}, {"Plugin", E}, {"Reset", E}});
+    command.Undo();
+    ExpectStates({{"Type", E}, {"Plugin", D}});
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 // Pictures found by names built from model values, and sprites cropped to a container.
 #include "model/values/ActionAttributeValue.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneHarness.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/GuiRect.h"
+#include "shell/images/BorderProvider.h"
 #include "shell/images/ImageProvider.h"
+#include "toolkit/gui/ripple/UIBorder.h"
 #include "shell/images/SpriteHelper.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +58,41 @@ TEST(SpriteHelperTest, ACropKeepsTheContainersShapeCentredAndOnlyLowerCaseSvgIsV
     }
     EXPECT_TRUE(SpriteHelper::ContainsVectorGraphicPathExtensionSVG("icons/star.svg"));
     EXPECT_FALSE(SpriteHelper::ContainsVectorGraphicPathExtensionSVG("icons/star.SVG"));
+}
+
+// The one border goes over the whole of each target it is embedded in, the second target taking it
+// from the first, and hides when disabled; a destroyed border is left alone.
+TEST(BorderProviderTest, EmbeddingMovesTheOneBorderOverEachTargetAndDisablingHidesIt)
+{
+    engine::SceneHarness harness;
+    auto& scene = harness.GetScene();
+    auto& root = harness.RootCanvas();
+    auto& first = PVA::GUI::GuiRect::Create(scene, "First", root, {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50});
+    auto& second = PVA::GUI::GuiRect::Create(scene, "Second", root, {0, 0}, {0, 0}, {0, 0}, {300, 400}, {80, 120});
+    auto& frame = PVA::GUI::GuiRect::Create(scene, "Border", root, {0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {5, 5}, {30, 30});
+    frame.Transform().SetLocalScale({2, 2, 1});
+    auto& border = frame.AddComponent<PVA::GUI::UIBorder>();
+    frame.SetActive(false);
+    PVA::GUI::Views::BorderProvider provider(&border);
+    for (auto* target : {&first, &second}) {
+        provider.Embed(*target);
+        scene.ForceUpdateCanvases();
+        EXPECT_EQ(frame.Parent(), target);
+        EXPECT_TRUE(frame.ActiveSelf());
+        EXPECT_EQ(border.UnifiedBorderSize, PVA::GUI::Views::BorderProvider::BorderSize);
+        const auto shown = frame.Transform().GetWorldCorners();
+        const auto expected = target->Transform().GetWorldCorners();
+        for (int corner : {0, 2}) {
+            EXPECT_NEAR(shown[corner].x, expected[corner].x, 0.01F) << target->Name();
+            EXPECT_NEAR(shown[corner].y, expected[corner].y, 0.01F) << target->Name();
+        }
+    }
+    provider.Disable();
+    EXPECT_FALSE(frame.ActiveSelf());
+    scene.DestroyImmediate(frame);
+    provider.Embed(first);
+    provider.Disable();
+    EXPECT_TRUE(first.Children().empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/events/LayoutEvents.h"
 #include "model/controls/ControlModel.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "shell/states/ToolBarAppIconPickerState.h"
 #include "shell/states/ToolBarControlPropsStateModel.h"
 
 namespace ToolBarTest {
@@ -169,6 +170,43 @@ TEST_F(ToolBarFixture, AnActiveWidgetChangeMarksItsTabWithoutPublishing)
     PVA::Core::LayoutActiveWidgetChangedEvent::Invoke(PVA::Core::LayoutActiveWidgetChangedEventData("w-1", "", nullptr, nullptr));
     EXPECT_EQ(create->Model()->State(), State::Enabled);
     EXPECT_EQ(published_.size(), 1u);
+}
+
+// Each icon picker's tabs: the app icon's picker offers the clipboard, the gallery, a colour and a
+// reset beside the icons; the pickers of a context menu and of an attribute panel the icons alone.
+// The icons tab starts selected, and every tab names a tab action the picker knows.
+TEST_F(ToolBarFixture, EachIconPickerStateShowsItsPickersTabs)
+{
+    struct Case {
+        ToolBarStateType type;
+        std::vector<std::string> texts;
+        std::vector<std::string> published;
+    };
+    const std::vector<Case> cases{
+        {ToolBarStateType::EditorAppIconPicker, {"Icons", "Paste", "Gallery", "Colour", "Reset"},
+         {"Icons", "Clipboard", "Browse", "Color", "Reset"}},
+        {ToolBarStateType::EditorContextMenuIconPicker, {"Icons"}, {"Icons"}},
+        {ToolBarStateType::EditorAttributePanelIconPicker, {"Icons"}, {"Icons"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        states_.SetState(ToolBarStateType::EditorDefault);
+        states_.SetState(c.type);
+        const auto* state = dynamic_cast<const PVA::Core::States::ToolBarAppIconPickerState*>(states_.CurrentState());
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->GetToolBarStateType(), c.type);
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_EQ(States().front(), State::Selected);
+        published_.clear();
+        for (auto* tab : bar_->Tabs()) {
+            tab->OnClick.Invoke(*tab);
+        }
+        std::vector<std::string> expected;
+        for (const auto& value : c.published) {
+            expected.push_back("toolbar_app_icon_picker_action=" + value);
+        }
+        EXPECT_EQ(published_, expected);
+    }
 }
 
 } // namespace

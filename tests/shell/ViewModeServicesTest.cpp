@@ -13,7 +13,12 @@
 #include "model/controls/kinds/SliderModel.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "engine/scene/gestures/GestureHost.h"
+#include "engine/scene/tween/TweenManager.h"
 #include "shell/GuiRect.h"
+#include "toolkit/TweenHandlerStaticFactory.h"
+#include "toolkit/gui/drag/IGuiScreenHelper.h"
+#include "toolkit/gui/drag/PaginatorCurtainHandler.h"
 #include "engine/container/Container.h"
 #include "toolkit/theme/ThemeRules.h"
 #include "toolkit/theme/ThemeSettingsInstallers.h"
@@ -69,7 +74,7 @@ protected:
     NeighbourFakes::FakeNetwork network_;
     std::shared_ptr<PVA::Core::Models::ApplicationLayoutModel> layout_ = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
     PVA::GUI::LayoutPaginatorView& view_ = PVA::GUI::LayoutPaginatorView::Build(harness_.GetScene(), harness_.RootCanvas(), 56);
-    PVA::GUI::LayoutPaginator paginator_{view_};
+    PVA::GUI::LayoutPaginator paginator_{view_, {}};
 };
 
 TEST_F(LayoutPaginatorTest, SwipesAskForTheNextOrPreviousVisibleWidgetWrappingRound)
@@ -110,6 +115,52 @@ TEST_F(LayoutPaginatorTest, OtherGesturesOneWidgetAndTheDisabledPaginatorAskForN
     paginator_.Enable(true);
     Swipe(Gesture::SwipeLeft);
     EXPECT_TRUE(Requested().empty()) << "one visible widget: nowhere to page";
+}
+
+// One screen pixel a GUI unit, origin at the screen centre.
+class PixelScreen final : public PVA::GUI::IGuiScreenHelper {
+public:
+    engine::Vector2 ScreenToGuiAspect() const override { return {1, 1}; }
+    engine::Vector2 ScreenPosToGui(engine::Vector2 p) const override { return p - engine::Vector2{540, 960}; }
+    void NormalizeGuiContent(engine::RectTransform&, engine::Vector2) const override {}
+};
+
+// The pull handle is set up with the paginator's screen helper and gesture host, its label is
+// emptied, and both its pull and its click ask for the system layout.
+TEST_F(LayoutPaginatorTest, ThePullHandlesPullAndClickAskForTheSystemLayout)
+{
+    PVA::GUI::LayoutPaginatorView& view = PVA::GUI::LayoutPaginatorView::Build(harness_.GetScene(), harness_.RootCanvas(), 56);
+    auto* puller = view.Puller.Get();
+    ASSERT_NE(puller, nullptr);
+    ASSERT_NE(puller->Label.Get(), nullptr);
+    puller->Label->SetText("Pull");
+    PixelScreen screen;
+    engine::GestureHost gestures{harness_.GetScene()};
+    engine::TweenManager tweens{harness_.GetScheduler()};
+    PVA::GUI::TweenHandlerStaticFactory::SetTweenManager(&tweens);
+    int asked = 0;
+    PVA::GUI::LayoutPaginator paginator{view, {&screen, &gestures, [&asked] { ++asked; }}};
+    EXPECT_EQ(puller->Label->GetText(), "");
+    puller->OnClick.Invoke();
+    EXPECT_EQ(asked, 1);
+
+    // Pulled up by its distance: one swipe, one request.
+    paginator.Enable(true);
+    harness_.GetScene().ForceUpdateCanvases();
+    puller->Activate(true);
+    int begun = 0;
+    auto begin = puller->OnBeginSwipe.Subscribe([&begun](PVA::GUI::PaginatorCurtainHandler::GestureType) { ++begun; });
+    harness_.Step();
+    const auto corners = puller->Owner().Transform().GetWorldCorners();
+    const engine::Vector2 grip{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    harness_.DragAndHold(grip, grip + engine::Vector2{0, 2 * puller->DistanceThreshold}, 30);
+    for (int frame = 0; frame < 30; ++frame) {
+        harness_.Step();
+    }
+    EXPECT_EQ(begun, 1);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(Requested().empty()) << "the handle pages no widget";
+    PVA::GUI::TweenHandlerStaticFactory::SetTweenManager(nullptr);
 }
 
 TEST_F(LayoutPaginatorTest, TheDotsFollowTheActiveWidget)

@@ -120,8 +120,14 @@ void InstallStates(engine::Container& container)
     container.BindInterfacesAndSelfTo<ViewStateController>()
         .FromMethod<ViewStateController>([](engine::Container& c) {
             return std::make_shared<ViewStateController>(Core::States::ViewDisconnectedState::Bars{
-                [&c] { c.Resolve<GUI::ActionBarStateController>().SetState(GUI::ActionBarStateType::Disconnected); },
-                [&c] { c.Resolve<GUI::ActionBarStateController>().RevertToPreviousState(); }});
+                [&c] {
+                    c.Resolve<GUI::ActionBarStateController>().SetState(GUI::ActionBarStateType::Disconnected);
+                    c.Resolve<GUI::ToolBarStateController>().SetState(GUI::ToolBarStateType::Empty);
+                },
+                [&c] {
+                    c.Resolve<GUI::ActionBarStateController>().RevertToPreviousState();
+                    c.Resolve<GUI::ToolBarStateController>().RevertToPreviousState();
+                }});
         })
         .AsSingle()
         .NonLazy();

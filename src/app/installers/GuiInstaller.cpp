@@ -32,6 +32,12 @@
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/actionbar/ActionBarViewBuilder.h"
 #include "app/widgets/PropertyHelper.h"
+#include "app/widgets/WidgetUtils.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IProperty.h"
+#include "model/widgets/IEntityWithPropertiesExtensions.h"
+#include "presentation/rendering/LayoutUtils.h"
 #include "editor/services/ControlInputManager.h"
 #include "plugins/GatewayParamItemExtensions.h"
 #include "plugins/GatewayParamItemWrapper.h"
@@ -52,6 +58,7 @@
 #include "toolkit/theme/ToolBarUiSettings.h"
 #include "shell/popups/IPopup.h"
 #include "shell/popups/PopupController.h"
+#include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupProvider.h"
 #include "shell/NavigationDrawerView.h"
 #include "shell/NavigationDrawerViewBuilder.h"
@@ -169,6 +176,31 @@ Core::Models::AttributeEditType GatewayEditType(const Core::Models::IAttribute& 
     return type == AttributeEditType::NotDefined ? AttributeEditType::FromPlugin : type;
 }
 
+// The active layout's widget of that uid, or none.
+std::shared_ptr<Core::Models::IWidget> ActiveLayoutWidget(const std::string& uid)
+{
+    const auto layout = GUI::LayoutUtils::GetActiveLayout();
+    if (!layout) {
+        return nullptr;
+    }
+    for (const auto& widget : layout->Children()) {
+        if (widget && widget->Uid() == uid) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The colour of the widget's icon (its Icon property's Color attribute), when it has one.
+std::optional<engine::Color> WidgetIconColor(const std::string& uid)
+{
+    const auto widget = ActiveLayoutWidget(uid);
+    const auto property = widget ? Network::IEntityWithPropertiesExtensions::GetProperty(*widget, Core::Models::PropertyType::Icon) : nullptr;
+    const auto attribute = property ? property->GetAttribute(Core::Models::AttributeType::Color) : nullptr;
+    const auto& value = attribute ? attribute->GetValue() : nullptr;
+    return value ? value->Value.As<engine::Color>() : std::nullopt;
+}
+
 void BindToolBar(engine::Container& container)
 {
     container.Bind<GUI::ToolBarView>()
@@ -185,6 +217,10 @@ void BindToolBar(engine::Container& container)
                 const auto* pva = Core::Controllers::PVAController::Instance();
                 return pva ? pva->GetActiveLayoutPassportHash() : std::string();
             };
+            services.Updater.WidgetIcon = [](const std::string& uid, engine::CancellationToken token) {
+                return Core::WidgetUtils::GetWidgetIcon(ActiveLayoutWidget(uid), std::move(token), nullptr);
+            };
+            services.Updater.WidgetIconColor = &WidgetIconColor;
             services.HasOneNestedUiElement = [](const Core::Models::IProperty& property) { return Core::PropertyHelper::HasOneNestedUiElement(property); };
             services.SelectedControl = []() -> std::shared_ptr<Core::Models::ControlModel> {
                 const auto* input = Core::Services::ControlInputManager::Instance();
@@ -209,7 +245,12 @@ void BindToolBar(engine::Container& container)
         .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
             auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
                                                          GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
-            return std::make_shared<GUI::LayoutPaginator>(view);
+            return std::make_shared<GUI::LayoutPaginator>(view, GUI::LayoutPaginator::PullHandle{
+                &c.Resolve<GUI::IGuiScreenHelper>(), &c.Resolve<engine::GestureHost>(), [] {
+                    if (auto* pva = Core::Controllers::PVAController::Instance()) {
+                        pva->SelectSystemLayout();
+                    }
+                }});
         })
         .AsSingle();
     container.Bind<GUI::ImageProvider>()
@@ -234,6 +275,7 @@ void BindToolBar(engine::Container& container)
 
 void BindPopups(engine::Container& container)
 {
+    container.Bind<GUI::PopupHelper>().AsSingle();
     container.Bind<GUI::IPopupFactory>()
         .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {
             auto factory = std::make_shared<GUI::PopupFactory>();

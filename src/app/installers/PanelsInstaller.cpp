@@ -17,6 +17,8 @@
 #include "plugins/AttributeDefaultValueTools.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "presentation/facades/ControlFacade.h"
+#include "model/values/AttributeValue.h"
+#include "shell/toolbar/ToolBarController.h"
 #include "shell/GUIView.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -52,6 +54,22 @@ GUI::EditorPanelServices Services(engine::Container& c)
             return std::nullopt;
         }
         return data->defaultValue.ToString();
+    };
+    // The bar is looked up on use: the panels are bound before it.
+    services.ToolBar.SetCurrentAttributeDefaultValue = [](const std::string& value) {
+        if (auto* bar = GUI::ToolBarController::Instance()) {
+            bar->SetCurrentAttributeDefaultValue(std::make_shared<Core::Models::AttributeValue>(Core::Models::DynamicValue(value)));
+        }
+    };
+    services.ToolBar.TryUpdateAttributeEditTabState = [] {
+        if (auto* bar = GUI::ToolBarController::Instance()) {
+            bar->TryUpdateAttributeEditTabState();
+        }
+    };
+    services.ToolBar.UpdateAttributeEditTabData = [] {
+        if (auto* bar = GUI::ToolBarController::Instance()) {
+            bar->UpdateAttributeEditTabData();
+        }
     };
     return services;
 }

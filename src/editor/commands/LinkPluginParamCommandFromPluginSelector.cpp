@@ -1,5 +1,6 @@
 #include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
 
+#include "editor/commands/IAttributeEditTabRefresher.h"
 #include "model/contracts/IAttribute.h"
 
 #include <stdexcept>
@@ -21,12 +22,19 @@ std::shared_ptr<Models::ICustomEditableObject> LinkPluginParamCommandFromPluginS
     return context_;
 }
 
+void LinkPluginParamCommandFromPluginSelector::Do()
+{
+    link_();
+    IAttributeEditTabRefresher::TryUpdate();
+}
+
 void LinkPluginParamCommandFromPluginSelector::Undo()
 {
     if (restorePrevious_) {
         restorePrevious_();
     }
     unlink_();
+    IAttributeEditTabRefresher::TryUpdate();
 }
 
 } // namespace PVA::Core::Commands

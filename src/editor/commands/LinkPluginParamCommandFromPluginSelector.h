@@ -24,7 +24,7 @@ public:
 
     std::shared_ptr<Models::ICustomEditableObject> Context() const override;
     bool AffectedByGlobalUndo() const override { return true; }
-    void Do() override { link_(); }
+    void Do() override;
     void Undo() override;
 
 private:

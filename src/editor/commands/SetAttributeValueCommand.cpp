@@ -1,5 +1,6 @@
 #include "editor/commands/SetAttributeValueCommand.h"
 
+#include "editor/commands/IAttributeEditTabRefresher.h"
 #include "editor/commands/ToggleBarInnerButtonsPropertySyncer.h"
 #include "model/contracts/IAttribute.h"
 
@@ -30,6 +31,7 @@ void SetAttributeValueCommand::Do()
 {
     context_->SetIsExternal(isExternal_);
     context_->SetValue(newValue_->Clone(), true);
+    IAttributeEditTabRefresher::TryUpdate();
     Controllers::ToggleBarInnerButtonsPropertySyncer::TrySync(*context_, newValue_);
 }
 
@@ -37,6 +39,7 @@ void SetAttributeValueCommand::Undo()
 {
     context_->SetIsExternal(oldIsExternal_);
     context_->SetValue(oldValue_->Clone(), true);
+    IAttributeEditTabRefresher::TryUpdate();
     Controllers::ToggleBarInnerButtonsPropertySyncer::TrySync(*context_, oldValue_);
 }
 

@@ -177,7 +177,10 @@ void EditorStateController::ControlBackToControlPropertyAttributeEditor()
 void EditorStateController::ReloadCurrentState()
 {
     if (auto* current = CurrentState()) {
+        // Taken first: a reload may switch the state away.
+        const auto type = current->StateType();
         current->ReloadState();
+        onStateReloaded_.Execute(type);
     }
 }
 

@@ -25,6 +25,7 @@ public:
     void ResetToDefaultStateInAppMode();
     // One step back (the back key).
     void NavigateToPreviousState();
+    // Reloads the current state and then announces it on OnStateReloaded.
     void ReloadCurrentState();
 
     // None when the current state is not an editor state.
@@ -33,6 +34,7 @@ public:
     void SetLastArguments(std::any args) { lastArguments_ = std::move(args); }
 
     engine::ReactiveCommand<States::EditorStateType>& OnStateChanged() { return onStateChanged_; }
+    engine::ReactiveCommand<States::EditorStateType>& OnStateReloaded() { return onStateReloaded_; }
 
 private:
     std::unique_ptr<States::EditorState> BuildState(States::EditorStateType stateType) const;
@@ -43,6 +45,7 @@ private:
     States::EditorPresetEditState::Hooks presetEdit_;
     std::any lastArguments_;
     engine::ReactiveCommand<States::EditorStateType> onStateChanged_;
+    engine::ReactiveCommand<States::EditorStateType> onStateReloaded_;
 };
 
 } // namespace PVA::Core::Controllers

@@ -4,15 +4,12 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/logging/AppLogger.h"
 #include "plugins/hints/HintFileParser.h"
-#include "toolkit/gui/ripple/UIBorder.h"
 
 #include <sstream>
 
 namespace PVA::GUI {
 
 namespace {
-
-constexpr float BorderSize = 10;
 
 engine::SceneObject* ChildNamed(const engine::SceneObject& parent, const std::string& name)
 {
@@ -77,27 +74,11 @@ void ListableHintsController::ShowCurrent()
     if (showText_) {
         showText_(line.Text);
     }
-    auto* border = border_.Get();
-    auto* target = line.Target.Get();
-    if (!border || !target) {
-        return;
+    if (auto* target = line.Target.Get()) {
+        border_.Embed(*target);
     }
-    // The border becomes part of the element and fills it.
-    auto& frame = border->Owner();
-    frame.SetParent(target, false);
-    frame.Transform().SetAnchorMin({0, 0});
-    frame.Transform().SetAnchorMax({1, 1});
-    frame.Transform().SetAnchoredPosition({0, 0});
-    frame.Transform().SetSizeDelta({0, 0});
-    frame.SetActive(true);
-    border->SetSize(BorderSize);
 }
 
-void ListableHintsController::DisableSelectedBorder()
-{
-    if (auto* border = border_.Get()) {
-        border->Owner().SetActive(false);
-    }
-}
+void ListableHintsController::DisableSelectedBorder() { border_.Disable(); }
 
 } // namespace PVA::GUI

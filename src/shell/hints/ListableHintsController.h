@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Handle.h"
+#include "shell/images/BorderProvider.h"
 
 #include <functional>
 #include <string>
@@ -41,7 +42,7 @@ public:
 private:
     void ShowCurrent();
 
-    engine::Handle<UIBorder> border_;
+    Views::BorderProvider border_;
     ShowText showText_;
     std::vector<Line> lines_;
     int currentIndex_ = -1;

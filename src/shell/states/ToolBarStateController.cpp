@@ -8,6 +8,7 @@
 #include "model/controls/ControlModel.h"
 #include "network/NetworkConnectionUtils.h"
 #include "presentation/events/LayoutFacadeEvents.h"
+#include "shell/states/ToolBarAppIconPickerState.h"
 #include "shell/states/ToolBarEditorControlPropertiesState.h"
 #include "shell/toolbar/ToolBarController.h"
 
@@ -37,9 +38,9 @@ std::unique_ptr<ToolBarState> ToolBarStateController::Create(Type type) const
     switch (type) {
     case Type::View: return std::make_unique<ToolBarPlainState<Type::View>>();
     case Type::EditorDefault: return std::make_unique<ToolBarPlainState<Type::EditorDefault>>();
-    case Type::EditorAppIconPicker: return std::make_unique<ToolBarPlainState<Type::EditorAppIconPicker>>();
-    case Type::EditorContextMenuIconPicker: return std::make_unique<ToolBarPlainState<Type::EditorContextMenuIconPicker>>();
-    case Type::EditorAttributePanelIconPicker: return std::make_unique<ToolBarPlainState<Type::EditorAttributePanelIconPicker>>();
+    case Type::EditorAppIconPicker:
+    case Type::EditorContextMenuIconPicker:
+    case Type::EditorAttributePanelIconPicker: return std::make_unique<ToolBarAppIconPickerState>(type);
     case Type::EditorPresetsMenu: return std::make_unique<ToolBarPlainState<Type::EditorPresetsMenu>>();
     case Type::Empty: return std::make_unique<ToolBarPlainState<Type::Empty>>();
     default: break;

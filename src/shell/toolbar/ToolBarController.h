@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/commands/IAttributeEditTabRefresher.h"
 #include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 #include "shell/toolbar/AnchoredToolBarBackButton.h"
@@ -34,7 +35,7 @@ class ControlPropertyUiSettings;
 
 // Owns the tool bar: its pools and tab-building objects, the tab sets of each state, the tab
 // selection rules and the attribute-edit tab rules. Main thread only.
-class ToolBarController : public Core::Controllers::Singleton<ToolBarController> {
+class ToolBarController : public Core::Controllers::Singleton<ToolBarController>, public Core::Commands::IAttributeEditTabRefresher {
 public:
     using Core::Controllers::Singleton<ToolBarController>::Instance;
     using StateType = ToolBarStateType;
@@ -73,7 +74,7 @@ public:
 
     // The attribute-edit tab rules.
     void UpdateAttributeEditTabData();
-    void TryUpdateAttributeEditTabState();
+    void TryUpdateAttributeEditTabState() override;
     // The macrotype default of the attribute being edited, as the attribute editor panels know it.
     void SetCurrentAttributeDefaultValue(std::shared_ptr<Core::Models::AttributeValue> value) { _currentAttributeDefaultValue = std::move(value); }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/LayoutRebuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
+#include "foundation/logging/AppLogger.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/BarIconLoader.h"
 #include "shell/toolbar/ToolBarScroller.h"
@@ -32,6 +33,44 @@ bool IsEditorState(ToolBarStateType state)
 {
     const auto value = static_cast<int>(state);
     return value == 1 || value == 3 || (value >= 5 && value <= 10);
+}
+
+// The theme's icon of the key on the tab, once the loader has it.
+void LoadThemeIcon(BarIconLoader* icons, ToolBarTabView& tab, const std::string& key, engine::CancellationToken token)
+{
+    if (!icons || key.empty()) {
+        return;
+    }
+    icons->Load(key, std::move(token), [view = engine::Handle<ToolBarTabView>(&tab)](const BarIconLoader::Icon& icon) {
+        if (ToolBarTabView* alive = view.Get(); alive && icon) {
+            alive->SetWidgetSvgIconSprite(icon);
+        }
+    });
+}
+
+// Shows the widget's icon once its lookup ends, unless the bar was refreshed meanwhile or the tab
+// is gone; a failed lookup leaves the icon as it was. Without an icon of its own, `fallback`.
+engine::Task<> ShowWidgetIcon(engine::Handle<ToolBarTabView> view, engine::Task<Core::SpriteData> lookup, engine::CancellationToken token,
+                              std::function<void(ToolBarTabView&)> fallback)
+{
+    Core::SpriteData icon;
+    try {
+        icon = co_await lookup;
+    } catch (const std::exception& error) {
+        MerrowinLab::Utils::AppLogger::PrintException(error);
+        co_return;
+    }
+    ToolBarTabView* alive = view.Get();
+    if (!alive || token.IsCancellationRequested()) {
+        co_return;
+    }
+    if (icon.Type == Core::SpriteDataType::Svg && icon.Icon) {
+        alive->SetWidgetSvgIconSprite(icon.Icon);
+    } else if (icon.Sprite) {
+        alive->SetWidgetIconSprite(icon.Sprite);
+    } else {
+        fallback(*alive);
+    }
 }
 
 } // namespace
@@ -128,14 +167,19 @@ void ToolBarControllerUpdater::UpdateContentSize(const std::vector<ToolBarTabVie
 
 void ToolBarControllerUpdater::LoadIcon(ToolBarTabView& tab, const std::string& key, const std::unique_ptr<engine::CancellationSource>& source)
 {
-    if (!_sources.Icons || key.empty()) {
+    LoadThemeIcon(_sources.Icons, tab, key, source->Token());
+}
+
+void ToolBarControllerUpdater::LoadWidgetIcon(ToolBarTabView& tab, const ToolBarTabView_ViewModel& widget)
+{
+    const std::string fallback = _settings.GetToolBarViewTabDefaultWidgetIcon(widget.IsPinned).Key;
+    if (!_sources.WidgetIcon) {
+        LoadIcon(tab, fallback, _widgetIconTaskToken);
         return;
     }
-    _sources.Icons->Load(key, source->Token(), [view = engine::Handle<ToolBarTabView>(&tab)](const BarIconLoader::Icon& icon) {
-        if (ToolBarTabView* alive = view.Get(); alive && icon) {
-            alive->SetWidgetSvgIconSprite(icon);
-        }
-    });
+    auto token = _widgetIconTaskToken->Token();
+    ShowWidgetIcon(engine::Handle<ToolBarTabView>(&tab), _sources.WidgetIcon(widget.WidgetUid, token), token,
+                   [icons = _sources.Icons, fallback, token](ToolBarTabView& shown) { LoadThemeIcon(icons, shown, fallback, token); });
 }
 
 void ToolBarControllerUpdater::UpdateContentIconsAndFonts(const std::vector<ToolBarTabView*>& tabs, bool keepEarlierLoads)
@@ -164,9 +208,11 @@ void ToolBarControllerUpdater::UpdateContentIconsAndFonts(const std::vector<Tool
         if (!widget) {
             continue;
         }
-        LoadIcon(*tab, widget->IsCreateWidgetTab() ? _settings.GetToolBarViewCreateWidgetIcon().Key
-                                                   : _settings.GetToolBarViewTabDefaultWidgetIcon(widget->IsPinned).Key,
-                 _widgetIconTaskToken);
+        if (widget->IsCreateWidgetTab()) {
+            LoadIcon(*tab, _settings.GetToolBarViewCreateWidgetIcon().Key, _widgetIconTaskToken);
+        } else {
+            LoadWidgetIcon(*tab, *widget);
+        }
         tab->SetAppIconSprite(nullptr);
         if (!widget->IsPinned) {
             _settings.GetToolBarViewTabAppIconSprite(hash, _iconTaskToken->Token(), [view = engine::Handle<ToolBarTabView>(tab)](auto sprite) {
@@ -247,7 +293,8 @@ void ToolBarControllerUpdater::UpdateTabState(ToolBarTabView& tab)
         const bool visible = widget->IsWidgetVisible();
         tab.SetAppIconColor(_settings.GetToolBarViewTabAppIconColor(visible, widget->IsPinned, State::Enabled));
         tab.SetLabelColor(_settings.GetToolBarViewTabLabelColor(visible, widget->IsPinned, tabState));
-        tab.SetWidgetIconColor(_settings.GetToolBarViewTabWidgetIconColor(visible, widget->IsPinned, State::Enabled, std::nullopt));
+        const auto own = _sources.WidgetIconColor ? _sources.WidgetIconColor(widget->WidgetUid) : std::nullopt;
+        tab.SetWidgetIconColor(_settings.GetToolBarViewTabWidgetIconColor(visible, widget->IsPinned, State::Enabled, own));
     } else {
         return;
     }

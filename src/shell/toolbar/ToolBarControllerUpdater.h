@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/loop/CancellationSource.h"
+#include "engine/loop/Task.h"
 #include "engine/reactive/Disposable.h"
+#include "engine/scene/Color.h"
+#include "foundation/widgets/SpriteData.h"
 #include "toolkit/theme/ShellThemeEnums.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@ namespace PVA::GUI {
 class BarIconLoader;
 class ToolBarScroller;
 class ToolBarTabView;
+class ToolBarTabView_ViewModel;
 class ToolBarUiSettings;
 class ToolBarView;
 
@@ -27,6 +32,11 @@ public:
         BarIconLoader* Icons = nullptr;
         // The active layout's passport hash, for the app icon of unpinned widget tabs.
         std::function<std::string()> ActiveLayoutPassportHash;
+        // The widget's own icon by uid, with no default (an Image without sprite when it has
+        // none); without it widget tabs show the settings' default icon.
+        std::function<engine::Task<Core::SpriteData>(const std::string& widgetUid, engine::CancellationToken)> WidgetIcon;
+        // The colour of the widget's own icon, when it has one.
+        std::function<std::optional<engine::Color>(const std::string& widgetUid)> WidgetIconColor;
     };
 
     ToolBarControllerUpdater(ToolBarView& bar, const ToolBarUiSettings& settings, ToolBarScroller& scroller, Sources sources);
@@ -46,6 +56,8 @@ public:
 
 private:
     void LoadIcon(ToolBarTabView& tab, const std::string& key, const std::unique_ptr<engine::CancellationSource>& source);
+    // The widget's own icon, else the settings' default icon of its kind of tab.
+    void LoadWidgetIcon(ToolBarTabView& tab, const ToolBarTabView_ViewModel& widget);
 
     ToolBarView& _bar;
     const ToolBarUiSettings& _settings;

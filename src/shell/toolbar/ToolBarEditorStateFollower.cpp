@@ -1,9 +1,11 @@
 #include "shell/toolbar/ToolBarEditorStateFollower.h"
 
+#include "editor/states/EditorControlPropertyAttributeEditState.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/EditorStateType.h"
 #include "engine/loop/Scheduler.h"
 #include "foundation/app/AppModeStateController.h"
+#include "foundation/utils/EnumUtils.h"
 #include "shell/toolbar/ToolBarController.h"
 
 #include <chrono>
@@ -33,6 +35,7 @@ ToolBarEditorStateFollower::ToolBarEditorStateFollower(Core::Controllers::Editor
                                                        std::function<void(bool)> paging)
     : _editor(editor), _toolBar(toolBar), _paging(std::move(paging)),
       _changes(editor.OnStateChanged().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); })),
+      _reloads(editor.OnStateReloaded().Subscribe([this](const EditorStateType& type) { FollowReload(static_cast<int>(type)); })),
       _modes(appMode.OnStateChanged().Subscribe([this](const Core::States::AppModeType& mode) { FollowMode(static_cast<int>(mode)); }))
 {
     // The app starts in View mode before this follower exists: that start counts as entering it.
@@ -101,6 +104,24 @@ void ToolBarEditorStateFollower::Follow(int stateType)
     case EditorStateType::Disconnect: _toolBar.SetState(Type::Empty); break;
     case EditorStateType::Initial: _toolBar.ResetToDefault(); break;
     default: break;
+    }
+}
+
+void ToolBarEditorStateFollower::FollowReload(int stateType)
+{
+    if (static_cast<EditorStateType>(stateType) != EditorStateType::ControlPropertyAttributeEdit) {
+        return;
+    }
+    const auto* state = dynamic_cast<const Core::States::EditorControlPropertyAttributeEditState*>(_editor.CurrentState());
+    if (!state || !state->Attribute()) {
+        return;
+    }
+    _toolBar.SetState(Type::EditorPropertyAttributeEdit, state->Attribute());
+    // The reload forgot the edit type where it does not keep it (an icon's editor starts afresh).
+    if (const auto editType = state->CachedEditType(); editType != Core::Models::AttributeEditType::NotDefined) {
+        if (auto* bar = ToolBarController::Instance()) {
+            bar->ManualSelectTabWithActionValue(std::string(MerrowinLab::EnumUtils::GetName(editType).value_or("")));
+        }
     }
 }
 

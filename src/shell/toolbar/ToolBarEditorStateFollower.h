@@ -17,7 +17,8 @@ class ToolBarStateController;
 // properties, a property's attributes, an attribute's edit options, the presets menu, the
 // selection of children; a disconnected editor empties the bar until it reconnects. View mode
 // shows the widget tabs, and turns widget paging on, once it has settled; leaving it turns paging
-// off; leaving the editor gives the bar its full width.
+// off; leaving the editor gives the bar its full width. A reloaded attribute edit shows its options
+// again with the edit mode the user had picked.
 class ToolBarEditorStateFollower {
 public:
     // View mode settles this long after it is entered.
@@ -30,12 +31,14 @@ public:
 private:
     void Follow(int stateType);
     void FollowMode(int mode);
+    void FollowReload(int stateType);
 
     Core::Controllers::EditorStateController& _editor;
     ToolBarStateController& _toolBar;
     int _previous = 0;
     std::function<void(bool)> _paging;
     engine::Subscription _changes;
+    engine::Subscription _reloads;
     engine::Subscription _modes;
     engine::Subscription _viewActivation;
     bool _editorMode = false;

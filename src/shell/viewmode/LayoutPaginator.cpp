@@ -10,6 +10,8 @@
 #include "model/events/LayoutEvents.h"
 #include "network/INetworkWidgetRequests.h"
 #include "shell/viewmode/LayoutPaginatorView.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/drag/PaginatorCurtainHandler.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
@@ -25,7 +27,27 @@ std::shared_ptr<Core::Models::ILayout> ActiveLayout()
 
 } // namespace
 
-LayoutPaginator::LayoutPaginator(LayoutPaginatorView& view) : _view(view) { _view.Owner().SetActive(false); }
+LayoutPaginator::LayoutPaginator(LayoutPaginatorView& view, PullHandle pullHandle) : _view(view)
+{
+    _view.Owner().SetActive(false);
+    auto* puller = _view.Puller.Get();
+    if (!puller) {
+        return;
+    }
+    if (pullHandle.ScreenHelper) {
+        puller->Constructor(*pullHandle.ScreenHelper, pullHandle.Gestures);
+    }
+    auto select = [select = std::move(pullHandle.SelectSystemLayout)] {
+        if (select) {
+            select();
+        }
+    };
+    _pullHandle.push_back(puller->OnSwipe.Subscribe([select](PaginatorCurtainHandler::GestureType) { select(); }));
+    _pullHandle.push_back(puller->OnClick.Subscribe(select));
+    if (auto* label = puller->Label.Get()) {
+        label->SetText("");
+    }
+}
 
 LayoutPaginator::~LayoutPaginator() { Dispose(); }
 

@@ -3,15 +3,31 @@
 #include "engine/reactive/Disposable.h"
 #include "foundation/events/catalogue/AppEvents.h"
 
+#include <functional>
+#include <vector>
+
+namespace engine {
+class GestureHost;
+} // namespace engine
+
 namespace PVA::GUI {
 
+class IGuiScreenHelper;
 class LayoutPaginatorView;
 
 // Turns a horizontal swipe over the layout into a request for the next or previous visible widget
 // (wrapping round), and keeps the paginator's dots on the active widget. Main thread only.
 class LayoutPaginator : public engine::IDisposable {
 public:
-    explicit LayoutPaginator(LayoutPaginatorView& view);
+    // What the view's pull handle is set up with; without a screen helper it is left as built.
+    struct PullHandle {
+        const IGuiScreenHelper* ScreenHelper = nullptr;
+        engine::GestureHost* Gestures = nullptr;
+        // What a pull or a click of the handle asks for.
+        std::function<void()> SelectSystemLayout;
+    };
+
+    LayoutPaginator(LayoutPaginatorView& view, PullHandle pullHandle);
     ~LayoutPaginator() override;
 
     // Shows the dots and listens to swipes; off hides them and stops listening.
@@ -25,6 +41,8 @@ private:
     LayoutPaginatorView& _view;
     engine::Subscription _swipes;
     engine::Subscription _widgetChanges;
+    // The pull handle's swipe and click.
+    std::vector<engine::Subscription> _pullHandle;
 };
 
 } // namespace PVA::GUI

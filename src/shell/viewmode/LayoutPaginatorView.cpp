@@ -6,7 +6,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/android/AndroidMetrics.h"
+#include "engine/scene/Image.h"
 #include "shell/GuiRect.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/drag/PaginatorCurtainHandler.h"
+#include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
 namespace {
@@ -28,7 +32,28 @@ LayoutPaginatorView& LayoutPaginatorView::Build(engine::Scene& scene, engine::Sc
     const float height = DotSizeDpi * density * 3;
     auto& object = GuiRect::Create(scene, "LayoutPaginator", layer, {0, 0}, {1, 0}, {0.5F, 0}, {0, bottom}, {0, height});
     auto& view = object.AddComponent<LayoutPaginatorView>();
-    auto& dots = GuiRect::Create(scene, "DotContainer", object, {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0});
+    // The grip in the top third, the dots in the rest.
+    const float gripBand = DotSizeDpi * density;
+    auto& puller = GuiRect::Create(scene, "Puller", object, {0.5F, 1}, {0.5F, 1}, {0.5F, 1}, {0, 0}, {2 * GripWidthDpi * density, gripBand});
+    auto& curtain = puller.AddComponent<PaginatorCurtainHandler>();
+    auto& grip = GuiRect::Create(scene, "HandlerPic", puller, {0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F}, {0, 0},
+                                 {GripWidthDpi * density, GripHeightDpi * density});
+    // The grip is what a finger takes hold of.
+    auto& pic = grip.AddComponent<engine::Image>();
+    auto& label = GuiRect::Create(scene, "Label", puller, {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}).AddComponent<UiLabel>();
+    label.SetRaycastTarget(false);
+    curtain.Handler = engine::ObjectHandle(&puller);
+    curtain.HandlerPic = &pic;
+    curtain.Label = &label;
+    curtain.SwipeDirection = PaginatorCurtainHandler::GestureType::SwipeUp;
+    curtain.DistanceThreshold = PullDistanceDpi * density;
+    // Resting faint, fading further while pulled.
+    curtain.FadeRange = {0.1F, 0.38F};
+    auto gripColor = ThemeRules::GlobalColor(UiComponentType::Icon, InteractableComponentStateType::Enabled);
+    gripColor.a = curtain.FadeRange.Max;
+    pic.SetColor(gripColor);
+    view.Puller = &curtain;
+    auto& dots = GuiRect::Create(scene, "DotContainer", object, {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, -gripBand / 2}, {0, -gripBand});
     auto& row = dots.AddComponent<engine::HorizontalLayoutGroup>();
     row.SetSpacing(DotSpacingDpi * density);
     row.SetChildAlignment(engine::TextAnchor::MiddleCenter);

@@ -13,11 +13,18 @@ class SceneObject;
 
 namespace PVA::GUI {
 
-// The row of dots above the tool bar, one per visible widget, the current one lit.
+class PaginatorCurtainHandler;
+
+// The strip above the tool bar: its pull handle at the top, below it a row of dots, one per
+// visible widget, the current one lit.
 class LayoutPaginatorView final : public engine::Component {
 public:
     static constexpr float DotSizeDpi = 8;
     static constexpr float DotSpacingDpi = 8;
+    // The handle's grip, and how far it is pulled to count.
+    static constexpr float GripWidthDpi = 32;
+    static constexpr float GripHeightDpi = 4;
+    static constexpr float PullDistanceDpi = 48;
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LayoutPaginatorView>(); }
 
@@ -25,6 +32,7 @@ public:
     static LayoutPaginatorView& Build(engine::Scene& scene, engine::SceneObject& layer, float bottom);
 
     engine::ObjectHandle DotContainer;
+    engine::Handle<PaginatorCurtainHandler> Puller;
 
     // `count` dots, the one at `active` lit; none for fewer than two.
     void ShowDots(int count, int active, engine::Color lit, engine::Color dim);

@@ -1,7 +1,13 @@
 // The tool bar in the composed app: the widget tabs of view mode and the editor's levels, drawn
 // to pictures, with one level's tree checked against its golden dump.
 #include "app/installers/ComposedLayoutPointerFixture.h"
+#include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/states/EditorStateController.h"
+#include "editor/states/ViewStateController.h"
+#include "panels/states/EditorAttributePanelState.h"
+#include "panels/states/EditorAttributePanelStateController.h"
+#include "plugins/ControlMacrotypeDataFinder.h"
+#include "plugins/ControlMacrotypeManager.h"
 #include "engine/scene/SceneJson.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "link/transport/LinkTestSupport.h"
@@ -9,6 +15,8 @@
 #include "engine/scene/SceneObject.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
+#include "model/contracts/IWidget.h"
+#include "model/widgets/IEntityWithPropertiesExtensions.h"
 #include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/states/ToolBarStateController.h"
@@ -22,6 +30,7 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/Button.h"
 #include "engine/scene/SvgImage.h"
+#include "presentation/rendering/LayoutUtils.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 
 #ifdef PVA_WITH_QT
@@ -36,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -120,8 +130,24 @@ protected:
         if (!widget) {
             return {};
         }
-        return widget->IsCreateWidgetTab() ? settings->GetToolBarViewCreateWidgetIcon().Key
-                                           : settings->GetToolBarViewTabDefaultWidgetIcon(widget->IsPinned).Key;
+        if (widget->IsCreateWidgetTab()) {
+            return settings->GetToolBarViewCreateWidgetIcon().Key;
+        }
+        const auto own = OwnIcon(widget->WidgetUid);
+        return own.empty() ? settings->GetToolBarViewTabDefaultWidgetIcon(widget->IsPinned).Key : own;
+    }
+    // The icon a widget names for itself, without its extension.
+    static std::string OwnIcon(const std::string& widgetUid)
+    {
+        const auto layout = PVA::GUI::LayoutUtils::GetActiveLayout();
+        for (const auto& widget : layout ? layout->Children() : std::vector<std::shared_ptr<IWidget>>{}) {
+            if (widget && widget->Uid() == widgetUid) {
+                const auto source = PVA::Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(
+                    *widget, PropertyType::Icon, AttributeType::ImageSource);
+                return std::filesystem::path(source).stem().string();
+            }
+        }
+        return {};
     }
     PVA::Core::Controllers::EditorStateController& Editor() { return container_->Resolve<PVA::Core::Controllers::EditorStateController>(); }
     void Shoot(const std::string& name)
@@ -235,6 +261,48 @@ TEST_F(ViewModeToolBarTest, ADraggedSliderShowsItsValueTooltip)
     EXPECT_FALSE(tooltip->ActiveInHierarchy()) << "returned when the finger lifts";
 }
 
+// A widget with an icon of its own shows it on its tab, in the icon's colour; the others keep the
+// default widget icon.
+TEST_F(ViewModeToolBarTest, AWidgetsTabShowsTheWidgetsOwnIconInItsColour)
+{
+    const auto media = layout_->GetVisibleWidgets().at(1);
+    const engine::Color amber{1.0F, 0.75F, 0.2F, 1};
+    WidgetTest::AddAttribute(media, PropertyType::Icon, AttributeType::ImageSource, DynamicValue(std::string("action_home.svg")))
+        ->SetValue(std::make_shared<AttributeValue>(DynamicValue(std::string("action_home.svg"))), false);
+    WidgetTest::AddAttribute(media, PropertyType::Icon, AttributeType::Color, DynamicValue(amber))
+        ->SetValue(std::make_shared<AttributeValue>(DynamicValue(amber)), false);
+    container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::View);
+    Settle();
+    ExpectLaidOut();
+    auto* tab = TabWithText(media->Name());
+    ASSERT_NE(tab, nullptr);
+    const auto* icon = tab->WidgetSvgIcon.Get();
+    ASSERT_TRUE(icon && icon->GetIcon());
+    EXPECT_EQ(icon->GetIcon()->name, "action_home");
+    EXPECT_EQ(icon->GetColor(), amber);
+    const auto* other = TabWithText(layout_->GetVisibleWidgets().at(0)->Name())->WidgetSvgIcon.Get();
+    EXPECT_EQ(other->GetIcon()->name, PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarViewTabDefaultWidgetIcon(false).Key);
+    EXPECT_NE(other->GetColor(), amber);
+    Shoot("toolbar-view-widget-icon.png");
+}
+
+// While the view is disconnected the bar is empty; reconnected, the widget tabs come back.
+TEST_F(ViewModeToolBarTest, TheDisconnectedViewEmptiesTheBarUntilItReconnects)
+{
+    const auto tabs = Texts();
+    ASSERT_FALSE(tabs.empty());
+    auto& view = container_->Resolve<PVA::Core::ViewStateController>();
+    view.SetState(PVA::Core::States::ViewStateType::Disconnected);
+    Frames(3);
+    EXPECT_EQ(State(), ToolBarStateType::Empty);
+    EXPECT_TRUE(Bar().Tabs().empty());
+    Shoot("toolbar-view-disconnected.png");
+    view.SetState(PVA::Core::States::ViewStateType::Default);
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::View);
+    EXPECT_EQ(Texts(), tabs);
+}
+
 class EditorToolBarTest : public ComposedToolBarTest {
 protected:
     void SetUp() override
@@ -303,7 +371,7 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
     Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, attribute);
     Settle();
     EXPECT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Type", "Clipboard", "Plugin", "Reset", "Back"})) << "the options, the reset tab, the back tab";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Type", "Paste", "Plugin", "Reset", "Back"})) << "the options, the reset tab, the back tab";
     ExpectLaidOut();
     Shoot("toolbar-editor-attribute-edit.png");
 
@@ -316,6 +384,114 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
     Editor().NavigateToPreviousState();
     Settle();
     EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "back from the properties to the widget's resting state";
+}
+
+class EditorAttributeEditToolBarTest : public EditorToolBarTest {
+protected:
+    void SetUp() override
+    {
+        EditorToolBarTest::SetUp();
+        lights_ = Control("h-lights");
+        text_ = lights_->GetProperty(PropertyType::Text)->GetAttributes().front();
+        // The shipped catalogue, and the button and its caption as its own, as the desktop's are.
+        auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
+        std::ifstream catalogue(std::string(PVA_SOURCE_DIR) + "/assets/macrotypes.json");
+        macrotypes.Parser().ParseAndStore(std::string(std::istreambuf_iterator<char>(catalogue), {}));
+        macrotypes.GetWidgetMacrotype(*lights_);
+        text_->SetControlParamUID("p0400010");
+        Editor().SetStateType(EditorStateType::ControlProperties, lights_);
+        Settle();
+        Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, text_);
+        Settle();
+        ASSERT_EQ(Texts(), (std::vector<std::string>{"Type", "Paste", "Plugin", "Reset", "Back"}));
+    }
+    void TearDown() override
+    {
+        EditorToolBarTest::TearDown();
+        PVA::Network::ControlMacrotypeDataDistributor::ResetMacrotypes();
+        PVA::Network::ControlMacrotypeDataFinder::ClearCaches();
+    }
+    PVA::GUI::InteractableComponentStateType TabState(const std::string& text)
+    {
+        auto* tab = TabWithText(text);
+        EXPECT_NE(tab, nullptr) << text;
+        return tab ? tab->Model()->State() : PVA::GUI::InteractableComponentStateType::Selected;
+    }
+
+    std::shared_ptr<ControlModel> lights_;
+    std::shared_ptr<IAttribute> text_;
+};
+
+// An edit made through the attribute's panel refreshes the tabs: the reset tab is enabled only
+// while the text is off the catalogue's default, and the plugin tab only while it is on it; undo
+// refreshes them too.
+TEST_F(EditorAttributeEditToolBarTest, ThePanelsEditsEnableTheResetTabOnlyOffTheDefault)
+{
+    using S = PVA::GUI::InteractableComponentStateType;
+    const auto data = container_->Resolve<PVA::Network::ControlMacrotypeManager>().GetPropertyData(*text_);
+    ASSERT_TRUE(data && data->defaultValue.HasValue()) << "the catalogue gives the button's text a default";
+    const std::string byDefault = data->defaultValue.ToString();
+    ASSERT_NE(text_->GetValue()->ToString(), byDefault);
+    Tap(Centre(TabWithText("Type")->Owner()));
+    Frames(3);
+    auto* panel = container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().CurrentState();
+    ASSERT_NE(panel, nullptr) << "choosing an option sets the attribute's panel";
+    EXPECT_EQ(TabState("Reset"), S::Enabled) << "the button's text is its own";
+    EXPECT_EQ(TabState("Plugin"), S::Disabled);
+
+    panel->ChangeAttributeValue(DynamicValue(byDefault));
+    Frames(2);
+    ASSERT_EQ(text_->GetValue()->ToString(), byDefault);
+    EXPECT_EQ(TabState("Reset"), S::Disabled) << "at the default";
+    EXPECT_EQ(TabState("Plugin"), S::Enabled);
+    Settle();
+    Shoot("toolbar-editor-attribute-at-default.png");
+
+    panel->ChangeAttributeValue(DynamicValue(std::string("Kitchen")));
+    Frames(2);
+    EXPECT_EQ(TabState("Reset"), S::Enabled) << "off the default again";
+    EXPECT_EQ(TabState("Plugin"), S::Disabled);
+
+    container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>().Undo();
+    Frames(2);
+    EXPECT_EQ(text_->GetValue()->ToString(), byDefault);
+    EXPECT_EQ(TabState("Reset"), S::Disabled) << "undo refreshes the tabs";
+}
+
+// Reloading the attribute's editor rebuilds its options and reselects the one the user picked.
+TEST_F(EditorAttributeEditToolBarTest, AReloadReselectsThePickedOption)
+{
+    Tap(Centre(TabWithText("Paste")->Owner()));
+    Frames(3);
+    const auto before = TabWithText("Paste")->Model();
+    ASSERT_TRUE(before->IsActive());
+    Editor().ReloadCurrentState();
+    Settle();
+    EXPECT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
+    auto* clipboard = TabWithText("Paste");
+    ASSERT_NE(clipboard, nullptr);
+    EXPECT_NE(clipboard->Model(), before) << "the options are built again";
+    EXPECT_TRUE(clipboard->Model()->IsActive());
+    EXPECT_FALSE(TabWithText("Type")->Model()->IsActive());
+    ExpectLaidOut();
+}
+
+// The icon pickers' tabs: the app icon's picker with its sources, a context menu's with the
+// icons alone.
+TEST_F(EditorToolBarTest, TheIconPickersShowTheirTabs)
+{
+    auto& states = container_->Resolve<PVA::GUI::ToolBarStateController>();
+    states.SetState(ToolBarStateType::EditorAppIconPicker);
+    Settle();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Icons", "Paste", "Gallery", "Colour", "Reset"}));
+    EXPECT_TRUE(TabWithText("Icons")->Model()->IsSelected());
+    ExpectLaidOut();
+    Shoot("toolbar-editor-icon-picker.png");
+    states.SetState(ToolBarStateType::EditorContextMenuIconPicker);
+    Settle();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Icons"});
+    ExpectLaidOut();
+    Shoot("toolbar-editor-icon-picker-menu.png");
 }
 
 } // namespace

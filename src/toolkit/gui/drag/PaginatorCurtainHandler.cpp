@@ -7,12 +7,13 @@
 #include "engine/scene/gestures/GestureRecognizer.h"
 #include "toolkit/ITweenRemoteControl.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
+#include "toolkit/gui/UiLabel.h"
 
 namespace PVA::GUI {
 
 PaginatorCurtainHandler::PaginatorCurtainHandler(const PaginatorCurtainHandler& other)
     : engine::Component(other), SwipeDirection(other.SwipeDirection), DistanceThreshold(other.DistanceThreshold),
-      Handler(other.Handler), HandlerPic(other.HandlerPic), FadeRange(other.FadeRange)
+      Handler(other.Handler), HandlerPic(other.HandlerPic), Label(other.Label), FadeRange(other.FadeRange)
 {
 }
 
@@ -20,6 +21,7 @@ void PaginatorCurtainHandler::RemapReferences(const engine::CloneMap& map)
 {
     Handler = map.Map(Handler.Get());
     HandlerPic = map.MapComponent(HandlerPic.Get());
+    Label = map.MapComponent(Label.Get());
 }
 
 void PaginatorCurtainHandler::Constructor(const IGuiScreenHelper& screenHelper, engine::GestureHost* gestureHost)

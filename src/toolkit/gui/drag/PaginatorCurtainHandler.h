@@ -24,6 +24,7 @@ namespace PVA::GUI {
 
 class IGuiScreenHelper;
 class ITweenRemoteControl;
+class UiLabel;
 
 // The pull handle of the layout paginator: pulled far enough, it fires one swipe and springs
 // back; the handle picture fades while it is pulled and fades back in afterwards.
@@ -50,6 +51,7 @@ public:
     float DistanceThreshold = 100;
     engine::ObjectHandle Handler;
     engine::Handle<engine::Image> HandlerPic;
+    engine::Handle<UiLabel> Label;
     Core::Models::Range FadeRange{0, 1};
 
     static constexpr float kPanThreshold = 0.1f;
