@@ -87,10 +87,11 @@ TEST_F(AppProcessTest, StartSequencePauseAndQuitAreAnnouncedInOrder)
 }
 
 // A tap can wait for the app's own log line instead of a time: it comes after that line, in the
-// order given, and a tap whose line never comes never happens.
+// order given, and a tap whose line never comes never happens. Counted in frames, which a loaded
+// machine slows but does not cut short.
 TEST_F(AppProcessTest, ATapAfterALogLineWaitsForThatLine)
 {
-    const RunResult run = RunPva("--headless --seconds 1 " + DataDir() +
+    const RunResult run = RunPva("--headless --frames 60 " + DataDir() +
                                  " --tap '10,20@after:App state EnterApp' --tap '30,40@after:Network state SelectConnection'"
                                  " --tap '50,60@after:no such line'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
