@@ -7,6 +7,9 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/commands/BinaryDialogData.h"
+#include "foundation/commands/InfoDialogData.h"
+#include "menus/dialogs/DialogMenuViews.h"
+#include "engine/scene/ScrollRect.h"
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
@@ -212,6 +215,43 @@ TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
     Click(*scene_.FindObject("InfoDialogMenu")->Find("ScreenBlocker")->GetComponent<PVA::GUI::Button>());
     WaitForDialog();
     EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
+}
+
+// At the phone's density, drawn with the real fonts: twelve lines of a description show whole,
+// a long one scrolls in its viewport and ends with its last line inside it.
+TEST_F(AttributePanelsTest, ALongInfoMessageScrollsAndTwelveLinesShowWhole)
+{
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    const auto show = [&](int lines, const std::string& words) {
+        PVA::Core::States::InfoDialogData info;
+        info.Title = "Repeat interval:";
+        for (int line = 1; line <= lines; ++line) {
+            info.Message += (line > 1 ? "|" : "") + std::to_string(line) + ". " + words;
+        }
+        dialogs.SetState(PVA::GUI::DialogMenuStateType::Info, info);
+        WaitForDialog();
+        return scene_.FindObject("InfoDialogMenu")->GetComponent<PVA::GUI::InfoDialogMenuView>();
+    };
+    auto* view = show(12, "Held down, it repeats.");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_message->LineCount(), 12);
+    EXPECT_FALSE(view->_viewPort->Vertical()) << "twelve lines need no scrolling";
+    EXPECT_FALSE(view->_scrollBar->ActiveSelf());
+
+    view = show(30, "How long the button waits before it repeats its action while held.");
+    EXPECT_TRUE(view->_viewPort->Vertical());
+    const auto viewport = view->_viewPort->Owner().Transform().GetWorldCorners();
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("info-dialog-long-top"));
+#endif
+    view->_viewPort->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    const auto message = view->_message->Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(message[0].y, viewport[0].y, 0.5f) << "the last line reaches the viewport";
+    EXPECT_FALSE(view->_message->IsTruncated());
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("info-dialog-long-end"));
+#endif
 }
 
 // Which attributes an edit goes to: the main panel only itself, a container's scroll direction
