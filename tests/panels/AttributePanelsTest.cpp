@@ -13,6 +13,9 @@
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
 #include "panels/timespan/TimeSpanPanelView.h"
@@ -275,6 +278,92 @@ TEST_F(AttributePanelsTest, TheMainPanelIsWrittenAloneAndAScrollDirectionGoesToT
     EXPECT_EQ(state->TargetsOf(scroll), std::vector<AttributePtr>{scroll}) << "the selected control's parent";
     Select({"h-movie", "h-night"});
     EXPECT_TRUE(state->TargetsOf(scroll).empty()) << "a button and a switch are not written together";
+}
+
+// A check box's text and mark are often controls inside it, and a switch keeps the look of each
+// of its two states in sub-properties: an edit of either reaches them all.
+class WriteRulesTest : public AttributePanelsTest {
+protected:
+    using ControlPtr = std::shared_ptr<ControlModel>;
+
+    // A child control of the kind under the parent, with the uid.
+    ControlPtr Child(const std::string& uid, const std::string& parent, ControlType type)
+    {
+        const auto owner = Control(parent);
+        auto child = container_->Resolve<PVA::Core::Models::ControlModel::Factory>().Create(type, owner->GetParentWidget(), owner,
+                                                                                            PVA::Control::Dynamic::ControlRole::None);
+        child->SetUid(uid);
+        return child;
+    }
+    // A sub-property of that type inside the control's property, with a colour attribute.
+    AttributePtr StateColour(const std::string& uid, PropertyType property, PropertyType state)
+    {
+        Attribute(uid, property, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+        const auto owner = Control(uid)->GetProperty(property);
+        auto sub = std::make_shared<PVA::Core::Models::Property>(state);
+        sub->SetParent(owner);
+        owner->AddSubProperty(sub);
+        auto colour = container_->Resolve<PVA::Core::Models::Attribute::CustomFactory>().Create(AttributeType::Color, sub, nullptr, nullptr);
+        colour->SetIsEditable(true);
+        colour->BeginEdit();
+        colour->SetValue(std::make_shared<AttributeValue>(DynamicValue("#FFFFFFFF")), false);
+        return colour;
+    }
+    std::vector<AttributePtr> Targets(const std::string& uid, const AttributePtr& attribute)
+    {
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control(uid);
+        data.Attribute = attribute;
+        data.EditType = AttributeEditType::Manual;
+        return Panels().ChooseState(data)->TargetsOf(attribute);
+    }
+};
+
+TEST_F(WriteRulesTest, ACheckBoxsTextGoesToItsChildrenAndGrandchildrenAndASwitchsStateToEverySubProperty)
+{
+    Child("h-lock-row", "h-lock", ControlType::Panel);
+    Child("h-lock-caption", "h-lock-row", ControlType::Label);
+    Child("h-lock-deep", "h-lock-caption", ControlType::Label);
+    const auto caption = Attribute("h-lock-caption", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto row = Attribute("h-lock-row", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto own = Attribute("h-lock", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    Attribute("h-lock-deep", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto background = Attribute("h-lock", PropertyType::Background, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    Attribute("h-lock-row", PropertyType::Background, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto offTrack = StateColour("h-night", PropertyType::Background, PropertyType::State0);
+    const auto offThumb = StateColour("h-night", PropertyType::Foreground, PropertyType::State0);
+    const auto onTrack = StateColour("h-night", PropertyType::Background, PropertyType::State1);
+    const auto track = Control("h-night")->GetProperty(PropertyType::Background)->GetAttribute(AttributeType::Color);
+
+    const struct {
+        const char* name;
+        const char* control;
+        AttributePtr edited;
+        std::vector<AttributePtr> written;
+    } cases[] = {
+        // Two levels down, each child's children before the child, the check box itself last.
+        {"check box text", "h-lock", own, {caption, row, own}},
+        {"check box background", "h-lock", background, {background}},
+        {"switch off state", "h-night", offTrack, {offTrack, offThumb}},
+        {"switch on state", "h-night", onTrack, {onTrack}},
+        {"switch background", "h-night", track, {track}},
+    };
+    for (const auto& c : cases) {
+        Select({c.control});
+        EXPECT_EQ(Targets(c.control, c.edited), c.written) << c.name;
+    }
+
+    // Written in one undo step.
+    Select({"h-lock"});
+    Open(own);
+    Panels().CurrentState()->ChangeAttributeValue(DynamicValue("#FF0000FF"));
+    for (const auto& attribute : {caption, row, own}) {
+        EXPECT_EQ(ValueText(attribute), "#FF0000FF");
+    }
+    Undo().Undo();
+    for (const auto& attribute : {caption, row, own}) {
+        EXPECT_EQ(ValueText(attribute), "#FFFFFFFF");
+    }
 }
 
 class SizePanelTest : public pva_test::PanelsFixture {
@@ -628,6 +717,97 @@ TEST_F(CloneablePanelTest, AParentWithoutScrollingShowsVerticalAndADirectionWrit
     const bool couldUndo = Undo().CanUndo();
     Click(*view.Direction(Orientation::Horizontal)._button.Get());
     EXPECT_EQ(Undo().CanUndo(), couldUndo);
+}
+
+// Plugin links of the edited control: two to its caption, one to its alignment; its neighbour
+// in the same panel, shown for the test, has one to its caption.
+class CloneableLinksTest : public CloneablePanelTest {
+protected:
+    void PrepareLayout() override
+    {
+        CloneablePanelTest::PrepareLayout();
+        Control("h-secret")->SetVisibility(true);
+    }
+    void SetUp() override
+    {
+        CloneablePanelTest::SetUp();
+        widget_ = Control("h-movie")->GetParentWidget()->Uid();
+        Link("g1", "h-movie", "Text.Text");
+        Link("g2", "h-movie", "Text.Text");
+        Link("g3", "h-movie", "Text.Alignment");
+        Link("g4", "h-secret", "Text.Text");
+        Attribute("h-secret", PropertyType::General, AttributeType::Cloneable, DynamicValue(false));
+        Attribute("h-secret", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
+    }
+    void TearDown() override
+    {
+        PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
+        PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
+        CloneablePanelTest::TearDown();
+    }
+    void Link(const std::string& uid, const std::string& control, const std::string& name)
+    {
+        NetworkCore::GatewayParamItem::Values values;
+        values.GatewayUId = uid;
+        values.WidgetUId = widget_;
+        values.ControlUId = control;
+        values.GatewayServiceInCode = "PVA";
+        values.GatewayServiceOutCode = "AHK";
+        values.IParamName = name;
+        PVA::Network::GatewayParamItemWrapperCollection::AddGatewayParam(
+            widget_, std::make_shared<PVA::Network::GatewayParamItemWrapper>(std::make_shared<NetworkCore::GatewayParamItem>(values)));
+    }
+    std::size_t Links(const std::string& control) const
+    {
+        return PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(widget_, control).size();
+    }
+    // Opens the panel for both buttons and taps the multiple radio: the question is asked first.
+    PVA::GUI::CloneablePanelView& AskToClone()
+    {
+        auto& view = OpenCloneable("h-movie");
+        Select({"h-movie", "h-secret"});
+        Click(*view.MultipleRadio()._button.Get());
+        WaitForDialog();
+        EXPECT_EQ(container_->Resolve<PVA::GUI::DialogMenuStateController>().CurrentType(), PVA::GUI::DialogMenuStateType::Simple);
+        EXPECT_FALSE(Flag("h-movie")) << "nothing is written before the answer";
+        return view;
+    }
+    bool Flag(const std::string& uid) { return Control(uid)->GetAttributeValue<bool>(PropertyType::General, AttributeType::Cloneable); }
+    void Answer(const char* button)
+    {
+        Click(*scene_.FindObject("SimpleDialogMenu")->Find(std::string("Menu/") + button)->GetComponent<PVA::GUI::Button>());
+        WaitForDialog();
+    }
+    std::string widget_;
+};
+
+TEST_F(CloneableLinksTest, AcceptingRemovesTheLinksOfEveryControlWrittenToThenWritesTheValue)
+{
+    AskToClone();
+    EXPECT_EQ(Links("h-movie"), 3u);
+    Answer("Accept");
+    EXPECT_EQ(Links("h-movie"), 0u) << "both linked attributes are reset";
+    EXPECT_EQ(Links("h-secret"), 0u) << "and so is the other selected button's caption";
+    EXPECT_TRUE(Flag("h-movie"));
+    EXPECT_TRUE(Flag("h-secret"));
+    Undo().Undo();
+    EXPECT_FALSE(Flag("h-movie")) << "the write is undone first";
+    Undo().Undo();
+    EXPECT_GT(Links("h-movie") + Links("h-secret"), 0u) << "then the links come back";
+}
+
+TEST_F(CloneableLinksTest, CancellingWritesNothingKeepsTheLinksAndRelightsTheOldChoice)
+{
+    auto& view = AskToClone();
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Selected) << "the tapped radio lights while asked";
+    const bool couldUndo = Undo().CanUndo();
+    Answer("Cancel");
+    EXPECT_EQ(Links("h-movie"), 3u);
+    EXPECT_EQ(Links("h-secret"), 1u);
+    EXPECT_FALSE(Flag("h-movie"));
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+    EXPECT_EQ(view.SingleRadio().State, InteractableComponentStateType::Selected);
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Enabled);
 }
 
 #ifdef PVA_WITH_QT
