@@ -13,9 +13,6 @@
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
-#include "plugins/GatewayParamItemWrapper.h"
-#include "plugins/GatewayParamItemWrapperCollection.h"
-#include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
 #include "panels/timespan/TimeSpanPanelView.h"
@@ -199,6 +196,41 @@ TEST_F(AttributePanelsTest, ResetAsksFirstNamingTheAttributeAndCancelChangesNoth
     Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept")->GetComponent<PVA::GUI::Button>());
     WaitForDialog();
     EXPECT_EQ(ValueText(attribute), "LowerLeft");
+}
+
+// Without the desktop's catalogue the fixture's defaults stay as they are; what a reset removes
+// here are the attribute's plugin links, on every control the edit would go to.
+TEST_F(AttributePanelsTest, AnAcceptedResetGoesToEverySelectedControlAndOnceMoreHalfASecondLaterWhileOpen)
+{
+    const auto attribute = Attribute("h-lights", PropertyType::Text, AttributeType::Alignment, DynamicValue("LowerLeft"));
+    Attribute("h-music", PropertyType::Text, AttributeType::Alignment, DynamicValue("LowerLeft"));
+    Link("g1", "h-lights", "Text.Alignment");
+    Link("g2", "h-music", "Text.Alignment");
+    Select({"h-lights", "h-music"});
+    Open(attribute);
+    const auto reset = [this] {
+        Command("ui_reset_value");
+        WaitForDialog();
+        Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept")->GetComponent<PVA::GUI::Button>());
+        WaitForDialog();
+    };
+    reset();
+    EXPECT_EQ(Links("h-lights"), 0u);
+    EXPECT_EQ(Links("h-music"), 0u) << "not only the panel's own control";
+
+    // Linked again at once, as a late answer of the desktop could: the second pass takes it too.
+    Link("g3", "h-music", "Text.Alignment");
+    Frame(std::chrono::milliseconds(PVA::GUI::EditorAttributePanelState::ResetRepeatMs));
+    Frames(2);
+    EXPECT_EQ(Links("h-music"), 0u);
+
+    // Left before the second pass, the state writes nothing more.
+    reset();
+    Link("g4", "h-music", "Text.Alignment");
+    Panels().ResetStateToDefault();
+    Frame(std::chrono::milliseconds(PVA::GUI::EditorAttributePanelState::ResetRepeatMs));
+    Frames(2);
+    EXPECT_EQ(Links("h-music"), 1u);
 }
 
 TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
@@ -731,35 +763,12 @@ protected:
     void SetUp() override
     {
         CloneablePanelTest::SetUp();
-        widget_ = Control("h-movie")->GetParentWidget()->Uid();
         Link("g1", "h-movie", "Text.Text");
         Link("g2", "h-movie", "Text.Text");
         Link("g3", "h-movie", "Text.Alignment");
         Link("g4", "h-secret", "Text.Text");
         Attribute("h-secret", PropertyType::General, AttributeType::Cloneable, DynamicValue(false));
         Attribute("h-secret", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
-    }
-    void TearDown() override
-    {
-        PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
-        PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
-        CloneablePanelTest::TearDown();
-    }
-    void Link(const std::string& uid, const std::string& control, const std::string& name)
-    {
-        NetworkCore::GatewayParamItem::Values values;
-        values.GatewayUId = uid;
-        values.WidgetUId = widget_;
-        values.ControlUId = control;
-        values.GatewayServiceInCode = "PVA";
-        values.GatewayServiceOutCode = "AHK";
-        values.IParamName = name;
-        PVA::Network::GatewayParamItemWrapperCollection::AddGatewayParam(
-            widget_, std::make_shared<PVA::Network::GatewayParamItemWrapper>(std::make_shared<NetworkCore::GatewayParamItem>(values)));
-    }
-    std::size_t Links(const std::string& control) const
-    {
-        return PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(widget_, control).size();
     }
     // Opens the panel for both buttons and taps the multiple radio: the question is asked first.
     PVA::GUI::CloneablePanelView& AskToClone()
@@ -778,7 +787,6 @@ protected:
         Click(*scene_.FindObject("SimpleDialogMenu")->Find(std::string("Menu/") + button)->GetComponent<PVA::GUI::Button>());
         WaitForDialog();
     }
-    std::string widget_;
 };
 
 TEST_F(CloneableLinksTest, AcceptingRemovesTheLinksOfEveryControlWrittenToThenWritesTheValue)
