@@ -18,6 +18,7 @@
 #include "panels/timespan/TimeSpanPanelView.h"
 #include "toolkit/gui/ButtonPressComponent.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/PanelsUiSettings.h"
 
 #ifdef PVA_WITH_QT
 #include "support/QtEnvironment.h"
@@ -655,6 +656,37 @@ TEST_F(ChoicePanelTest, ALockedSwitchOfTheGeneralPropertyHasItsOwnHint)
 {
     auto& view = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, AttributeType::Locked, DynamicValue(false));
     EXPECT_EQ(view.HintKey(), "LockedPanel");
+}
+
+TEST_F(ChoicePanelTest, TheTabAndRadioPanelsTakeTheThemesWidthsCaptionsAndInfoIcon)
+{
+    const auto& t = *PVA::GUI::PanelsUiSettings::Instance();
+    using PVA::Core::Models::Orientation;
+    auto& orientation =
+        OpenChoice<PVA::GUI::OrientationPanelView>("h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Vertical"));
+    EXPECT_EQ(orientation.Item("Horizontal")->Owner().Transform().SizeDelta().x, t.GetOrientationEditorPanelTabWidth(Orientation::Horizontal));
+    EXPECT_EQ(orientation.Item("Vertical")->Owner().Transform().SizeDelta().x, t.GetOrientationEditorPanelTabWidth(Orientation::Vertical));
+    EXPECT_LT(orientation.Item("Horizontal")->Owner().Transform().GetWorldCorners()[2].x,
+              orientation.Item("Vertical")->Owner().Transform().GetWorldCorners()[0].x)
+        << "side by side, apart";
+    const auto* caption = orientation.Item("Vertical")->_label;
+    EXPECT_EQ(caption->Font(), t.GetOrientationEditorPanelTabLabelFont().Key);
+    EXPECT_EQ(caption->LetterSpacing(), t.GetOrientationEditorPanelTabLetterSpacing());
+    EXPECT_FALSE(orientation.Info().ActiveSelf()) << "the orientation panel has no info";
+
+    auto& enabled = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, AttributeType::Enabled, DynamicValue(true));
+    EXPECT_TRUE(enabled.Info().ActiveSelf()) << "the info icon in portrait";
+    EXPECT_EQ(enabled.Info().Transform().SizeDelta().x, t.GetEnabledEditorInfoButtonSize());
+    const auto& label = enabled.Item("True")->_label->Owner().Transform();
+    EXPECT_EQ(label.OffsetMin().x, t.GetEnabledEditorTabLabelXPos());
+    EXPECT_NEAR(label.GetRect().width, t.GetEnabledEditorTabLabelWidth(), 0.01f);
+    Turn(true);
+    Open(choice_);
+    EXPECT_FALSE(enabled.Info().ActiveSelf()) << "and none in landscape";
+
+    auto& anchor = OpenChoice<PVA::GUI::AnchorPanelView>("h-lights", PropertyType::General, AttributeType::Anchor, DynamicValue("Top"));
+    EXPECT_EQ(anchor.Item("Top")->_label->LetterSpacing(), t.GetAnchorEditorPanelRadioLabelLetterSpacing());
+    EXPECT_EQ(anchor.Item("Top")->_label->Font(), t.GetAnchorEditorPanelRadioLabelFont().Key);
 }
 
 TEST_F(ChoicePanelTest, AnUnknownWrapIsTruncateAndATurnMakesTheRowAColumn)
