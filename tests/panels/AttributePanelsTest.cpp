@@ -190,13 +190,15 @@ TEST_F(AttributePanelsTest, ResetAsksFirstNamingTheAttributeAndCancelChangesNoth
     EXPECT_EQ(ValueText(attribute), "LowerLeft");
     EXPECT_EQ(Undo().CanUndo(), couldUndo);
 
-    // Answered after the panel went, the dialog writes nothing.
+    // Answered after the panel went, the dialog writes nothing: the link a reset would remove stays.
+    Link("g1", "h-lights", "Text.Alignment");
     Command("ui_reset_value");
     WaitForDialog();
     Panels().ResetStateToDefault();
     Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept")->GetComponent<PVA::GUI::Button>());
     WaitForDialog();
     EXPECT_EQ(ValueText(attribute), "LowerLeft");
+    EXPECT_EQ(Links("h-lights"), 1u);
 }
 
 // Without the desktop's catalogue the fixture's defaults stay as they are; what a reset removes
