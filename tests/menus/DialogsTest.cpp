@@ -1,10 +1,13 @@
 // The confirmation and information dialogs in the composed app, opened through the dialog layer
 // as every caller opens them.
 #include "app/installers/ComposedAppTest.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/commands/InfoDialogData.h"
 #include "menus/dialogs/DialogMenuStates.h"
+#include "menus/dialogs/DialogMenuViews.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -50,6 +53,23 @@ protected:
         Dialogs().SetState(DialogMenuStateType::Simple, data);
         Settle();
     }
+    // An info dialog whose message has that many lines.
+    PVA::GUI::InfoDialogMenuView& ShowLines(int lines)
+    {
+        PVA::Core::States::InfoDialogData info;
+        info.Title = "About";
+        for (int line = 1; line <= lines; ++line) {
+            info.Message += (line > 1 ? "|Line " : "Line ") + std::to_string(line);
+        }
+        Dialogs().SetState(DialogMenuStateType::Info, info);
+        Settle();
+        auto* view = scene_.FindObject("InfoDialogMenu")->GetComponent<PVA::GUI::InfoDialogMenuView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    static float Height(const engine::SceneObject& object) { return object.Transform().GetRect().height; }
+    static float Bottom(const engine::SceneObject& object) { return object.Transform().GetWorldCorners()[0].y; }
+    static float Top(const engine::SceneObject& object) { return object.Transform().GetWorldCorners()[1].y; }
 };
 
 TEST_F(DialogsTest, TheKindsTextsShowWithLineBreaksAndACustomTitleStandsAsGiven)
@@ -103,7 +123,7 @@ TEST_F(DialogsTest, TheInfoDialogShowsTheCallersTextsAndClosesByItsIconOrItsOkBu
     Settle();
     ASSERT_EQ(Dialogs().CurrentType(), DialogMenuStateType::Info);
     EXPECT_EQ(Text("InfoDialogMenu", "Menu/Title"), "Size:");
-    EXPECT_EQ(Text("InfoDialogMenu", "Menu/Message"), "One\ntwo");
+    EXPECT_EQ(Text("InfoDialogMenu", "Menu/Viewport/Message"), "One\ntwo");
     EXPECT_TRUE(scene_.FindObject("InfoDialogMenu")->Find("Menu/Close")->ActiveSelf());
     EXPECT_FALSE(scene_.FindObject("InfoDialogMenu")->Find("Menu/Ok")->ActiveSelf());
     Press("InfoDialogMenu", "Menu/Close");
@@ -118,6 +138,65 @@ TEST_F(DialogsTest, TheInfoDialogShowsTheCallersTextsAndClosesByItsIconOrItsOkBu
     Press("InfoDialogMenu", "Menu/Ok");
     Settle();
     EXPECT_EQ(Dialogs().CurrentType(), DialogMenuStateType::Default);
+}
+
+TEST_F(DialogsTest, UpToTwelveLinesShowWholeAndALongerMessageScrollsInAViewportOfTwelveLines)
+{
+    const struct {
+        int lines;
+        bool scrolls;
+    } cases[] = {{1, false}, {12, false}, {40, true}, {60, true}};
+    float longPanel = 0;
+    for (const auto& c : cases) {
+        auto& view = ShowLines(c.lines);
+        const auto& viewport = view._viewPort->Owner();
+        const auto& message = view._message->Owner();
+        EXPECT_EQ(view._viewPort->Vertical(), c.scrolls) << c.lines;
+        EXPECT_EQ(view._scrollBar->ActiveSelf(), c.scrolls) << "the bar shows only when there is more";
+        EXPECT_EQ(view._message->LineCount(), c.lines) << "every line is laid out";
+        EXPECT_GE(Height(message), view._message->PreferredHeight()) << "the label holds the whole text";
+        EXPECT_FALSE(view._message->IsTruncated());
+        if (!c.scrolls) {
+            EXPECT_GE(Height(viewport) + 0.5f, view._message->PreferredHeight()) << c.lines << " lines show whole";
+        } else {
+            EXPECT_LT(Height(viewport), Height(message)) << c.lines;
+            if (longPanel == 0) {
+                longPanel = Height(*view._menuRect);
+            }
+            EXPECT_EQ(Height(*view._menuRect), longPanel) << "the box stops growing at twelve lines";
+        }
+        EXPECT_LE(Top(*view._menuRect), scene_.ScreenSize().y) << "the box stays on the screen";
+        EXPECT_GE(Bottom(*view._menuRect), 0.0f);
+    }
+}
+
+TEST_F(DialogsTest, TheFingerScrollsALongMessageToItsLastLineAndTheNextMessageStartsAtTheTop)
+{
+    auto& view = ShowLines(40);
+    const auto& viewport = view._viewPort->Owner();
+    const auto& message = view._message->Owner();
+    EXPECT_FLOAT_EQ(Top(message), Top(viewport)) << "the first line at the top";
+    const float barTop = Top(*view._scrollBar);
+    const auto corners = viewport.Transform().GetWorldCorners();
+    const engine::Vector2 from = (corners[0] + corners[2]) / 2;
+    scene_.PointerDown(0, from);
+    Frame();
+    for (int step = 1; step <= 8; ++step) {
+        scene_.PointerMove(0, from + engine::Vector2{0, 100.0f * static_cast<float>(step)});
+        Frame();
+    }
+    scene_.PointerUp(0, from + engine::Vector2{0, 800});
+    Settle();
+    EXPECT_GT(Top(message), Top(viewport)) << "the message moved up under the finger";
+    EXPECT_LT(Top(*view._scrollBar), barTop) << "the bar follows";
+
+    view._viewPort->SetVerticalNormalizedPosition(0);
+    Settle();
+    EXPECT_NEAR(Bottom(message), Bottom(viewport), 0.5f) << "the last line can be brought into the viewport";
+    EXPECT_NEAR(Bottom(*view._scrollBar), Bottom(viewport), 0.5f);
+
+    ShowLines(30);
+    EXPECT_FLOAT_EQ(Top(message), Top(viewport)) << "a new message starts at its top";
 }
 
 TEST_F(DialogsTest, AnArgumentOfTheWrongKindIsRefused)

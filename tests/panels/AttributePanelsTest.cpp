@@ -7,6 +7,9 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/commands/BinaryDialogData.h"
+#include "foundation/commands/InfoDialogData.h"
+#include "menus/dialogs/DialogMenuViews.h"
+#include "engine/scene/ScrollRect.h"
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
@@ -15,6 +18,7 @@
 #include "panels/timespan/TimeSpanPanelView.h"
 #include "toolkit/gui/ButtonPressComponent.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/PanelsUiSettings.h"
 
 #ifdef PVA_WITH_QT
 #include "support/QtEnvironment.h"
@@ -186,13 +190,50 @@ TEST_F(AttributePanelsTest, ResetAsksFirstNamingTheAttributeAndCancelChangesNoth
     EXPECT_EQ(ValueText(attribute), "LowerLeft");
     EXPECT_EQ(Undo().CanUndo(), couldUndo);
 
-    // Answered after the panel went, the dialog writes nothing.
+    // Answered after the panel went, the dialog writes nothing: the link a reset would remove stays.
+    Link("g1", "h-lights", "Text.Alignment");
     Command("ui_reset_value");
     WaitForDialog();
     Panels().ResetStateToDefault();
     Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept")->GetComponent<PVA::GUI::Button>());
     WaitForDialog();
     EXPECT_EQ(ValueText(attribute), "LowerLeft");
+    EXPECT_EQ(Links("h-lights"), 1u);
+}
+
+// Without the desktop's catalogue the fixture's defaults stay as they are; what a reset removes
+// here are the attribute's plugin links, on every control the edit would go to.
+TEST_F(AttributePanelsTest, AnAcceptedResetGoesToEverySelectedControlAndOnceMoreHalfASecondLaterWhileOpen)
+{
+    const auto attribute = Attribute("h-lights", PropertyType::Text, AttributeType::Alignment, DynamicValue("LowerLeft"));
+    Attribute("h-music", PropertyType::Text, AttributeType::Alignment, DynamicValue("LowerLeft"));
+    Link("g1", "h-lights", "Text.Alignment");
+    Link("g2", "h-music", "Text.Alignment");
+    Select({"h-lights", "h-music"});
+    Open(attribute);
+    const auto reset = [this] {
+        Command("ui_reset_value");
+        WaitForDialog();
+        Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept")->GetComponent<PVA::GUI::Button>());
+        WaitForDialog();
+    };
+    reset();
+    EXPECT_EQ(Links("h-lights"), 0u);
+    EXPECT_EQ(Links("h-music"), 0u) << "not only the panel's own control";
+
+    // Linked again at once, as a late answer of the desktop could: the second pass takes it too.
+    Link("g3", "h-music", "Text.Alignment");
+    Frame(std::chrono::milliseconds(PVA::GUI::EditorAttributePanelState::ResetRepeatMs));
+    Frames(2);
+    EXPECT_EQ(Links("h-music"), 0u);
+
+    // Left before the second pass, the state writes nothing more.
+    reset();
+    Link("g4", "h-music", "Text.Alignment");
+    Panels().ResetStateToDefault();
+    Frame(std::chrono::milliseconds(PVA::GUI::EditorAttributePanelState::ResetRepeatMs));
+    Frames(2);
+    EXPECT_EQ(Links("h-music"), 1u);
 }
 
 TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
@@ -212,6 +253,43 @@ TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
     Click(*scene_.FindObject("InfoDialogMenu")->Find("ScreenBlocker")->GetComponent<PVA::GUI::Button>());
     WaitForDialog();
     EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
+}
+
+// At the phone's density, drawn with the real fonts: twelve lines of a description show whole,
+// a long one scrolls in its viewport and ends with its last line inside it.
+TEST_F(AttributePanelsTest, ALongInfoMessageScrollsAndTwelveLinesShowWhole)
+{
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    const auto show = [&](int lines, const std::string& words) {
+        PVA::Core::States::InfoDialogData info;
+        info.Title = "Repeat interval:";
+        for (int line = 1; line <= lines; ++line) {
+            info.Message += (line > 1 ? "|" : "") + std::to_string(line) + ". " + words;
+        }
+        dialogs.SetState(PVA::GUI::DialogMenuStateType::Info, info);
+        WaitForDialog();
+        return scene_.FindObject("InfoDialogMenu")->GetComponent<PVA::GUI::InfoDialogMenuView>();
+    };
+    auto* view = show(12, "Held down, it repeats.");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_message->LineCount(), 12);
+    EXPECT_FALSE(view->_viewPort->Vertical()) << "twelve lines need no scrolling";
+    EXPECT_FALSE(view->_scrollBar->ActiveSelf());
+
+    view = show(30, "How long the button waits before it repeats its action while held.");
+    EXPECT_TRUE(view->_viewPort->Vertical());
+    const auto viewport = view->_viewPort->Owner().Transform().GetWorldCorners();
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("info-dialog-long-top"));
+#endif
+    view->_viewPort->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    const auto message = view->_message->Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(message[0].y, viewport[0].y, 0.5f) << "the last line reaches the viewport";
+    EXPECT_FALSE(view->_message->IsTruncated());
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("info-dialog-long-end"));
+#endif
 }
 
 // Which attributes an edit goes to: the main panel only itself, a container's scroll direction
@@ -235,6 +313,92 @@ TEST_F(AttributePanelsTest, TheMainPanelIsWrittenAloneAndAScrollDirectionGoesToT
     EXPECT_EQ(state->TargetsOf(scroll), std::vector<AttributePtr>{scroll}) << "the selected control's parent";
     Select({"h-movie", "h-night"});
     EXPECT_TRUE(state->TargetsOf(scroll).empty()) << "a button and a switch are not written together";
+}
+
+// A check box's text and mark are often controls inside it, and a switch keeps the look of each
+// of its two states in sub-properties: an edit of either reaches them all.
+class WriteRulesTest : public AttributePanelsTest {
+protected:
+    using ControlPtr = std::shared_ptr<ControlModel>;
+
+    // A child control of the kind under the parent, with the uid.
+    ControlPtr Child(const std::string& uid, const std::string& parent, ControlType type)
+    {
+        const auto owner = Control(parent);
+        auto child = container_->Resolve<PVA::Core::Models::ControlModel::Factory>().Create(type, owner->GetParentWidget(), owner,
+                                                                                            PVA::Control::Dynamic::ControlRole::None);
+        child->SetUid(uid);
+        return child;
+    }
+    // A sub-property of that type inside the control's property, with a colour attribute.
+    AttributePtr StateColour(const std::string& uid, PropertyType property, PropertyType state)
+    {
+        Attribute(uid, property, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+        const auto owner = Control(uid)->GetProperty(property);
+        auto sub = std::make_shared<PVA::Core::Models::Property>(state);
+        sub->SetParent(owner);
+        owner->AddSubProperty(sub);
+        auto colour = container_->Resolve<PVA::Core::Models::Attribute::CustomFactory>().Create(AttributeType::Color, sub, nullptr, nullptr);
+        colour->SetIsEditable(true);
+        colour->BeginEdit();
+        colour->SetValue(std::make_shared<AttributeValue>(DynamicValue("#FFFFFFFF")), false);
+        return colour;
+    }
+    std::vector<AttributePtr> Targets(const std::string& uid, const AttributePtr& attribute)
+    {
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control(uid);
+        data.Attribute = attribute;
+        data.EditType = AttributeEditType::Manual;
+        return Panels().ChooseState(data)->TargetsOf(attribute);
+    }
+};
+
+TEST_F(WriteRulesTest, ACheckBoxsTextGoesToItsChildrenAndGrandchildrenAndASwitchsStateToEverySubProperty)
+{
+    Child("h-lock-row", "h-lock", ControlType::Panel);
+    Child("h-lock-caption", "h-lock-row", ControlType::Label);
+    Child("h-lock-deep", "h-lock-caption", ControlType::Label);
+    const auto caption = Attribute("h-lock-caption", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto row = Attribute("h-lock-row", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto own = Attribute("h-lock", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    Attribute("h-lock-deep", PropertyType::Text, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto background = Attribute("h-lock", PropertyType::Background, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    Attribute("h-lock-row", PropertyType::Background, AttributeType::Color, DynamicValue("#FFFFFFFF"));
+    const auto offTrack = StateColour("h-night", PropertyType::Background, PropertyType::State0);
+    const auto offThumb = StateColour("h-night", PropertyType::Foreground, PropertyType::State0);
+    const auto onTrack = StateColour("h-night", PropertyType::Background, PropertyType::State1);
+    const auto track = Control("h-night")->GetProperty(PropertyType::Background)->GetAttribute(AttributeType::Color);
+
+    const struct {
+        const char* name;
+        const char* control;
+        AttributePtr edited;
+        std::vector<AttributePtr> written;
+    } cases[] = {
+        // Two levels down, each child's children before the child, the check box itself last.
+        {"check box text", "h-lock", own, {caption, row, own}},
+        {"check box background", "h-lock", background, {background}},
+        {"switch off state", "h-night", offTrack, {offTrack, offThumb}},
+        {"switch on state", "h-night", onTrack, {onTrack}},
+        {"switch background", "h-night", track, {track}},
+    };
+    for (const auto& c : cases) {
+        Select({c.control});
+        EXPECT_EQ(Targets(c.control, c.edited), c.written) << c.name;
+    }
+
+    // Written in one undo step.
+    Select({"h-lock"});
+    Open(own);
+    Panels().CurrentState()->ChangeAttributeValue(DynamicValue("#FF0000FF"));
+    for (const auto& attribute : {caption, row, own}) {
+        EXPECT_EQ(ValueText(attribute), "#FF0000FF");
+    }
+    Undo().Undo();
+    for (const auto& attribute : {caption, row, own}) {
+        EXPECT_EQ(ValueText(attribute), "#FFFFFFFF");
+    }
 }
 
 class SizePanelTest : public pva_test::PanelsFixture {
@@ -496,6 +660,37 @@ TEST_F(ChoicePanelTest, ALockedSwitchOfTheGeneralPropertyHasItsOwnHint)
     EXPECT_EQ(view.HintKey(), "LockedPanel");
 }
 
+TEST_F(ChoicePanelTest, TheTabAndRadioPanelsTakeTheThemesWidthsCaptionsAndInfoIcon)
+{
+    const auto& t = *PVA::GUI::PanelsUiSettings::Instance();
+    using PVA::Core::Models::Orientation;
+    auto& orientation =
+        OpenChoice<PVA::GUI::OrientationPanelView>("h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Vertical"));
+    EXPECT_EQ(orientation.Item("Horizontal")->Owner().Transform().SizeDelta().x, t.GetOrientationEditorPanelTabWidth(Orientation::Horizontal));
+    EXPECT_EQ(orientation.Item("Vertical")->Owner().Transform().SizeDelta().x, t.GetOrientationEditorPanelTabWidth(Orientation::Vertical));
+    EXPECT_LT(orientation.Item("Horizontal")->Owner().Transform().GetWorldCorners()[2].x,
+              orientation.Item("Vertical")->Owner().Transform().GetWorldCorners()[0].x)
+        << "side by side, apart";
+    const auto* caption = orientation.Item("Vertical")->_label;
+    EXPECT_EQ(caption->Font(), t.GetOrientationEditorPanelTabLabelFont().Key);
+    EXPECT_EQ(caption->LetterSpacing(), t.GetOrientationEditorPanelTabLetterSpacing());
+    EXPECT_FALSE(orientation.Info().ActiveSelf()) << "the orientation panel has no info";
+
+    auto& enabled = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, AttributeType::Enabled, DynamicValue(true));
+    EXPECT_TRUE(enabled.Info().ActiveSelf()) << "the info icon in portrait";
+    EXPECT_EQ(enabled.Info().Transform().SizeDelta().x, t.GetEnabledEditorInfoButtonSize());
+    const auto& label = enabled.Item("True")->_label->Owner().Transform();
+    EXPECT_EQ(label.OffsetMin().x, t.GetEnabledEditorTabLabelXPos());
+    EXPECT_NEAR(label.GetRect().width, t.GetEnabledEditorTabLabelWidth(), 0.01f);
+    Turn(true);
+    Open(choice_);
+    EXPECT_FALSE(enabled.Info().ActiveSelf()) << "and none in landscape";
+
+    auto& anchor = OpenChoice<PVA::GUI::AnchorPanelView>("h-lights", PropertyType::General, AttributeType::Anchor, DynamicValue("Top"));
+    EXPECT_EQ(anchor.Item("Top")->_label->LetterSpacing(), t.GetAnchorEditorPanelRadioLabelLetterSpacing());
+    EXPECT_EQ(anchor.Item("Top")->_label->Font(), t.GetAnchorEditorPanelRadioLabelFont().Key);
+}
+
 TEST_F(ChoicePanelTest, AnUnknownWrapIsTruncateAndATurnMakesTheRowAColumn)
 {
     auto& view = OpenChoice<PVA::GUI::WrappingEditorPanelView>("h-title", PropertyType::Text, AttributeType::Wrapping, DynamicValue(""));
@@ -588,6 +783,73 @@ TEST_F(CloneablePanelTest, AParentWithoutScrollingShowsVerticalAndADirectionWrit
     const bool couldUndo = Undo().CanUndo();
     Click(*view.Direction(Orientation::Horizontal)._button.Get());
     EXPECT_EQ(Undo().CanUndo(), couldUndo);
+}
+
+// Plugin links of the edited control: two to its caption, one to its alignment; its neighbour
+// in the same panel, shown for the test, has one to its caption.
+class CloneableLinksTest : public CloneablePanelTest {
+protected:
+    void PrepareLayout() override
+    {
+        CloneablePanelTest::PrepareLayout();
+        Control("h-secret")->SetVisibility(true);
+    }
+    void SetUp() override
+    {
+        CloneablePanelTest::SetUp();
+        Link("g1", "h-movie", "Text.Text");
+        Link("g2", "h-movie", "Text.Text");
+        Link("g3", "h-movie", "Text.Alignment");
+        Link("g4", "h-secret", "Text.Text");
+        Attribute("h-secret", PropertyType::General, AttributeType::Cloneable, DynamicValue(false));
+        Attribute("h-secret", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
+    }
+    // Opens the panel for both buttons and taps the multiple radio: the question is asked first.
+    PVA::GUI::CloneablePanelView& AskToClone()
+    {
+        auto& view = OpenCloneable("h-movie");
+        Select({"h-movie", "h-secret"});
+        Click(*view.MultipleRadio()._button.Get());
+        WaitForDialog();
+        EXPECT_EQ(container_->Resolve<PVA::GUI::DialogMenuStateController>().CurrentType(), PVA::GUI::DialogMenuStateType::Simple);
+        EXPECT_FALSE(Flag("h-movie")) << "nothing is written before the answer";
+        return view;
+    }
+    bool Flag(const std::string& uid) { return Control(uid)->GetAttributeValue<bool>(PropertyType::General, AttributeType::Cloneable); }
+    void Answer(const char* button)
+    {
+        Click(*scene_.FindObject("SimpleDialogMenu")->Find(std::string("Menu/") + button)->GetComponent<PVA::GUI::Button>());
+        WaitForDialog();
+    }
+};
+
+TEST_F(CloneableLinksTest, AcceptingRemovesTheLinksOfEveryControlWrittenToThenWritesTheValue)
+{
+    AskToClone();
+    EXPECT_EQ(Links("h-movie"), 3u);
+    Answer("Accept");
+    EXPECT_EQ(Links("h-movie"), 0u) << "both linked attributes are reset";
+    EXPECT_EQ(Links("h-secret"), 0u) << "and so is the other selected button's caption";
+    EXPECT_TRUE(Flag("h-movie"));
+    EXPECT_TRUE(Flag("h-secret"));
+    Undo().Undo();
+    EXPECT_FALSE(Flag("h-movie")) << "the write is undone first";
+    Undo().Undo();
+    EXPECT_GT(Links("h-movie") + Links("h-secret"), 0u) << "then the links come back";
+}
+
+TEST_F(CloneableLinksTest, CancellingWritesNothingKeepsTheLinksAndRelightsTheOldChoice)
+{
+    auto& view = AskToClone();
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Selected) << "the tapped radio lights while asked";
+    const bool couldUndo = Undo().CanUndo();
+    Answer("Cancel");
+    EXPECT_EQ(Links("h-movie"), 3u);
+    EXPECT_EQ(Links("h-secret"), 1u);
+    EXPECT_FALSE(Flag("h-movie"));
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+    EXPECT_EQ(view.SingleRadio().State, InteractableComponentStateType::Selected);
+    EXPECT_EQ(view.MultipleRadio().State, InteractableComponentStateType::Enabled);
 }
 
 #ifdef PVA_WITH_QT

@@ -2,6 +2,7 @@
 // subscriptions while it is enabled.
 #include "panels/PanelsFixture.h"
 
+#include "foundation/app/AppOrientationStateController.h"
 #include "foundation/app/OrientationTools.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "panels/alignment/AlignmentEditorPanelView.h"
@@ -70,6 +71,30 @@ TEST_F(PanelFrameworkTest, ThePanelPositionAndTheChoicesFollowTheOrientation)
     Turn(true);
     EXPECT_EQ(OrientationTools::GetPanelPosition(), (engine::Vector2{10000, 10000})) << "landscape, before the panel's own clamping";
     EXPECT_EQ(OrientationTools::SelectOnOrientation(std::function<int()>([] { return 1; }), std::function<int()>([] { return 2; })), 1);
+}
+
+// An orientation state that names no screen, as the device layer could report one.
+class UnnamedOrientationState final : public PVA::Core::States::AppOrientationState {
+public:
+    explicit UnnamedOrientationState(PVA::Core::States::ApplicationOrientation orientation) : AppOrientationState(orientation) {}
+};
+
+// None and Any name no screen: they answer as the default orientation, portrait, and run no
+// action of either orientation.
+TEST_F(PanelFrameworkTest, AnOrientationNamingNoScreenAnswersPortraitAndRunsNoAction)
+{
+    auto& orientation = container_->Resolve<PVA::Core::Controllers::AppOrientationStateController>();
+    for (const auto unnamed : {PVA::Core::States::ApplicationOrientation::None, PVA::Core::States::ApplicationOrientation::Any}) {
+        orientation.SetState(std::make_unique<UnnamedOrientationState>(unnamed), std::any());
+        ASSERT_EQ(OrientationTools::Current(), unnamed);
+        EXPECT_EQ(OrientationTools::SelectOnOrientation(1, 2), 2);
+        EXPECT_EQ(OrientationTools::SelectOnOrientation(std::function<int()>([] { return 1; }), std::function<int()>([] { return 2; })), 2);
+        EXPECT_EQ(OrientationTools::GetPanelPosition(), (engine::Vector2{0, 0}));
+        bool ran = false;
+        OrientationTools::InvokeOnOrientation([&ran] { ran = true; }, [&ran] { ran = true; });
+        EXPECT_FALSE(ran);
+    }
+    orientation.SetState(PVA::Core::States::ApplicationOrientation::P);
 }
 
 // Before the app knows its orientation the value form answers portrait and the function form

@@ -23,6 +23,9 @@
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/states/EditorAttributePanelStateController.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "support/SceneSearch.h"
@@ -74,6 +77,8 @@ protected:
     }
     void TearDown() override
     {
+        PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
+        PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
         toasts_.Dispose();
         ComposedLayoutPointerFixture::TearDown();
         PVA::Core::AndroidMetrics::Reset();
@@ -102,6 +107,24 @@ protected:
         attribute->SetDefaultValue(std::make_shared<PVA::Core::Models::AttributeValue>(fallback.HasValue() ? fallback : value));
         attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)), false);
         return attribute;
+    }
+    // A link from the control's attribute (its "Property.Attribute" name) to a desktop plugin.
+    void Link(const std::string& uid, const std::string& control, const std::string& name)
+    {
+        const auto widget = Control(control)->GetParentWidget()->Uid();
+        NetworkCore::GatewayParamItem::Values values;
+        values.GatewayUId = uid;
+        values.WidgetUId = widget;
+        values.ControlUId = control;
+        values.GatewayServiceInCode = "PVA";
+        values.GatewayServiceOutCode = "AHK";
+        values.IParamName = name;
+        PVA::Network::GatewayParamItemWrapperCollection::AddGatewayParam(
+            widget, std::make_shared<PVA::Network::GatewayParamItemWrapper>(std::make_shared<NetworkCore::GatewayParamItem>(values)));
+    }
+    std::size_t Links(const std::string& control) const
+    {
+        return PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(Control(control)->GetParentWidget()->Uid(), control).size();
     }
     // The editor's attribute editor for the attribute, as the tool bar's attribute tab opens it.
     void Open(const AttributePtr& attribute)

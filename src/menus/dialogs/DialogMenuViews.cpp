@@ -1,9 +1,11 @@
 #include "menus/dialogs/DialogMenuViews.h"
 
 #include "engine/scene/Image.h"
+#include "engine/scene/RectMask2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/SvgImage.h"
 #include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/assets/SvgIconBundle.h"
@@ -23,6 +25,11 @@ namespace {
 
 using P = MenuViewParts;
 using State = InteractableComponentStateType;
+
+// The info dialog's scroll bar: a thin bar just right of the message.
+constexpr float ScrollBarWidthDp = 3;
+constexpr float ScrollBarGapDp = 8;
+constexpr engine::Color ScrollBarColor{1, 1, 1, 0.38f};
 
 // The blocker over the whole layer and the dialog panel in its middle.
 engine::SceneObject& Frame(engine::Scene& scene, engine::SceneObject& layer, const char* name, engine::SceneObject*& blocker, engine::Image*& background)
@@ -146,7 +153,27 @@ InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::Scen
     view._menuRect = &panel;
     view._screenBlocker = blocker;
     view._backgroundImage = background;
-    Labels(scene, panel, view._title, view._message);
+    auto& top = GuiRect::Create(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
+    view._title = &P::Label(top, "", P::Px(20), P::TextColor, engine::TextAnchor::UpperLeft);
+    // The message is the content of a vertical scroll view under the title, clipped to it; a clear
+    // ground lets a drag anywhere in it scroll.
+    auto& viewport = GuiRect::Create(scene, "Viewport", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
+    P::Fill(viewport, {0, 0, 0, 0});
+    viewport.AddComponent<engine::RectMask2D>();
+    auto& body = GuiRect::Create(scene, "Message", viewport, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
+    view._message = &P::Label(body, "", P::Px(16), P::MutedText, engine::TextAnchor::UpperLeft);
+    view._message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&viewport);
+    scroll.SetContent(&body);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    view._viewPort = &scroll;
+    view.scrolled_ = scroll.OnValueChanged().Subscribe([&view](engine::Vector2) { view.UpdateScrollBar(); });
+    auto& bar = GuiRect::Create(scene, "ScrollBar", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {ScrollBarWidthDp, 40});
+    P::Fill(bar, ScrollBarColor).SetRaycastTarget(false);
+    bar.SetActive(false);
+    view._scrollBar = &bar;
     // A close icon in the top right corner.
     auto& close = GuiRect::Create(scene, "Close", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 40});
     P::Fill(close, {0, 0, 0, 0});
@@ -181,23 +208,43 @@ void InfoDialogMenuView::ApplyTheme()
     _message->Owner().Transform().SetSizeDelta({t.GetInfoDialogMessageWidth(), t.GetInfoDialogMessageMinHeight()});
     _message->SetFontSize(t.GetInfoDialogMessageFontSize());
     _message->SetColor(t.GetInfoDialogMessageColor(State::Enabled));
+    // The authored spacing makes a drawn line as tall as the theme's height per line.
+    _message->SetLineSpacing(t.GetInfoDialogMessageLineSpacing());
 }
 
 void InfoDialogMenuView::SetLabels(const std::string& title, const std::string& message, bool defaultClose)
 {
     ApplyTheme();
-    const auto& t = *InfoDialogMenuUiSettings::Instance();
-    const auto& simple = *SimpleDialogMenuUiSettings::Instance();
     _title->SetText(title);
     _message->SetText(message);
     _okCloseButtonTextField->SetText(defaultClose ? "" : "OK");
+    // The text is measured as it is set, so the box is laid out at once rather than a frame late.
+    RecalculateHeights(defaultClose);
+}
+
+void InfoDialogMenuView::RecalculateHeights(bool defaultClose)
+{
+    const auto& t = *InfoDialogMenuUiSettings::Instance();
+    const auto& simple = *SimpleDialogMenuUiSettings::Instance();
     const float titleHeight =
         std::max(t.GetInfoDialogMinTitleHeight(), t.GetInfoDialogTitleHeightPerTextLine() * static_cast<float>(_title->LineCount()));
     _title->Owner().Transform().SetSizeDelta({t.GetInfoDialogTitleWidth(), titleHeight});
+    const float width = t.GetInfoDialogMessageWidth();
     const float preferred = _message->PreferredHeight();
-    // At most twelve message lines show; the panel stops growing there.
-    const float visible = std::min(preferred, 12 * t.GetInfoDialogMessageHeightPerTextLine());
-    _message->Owner().Transform().SetSizeDelta({t.GetInfoDialogMessageWidth(), std::max(t.GetInfoDialogMessageMinHeight(), visible)});
+    _message->Owner().Transform().SetSizeDelta({width, std::max(t.GetInfoDialogMessageMinHeight(), preferred)});
+    // Twelve lines as the theme spaces them, or as they are drawn when the drawn lines are taller,
+    // so twelve lines always show whole.
+    const int lines = std::max(1, _message->LineCount());
+    const float lineHeight = std::max(t.GetInfoDialogMessageHeightPerTextLine(), preferred / static_cast<float>(lines));
+    const float visible = std::min(preferred, MaxVisibleLines * lineHeight);
+    const float top = t.GetInfoDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical();
+    auto& viewport = _viewPort->Owner().Transform();
+    viewport.SetSizeDelta({width, visible});
+    viewport.SetAnchoredPosition({0, -top});
+    // Under the title, so a short message does not sit apart from it.
+    _message->Owner().Transform().SetAnchoredPosition({0, 0});
+    _viewPort->StopMovement();
+    _viewPort->SetVertical(preferred > visible);
     const auto button = simple.GetDialogButtonSize();
     const float buttonHeight = defaultClose ? 0.0f : button.height;
     _closeButton->Owner().SetActive(defaultClose);
@@ -210,16 +257,28 @@ void InfoDialogMenuView::SetLabels(const std::string& title, const std::string& 
     const auto closeAt = t.GetInfoDialogButtonPosition();
     _closeButton->Owner().Transform().SetSizeDelta({closeSize, closeSize});
     _closeButton->Owner().Transform().SetAnchoredPosition({closeAt.x, -std::abs(closeAt.y)});
-    // Under the title, so a short message does not sit apart from it.
-    auto& body = _message->Owner().Transform();
-    body.SetAnchorMin({0.5f, 1});
-    body.SetAnchorMax({0.5f, 1});
-    body.SetPivot({0.5f, 1});
-    body.SetAnchoredPosition({0, -(t.GetInfoDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical())});
     const auto size = t.GetInfoDialogMinPanelSize();
-    const float height = std::max(size.height, t.GetInfoDialogTitleMarginTop() + titleHeight + t.GetLabelSpacingVertical() + visible + buttonHeight +
-                                                   t.GetInfoDialogMessageMarginBottom());
+    const float height = std::max(size.height, top + visible + buttonHeight + t.GetInfoDialogMessageMarginBottom());
     _menuRect->Transform().SetSizeDelta({size.width, height});
+    UpdateScrollBar();
+}
+
+void InfoDialogMenuView::UpdateScrollBar()
+{
+    const auto& viewport = _viewPort->Owner().Transform();
+    const float shown = viewport.SizeDelta().y;
+    const float whole = _message->Owner().Transform().SizeDelta().y;
+    const bool scrolls = _viewPort->Vertical() && whole > shown && shown > 0;
+    _scrollBar->SetActive(scrolls);
+    if (!scrolls) {
+        return;
+    }
+    const float length = shown * shown / whole;
+    // How far down the message's top has moved, as a share of how far it can.
+    const float down = std::clamp(_message->Owner().Transform().AnchoredPosition().y / (whole - shown), 0.0f, 1.0f);
+    auto& bar = _scrollBar->Transform();
+    bar.SetSizeDelta({P::Px(ScrollBarWidthDp), length});
+    bar.SetAnchoredPosition({viewport.SizeDelta().x / 2 + P::Px(ScrollBarGapDp), viewport.AnchoredPosition().y - down * (shown - length)});
 }
 
 void InfoDialogMenuView::SubscribeToClose(std::function<void()> onClose, bool defaultCloseButtonActive)

@@ -12,6 +12,7 @@ namespace engine {
 class Image;
 class Scene;
 class SceneObject;
+class ScrollRect;
 } // namespace engine
 
 namespace PVA::GUI {
@@ -48,29 +49,40 @@ private:
     std::vector<engine::Subscription> accept_, cancel_;
 };
 
-// The information box: a title, a long message and one way to close it.
+// The information box: a title, a message of any length and one way to close it. Up to twelve
+// lines of the message show whole; a longer one scrolls inside a viewport twelve lines high,
+// with a bar beside it telling how far down the reader is.
 class InfoDialogMenuView final : public engine::Component {
 public:
+    static constexpr int MaxVisibleLines = 12;
+
     static InfoDialogMenuView& Build(engine::Scene& scene, engine::SceneObject& guiLayer);
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
+    // Lays the box out for the texts, its message scrolled to the top.
     void SetLabels(const std::string& title, const std::string& message, bool defaultClose);
     void SubscribeToClose(std::function<void()> onClose, bool defaultCloseButtonActive);
     void Show(bool show);
 
     engine::SceneObject* _menuRect = nullptr;
     engine::SceneObject* _screenBlocker = nullptr;
+    engine::ScrollRect* _viewPort = nullptr;
     UiLabel* _title = nullptr;
     UiLabel* _message = nullptr;
     Button* _closeButton = nullptr;
     Button* _okCloseButton = nullptr;
     UiLabel* _okCloseButtonTextField = nullptr;
     engine::Image* _backgroundImage = nullptr;
+    engine::SceneObject* _scrollBar = nullptr;
 
 private:
     void ApplyTheme();
+    void RecalculateHeights(bool defaultClose);
+    // The bar's length is the shown share of the message, its place how far it is scrolled.
+    void UpdateScrollBar();
     bool isAwaked_ = false;
     std::vector<engine::Subscription> close_;
+    engine::Subscription scrolled_;
 };
 
 } // namespace PVA::GUI

@@ -55,6 +55,9 @@ void ChoicePanelView::Dress(engine::Scene& scene, ChoicePanelView& view, const s
         item.SetIconSprite(option.Icon);
         view.items_.push_back(&item);
     }
+    view.info_ = &PanelViewParts::Box(scene, "Info", *view.content_);
+    PanelViewParts::Icon(scene, *view.info_, {"action_info_outline"});
+    view.info_->SetActive(false);
 }
 
 void ChoicePanelView::Wake()
@@ -128,31 +131,74 @@ void ChoicePanelView::UpdateLayout()
     content_->Transform().SetOffsetMin({m.left, m.bottom});
     content_->Transform().SetOffsetMax({-m.right, -m.top});
     const bool captions = !landscape || look.CaptionsInLandscape;
+    const auto width = [&look, &tile](int i) {
+        return static_cast<std::size_t>(i) < look.TileWidths.size() ? look.TileWidths[static_cast<std::size_t>(i)] : tile.x;
+    };
     for (int i = 0; i < n; ++i) {
         auto* item = items_[static_cast<std::size_t>(i)];
         // Row by row in portrait, column by column in landscape.
         const int column = landscape ? i / rows : i % columns;
         const int row = landscape ? i % rows : i / columns;
         const int inRow = landscape ? columns : std::min(columns, n - row * columns);
-        const float x = (column - (inRow - 1) / 2.0f) * (tile.x + sp);
+        float x = (column - (inRow - 1) / 2.0f) * (tile.x + sp);
+        if (!landscape && !look.TileWidths.empty()) {
+            // Tiles of their own widths, the row centred.
+            const int first = row * columns;
+            float rowWidth = sp * static_cast<float>(inRow - 1);
+            for (int j = first; j < first + inRow; ++j) {
+                rowWidth += width(j);
+            }
+            x = -rowWidth / 2 + width(i) / 2;
+            for (int j = first; j < i; ++j) {
+                x += width(j) + sp;
+            }
+        }
         const float y = ((rows - 1) / 2.0f - row) * (tile.y + sp);
-        PanelViewParts::Place(item->Owner(), {0.5f, 0.5f}, {x, y}, tile);
+        const engine::Vector2 size{width(i), tile.y};
+        PanelViewParts::Place(item->Owner(), {0.5f, 0.5f}, {x, y}, size);
         item->Radio = look.Radio;
         item->LabelColor = look.LabelColor;
-        item->Layout(tile, look.IconSize, look.TileColors);
-        const bool shown = captions && !item->_label->GetText().empty();
-        item->_label->Owner().SetActive(shown);
-        item->_label->SetFontSize(look.FontSize);
-        item->_label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        // With a caption the icon sits at the tile's left and the caption beside it.
-        auto& icon = item->_icon->Owner().Transform();
-        const float pad = std::min((tile.y - look.IconSize.y) / 2, ThemeRules::Px(12));
-        icon.SetAnchoredPosition({shown ? -tile.x / 2 + pad + look.IconSize.x / 2 : 0.0f, 0});
-        item->_label->Owner().Transform().SetOffsetMin({2 * pad + look.IconSize.x, 0});
-        item->_label->Owner().Transform().SetOffsetMax({-pad, 0});
+        item->Layout(size, look.IconSize, look.TileColors);
+        LayoutCaption(*item, look, size, captions && !item->_label->GetText().empty());
     }
+    LayoutInfo(look, landscape);
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
+}
+
+void ChoicePanelView::LayoutCaption(ChoicePanelItemView& item, const Look& look, engine::Vector2 tile, bool shown) const
+{
+    auto& label = *item._label;
+    label.Owner().SetActive(shown);
+    label.SetFontSize(look.FontSize);
+    if (look.Font.IsSet()) {
+        label.SetFont(look.Font.Key);
+    }
+    label.SetLetterSpacing(look.LetterSpacing);
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    // With a caption the icon sits at the tile's left and the caption beside it.
+    auto& icon = item._icon->Owner().Transform();
+    const float pad = std::min((tile.y - look.IconSize.y) / 2, ThemeRules::Px(12));
+    icon.SetAnchoredPosition({shown ? -tile.x / 2 + pad + look.IconSize.x / 2 : 0.0f, 0});
+    const float start = look.CaptionWidth >= 0 ? look.CaptionX : pad + look.IconSize.x + (look.LabelGap >= 0 ? look.LabelGap : pad);
+    const float end = look.CaptionWidth >= 0 ? tile.x - start - look.CaptionWidth : pad;
+    label.Owner().Transform().SetOffsetMin({start, 0});
+    label.Owner().Transform().SetOffsetMax({-std::max(0.0f, end), 0});
+}
+
+void ChoicePanelView::LayoutInfo(const Look& look, bool landscape)
+{
+    const bool shown = look.InfoSize > 0 && !landscape;
+    info_->SetActive(shown);
+    if (!shown) {
+        return;
+    }
+    // At the right end of the content, level with the tiles.
+    PanelViewParts::Place(*info_, {1, 0.5f}, {-look.InfoSize / 2, 0}, {look.InfoSize, look.InfoSize});
+    if (auto* icon = info_->GetComponentInChildren<engine::SvgImage>(true)) {
+        icon->Owner().Transform().SetSizeDelta({look.IconSize.x, look.IconSize.y});
+        icon->SetColor(look.LabelColor ? look.LabelColor(InteractableComponentStateType::Enabled) : engine::Color{1, 1, 1, 1});
+    }
 }
 
 void ChoicePanelView::EnablePanel(const std::string& value)

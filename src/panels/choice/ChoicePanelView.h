@@ -56,6 +56,17 @@ public:
         engine::Vector2 IconSize;
         float Spacing = 0;
         std::int32_t FontSize = 0;
+        ThemeFont Font;
+        float LetterSpacing = 0;
+        // The caption's start and width inside its tile; a negative width puts it just beside the
+        // icon, `LabelGap` after it, up to the tile's end.
+        float CaptionX = 0;
+        float CaptionWidth = -1;
+        float LabelGap = -1;
+        // A tile's own width, by option; the others take TileSize's.
+        std::vector<float> TileWidths;
+        // An info icon of this size beside the tiles, in portrait only; none at 0.
+        float InfoSize = 0;
         PanelTileItemView::Colors TileColors;
         std::function<engine::Color(InteractableComponentStateType)> LabelColor;
         bool Radio = false;
@@ -92,6 +103,7 @@ public:
     const std::string& Value() const { return value_; }
     ChoicePanelItemView* Item(const std::string& value) const;
     const std::vector<ChoicePanelItemView*>& Items() const { return items_; }
+    engine::SceneObject& Info() const { return *info_; }
 
 protected:
     virtual Look GetLook() const = 0;
@@ -100,8 +112,11 @@ private:
     static void Dress(engine::Scene& scene, ChoicePanelView& view, const std::vector<Option>& options);
     void Wake();
     void UpdateLayout();
+    void LayoutCaption(ChoicePanelItemView& item, const Look& look, engine::Vector2 tile, bool shown) const;
+    void LayoutInfo(const Look& look, bool landscape);
 
     engine::SceneObject* content_ = nullptr;
+    engine::SceneObject* info_ = nullptr;
     PanelItemGroup* group_ = nullptr;
     std::vector<ChoicePanelItemView*> items_;
     std::string value_;

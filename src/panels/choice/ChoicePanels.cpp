@@ -17,7 +17,7 @@ const PanelsUiSettings& Theme() { return *PanelsUiSettings::Instance(); }
 // A radio panel: a radio circle and its caption per tile, over the panel's background.
 template <class Getter>
 Look RadioLook(float height, float maxWidth, engine::Color background, engine::RectOffset margin, Core::Models::GSize tile, std::int32_t font,
-               Getter labelColor)
+               Getter labelColor, ThemeFont face, float letterSpacing, float labelMargin)
 {
     Look look;
     look.Height = height;
@@ -28,6 +28,9 @@ Look RadioLook(float height, float maxWidth, engine::Color background, engine::R
     look.IconSize = {ThemeRules::Px(24), ThemeRules::Px(24)};
     look.Spacing = ThemeRules::Px(8);
     look.FontSize = font;
+    look.Font = std::move(face);
+    look.LetterSpacing = letterSpacing;
+    look.LabelGap = labelMargin;
     look.TileColors = {[labelColor](State state) { return labelColor(state); }, [background](State) { return background; },
                        [](State) { return engine::Color{0, 0, 0, 0}; }};
     look.LabelColor = labelColor;
@@ -42,14 +45,15 @@ Look AnchorLook()
     const auto& t = Theme();
     return RadioLook(t.GetAnchorEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::AnchorEditor), t.GetAnchorEditorPanelColor(),
                      t.GetAnchorEditorPanelContentMargin(), t.GetAnchorEditorPanelRadioGroupSize(), t.GetAnchorEditorPanelRadioLabelFontSize(),
-                     [&t](State state) { return t.GetAnchorEditorPanelRadioLabelColor(state); });
+                     [&t](State state) { return t.GetAnchorEditorPanelRadioLabelColor(state); }, t.GetAnchorEditorPanelRadioLabelFont(),
+                     t.GetAnchorEditorPanelRadioLabelLetterSpacing(), t.GetAnchorEditorPanelRadioLabelMargin());
 }
 
 // A two-tab panel: an icon and a caption per tab over the panel's background; the lit tab's icon
 // takes the Selected colour, the captions keep the Enabled one.
 template <class Getter>
 Look TabLook(float height, float maxWidth, engine::Color background, engine::RectOffset margin, float tabWidth, float iconSize, std::int32_t font,
-             Getter tabColor)
+             Getter tabColor, ThemeFont face, float letterSpacing)
 {
     Look look;
     look.Height = height;
@@ -60,6 +64,8 @@ Look TabLook(float height, float maxWidth, engine::Color background, engine::Rec
     look.IconSize = {iconSize, iconSize};
     look.Spacing = ThemeRules::Px(8);
     look.FontSize = font;
+    look.Font = std::move(face);
+    look.LetterSpacing = letterSpacing;
     look.TileColors = {tabColor, [background](State) { return background; }, [](State) { return engine::Color{0, 0, 0, 0}; }};
     look.LabelColor = [tabColor](State) { return tabColor(State::Enabled); };
     return look;
@@ -92,7 +98,9 @@ ChoicePanelView::Look SelectedPanelView::GetLook() const
     const auto& t = Theme();
     return RadioLook(t.GetSelectedEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::SelectedEditor),
                      t.GetSelectedEditorPanelColor(), t.GetSelectedEditorPanelContentMargin(), t.GetSelectedEditorPanelRadioGroupSize(),
-                     t.GetSelectedEditorPanelRadioLabelFontSize(), [&t](State state) { return t.GetSelectedEditorPanelRadioLabelColor(state); });
+                     t.GetSelectedEditorPanelRadioLabelFontSize(), [&t](State state) { return t.GetSelectedEditorPanelRadioLabelColor(state); },
+                     t.GetSelectedEditorPanelRadioLabelFont(), t.GetSelectedEditorPanelRadioLabelLetterSpacing(),
+                     t.GetSelectedEditorPanelRadioLabelMargin());
 }
 
 DynamicUiPanel& EnabledPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
@@ -106,8 +114,12 @@ ChoicePanelView::Look EnabledPanelView::GetLook() const
     const auto& t = Theme();
     auto look = TabLook(t.GetEnabledEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::EnabledEditor), t.GetEnabledEditorPanelColor(),
                         t.GetEnabledEditorPanelContentMargin(), t.GetEnabledEditorPanelTabWidth(), t.GetEnabledEditorTabIconSize(),
-                        t.GetEnabledEditorPanelTabLabelFontSize(), [&t](State state) { return t.GetEnabledEditorPanelTabLabelColor(state); });
+                        t.GetEnabledEditorPanelTabLabelFontSize(), [&t](State state) { return t.GetEnabledEditorPanelTabLabelColor(state); },
+                        t.GetEnabledEditorPanelTabLabelFont(), t.GetEnabledEditorPanelTabLetterSpacing());
     look.Spacing = t.GetEnabledEditorPanelDisabledTabXPos() - t.GetEnabledEditorPanelTabWidth();
+    look.CaptionX = t.GetEnabledEditorTabLabelXPos();
+    look.CaptionWidth = t.GetEnabledEditorTabLabelWidth();
+    look.InfoSize = t.GetEnabledEditorInfoButtonSize();
     look.CaptionsInLandscape = false;
     return look;
 }
@@ -121,10 +133,15 @@ DynamicUiPanel& OrientationPanelView::Build(engine::Scene& scene, engine::SceneO
 ChoicePanelView::Look OrientationPanelView::GetLook() const
 {
     const auto& t = Theme();
-    return TabLook(t.GetOrientationEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::CloneableEditor),
-                   t.GetOrientationEditorPanelColor(), t.GetOrientationEditorPanelContentMargin(),
-                   t.GetOrientationEditorPanelTabWidth(Core::Models::Orientation::Horizontal), t.GetOrientationEditorTabIconSize(),
-                   t.GetOrientationEditorPanelTabLabelFontSize(), [&t](State state) { return t.GetOrientationEditorPanelTabLabelColor(state); });
+    using Core::Models::Orientation;
+    auto look = TabLook(t.GetOrientationEditorPanelHeight(), t.GetPanelMaxWidth(AttributeEditorPanelType::CloneableEditor),
+                        t.GetOrientationEditorPanelColor(), t.GetOrientationEditorPanelContentMargin(),
+                        t.GetOrientationEditorPanelTabWidth(Orientation::Horizontal), t.GetOrientationEditorTabIconSize(),
+                        t.GetOrientationEditorPanelTabLabelFontSize(), [&t](State state) { return t.GetOrientationEditorPanelTabLabelColor(state); },
+                        t.GetOrientationEditorPanelTabLabelFont(), t.GetOrientationEditorPanelTabLetterSpacing());
+    // The tabs in the order Build makes them: horizontal, then vertical.
+    look.TileWidths = {t.GetOrientationEditorPanelTabWidth(Orientation::Horizontal), t.GetOrientationEditorPanelTabWidth(Orientation::Vertical)};
+    return look;
 }
 
 DynamicUiPanel& WrappingEditorPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)

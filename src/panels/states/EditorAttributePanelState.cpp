@@ -234,6 +234,12 @@ void EditorAttributePanelState::OnResetAccepted()
     }
 }
 
+void EditorAttributePanelState::Leave()
+{
+    *alive_ = false;
+    resetRepeat_.Dispose();
+}
+
 void EditorAttributePanelState::OnAttributeInfoClick()
 {
     if (!data_.Attribute || services_.Dialogs == nullptr) {

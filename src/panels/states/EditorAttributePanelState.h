@@ -40,6 +40,9 @@ public:
     void OnAttributeInfoClick();
     // Takes the new control and attribute, then exits and enters again.
     virtual void RefreshState(const EditorPanelStateData& data);
+    // The machine keeps a replaced state as its previous one: from here on a dialog answered or a
+    // reset repeat due later finds it gone.
+    void Leave();
 
     // The attributes an edit of `attribute` goes to, in order (empty for a mixed selection).
     std::vector<std::shared_ptr<Core::Models::IAttribute>> TargetsOf(const std::shared_ptr<Core::Models::IAttribute>& attribute) const;

@@ -128,6 +128,9 @@ void EditorAttributePanelStateController::ReloadCurrentState(const EditorPanelSt
 void EditorAttributePanelStateController::SetStateWithNotify(std::unique_ptr<EditorAttributePanelState> state)
 {
     auto* entered = state.get();
+    if (auto* left = CurrentState()) {
+        left->Leave();
+    }
     SetState(std::move(state));
     onStateChanged_.Execute(entered);
 }
