@@ -51,8 +51,14 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     _menuRect = &panel;
     _backgroundImage = &P::Fill(panel, P::RowColor);
     float y = P::Px(20);
-    _title = &P::Label(P::TopRow(scene, "Title", panel, y, P::Px(28), inset), "", P::Px(19), P::TextColor);
-    y += P::Px(36);
+    // Two lines of title, clear of the close icon.
+    auto& title = P::TopRow(scene, "Title", panel, y, P::Px(52), inset);
+    if (parts.CloseIcon) {
+        title.Transform().SetOffsetMax({title.Transform().OffsetMax().x - P::Px(36), title.Transform().OffsetMax().y});
+    }
+    _title = &P::Label(title, "", P::Px(19), P::TextColor, engine::TextAnchor::UpperLeft);
+    _title->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    y += P::Px(58);
     if (parts.Message) {
         _message = &P::Label(P::TopRow(scene, "Message", panel, y, P::Px(60), inset), "", P::Px(15), P::MutedText, engine::TextAnchor::UpperLeft);
         _message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
@@ -60,6 +66,15 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     }
     if (parts.Field) {
         _emailInput = &P::InputField(scene, P::TopRow(scene, "Input", panel, y, P::Px(44), inset), P::Px(16), engine::TextAnchor::MiddleLeft);
+        // The text clear of the box's edges, and a placeholder while it is empty.
+        if (auto* text = _emailInput->Owner().Find("Text")) {
+            text->Transform().SetOffsetMin({P::Px(12), 0});
+            text->Transform().SetOffsetMax({-P::Px(12), 0});
+        }
+        auto& placeholder = P::Stretch(scene, "Placeholder", _emailInput->Owner());
+        placeholder.Transform().SetOffsetMin({P::Px(12), 0});
+        placeholder.Transform().SetOffsetMax({-P::Px(12), 0});
+        _emailInput->SetPlaceholder(&P::Label(placeholder, "Email address", P::Px(16), P::MutedText));
         y += P::Px(48);
     }
     _status = &P::Label(P::TopRow(scene, "Status", panel, y, P::Px(20), inset), "", P::Px(13), Warning);

@@ -15,6 +15,16 @@ void Toast(Installers::ToastContextType context, const std::string& text)
     Core::Signals::CreateToastEvent::Invoke(Core::Signals::CreateToastEventSignalData(context, text));
 }
 
+// The reply's body: a failure's text is "HTTP <status>: <body>".
+std::string Body(const Network::DistributiveLinkMailer::Result& reply)
+{
+    if (!reply.Succeeded && reply.Text.rfind("HTTP ", 0) == 0) {
+        const auto colon = reply.Text.find(": ");
+        return colon == std::string::npos ? std::string() : reply.Text.substr(colon + 2);
+    }
+    return reply.Text;
+}
+
 } // namespace
 
 SendToEmailDialogMenuController::SendToEmailDialogMenuController(SendToEmailDialogMenuView& view, DialogMenuStateController& dialogs, Send send)
@@ -64,7 +74,7 @@ void SendToEmailDialogMenuController::OnAcceptAdvertisement(const std::string& t
 void SendToEmailDialogMenuController::OnReply(const Network::DistributiveLinkMailer::Result& reply)
 {
     sending_ = false;
-    const auto json = nlohmann::json::parse(reply.Text, nullptr, false);
+    const auto json = nlohmann::json::parse(Body(reply), nullptr, false);
     if (reply.Succeeded && json.is_object() && json.contains("status")) {
         Toast(Installers::ToastContextType::GeneralSuccess, SentText);
         Close();
