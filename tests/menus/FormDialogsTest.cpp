@@ -12,6 +12,8 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "menus/dialogs/SaveWidgetDialogMenuView.h"
+#include "menus/dialogs/SupportDialogMenuController.h"
+#include "presentation/images/AssetDataFileHelper.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 
@@ -139,6 +141,7 @@ TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
         {"share-widget", DialogMenuStateType::ShareWidget, {}},
         {"unsubscribe", DialogMenuStateType::Unsubscribe, {}},
         {"send-to-email", DialogMenuStateType::SendToEmail, {}},
+        {"support", DialogMenuStateType::Support, {}},
     };
     for (const bool landscape : {false, true}) {
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
@@ -147,6 +150,18 @@ TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
             Dialogs().SetState(dialog.type, dialog.args);
             Settle();
             ASSERT_EQ(Dialogs().CurrentType(), dialog.type) << dialog.name;
+            if (dialog.type == DialogMenuStateType::Support) {
+                auto& support = container_->Resolve<PVA::GUI::SupportDialogMenuController>();
+                std::uint8_t shade = 0;
+                for (const char* name : {"screenshot-of-the-widget.png", "settings.jpg", "third.png"}) {
+                    auto texture = std::make_shared<engine::Texture>();
+                    texture->width = 1;
+                    texture->height = 1;
+                    texture->rgba = {++shade, 0, 0, 255};
+                    texture->name = name;
+                    support.OnImageArrived({texture, 2048});
+                }
+            }
             EXPECT_TRUE(Picture(std::string(dialog.name) + (landscape ? "-landscape" : "-portrait"))) << dialog.name;
             Dialogs().SetState(DialogMenuStateType::Default);
             Settle();

@@ -11,13 +11,18 @@
 #include "menus/dialogs/SendToEmailDialogMenuView.h"
 #include "menus/dialogs/ShareWidgetDialogMenuController.h"
 #include "menus/dialogs/ShareWidgetDialogMenuView.h"
+#include "menus/dialogs/SupportDialogMenuController.h"
+#include "menus/dialogs/SupportMessageDialogMenuView.h"
 #include "menus/dialogs/UnsubscribeDialogMenuController.h"
 #include "menus/dialogs/UnsubscribeDialogMenuView.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkController.h"
+#include "network/analytics/RemoteServer.h"
 #include "runtime/clipboard/ClipBoardTextService.h"
 #include "shell/GUIView.h"
+#include "shell/INavigationDrawer.h"
 #include "shell/dialogs/DialogMenuSaveWidgetState.h"
+#include "shell/dialogs/DialogMenuSendSupportState.h"
 #include "shell/dialogs/DialogMenuSendToEmailState.h"
 #include "shell/dialogs/DialogMenuShareWidgetState.h"
 #include "shell/dialogs/DialogMenuUnsubscribeState.h"
@@ -95,6 +100,23 @@ void DialogsInstaller::InstallBindings(engine::Container& container)
                 });
             dialogs.AddState(GUI::DialogMenuStateType::SendToEmail, [&view, &dialogs, controller = controller.get()] {
                 return std::make_unique<GUI::DialogMenuSendToEmailState>(view.LayerParts(), dialogs, *controller);
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    // This platform has no image gallery yet: the attach button says so.
+    container.Bind<GUI::SupportDialogMenuController>()
+        .FromMethod<GUI::SupportDialogMenuController>([](engine::Container& c) {
+            auto& view = GUI::SupportMessageDialogMenuView::Build(c.Resolve<engine::Scene>(), Layer(c));
+            auto& dialogs = c.Resolve<GUI::DialogMenuStateController>();
+            auto controller = std::make_shared<GUI::SupportDialogMenuController>(view, dialogs, c.TryResolve<Network::RemoteServer>(), nullptr);
+            dialogs.AddState(GUI::DialogMenuStateType::Support, [&view, &dialogs, controller = controller.get()] {
+                return std::make_unique<GUI::DialogMenuSendSupportState>(view.LayerParts(), dialogs, *controller, [] {
+                    if (auto* drawer = GUI::INavigationDrawer::Instance()) {
+                        drawer->CloseDrawer();
+                    }
+                });
             });
             return controller;
         })
