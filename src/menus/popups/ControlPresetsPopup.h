@@ -34,7 +34,12 @@ public:
                         Core::Controllers::ControlPresetController& presets);
     ~ControlPresetsPopup() override;
 
+    static constexpr double SlideSeconds = 0.2;
+
     const std::vector<engine::Handle<ControlPresetFacade>>& Items() const { return presets_; }
+    // Slides the panel in, or out and then hides the popup. With the orientation neither landscape
+    // nor portrait nothing slides; going out then hides at once (it used to keep the popup open).
+    void Move(bool forward);
 
 protected:
     void OrientationChangedListener() override { Hide(); }
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<engine::CancellationSource> token_;
     std::vector<engine::Handle<ControlPresetFacade>> presets_;
     engine::Subscription presetsReceived_;
+    std::shared_ptr<engine::Tween> slide_;
 };
 
 } // namespace PVA::GUI

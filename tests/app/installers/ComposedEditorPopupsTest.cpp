@@ -10,6 +10,10 @@
 #include "link/info/WidgetInfo.h"
 #include "menus/popups/ControlPresetFacade.h"
 #include "menus/popups/ControlPresetsPopup.h"
+#include "menus/popups/ControlPresetsPopupView.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/app/ApplicationOrientation.h"
+#include "foundation/states/StateManager.h"
 #include "menus/popups/HiddenControlView.h"
 #include "model/presets/ControlPreset.h"
 #include "network/events/NetworkEvents.h"
@@ -295,6 +299,34 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsListWaitsForTheCatalogueAndStopsWhenH
     Request(Signals::PopupType::PresetsMenu, false);
     Frames(6);
     EXPECT_TRUE(PresetItems().empty()) << "the stopped builder adds no more";
+}
+
+// The close button slides the panel out before the popup hides; with the orientation neither
+// landscape nor portrait nothing slides and the popup hides at once.
+TEST_F(ComposedEditorPopupsTest, ThePresetsPanelSlidesOutBeforeHidingAndClosesAtOnceWithoutAnOrientation)
+{
+    ReceivePresets();
+    const struct {
+        PVA::Core::States::ApplicationOrientation orientation;
+        bool slides;
+    } cases[] = {{PVA::Core::States::ApplicationOrientation::P, true}, {PVA::Core::States::ApplicationOrientation::None, false},
+                 {PVA::Core::States::ApplicationOrientation::Any, false}};
+    for (const auto& c : cases) {
+        Request(Signals::PopupType::PresetsMenu, true);
+        auto* popup = Popup(Signals::PopupType::PresetsMenu);
+        ASSERT_NE(popup, nullptr);
+        Frames(20);
+        auto* view = popup->View()->GetComponent<PVA::GUI::ControlPresetsPopupView>();
+        ASSERT_NE(view, nullptr);
+        auto* close = view->CloseButton.Get();
+        ASSERT_NE(close, nullptr);
+        // Set just before the tap: the app follows the screen's own orientation again each frame.
+        PVA::Core::StateManager::AppOrientationStateController().SetState(c.orientation);
+        close->OnClick.Invoke();
+        EXPECT_EQ(popup->IsActive(), c.slides) << "the slide runs first";
+        Frames(20);
+        EXPECT_FALSE(popup->IsActive()) << static_cast<int>(c.orientation);
+    }
 }
 
 #ifdef PVA_WITH_QT
