@@ -162,7 +162,8 @@ void ControlPresetsPopup::AddPreview(const Preset& preset)
     const auto facade = controlsController_.CreateFacadeForPopup(model, nullptr);
     auto& item = container->GetScene().Instantiate(*itemTemplate, container);
     item.Initialize(*container, preset, facade);
-    item.OnClick = [this](const Preset& chosen) { OnPresetClick(chosen); };
+    item.OnClick = [this](const Preset& chosen) { Publish(Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick, chosen); };
+    item.OnDragOut = [this](const Preset& chosen) { Publish(Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByDrag, chosen); };
     presets_.emplace_back(item);
     auto* view = facade ? facade->GetRectTransform() : nullptr;
     auto* holder = item.ControlBase.Get();
@@ -176,14 +177,15 @@ void ControlPresetsPopup::AddPreview(const Preset& preset)
     view->SetAnchoredPosition({0, 0});
 }
 
-void ControlPresetsPopup::OnPresetClick(const Preset& preset) const
+// A fresh copy of the stored preset goes with the request.
+void ControlPresetsPopup::Publish(Core::Signals::GUIControllerEventSignalType type, const Preset& preset) const
 {
     const auto stored = preset ? presetsController_.GetPresetById(preset->PresetUid()) : nullptr;
     if (!stored) {
         return;
     }
     Core::Signals::GUIControllerEventSignalData request;
-    request.Type = Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+    request.Type = type;
     request.Data = stored;
     Core::Signals::GUIControllerEvent::Invoke(request);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/CancellationSource.h"
+#include "editor/events/EditorEvents.h"
 #include "engine/loop/Task.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -52,7 +53,7 @@ private:
     void ClearPresets();
     engine::Task<> GeneratePresetsPreview(std::vector<Preset> presets, engine::CancellationToken token);
     void AddPreview(const Preset& preset);
-    void OnPresetClick(const Preset& preset) const;
+    void Publish(Core::Signals::GUIControllerEventSignalType type, const Preset& preset) const;
 
     ControlPresetsPopupView& popupView_;
     Core::Controllers::EditorControlsController& controlsController_;
