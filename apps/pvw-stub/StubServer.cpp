@@ -207,6 +207,9 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
         }
         return layouts;
     }
+    if (auto answer = WidgetEventAnswer(request)) {
+        return {std::move(*answer)};
+    }
     if (settings_.DataDir.empty()) {
         return {};
     }
@@ -305,6 +308,40 @@ void StubServer::SetAnswerDelay(std::chrono::milliseconds delay)
 {
     std::lock_guard lock(mutex_);
     answerDelay_ = delay;
+}
+
+void StubServer::SetWidgetEventAnswer(bool granted, std::string info)
+{
+    std::lock_guard lock(mutex_);
+    widgetEventGranted_ = granted;
+    widgetEventInfo_ = std::move(info);
+}
+
+std::optional<Message> StubServer::WidgetEventAnswer(const Message& request) const
+{
+    if (request.request() != Message::ClientToServer_EventSet || !request.has_event() || request.event().type() != Message::WidgetEvent) {
+        return std::nullopt;
+    }
+    const auto& event = request.event();
+    if (event.action() != Message::WidgetShare && event.action() != Message::WidgetUnsubscribe) {
+        return std::nullopt;
+    }
+    Message answer;
+    answer.set_request(Message::ServerToClient_EventSet);
+    auto& reply = *answer.mutable_event();
+    reply.set_type(Message::WidgetEvent);
+    reply.set_action(event.action());
+    reply.set_layouttype(event.layouttype());
+    reply.set_layoutuid(event.layoutuid());
+    reply.set_widgetuid(event.controlparam().widgetuid());
+    std::lock_guard lock(mutex_);
+    reply.set_result(widgetEventGranted_);
+    std::string info = widgetEventInfo_;
+    if (info.empty()) {
+        info = event.action() == Message::WidgetShare ? "Shared with " + event.controlparam().email() : std::string("Unsubscribed from the widget");
+    }
+    reply.set_info(std::move(info));
+    return answer;
 }
 
 void StubServer::SetRefuseHandshake(bool refuse)

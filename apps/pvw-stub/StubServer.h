@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -46,6 +47,9 @@ public:
     void SetSilent(bool silent);
     void SetAnswerDelay(std::chrono::milliseconds delay);
     void SetRefuseHandshake(bool refuse);
+    // How share and unsubscribe requests are answered: granted (the default) or refused, with the
+    // desktop's text (empty: a text naming what was done).
+    void SetWidgetEventAnswer(bool granted, std::string info = {});
     // Sends a message to every authorised link.
     void Push(Pavox::Network::Proto::TcpMessage message);
     // Sends the on-connect messages (the sample layout) to every authorised link again.
@@ -88,6 +92,7 @@ private:
     // What to send in answer to a request: answers/<code>.json when there is one, else the plugin
     // and preset answers.
     std::vector<Pavox::Network::Proto::TcpMessage> AnswersFor(const Pavox::Network::Proto::TcpMessage& request);
+    std::optional<Pavox::Network::Proto::TcpMessage> WidgetEventAnswer(const Pavox::Network::Proto::TcpMessage& request) const;
     // The layouts of samples/<name>.json, each widget with its archive.
     std::vector<Pavox::Network::Proto::TcpMessage> SampleMessages(const std::string& name) const;
     bool AcceptsRelayKey(const std::string& key) const;
@@ -124,6 +129,8 @@ private:
     bool silent_ = false;
     bool refuseHandshake_ = false;
     std::chrono::milliseconds answerDelay_{0};
+    bool widgetEventGranted_ = true;
+    std::string widgetEventInfo_;
 
     std::thread thread_;
 };

@@ -10,7 +10,7 @@ float SettingsMenu::GetSavedFadeTimeDelay() const
 {
     // A stored value obeys the rule of the field that writes it: an edited file cannot dim at once.
     const auto stored = store_.TryReadFloat(FadeTimeRoot, FadeTimeKey);
-    return stored && std::isfinite(*stored) && *stored >= 0 ? *stored : DefaultFadeTimeDelay;
+    return stored && std::isfinite(*stored) && *stored >= 0 ? Clamped(*stored) : DefaultFadeTimeDelay;
 }
 
 void SettingsMenu::OnFadeTimeSet(std::string_view text)

@@ -27,7 +27,7 @@ public:
     // Notifies every time a delay is set, also an unchanged one; nothing before the first set.
     const engine::IReadOnlyReactiveProperty<float>& FadeTimeDelay() const { return fadeTimeDelay_; }
 
-    // The stored delay, or 30 seconds when none is stored or it is negative or not finite.
+    // The stored delay clamped, or 30 seconds when none is stored or it is negative or not finite.
     float GetSavedFadeTimeDelay() const;
 
     void OnFadeTimeSet(std::string_view text) override;

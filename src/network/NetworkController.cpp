@@ -483,8 +483,10 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
     case Message::ActiveLayoutChanged: NetworkActiveLayoutBeginToChangeEvent::Invoke(); return;
     case Message::WidgetShare:
         e.Result ? Toast(ToastContextType::GeneralSuccess, "You shared the widget") : Toast(ToastContextType::GeneralWarning, infoText);
+        widgetAnswers_.Notify(e);
         return;
     case Message::WidgetUnsubscribe:
+        widgetAnswers_.Notify(e);
         if (e.Result) {
             Toast(ToastContextType::GeneralSuccess, infoText);
             StartNetworkPreloader();

@@ -3,6 +3,7 @@
 #include "engine/container/Hooks.h"
 #include "engine/loop/Clock.h"
 #include "engine/reactive/Disposable.h"
+#include "engine/reactive/SubscriberList.h"
 #include "foundation/controllers/Singleton.h"
 #include "network/INetworkWidgetRequests.h"
 #include "network/IStorageItemRequests.h"
@@ -198,6 +199,12 @@ public:
     void SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done);
     // The desktop's answer to an earlier request.
     void ReceivePvwRequestConfirmation(const std::optional<NetworkCore::EventInfo>& info);
+    // The desktop's answers to share and unsubscribe requests (the event's action, result and
+    // text), on the main thread, for the dialog that waits for one.
+    engine::Subscription SubscribeToWidgetAnswers(std::function<void(const NetworkCore::EventInfo&)> callback)
+    {
+        return widgetAnswers_.Add(std::move(callback));
+    }
 
 private:
     void Subscribe();
@@ -251,6 +258,7 @@ private:
     std::string preloaderId_;
     bool networkLogging_ = true;
     engine::CompositeDisposable subscriptions_;
+    engine::SubscriberList<const NetworkCore::EventInfo&> widgetAnswers_;
     std::unique_ptr<DistributiveLinkMailer> mailer_;
     // Last: destroyed first, so the link's threads have stopped before the queues go.
     std::unique_ptr<NetworkCore::NetworkManager> manager_;

@@ -11,6 +11,7 @@
 #include "menus/popups/AppSettingsPopup.h"
 #include "menus/popups/AppSettingsPopupView.h"
 #include "menus/popups/AppSettingsPopupViewBuilder.h"
+#include "menus/popups/HostAddressRule.h"
 #include "menus/popups/PopupFactory.h"
 #include "shell/popups/PopupController.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
@@ -163,29 +164,40 @@ TEST_F(AppSettingsPopupTest, AHideDuringTheZoomLeavesTheWindowAtFullSize)
     EXPECT_FLOAT_EQ(view->Window.Get()->Transform().LocalScale().x, 1.0f);
 }
 
-TEST_F(AppSettingsPopupTest, TheFieldsStoreWholeNumbersAndZeroForAnythingElse)
+TEST_F(AppSettingsPopupTest, TheFieldsStoreWholeNumbersAndRefuseAnythingElseWithTheFieldsError)
 {
     Open();
+    std::vector<std::string> toasts;
+    auto listening = Signals::CreateToastEvent::SubscribeToken([&toasts](const Signals::CreateToastEventSignalData& data) { toasts.push_back(data.Message); });
+    using Popup = PVA::GUI::AppSettingsPopup;
     struct Case {
         PVA::GUI::UiInputField* field;
         std::string text;
+        const char* error; // null: stored
         float timeout;
         std::int32_t delay;
         std::int32_t rate;
     };
     const std::vector<Case> cases{
-        {view->AutoRepeatRateInput.Get(), "abc", 30, 400, 0},
-        {view->AutoRepeatDelayInput.Get(), "250", 30, 250, 0},
-        {view->ScreenSleepTimeout.Get(), "45", 45, 250, 0},
-        {view->ScreenSleepTimeout.Get(), "2.5", 0, 250, 0},
-        {view->AutoRepeatRateInput.Get(), "", 0, 250, 0},
-        {view->AutoRepeatRateInput.Get(), "75", 0, 250, 75},
+        {view->AutoRepeatRateInput.Get(), "abc", Popup::RateError, 30, 400, 60},
+        {view->AutoRepeatDelayInput.Get(), "250", nullptr, 30, 250, 60},
+        {view->ScreenSleepTimeout.Get(), " 45 ", nullptr, 45, 250, 60},
+        {view->ScreenSleepTimeout.Get(), "2.5", Popup::TimeoutError, 45, 250, 60},
+        {view->ScreenSleepTimeout.Get(), "-5", Popup::TimeoutError, 45, 250, 60},
+        {view->AutoRepeatRateInput.Get(), "", Popup::RateError, 45, 250, 60},
+        {view->AutoRepeatDelayInput.Get(), "99999999999", Popup::DelayError, 45, 250, 60},
+        {view->AutoRepeatRateInput.Get(), "75", nullptr, 45, 250, 75},
     };
     for (const auto& c : cases) {
+        toasts.clear();
         EndEdit(*c.field, c.text);
         EXPECT_FLOAT_EQ(services.ScreenFadeTimeoutFast, c.timeout) << c.text;
         EXPECT_EQ(input.AutoRepeatDelay, c.delay) << c.text;
         EXPECT_EQ(input.AutoRepeatRate, c.rate) << c.text;
+        EXPECT_EQ(toasts, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.text;
+        if (c.error) {
+            EXPECT_NE(c.field->GetText(), c.text) << c.text << ": the field shows the kept value again";
+        }
     }
     view->DependOnInput.Get()->SetState(UiState::Active, false);
     view->DependOnNetwork.Get()->SetState(UiState::Enabled, false);
@@ -194,9 +206,39 @@ TEST_F(AppSettingsPopupTest, TheFieldsStoreWholeNumbersAndZeroForAnythingElse)
 
     Request(PopupType::AppSettings, false);
     Open();
-    EXPECT_EQ(view->ScreenSleepTimeout.Get()->GetText(), "0") << "the next showing reads the edited values back";
+    EXPECT_EQ(view->ScreenSleepTimeout.Get()->GetText(), "45") << "the next showing reads the edited values back";
     EXPECT_EQ(view->AutoRepeatRateInput.Get()->GetText(), "75");
     EXPECT_TRUE(view->DependOnInput.Get()->IsOn());
+}
+
+TEST(HostAddressRuleTest, OnlyAHostNameOrAnAddressPasses)
+{
+    const struct {
+        const char* text;
+        bool passes;
+    } cases[] = {
+        {"192.168.1.20", true}, {"::1", true}, {"fe80::1", true}, {"desktop", true}, {"my-pc.local", true}, {"a.b-c.d9", true},
+        {"", false}, {"300.1.1.1", false}, {"1.2.3", false}, {"my pc", false}, {"-pc", false}, {"pc-", false}, {"pc..lan", false},
+        {"pc.", false}, {"http://pc", false}, {"pc;rm -rf", false}, {"pc/../x", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PVA::GUI::HostAddressRule::IsHostOrAddress(c.text), c.passes) << c.text;
+    }
+    EXPECT_FALSE(PVA::GUI::HostAddressRule::IsHostOrAddress(std::string(64, 'a'))) << "a label of 64 characters";
+}
+
+TEST_F(AppSettingsPopupTest, AnAddressThatIsNoHostIsRefusedAndKeepsTheField)
+{
+    Open();
+    std::vector<std::string> toasts;
+    auto listening = Signals::CreateToastEvent::SubscribeToken([&toasts](const Signals::CreateToastEventSignalData& data) { toasts.push_back(data.Message); });
+    EndEdit(*view->PVWIpAddressValue.Get(), "not a host!");
+    EXPECT_EQ(toasts, std::vector<std::string>{PVA::GUI::AppSettingsPopup::HostError});
+    EXPECT_EQ(view->PVWIpAddressValue.Get()->GetText(), "") << "the field shows the host kept (none without a link)";
+    toasts.clear();
+    EndEdit(*view->PVWIpAddressValue.Get(), " 127.0.0.1 ");
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(view->PVWIpAddressValue.Get()->GetText(), "127.0.0.1") << "trimmed";
 }
 
 TEST_F(AppSettingsPopupTest, OnlyTheBuiltTypeMakesAPopupAndItIsMadeOnce)

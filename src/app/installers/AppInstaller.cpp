@@ -17,6 +17,7 @@
 #include "app/installers/GuiInstaller.h"
 #include "app/installers/ModelsInstaller.h"
 #include "app/installers/NetworkInstaller.h"
+#include "app/installers/DialogsInstaller.h"
 #include "app/installers/PanelsInstaller.h"
 #include "app/installers/PresentationInstaller.h"
 #include "app/installers/ServicesInstaller.h"
@@ -170,6 +171,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<DynamicControlsInstaller>();
     container.Install<GuiInstaller>();
     container.Install<PanelsInstaller>();
+    container.Install<DialogsInstaller>();
 
     InstallLogger(container);
 }

@@ -37,7 +37,7 @@ std::optional<float> IFadeTimeSetting::ParseSeconds(std::string_view text)
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value < 0) {
         return std::nullopt;
     }
-    return value;
+    return Clamped(value);
 }
 
 } // namespace PVA::Core

@@ -15,8 +15,14 @@ public:
     // seconds; anything else changes nothing.
     virtual void OnFadeTimeSet(std::string_view text) = 0;
 
-    // A finite, non-negative number of seconds written in invariant form ("20", " 2.5 ", "+1e1").
+    // The delays kept: a shorter one dims the screen in the middle of use, a longer one never does.
+    static constexpr float MinSeconds = 5.0f;
+    static constexpr float MaxSeconds = 3600.0f;
+
+    // A finite, non-negative number of seconds written in invariant form ("20", " 2.5 ", "+1e1"),
+    // clamped to [MinSeconds, MaxSeconds]; the user's and the desktop's values alike.
     static std::optional<float> ParseSeconds(std::string_view text);
+    static float Clamped(float seconds) { return seconds < MinSeconds ? MinSeconds : (seconds > MaxSeconds ? MaxSeconds : seconds); }
 };
 
 } // namespace PVA::Core

@@ -2,25 +2,41 @@
 
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/settings/ServicesInstallerSettings.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "menus/popups/AppSettingsPopupView.h"
+#include "menus/popups/HostAddressRule.h"
 #include "network/NetworkController.h"
+#include "plugins/StringExtensions.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/input/UiInputField.h"
 #include "toolkit/gui/selection/UiSwitch.h"
 
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 namespace PVA::GUI {
 namespace {
 
-// The whole text as a whole number; 0 for anything else (decimals, letters, nothing).
-std::int32_t WholeNumber(const std::string& text)
+// The whole text, blanks around it ignored, as a whole number of at least 0; nothing otherwise.
+std::optional<std::int32_t> WholeNumber(const std::string& typed)
 {
+    const std::string text = Network::StringExtensions::Trim(typed);
     std::int32_t value = 0;
     const auto* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && last == end ? value : 0;
+    if (text.empty() || error != std::errc() || last != end || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void Refuse(engine::Handle<UiInputField>& field, const std::string& shown, const char* error)
+{
+    if (auto* input = field.Get()) {
+        input->SetText(shown);
+    }
+    Core::Signals::CreateToastEvent::Invoke(Core::Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralWarning, error));
 }
 
 std::string Decimal(float value)
@@ -92,23 +108,53 @@ void AppSettingsPopup::ManageBindings()
     endEdit(view_.AutoRepeatRateInput, &AppSettingsPopup::OnSetAutoRepeatRate);
 }
 
-void AppSettingsPopup::OnSetScreenSleepTimeout(const std::string& text) { settings_.ScreenFadeTimeoutFast = static_cast<float>(WholeNumber(text)); }
+// Text that is no whole number used to store 0; it is refused with the field's error, the field
+// showing the kept value again.
+void AppSettingsPopup::OnSetScreenSleepTimeout(const std::string& text)
+{
+    if (const auto value = WholeNumber(text)) {
+        settings_.ScreenFadeTimeoutFast = static_cast<float>(*value);
+        return;
+    }
+    Refuse(view_.ScreenSleepTimeout, Decimal(settings_.ScreenFadeTimeoutFast), TimeoutError);
+}
 
-void AppSettingsPopup::OnSetAutoRepeatDelay(const std::string& text) { input_.AutoRepeatDelay = WholeNumber(text); }
+void AppSettingsPopup::OnSetAutoRepeatDelay(const std::string& text)
+{
+    if (const auto value = WholeNumber(text)) {
+        input_.AutoRepeatDelay = *value;
+        return;
+    }
+    Refuse(view_.AutoRepeatDelayInput, std::to_string(input_.AutoRepeatDelay), DelayError);
+}
 
-void AppSettingsPopup::OnSetAutoRepeatRate(const std::string& text) { input_.AutoRepeatRate = WholeNumber(text); }
+void AppSettingsPopup::OnSetAutoRepeatRate(const std::string& text)
+{
+    if (const auto value = WholeNumber(text)) {
+        input_.AutoRepeatRate = *value;
+        return;
+    }
+    Refuse(view_.AutoRepeatRateInput, std::to_string(input_.AutoRepeatRate), RateError);
+}
 
 void AppSettingsPopup::OnDependOnInputValueChanged(bool on) { settings_.SreenSleepDependOnInput = on; }
 
 void AppSettingsPopup::OnDependOnNetworkValueChanged(bool on) { settings_.SreenSleepDependOnNetwork = on; }
 
+// Any text used to become the host and force a reconnect; only a host name or address does now.
 void AppSettingsPopup::OnSetPVWIpAddress(const std::string& text)
 {
-    if (auto* field = view_.PVWIpAddressValue.Get()) {
-        field->SetText(text);
+    const std::string host = Network::StringExtensions::Trim(text);
+    auto* network = Network::NetworkController::Instance();
+    if (!HostAddressRule::IsHostOrAddress(host)) {
+        Refuse(view_.PVWIpAddressValue, network ? network->GetPvwIpAddress().value_or("") : "", HostError);
+        return;
     }
-    if (auto* network = Network::NetworkController::Instance()) {
-        network->SetPvwIpAddress(text, true);
+    if (auto* field = view_.PVWIpAddressValue.Get()) {
+        field->SetText(host);
+    }
+    if (network) {
+        network->SetPvwIpAddress(host, true);
     }
 }
 

@@ -17,6 +17,11 @@ class AppSettingsPopupView;
 // the auto-repeat of held controls, edited in memory for this run.
 class AppSettingsPopup final : public Popup {
 public:
+    static constexpr const char* TimeoutError = "Screen timeout must be a whole number of seconds";
+    static constexpr const char* DelayError = "Auto-repeat delay must be a whole number of milliseconds";
+    static constexpr const char* RateError = "Auto-repeat rate must be a whole number";
+    static constexpr const char* HostError = "Enter a host name or an IP address";
+
     AppSettingsPopup(AppSettingsPopupView& view, engine::Scene& scene, Installers::ServicesInstallerSettings& settings,
                      Installers::InputInstallerSettings& input);
 

@@ -17,7 +17,8 @@ namespace {
 using P = MenuViewParts;
 
 constexpr engine::Color SwitchOff{0.35f, 0.37f, 0.4f, 1.0f};
-constexpr float RowHeight = 48;
+// Seven rows, the title and the close button fit a landscape phone (400 dp of its 411).
+constexpr float RowHeight = 40;
 
 // A labelled row `index` rows below the title; gives the object on its right for the value.
 engine::SceneObject& Row(engine::Scene& scene, engine::SceneObject& window, int index, const char* name, const std::string& text, float valueWidth)
@@ -50,7 +51,7 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     auto& root = P::Stretch(scene, "AppSettingsPopup", parent);
     auto& view = root.AddComponent<AppSettingsPopupView>();
     view.Type = Core::Signals::PopupType::AppSettings;
-    const float height = 56 + RowHeight * 7 + 72;
+    const float height = 56 + RowHeight * 7 + 64;
     auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(340), P::Px(height)});
     P::DressWindow(scene, window, "App settings");
     view.Window = window.GetHandle();

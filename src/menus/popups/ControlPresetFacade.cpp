@@ -3,8 +3,12 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/RectTransform.h"
+#include "menus/popups/ControlPresetView.h"
 #include "model/presets/IControlModelPreset.h"
 #include "presentation/facades/EntityFacade.h"
+#include "shell/IDropdownMenuStateController.h"
+#include "shell/states/DropdownMenuWidgetEditorPresetContextData.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 
@@ -16,6 +20,7 @@ std::unique_ptr<engine::Component> ControlPresetFacade::Clone() const
     copy->ControlBase = ControlBase;
     copy->Label = Label;
     copy->ClickButton = ClickButton;
+    copy->PresetView = PresetView;
     return copy;
 }
 
@@ -24,6 +29,7 @@ void ControlPresetFacade::RemapReferences(const engine::CloneMap& map)
     ControlBase = map.Map(ControlBase.Get());
     Label = map.MapComponent(Label.Get());
     ClickButton = map.MapComponent(ClickButton.Get());
+    PresetView = map.MapComponent(PresetView.Get());
 }
 
 void ControlPresetFacade::Initialize(engine::SceneObject& parent, Preset preset, std::shared_ptr<EntityFacade> facade)
@@ -37,16 +43,42 @@ void ControlPresetFacade::Initialize(engine::SceneObject& parent, Preset preset,
     Owner().SetActive(true);
     if (auto* button = ClickButton.Get()) {
         click_ = button->OnClick.Subscribe([this] {
-            if (OnClick) {
+            // The tap that ends a long press or a drag-out makes no second control.
+            auto* view = PresetView.Get();
+            if (OnClick && !(view && view->TakeSwallowedTap())) {
                 OnClick(model_);
             }
         });
     }
+    if (auto* view = PresetView.Get()) {
+        view->OnDraged = [this] {
+            if (OnDragOut) {
+                OnDragOut(model_);
+            }
+        };
+        view->OnPress = [this] { OnPressHandler(); };
+    }
+}
+
+void ControlPresetFacade::OnPressHandler() const
+{
+    auto* menus = IDropdownMenuStateController::Instance();
+    if (!model_ || !model_->IsEditable() || !menus) {
+        return;
+    }
+    // This popup has no menu icon: the menu opens at the item's centre.
+    const auto corners = Owner().Transform().GetWorldCorners();
+    DropdownMenuWidgetEditorPresetContextData data{model_, (corners[0] + corners[2]) / 2};
+    menus->SetState(DropdownMenuStateType::WidgetEditorPresetContext, data);
 }
 
 void ControlPresetFacade::Dispose()
 {
     click_ = {};
+    if (auto* view = PresetView.Get()) {
+        view->OnDraged = nullptr;
+        view->OnPress = nullptr;
+    }
     // The preview's model is this item's own copy (it was leaked at every refill before).
     if (facade_) {
         facade_->DisposeWithOwnModel();

@@ -14,11 +14,12 @@ class IControlModelPreset;
 namespace PVA::GUI {
 
 class Button;
+class ControlPresetView;
 class EntityFacade;
 class UiLabel;
 
-// One item of the presets list: a preset's preview, its name and the tap that asks for a control
-// made from it.
+// One item of the presets list: a preset's preview, its name, the tap and the drag out of the list
+// that ask for a control made from it, and the long press that opens an editable preset's menu.
 class ControlPresetFacade final : public engine::Component {
 public:
     using Preset = std::shared_ptr<Core::Models::IControlModelPreset>;
@@ -34,11 +35,15 @@ public:
     const std::shared_ptr<EntityFacade>& PreviewFacade() const { return facade_; }
 
     std::function<void(const Preset&)> OnClick;
+    std::function<void(const Preset&)> OnDragOut;
     engine::ObjectHandle ControlBase;
     engine::Handle<UiLabel> Label;
     engine::Handle<Button> ClickButton;
+    engine::Handle<ControlPresetView> PresetView;
 
 private:
+    void OnPressHandler() const;
+
     Preset model_;
     std::shared_ptr<EntityFacade> facade_;
     engine::Subscription click_;

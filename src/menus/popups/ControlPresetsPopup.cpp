@@ -8,11 +8,16 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/tween/Tween.h"
+#include "engine/scene/tween/TweenExtensions.h"
+#include "foundation/app/ApplicationOrientation.h"
+#include "foundation/states/StateManager.h"
 #include "menus/popups/ControlPresetFacade.h"
 #include "menus/popups/ControlPresetsPopupView.h"
 #include "model/controls/ControlModel.h"
 #include "model/presets/IControlModelPreset.h"
 #include "presentation/facades/EntityFacade.h"
+#include "toolkit/TweenHandlerStaticFactory.h"
 
 namespace PVA::GUI {
 
@@ -21,14 +26,19 @@ ControlPresetsPopup::ControlPresetsPopup(ControlPresetsPopupView& view, engine::
     : Popup(view, Core::Signals::PopupType::PresetsMenu, PopupMode::Popup, scene), popupView_(view), controlsController_(controls),
       presetsController_(presets)
 {
+    preventDefault_ = true;
     OnShow.emplace_back([this] { OnShowEvent(); });
     OnHide.emplace_back([this] { OnHideEvent(); });
+    OnSilentHide.emplace_back([this] { Move(false); });
     presetsReceived_ = presetsController_.SubscribeTo_NetworkPresetsReceived(
         Core::Controllers::ControlPresetController::Callback::FromMethod(this, &ControlPresetsPopup::OnPresetsReceived));
 }
 
 ControlPresetsPopup::~ControlPresetsPopup()
 {
+    if (slide_) {
+        slide_->Kill(false);
+    }
     // A builder still waiting for its next frame must not come back to this popup.
     if (token_) {
         token_->Cancel();
@@ -37,9 +47,35 @@ ControlPresetsPopup::~ControlPresetsPopup()
     ClearPresets();
 }
 
+void ControlPresetsPopup::Move(bool forward)
+{
+    engine::SceneObject* panel = popupView_.LeftPanel.Get();
+    const auto orientation = Core::StateManager::Container() ? Core::StateManager::GetAppOrientation() : std::nullopt;
+    const bool known = orientation == Core::States::ApplicationOrientation::L || orientation == Core::States::ApplicationOrientation::P;
+    if (!panel || !known) {
+        if (!forward) {
+            Hide();
+        }
+        return;
+    }
+    if (slide_) {
+        slide_->Kill(false);
+    }
+    auto& rect = panel->Transform();
+    slide_ = engine::TweenExtensions::AnchoredPositionX(TweenHandlerStaticFactory::Manager(), rect, forward ? 0.0f : -rect.GetRect().width,
+                                                        SlideSeconds);
+    if (!forward) {
+        slide_->OnComplete([this] {
+            slide_.reset();
+            Hide();
+        });
+    }
+}
+
 void ControlPresetsPopup::OnShowEvent()
 {
     token_.reset();
+    Move(true);
     if (presetsController_.HasPresets()) {
         FillPresetsMenu();
     }
@@ -54,6 +90,14 @@ void ControlPresetsPopup::OnPresetsReceived()
 
 void ControlPresetsPopup::OnHideEvent()
 {
+    // Hidden at once (a turn, the back key): the panel is back in place for the next showing.
+    if (slide_) {
+        slide_->Kill(false);
+        slide_.reset();
+    }
+    if (auto* panel = popupView_.LeftPanel.Get()) {
+        panel->Transform().SetAnchoredPosition({0, panel->Transform().AnchoredPosition().y});
+    }
     ClearPresets();
     if (token_) {
         token_->Cancel();
@@ -118,7 +162,8 @@ void ControlPresetsPopup::AddPreview(const Preset& preset)
     const auto facade = controlsController_.CreateFacadeForPopup(model, nullptr);
     auto& item = container->GetScene().Instantiate(*itemTemplate, container);
     item.Initialize(*container, preset, facade);
-    item.OnClick = [this](const Preset& chosen) { OnPresetClick(chosen); };
+    item.OnClick = [this](const Preset& chosen) { Publish(Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick, chosen); };
+    item.OnDragOut = [this](const Preset& chosen) { Publish(Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByDrag, chosen); };
     presets_.emplace_back(item);
     auto* view = facade ? facade->GetRectTransform() : nullptr;
     auto* holder = item.ControlBase.Get();
@@ -132,14 +177,15 @@ void ControlPresetsPopup::AddPreview(const Preset& preset)
     view->SetAnchoredPosition({0, 0});
 }
 
-void ControlPresetsPopup::OnPresetClick(const Preset& preset) const
+// A fresh copy of the stored preset goes with the request.
+void ControlPresetsPopup::Publish(Core::Signals::GUIControllerEventSignalType type, const Preset& preset) const
 {
     const auto stored = preset ? presetsController_.GetPresetById(preset->PresetUid()) : nullptr;
     if (!stored) {
         return;
     }
     Core::Signals::GUIControllerEventSignalData request;
-    request.Type = Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
+    request.Type = type;
     request.Data = stored;
     Core::Signals::GUIControllerEvent::Invoke(request);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/CancellationSource.h"
+#include "editor/events/EditorEvents.h"
 #include "engine/loop/Task.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
@@ -34,7 +35,12 @@ public:
                         Core::Controllers::ControlPresetController& presets);
     ~ControlPresetsPopup() override;
 
+    static constexpr double SlideSeconds = 0.2;
+
     const std::vector<engine::Handle<ControlPresetFacade>>& Items() const { return presets_; }
+    // Slides the panel in, or out and then hides the popup. With the orientation neither landscape
+    // nor portrait nothing slides; going out then hides at once (it used to keep the popup open).
+    void Move(bool forward);
 
 protected:
     void OrientationChangedListener() override { Hide(); }
@@ -47,7 +53,7 @@ private:
     void ClearPresets();
     engine::Task<> GeneratePresetsPreview(std::vector<Preset> presets, engine::CancellationToken token);
     void AddPreview(const Preset& preset);
-    void OnPresetClick(const Preset& preset) const;
+    void Publish(Core::Signals::GUIControllerEventSignalType type, const Preset& preset) const;
 
     ControlPresetsPopupView& popupView_;
     Core::Controllers::EditorControlsController& controlsController_;
@@ -55,6 +61,7 @@ private:
     std::unique_ptr<engine::CancellationSource> token_;
     std::vector<engine::Handle<ControlPresetFacade>> presets_;
     engine::Subscription presetsReceived_;
+    std::shared_ptr<engine::Tween> slide_;
 };
 
 } // namespace PVA::GUI

@@ -1,10 +1,12 @@
 #include "menus/popups/ControlPresetsPopupViewBuilder.h"
 
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/MenuViewParts.h"
 #include "menus/popups/ControlPresetFacade.h"
+#include "menus/popups/ControlPresetView.h"
 #include "menus/popups/ControlPresetsPopupView.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
@@ -25,11 +27,14 @@ ControlPresetFacade& ItemTemplate(engine::Scene& scene, engine::SceneObject& par
     item.SetActive(false);
     auto& facade = item.AddComponent<ControlPresetFacade>();
     facade.ClickButton = item.AddComponent<Button>();
+    facade.PresetView = item.AddComponent<ControlPresetView>();
     P::Fill(item, P::FieldColor);
     // The preview square, as wide as the item less 10 and as high as it less 80.
     auto& holder = GuiRect::Create(scene, "ControlBase", item, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -P::Px(5)},
                                    {P::Px(CellWidth - 10), P::Px(CellHeight - 80)});
     facade.ControlBase = holder.GetHandle();
+    // The preview only shows the preset: its touches belong to the item.
+    holder.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     auto& label = GuiRect::Create(scene, "Label", item, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(8)}, {-P::Px(12), P::Px(56)});
     facade.Label = P::Label(label, "", P::Px(15), P::TextColor, engine::TextAnchor::MiddleCenter);
     return facade;

@@ -46,16 +46,15 @@ void Popup::Show(bool show, const Core::Signals::AnyObject& args, const ShowPopu
     args_ = args;
     callback_ = callback;
     if (show) {
-        if (auto* close = view_.CloseButton.Get()) {
-            disposables_.Add(close->OnClick.Subscribe([this] { Hide(); }));
+        // A failure part way leaves the popup hidden, never shown without its listeners.
+        try {
+            ShowSteps();
+        } catch (...) {
+            DropShowingSubscriptions();
+            active_ = false;
+            view_.SetActive(false);
+            throw;
         }
-        tap_ = Core::Signals::GlobalInputEvent::SubscribeToken([this](const Core::Signals::GlobalInputEventSignalData& data) { OnTap(data); });
-        for (const auto& action : OnShow) {
-            action();
-        }
-        orientation_ = Core::Signals::AppOrientationStateChangedEvent::SubscribeToken(
-            [this](const Core::Signals::AppOrientationStateChangedEventSignalData&) { OrientationChangedListener(); });
-        back_ = Core::Signals::DeviceBackButtonClickEvent::SubscribeToken([this] { OnDeviceBackButtonClick(); });
         return;
     }
     for (const auto& action : OnHide) {
@@ -70,6 +69,33 @@ void Popup::Show(bool show, const Core::Signals::AnyObject& args, const ShowPopu
     }
     active_ = false;
     view_.SetActive(false);
+}
+
+void Popup::ShowSteps()
+{
+    if (auto* close = view_.CloseButton.Get()) {
+        disposables_.Add(close->OnClick.Subscribe([this] { CloseRule(); }));
+    }
+    tap_ = Core::Signals::GlobalInputEvent::SubscribeToken([this](const Core::Signals::GlobalInputEventSignalData& data) { OnTap(data); });
+    for (const auto& action : OnShow) {
+        action();
+    }
+    orientation_ = Core::Signals::AppOrientationStateChangedEvent::SubscribeToken(
+        [this](const Core::Signals::AppOrientationStateChangedEventSignalData&) { OrientationChangedListener(); });
+    back_ = Core::Signals::DeviceBackButtonClickEvent::SubscribeToken([this] { OnDeviceBackButtonClick(); });
+}
+
+void Popup::OrientationChangedListener() { view_.RefreshRelevantView(); }
+
+void Popup::CloseRule() const
+{
+    if (!preventDefault_) {
+        Hide();
+        return;
+    }
+    for (const auto& action : OnSilentHide) {
+        action();
+    }
 }
 
 void Popup::Hide() const
@@ -104,7 +130,7 @@ void Popup::OnTap(const Core::Signals::GlobalInputEventSignalData& data) const
     if (window && window->ContainsScreenPoint(Core::Utils::InputUtils::GetInputPosition(scene_))) {
         return;
     }
-    Hide();
+    CloseRule();
 }
 
 } // namespace PVA::GUI

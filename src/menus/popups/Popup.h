@@ -48,21 +48,27 @@ public:
     void ClearOldArgs();
 
 protected:
-    // Every popup closes on a turn of the device.
-    virtual void OrientationChangedListener() = 0;
+    // The base refreshes the window for the new orientation; each popup closes instead.
+    virtual void OrientationChangedListener();
     virtual void OnDeviceBackButtonClick() { Hide(); }
+    // The close button and a tap outside: hides, or with preventDefault_ runs OnSilentHide only.
+    void CloseRule() const;
 
     PopupView& PopupViewRef() const { return view_; }
     const Core::Signals::AnyObject& Args() const { return args_; }
 
     std::vector<Action> OnShow;
     std::vector<Action> OnHide;
+    // Run instead of hiding while preventDefault_ is set; the popup hides itself later.
+    std::vector<Action> OnSilentHide;
+    bool preventDefault_ = false;
     // Subscriptions that live while the popup is shown.
     engine::CompositeDisposable disposables_;
 
 private:
     void OnTap(const Core::Signals::GlobalInputEventSignalData& data) const;
     void DropShowingSubscriptions();
+    void ShowSteps();
 
     PopupView& view_;
     Core::Signals::PopupType type_;

@@ -28,6 +28,8 @@ public:
     void SetActive(bool active);
     // Under the popups base, without keeping the world position.
     void SetParent(engine::SceneObject& parent);
+    // Lays the window out for the current orientation; a view without variants keeps its layout.
+    virtual void RefreshRelevantView() {}
 };
 
 } // namespace PVA::GUI

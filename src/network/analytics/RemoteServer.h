@@ -34,6 +34,8 @@ public:
     void SendSupport(const SupportMessage& message, const AttachmentInfo& attachmentInfo, HttpClient::Done done);
 
     const RemoteServerSettings& Settings() const { return settings_; }
+    // A support message is under way: another one would be ignored.
+    bool IsSendingSupportMessage() const { return _sending; }
 
 private:
     void LogAnalyticsFailure(const HttpResponse& response) const;

@@ -10,6 +10,12 @@
 #include "link/info/WidgetInfo.h"
 #include "menus/popups/ControlPresetFacade.h"
 #include "menus/popups/ControlPresetsPopup.h"
+#include "menus/popups/ControlPresetsPopupView.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "editor/events/EditorEvents.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/app/ApplicationOrientation.h"
+#include "foundation/states/StateManager.h"
 #include "menus/popups/HiddenControlView.h"
 #include "model/presets/ControlPreset.h"
 #include "network/events/NetworkEvents.h"
@@ -295,6 +301,76 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsListWaitsForTheCatalogueAndStopsWhenH
     Request(Signals::PopupType::PresetsMenu, false);
     Frames(6);
     EXPECT_TRUE(PresetItems().empty()) << "the stopped builder adds no more";
+}
+
+// A drag of an item out of the list asks for a control by drag; a long press opens an editable
+// preset's menu, does nothing for another, and neither makes a control by the tap that ends it.
+TEST_F(ComposedEditorPopupsTest, ADragOutOrALongPressOnAPresetItemDoesWhatItSays)
+{
+    ReceivePresets();
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(30);
+    auto items = PresetItems();
+    ASSERT_EQ(items.size(), 2u);
+    std::vector<Signals::GUIControllerEventSignalType> requests;
+    auto listening = Signals::GUIControllerEvent::SubscribeToken([&](const Signals::GUIControllerEventSignalData& data) { requests.push_back(data.Type); });
+    const auto centre = [](PVA::GUI::ControlPresetFacade& item) {
+        const auto corners = item.Owner().Transform().GetWorldCorners();
+        return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
+    for (const bool editable : {false, true}) {
+        std::const_pointer_cast<ControlPreset>(std::dynamic_pointer_cast<const ControlPreset>(items.front()->Model()))->SetIsEditable(editable);
+        const auto at = centre(*items.front());
+        scene_.PointerDown(0, at);
+        Frames(30);
+        scene_.PointerUp(0, at);
+        Frame();
+        EXPECT_EQ(menus.CurrentType() == PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext, editable);
+        EXPECT_TRUE(requests.empty()) << "the tap ending the long press makes nothing";
+    }
+    menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+    Frames(2);
+    items = PresetItems();
+    ASSERT_FALSE(items.empty());
+    const auto from = centre(*items.back());
+    scene_.PointerDown(0, from);
+    Frame();
+    for (int step = 1; step <= 4; ++step) {
+        scene_.PointerMove(0, from + engine::Vector2{60.0f * static_cast<float>(step), 0});
+        Frame();
+    }
+    scene_.PointerUp(0, from + engine::Vector2{240, 0});
+    Frame();
+    EXPECT_EQ(requests, std::vector<Signals::GUIControllerEventSignalType>{Signals::GUIControllerEventSignalType::CreateControlFromPresetByDrag});
+}
+
+// The close button slides the panel out before the popup hides; with the orientation neither
+// landscape nor portrait nothing slides and the popup hides at once.
+TEST_F(ComposedEditorPopupsTest, ThePresetsPanelSlidesOutBeforeHidingAndClosesAtOnceWithoutAnOrientation)
+{
+    ReceivePresets();
+    const struct {
+        PVA::Core::States::ApplicationOrientation orientation;
+        bool slides;
+    } cases[] = {{PVA::Core::States::ApplicationOrientation::P, true}, {PVA::Core::States::ApplicationOrientation::None, false},
+                 {PVA::Core::States::ApplicationOrientation::Any, false}};
+    for (const auto& c : cases) {
+        Request(Signals::PopupType::PresetsMenu, true);
+        auto* popup = Popup(Signals::PopupType::PresetsMenu);
+        ASSERT_NE(popup, nullptr);
+        Frames(20);
+        auto* view = popup->View()->GetComponent<PVA::GUI::ControlPresetsPopupView>();
+        ASSERT_NE(view, nullptr);
+        auto* close = view->CloseButton.Get();
+        ASSERT_NE(close, nullptr);
+        // Set just before the tap: the app follows the screen's own orientation again each frame.
+        PVA::Core::StateManager::AppOrientationStateController().SetState(c.orientation);
+        close->OnClick.Invoke();
+        EXPECT_EQ(popup->IsActive(), c.slides) << "the slide runs first";
+        Frames(20);
+        EXPECT_FALSE(popup->IsActive()) << static_cast<int>(c.orientation);
+    }
 }
 
 #ifdef PVA_WITH_QT

@@ -42,7 +42,7 @@ TEST_F(SettingsMenuFadeTimeTest, AStoredDelayOutsideTheFieldsRangeReadsAsTheDefa
     }
     std::ofstream(file_) << "{\"data\":{\"FadeTime\":0}}";
     engine::SaveFileStore store(file_);
-    EXPECT_FLOAT_EQ(SettingsMenu(store).GetSavedFadeTimeDelay(), 0.0f);
+    EXPECT_FLOAT_EQ(SettingsMenu(store).GetSavedFadeTimeDelay(), SettingsMenu::MinSeconds) << "an edited file is clamped too";
 }
 
 TEST_F(SettingsMenuFadeTimeTest, ANumberIsStoredAndAnnouncedEveryTime)
@@ -75,6 +75,21 @@ TEST_F(SettingsMenuFadeTimeTest, TextsThatAreNotADelayChangeNothing)
     }
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(SettingsMenu::ParseSeconds("\t7\n"), std::optional<float>(7.0f));
+}
+
+TEST_F(SettingsMenuFadeTimeTest, ADelayOutsideTheRangeIsClampedToIt)
+{
+    engine::SaveFileStore store(file_);
+    SettingsMenu menu(store);
+    const struct {
+        const char* text;
+        float kept;
+    } cases[] = {{"0", 5}, {"4.9", 5}, {"5", 5}, {"12.5", 12.5f}, {"3600", 3600}, {"86400", 3600}, {"1e9", 3600}};
+    for (const auto& c : cases) {
+        menu.OnFadeTimeSet(c.text);
+        EXPECT_FLOAT_EQ(menu.GetSavedFadeTimeDelay(), c.kept) << c.text;
+        EXPECT_FLOAT_EQ(menu.FadeTimeDelay().Value(), c.kept) << c.text;
+    }
 }
 
 } // namespace

@@ -176,6 +176,11 @@ TEST_F(UserAccountDataTest, FadeOutDelaySetsDimmingAndInactivity)
     Answer(true, {}, {{"ScreenFadeOutDelay", "soon"}});
     EXPECT_EQ(inactivity.size(), 1u);
     EXPECT_EQ(menu.GetSavedFadeTimeDelay(), 20.0f);
+
+    // The desktop's value is held to the same range as the user's.
+    Answer(true, {}, {{"ScreenFadeOutDelay", "1"}});
+    EXPECT_EQ(menu.GetSavedFadeTimeDelay(), 5.0f);
+    EXPECT_EQ(inactivity.back(), 15.0f);
 }
 
 TEST_F(UserAccountDataTest, RightsChecksCombineGlobalAndWidgetGrants)

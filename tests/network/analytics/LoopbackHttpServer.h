@@ -23,6 +23,7 @@ struct ReceivedPart {
 struct ReceivedRequest {
     std::string path;
     std::vector<ReceivedPart> parts;
+    std::string body;
 
     std::vector<std::string> Names() const
     {
@@ -134,7 +135,8 @@ private:
         ReceivedRequest request;
         const auto pathStart = head.find(' ') + 1;
         request.path = head.substr(pathStart, head.find(' ', pathStart) - pathStart);
-        request.parts = Parts(head, data.substr(headSize, bodySize));
+        request.body = data.substr(headSize, bodySize);
+        request.parts = Parts(head, request.body);
         Answer answer;
         {
             std::lock_guard lock(mutex_);

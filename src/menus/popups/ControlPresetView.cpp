@@ -1,0 +1,55 @@
+#include "menus/popups/ControlPresetView.h"
+
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/Scene.h"
+#include "foundation/text/InputUtils.h"
+
+#include <cmath>
+
+namespace PVA::GUI {
+
+void ControlPresetView::OnPointerDown(engine::PointerEventData&)
+{
+    _down = true;
+    swallowTap_ = false;
+    _pressTimer = 0;
+    _initialInputPos = Core::Utils::InputUtils::GetInputPosition(GetScene());
+}
+
+void ControlPresetView::OnPointerUp(engine::PointerEventData&) { _down = false; }
+
+void ControlPresetView::Update()
+{
+    if (!_down) {
+        return;
+    }
+    const auto position = Core::Utils::InputUtils::GetInputPosition(GetScene());
+    if (std::abs(position.x - _initialInputPos.x) > DragOutDistance) {
+        _down = false;
+        swallowTap_ = true;
+        if (OnDraged) {
+            OnDraged();
+        }
+        return;
+    }
+    if (_pressTimer > PressSeconds) {
+        _down = false;
+        if (std::abs(position.x - _initialInputPos.x) <= PressSlop && std::abs(position.y - _initialInputPos.y) <= PressSlop) {
+            swallowTap_ = true;
+            if (OnPress) {
+                OnPress();
+            }
+        }
+        return;
+    }
+    _pressTimer += static_cast<float>(std::chrono::duration<double>(GetScene().GetScheduler().DeltaTime()).count());
+}
+
+bool ControlPresetView::TakeSwallowedTap()
+{
+    const bool swallowed = swallowTap_;
+    swallowTap_ = false;
+    return swallowed;
+}
+
+} // namespace PVA::GUI

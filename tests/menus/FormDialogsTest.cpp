@@ -1,0 +1,183 @@
+// The form dialogs in the composed app, opened as their callers open them: the save offer of the
+// editor with its buttons and the back key, and a picture of every dialog and the app settings
+// popup in both orientations (build/screenshots/dialogs/).
+#include "app/installers/ComposedAppTest.h"
+#include "editor/systems/ISaveWidgetDialogPresenter.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/device/FakeDevice.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "foundation/commands/BinaryDialogData.h"
+#include "foundation/commands/InfoDialogData.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "menus/dialogs/SaveWidgetDialogMenuView.h"
+#include "menus/dialogs/SupportDialogMenuController.h"
+#include "presentation/images/AssetDataFileHelper.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "toolkit/gui/Button.h"
+
+#ifdef PVA_WITH_QT
+#include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ScreenCapture.h"
+#include "engine/qt/text/QtTextBackend.h"
+#include "support/QtEnvironment.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace FormDialogsTest {
+namespace {
+
+using PVA::GUI::DialogMenuStateType;
+
+class FormDialogsTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+#ifdef PVA_WITH_QT
+        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
+        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
+        text_->AttachTo(*renderer_);
+#endif
+        // The phone the pictures show: 1080 x 1920 pixels at density 2.625.
+        PVA::Core::AndroidMetrics::SetDensity(2.625f);
+        PVA::Core::AndroidMetrics::SetDensityDPI(420);
+        PVA::Core::AndroidMetrics::SetXDPI(420);
+        PVA::Core::AndroidMetrics::SetYDPI(420);
+        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
+        // The icon request is a task on the app's scheduler, as in the running app.
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        Compose();
+        Settle();
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        engine::Scheduler::SetCurrent(nullptr);
+        PVA::Core::AndroidBridge::SetDevice(nullptr);
+        PVA::Core::AndroidMetrics::Reset();
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 12; ++i) {
+            Frame();
+        }
+    }
+    PVA::GUI::DialogMenuStateController& Dialogs() { return container_->Resolve<PVA::GUI::DialogMenuStateController>(); }
+    engine::SceneObject& Dialog(const char* name) const { return *scene_.FindObject(name); }
+
+    engine::FakeDevice device_;
+
+#ifdef PVA_WITH_QT
+    bool Picture(const std::string& name)
+    {
+        if (auto* toasts = scene_.FindObject("Toastr")) {
+            toasts->SetActive(false);
+        }
+        scene_.ForceUpdateCanvases();
+        renderer_->Render();
+        const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/dialogs/";
+        std::filesystem::create_directories(folder);
+        return engine::qt::ScreenCapture(*renderer_).SavePng(folder + name + ".png");
+    }
+    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
+    std::unique_ptr<engine::qt::QtTextBackend> text_;
+#endif
+};
+
+TEST_F(FormDialogsTest, TheSaveOfferRunsOnlyTheChosenCallbackAndTheBackKeyRunsNone)
+{
+    auto* presenter = PVA::Core::Controllers::ISaveWidgetDialogPresenter::Instance();
+    ASSERT_NE(presenter, nullptr) << "the editor reaches the save dialog";
+    std::vector<std::string> calls;
+    PVA::Core::States::SaveWidgetDialogData data;
+    data.OnAcceptClick = [&] { calls.push_back("save"); };
+    data.OnCancelClick = [&] { calls.push_back("discard"); };
+    for (const char* button : {"Menu/Accept", "Menu/Cancel"}) {
+        presenter->ShowSaveWidgetDialog(data);
+        Settle();
+        ASSERT_EQ(Dialogs().CurrentType(), DialogMenuStateType::SaveWidget);
+        EXPECT_TRUE(Dialog("SaveWidgetDialogMenu").Find("Menu")->ActiveInHierarchy());
+        Dialog("SaveWidgetDialogMenu").Find(button)->GetComponent<PVA::GUI::Button>()->OnClick.Invoke();
+        Settle();
+        EXPECT_EQ(Dialogs().CurrentType(), DialogMenuStateType::SaveWidget) << "the buttons leave the closing to the exit flow";
+        Dialogs().SetState(DialogMenuStateType::Default);
+        Settle();
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"save", "discard"}));
+    presenter->ShowSaveWidgetDialog(data);
+    Settle();
+    PVA::Core::Signals::DeviceBackButtonClickEvent::Invoke();
+    Settle();
+    Settle();
+    EXPECT_EQ(Dialogs().CurrentType(), DialogMenuStateType::Default);
+    EXPECT_EQ(calls.size(), 2u) << "the back key runs no callback";
+    EXPECT_FALSE(Dialog("SaveWidgetDialogMenu").Find("Menu")->ActiveInHierarchy());
+}
+
+#ifdef PVA_WITH_QT
+TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
+{
+    PVA::Core::States::BinaryDialogData simple;
+    simple.Type = PVA::Core::States::SimpleDialogType::DeleteWidget;
+    PVA::Core::States::InfoDialogData info;
+    info.Title = "Widget";
+    info.Message = "A widget of 12 controls.|Made on the desktop.";
+    const struct {
+        const char* name;
+        DialogMenuStateType type;
+        std::any args;
+    } dialogs[] = {
+        {"simple", DialogMenuStateType::Simple, simple},
+        {"info", DialogMenuStateType::Info, info},
+        {"save-widget", DialogMenuStateType::SaveWidget, PVA::Core::States::SaveWidgetDialogData{}},
+        {"share-widget", DialogMenuStateType::ShareWidget, {}},
+        {"unsubscribe", DialogMenuStateType::Unsubscribe, {}},
+        {"send-to-email", DialogMenuStateType::SendToEmail, {}},
+        {"support", DialogMenuStateType::Support, {}},
+    };
+    for (const bool landscape : {false, true}) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Settle();
+        for (const auto& dialog : dialogs) {
+            Dialogs().SetState(dialog.type, dialog.args);
+            Settle();
+            ASSERT_EQ(Dialogs().CurrentType(), dialog.type) << dialog.name;
+            if (dialog.type == DialogMenuStateType::Support) {
+                auto& support = container_->Resolve<PVA::GUI::SupportDialogMenuController>();
+                std::uint8_t shade = 0;
+                for (const char* name : {"screenshot-of-the-widget.png", "settings.jpg", "third.png"}) {
+                    auto texture = std::make_shared<engine::Texture>();
+                    texture->width = 1;
+                    texture->height = 1;
+                    texture->rgba = {++shade, 0, 0, 255};
+                    texture->name = name;
+                    support.OnImageArrived({texture, 2048});
+                }
+            }
+            EXPECT_TRUE(Picture(std::string(dialog.name) + (landscape ? "-landscape" : "-portrait"))) << dialog.name;
+            Dialogs().SetState(DialogMenuStateType::Default);
+            Settle();
+        }
+        PVA::Core::Signals::ShowPopupEvent::SignalData popup;
+        popup.Type = PVA::Core::Signals::PopupType::AppSettings;
+        popup.Show = true;
+        PVA::Core::Signals::ShowPopupEvent::Invoke(popup);
+        Settle();
+        EXPECT_TRUE(Picture(std::string("app-settings") + (landscape ? "-landscape" : "-portrait")));
+        popup.Show = false;
+        PVA::Core::Signals::ShowPopupEvent::Invoke(popup);
+        Settle();
+    }
+}
+#endif
+
+} // namespace
+} // namespace FormDialogsTest

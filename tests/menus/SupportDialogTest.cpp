@@ -1,0 +1,233 @@
+// The support dialog in its dialog state, posting to a web API on loopback: the image limits, the
+// duplicate test by content, unique entry names in the archive, the form without secrets, and the
+// visible refusals (no support address, a message still sending, empty message, bad address).
+#include "network/analytics/LoopbackHttpServer.h"
+
+#include "engine/scene/SceneHarness.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/events/catalogue/PopupEvents.h"
+#include "link/transport/LinkTestSupport.h"
+#include "menus/dialogs/AttachmentZipper.h"
+#include "menus/dialogs/ImagesFromGalleryCollection.h"
+#include "menus/dialogs/SupportDialogMenuController.h"
+#include "menus/dialogs/SupportMessageDialogMenuView.h"
+#include "menus/dialogs/SupportMessageSender.h"
+#include "network/analytics/RemoteServer.h"
+#include "presentation/images/AssetDataFileHelper.h"
+#include "shell/dialogs/DialogMenuSendSupportState.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/input/UiInputField.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace SupportDialogTest {
+namespace {
+
+using PVA::GUI::DialogMenuStateType;
+using Controller = PVA::GUI::SupportDialogMenuController;
+using Sender = PVA::GUI::SupportMessageSender;
+
+PVA::GUI::LoadTextureResult Picture(const std::string& name, std::uint8_t shade, std::int32_t fileSize = 1000)
+{
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 2;
+    texture->rgba.assign(16, shade);
+    texture->name = name;
+    return {texture, fileSize};
+}
+
+std::vector<std::string> EntryNames(const std::string& zipBytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(zipBytes.data(), zipBytes.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    std::vector<std::string> names;
+    if (!archive) {
+        return names;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        names.emplace_back(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
+    }
+    zip_discard(archive);
+    return names;
+}
+
+class SupportDialogTest : public ::testing::Test {
+protected:
+    void Start(std::vector<analyticstest::LoopbackHttpServer::Answer> script, bool withAddress = true)
+    {
+        http_ = std::make_unique<analyticstest::LoopbackHttpServer>(std::move(script));
+        PVA::Network::RemoteServerSettings settings;
+        settings.WebApiUrl = withAddress ? http_->Url("/api/index.php") : std::string();
+        settings.RequestTimeout = std::chrono::seconds(600);
+        server_ = std::make_unique<PVA::Network::RemoteServer>(harness_.GetScheduler(), settings, [] { return PVA::Network::AnalyticsData::Device{}; });
+        view_ = &PVA::GUI::SupportMessageDialogMenuView::Build(harness_.GetScene(), harness_.RootCanvas());
+        controller_ = std::make_unique<Controller>(*view_, dialogs_, server_.get(), nullptr);
+        dialogs_.AddState(DialogMenuStateType::Support, [this] {
+            return std::make_unique<PVA::GUI::DialogMenuSendSupportState>(view_->LayerParts(), dialogs_, *controller_, nullptr);
+        });
+        harness_.Step();
+        Open();
+    }
+    void Open()
+    {
+        dialogs_.SetState(DialogMenuStateType::Support);
+        harness_.Step(10);
+        ASSERT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Support);
+    }
+    void Send(const std::string& message, const std::string& email)
+    {
+        view_->_supportMessageInput->SetText(message);
+        view_->_emailInput->SetText(email);
+        view_->_acceptButton->OnClick.Invoke();
+        harness_.Step(10);
+    }
+    bool StepUntil(const std::function<bool()>& condition)
+    {
+        // Frames of a millisecond each with a millisecond of real time for the loopback traffic, so
+        // the request's time-out on the manual clock stays far off.
+        return chaintest::WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                harness_.Step(1, std::chrono::milliseconds(1));
+                return condition();
+            },
+            std::chrono::seconds(10));
+    }
+
+    engine::SceneHarness harness_;
+    PVA::GUI::DialogMenuStateController dialogs_{harness_.GetScheduler()};
+    std::unique_ptr<analyticstest::LoopbackHttpServer> http_;
+    std::unique_ptr<PVA::Network::RemoteServer> server_;
+    PVA::GUI::SupportMessageDialogMenuView* view_ = nullptr;
+    std::unique_ptr<Controller> controller_;
+    std::vector<std::string> toasts_;
+    engine::Subscription listening_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken(
+        [this](const PVA::Core::Signals::CreateToastEventSignalData& data) { toasts_.push_back(data.Message); });
+};
+
+TEST_F(SupportDialogTest, ImagesAreRefusedOverTheLimitsAndTheSamePictureIsFoundByItsPixels)
+{
+    Start({});
+    const std::int32_t fourMegabytes = 4 * 1048576;
+    struct Case {
+        PVA::GUI::LoadTextureResult image;
+        const char* refusal; // null: attached
+    };
+    const std::vector<Case> cases{
+        {Picture("big.png", 1, fourMegabytes), Controller::TooLargeText},
+        {Picture("almost.png", 2, fourMegabytes - 1), nullptr},
+        {Picture("copy-of-almost.jpg", 2), Controller::SameImageText},
+        {Picture("almost.png", 3), nullptr},
+    };
+    for (const auto& c : cases) {
+        toasts_.clear();
+        controller_->OnImageArrived(c.image);
+        EXPECT_EQ(toasts_, c.refusal ? std::vector<std::string>{c.refusal} : std::vector<std::string>{}) << c.image.Texture->name;
+    }
+    ASSERT_EQ(controller_->Images()->ImagesCount(), 2u);
+    EXPECT_EQ(view_->AttachmentRows(), 2u);
+    for (std::uint8_t shade = 10; controller_->Images()->ImagesCount() < Controller::MaxImages; ++shade) {
+        controller_->OnImageArrived(Picture("p.png", shade));
+    }
+    toasts_.clear();
+    view_->_attachImageButton->OnClick.Invoke();
+    controller_->OnImageArrived(Picture("eighth.png", 99));
+    EXPECT_EQ(toasts_, (std::vector<std::string>{Controller::TooManyText, Controller::TooManyText}));
+    EXPECT_EQ(controller_->Images()->ImagesCount(), Controller::MaxImages);
+    controller_->Images()->GetImages();
+    EXPECT_EQ(PVA::GUI::AttachmentZipper::UniqueNames(controller_->Images()->GetImages()),
+              (std::vector<std::string>{"almost.png", "almost (2).png", "p.png", "p (2).png", "p (3).png", "p (4).png", "p (5).png"}));
+}
+
+TEST_F(SupportDialogTest, AMessagePostsItsFormWithTheArchiveAndNoSecretAndTheDialogCloses)
+{
+    Start({{"200 OK", "{}"}});
+    controller_->OnImageArrived(Picture("shot.png", 5));
+    controller_->OnImageArrived(Picture("shot.png", 6));
+    ASSERT_FALSE(controller_->Images()->GetAttachmentsAsZip().empty());
+    Send("The slider sticks", "  me@example.com ");
+    EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Default) << "closed once handed over";
+    ASSERT_TRUE(StepUntil([&] { return http_->Count() == 1; })) << ::testing::PrintToString(toasts_);
+    const auto request = http_->Requests().front();
+    EXPECT_EQ(request.path, "/api/index.php");
+    ASSERT_NE(request.Find("SupportRequestBody"), nullptr);
+    EXPECT_EQ(request.Find("SupportRequestBody")->value, "The slider sticks");
+    EXPECT_EQ(request.Find("SupportRequestCustomerEmail")->value, "me@example.com");
+    const auto file = std::find_if(request.parts.begin(), request.parts.end(), [](const auto& part) { return part.fileName.has_value(); });
+    ASSERT_NE(file, request.parts.end());
+    EXPECT_EQ(EntryNames(file->value), (std::vector<std::string>{"shot.png", "shot (2).png"}));
+    // Fields that could carry a secret are present, as the web API expects them, but empty.
+    for (const auto& part : request.parts) {
+        std::string name = part.name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const char* secret : {"token", "password", "secret", "auth", "key"}) {
+            if (name.find(secret) != std::string::npos) {
+                EXPECT_EQ(part.value, "") << part.name;
+            }
+        }
+    }
+}
+
+TEST_F(SupportDialogTest, EveryRefusalIsShownAndKeepsWhatTheUserEntered)
+{
+    Start({{"200 OK", "{}", true}});
+    struct Case {
+        const char* message;
+        const char* email;
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {"", "not an address", Sender::EmptyMessageText},
+        {"Help", "write to me@example.com", Sender::InvalidAddressText},
+    };
+    for (const auto& c : cases) {
+        toasts_.clear();
+        Send(c.message, c.email);
+        EXPECT_EQ(toasts_, std::vector<std::string>{c.refusal});
+        EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Support);
+        EXPECT_EQ(view_->_emailInput->GetText(), c.email);
+        EXPECT_EQ(http_->Count(), 0u);
+    }
+    controller_->OnImageArrived(Picture("a.png", 1));
+    Send("First", "");
+    ASSERT_TRUE(StepUntil([&] { return http_->Count() == 1; })) << "the first is held by the web API";
+    Open();
+    controller_->OnImageArrived(Picture("b.png", 2));
+    toasts_.clear();
+    Send("Second", "");
+    EXPECT_EQ(toasts_, std::vector<std::string>{Sender::BusyText}) << "refused while the first is sending";
+    EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Support);
+    EXPECT_EQ(view_->_supportMessageInput->GetText(), "Second");
+}
+
+TEST_F(SupportDialogTest, WithoutASupportAddressNothingIsSentAndTheDialogSaysSo)
+{
+    Start({}, false);
+    controller_->OnImageArrived(Picture("a.png", 1));
+    Send("Help", "");
+    EXPECT_EQ(toasts_, std::vector<std::string>{Sender::NoAddressText});
+    EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Support);
+    harness_.Step(10);
+    EXPECT_EQ(http_->Count(), 0u);
+    view_->_screenBlocker->OnClick.Invoke();
+    harness_.Step(10);
+    EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Support) << "a tap outside keeps it open";
+    view_->_cancelButton->OnClick.Invoke();
+    harness_.Step(10);
+    EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Default);
+}
+
+} // namespace
+} // namespace SupportDialogTest
