@@ -19,6 +19,7 @@
 #include "network/ServerMessageQueue.h"
 
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -240,6 +241,7 @@ private:
     std::atomic<bool> messageArrived_{false};
     bool lostWatchArmed_ = false;
     engine::Duration lastMessageTime_{};
+    std::uint64_t lastReceivedBytes_ = 0;
     engine::Subscription pingTimer_;
     float pingDelayAccumulator_ = 0;
     int reconnectAttemps_ = 0;
