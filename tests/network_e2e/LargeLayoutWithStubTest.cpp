@@ -34,7 +34,7 @@ protected:
     {
 #if defined(__SANITIZE_THREAD__)
         // The frames of app time run on while the link's threads, many times slower here, decode
-        // the megabytes of one frame: the lost-link watch sees more than its time-out go by.
+        // the megabytes of one frame: the lost-link watch can see more than its time-out go by.
         GTEST_SKIP() << "frames of thousands of controls are decoded too slowly under the thread sanitizer";
 #endif
         StubbedAppTest::SetUp();
