@@ -1,6 +1,6 @@
 // A received layout's cost as it grows: one widget of 1k, 2k, 4k and 8k buttons (each with its own
 // tap gateway) taken from the desktop's record to its answer (decoded, cells computed, drawn and
-// answered, replacing the layout before), next to the bare model build of the same layouts (the
+// answered, replacing the layout before; or the same layout again), next to the bare model build of the same layouts (the
 // same controls, properties and attributes straight from the factories). Then the memory each
 // control holds, for both; and a 20,000-button layout pushed by the stand-in desktop on loopback,
 // from its arrival to the app's LayoutDrawEnd, the frames paced at 60 Hz.
@@ -203,6 +203,22 @@ void BM_ReceivedLayoutToAnswer(benchmark::State& state)
     app.Close();
 }
 BENCHMARK(BM_ReceivedLayoutToAnswer)->ArgsProduct({Sizes})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same layout received again, as when the desktop sends it anew: the widgets on screen have
+// the uids of the new ones, so every gateway's link finds its control in the layout on screen.
+void BM_SameLayoutReceivedAgain(benchmark::State& state)
+{
+    const int buttons = static_cast<int>(state.range(0));
+    App app;
+    app.Open();
+    const auto record = Record(buttons, "again");
+    app.Receive(record);
+    for (auto _ : state) {
+        app.Receive(record);
+    }
+    app.Close();
+}
+BENCHMARK(BM_SameLayoutReceivedAgain)->ArgsProduct({Sizes})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Heap bytes per control: the bare models; the decoded layout's models (cells computed, not
 // drawn); and the drawn layout with every control's facade and view.

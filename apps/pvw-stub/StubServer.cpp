@@ -397,7 +397,22 @@ Pavox::Network::Proto::TcpMessage StubServer::ListPush(const std::string& layout
 
 void StubServer::Push(Message message)
 {
-    asio::post(io_, [this, message = std::move(message)] {
+    ForEachAuthorised([message = std::move(message)](StubSession& session) { session.Send(message); });
+}
+
+void StubServer::PushSplit(Message message, std::size_t firstBytes)
+{
+    ForEachAuthorised([message = std::move(message), firstBytes](StubSession& session) { session.SendSplit(message, firstBytes); });
+}
+
+void StubServer::ReleaseHeld()
+{
+    ForEachAuthorised([](StubSession& session) { session.ReleaseHeld(); });
+}
+
+void StubServer::ForEachAuthorised(std::function<void(StubSession&)> action)
+{
+    asio::post(io_, [this, action = std::move(action)] {
         std::set<std::shared_ptr<StubSession>> sessions;
         {
             std::lock_guard lock(mutex_);
@@ -405,7 +420,7 @@ void StubServer::Push(Message message)
         }
         for (const auto& session : sessions) {
             if (session->Authorised()) {
-                session->Send(message);
+                action(*session);
             }
         }
     });

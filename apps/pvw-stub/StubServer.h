@@ -52,6 +52,10 @@ public:
     void SetWidgetEventAnswer(bool granted, std::string info = {});
     // Sends a message to every authorised link.
     void Push(Pavox::Network::Proto::TcpMessage message);
+    // Sends the first `firstBytes` of the message's frame to every authorised link and holds the
+    // rest until ReleaseHeld: a frame still on its way, as over a slow link.
+    void PushSplit(Pavox::Network::Proto::TcpMessage message, std::size_t firstBytes);
+    void ReleaseHeld();
     // Sends the on-connect messages (the sample layout) to every authorised link again.
     void ResendOnConnect();
     // A list-typed value of one control parameter ("string[]"), as the desktop pushes a
@@ -81,6 +85,8 @@ public:
     std::size_t PeakQueuedReplyBytes() const;
 
 private:
+    // Runs the action for each authorised link on the socket thread.
+    void ForEachAuthorised(std::function<void(StubSession&)> action);
     friend class StubSession;
 
     // After a failed accept (out of descriptors, say) the next one waits `backOff`, doubling to a second.

@@ -5,6 +5,7 @@
 #include "link/codec/WireCodec.h"
 #include "link/manager/NetworkManager.h"
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <utility>
@@ -207,21 +208,52 @@ void StubSession::Answer(std::vector<Message> answers)
 }
 
 // Socket thread only.
-void StubSession::Send(const Message& message)
+std::optional<NetworkCore::Bytes> StubSession::FrameOf(const Message& message) const
 {
     Message copy = message;
     auto encoded = NetworkCore::WireCodec::SerializeToBytes(copy);
     if (!encoded.Ok()) {
         std::cerr << "pvw-stub: cannot encode an answer: " << encoded.error->ToString() << "\n";
-        return;
+        return std::nullopt;
     }
     if (closed_) {
-        return;
+        return std::nullopt;
     }
-    writes_.push_back(NetworkCore::EncodeFrame(encoded.bytes));
+    return NetworkCore::EncodeFrame(encoded.bytes);
+}
+
+void StubSession::Queue(NetworkCore::Bytes bytes)
+{
+    writes_.push_back(std::move(bytes));
     queuedBytes_ += writes_.back().size();
     server_.NoteQueuedReplyBytes(queuedBytes_);
     WriteNext();
+}
+
+void StubSession::Send(const Message& message)
+{
+    if (auto frame = FrameOf(message)) {
+        Queue(std::move(*frame));
+    }
+}
+
+void StubSession::SendSplit(const Message& message, std::size_t firstBytes)
+{
+    auto frame = FrameOf(message);
+    if (!frame) {
+        return;
+    }
+    const auto cut = frame->begin() + static_cast<std::ptrdiff_t>(std::min(firstBytes, frame->size()));
+    held_.insert(held_.end(), cut, frame->end());
+    frame->erase(cut, frame->end());
+    Queue(std::move(*frame));
+}
+
+void StubSession::ReleaseHeld()
+{
+    if (!held_.empty() && !closed_) {
+        Queue(std::exchange(held_, {}));
+    }
 }
 
 void StubSession::WriteNext()

@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace pvwstub {
 
@@ -23,6 +24,9 @@ public:
 
     void Start();
     void Send(const Pavox::Network::Proto::TcpMessage& message);
+    // Writes the frame's first `firstBytes` and holds the rest until ReleaseHeld.
+    void SendSplit(const Pavox::Network::Proto::TcpMessage& message, std::size_t firstBytes);
+    void ReleaseHeld();
     void Close();
     bool Authorised() const { return authorised_; }
 
@@ -38,6 +42,9 @@ private:
     std::vector<Pavox::Network::Proto::TcpMessage> AnswerHandshake(const Pavox::Network::Proto::TcpMessage& request);
     void Answer(std::vector<Pavox::Network::Proto::TcpMessage> answers);
     void WriteNext();
+    // The message's frame; none, with a log line, when it cannot be encoded or the link is closed.
+    std::optional<NetworkCore::Bytes> FrameOf(const Pavox::Network::Proto::TcpMessage& message) const;
+    void Queue(NetworkCore::Bytes bytes);
 
     StubServer& server_;
     asio::ip::tcp::socket socket_;
@@ -48,6 +55,7 @@ private:
     std::array<std::uint8_t, 16 * 1024> buffer_{};
     std::string key_;
     std::deque<NetworkCore::Bytes> writes_;
+    NetworkCore::Bytes held_;
     std::size_t queuedBytes_ = 0;
     bool writing_ = false;
     bool readPaused_ = false;

@@ -211,7 +211,18 @@ void NetworkController::Tick()
 
 void NetworkController::WatchLostLink()
 {
-    if (!messageArrived_.exchange(false, std::memory_order_acq_rel) || !scheduler_) {
+    if (!scheduler_) {
+        return;
+    }
+    // Bytes of a frame still arriving are the desktop talking: a large frame over a slow link,
+    // or read by a slow phone, takes longer than the time-out to arrive whole.
+    const auto* protocol = Protocol();
+    const std::uint64_t received = protocol && protocol->Transport() ? protocol->Transport()->ReceivedBytes() : 0;
+    if (received != lastReceivedBytes_) {
+        lastReceivedBytes_ = received;
+        lastMessageTime_ = scheduler_->UnscaledTime();
+    }
+    if (!messageArrived_.exchange(false, std::memory_order_acq_rel)) {
         return;
     }
     lostWatchArmed_ = !DebugMode();

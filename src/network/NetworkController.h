@@ -20,6 +20,7 @@
 #include "network/ServerMessageQueue.h"
 
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -247,6 +248,7 @@ private:
     std::atomic<bool> messageArrived_{false};
     bool lostWatchArmed_ = false;
     engine::Duration lastMessageTime_{};
+    std::uint64_t lastReceivedBytes_ = 0;
     engine::Subscription pingTimer_;
     float pingDelayAccumulator_ = 0;
     int reconnectAttemps_ = 0;

@@ -568,22 +568,46 @@ void NetworkPluginCatalogService::RemoveAllClonedLinksFrom(const std::vector<std
     }
 }
 
+engine::Subscription NetworkPluginCatalogService::BeginMarkingBatch()
+{
+    ++markingBatches_;
+    return engine::Subscription([this] {
+        if (--markingBatches_ == 0) {
+            markingIndex_.reset();
+        }
+    });
+}
+
 void NetworkPluginCatalogService::MarkFromPlugin(const std::string& widgetUid, const std::string& controlUid, PropertyType propertyType,
-                                                 AttributeType attributeType, ActionType actionType) const
+                                                 AttributeType attributeType, ActionType actionType)
 {
     const auto layout = activeLayout_ ? activeLayout_() : nullptr;
     if (!layout) {
         return;
     }
-    const auto& widgets = layout->Children();
-    const auto widget = std::find_if(widgets.begin(), widgets.end(), [&](const auto& each) { return each && each->Uid() == widgetUid; });
-    if (widget == widgets.end()) {
+    std::shared_ptr<PVA::Core::Models::IWidget> widget;
+    std::shared_ptr<PVA::Core::Models::ControlModel> control;
+    if (markingBatches_ > 0) {
+        if (!markingIndex_ || markingIndex_->Layout() != layout) {
+            markingIndex_.emplace(layout);
+        }
+        widget = markingIndex_->Widget(widgetUid);
+        control = widget && !controlUid.empty() ? markingIndex_->Control(*widget, controlUid) : nullptr;
+    } else {
+        // One link: a walk costs less than an index.
+        const auto& widgets = layout->Children();
+        const auto found = std::find_if(widgets.begin(), widgets.end(), [&](const auto& each) { return each && each->Uid() == widgetUid; });
+        widget = found == widgets.end() ? nullptr : *found;
+        control = widget && !controlUid.empty() ? std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget->FindChildByUID(controlUid))
+                                                : nullptr;
+    }
+    if (!widget) {
         return;
     }
     std::vector<std::shared_ptr<PVA::Core::Models::IProperty>> properties;
     if (controlUid.empty()) {
-        properties = (*widget)->Properties();
-    } else if (const auto control = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>((*widget)->FindChildByUID(controlUid))) {
+        properties = widget->Properties();
+    } else if (control) {
         properties = control->Properties();
     }
     const auto property = std::find_if(properties.begin(), properties.end(),

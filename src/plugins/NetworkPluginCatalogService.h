@@ -9,6 +9,7 @@
 #include "model/enums/AttributeEditType.h"
 #include "network/NetworkDependencyType.h"
 #include "network/PluginCatalogRequests.h"
+#include "plugins/LayoutUidIndex.h"
 #include "plugins/catalog/NetworkPluginParamsModel.h"
 #include "plugins/routes/LinkedParamData.h"
 
@@ -161,10 +162,15 @@ public:
     const LinkTable& ControlLinkedParams() const { return controlLinkedParams_; }
     const LinkTable& WidgetLinkedParams() const { return widgetLinkedParams_; }
 
+    // A layout's gateways stored together: until the returned token is disposed, the attributes
+    // new links feed are found through an index of the active layout made once, not by a walk of
+    // its tree per link. Its widgets and controls must stay as they are meanwhile.
+    engine::Subscription BeginMarkingBatch();
+
 private:
     // Marks the attribute a new link feeds as coming from a plugin.
     void MarkFromPlugin(const std::string& widgetUid, const std::string& controlUid, PVA::Core::Models::PropertyType propertyType,
-                        PVA::Core::Models::AttributeType attributeType, PVA::Core::Models::ActionType actionType) const;
+                        PVA::Core::Models::AttributeType attributeType, PVA::Core::Models::ActionType actionType);
     // Links recorded under a widget's temporary uid follow it to the uid the desktop gave it.
     void MoveWidgetLinks(const std::string& oldUid, const std::string& newUid);
 
@@ -193,6 +199,8 @@ private:
     LayoutSource activeLayout_;
     LinkTable controlLinkedParams_;
     LinkTable widgetLinkedParams_;
+    std::size_t markingBatches_ = 0;
+    std::optional<LayoutUidIndex> markingIndex_;
     std::vector<engine::Subscription> subscriptions_;
 };
 

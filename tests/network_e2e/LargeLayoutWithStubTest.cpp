@@ -32,10 +32,10 @@ protected:
 
     void SetUp() override
     {
-#ifdef PVA_SANITIZER_HEAP
-        // In the sanitizer builds the link drops as a frame of thousands of controls arrives and
-        // is made again, so neither the build nor the refusal is seen; the main build runs these.
-        GTEST_SKIP() << "frames of thousands of controls are not carried in the sanitizer builds";
+#if defined(__SANITIZE_THREAD__)
+        // The frames of app time run on while the link's threads, many times slower here, decode
+        // the megabytes of one frame: the lost-link watch can see more than its time-out go by.
+        GTEST_SKIP() << "frames of thousands of controls are decoded too slowly under the thread sanitizer";
 #endif
         StubbedAppTest::SetUp();
         // The stub's sample layout, drawn on connecting, is the one on screen.

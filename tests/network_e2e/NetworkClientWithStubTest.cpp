@@ -155,6 +155,40 @@ TEST_F(NetworkClientWithStubTest, ASilentDesktopIsLostThenReconnectedWhenItAnswe
     ASSERT_TRUE(RunUntilStatus(Status::Connected, Step));
 }
 
+// A frame that takes longer than the lost-link time-out to arrive whole (a large layout over a
+// slow link) is the desktop talking: its bytes keep the link. Silence without any bytes still
+// loses it.
+TEST_F(NetworkClientWithStubTest, AFrameStillArrivingKeepsTheLinkWhileSilenceStillLosesIt)
+{
+    std::size_t handled = 0;
+    auto counting = PVA::Core::Signals::NetworkEvent::SubscribeToken([&](const PVA::Core::Signals::NetworkEventSignalData&) { ++handled; });
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    // The sample layout sent on connecting is in before the desktop falls silent.
+    ASSERT_TRUE(RunUntil([&] { return handled > 0; }));
+    stub->SetSilent(true);
+    const auto received = [&] { return controller->Protocol()->Transport()->ReceivedBytes(); };
+
+    Frames(3s);
+    const auto before = received();
+    Message pong;
+    pong.set_request(Message::ServerToClient_PingResponse);
+    pong.set_intvalue(7);
+    stub->PushSplit(pong, 3);
+    ASSERT_TRUE(RunUntil([&] { return received() > before; }));
+    const std::size_t handledBefore = handled;
+    Frames(3s);
+    EXPECT_EQ(CurrentStatus(), Status::Connected) << "six seconds without a whole message, but a frame on its way for three";
+    EXPECT_EQ(handled, handledBefore) << "the frame is not whole yet";
+
+    stub->ReleaseHeld();
+    ASSERT_TRUE(RunUntil([&] { return handled > handledBefore; }));
+    Frames(4s);
+    EXPECT_EQ(CurrentStatus(), Status::Connected);
+    Frames(2s);
+    EXPECT_EQ(CurrentStatus(), Status::NotConnected) << "six seconds with no bytes at all";
+}
+
 TEST_F(NetworkClientWithStubTest, ADesktopThatStaysSilentEndsInTheConnectionsScreen)
 {
     EnterApp();

@@ -6,6 +6,11 @@
 #include "model/widgets/WidgetModel.h"
 #include "plugins/NetworkPluginCatalogService.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 using PVA::Core::Models::ActionType;
@@ -102,6 +107,83 @@ TEST_F(LinkedParamsTest, TwoParametersOfOneAttributeCoexistAndTheFirstIsFound)
     links.AddControlLinkedParam("elsewhere", "label", "plugin", "third", "c", "String", PropertyType::Text, AttributeType::Color, ActionType::None);
     EXPECT_TRUE(links.IsControlLinkedParamExist("label", PropertyType::Text, AttributeType::Color, ActionType::None));
     EXPECT_NE(Attribute(*label, "Text.Color")->AttributeEditType(), AttributeEditTypeLegacy::FromPlugin);
+}
+
+// Links marked one at a time and links marked in a batch over one index of the layout mark the
+// same attribute: the layout's first widget of the uid, that widget's first control of the uid
+// met depth first; none for a widget or control that is not there, or for the widget's own uid.
+// A control added after a batch is found by the next one.
+TEST_F(LinkedParamsTest, ABatchOfLinksMarksWhatLinksOneAtATimeMark)
+{
+    struct Case {
+        const char* name;
+        const char* widget;
+        const char* control;
+        const char* marked;  // the key of the control in the fixture's tree; "" for none
+    };
+    const std::vector<Case> cases = {
+        {"a top-level control", "w1", "label", "w1/label"},
+        {"a control inside a panel", "w1", "inner", "w1/panel/inner"},
+        {"a uid twice in a widget: the first met depth first", "w1", "twice", "w1/panel/twice"},
+        {"the same uid in another widget", "w2", "label", "w2/label"},
+        {"a uid the widget lacks", "w2", "inner", ""},
+        {"a widget the layout lacks", "w3", "label", ""},
+        {"the widget's own uid", "w1", "w1", ""},
+    };
+    for (const bool batched : {false, true}) {
+        // A fresh layout each time: two widgets, the first with a panel.
+        layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
+        std::map<std::string, std::shared_ptr<PVA::Core::Models::ControlModel>> tree;
+        const auto addWidget = [&](const std::string& uid, std::vector<std::shared_ptr<PVA::Core::Models::ControlModel>> top) {
+            auto model = std::make_shared<PVA::Core::Models::WidgetModel>();
+            model->SetUid(uid);
+            model->SetParent(layout);
+            layout->AddChild(model);
+            for (const auto& control : top) {
+                control->SetParentWidget(model);
+            }
+            model->SetChildren(std::move(top));
+            return model;
+        };
+        tree["w1/label"] = Build(ControlType::Label, "label");
+        tree["w1/panel"] = Build(ControlType::Panel, "panel");
+        tree["w1/panel/inner"] = Build(ControlType::Label, "inner", tree["w1/panel"]);
+        tree["w1/panel/twice"] = Build(ControlType::Label, "twice", tree["w1/panel"]);
+        tree["w1/twice"] = Build(ControlType::Label, "twice");
+        tree["w2/label"] = Build(ControlType::Label, "label");
+        addWidget("w1", {tree["w1/label"], tree["w1/panel"], tree["w1/twice"]});
+        const auto w2 = addWidget("w2", {tree["w2/label"]});
+        const auto marked = [&] {
+            std::set<std::string> keys;
+            for (const auto& [key, control] : tree) {
+                const auto attribute = control->GetControlType() == ControlType::Label ? Attribute(*control, "Text.Text") : nullptr;
+                if (attribute && attribute->AttributeEditType() == AttributeEditTypeLegacy::FromPlugin) {
+                    keys.insert(key);
+                }
+            }
+            return keys;
+        };
+        {
+            const engine::Subscription batch = batched ? links.BeginMarkingBatch() : engine::Subscription();
+            std::set<std::string> expected;
+            int param = 0;
+            for (const auto& c : cases) {
+                links.AddControlLinkedParam(c.widget, c.control, "plugin", (batched ? "b" : "s") + std::to_string(param++), "x", "String", PropertyType::Text,
+                                            AttributeType::Text, ActionType::None);
+                if (*c.marked) {
+                    expected.insert(c.marked);
+                }
+                EXPECT_EQ(marked(), expected) << c.name << (batched ? ", in a batch" : ", one at a time");
+            }
+        }
+        // Added after the batch: the next links find it.
+        tree["w2/late"] = Build(ControlType::Label, "late");
+        tree["w2/late"]->SetParentWidget(w2);
+        w2->SetChildren({tree["w2/label"], tree["w2/late"]});
+        const engine::Subscription batch = batched ? links.BeginMarkingBatch() : engine::Subscription();
+        links.AddControlLinkedParam("w2", "late", "plugin", batched ? "b-late" : "s-late", "x", "String", PropertyType::Text, AttributeType::Text, ActionType::None);
+        EXPECT_EQ(marked().count("w2/late"), 1u) << (batched ? "in a new batch" : "one at a time");
+    }
 }
 
 TEST_F(LinkedParamsTest, WidgetLinksFollowTheWidgetsNewUid)

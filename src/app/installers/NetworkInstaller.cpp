@@ -327,7 +327,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
             return std::make_shared<Core::Controllers::LayoutDrawer>(Core::Controllers::LayoutDrawer::Services{
                 c.Resolve<GUI::LayoutRenderingService>(), &c.Resolve<GUI::PVAView>().Owner(), c.Resolve<Core::Controllers::GridController>(),
                 c.Resolve<Network::ControlPropertyDataReceiver>(), c.Resolve<Core::Services::FromNetworkPropertyChanger>(),
-                c.Resolve<Network::NetworkControlParametersSystem>(), c.TryResolve<PVA::Services::PluginsGatewayService>()});
+                c.Resolve<Network::NetworkControlParametersSystem>(), c.TryResolve<PVA::Services::PluginsGatewayService>(),
+                c.TryResolve<Network::NetworkPluginCatalogService>()});
         })
         .AsSingle();
     container.Bind<Network::LayoutParser>()

@@ -22,11 +22,14 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/StringExtensions.h"
 #include "plugins/routes/PluginsGatewayService.h"
 #include "presentation/rendering/LayoutRenderingService.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace PVA::Core::Controllers {
 
@@ -100,12 +103,18 @@ std::vector<std::shared_ptr<IWidget>> LayoutDrawer::GetWidgetsWhichDoesNotNeedTo
         const auto& info = widget.LegacyData();
         return info && info->Version() ? *info->Version() : std::string();
     };
+    // The new layout's widgets by uid, built once: the shown widgets are then looked up, not
+    // walked against every new widget.
+    std::unordered_multimap<std::string, std::string> incoming;
+    for (const auto& widget : layout->Children()) {
+        if (widget) {
+            incoming.emplace(widget->Uid(), versionOf(*widget));
+        }
+    }
     for (const auto& old : shown->Children()) {
-        const auto& incoming = layout->Children();
-        const bool again = std::any_of(incoming.begin(), incoming.end(), [&](const std::shared_ptr<IWidget>& widget) {
-            return widget && widget->Uid() == old->Uid() && versionOf(*widget) == versionOf(*old);
-        });
-        if (again) {
+        const auto [first, last] = incoming.equal_range(old->Uid());
+        const std::string version = versionOf(*old);
+        if (std::any_of(first, last, [&](const auto& entry) { return entry.second == version; })) {
             same.push_back(old);
         }
     }
@@ -136,6 +145,9 @@ void LayoutDrawer::SetWidgetPrivileges(const ILayout& layout)
 LayoutDrawer::ParameterModels LayoutDrawer::ProcessLegacyWidgets(const NetworkCore::LayoutInfo& info) const
 {
     ParameterModels models;
+    // Every widget's gateways announce their links: the attributes they mark are looked up in
+    // one index of the layout, not found by a walk of it per gateway.
+    const engine::Subscription batch = services_.links ? services_.links->BeginMarkingBatch() : engine::Subscription();
     for (const auto& widget : info.GetWidgets()) {
         Network::GatewayList gateways;
         for (const auto& gateway : widget.GatewayParams()) {

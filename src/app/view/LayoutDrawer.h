@@ -36,6 +36,7 @@ namespace PVA::Network {
 class ControlPropertyDataReceiver;
 class LegacyNetworkControlPropertyModel;
 class NetworkControlParametersSystem;
+class NetworkPluginCatalogService;
 } // namespace PVA::Network
 
 namespace PVA::Services {
@@ -57,6 +58,7 @@ public:
         Core::Services::FromNetworkPropertyChanger& parameterChanger;
         Network::NetworkControlParametersSystem& parameters;
         PVA::Services::PluginsGatewayService* gateways;  // none: gateways are stored, not initialised
+        Network::NetworkPluginCatalogService* links;      // none: the stored gateways' links mark one by one
     };
     explicit LayoutDrawer(Services services);
 

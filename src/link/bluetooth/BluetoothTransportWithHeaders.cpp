@@ -181,6 +181,7 @@ void BluetoothTransportWithHeaders::OnDeviceConnected()
 
 void BluetoothTransportWithHeaders::OnBytesReceived(const Bytes& bytes)
 {
+    CountReceivedBytes(bytes.size());
     const auto result = MsgBuffer.Feed(bytes.data(), bytes.size(), [this](Bytes&& frame) { serverCallback.Invoke(frame); });
     if (result != FrameReader::Result::Ok) {
         // A bad length would otherwise hold the link while its buffer grows.

@@ -33,6 +33,7 @@ ITransport::EServerSearchMode ATransportProxy::GetServerSearchMode()
 
 std::string ATransportProxy::GetServerHost() { return transport_ ? transport_->GetServerHost() : std::string(); }
 int ATransportProxy::Send(const Bytes& data) { return transport_ ? transport_->Send(data) : 1; }
+std::uint64_t ATransportProxy::ReceivedBytes() const { return transport_ ? transport_->ReceivedBytes() : 0; }
 
 void ATransportProxy::ChangeTransportStatus(ETransportStatus newStatus)
 {

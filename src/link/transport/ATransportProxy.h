@@ -26,6 +26,7 @@ public:
     int Send(const Bytes& data) override;
     void ChangeTransportStatus(ETransportStatus newStatus) override;
     void DropLink() override;
+    std::uint64_t ReceivedBytes() const override;
 
     virtual void ProxyServerCallback(const Bytes& data);
     virtual void ProxyTransportStatusChanged(ETransportStatus newStatus);

@@ -62,12 +62,18 @@ public:
 
     void SubscribeToConnectionFailed(ConnectionFailedCallback callback);
 
+    // The bytes read from the peer so far, whole frames or not: a large frame on a slow link is
+    // still the peer talking while it arrives. A proxy answers for the member it wraps. Any thread.
+    virtual std::uint64_t ReceivedBytes() const { return receivedBytes_.load(std::memory_order_relaxed); }
+
 protected:
     void RaiseConnectionFailed(const Utils::ConnectionStatusData& data);
+    void CountReceivedBytes(std::size_t count) { receivedBytes_.fetch_add(count, std::memory_order_relaxed); }
 
 private:
     std::atomic<EServerSearchMode> serverSearchMode_{EServerSearchMode::NONE};
     std::atomic<ETransportStatus> transportStatus_{ETransportStatus::ETransportStatus_None};
+    std::atomic<std::uint64_t> receivedBytes_{0};
     std::mutex connectionFailedMutex_;
     ConnectionFailedCallback onConnectionFailed_;
 };

@@ -358,6 +358,7 @@ void TCPIPTransport::BeginReceive(const std::shared_ptr<Attempt>& attempt)
             ConnectionLost(attempt);
             return;
         }
+        CountReceivedBytes(count);
         if (!ReadCallback(*attempt, attempt->buffer.data(), count) || attempt->dropRequested) {
             ConnectionLost(attempt);
             return;

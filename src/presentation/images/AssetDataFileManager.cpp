@@ -2,6 +2,7 @@
 
 #include "engine/loop/Awaitables.h"
 #include "engine/scene/Texture.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/utils/IOUtils.h"
 #include "presentation/images/AssetDataFileHelper.h"
@@ -56,6 +57,16 @@ bool Contains(const std::vector<std::string>& values, const std::string& value)
 }
 
 } // namespace
+
+AssetDataFileManager::AssetDataFileManager()
+{
+    _appState = Core::Signals::AppStateChangedEvent::SubscribeToken([this](const Core::Signals::AppStateChangedEventSignalData& data) {
+        using Core::States::ApplicationStateType;
+        if (data.CurrentAppState == ApplicationStateType::EnterApp || data.CurrentAppState == ApplicationStateType::ExitApp) {
+            FlushFiles();
+        }
+    });
+}
 
 bool AssetDataFileManager::IsImageHash(std::string_view text) { return text.size() == 32; }
 

@@ -2,6 +2,7 @@
 
 
 #include "engine/loop/Task.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/controllers/Singleton.h"
 #include "link/info/InfoText.h"
@@ -41,7 +42,9 @@ public:
     // How often a lookup looks again at an archive that is being unpacked.
     static constexpr engine::Duration ArchiveLoadingPollInterval = std::chrono::milliseconds(16);
 
-    AssetDataFileManager() = default;
+    // Every image and archive file of an earlier run is deleted as the app enters, and again as it
+    // exits: images come back with the archives the desktop sends.
+    AssetDataFileManager();
 
     // Not empty and exactly 32 characters long; the characters themselves are not examined.
     static bool IsImageHash(std::string_view text);
@@ -139,6 +142,7 @@ private:
     std::filesystem::path _dataFolder;
     ImageArchive::Limits _unpackLimits;
     Core::Services::ILogger* _logger = nullptr;
+    engine::Subscription _appState;
 };
 
 } // namespace PVA::GUI

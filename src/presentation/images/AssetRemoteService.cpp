@@ -13,6 +13,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <vector>
 #include <fstream>
 
 namespace PVA::GUI {
@@ -99,33 +100,57 @@ std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const 
 
 void AssetRemoteService::LoadLayoutAssets(const NetworkCore::LayoutInfo& layout)
 {
-    // Hash -> the archive that holds its images already.
+    // The layout's asset records by hash, each widget then looks its own up.
+    std::map<std::string, std::vector<const AssetInfo*>> assets;
+    for (const auto& asset : layout.GetAssets()) {
+        assets[asset.hash()].push_back(&asset);
+    }
+    // Hash -> an archive received for an earlier layout whose images are still stored.
+    std::map<std::string, std::string> stored;
+    for (const auto& [name, asset] : received_) {
+        if (files_.GetAssetDataProvider().HasAssets(name)) {
+            stored.emplace(asset.hash(), name);
+        }
+    }
+    // Hash -> the archive that holds its images for this layout.
     std::map<std::string, std::string> loaded;
     for (const auto& widget : layout.GetWidgets()) {
-        for (const auto& asset : layout.GetAssets()) {
-            if (!widget.AssetHash() || asset.hash() != *widget.AssetHash()) {
-                continue;
-            }
+        const auto same = widget.AssetHash() ? assets.find(*widget.AssetHash()) : assets.end();
+        if (same == assets.end()) {
+            continue;
+        }
+        for (const AssetInfo* asset : same->second) {
             // One widget's unreadable store entry costs its images, not the layout.
             try {
-                if (const auto first = loaded.find(asset.hash()); first == loaded.end()) {
-                    if (auto name = TryLoadAsset(widget, asset)) {
-                        loaded.emplace(asset.hash(), std::move(*name));
+                if (const auto first = loaded.find(asset->hash()); first != loaded.end()) {
+                    if (const auto name = ArchiveNameOf(widget); name && files_.NeedToLoadNewAssetFile(*widget.UId(), widget.Version())) {
+                        files_.ShareArchiveImages(first->second, *name);
                     }
-                } else if (const auto name = ArchiveNameOf(widget); name && files_.NeedToLoadNewAssetFile(*widget.UId(), widget.Version())) {
-                    files_.ShareArchiveImages(first->second, *name);
+                } else if (const auto earlier = stored.find(asset->hash());
+                           earlier != stored.end() && widget.UId() && !files_.GetAssetDataProvider().FindKeyOfUid(*widget.UId())) {
+                    // A widget new to the store shares the images of the same archive received before.
+                    if (const auto name = ArchiveNameOf(widget)) {
+                        files_.ShareArchiveImages(earlier->second, *name);
+                        loaded.emplace(asset->hash(), earlier->second);
+                    }
+                } else if (auto name = TryLoadAsset(widget, *asset)) {
+                    loaded.emplace(asset->hash(), std::move(*name));
                 }
             } catch (const std::exception& error) {
                 LogError(std::string("Cannot load the image archive of a widget: ") + error.what());
             }
         }
     }
-    std::set<std::string> named;
+    // Archives that neither a widget of this layout names nor holds images it shares go.
+    std::set<std::string> kept;
     for (const auto& widget : layout.GetWidgets()) {
-        named.insert(AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version()));
+        kept.insert(AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version()));
+    }
+    for (const auto& [hash, name] : loaded) {
+        kept.insert(name);
     }
     for (auto it = received_.begin(); it != received_.end();) {
-        if (named.contains(it->first)) {
+        if (kept.contains(it->first)) {
             ++it;
             continue;
         }

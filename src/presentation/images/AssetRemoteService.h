@@ -47,7 +47,8 @@ public:
     std::optional<AssetInfo> GetAsset(const std::string& archiveName);
     // Each widget record's archives among the layout's asset records (the same hash) are loaded.
     // One archive shown by several widgets is written and unpacked once: the others share its
-    // images. Archive files received earlier that no widget of this layout names are deleted (their
+    // images, also a widget new to the store whose archive came with an earlier layout. Archive
+    // files received earlier that no widget of this layout names or shares are deleted (their
     // images stay loaded).
     void LoadLayoutAssets(const NetworkCore::LayoutInfo& layout);
     // Writes and unpacks the received archive unless this version of the widget's images is

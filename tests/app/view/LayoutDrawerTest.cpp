@@ -12,7 +12,9 @@
 #include "link/info/WidgetInfo.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
+#include "model/layouts/ApplicationLayoutModel.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
+#include "model/widgets/WidgetModel.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
 #include "network/NetworkControlParametersSystem.h"
 #include "plugins/GatewayParamItemWrapper.h"
@@ -29,6 +31,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace LayoutDrawerTest {
 namespace {
@@ -199,6 +203,54 @@ TEST_F(LayoutDrawerTest, NothingIsKeptWithoutALayoutOnScreenOrWhenTheRecordOnScr
         EXPECT_NE(widget->Uid(), "w-home") << "version 7 against none";
     }
     EXPECT_EQ(kept.size(), 2u);
+}
+
+// Which widgets on screen a new layout brings again, for small layouts of plain widget models:
+// a widget stays when the new layout has one of its uid at its version (no record or no version
+// counting as the empty version), in the order of the layout on screen.
+TEST(WidgetsWhichDoNotNeedToReload, SameChangedAddedAndRemovedWidgets)
+{
+    // A widget: its uid, and its record's version ("-" no record, "~" a record without a version).
+    using Widgets = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* name;
+        Widgets shown;
+        Widgets incoming;
+        std::vector<std::string> kept;
+    };
+    const std::vector<Case> cases = {
+        {"the same widgets at the same versions", {{"a", "1"}, {"b", "2"}}, {{"b", "2"}, {"a", "1"}}, {"a", "b"}},
+        {"a changed version", {{"a", "1"}, {"b", "2"}}, {{"a", "1"}, {"b", "3"}}, {"a"}},
+        {"a widget added", {{"a", "1"}}, {{"a", "1"}, {"c", "1"}}, {"a"}},
+        {"a widget removed", {{"a", "1"}, {"b", "1"}}, {{"b", "1"}}, {"b"}},
+        {"no record, no version and an empty version are alike", {{"a", "-"}, {"b", "~"}, {"c", ""}}, {{"a", ""}, {"b", "-"}, {"c", "~"}},
+         {"a", "b", "c"}},
+        {"a version against none", {{"a", "7"}}, {{"a", "-"}}, {}},
+        {"a uid twice in the new layout: either version keeps it", {{"a", "2"}}, {{"a", "1"}, {"a", "2"}}, {"a"}},
+        {"nothing in common", {{"a", "1"}}, {{"b", "1"}}, {}},
+    };
+    const auto layoutOf = [](const Widgets& widgets) {
+        auto layout = std::make_shared<ApplicationLayoutModel>();
+        for (const auto& [uid, version] : widgets) {
+            auto widget = std::make_shared<WidgetModel>();
+            widget->SetUid(uid);
+            if (version != "-") {
+                const NetworkCore::InfoText text = version == "~" ? std::nullopt : NetworkCore::InfoText(version);
+                widget->SetLegacyData(std::make_shared<NetworkCore::WidgetInfo>(1, uid, uid, text, "", "", "", 0, "", std::vector<std::string>{}, ""));
+            }
+            widget->SetParent(layout);
+            layout->AddChild(widget);
+        }
+        return layout;
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> kept;
+        for (const auto& widget : LayoutDrawer::GetWidgetsWhichDoesNotNeedToReload(layoutOf(c.shown), layoutOf(c.incoming))) {
+            kept.push_back(widget->Uid());
+        }
+        EXPECT_EQ(kept, c.kept) << c.name;
+    }
+    EXPECT_TRUE(LayoutDrawer::GetWidgetsWhichDoesNotNeedToReload(layoutOf({{"a", "1"}}), nullptr).empty()) << "no new layout";
 }
 
 TEST_F(LayoutDrawerTest, ThePinnedWidgetOnScreenKeepsItsValuesWhileTheOthersTakeTheirParameters)

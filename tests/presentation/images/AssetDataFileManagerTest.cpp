@@ -13,6 +13,7 @@
 #include "presentation/images/ImageArchive.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "support/PresentationStack.h"
 #include "support/TempPath.h"
@@ -25,6 +26,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -338,6 +341,25 @@ TEST_F(AssetArchiveFlowTest, FlushingDeletesImagesAndArchivesOnly)
     EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
 }
 
+// Files an earlier run left go as the app enters, the app's own as it exits; no other change of
+// the app's state touches them.
+TEST_F(AssetArchiveFlowTest, ImagesAndArchivesGoAsTheAppEntersAndAsItExits)
+{
+    using PVA::Core::States::ApplicationStateType;
+    const std::vector<std::pair<ApplicationStateType, bool>> rows = {
+        {ApplicationStateType::Launching, false}, {ApplicationStateType::EnterApp, true}, {ApplicationStateType::Background, false},
+        {ApplicationStateType::Default, false},   {ApplicationStateType::ExitApp, true},
+    };
+    for (const auto& [state, flushed] : rows) {
+        Image(12);
+        std::ofstream(assets.GetArchiveFullPath("a_0")) << "zip";
+        PVA::Core::Signals::AppStateChangedEvent::Invoke(
+            PVA::Core::Signals::AppStateChangedEventSignalData(state, ApplicationStateType::Default));
+        EXPECT_EQ(std::filesystem::is_empty(assets.GetFilePathDirectory()), flushed) << static_cast<int>(state);
+        EXPECT_EQ(std::filesystem::exists(assets.GetArchiveFullPath("a_0")), !flushed) << static_cast<int>(state);
+    }
+}
+
 // Controls made from a preset take the preset's images into their widget's key, as copies that
 // share the files; an entry that is not a plain image file of the image folder is refused.
 TEST_F(AssetArchiveFlowTest, APresetsLiveImagesAreCopiedIntoTheWidgetAndUnsafeEntriesAreRefused)
@@ -514,6 +536,43 @@ TEST_F(AssetRemoteServiceTest, ArchivesTheNextLayoutDoesNotNameLeaveTheDisk)
     EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a1_1")));
     EXPECT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("b1_1")));
     EXPECT_TRUE(assets.IsFileLoaded("a1_1", first)) << "its images stay loaded";
+}
+
+// An archive sent again with a later layout for widgets new to the store is not written again:
+// they share the images of the one on the disk, which stays while a layout shares it and goes
+// with the first layout that does not.
+TEST_F(AssetRemoteServiceTest, AnArchiveSentAgainWithALaterLayoutIsSharedNotWrittenAgain)
+{
+    const auto layoutOf = [](const std::vector<std::string>& widgetUids, const AssetInfo& asset) {
+        NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, {asset},
+                                       std::string(), std::string());
+        for (const auto& uid : widgetUids) {
+            layout.AddWidget(NetworkCore::WidgetInfo(0, uid, "name", "1", "", "", asset.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt));
+        }
+        return layout;
+    };
+    const auto archives = [&] {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            if (file.path().extension() == ".zip") {
+                names.push_back(file.path().stem().string());
+            }
+        }
+        return names;
+    };
+    const std::string image = Image(18);
+    const auto shared = ArchiveOf({image});
+    remote.LoadLayoutAssets(layoutOf({"a1"}, shared));
+    ASSERT_EQ(archives(), std::vector<std::string>{"a1_1"});
+
+    remote.LoadLayoutAssets(layoutOf({"b1", "c1"}, shared));
+    EXPECT_EQ(archives(), std::vector<std::string>{"a1_1"}) << "one archive of the hash on the disk";
+    EXPECT_TRUE(assets.IsFileLoaded("b1_1", image));
+    EXPECT_TRUE(assets.IsFileLoaded("c1_1", image));
+    EXPECT_TRUE(assets.IsArchiveLoaded("b1_1"));
+
+    remote.LoadLayoutAssets(layoutOf({"d1"}, ArchiveOf({Image(19)})));
+    EXPECT_EQ(archives(), std::vector<std::string>{"d1_1"}) << "no layout shares the first archive any more";
 }
 
 TEST_F(AssetRemoteServiceTest, AReceivedArchiveWithNoUsableImageIsDeleted)
