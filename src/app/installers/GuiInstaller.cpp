@@ -96,6 +96,20 @@
 #include "shell/dialogs/DialogMenuInternetConnectionState.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
+#include "app/account/UserAccountUtils.h"
+#include "app/view/WidgetDuplicateController.h"
+#include "app/widgets/WidgetUtils.h"
+#include "editor/controllers/EditorAccessController.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "menus/dropdowns/WidgetEditorDropdownMenuController.h"
+#include "menus/dropdowns/WidgetViewDropdownMenuController.h"
+#include "editor/states/PresetEditorStateType.h"
+#include "model/contracts/ILayout.h"
+#include "model/layouts/WidgetVisibility.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorState.h"
+#include "shell/dropdowns/DropdownMenuWidgetViewState.h"
+#include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace PVA::Installers {
 namespace {
@@ -322,6 +336,67 @@ void BindEditorViewZoom(engine::Container& container)
         .AsSingle();
 }
 
+// The action bar's widget menus, one for view mode and one for the editor, over the bars.
+void BindWidgetMenus(engine::Container& container)
+{
+    container.Bind<GUI::WidgetViewDropdownMenuController>()
+        .FromMethod<GUI::WidgetViewDropdownMenuController>([](engine::Container& c) {
+            auto& view = GUI::DropdownMenuPanelView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), "WidgetViewDropdownMenu");
+            GUI::WidgetViewDropdownMenuController::Services services;
+            services.CurrentWidget = [] { return Core::WidgetUtils::GetCurrentWidget(); };
+            services.ActiveLayout = [] { return Core::Controllers::IPVAController::GetActiveLayout(); };
+            services.CanEditWidget = [] {
+                return Core::UserAccountUtils::CanEditWidget(Core::Controllers::IPVAController::GetActiveLayout(), Core::WidgetUtils::GetCurrentWidgetUid());
+            };
+            services.CanCreateWidget = &Core::UserAccountUtils::CanCreateWidget;
+            services.CanShareWidget = &Core::UserAccountUtils::CanShareWidget;
+            services.CanDeleteWidget = &Core::UserAccountUtils::CanDeleteWidget;
+            services.CanUnsubscribeWidget = &Core::UserAccountUtils::CanUnsubscribeWidget;
+            services.DisplayHiddenWidgets = &Core::Models::WidgetVisibility::DisplayHiddenWidgets;
+            services.EnterEditor = [] {
+                const auto layout = Core::Controllers::IPVAController::GetActiveLayout();
+                auto* access = Core::Controllers::EditorAccessController::Instance();
+                if (layout && access && layout->GetActiveWidget()) {
+                    access->TryEnterWidgetEditor(layout->GetActiveWidget(), {});
+                }
+            };
+            services.DuplicateWidget = [] {
+                const auto layout = Core::Controllers::IPVAController::GetActiveLayout();
+                if (layout && layout->GetActiveWidget()) {
+                    Core::Controllers::WidgetDuplicateController::TryDuplicateWidget(layout->GetActiveWidget());
+                }
+            };
+            services.Icons = &c.Resolve<GUI::BarIconLoader>();
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto controller = std::make_shared<GUI::WidgetViewDropdownMenuController>(view, *GUI::WidgetViewDropdownMenuUiSettings::Instance(),
+                                                                                      dropdowns, std::move(services));
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetView, [parts = view.Parts(), &dropdowns, menu = controller.get()] {
+                return std::make_unique<GUI::DropdownMenuWidgetViewState>(parts, dropdowns, *menu, &Core::WidgetUtils::TryDeleteActiveWidget);
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::WidgetEditorDropdownMenuController>()
+        .FromMethod<GUI::WidgetEditorDropdownMenuController>([](engine::Container& c) {
+            auto& view = GUI::DropdownMenuPanelView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), "WidgetEditorDropdownMenu");
+            GUI::WidgetEditorDropdownMenuController::Services services;
+            services.IsPresetEditor = [] { return Core::StateManager::GetPresetEditorState() == Core::States::PresetEditorStateType::Enable; };
+            services.IsCurrentWidgetPinned = &Core::WidgetUtils::IsCurrentWidgetPinned;
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto controller = std::make_shared<GUI::WidgetEditorDropdownMenuController>(view, *GUI::WidgetEditorDropdownMenuUiSettings::Instance(),
+                                                                                        std::move(services));
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditor, [parts = view.Parts(), &dropdowns, menu = controller.get()] {
+                GUI::DropdownMenuWidgetEditorState::Services services{&Core::WidgetUtils::TryDeleteActiveWidget,
+                    [] { Core::WidgetUtils::SetActiveWidgetPinnedMode(!Core::WidgetUtils::IsCurrentWidgetPinned()); }};
+                return std::make_unique<GUI::DropdownMenuWidgetEditorState>(parts, dropdowns, *menu, std::move(services));
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
 } // namespace
 
 void GuiInstaller::InstallBindings(engine::Container& container)
@@ -377,6 +452,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     BindActionBar(container);
     BindToolBar(container);
+    BindWidgetMenus(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),
