@@ -1,5 +1,6 @@
 #include "StubServer.h"
 
+#include "StubEditing.h"
 #include "StubSession.h"
 #include "StubStorage.h"
 
@@ -207,6 +208,11 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
         }
         return layouts;
     }
+    if (settings_.GrantEditing) {
+        if (auto answer = StubEditing::Answer(request)) {
+            return {std::move(*answer)};
+        }
+    }
     if (settings_.DataDir.empty()) {
         return {};
     }
@@ -242,6 +248,9 @@ std::vector<Message> StubServer::OnConnectMessages() const
         return SampleMessages(settings_.Sample);
     }
     std::vector<Message> messages;
+    if (settings_.GrantEditing) {
+        messages.push_back(StubEditing::UserConfiguration());
+    }
     const auto folder = settings_.DataDir / "on_connect";
     if (settings_.DataDir.empty() || !std::filesystem::is_directory(folder)) {
         return messages;
