@@ -113,7 +113,15 @@ void WidgetViewDropdownMenuController::UpdateMenuItems()
         row.SetLayout(settings_.GetMenuItemIconLeftMargin(), settings_.GetMenuItemIconWidth(), settings_.GetMenuItemLabelMargin(),
                       settings_.GetMenuItemIconLeftMargin());
         row.SetLabel(model.Text, settings_.GetMenuItemFontSize(), settings_.GetMenuItemFont().Key, settings_.GetMenuItemLetterSpacing());
-        row.SetIcon(services_.Icons && !model.Icon.empty() ? services_.Icons->Cached(model.Icon) : nullptr);
+        row.SetIcon(nullptr);
+        if (services_.Icons && !model.Icon.empty()) {
+            // Read on a later frame the first time: by then the row may show another opening's item.
+            services_.Icons->Load(model.Icon, {}, [row = engine::Handle<DropdownMenuItemView>(&row), text = model.Text](const auto& icon) {
+                if (auto* shown = row.Get(); shown && shown->Text() == text) {
+                    shown->SetIcon(icon);
+                }
+            });
+        }
         const State state = model.State();
         const auto& global = *GlobalUiSettings::Instance();
         row.SetColors(settings_.GetMenuItemFontColor(state), global.GetIconStateColor(state == State::Disabled ? State::Disabled : State::Enabled),

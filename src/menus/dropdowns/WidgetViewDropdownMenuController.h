@@ -45,7 +45,7 @@ public:
         std::function<void()> EnterEditor;
         // Asks the desktop to duplicate the active widget.
         std::function<void()> DuplicateWidget;
-        const BarIconLoader* Icons = nullptr;
+        BarIconLoader* Icons = nullptr;
     };
 
     WidgetViewDropdownMenuController(DropdownMenuPanelView& view, const WidgetViewDropdownMenuUiSettings& settings,
