@@ -210,7 +210,16 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     }
     if (settings_.GrantEditing) {
         if (auto answer = StubEditing::Answer(request)) {
-            return {std::move(*answer)};
+            std::vector<Message> answers{std::move(*answer)};
+            // After a save the desktop sends its layout again, the saved widget in it.
+            if (request.request() == Message::ClientToServer_LayoutSet) {
+                for (auto& message : OnConnectMessages()) {
+                    if (message.has_layout()) {
+                        answers.push_back(std::move(message));
+                    }
+                }
+            }
+            return answers;
         }
     }
     if (settings_.DataDir.empty()) {

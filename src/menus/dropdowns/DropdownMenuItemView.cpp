@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
+#include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -59,19 +60,9 @@ DropdownMenuItemView& DropdownMenuItemView::Build(engine::Scene& scene, engine::
     label.SetRaycastTarget(false);
     view.label_ = label;
 
-    // A 36 x 20 switch whose track and thumb take the state colours.
     auto& toggleObject = GuiRect::Create(scene, "Switch", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-edge, 0},
-                                         {ThemeRules::Px(36), ThemeRules::Px(20)});
-    auto& toggle = toggleObject.AddComponent<UiSwitch>();
-    auto& track = StretchPart(scene, "Track", toggleObject);
-    track.AddComponent<engine::Image>().SetRaycastTarget(false);
-    auto& base = GuiRect::Create(scene, "ThumbBase", toggleObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                 {ThemeRules::Px(20), ThemeRules::Px(20)});
-    auto& thumb = StretchPart(scene, "Thumb", base);
-    thumb.AddComponent<engine::Image>().SetRaycastTarget(false);
-    toggle._track = track;
-    toggle._thumbBase = base;
-    toggle._thumb = thumb;
+                                         {ThemeRules::Px(44), ThemeRules::Px(22)});
+    auto& toggle = MenuViewParts::Switch(scene, toggleObject, MenuViewParts::FieldColor);
     view.switch_ = toggle;
 
     view.forward_ = EdgeIcon(scene, "Forward", row, -edge);
