@@ -361,6 +361,10 @@ void AppHost::PlayLoggedTap()
     if (nextLoggedTap_ >= options_.taps.size()) {
         loggedTaps_.Dispose();
         logWatch_.Dispose();
+        if (options_.stopAfterTaps) {
+            // Time for the screen and the desktop to answer the last tap.
+            lifecycle_.Add(scheduler_.After(std::chrono::seconds(3), [this] { loop_.Stop(); }, engine::TimeKind::Unscaled));
+        }
         return;
     }
     if (scheduler_.UnscaledTime() < loggedTapFingerUp_) {

@@ -84,7 +84,8 @@ std::string Usage()
 {
     return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR]\n"
            "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS|@after:TEXT]]...\n"
-           "           [--tap-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--list-controls] [--no-logging]\n"
+           "           [--tap-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--stop-after-taps]\n"
+           "           [--list-controls] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds (at most 1000000, as for event times)\n"
@@ -101,6 +102,7 @@ std::string Usage()
            "                  shown object NAME) once it has been in sight for a moment (and TEXT logged),\n"
            "                  in turn with the @after taps\n"
            "  --step-shots PREFIX  write PREFIX-01.png, PREFIX-02.png, ... just before each of those taps\n"
+           "  --stop-after-taps  stop three seconds after the last of those taps\n"
            "  --list-controls print each drawn control with its centre and size when the run ends\n"
            "  --no-logging    write no log lines\n";
 }
@@ -181,6 +183,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 return result;
             }
             o.taps.push_back(tap);
+        } else if (arg == "--stop-after-taps") {
+            o.stopAfterTaps = true;
         } else if (arg == "--step-shots") {
             if (!value(text)) {
                 return result;

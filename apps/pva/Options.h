@@ -40,6 +40,7 @@ struct Options {
     std::vector<TimedEvent> events;
     std::vector<TimedTap> taps;
     std::optional<std::string> stepShots;  // PREFIX-NN.png just before each queued tap
+    bool stopAfterTaps = false;  // stop a few seconds after the last queued tap
     bool listControls = false;  // print the drawn controls with their centres when the run ends
     bool logging = true;
     bool help = false;
