@@ -100,7 +100,17 @@
 #include "app/view/WidgetDuplicateController.h"
 #include "app/widgets/WidgetUtils.h"
 #include "editor/controllers/EditorAccessController.h"
+#include "editor/clipboard/ControlTransferService.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "menus/dropdowns/WidgetContextDropdownMenuController.h"
+#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/ExistingPluginDistributor.h"
+#include "plugins/GatewayParamContextMenuHelper.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorControlContextState.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextState.h"
+#include "shell/dropdowns/DropdownMenuWidgetViewControlContextState.h"
+#include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
 #include "menus/dropdowns/WidgetEditorDropdownMenuController.h"
 #include "menus/dropdowns/WidgetViewDropdownMenuController.h"
 #include "editor/states/PresetEditorStateType.h"
@@ -397,6 +407,68 @@ void BindWidgetMenus(engine::Container& container)
         .NonLazy();
 }
 
+std::vector<std::shared_ptr<Core::Models::ControlModel>> SelectedControls()
+{
+    std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
+    if (const auto* input = Core::Services::ControlInputManager::Instance()) {
+        for (const auto& facade : input->GetSelectedControlsFromInput()) {
+            if (auto control = facade ? std::dynamic_pointer_cast<Core::Models::ControlModel>(facade->Model()) : nullptr) {
+                controls.push_back(std::move(control));
+            }
+        }
+    }
+    return controls;
+}
+
+// The context menus of a control (in the editor and in view mode) and of a hidden control, over
+// the bars and under the dialogs.
+void BindContextMenus(engine::Container& container)
+{
+    container.Bind<Network::ExistingPluginDistributor>().AsSingle();
+    container.Bind<GUI::WidgetContextDropdownMenuController>()
+        .FromMethod<GUI::WidgetContextDropdownMenuController>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            auto& view = GUI::DropdownMenuPanelView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), "WidgetContextDropdownMenu");
+            auto& transfer = c.Resolve<Core::Services::ControlTransferService>();
+            GUI::WidgetContextDropdownMenuController::Services services;
+            services.SelectedCount = [] { return SelectedControls().size(); };
+            services.HaveControlsToPaste = [&transfer] { return transfer.HaveControlsToPaste(); };
+            services.IsPresetEditor = [] { return Core::StateManager::GetPresetEditorState() == Core::States::PresetEditorStateType::Enable; };
+            services.LinkedItems = [&distributor = c.Resolve<Network::ExistingPluginDistributor>()](const auto& control) {
+                return distributor.GetExistingPluginModels(control);
+            };
+            services.TouchPoint = [&scene] { return scene.Touches().empty() ? engine::Vector2{} : scene.Touches().front().position; };
+            services.Icons = &c.Resolve<GUI::BarIconLoader>();
+            const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
+            services.TopBar = bars.actionBarHeight;
+            services.BottomBar = bars.toolBarHeight;
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto controller = std::make_shared<GUI::WidgetContextDropdownMenuController>(view, *GUI::WidgetContextDropdownMenuUiSettings::Instance(),
+                                                                                         dropdowns, std::move(services));
+            auto* menu = controller.get();
+            const auto parts = view.Parts();
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorControlContext, [&c, &dropdowns, &transfer, menu, parts] {
+                GUI::DropdownMenuWidgetEditorControlContextState::Collaborators collaborators{*menu, transfer,
+                    [&transfer](const auto& controls) { transfer.CopyControls(controls); }, c.Resolve<GUI::DialogMenuStateController>(),
+                    c.Resolve<engine::Scheduler>(), &SelectedControls, [&c] {
+                        c.Resolve<GUI::ToolBarStateController>().SetState(Core::States::ToolBarStateType::EditorDefault);
+                        c.Resolve<GUI::ActionBarStateController>().SetState(GUI::ActionBarStateType::WidgetEditor);
+                        c.Resolve<Core::Controllers::EditorStateController>().SetStateType(Core::States::EditorStateType::Default);
+                    }};
+                return std::make_unique<GUI::DropdownMenuWidgetEditorControlContextState>(parts, dropdowns, std::move(collaborators));
+            });
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetViewControlContext, [&dropdowns, menu, parts] {
+                return std::make_unique<GUI::DropdownMenuWidgetViewControlContextState>(parts, dropdowns, *menu);
+            });
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorHiddenControlContext, [&dropdowns, menu, parts] {
+                return std::make_unique<GUI::DropdownMenuWidgetEditorHiddenControlContextState>(parts, dropdowns, *menu);
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
 } // namespace
 
 void GuiInstaller::InstallBindings(engine::Container& container)
@@ -453,6 +525,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     BindActionBar(container);
     BindToolBar(container);
     BindWidgetMenus(container);
+    BindContextMenus(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),

@@ -75,8 +75,30 @@ void DropdownMenuPanelView::SetColor(engine::Color color)
 void DropdownMenuPanelView::SetPosition(const engine::RectOffset& offset)
 {
     if (auto* panel = panel_.Get()) {
-        panel->Transform().SetAnchoredPosition({-static_cast<float>(offset.right), -static_cast<float>(offset.top)});
+        auto& rect = panel->Transform();
+        rect.SetAnchorMin({1, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({1, 1});
+        rect.SetAnchoredPosition({-static_cast<float>(offset.right), -static_cast<float>(offset.top)});
     }
+}
+
+void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float top, float bottom)
+{
+    auto* panel = panel_.Get();
+    if (!panel) {
+        return;
+    }
+    auto& rect = panel->Transform();
+    const auto screen = Owner().Transform().GetRect();
+    const auto size = rect.SizeDelta();
+    const float x = std::clamp(point.x, margin, std::max(margin, screen.width - margin - size.x));
+    // The panel's upper edge: at most under the top bar, at least its height over the bottom bar.
+    const float y = std::clamp(point.y, std::min(bottom + size.y, screen.height - top), screen.height - top);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition({x, y});
 }
 
 void DropdownMenuPanelView::SetSize(float width, float height)

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/RectOffset.h"
+#include "engine/scene/Vector2.h"
 #include "shell/MenuLayerViewParts.h"
 #include "toolkit/gui/animation/ITransitionAnimationEventReceiver.h"
 
@@ -39,6 +40,9 @@ public:
     void SetColor(engine::Color color);
     // The panel's corner at (-right, -top) from the screen's top right.
     void SetPosition(const engine::RectOffset& offset);
+    // The panel's upper-left corner at `point` (pixels from the screen's bottom left), moved back
+    // inside the screen `margin` in from its sides, under `top` and over `bottom`. After SetSize.
+    void PlaceAt(engine::Vector2 point, float margin, float top, float bottom);
     // Never reaches below the screen's bottom.
     void SetSize(float width, float height);
     engine::SceneObject* Panel() const { return panel_.Get(); }
