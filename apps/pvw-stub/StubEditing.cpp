@@ -1,15 +1,9 @@
 #include "StubEditing.h"
 
-#include <string>
-
 namespace pvwstub {
 
-namespace {
-
-using Message = StubEditing::Message;
-
-// The desktop's layout event answering `request` for that widget.
-Message EventAnswer(Message::EventInfoAction action, const std::string& layoutUid, const std::string& widgetUid)
+StubEditing::Message StubEditing::EventAnswer(Message::EventInfoAction action, bool result, const std::string& layoutUid, const std::string& widgetUid,
+                                              const std::string& info)
 {
     Message answer;
     answer.set_request(Message::ServerToClient_EventSet);
@@ -19,14 +13,12 @@ Message EventAnswer(Message::EventInfoAction action, const std::string& layoutUi
     event->set_layouttype(Message::LayoutApplication);
     event->set_layoutuid(layoutUid);
     event->set_widgetuid(widgetUid);
-    event->set_info("");
-    event->set_result(true);
+    event->set_info(info);
+    event->set_result(result);
     return answer;
 }
 
-} // namespace
-
-Message StubEditing::UserConfiguration()
+StubEditing::Message StubEditing::UserConfiguration()
 {
     Message message;
     message.set_request(Message::ServerToClient_UserPermissionsResponse);
@@ -36,13 +28,13 @@ Message StubEditing::UserConfiguration()
     return message;
 }
 
-std::optional<Message> StubEditing::Answer(const Message& request)
+std::optional<StubEditing::Message> StubEditing::Answer(const Message& request)
 {
     if (request.request() == Message::ClientToServer_EventSet && request.has_event() && request.event().action() == Message::LayoutEditBegin) {
-        return EventAnswer(Message::WidgetEditAccess, request.event().layoutuid(), request.event().widgetuid());
+        return EventAnswer(Message::WidgetEditAccess, true, request.event().layoutuid(), request.event().widgetuid());
     }
     if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout() && request.layout().widgets_size() > 0) {
-        return EventAnswer(Message::LayoutSave, request.layout().uid(), request.layout().widgets(0).uid());
+        return EventAnswer(Message::LayoutSave, true, request.layout().uid(), request.layout().widgets(0).uid());
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "TcpMessage.pb.h"
 
 #include <optional>
+#include <string>
 
 namespace pvwstub {
 
@@ -13,6 +14,9 @@ public:
     using Message = Pavox::Network::Proto::TcpMessage;
 
     static Message UserConfiguration();
+    // The desktop's layout event `action` for that widget of an application layout.
+    static Message EventAnswer(Message::EventInfoAction action, bool result, const std::string& layoutUid, const std::string& widgetUid,
+                               const std::string& info = {});
     // The answer to an edit-access request or a saved layout; none for any other request.
     static std::optional<Message> Answer(const Message& request);
 };

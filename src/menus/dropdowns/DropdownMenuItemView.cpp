@@ -5,6 +5,7 @@
 #include "engine/scene/SvgImage.h"
 #include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
+#include "shell/drawer/NavigationDrawerMenuItemViewBuilder.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiSwitch.h"
@@ -14,22 +15,7 @@ namespace PVA::GUI {
 
 namespace {
 
-engine::SceneObject& StretchPart(engine::Scene& scene, const char* name, engine::SceneObject& parent)
-{
-    return GuiRect::Create(scene, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
-
-// Square, centred vertically, `inset` in from the left (or, negative, from the right) edge.
-engine::SvgImage& EdgeIcon(engine::Scene& scene, const char* name, engine::SceneObject& row, float inset)
-{
-    const float side = ThemeRules::Px(24);
-    const float x = inset >= 0 ? 0.0f : 1.0f;
-    auto& object = GuiRect::Create(scene, name, row, {x, 0.5f}, {x, 0.5f}, {x, 0.5f}, {inset, 0}, {side, side});
-    auto& icon = object.AddComponent<engine::SvgImage>();
-    icon.SetRaycastTarget(false);
-    icon.SetPreserveAspect(true);
-    return icon;
-}
+using Icons = NavigationDrawerMenuItemViewBuilder;
 
 void Show(engine::Component* part, bool shown)
 {
@@ -45,17 +31,17 @@ DropdownMenuItemView& DropdownMenuItemView::Build(engine::Scene& scene, engine::
     const float edge = ThemeRules::Px(16);
     auto& row = GuiRect::Create(scene, "MenuItem", content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ThemeRules::Px(48)});
     auto& view = row.AddComponent<DropdownMenuItemView>();
-    auto& ground = StretchPart(scene, "Background", row).AddComponent<engine::Image>();
+    auto& ground = MenuViewParts::Stretch(scene, "Background", row).AddComponent<engine::Image>();
     ground.SetColor({0, 0, 0, 0}); // transparent, it takes the row's taps
     auto& button = row.AddComponent<Button>();
     button.TargetGraphic = &ground;
     view.button_ = button;
-    auto& overlay = StretchPart(scene, "Overlay", row).AddComponent<engine::Image>();
+    auto& overlay = MenuViewParts::Stretch(scene, "Overlay", row).AddComponent<engine::Image>();
     overlay.SetColor({1, 1, 1, 0});
     overlay.SetRaycastTarget(false);
     view.overlay_ = overlay;
-    view.icon_ = EdgeIcon(scene, "Icon", row, edge);
-    auto& label = StretchPart(scene, "Label", row).AddComponent<UiLabel>();
+    view.icon_ = Icons::EdgeIcon(scene, "Icon", row, edge);
+    auto& label = MenuViewParts::Stretch(scene, "Label", row).AddComponent<UiLabel>();
     label.SetAlignment(engine::TextAnchor::MiddleLeft);
     label.SetRaycastTarget(false);
     view.label_ = label;
@@ -65,7 +51,7 @@ DropdownMenuItemView& DropdownMenuItemView::Build(engine::Scene& scene, engine::
     auto& toggle = MenuViewParts::Switch(scene, toggleObject, MenuViewParts::FieldColor);
     view.switch_ = toggle;
 
-    view.forward_ = EdgeIcon(scene, "Forward", row, -edge);
+    view.forward_ = Icons::EdgeIcon(scene, "Forward", row, -edge);
     auto& line = GuiRect::Create(scene, "Delimiter", row, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 1});
     auto& delimiter = line.AddComponent<engine::Image>();
     delimiter.SetRaycastTarget(false);
