@@ -86,6 +86,8 @@ struct RightsCase {
     std::set<std::string> enabled;
 };
 
+void PrintTo(const RightsCase& c, std::ostream* out) { *out << c.name; }
+
 const Texts kOwnerRows{"Edit", "Information", "Share", "New widget", "Duplicate", "Hidden widgets", "Refresh", "Screenshot", "-", "Delete"};
 const Texts kMemberRows{"Edit", "Information", "Share", "New widget", "Duplicate", "Hidden widgets", "Refresh", "Screenshot", "-", "Unsubscribe"};
 const std::set<std::string> kAlways{"Information", "Duplicate", "Refresh", "Screenshot"};

@@ -181,6 +181,8 @@ struct EditorRoad {
     std::string value;  // empty: any value
 };
 
+void PrintTo(const EditorRoad& road, std::ostream* out) { *out << road.name; }
+
 class EditorRoadByTapsTest : public ::testing::TestWithParam<EditorRoad> {};
 
 // The button's initial value of `parameter` in the last saved widget the desktop logged.
