@@ -14,13 +14,16 @@
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectMask2D.h"
+#include "engine/scene/text/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/assets/StreamingAssets.h"
 #include "app/installers/AppInstaller.h"
+#include "foundation/app/AppModeStateController.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/AppLogger.h"
+#include "foundation/text/UiTextHelper.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/utils/EnumText.h"
 #include "network/ConnectionHostData.h"
@@ -34,6 +37,8 @@
 #include <array>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -48,6 +53,9 @@ using MerrowinLab::Utils::AppLogger;
 constexpr engine::Vector2 HeadlessScreen{1080, 1920};
 // How long an injected finger stays down: well under the long-tap delay, a few frames long.
 constexpr auto TapLength = std::chrono::milliseconds(50);
+// How long a tap's target must have been in sight before the finger comes: menus and panels
+// have moved into place by then.
+constexpr auto SettleTime = std::chrono::milliseconds(700);
 
 engine::Duration SecondsToDuration(double seconds)
 {
@@ -89,6 +97,45 @@ bool Paints(const engine::SceneObject& object)
         }
     }
     return false;
+}
+
+// A caption cut to fit ("Bac..", its marker after an invisible character) reads as the text it
+// was cut from.
+bool Reads(const std::string& shown, const std::string& wanted)
+{
+    const auto marker = shown.find(MerrowinLab::Utils::UiTextHelper::SPECIAL_CHARACTER);
+    return shown == wanted || (marker != std::string::npos && marker > 0 && wanted.starts_with(shown.substr(0, marker)));
+}
+
+// The centre of the topmost shown text `target`, or, for "#NAME", of the topmost shown object
+// of that name.
+std::optional<engine::Vector2> FindShown(const engine::Scene& scene, const std::string& target)
+{
+    const bool byName = target.starts_with('#');
+    const std::string wanted = byName ? target.substr(1) : target;
+    const engine::Vector2 screen = scene.ScreenSize();
+    std::optional<engine::Vector2> found;
+    const auto consider = [&](const engine::SceneObject& object) {
+        if (const auto shown = object.InOffstage() ? std::nullopt : ShownRect(object, screen)) {
+            found = ((*shown)[0] + (*shown)[1]) * 0.5F;
+        }
+    };
+    const std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& object) {
+        if (!object.ActiveInHierarchy()) {
+            return;
+        }
+        const auto* text = object.GetComponent<engine::Text>();
+        if (byName ? object.Name() == wanted : text && text->Enabled() && Reads(text->GetText(), wanted)) {
+            consider(object);
+        }
+        for (const auto* child : object.Children()) {
+            walk(*child);
+        }
+    };
+    for (const engine::SceneObject* root : scene.Roots()) {
+        walk(*root);
+    }
+    return found;
 }
 
 } // namespace
@@ -240,6 +287,11 @@ void AppHost::ReportLifecycle()
             }
         }
     }));
+    // Every later switch between view mode and the editor.
+    if (auto* modes = PVA::Core::Controllers::AppModeStateController::Instance()) {
+        lifecycle_.Add(modes->OnStateChanged().Subscribe(
+            [](PVA::Core::States::AppModeType mode) { AppLogger::Print("App mode now " + PVA::Core::Models::EnumText(mode)); }));
+    }
 }
 
 void AppHost::ReportNetworkStatus()
@@ -276,7 +328,7 @@ void AppHost::PlayTaps()
 {
     bool logged = false;
     for (const TimedTap& tap : options_.taps) {
-        if (tap.afterLine.empty()) {
+        if (!tap.Queued()) {
             Tap({static_cast<float>(tap.x), static_cast<float>(tap.y)}, SecondsToDuration(tap.seconds));
         } else {
             logged = true;
@@ -286,6 +338,9 @@ void AppHost::PlayTaps()
         return;
     }
     logged_.assign(options_.taps.size(), false);
+    for (std::size_t i = 0; i < options_.taps.size(); ++i) {
+        logged_[i] = options_.taps[i].afterLine.empty();
+    }
     logWatch_ = engine::PlatformLog::SubscribeThreaded([this](const engine::LogEntry& entry) {
         const std::lock_guard lock(loggedMutex_);
         for (std::size_t i = 0; i < options_.taps.size(); ++i) {
@@ -300,12 +355,16 @@ void AppHost::PlayTaps()
 
 void AppHost::PlayLoggedTap()
 {
-    while (nextLoggedTap_ < options_.taps.size() && options_.taps[nextLoggedTap_].afterLine.empty()) {
+    while (nextLoggedTap_ < options_.taps.size() && !options_.taps[nextLoggedTap_].Queued()) {
         ++nextLoggedTap_;
     }
     if (nextLoggedTap_ >= options_.taps.size()) {
         loggedTaps_.Dispose();
         logWatch_.Dispose();
+        if (options_.stopAfterTaps) {
+            // Time for the screen and the desktop to answer the last tap.
+            lifecycle_.Add(scheduler_.After(std::chrono::seconds(3), [this] { loop_.Stop(); }, engine::TimeKind::Unscaled));
+        }
         return;
     }
     if (scheduler_.UnscaledTime() < loggedTapFingerUp_) {
@@ -317,10 +376,33 @@ void AppHost::PlayLoggedTap()
             return;
         }
     }
-    const TimedTap& tap = options_.taps[nextLoggedTap_++];
+    const TimedTap& tap = options_.taps[nextLoggedTap_];
+    engine::Vector2 point{static_cast<float>(tap.x), static_cast<float>(tap.y)};
+    if (!tap.target.empty()) {
+        const auto shown = FindShown(scene_, tap.target);
+        if (!shown) {
+            targetSeenSince_.reset();
+            return;
+        }
+        if (!targetSeenSince_) {
+            targetSeenSince_ = scheduler_.UnscaledTime();
+        }
+        if (scheduler_.UnscaledTime() - *targetSeenSince_ < SettleTime) {
+            return;
+        }
+        targetSeenSince_.reset();
+        point = *shown;
+        AppLogger::Print("Tap on " + tap.target + " at " + PointText(point));
+    }
+    ++nextLoggedTap_;
+    if (options_.stepShots) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02zu", ++stepShot_);
+        SaveScreenshot(*options_.stepShots + "-" + number + ".png");
+    }
     // The next one waits until this finger is up and the screen has had a few frames to answer.
     loggedTapFingerUp_ = scheduler_.UnscaledTime() + 4 * TapLength;
-    Tap({static_cast<float>(tap.x), static_cast<float>(tap.y)}, engine::Duration::zero());
+    Tap(point, engine::Duration::zero());
 }
 
 void AppHost::ListControls() const

@@ -18,6 +18,7 @@
 #include "app/power/RenderingOptimization.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::qt {
@@ -100,6 +101,8 @@ private:
     std::vector<bool> logged_;
     std::size_t nextLoggedTap_ = 0;
     engine::Duration loggedTapFingerUp_{};  // no @after tap before this time
+    std::optional<engine::Duration> targetSeenSince_;  // the next tap's target in sight since then
+    std::size_t stepShot_ = 0;
     engine::Subscription loggedTaps_;
     engine::Subscription logWatch_;
 };

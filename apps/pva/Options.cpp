@@ -69,12 +69,22 @@ bool ParseTap(const std::string& text, TimedTap& tap)
     return at == std::string::npos || ParseSeconds(text.substr(at + 1), tap.seconds);
 }
 
+// "WHAT" or "WHAT@after:TEXT" → a tap on what the screen shows as WHAT; false when WHAT is empty.
+bool ParseTargetTap(const std::string& text, TimedTap& tap)
+{
+    constexpr std::string_view after = "@after:";
+    const auto at = text.find(after);
+    tap = TimedTap{0, 0, 0, at == std::string::npos ? std::string() : text.substr(at + after.size()), text.substr(0, at)};
+    return !tap.target.empty() && (at == std::string::npos || !tap.afterLine.empty());
+}
+
 } // namespace
 
 std::string Usage()
 {
     return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR]\n"
            "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS|@after:TEXT]]...\n"
+           "           [--tap-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--stop-after-taps]\n"
            "           [--list-controls] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
@@ -88,6 +98,11 @@ std::string Usage()
            "  --tap X,Y[@SECONDS]  touch the screen at pixel X,Y (from the bottom left) at SECONDS\n"
            "                  (0 unless given) and lift the finger a moment later; repeatable; with\n"
            "                  @after:TEXT once a log line holds TEXT, after the @after taps before it\n"
+           "  --tap-on WHAT[@after:TEXT]  touch the centre of the shown text WHAT (or, for #NAME, of the\n"
+           "                  shown object NAME) once it has been in sight for a moment (and TEXT logged),\n"
+           "                  in turn with the @after taps\n"
+           "  --step-shots PREFIX  write PREFIX-01.png, PREFIX-02.png, ... just before each of those taps\n"
+           "  --stop-after-taps  stop three seconds after the last of those taps\n"
            "  --list-controls print each drawn control with its centre and size when the run ends\n"
            "  --no-logging    write no log lines\n";
 }
@@ -158,6 +173,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 return result;
             }
             o.taps.push_back(tap);
+        } else if (arg == "--tap-on") {
+            TimedTap tap{};
+            if (!value(text)) {
+                return result;
+            }
+            if (!ParseTargetTap(text, tap)) {
+                result.error = "--tap-on takes a name or a text and an optional @after:TEXT, not '" + text + "'";
+                return result;
+            }
+            o.taps.push_back(tap);
+        } else if (arg == "--stop-after-taps") {
+            o.stopAfterTaps = true;
+        } else if (arg == "--step-shots") {
+            if (!value(text)) {
+                return result;
+            }
+            o.stepShots = text;
         } else if (arg == "--list-controls") {
             o.listControls = true;
         } else if (arg == "--host") {

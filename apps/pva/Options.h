@@ -17,12 +17,15 @@ struct TimedEvent {
 
 // A tap at a screen point (pixels, origin bottom left as the scene counts) at a time of the run,
 // or, when `afterLine` is set, once the app has logged a line holding that text and the taps of
-// that kind before it are done.
+// that kind before it are done. With `target` set the point is the centre of the text the screen
+// shows (of the object of that name for "#NAME"), once it is shown and has settled.
 struct TimedTap {
     double x;
     double y;
     double seconds;
     std::string afterLine;
+    std::string target;
+    bool Queued() const { return !afterLine.empty() || !target.empty(); }
 };
 
 // What the command line asked for.
@@ -36,6 +39,8 @@ struct Options {
     std::optional<std::string> screenshot;  // write a PNG of the screen when the run ends
     std::vector<TimedEvent> events;
     std::vector<TimedTap> taps;
+    std::optional<std::string> stepShots;  // PREFIX-NN.png just before each queued tap
+    bool stopAfterTaps = false;  // stop a few seconds after the last queued tap
     bool listControls = false;  // print the drawn controls with their centres when the run ends
     bool logging = true;
     bool help = false;

@@ -1,5 +1,6 @@
 #include "StubServer.h"
 
+#include "StubEditing.h"
 #include "StubSession.h"
 #include "StubStorage.h"
 
@@ -192,6 +193,17 @@ void StubServer::Forget(const std::shared_ptr<StubSession>& session)
     sessions_.erase(session);
 }
 
+std::vector<Message> StubServer::OnConnectLayouts() const
+{
+    std::vector<Message> layouts;
+    for (auto& message : OnConnectMessages()) {
+        if (message.has_layout()) {
+            layouts.push_back(std::move(message));
+        }
+    }
+    return layouts;
+}
+
 std::vector<Message> StubServer::AnswersFor(const Message& request)
 {
     if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout()) {
@@ -199,16 +211,22 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     }
     if (request.request() == Message::ClientToServer_EventSet && request.has_event() && request.event().action() == Message::LayoutRefresh) {
         // A desktop answers a refresh with its layout again.
-        std::vector<Message> layouts;
-        for (auto& message : OnConnectMessages()) {
-            if (message.has_layout()) {
-                layouts.push_back(std::move(message));
-            }
-        }
-        return layouts;
+        return OnConnectLayouts();
     }
     if (auto answer = WidgetEventAnswer(request)) {
         return {std::move(*answer)};
+    }
+    if (settings_.GrantEditing) {
+        if (auto answer = StubEditing::Answer(request)) {
+            std::vector<Message> answers{std::move(*answer)};
+            // After a save the desktop sends its layout again, the saved widget in it.
+            if (request.request() == Message::ClientToServer_LayoutSet) {
+                for (auto& layout : OnConnectLayouts()) {
+                    answers.push_back(std::move(layout));
+                }
+            }
+            return answers;
+        }
     }
     if (settings_.DataDir.empty()) {
         return {};
@@ -245,6 +263,9 @@ std::vector<Message> StubServer::OnConnectMessages() const
         return SampleMessages(settings_.Sample);
     }
     std::vector<Message> messages;
+    if (settings_.GrantEditing) {
+        messages.push_back(StubEditing::UserConfiguration());
+    }
     const auto folder = settings_.DataDir / "on_connect";
     if (settings_.DataDir.empty() || !std::filesystem::is_directory(folder)) {
         return messages;

@@ -68,6 +68,8 @@ public:
     PluginAnswers& Plugins() { return plugins_; }
     // What a link gets once authorised: the sample layout, or the on-connect records.
     std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
+    // Of those, the layouts: what the desktop sends again on a refresh or after a save.
+    std::vector<Pavox::Network::Proto::TcpMessage> OnConnectLayouts() const;
     // The widgets the app saved; the layouts sent on connecting carry them.
     const SavedWidgets& Saved() const { return saved_; }
 

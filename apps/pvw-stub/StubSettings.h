@@ -26,6 +26,9 @@ struct StubSettings {
     std::filesystem::path DataDir;      // answers/<code>.json and on_connect/*.json
     // When set, samples/<Sample>.json is sent on connect instead of on_connect/*.json.
     std::string Sample;
+    // Grants the user the right to edit on connecting, edit access to every widget asked for, and
+    // accepts every save and sends the layout again, as a desktop whose user may edit does.
+    bool GrantEditing = false;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;

@@ -1,6 +1,7 @@
 // The editor road of the composed app against the stand-in desktop on loopback: the desktop's
 // layout arrives, edit access is asked for and granted, the widget is changed with undoable
 // commands, "exit_editor" offers saving, and the save goes out as request 9.
+#include "StubEditing.h"
 #include "StubServer.h"
 #include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
@@ -147,17 +148,7 @@ protected:
     AppModeType Mode() const { return PVA::Core::Controllers::AppModeStateController::Instance()->CurrentState()->GetAppModeType(); }
     static Message EventAnswer(Message::EventInfoAction action, bool result, const std::string& widgetUid, const std::string& info = {})
     {
-        Message answer;
-        answer.set_request(Message::ServerToClient_EventSet);
-        auto* event = answer.mutable_event();
-        event->set_type(Message::LayoutEvent);
-        event->set_action(action);
-        event->set_layouttype(Message::LayoutApplication);
-        event->set_layoutuid("stub-layout");
-        event->set_widgetuid(widgetUid);
-        event->set_info(info);
-        event->set_result(result);
-        return answer;
+        return pvwstub::StubEditing::EventAnswer(action, result, "stub-layout", widgetUid, info);
     }
     std::string LastJson(int request) const
     {

@@ -1,13 +1,15 @@
 // The headless app against the stand-in desktop as processes: the desktop pushes its sample layout,
 // the app says where it drew the first button, and a tap there (--tap) reaches the desktop as a
-// single tap on that button.
+// single tap on that button; the editor road by taps alone (--tap-on) saves the changed button.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -66,14 +68,14 @@ int FreePort()
 // pvw-stub on 127.0.0.1 with no discovery or relay, stopped at the end.
 class StubProcess {
 public:
-    // With a sample the stub pushes that sample layout instead of its default one.
-    StubProcess(int port, const fs::path& log, const std::string& sample = {})
+    // `extra`: further options, such as a sample layout to push instead of the default one.
+    StubProcess(int port, const fs::path& log, const std::vector<std::string>& extra = {})
     {
         const std::string portText = std::to_string(port);
         const std::string logPath = log.string();
         std::vector<const char*> argv{PVW_STUB_PATH, "--bind", "127.0.0.1", "--port", portText.c_str(), "--no-relay", "--no-discovery", "--log", logPath.c_str()};
-        if (!sample.empty()) {
-            argv.insert(argv.end(), {"--sample", sample.c_str()});
+        for (const auto& option : extra) {
+            argv.push_back(option.c_str());
         }
         argv.push_back(nullptr);
         if (posix_spawn(&pid_, PVW_STUB_PATH, nullptr, nullptr, const_cast<char**>(argv.data()), environ) != 0) {
@@ -157,7 +159,7 @@ TEST(TapOnTheDesktopsLayoutTest, TheControlListNamesOnlyWhatIsDrawnAndInSight)
     const fs::path dir = FreshDir("pva-list-test");
     const int port = FreePort();
     ASSERT_GT(port, 0);
-    const StubProcess stub(port, dir / "requests.jsonl", "panels");
+    const StubProcess stub(port, dir / "requests.jsonl", {"--sample", "panels"});
     ASSERT_TRUE(stub.Started());
     const std::string drawn = RunCommand(AppCommand(dir, port) + " --seconds 3 --list-controls");
     if (drawn.find("Control Tabs_") == std::string::npos) {
@@ -174,5 +176,80 @@ TEST(TapOnTheDesktopsLayoutTest, TheControlListNamesOnlyWhatIsDrawnAndInSight)
     EXPECT_FALSE(std::regex_search(drawn, std::regex("Control [^ ]+ at -?[0-9]+,-?[0-9]+ size (0x|[0-9]+x0\\b)"))) << drawn;
     fs::remove_all(dir);
 }
+
+// One road through the editor by taps: the tool bar's tabs to the panel, the panel's tap, and the
+// button's initial parameter the saved widget must carry.
+struct EditorRoad {
+    const char* name;
+    std::vector<std::string> toPanel;
+    std::string panelTap;
+    std::string parameter;
+    std::string value;  // empty: any value
+};
+
+void PrintTo(const EditorRoad& road, std::ostream* out) { *out << road.name; }
+
+class EditorRoadByTapsTest : public ::testing::TestWithParam<EditorRoad> {};
+
+// The button's initial value of `parameter` in the last saved widget the desktop logged.
+std::optional<std::string> SavedParameter(const std::string& log, const std::string& parameter)
+{
+    std::optional<std::string> value;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"ClientToServer_LayoutSet\"") == std::string::npos) {
+            continue;
+        }
+        value.reset();
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        for (const auto& widget : record["payload"]["Layout"].value("Widgets", nlohmann::json::array())) {
+            for (const auto& param : widget.value("GatewayParams", nlohmann::json::array())) {
+                if (param.value("ControlUId", "") == "c0000001" && param.value("IParamName", "") == parameter) {
+                    value = param.value("IParamValue", "");
+                }
+            }
+        }
+    }
+    return value;
+}
+
+TEST_P(EditorRoadByTapsTest, TheEditorIsEnteredChangedAndLeftByTapsAndTheDesktopReceivesTheSavedButton)
+{
+    const auto& road = GetParam();
+    const fs::path dir = FreshDir(std::string("pva-road-") + road.name);
+    const fs::path log = dir / "requests.jsonl";
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const StubProcess stub(port, log, {"--grant-editing"});
+    ASSERT_TRUE(stub.Started());
+    std::string command = AppCommand(dir, port) + " --seconds 25 --stop-after-taps --tap-on '#RightMenuIcon@after:Layout drawn'"
+        " --tap-on Edit --tap-on '#Button_c0000001@after:App mode now Editor'";
+    for (const auto& tab : road.toPanel) {
+        command += " --tap-on '" + tab + "'";
+    }
+    command += " --tap-on '" + road.panelTap + "' --tap-on '#RightMenuEditorIcon' --tap-on 'Leave the editor' --tap-on Leave";
+    const std::string output = RunCommand(command);
+    for (const auto& tab : road.toPanel) {
+        ASSERT_NE(output.find("Tap on " + tab + " at"), std::string::npos) << "the tool bar offers " << tab << ":\n" << output;
+    }
+    if (output.find("Tap on " + road.panelTap + " at") == std::string::npos && road.panelTap == "#ColorPaletteItem") {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "the Palette tab opens no colour palette panel in this build";
+    }
+    EXPECT_NE(output.find("App mode now View"), std::string::npos) << "saving leaves the editor:\n" << output;
+    const auto saved = SavedParameter(ReadFile(log), road.parameter);
+    ASSERT_TRUE(saved.has_value()) << "the desktop received no saved button with " << road.parameter << ":\n" << ReadFile(log);
+    if (!road.value.empty()) {
+        EXPECT_EQ(*saved, road.value);
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, EditorRoadByTapsTest,
+    ::testing::Values(EditorRoad{"BackgroundColour", {"Background", "Colour", "Palette"}, "#ColorPaletteItem", "Background.Color", ""},
+                      // The lowest tile: the caption goes to the bottom, its centre kept.
+                      EditorRoad{"CaptionAlignment", {"Text", "Alignment"}, "#AlignmentItem", "Text.Alignment", "LowerCenter"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -125,7 +125,8 @@ TEST_F(ControlContextMenuTest, EachOptionDoesItsPartAndClosesTheMenuOrLeavesItOp
     const std::vector<Case> cases{
         {"Copy", 3, {"copy 3", "toast 5"}, closed},
         {"Copy", 1, {"copy 1", "toast 5"}, closed},
-        {"Cut", 1, {}, open},
+        {"Cut", 3, {"copy 3", "execute delete", "execute delete", "execute delete", "editor defaults"}, closed},
+        {"CustomMenuItem", 1, {}, open},
         {"NoSuchOption", 1, {}, open},
         {"Paste", 1, {"execute paste"}, closed},
         {"AddToFavourite", 1, {"dialog 2"}, closed},

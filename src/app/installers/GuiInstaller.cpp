@@ -103,6 +103,30 @@
 #include "shell/dialogs/DialogMenuInternetConnectionState.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
+#include "app/account/UserAccountUtils.h"
+#include "app/view/WidgetDuplicateController.h"
+#include "app/widgets/WidgetUtils.h"
+#include "editor/controllers/EditorAccessController.h"
+#include "editor/clipboard/ControlTransferService.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "menus/dropdowns/WidgetContextDropdownMenuController.h"
+#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/ExistingPluginDistributor.h"
+#include "plugins/GatewayParamContextMenuHelper.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorControlContextState.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextState.h"
+#include "shell/dropdowns/DropdownMenuWidgetViewControlContextState.h"
+#include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
+#include "menus/dropdowns/WidgetEditorDropdownMenuController.h"
+#include "menus/dropdowns/WidgetViewDropdownMenuController.h"
+#include "editor/states/PresetEditorStateType.h"
+#include "model/contracts/ILayout.h"
+#include "model/layouts/WidgetVisibility.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorState.h"
+#include "shell/dropdowns/DropdownMenuWidgetViewState.h"
+#include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 namespace PVA::Installers {
 namespace {
@@ -364,6 +388,129 @@ void BindEditorViewZoom(engine::Container& container)
         .AsSingle();
 }
 
+// The action bar's widget menus, one for view mode and one for the editor, over the bars.
+void BindWidgetMenus(engine::Container& container)
+{
+    container.Bind<GUI::WidgetViewDropdownMenuController>()
+        .FromMethod<GUI::WidgetViewDropdownMenuController>([](engine::Container& c) {
+            auto& view = GUI::DropdownMenuPanelView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), "WidgetViewDropdownMenu");
+            GUI::WidgetViewDropdownMenuController::Services services;
+            services.CurrentWidget = [] { return Core::WidgetUtils::GetCurrentWidget(); };
+            services.ActiveLayout = [] { return Core::Controllers::IPVAController::GetActiveLayout(); };
+            services.CanEditWidget = [] {
+                return Core::UserAccountUtils::CanEditWidget(Core::Controllers::IPVAController::GetActiveLayout(), Core::WidgetUtils::GetCurrentWidgetUid());
+            };
+            services.CanCreateWidget = &Core::UserAccountUtils::CanCreateWidget;
+            services.CanShareWidget = &Core::UserAccountUtils::CanShareWidget;
+            services.CanDeleteWidget = &Core::UserAccountUtils::CanDeleteWidget;
+            services.CanUnsubscribeWidget = &Core::UserAccountUtils::CanUnsubscribeWidget;
+            services.DisplayHiddenWidgets = &Core::Models::WidgetVisibility::DisplayHiddenWidgets;
+            services.EnterEditor = [] {
+                const auto layout = Core::Controllers::IPVAController::GetActiveLayout();
+                auto* access = Core::Controllers::EditorAccessController::Instance();
+                if (layout && access && layout->GetActiveWidget()) {
+                    access->TryEnterWidgetEditor(layout->GetActiveWidget(), {});
+                }
+            };
+            services.DuplicateWidget = [] {
+                const auto layout = Core::Controllers::IPVAController::GetActiveLayout();
+                if (layout && layout->GetActiveWidget()) {
+                    Core::Controllers::WidgetDuplicateController::TryDuplicateWidget(layout->GetActiveWidget());
+                }
+            };
+            services.Icons = &c.Resolve<GUI::BarIconLoader>();
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto controller = std::make_shared<GUI::WidgetViewDropdownMenuController>(view, *GUI::WidgetViewDropdownMenuUiSettings::Instance(),
+                                                                                      dropdowns, std::move(services));
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetView, [parts = view.Parts(), &dropdowns, menu = controller.get()] {
+                return std::make_unique<GUI::DropdownMenuWidgetViewState>(parts, dropdowns, *menu, &Core::WidgetUtils::TryDeleteActiveWidget);
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::WidgetEditorDropdownMenuController>()
+        .FromMethod<GUI::WidgetEditorDropdownMenuController>([](engine::Container& c) {
+            auto& view = GUI::DropdownMenuPanelView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), "WidgetEditorDropdownMenu");
+            GUI::WidgetEditorDropdownMenuController::Services services;
+            services.IsPresetEditor = [] { return Core::StateManager::GetPresetEditorState() == Core::States::PresetEditorStateType::Enable; };
+            services.IsCurrentWidgetPinned = &Core::WidgetUtils::IsCurrentWidgetPinned;
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto controller = std::make_shared<GUI::WidgetEditorDropdownMenuController>(view, *GUI::WidgetEditorDropdownMenuUiSettings::Instance(),
+                                                                                        std::move(services));
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditor, [parts = view.Parts(), &dropdowns, menu = controller.get()] {
+                GUI::DropdownMenuWidgetEditorState::Services services{&Core::WidgetUtils::TryDeleteActiveWidget,
+                    [] { Core::WidgetUtils::SetActiveWidgetPinnedMode(!Core::WidgetUtils::IsCurrentWidgetPinned()); }};
+                return std::make_unique<GUI::DropdownMenuWidgetEditorState>(parts, dropdowns, *menu, std::move(services));
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+std::vector<std::shared_ptr<Core::Models::ControlModel>> SelectedControls()
+{
+    std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
+    if (const auto* input = Core::Services::ControlInputManager::Instance()) {
+        for (const auto& facade : input->GetSelectedControlsFromInput()) {
+            if (auto control = facade ? std::dynamic_pointer_cast<Core::Models::ControlModel>(facade->Model()) : nullptr) {
+                controls.push_back(std::move(control));
+            }
+        }
+    }
+    return controls;
+}
+
+// The context menus of a control (in the editor and in view mode) and of a hidden control, over
+// the bars and under the dialogs.
+void BindContextMenus(engine::Container& container)
+{
+    container.Bind<Network::ExistingPluginDistributor>().AsSingle();
+    container.Bind<GUI::WidgetContextDropdownMenuController>()
+        .FromMethod<GUI::WidgetContextDropdownMenuController>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            auto& view = GUI::DropdownMenuPanelView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), "WidgetContextDropdownMenu");
+            auto& transfer = c.Resolve<Core::Services::ControlTransferService>();
+            GUI::WidgetContextDropdownMenuController::Services services;
+            services.SelectedCount = [] { return SelectedControls().size(); };
+            services.HaveControlsToPaste = [&transfer] { return transfer.HaveControlsToPaste(); };
+            services.IsPresetEditor = [] { return Core::StateManager::GetPresetEditorState() == Core::States::PresetEditorStateType::Enable; };
+            services.LinkedItems = [&distributor = c.Resolve<Network::ExistingPluginDistributor>()](const auto& control) {
+                return distributor.GetExistingPluginModels(control);
+            };
+            services.TouchPoint = [&scene] { return scene.Touches().empty() ? engine::Vector2{} : scene.Touches().front().position; };
+            services.Icons = &c.Resolve<GUI::BarIconLoader>();
+            const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
+            services.TopBar = bars.actionBarHeight;
+            services.BottomBar = bars.toolBarHeight;
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto controller = std::make_shared<GUI::WidgetContextDropdownMenuController>(view, *GUI::WidgetContextDropdownMenuUiSettings::Instance(),
+                                                                                         dropdowns, std::move(services));
+            auto* menu = controller.get();
+            const auto parts = view.Parts();
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorControlContext, [&c, &dropdowns, &transfer, menu, parts] {
+                GUI::DropdownMenuWidgetEditorControlContextState::Collaborators collaborators{*menu, transfer,
+                    [&transfer](const auto& controls) { transfer.CopyControls(controls); }, c.Resolve<GUI::DialogMenuStateController>(),
+                    c.Resolve<engine::Scheduler>(), &SelectedControls, [&c] {
+                        c.Resolve<GUI::ToolBarStateController>().SetState(Core::States::ToolBarStateType::EditorDefault);
+                        c.Resolve<GUI::ActionBarStateController>().SetState(GUI::ActionBarStateType::WidgetEditor);
+                        c.Resolve<Core::Controllers::EditorStateController>().SetStateType(Core::States::EditorStateType::Default);
+                    }};
+                return std::make_unique<GUI::DropdownMenuWidgetEditorControlContextState>(parts, dropdowns, std::move(collaborators));
+            });
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetViewControlContext, [&dropdowns, menu, parts] {
+                return std::make_unique<GUI::DropdownMenuWidgetViewControlContextState>(parts, dropdowns, *menu);
+            });
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorHiddenControlContext, [&dropdowns, menu, parts] {
+                return std::make_unique<GUI::DropdownMenuWidgetEditorHiddenControlContextState>(parts, dropdowns, *menu);
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
 } // namespace
 
 void GuiInstaller::InstallBindings(engine::Container& container)
@@ -419,6 +566,8 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     BindActionBar(container);
     BindToolBar(container);
+    BindWidgetMenus(container);
+    BindContextMenus(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),

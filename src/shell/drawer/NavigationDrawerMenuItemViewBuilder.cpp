@@ -19,8 +19,9 @@ engine::SceneObject& StretchPart(engine::Scene& scene, const char* name, engine:
     return GuiRect::Create(scene, name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 }
 
-// Square, centred vertically, `inset` in from the left (or, negative, from the right) edge.
-engine::SvgImage& EdgeIcon(engine::Scene& scene, const char* name, engine::SceneObject& row, float inset)
+} // namespace
+
+engine::SvgImage& NavigationDrawerMenuItemViewBuilder::EdgeIcon(engine::Scene& scene, const char* name, engine::SceneObject& row, float inset)
 {
     const float side = ThemeRules::Px(24);
     const float x = inset >= 0 ? 0.0f : 1.0f;
@@ -30,8 +31,6 @@ engine::SvgImage& EdgeIcon(engine::Scene& scene, const char* name, engine::Scene
     icon.SetPreserveAspect(true);
     return icon;
 }
-
-} // namespace
 
 NavigationDrawerMenuItemView& NavigationDrawerMenuItemViewBuilder::Build(engine::Scene& scene, engine::SceneObject& content,
                                                                          const NavigationDrawerUiSettings* settings)

@@ -3,6 +3,7 @@
 namespace engine {
 class Scene;
 class SceneObject;
+class SvgImage;
 } // namespace engine
 
 namespace PVA::GUI {
@@ -15,6 +16,8 @@ class NavigationDrawerUiSettings;
 class NavigationDrawerMenuItemViewBuilder {
 public:
     static NavigationDrawerMenuItemView& Build(engine::Scene& scene, engine::SceneObject& content, const NavigationDrawerUiSettings* settings);
+    // A row's 24 dp icon, centred vertically, `inset` in from the left (or, negative, from the right) edge.
+    static engine::SvgImage& EdgeIcon(engine::Scene& scene, const char* name, engine::SceneObject& row, float inset);
 };
 
 } // namespace PVA::GUI

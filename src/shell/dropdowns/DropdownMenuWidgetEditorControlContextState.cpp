@@ -104,6 +104,18 @@ void DropdownMenuWidgetEditorControlContextState::OnCommand(const Core::Signals:
     const auto option = MerrowinLab::EnumUtils::TryParseNameOrNumber<Option>(data.CommandObject.Value).value_or(Option::None);
     const auto target = target_;
     switch (option) {
+    case Option::Cut:
+        // Copied first, then deleted as Delete does.
+        if (services_.Copy) {
+            services_.Copy(Chosen());
+        }
+        for (const auto& control : Chosen()) {
+            DeleteOrHide(control);
+        }
+        if (services_.ReturnToEditorDefaults) {
+            services_.ReturnToEditorDefaults();
+        }
+        break;
     case Option::Copy: {
         if (services_.Copy) {
             services_.Copy(Chosen());

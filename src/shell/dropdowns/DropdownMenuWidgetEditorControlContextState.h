@@ -24,7 +24,7 @@ class IDialogMenuStateController;
 class IWidgetContextMenuController;
 
 // A control's context menu in the editor. While it is current it answers "editor_control_context":
-// copy, paste, add to favourites, select, select the parent, the control's info, hide and delete.
+// cut, copy, paste, add to favourites, select, select the parent, the control's info, hide and delete.
 class DropdownMenuWidgetEditorControlContextState final : public DropdownMenuContextState {
 public:
     using ControlPtr = std::shared_ptr<Core::Models::ControlModel>;

@@ -27,6 +27,7 @@ namespace PVA::GUI {
     STATE(engine::Color, GetDropdownItemOverlayColor, R::GlobalColor(UiComponentType::Overlay, state))                 \
     GET(engine::Color, GetDropdownDelimiterOverlayColor, Item().DelimiterColor)                                        \
     GET(engine::RectOffset, GetDropdownPadding, R::Margin(0, 0, _dropdown.PaddingTop, _dropdown.PaddingBottom))        \
+    GET(engine::Color, GetDropdownColor, _dropdown.Color)                                                              \
     GET(float, GetRoundedCornerMultiplier, R::Px(_dropdown.RoundedCornerRadiusMultiplierInBaseFour))                  \
     GET(engine::Color, GetShadowColor, GlobalUiSettings::Instance()->GetShadowColor())                                 \
     GET(ShadowOverlapSetting, GetShadowOverlap, GlobalUiSettings::Instance()->GetShadowOverlap())                      \

@@ -18,6 +18,7 @@ namespace PVA::GUI {
     GET(float, GetDropdownMenuPaddingBottom, R::Px(_panel.PaddingBottom))                                              \
     GET(engine::RectOffset, GetDropdownMenuPosition, R::Margin(_panel.AbsolutePosition))                               \
     GET(Core::Models::GSize, GetDropdownMenuGridCellSize, R::Size(_panel.WidthPx, Item().HeightPx))                    \
+    GET(engine::Color, GetDropdownMenuColor, _panel.Color)                                                             \
     GET(float, GetDropdownMenuRoundedCornerMultiplier, R::Px(_panel.RoundedCornerRadiusMultiplierInBaseFour))         \
     GET(engine::Color, GetShadowColor, Global().GetShadowColor())                                                      \
     GET(ShadowOverlapSetting, GetDropdownShadowOverlap, Global().GetShadowOverlap())                                   \
@@ -45,6 +46,7 @@ public:
 
     PVA_WIDGET_VIEW_DROPDOWN_MENU_UI_SETTINGS_GETTERS(PVA_THEME_GETTER, PVA_THEME_STATE_GETTER)
 
+    const std::vector<Installer::DropdownMenuItem>& GetMenuItemSettings() const { return _items.Items; }
     // A delimiter row is its line rounded up; every other row the authored height.
     float GetMenuItemHeight(UiMenuItemType type) const
     {

@@ -1,0 +1,129 @@
+#include "menus/dropdowns/DropdownMenuPanelView.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "menus/dropdowns/DropdownMenuItemView.h"
+#include "shell/GuiRect.h"
+#include "toolkit/gui/Button.h"
+
+#include <algorithm>
+
+namespace PVA::GUI {
+
+DropdownMenuPanelView& DropdownMenuPanelView::Build(engine::Scene& scene, engine::SceneObject& guiLayer, const char* name)
+{
+    auto& root = GuiRect::Create(scene, name, guiLayer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& view = root.AddComponent<DropdownMenuPanelView>();
+    view.scene_ = &scene;
+    auto& blocker = GuiRect::Create(scene, "ScreenBlocker", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& blockerImage = blocker.AddComponent<engine::Image>();
+    blockerImage.SetColor({0, 0, 0, 0}); // invisible, it takes the taps beside the panel
+    auto& blockerButton = blocker.AddComponent<Button>();
+    blockerButton.TargetGraphic = &blockerImage;
+    blocker.SetActive(false);
+    view.blocker_ = blockerButton;
+    view.blockerImage_ = blockerImage;
+
+    auto& panel = GuiRect::Create(scene, "Menu", root, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0});
+    view.background_ = panel.AddComponent<engine::Image>();
+    view.panel_ = engine::ObjectHandle(&panel);
+    view.content_ = engine::ObjectHandle(&GuiRect::Create(scene, "Content", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}));
+    panel.SetActive(false);
+    return view;
+}
+
+MenuLayerViewParts DropdownMenuPanelView::Parts() const { return {panel_, background_, blocker_, blockerImage_}; }
+
+std::vector<DropdownMenuItemView*> DropdownMenuPanelView::Rows(std::size_t count)
+{
+    shown_.clear();
+    auto* content = content_.Get();
+    if (!content || !scene_) {
+        return shown_;
+    }
+    while (rows_.size() < count) {
+        rows_.emplace_back(&DropdownMenuItemView::Build(*scene_, *content));
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (auto* row = rows_[i].Get()) {
+            row->Owner().SetActive(i < count);
+            if (i < count) {
+                row->Owner().SetSiblingIndex(static_cast<int>(i));
+                row->Owner().SetName("Item " + std::to_string(i));
+                shown_.push_back(row);
+            }
+        }
+    }
+    return shown_;
+}
+
+void DropdownMenuPanelView::ClearItems()
+{
+    for (auto* row : shown_) {
+        row->ClearAllSubscription();
+    }
+}
+
+void DropdownMenuPanelView::SetColor(engine::Color color)
+{
+    if (auto* background = background_.Get()) {
+        background->SetColor(color);
+    }
+}
+
+void DropdownMenuPanelView::SetPosition(const engine::RectOffset& offset)
+{
+    if (auto* panel = panel_.Get()) {
+        auto& rect = panel->Transform();
+        rect.SetAnchorMin({1, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({1, 1});
+        rect.SetAnchoredPosition({-static_cast<float>(offset.right), -static_cast<float>(offset.top)});
+    }
+}
+
+void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float top, float bottom)
+{
+    auto* panel = panel_.Get();
+    if (!panel) {
+        return;
+    }
+    auto& rect = panel->Transform();
+    const auto screen = Owner().Transform().GetRect();
+    const auto size = rect.SizeDelta();
+    const float x = std::clamp(point.x, margin, std::max(margin, screen.width - margin - size.x));
+    // The panel's upper edge: at most under the top bar, at least its height over the bottom bar.
+    const float y = std::clamp(point.y, std::min(bottom + size.y, screen.height - top), screen.height - top);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 1});
+    rect.SetAnchoredPosition({x, y});
+}
+
+void DropdownMenuPanelView::SetSize(float width, float height)
+{
+    auto* panel = panel_.Get();
+    if (!panel) {
+        return;
+    }
+    const float screen = Owner().Transform().GetRect().height;
+    const float room = std::max(0.0f, screen + panel->Transform().AnchoredPosition().y);
+    panel->Transform().SetSizeDelta({width, std::min(height, room)});
+}
+
+void DropdownMenuPanelView::OnTransitionEnter()
+{
+    if (auto* blocker = blocker_.Get()) {
+        blocker->Owner().SetActive(true);
+    }
+}
+
+void DropdownMenuPanelView::OnTransitionExit()
+{
+    if (auto* blocker = blocker_.Get()) {
+        blocker->Owner().SetActive(false);
+    }
+}
+
+} // namespace PVA::GUI

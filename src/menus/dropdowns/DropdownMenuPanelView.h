@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/RectOffset.h"
+#include "engine/scene/Vector2.h"
+#include "shell/MenuLayerViewParts.h"
+#include "toolkit/gui/animation/ITransitionAnimationEventReceiver.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Image;
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class Button;
+class DropdownMenuItemView;
+
+// A widget menu's panel, hung from the top right of the screen over a screen blocker that its
+// transition shows and hides. Rows are made on first use and kept for later openings.
+class DropdownMenuPanelView final : public engine::Component, public ITransitionAnimationEventReceiver {
+public:
+    // `name` names the menu's root object; the panel starts closed.
+    static DropdownMenuPanelView& Build(engine::Scene& scene, engine::SceneObject& guiLayer, const char* name);
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+
+    MenuLayerViewParts Parts() const;
+    // The first `count` rows active, in order, the rest put away.
+    std::vector<DropdownMenuItemView*> Rows(std::size_t count);
+    const std::vector<DropdownMenuItemView*>& MenuItems() const { return shown_; }
+    // The rows' listeners dropped.
+    void ClearItems();
+
+    void SetColor(engine::Color color);
+    // The panel's corner at (-right, -top) from the screen's top right.
+    void SetPosition(const engine::RectOffset& offset);
+    // The panel's upper-left corner at `point` (pixels from the screen's bottom left), moved back
+    // inside the screen `margin` in from its sides, under `top` and over `bottom`. After SetSize.
+    void PlaceAt(engine::Vector2 point, float margin, float top, float bottom);
+    // Never reaches below the screen's bottom.
+    void SetSize(float width, float height);
+    engine::SceneObject* Panel() const { return panel_.Get(); }
+
+    void OnTransitionEnter() override;
+    void OnTransitionExit() override;
+
+private:
+    engine::Scene* scene_ = nullptr;
+    engine::ObjectHandle panel_;
+    engine::ObjectHandle content_;
+    engine::Handle<engine::Image> background_;
+    engine::Handle<Button> blocker_;
+    engine::Handle<engine::Image> blockerImage_;
+    std::vector<engine::Handle<DropdownMenuItemView>> rows_;
+    std::vector<DropdownMenuItemView*> shown_;
+};
+
+} // namespace PVA::GUI

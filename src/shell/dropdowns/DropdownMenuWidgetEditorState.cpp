@@ -1,0 +1,41 @@
+#include "shell/dropdowns/DropdownMenuWidgetEditorState.h"
+
+#include "network/events/NetworkEvents.h"
+#include "shell/IDropdownMenuStateController.h"
+#include "shell/dropdowns/IWidgetDropdownMenuController.h"
+
+namespace PVA::GUI {
+
+DropdownMenuWidgetEditorState::DropdownMenuWidgetEditorState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
+                                                             IWidgetDropdownMenuController& menu, Services services)
+    : DropdownMenuContextState(DropdownMenuStateType::WidgetEditor, view, dropdowns), menu_(menu), services_(std::move(services))
+{
+}
+
+bool DropdownMenuWidgetEditorState::BuildMenu(const std::any&)
+{
+    menu_.UpdateDropdownUi();
+    return true;
+}
+
+void DropdownMenuWidgetEditorState::OnCommand(const Core::Signals::ActionCommandEventSignalData& data)
+{
+    using Type = Network::ActionCommandParser::CommandType;
+    switch (data.CommandObject.CommandType) {
+    case Type::SetWidgetPinnedState:
+        if (services_.ToggleCurrentWidgetPinned) {
+            services_.ToggleCurrentWidgetPinned();
+        }
+        break;
+    case Type::DeleteActiveWidget:
+        if (services_.TryDeleteActiveWidget) {
+            services_.TryDeleteActiveWidget();
+        }
+        Close();
+        break;
+    case Type::OpenWidgetPropertiesDropdown: Dropdowns().SetState(DropdownMenuStateType::WidgetProperties); break;
+    default: break;
+    }
+}
+
+} // namespace PVA::GUI

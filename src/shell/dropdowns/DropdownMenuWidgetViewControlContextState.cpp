@@ -1,0 +1,23 @@
+#include "shell/dropdowns/DropdownMenuWidgetViewControlContextState.h"
+
+#include "shell/dropdowns/IWidgetContextMenuController.h"
+
+namespace PVA::GUI {
+
+DropdownMenuWidgetViewControlContextState::DropdownMenuWidgetViewControlContextState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
+                                                                                     IWidgetContextMenuController& menu)
+    : DropdownMenuContextState(DropdownMenuStateType::WidgetViewControlContext, view, dropdowns), menu_(menu)
+{
+}
+
+bool DropdownMenuWidgetViewControlContextState::BuildMenu(const std::any& args)
+{
+    const auto* control = std::any_cast<std::shared_ptr<Core::Models::ControlModel>>(&args);
+    if (!control || !*control) {
+        return false;
+    }
+    menu_.UpdateViewContextDropdownMenu(*control);
+    return true;
+}
+
+} // namespace PVA::GUI

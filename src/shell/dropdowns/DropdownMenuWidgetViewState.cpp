@@ -1,0 +1,32 @@
+#include "shell/dropdowns/DropdownMenuWidgetViewState.h"
+
+#include "network/events/NetworkEvents.h"
+#include "shell/dropdowns/IWidgetDropdownMenuController.h"
+
+namespace PVA::GUI {
+
+DropdownMenuWidgetViewState::DropdownMenuWidgetViewState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
+                                                         IWidgetDropdownMenuController& menu, std::function<void()> tryDeleteActiveWidget)
+    : DropdownMenuContextState(DropdownMenuStateType::WidgetView, view, dropdowns), menu_(menu),
+      tryDeleteActiveWidget_(std::move(tryDeleteActiveWidget))
+{
+}
+
+bool DropdownMenuWidgetViewState::BuildMenu(const std::any&)
+{
+    menu_.UpdateDropdownUi();
+    return true;
+}
+
+void DropdownMenuWidgetViewState::OnCommand(const Core::Signals::ActionCommandEventSignalData& data)
+{
+    if (data.CommandObject.CommandType != Network::ActionCommandParser::CommandType::DeleteActiveWidget) {
+        return;
+    }
+    if (tryDeleteActiveWidget_) {
+        tryDeleteActiveWidget_();
+    }
+    Close();
+}
+
+} // namespace PVA::GUI

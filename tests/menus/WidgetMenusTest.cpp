@@ -1,0 +1,253 @@
+// The action bar's widget menus in the composed app: the view-mode menu's rows over a table of
+// rights, the hidden-widgets row, what its taps do, and the editor's menu and its pin switch.
+#include "app/account/UserAccountUtils.h"
+#include "app/installers/ComposedAppTest.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/account/UserAccountData.h"
+#include "menus/dropdowns/DropdownMenuItemView.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "menus/dropdowns/WidgetEditorDropdownMenuController.h"
+#include "menus/dropdowns/WidgetViewDropdownMenuController.h"
+#include "model/layouts/ApplicationLayoutModel.h"
+#include "model/layouts/WidgetVisibility.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "network/events/NetworkEvents.h"
+#include "shell/GUIView.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/selection/UiSwitch.h"
+#include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace WidgetMenusTest {
+namespace {
+
+using PVA::GUI::DropdownMenuStateType;
+using PVA::User::UserPrivilegeType;
+using State = PVA::GUI::InteractableComponentStateType;
+using CommandType = PVA::Network::ActionCommandParser::CommandType;
+using Texts = std::vector<std::string>;
+
+class WidgetMenusTest : public pva_test::ComposedAppTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        Compose();
+        commands_ = PVA::Core::Signals::ActionCommandEvent::SubscribeToken(
+            [this](const auto& data) { published_.push_back(data.CommandObject.CommandType); });
+    }
+    void TearDown() override
+    {
+        commands_.Dispose();
+        PVA::User::UserAccountData::Instance()->Clear();
+        ComposedAppTest::TearDown();
+    }
+    PVA::GUI::DropdownMenuStateController& Dropdowns() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
+    static Texts Shown(const PVA::GUI::DropdownMenuPanelView& view)
+    {
+        Texts texts;
+        for (const auto* row : view.MenuItems()) {
+            texts.push_back(row->Type() == PVA::GUI::UiMenuItemType::Delimiter ? "-" : row->Text());
+        }
+        return texts;
+    }
+    static PVA::GUI::DropdownMenuItemView* Row(const PVA::GUI::DropdownMenuPanelView& view, const std::string& text)
+    {
+        for (auto* row : view.MenuItems()) {
+            if (row->Text() == text) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row " << text;
+        return nullptr;
+    }
+    static PVA::GUI::DropdownMenuPanelView& ComposedView(engine::Scene& scene, const char* name)
+    {
+        return *scene.FindObject(name)->GetComponent<PVA::GUI::DropdownMenuPanelView>();
+    }
+
+    std::vector<CommandType> published_;
+    engine::Subscription commands_;
+};
+
+// The account's rights over the shown widget "w1", and the rows they leave.
+struct RightsCase {
+    const char* name;
+    std::vector<UserPrivilegeType> global;
+    std::vector<UserPrivilegeType> widget;
+    bool hasWidget;
+    Texts rows;
+    std::set<std::string> enabled;
+};
+
+void PrintTo(const RightsCase& c, std::ostream* out) { *out << c.name; }
+
+const Texts kOwnerRows{"Edit", "Information", "Share", "New widget", "Duplicate", "Hidden widgets", "Refresh", "Screenshot", "-", "Delete"};
+const Texts kMemberRows{"Edit", "Information", "Share", "New widget", "Duplicate", "Hidden widgets", "Refresh", "Screenshot", "-", "Unsubscribe"};
+const std::set<std::string> kAlways{"Information", "Duplicate", "Refresh", "Screenshot"};
+
+std::set<std::string> With(std::set<std::string> more)
+{
+    more.insert(kAlways.begin(), kAlways.end());
+    return more;
+}
+
+class ViewMenuRights : public WidgetMenusTest, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(ViewMenuRights, TheRightsChooseAndEnableTheRows)
+{
+    const auto& c = GetParam();
+    auto layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
+    auto widget = WidgetTest::NewWidget("w1");
+    widget->SetIsEditable(true);
+    widget->SetParent(layout);
+    layout->AddChild(widget);
+    layout->SetActiveWidget(widget);
+    auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
+    for (const auto type : c.global) {
+        rights.SetGlobalPrivilege(PVA::User::UserPrivilegeService().GetPrivilegeUid(type));
+    }
+    for (const auto type : c.widget) {
+        rights.SetWidgetPrivilege(type, "w1");
+    }
+    using PVA::Core::UserAccountUtils;
+    PVA::GUI::WidgetViewDropdownMenuController::Services services;
+    services.CurrentWidget = [&]() -> std::shared_ptr<PVA::Core::Models::IWidget> { return c.hasWidget ? widget : nullptr; };
+    services.ActiveLayout = [] { return nullptr; };
+    services.CanEditWidget = [&] { return UserAccountUtils::CanEditWidget(layout, c.hasWidget ? "w1" : ""); };
+    services.CanCreateWidget = &UserAccountUtils::CanCreateWidget;
+    services.CanShareWidget = &UserAccountUtils::CanShareWidget;
+    services.CanDeleteWidget = &UserAccountUtils::CanDeleteWidget;
+    services.CanUnsubscribeWidget = &UserAccountUtils::CanUnsubscribeWidget;
+    auto& view = PVA::GUI::DropdownMenuPanelView::Build(scene_, container_->Resolve<PVA::GUI::GUIView>().Owner(), "TestWidgetMenu");
+    PVA::GUI::WidgetViewDropdownMenuController menu(view, *PVA::GUI::WidgetViewDropdownMenuUiSettings::Instance(), Dropdowns(), services);
+    menu.UpdateDropdownUi();
+
+    EXPECT_EQ(Shown(view), c.rows);
+    std::set<std::string> enabled;
+    for (const auto& model : menu.Models()) {
+        if (model.MenuItemType != PVA::GUI::UiMenuItemType::Delimiter && model.State() != State::Disabled) {
+            enabled.insert(model.Text);
+        }
+    }
+    EXPECT_EQ(enabled, c.enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, ViewMenuRights,
+    ::testing::Values(
+        RightsCase{"Owner",
+                   {UserPrivilegeType::ModifyWidget, UserPrivilegeType::DeleteWidget, UserPrivilegeType::CreateWidget},
+                   {UserPrivilegeType::ModifyWidget, UserPrivilegeType::DeleteWidget, UserPrivilegeType::ShareWidget},
+                   true, kOwnerRows, With({"Edit", "Share", "New widget", "Delete"})},
+        // Deleting needs the account's grant too: without it the owner's row is Unsubscribe.
+        RightsCase{"EditorWithoutAccountDelete", {UserPrivilegeType::ModifyWidget}, {UserPrivilegeType::ModifyWidget, UserPrivilegeType::DeleteWidget},
+                   true, kMemberRows, With({"Edit"})},
+        // A member who may only look still leaves the widget: membership, not sharing, decides.
+        RightsCase{"ReadOnlyMember", {}, {UserPrivilegeType::ViewWidget, UserPrivilegeType::UnsubscribeFromWidget}, true, kMemberRows,
+                   With({"Unsubscribe"})},
+        RightsCase{"SharerWhoIsNoMember", {}, {UserPrivilegeType::ShareWidget}, true, kMemberRows, With({"Share"})},
+        RightsCase{"CreatorWithoutWidgetRights", {UserPrivilegeType::CreateWidget, UserPrivilegeType::ModifyWidget}, {}, true, kMemberRows,
+                   With({"New widget"})},
+        RightsCase{"NoWidget", {UserPrivilegeType::DeleteWidget}, {}, false, kMemberRows, With({})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetMenusTest, TheHiddenWidgetsRowFollowsTheLayoutAndTheDisplaySwitch)
+{
+    auto layout = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
+    auto widget = WidgetTest::NewWidget("w1");
+    layout->AddChild(widget);
+    bool displayed = false;
+    bool hasLayout = true;
+    PVA::GUI::WidgetViewDropdownMenuController::Services services;
+    services.ActiveLayout = [&]() -> std::shared_ptr<PVA::Core::Models::ILayout> { return hasLayout ? layout : nullptr; };
+    services.DisplayHiddenWidgets = [&] { return displayed; };
+    auto& view = PVA::GUI::DropdownMenuPanelView::Build(scene_, container_->Resolve<PVA::GUI::GUIView>().Owner(), "TestWidgetMenu");
+    PVA::GUI::WidgetViewDropdownMenuController menu(view, *PVA::GUI::WidgetViewDropdownMenuUiSettings::Instance(), Dropdowns(), services);
+    const auto hiddenRow = [&] {
+        menu.UpdateDropdownUi();
+        for (const auto& model : menu.Models()) {
+            if (model.Text == "Hidden widgets") {
+                return model.State();
+            }
+        }
+        return State::Selected;
+    };
+    EXPECT_EQ(hiddenRow(), State::Disabled) << "no widget is hidden";
+    displayed = true;
+    EXPECT_EQ(hiddenRow(), State::Active) << "shown while they are displayed, hidden or not";
+    displayed = false;
+    WidgetTest::AddAttribute(widget, PVA::Core::Models::PropertyType::General, PVA::Core::Models::AttributeType::Hidden,
+                             PVA::Core::Models::DynamicValue(true));
+    EXPECT_EQ(hiddenRow(), State::Enabled);
+    hasLayout = false;
+    EXPECT_EQ(hiddenRow(), State::Disabled) << "no layout";
+}
+
+// The composed menu with no widget shown: the rows that need none act, the rest ignore taps.
+TEST_F(WidgetMenusTest, ViewMenuTapsActThenCloseAndDisabledRowsIgnoreThem)
+{
+    auto& view = ComposedView(scene_, "WidgetViewDropdownMenu");
+    const auto open = [&] {
+        Dropdowns().SetState(DropdownMenuStateType::WidgetView);
+        Frame();
+        ASSERT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetView);
+    };
+    open();
+    EXPECT_TRUE(view.Panel()->ActiveInHierarchy()) << "the panel fades in";
+    Row(view, "Edit")->RowButton()->OnClick.Invoke();
+    Row(view, "Unsubscribe")->RowButton()->OnClick.Invoke();
+    EXPECT_TRUE(published_.empty()) << "no widget: editing and leaving are disabled";
+    EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetView) << "and the menu stays open";
+
+    Row(view, "Refresh")->RowButton()->OnClick.Invoke();
+    EXPECT_EQ(published_, std::vector<CommandType>{CommandType::LayoutRefresh});
+    EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default);
+
+    open();
+    published_.clear();
+    Row(view, "Screenshot")->RowButton()->OnClick.Invoke();
+    EXPECT_EQ(published_, std::vector<CommandType>{CommandType::TakeScreenshot}) << "one listener per row after reopening";
+    open();
+    Row(view, "Information")->RowButton()->OnClick.Invoke();
+    EXPECT_NE(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetView) << "the info sheet takes the menu's place";
+}
+
+TEST_F(WidgetMenusTest, EditorMenuRowsPublishTheirCommandsAndThePinSwitchOnlyWhenToggled)
+{
+    auto& view = ComposedView(scene_, "WidgetEditorDropdownMenu");
+    Dropdowns().SetState(DropdownMenuStateType::WidgetEditor);
+    Frame();
+    EXPECT_EQ(Shown(view), (Texts{"Rename", "Change icon", "Pin to the tool bar", "Properties", "Description", "-", "Delete widget",
+                                  "Leave the editor"}));
+    EXPECT_TRUE(published_.empty()) << "opening publishes nothing";
+    auto* pin = Row(view, "Pin to the tool bar");
+    ASSERT_NE(pin, nullptr);
+    EXPECT_FALSE(pin->Switch()->IsOn()) << "no widget is pinned";
+    pin->RowButton()->OnClick.Invoke();
+    EXPECT_TRUE(published_.empty()) << "a switch row's label does nothing";
+    pin->Switch()->SetState(State::Active, false);
+    EXPECT_EQ(published_, std::vector<CommandType>{CommandType::SetWidgetPinnedState});
+    EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetEditor) << "pinning leaves the menu open";
+
+    const std::vector<std::pair<std::string, CommandType>> rows{{"Rename", CommandType::EditWidgetName},
+        {"Change icon", CommandType::EditWidgetIcon}, {"Description", CommandType::EditWidgetInfo},
+        {"Leave the editor", CommandType::ExitEditor}, {"Properties", CommandType::OpenWidgetPropertiesDropdown},
+        {"Delete widget", CommandType::DeleteActiveWidget}};
+    for (const auto& [text, command] : rows) {
+        Dropdowns().SetState(DropdownMenuStateType::WidgetEditor);
+        published_.clear();
+        Row(view, text)->RowButton()->OnClick.Invoke();
+        EXPECT_EQ(published_, std::vector<CommandType>{command}) << text;
+    }
+    EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default) << "deleting closes the menu";
+}
+
+} // namespace
+} // namespace WidgetMenusTest
