@@ -57,6 +57,11 @@
 #include "shell/NavigationDrawerViewBuilder.h"
 #include "shell/drawer/NavigationDrawerController.h"
 #include "shell/refresh/LayoutRefreshService.h"
+#include "shell/refresh/PluginCatalogRefreshService.h"
+#include "shell/refresh/PresetRefreshService.h"
+#include "panels/events/PresetPanelBeginDragEvent.h"
+#include "engine/scene/ScrollRect.h"
+#include "network/NetworkController.h"
 #include "shell/hints/ListableHintManager.h"
 #include "shell/hints/PopupHintController.h"
 #include "shell/hints/PopupHintViewBuilder.h"
@@ -95,7 +100,7 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/dialogs/DialogMenuInternetConnectionState.h"
 #include "shell/states/DropdownMenuStateController.h"
-#include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
+#include "app/installers/DropdownMenuStates.h"
 
 namespace PVA::Installers {
 namespace {
@@ -287,6 +292,69 @@ void BindPopups(engine::Container& container)
         .NonLazy();
 }
 
+// The plugin catalog's and the presets list's pull to refresh.
+void BindListRefresh(engine::Container& container)
+{
+    container.Bind<GUI::PluginCatalogRefreshService>()
+        .FromMethod<GUI::PluginCatalogRefreshService>([](engine::Container& c) {
+            const auto parts = GUI::PullRefreshSpinnerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight, &c.Resolve<GUI::BarIconLoader>());
+            GUI::PluginCatalogRefreshService::Services services{
+                [] {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->StartNetworkPreloader();
+                    }
+                },
+                [] {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->StopNetworkPreloader();
+                    }
+                },
+                [](std::function<void()> done) {
+                    if (auto* catalog = Network::NetworkPluginCatalogService::Instance()) {
+                        // Marked stale first: a catalog at hand would otherwise answer at once, unasked.
+                        catalog->Deprecate();
+                        catalog->RequestPluginParameter(Network::NetworkDependencyType::PluginData, std::move(done));
+                    }
+                },
+                [&c] { c.Resolve<GUI::DropdownMenuStateController>().ReloadCurrentState(); }};
+            return std::make_shared<GUI::PluginCatalogRefreshService>(c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(), parts,
+                GUI::PullRefreshSpinner::Offsets{0, 120, 64}, std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::PresetRefreshService>()
+        .FromMethod<GUI::PresetRefreshService>([](engine::Container& c) {
+            const auto parts = GUI::PullRefreshSpinnerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight, &c.Resolve<GUI::BarIconLoader>(), GUI::PullRefreshSpinner::Axis::Horizontal);
+            auto* presets = c.TryResolve<Core::Controllers::ControlPresetController>();
+            GUI::PresetRefreshService::Services services{
+                [presets](GUI::PresetRefreshService& service) {
+                    using Callback = Core::Controllers::ControlPresetController::Callback;
+                    return presets ? presets->SubscribeTo_NetworkPresetsReceived(Callback::FromMethod(&service, &GUI::PresetRefreshService::OnPresetCatalogUpdated))
+                                   : engine::Subscription{};
+                },
+                [] {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->RequestPresetCatalog();
+                    }
+                },
+                [&screen = c.Resolve<GUI::ScreenHelper>()](const engine::RectTransform& list) { return screen.GetRectCenter(list).y; },
+                [](GUI::PresetRefreshService& service) {
+                    return GUI::Events::PresetPanelBeginDragEvent::SubscribeToken([&service](const GUI::Events::PresetPanelBeginDragEventData& data) {
+                        auto* object = data.Scroll.Get();
+                        if (auto* scroll = object ? object->GetComponent<engine::ScrollRect>() : nullptr) {
+                            service.OnPresetPanelBeginDrag(*scroll);
+                        }
+                    });
+                }};
+            return std::make_shared<GUI::PresetRefreshService>(c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(), parts,
+                GUI::PullRefreshSpinner::Offsets{0, 120, 64}, std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
 // Whether the first finger (or the screen's origin without one) is over the GUI layer.
 bool InputInGui(engine::Scene& scene, const engine::SceneObject& guiLayer)
 {
@@ -348,9 +416,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>()
         .FromMethod<GUI::DropdownMenuStateController>([](engine::Container& c) {
             auto dropdowns = std::make_shared<GUI::DropdownMenuStateController>();
-            dropdowns->AddState(GUI::DropdownMenuStateType::WidgetEditorPresetContext, [&c, menus = dropdowns.get()] {
-                return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(c.Resolve<Core::Controllers::EditorStateController>(), *menus);
-            });
+            DropdownMenuStates::Add(*dropdowns, c);
             return dropdowns;
         })
         .AsSingle()
@@ -460,6 +526,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    BindListRefresh(container);
     BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {

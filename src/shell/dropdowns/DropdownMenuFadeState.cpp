@@ -1,4 +1,4 @@
-#include "shell/dropdowns/DropdownMenuContextState.h"
+#include "shell/dropdowns/DropdownMenuFadeState.h"
 
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
@@ -9,9 +9,9 @@
 
 namespace PVA::GUI {
 
-DropdownMenuContextState::DropdownMenuContextState(DropdownMenuStateType type, const MenuLayerViewParts& view,
-                                                   IDropdownMenuStateController& dropdowns)
-    : DropdownMenuState(type), view_(view), dropdowns_(dropdowns)
+DropdownMenuFadeState::DropdownMenuFadeState(DropdownMenuStateType type, const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
+                                             bool rebuildsItems)
+    : DropdownMenuState(type), view_(view), dropdowns_(dropdowns), rebuildsItems_(rebuildsItems)
 {
     if (const auto* factory = TransitionAnimationFactory::Instance()) {
         if (engine::SceneObject* menu = view_.Panel.Get()) {
@@ -20,7 +20,7 @@ DropdownMenuContextState::DropdownMenuContextState(DropdownMenuStateType type, c
     }
 }
 
-void DropdownMenuContextState::OnStateEnter(const std::any& args)
+void DropdownMenuFadeState::OnStateEnter(const std::any& args)
 {
     if (!BuildMenu(args)) {
         return;
@@ -29,14 +29,15 @@ void DropdownMenuContextState::OnStateEnter(const std::any& args)
         blockerClick_ = blocker->OnClick.Subscribe([this] { OnScreenBlockerClick(); });
     }
     if (fade_) {
-        // The rebuilt items are collected before the fade runs over them.
-        fade_->Initialize();
+        if (rebuildsItems_) {
+            fade_->Initialize();
+        }
         fade_->Enter(nullptr);
     }
     commands_ = Core::Signals::ActionCommandEvent::SubscribeToken([this](const auto& data) { OnCommand(data); });
 }
 
-void DropdownMenuContextState::OnStateExit()
+void DropdownMenuFadeState::OnStateExit()
 {
     if (fade_) {
         fade_->Exit(nullptr);
@@ -45,8 +46,8 @@ void DropdownMenuContextState::OnStateExit()
     commands_ = {};
 }
 
-void DropdownMenuContextState::OnScreenBlockerClick() { Close(); }
+void DropdownMenuFadeState::OnScreenBlockerClick() { Close(); }
 
-void DropdownMenuContextState::Close() { dropdowns_.SetState(DropdownMenuStateType::Default); }
+void DropdownMenuFadeState::Close() { dropdowns_.SetState(DropdownMenuStateType::Default); }
 
 } // namespace PVA::GUI

@@ -13,10 +13,10 @@ namespace PVA::GUI {
 class IDropdownMenuStateController;
 class ITransitionAnimation;
 
-// A context menu of the widget context menu view: its items are rebuilt on entry, then it fades in
-// with a tap outside closing it, and while it is current it answers its app commands. An entry
-// that finds nothing to show stops before all of that; the exit runs in full all the same.
-class DropdownMenuContextState : public DropdownMenuState {
+// A dropdown menu that fades in with a tap outside closing it (the blocker is bound but not
+// animated), and while it is current answers its app commands. An entry that finds nothing to show
+// stops before all of that; the exit runs in full all the same.
+class DropdownMenuFadeState : public DropdownMenuState {
 public:
     void OnUpdate() override {}
     void OnStateEnter(const std::any& args) final;
@@ -25,17 +25,21 @@ public:
     void OnScreenBlockerClick();
 
 protected:
-    DropdownMenuContextState(DropdownMenuStateType type, const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns);
+    // `rebuildsItems`: the menu's items are built anew on each entry, so the fade collects them
+    // again before it runs.
+    DropdownMenuFadeState(DropdownMenuStateType type, const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
+                          bool rebuildsItems);
 
     // Builds the items; false when there is nothing to show.
     virtual bool BuildMenu(const std::any& args) = 0;
-    virtual void OnCommand(const Core::Signals::ActionCommandEventSignalData& data) = 0;
+    virtual void OnCommand(const Core::Signals::ActionCommandEventSignalData& /*data*/) {}
     void Close();
     IDropdownMenuStateController& Dropdowns() const { return dropdowns_; }
 
 private:
     MenuLayerViewParts view_;
     IDropdownMenuStateController& dropdowns_;
+    bool rebuildsItems_;
     ITransitionAnimation* fade_ = nullptr;
     engine::Subscription blockerClick_;
     engine::Subscription commands_;
