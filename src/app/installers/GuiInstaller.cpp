@@ -1,6 +1,11 @@
 #include "app/installers/GuiInstaller.h"
 
 #include "app/AppManager.h"
+#include "app/widgets/WidgetUtils.h"
+#include "foundation/logging/AppLogger.h"
+#include "engine/loop/Task.h"
+#include "model/contracts/IAttribute.h"
+#include "model/values/AttributeValue.h"
 #include "app/settings/AppInstallerSettings.h"
 #include "app/view/PVAController.h"
 #include "editor/controllers/ControlPresetController.h"
@@ -111,6 +116,27 @@ std::shared_ptr<Core::Models::IWidget> CurrentWidget()
     return pva ? pva->GetCurrentWidget() : nullptr;
 }
 
+// The current widget's icon for the action bar; nothing when the widget names none or the lookup
+// fails (the bar then shows its default icon).
+engine::Task<void> LoadWidgetIcon(engine::CancellationToken token, std::function<void(const Core::SpriteData&)> done)
+{
+    const auto source = Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::Icon, Core::Models::AttributeType::ImageSource);
+    const auto widget = CurrentWidget();
+    if (!widget || !source || source->GetValue<std::string>().empty()) {
+        done({});
+        co_return;
+    }
+    Core::SpriteData icon;
+    try {
+        icon = co_await Core::WidgetUtils::GetWidgetIcon(widget, token, nullptr);
+    } catch (const std::exception& error) {
+        MerrowinLab::Utils::AppLogger::PrintWarning(std::string("The widget's icon did not load: ") + error.what());
+    }
+    if (!token.IsCancellationRequested()) {
+        done(icon);
+    }
+}
+
 void BindActionBar(engine::Container& container)
 {
     container.Bind<GUI::BarIconLoader>()
@@ -143,7 +169,16 @@ void BindActionBar(engine::Container& container)
                     const auto* pva = Core::Controllers::PVAController::Instance();
                     return pva ? pva->GetActiveLayoutPassportHash() : std::string();
                 },
-                &CurrentWidget};
+                &CurrentWidget,
+                [](engine::CancellationToken token, std::function<void(const Core::SpriteData&)> done) {
+                    LoadWidgetIcon(std::move(token), std::move(done));
+                },
+                []() -> std::optional<engine::Color> {
+                    const auto colour = Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::Icon, Core::Models::AttributeType::Color);
+                    const auto value = colour ? colour->GetValue() : nullptr;
+                    return value ? value->Value.As<engine::Color>() : std::nullopt;
+                },
+                [] { return Core::StateManager::GetPresetEditorState() == Core::States::PresetEditorStateType::Enable; }};
             auto controller = std::make_shared<GUI::ActionBarController>(*GUI::ActionBarUiSettings::Instance(), c.Resolve<GUI::ActionBarView>(),
                                                                          std::move(sources));
             // The bar follows its machine from now on, starting with the state it is in.
