@@ -62,6 +62,14 @@
 #include "shell/NavigationDrawerViewBuilder.h"
 #include "shell/drawer/NavigationDrawerController.h"
 #include "shell/refresh/LayoutRefreshService.h"
+#include "shell/iconpicker/AppIconPickerMenuController.h"
+#include "shell/iconpicker/AppIconPickerMenuView.h"
+#include "shell/iconpicker/AppIconPickerMenuViewBuilder.h"
+#include "shell/states/IconPickerStateController.h"
+#include "toolkit/theme/AppIconPickerMenuUiSettings.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/app/OrientationTools.h"
 #include "shell/refresh/PluginCatalogRefreshService.h"
 #include "shell/refresh/PresetRefreshService.h"
 #include "panels/events/PresetPanelBeginDragEvent.h"
@@ -171,6 +179,11 @@ void BindActionBar(engine::Container& container)
                 },
                 &CurrentWidget,
                 [](engine::CancellationToken token, std::function<void(const Core::SpriteData&)> done) {
+                    // Redraws before the loop runs (at composition) show the default icon.
+                    if (!engine::Scheduler::Current()) {
+                        done({});
+                        return;
+                    }
                     LoadWidgetIcon(std::move(token), std::move(done));
                 },
                 []() -> std::optional<engine::Color> {
@@ -390,6 +403,46 @@ void BindListRefresh(engine::Container& container)
         .NonLazy();
 }
 
+// The icon picker's sheet and menu, attached to its tab machine.
+void BindIconPicker(engine::Container& container)
+{
+    container.Bind<GUI::AppIconPickerMenuController>()
+        .FromMethod<GUI::AppIconPickerMenuController>([](engine::Container& c) {
+            const auto* settings = GUI::AppIconPickerMenuUiSettings::Instance();
+            if (!settings) {
+                throw std::logic_error("The icon picker needs its theme settings");
+            }
+            auto& screen = c.Resolve<GUI::ScreenHelper>();
+            const auto bars = screen.Settings();
+            auto& view = GUI::AppIconPickerMenuViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), bars.actionBarHeight,
+                                                                  screen.UICanvasSize().width, *settings);
+            auto& bar = c.Resolve<GUI::ActionBarController>();
+            const auto* global = GUI::GlobalUiSettings::Instance();
+            GUI::AppIconPickerMenuController::Sources sources{
+                c.Resolve<Core::Utils::IconsBundleProvider>(), &bar,
+                [&c]() -> std::optional<std::string> {
+                    const auto* states = c.TryResolve<GUI::ActionBarStateController>();
+                    if (!states || states->CurrentType() != GUI::ActionBarStateType::Search) {
+                        return std::nullopt;
+                    }
+                    return c.Resolve<GUI::ActionBarView>().GetSearchInputTextValue();
+                },
+                [](Core::Models::AttributeType type) { return Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::Icon, type); },
+                &Core::WidgetUtils::SetCurrentWidgetDirty,
+                [&screen] { return screen.UICanvasSize().width; },
+                [&screen, bars] { return screen.UICanvasSize().height - bars.actionBarHeight - bars.toolBarHeight; },
+                &GUI::OrientationTools::Current,
+                global ? global->GetDefaultWhiteColor() : engine::Color{1, 1, 1, 1}};
+            auto menu = std::make_shared<GUI::AppIconPickerMenuController>(view, *settings, std::move(sources));
+            c.Resolve<GUI::IconPickerStateController>().Attach(GUI::IconPickerStateController::Services{
+                {*menu, c.TryResolve<GUI::ToolBarStateController>(), c.TryResolve<GUI::ActionBarStateController>()}, view.MenuRect,
+                &c.Resolve<GUI::DialogMenuStateController>(), &c.Resolve<GUI::DropdownMenuStateController>()});
+            return menu;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
 // Whether the first finger (or the screen's origin without one) is over the GUI layer.
 bool InputInGui(engine::Scene& scene, const engine::SceneObject& guiLayer)
 {
@@ -562,6 +615,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     BindListRefresh(container);
+    BindIconPicker(container);
     BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {
