@@ -406,16 +406,24 @@ void BindListRefresh(engine::Container& container)
 // The icon picker's sheet and menu, attached to its tab machine.
 void BindIconPicker(engine::Container& container)
 {
-    container.Bind<GUI::AppIconPickerMenuController>()
-        .FromMethod<GUI::AppIconPickerMenuController>([](engine::Container& c) {
+    container.Bind<GUI::AppIconPickerMenuView>()
+        .FromMethod<GUI::AppIconPickerMenuView>([](engine::Container& c) {
             const auto* settings = GUI::AppIconPickerMenuUiSettings::Instance();
             if (!settings) {
                 throw std::logic_error("The icon picker needs its theme settings");
             }
             auto& screen = c.Resolve<GUI::ScreenHelper>();
+            auto& view = GUI::AppIconPickerMenuViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                                                                  screen.Settings().actionBarHeight, screen.UICanvasSize().width, *settings);
+            return std::shared_ptr<GUI::AppIconPickerMenuView>(&view, [](auto*) {});
+        })
+        .AsSingle();
+    container.Bind<GUI::AppIconPickerMenuController>()
+        .FromMethod<GUI::AppIconPickerMenuController>([](engine::Container& c) {
+            const auto* settings = GUI::AppIconPickerMenuUiSettings::Instance();
+            auto& screen = c.Resolve<GUI::ScreenHelper>();
             const auto bars = screen.Settings();
-            auto& view = GUI::AppIconPickerMenuViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), bars.actionBarHeight,
-                                                                  screen.UICanvasSize().width, *settings);
+            auto& view = c.Resolve<GUI::AppIconPickerMenuView>();
             auto& bar = c.Resolve<GUI::ActionBarController>();
             const auto* global = GUI::GlobalUiSettings::Instance();
             GUI::AppIconPickerMenuController::Sources sources{
