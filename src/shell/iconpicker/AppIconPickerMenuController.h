@@ -54,8 +54,6 @@ public:
         std::function<Core::States::ApplicationOrientation()> Orientation;
         // The theme's default white.
         engine::Color DefaultWhite{1, 1, 1, 1};
-        // The distinct image hashes of the clipboard history.
-        std::function<std::vector<std::string>()> ClipboardImageHashes;
         // Keeps the clipboard image of that hash with the current widget.
         std::function<void(const std::string&)> CacheClipboardImage;
         // Opens the gallery for one image; the picked file's path comes back.
