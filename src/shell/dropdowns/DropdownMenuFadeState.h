@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
-#include "shell/MenuLayerViewParts.h"
+#include "shell/MenuLayerTransitions.h"
 #include "shell/states/DropdownMenuState.h"
 
 namespace PVA::Core::Signals {
@@ -11,7 +11,6 @@ struct ActionCommandEventSignalData;
 namespace PVA::GUI {
 
 class IDropdownMenuStateController;
-class ITransitionAnimation;
 
 // A dropdown menu that fades in with a tap outside closing it (the blocker is bound but not
 // animated), and while it is current answers its app commands. An entry that finds nothing to show
@@ -37,11 +36,9 @@ protected:
     IDropdownMenuStateController& Dropdowns() const { return dropdowns_; }
 
 private:
-    MenuLayerViewParts view_;
     IDropdownMenuStateController& dropdowns_;
     bool rebuildsItems_;
-    ITransitionAnimation* fade_ = nullptr;
-    engine::Subscription blockerClick_;
+    MenuLayerTransitions transitions_;
     engine::Subscription commands_;
 };
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/reactive/Disposable.h"
-#include "shell/MenuLayerViewParts.h"
+#include "shell/MenuLayerTransitions.h"
 #include "shell/states/DropdownMenuState.h"
 
 namespace PVA::GUI {
 
 class IDropdownMenuStateController;
-class ITransitionAnimation;
 
 // A sheet that slides in from the right; with a screen blocker, the screen dims behind it and a tap
 // outside closes it. An entry that finds nothing to show stops before the blocker and the slide;
@@ -33,11 +31,9 @@ protected:
     IDropdownMenuStateController& Dropdowns() const { return dropdowns_; }
 
 private:
-    MenuLayerViewParts view_;
     IDropdownMenuStateController& dropdowns_;
-    ITransitionAnimation* slide_ = nullptr;
-    ITransitionAnimation* blocker_ = nullptr;
-    engine::Subscription blockerClick_;
+    bool withBlocker_;
+    MenuLayerTransitions transitions_;
 };
 
 } // namespace PVA::GUI
