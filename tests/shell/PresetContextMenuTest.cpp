@@ -44,7 +44,7 @@ protected:
         dropdowns.AddState(DropdownMenuStateType::WidgetEditorPresetContext,
                            [this] {
             return std::make_unique<PVA::GUI::DropdownMenuWidgetEditorPresetContextState>(
-                PVA::GUI::MenuLayerViewParts{}, dropdowns, PVA::GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{menus, editor, dialogs});
+                PVA::GUI::MenuLayerViewParts{}, dropdowns, PVA::GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{&menus, editor, dialogs});
         });
         popups = PVA::Core::Signals::ShowPopupEvent::SubscribeToken([this](const auto& data) {
             hidden.push_back(!data.Show && data.Type == PVA::Core::Signals::PopupType::PresetsMenu);

@@ -121,13 +121,10 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
     menus.AddState(Type::AboutApplication, [&c, &menus] {
         return std::make_unique<GUI::DropdownMenuAboutApplicationState>(MenuLayerViewParts{}, menus, c.TryResolve<GUI::IAboutSheetView>());
     });
-    menus.AddState(Type::WidgetEditorPresetContext, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* menu = c.TryResolve<GUI::IWidgetContextMenuController>();
-        if (!menu) {
-            return nullptr;
-        }
+    menus.AddState(Type::WidgetEditorPresetContext, [&c, &menus] {
         return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(MenuLayerViewParts{}, menus,
-            GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{*menu, c.Resolve<Core::Controllers::EditorStateController>(),
+            GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{c.TryResolve<GUI::IWidgetContextMenuController>(),
+                                                                           c.Resolve<Core::Controllers::EditorStateController>(),
                                                                            c.Resolve<GUI::DialogMenuStateController>()});
     });
     menus.AddState(Type::WidgetEditorHiddenControlContext, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {

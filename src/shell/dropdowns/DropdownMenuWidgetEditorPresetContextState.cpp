@@ -34,7 +34,9 @@ bool DropdownMenuWidgetEditorPresetContextState::BuildMenu(const std::any& args)
     }
     SetArgs(args);
     target_ = data->PresetModel;
-    services_.Menu.UpdateEditorContextDropdownMenu(*data);
+    if (services_.Menu) {
+        services_.Menu->UpdateEditorContextDropdownMenu(*data);
+    }
     return true;
 }
 

@@ -23,7 +23,8 @@ class IWidgetContextMenuController;
 class DropdownMenuWidgetEditorPresetContextState final : public DropdownMenuFadeState {
 public:
     struct Collaborators {
-        IWidgetContextMenuController& Menu;
+        // None while the menu's view is not built: the commands are answered all the same.
+        IWidgetContextMenuController* Menu = nullptr;
         Core::Controllers::EditorStateController& Editor;
         IDialogMenuStateController& Dialogs;
     };
