@@ -54,7 +54,7 @@
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/views/ControlView.h"
 #include "shell/states/DropdownMenuStateController.h"
-#include "shell/states/DropdownMenuWidgetEditorPresetContextData.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
 #include "editor/systems/ISimpleDialogPresenter.h"
 #include "engine/device/FakeDevice.h"

@@ -21,6 +21,11 @@
 #include "editor/events/EditorEvents.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SvgIcon.h"
+#include "engine/scene/SvgImage.h"
+#include "shell/actionbar/AppIconPalette.h"
+#include "toolkit/theme/ThemeRules.h"
 #include "foundation/text/StringExtend.h"
 #include "model/controls/DefaultControlModel.h"
 #include "model/controls/kinds/MainPanelModel.h"
@@ -76,29 +81,39 @@ protected:
             Record<I>(Type::AppIcon, {State::WidgetView}, 0, Align::Left, 48),
             Record<I>(Type::UndoIcon, {State::WidgetEditor}, 4, Align::Right, 48),
             Record<I>(Type::SearchIcon, {State::WidgetView, State::Search}, 5, Align::Right, 48),
+            Record<I>(Type::WidgetIcon, {State::EditControlProperty, State::AppIconMenu}, 2, Align::Left, 48),
             Record<I>(Type::CancelIcon, {}, 6, Align::Right, 48),
         };
         auto title = Record<L>(Type::Title, {State::Default}, 1, Align::Left, 0);
         title.WidthStretch = true;
         title.FontSizePx = 20;
         auto input = Record<L>(Type::TitleInput, {State::EditWidgetName}, 1, Align::Left, 300);
-        components_.Labels = {title, input};
-        components_.StateCustomText = {{State::AppSettings, "Settings", ""}, {State::WidgetInfoEditor, "", ""}};
+        auto search = Record<L>(Type::SearchInput, {State::Search}, 6, Align::Right, 300);
+        components_.Labels = {title, input, search};
+        components_.StateCustomText = {{State::AppSettings, "Settings", ""}, {State::WidgetInfoEditor, "", ""}, {State::PluginCatalog, "Plugins", "Search plugins"}};
 
         auto& barObject = harness_.GetScene().CreateObject("ActionBar", &harness_.RootCanvas());
         barObject.Transform().SetSizeDelta({1080, 56});
         view_ = &barObject.AddComponent<PVA::GUI::ActionBarView>();
-        for (const auto type : {Type::LeftMenuIcon, Type::AppIcon, Type::Title, Type::TitleInput, Type::UndoIcon, Type::SearchIcon, Type::CancelIcon}) {
+        for (const auto type : {Type::LeftMenuIcon, Type::AppIcon, Type::WidgetIcon, Type::Title, Type::TitleInput, Type::UndoIcon, Type::SearchIcon,
+                                Type::SearchInput, Type::CancelIcon}) {
             auto& object = harness_.GetScene().CreateObject(PVA::Core::Models::EnumText(type), &barObject);
             auto& component = object.AddComponent<ActionBarComponentView>();
             component.Type = type;
-            component.Image = &object.AddComponent<engine::Image>();
+            if (type == Type::WidgetIcon) {
+                // Bitmap and vector image each on its own object: showing one hides the other.
+                component.Image = &harness_.GetScene().CreateObject("Bitmap", &object).AddComponent<engine::Image>();
+                component.Svg = &harness_.GetScene().CreateObject("Svg", &object).AddComponent<engine::SvgImage>();
+            } else {
+                component.Image = &object.AddComponent<engine::Image>();
+            }
             component.Click = &object.AddComponent<PVA::GUI::Button>();
-            if (type == Type::Title || type == Type::TitleInput) {
+            const bool input = type == Type::TitleInput || type == Type::SearchInput;
+            if (type == Type::Title || input) {
                 auto& labelObject = harness_.GetScene().CreateObject("Label", &object);
                 component.Label = &labelObject.AddComponent<PVA::GUI::UiLabel>();
             }
-            if (type == Type::TitleInput) {
+            if (input) {
                 auto& field = object.AddComponent<PVA::GUI::UiInputField>();
                 field.SetTextComponent(component.Label.Get());
                 component.AttachInput(field);
@@ -115,7 +130,13 @@ protected:
                 .Icons = nullptr,
                 .StackUpdated = &stackUpdated_,
                 .PassportHash = [this] { return passportHash_; },
-                .CurrentWidget = [this] { return widget_; }});
+                .CurrentWidget = [this] { return widget_; },
+                .WidgetIcon = [this](engine::CancellationToken, std::function<void(const PVA::Core::SpriteData&)> done) {
+                    ++widgetIconLoads_;
+                    done(widgetIcon_);
+                },
+                .WidgetIconColor = [this] { return iconColour_; },
+                .PresetEditorOn = [this] { return presetEditor_; }});
     }
     ~ActionBarTest() override
     {
@@ -144,7 +165,13 @@ protected:
     engine::ReactiveCommand<> stackUpdated_;
     std::string passportHash_;
     std::shared_ptr<PVA::Core::Models::WidgetModel> widget_ = std::make_shared<PVA::Core::Models::WidgetModel>();
+    PVA::Core::SpriteData widgetIcon_;
+    int widgetIconLoads_ = 0;
+    std::optional<engine::Color> iconColour_;
+    bool presetEditor_ = false;
 };
+
+std::shared_ptr<const engine::SvgIcon> Svg(const std::string& name) { return std::make_shared<engine::SvgIcon>(engine::SvgIcon{name, "<svg/>", {24, 24}}); }
 
 TEST_F(ActionBarTest, ComponentsShowByTheirStatesAndTheAppIconHidesWhileTheWidgetIsPinned)
 {
@@ -433,6 +460,94 @@ TEST_F(ActionBarTest, TheAppIconOpensIconEditingOnlyInTheWidgetEditor)
     tap(Type::AppIcon);
     tap(Type::SearchIcon);
     EXPECT_EQ(commands, (std::vector<std::string>{"edit_widget_icon"}));
+}
+
+TEST_F(ActionBarTest, TheWidgetIconIsTheWidgetsOwnInItsColourAndTheStateDataWhileAControlIsEdited)
+{
+    const auto shown = [this] { return View(Type::WidgetIcon).Svg.Get()->GetIcon(); };
+    widgetIcon_.Icon = Svg("volume");
+    iconColour_ = engine::Color{1, 0, 0, 1};
+    controller_->UpdateActionBar(State::AppIconMenu, nullptr);
+    ASSERT_TRUE(Shown(Type::WidgetIcon));
+    EXPECT_EQ(shown(), widgetIcon_.Icon);
+    EXPECT_EQ(View(Type::WidgetIcon).Svg.Get()->GetColor(), (engine::Color{1, 0, 0, 1}));
+
+    // A pick in the icon picker shows at once, and transparent black takes the theme's colour.
+    widgetIcon_.Icon = Svg("lamp");
+    iconColour_ = engine::Color{0, 0, 0, 0};
+    controller_->UpdateWidgetIcon();
+    EXPECT_EQ(shown(), widgetIcon_.Icon);
+    EXPECT_EQ(View(Type::WidgetIcon).Svg.Get()->GetColor(), PVA::GUI::ThemeRules::GlobalIconColor(PVA::GUI::InteractableComponentStateType::Enabled));
+
+    const int loads = widgetIconLoads_;
+    ActionBarStateData data;
+    data.CustomIcon = PVA::Core::SpriteData{nullptr, PVA::Core::SpriteDataType::Svg, Svg("slider")};
+    controller_->UpdateActionBar(State::EditControlProperty, &data);
+    EXPECT_EQ(shown(), data.CustomIcon->Icon) << "a control being edited shows the icon it was handed";
+    EXPECT_EQ(widgetIconLoads_, loads);
+}
+
+TEST_F(ActionBarTest, SearchOpensEmptyAtTheBarsLeftEdgeWithThePlaceholderOfTheStateItCameFrom)
+{
+    controller_->UpdateActionBar(State::PluginCatalog, nullptr);
+    ActionBarStateData data;
+    data.PreviousState = State::PluginCatalog;
+    controller_->UpdateActionBar(State::Search, &data);
+    auto& input = View(Type::SearchInput);
+    ASSERT_TRUE(input.Owner().ActiveSelf());
+    EXPECT_EQ(input.PlaceholderText(), "Search plugins");
+    EXPECT_EQ(input.InputText(), "");
+    EXPECT_FLOAT_EQ(X(Type::SearchIcon), -540 + 8);
+    EXPECT_FLOAT_EQ(View(Type::SearchIcon).Owner().Transform().Pivot().x, 0);
+    EXPECT_FLOAT_EQ(X(Type::SearchInput), -532 + 48 + 8) << "the input right of the icon";
+}
+
+TEST_F(ActionBarTest, TheWidgetEditorTakesTheAppIconsPaletteUnlessThePresetEditorIsOn)
+{
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 1;
+    texture->rgba = {255, 0, 0, 255, 128, 230, 230, 255};
+    View(Type::AppIcon).Image.Get()->SetSprite(engine::Sprite::Create(texture));
+    controller_->UpdateActionBar(State::WidgetEditor, nullptr);
+    EXPECT_EQ(settings_.WidgetEditorAppIconColors.size(), 2u);
+    EXPECT_TRUE(Shown(Type::UndoIcon));
+
+    settings_.WidgetEditorAppIconColors = {engine::Color{0, 0, 1, 1}};
+    presetEditor_ = true;
+    controller_->UpdateActionBar(State::WidgetEditor, nullptr);
+    EXPECT_EQ(controller_->CurrentState(), State::PresetEditor) << "drawn as the preset editor's bar";
+    EXPECT_FALSE(Shown(Type::UndoIcon));
+    EXPECT_EQ(settings_.WidgetEditorAppIconColors.size(), 1u) << "the palette is left as it was";
+}
+
+TEST(AppIconPaletteTest, TheFirstOpaquePixelThenEachColourDifferentEnoughFromThoseTaken)
+{
+    using engine::Color;
+    struct Case {
+        const char* what;
+        std::vector<Color> pixels;
+        std::vector<Color> palette;
+    };
+    const Color red{1, 0, 0, 1};
+    const std::vector<Case> cases{
+        {"no opaque pixel", {{1, 0, 0, 0.5f}, {0, 1, 0, 0}}, {}},
+        {"one colour", {red, red, red}, {red}},
+        {"a transparent pixel first", {{0, 0, 1, 0}, red}, {red}},
+        // Saturation equal to the reference's: skipped however different the hue.
+        {"the same saturation", {red, {0, 0, 1, 1}}, {red}},
+        {"too close in luma", {red, {0.2f, 0.2f, 0.6f, 1}}, {red}},
+        {"a pale cyan", {red, {0.5f, 0.9f, 0.9f, 1}}, {red, {0.504f, 0.9f, 0.9f, 1}}},
+    };
+    for (const auto& c : cases) {
+        const auto palette = PVA::GUI::AppIconPalette::Compute(c.pixels);
+        ASSERT_EQ(palette.size(), c.palette.size()) << c.what;
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            EXPECT_NEAR(palette[i].r, c.palette[i].r, 0.002f) << c.what;
+            EXPECT_NEAR(palette[i].g, c.palette[i].g, 0.002f) << c.what;
+            EXPECT_NEAR(palette[i].b, c.palette[i].b, 0.002f) << c.what;
+        }
+    }
 }
 
 TEST_F(ActionBarTest, AComponentWithoutARecordStopsTheRedraw)

@@ -35,6 +35,7 @@ class Recorder final : public PVA::GUI::IWidgetContextMenuController,
                        public PVA::Core::Services::IControlTransferService {
 public:
     void UpdateEditorContextDropdownMenu(const ControlPtr& control) override { log.push_back("menu " + control->Uid()); }
+    void UpdateEditorContextDropdownMenu(const PVA::GUI::DropdownMenuWidgetEditorPresetContextData&) override {}
     void UpdateEditorContextDropdownMenu(const PVA::GUI::DropdownMenuWidgetEditorHiddenControlContextData&) override {}
     void UpdateViewContextDropdownMenu(const ControlPtr&) override {}
     void SetState(PVA::GUI::DialogMenuStateType type, const std::any& data) override

@@ -1,16 +1,19 @@
 // The preset's context menu: "edit_preset" asks for edit access to the preset, hides the presets
 // popup and closes the menu; opened on anything but a preset it answers nothing.
+#include "MenuRecorder.h"
 #include "ShellFixture.h"
 
+#include "editor/commands/DeletePresetCommand.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/states/EditorStateController.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "link/info/LayoutInfo.h"
 #include "model/presets/ControlPreset.h"
 #include "model/presets/PresetTestKit.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "network/events/NetworkEvents.h"
-#include "shell/states/DropdownMenuWidgetEditorPresetContextData.h"
-#include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +23,29 @@ namespace {
 using PVA::Core::States::EditorStateType;
 using Message = Pavox::Network::Proto::TcpMessage;
 
+// The Simple dialog, keeping what it was opened with.
+class KeptDialog final : public PVA::GUI::DialogMenuState {
+public:
+    explicit KeptDialog(std::any& kept) : DialogMenuState(DialogMenuStateType::Simple), kept_(kept) {}
+    void OnUpdate() override {}
+    void OnStateEnter(const std::any& args) override { kept_ = args; }
+    void OnStateExit() override {}
+    void Dispose() override {}
+
+private:
+    std::any& kept_;
+};
+
 class PresetContextMenuTest : public ShellFixture {
 protected:
     PresetContextMenuTest()
     {
+        dialogs.AddState(DialogMenuStateType::Simple, [this] { return std::make_unique<KeptDialog>(lastDialogArgs); });
         dropdowns.AddState(DropdownMenuStateType::WidgetEditorPresetContext,
-                           [this] { return std::make_unique<PVA::GUI::DropdownMenuWidgetEditorPresetContextState>(editor, dropdowns); });
+                           [this] {
+            return std::make_unique<PVA::GUI::DropdownMenuWidgetEditorPresetContextState>(
+                PVA::GUI::MenuLayerViewParts{}, dropdowns, PVA::GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{&menus, editor, dialogs});
+        });
         popups = PVA::Core::Signals::ShowPopupEvent::SubscribeToken([this](const auto& data) {
             hidden.push_back(!data.Show && data.Type == PVA::Core::Signals::PopupType::PresetsMenu);
         });
@@ -34,12 +54,15 @@ protected:
             record, PresetTest::PresetWidget("pw", 0, "Lamp"),
             std::make_shared<NetworkCore::LayoutInfo>(1, "pp", "hash", "pl", "Presets", "", Message::LayoutApplication));
     }
-    static void EditPreset()
+    static void Send(const std::string& name)
     {
-        PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
-            PVA::Network::ActionCommandParser::ActionCommand("edit_preset", ""), nullptr, ""));
+        PVA::Core::Signals::ActionCommandEvent::Invoke(
+            PVA::Core::Signals::ActionCommandEventSignalData(PVA::Network::ActionCommandParser::ActionCommand(name, ""), nullptr, ""));
     }
+    static void EditPreset() { Send("edit_preset"); }
 
+    std::any lastDialogArgs;
+    MenuRecorder menus{log};
     PVA::Core::Controllers::EditorStateController editor;
     PVA::Core::Controllers::EditorAccessController access{nullptr};
     std::shared_ptr<PVA::Core::Models::ControlPreset> preset;
@@ -56,6 +79,26 @@ TEST_F(PresetContextMenuTest, EditPresetAsksForAccessHidesThePresetsAndCloses)
     EXPECT_EQ(editor.CurrentState()->StateType(), EditorStateType::Default) << "without a link the access is refused at once";
     EditPreset();
     EXPECT_EQ(hidden.size(), 1u) << "a closed menu answers nothing";
+}
+
+TEST_F(PresetContextMenuTest, DeletePresetAsksFirstAndItsAcceptDeletesThePreset)
+{
+    dropdowns.SetState(DropdownMenuStateType::WidgetEditorPresetContext, PVA::GUI::DropdownMenuWidgetEditorPresetContextData{preset, {}});
+    EXPECT_EQ(log.back(), "preset menu");
+    std::vector<std::shared_ptr<PVA::Core::Models::ICommand>> executed;
+    auto commands = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([&](const auto& data) { executed.push_back(data.Command); });
+    Send("delete_preset");
+    EXPECT_EQ(dropdowns.CurrentType(), DropdownMenuStateType::Default);
+    EXPECT_TRUE(executed.empty()) << "nothing is deleted before the confirmation";
+    Settle();
+    auto* simple = dialogs.CurrentState();
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(simple->StateType(), DialogMenuStateType::Simple);
+    const auto& data = std::any_cast<const PVA::Core::States::BinaryDialogData&>(lastDialogArgs);
+    EXPECT_EQ(data.Type, PVA::Core::States::SimpleDialogType::DeletePreset);
+    data.OnAcceptClick();
+    ASSERT_EQ(executed.size(), 1u);
+    EXPECT_NE(dynamic_cast<PVA::Core::Commands::DeletePresetCommand*>(executed[0].get()), nullptr);
 }
 
 TEST_F(PresetContextMenuTest, OpenedOnAnythingButAPresetItAnswersNothing)

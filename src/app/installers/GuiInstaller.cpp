@@ -1,6 +1,11 @@
 #include "app/installers/GuiInstaller.h"
 
 #include "app/AppManager.h"
+#include "app/widgets/WidgetUtils.h"
+#include "foundation/logging/AppLogger.h"
+#include "engine/loop/Task.h"
+#include "model/contracts/IAttribute.h"
+#include "model/values/AttributeValue.h"
 #include "app/settings/AppInstallerSettings.h"
 #include "app/view/PVAController.h"
 #include "editor/controllers/ControlPresetController.h"
@@ -64,6 +69,19 @@
 #include "shell/NavigationDrawerViewBuilder.h"
 #include "shell/drawer/NavigationDrawerController.h"
 #include "shell/refresh/LayoutRefreshService.h"
+#include "shell/iconpicker/AppIconPickerMenuController.h"
+#include "shell/iconpicker/AppIconPickerMenuView.h"
+#include "shell/iconpicker/AppIconPickerMenuViewBuilder.h"
+#include "shell/states/IconPickerStateController.h"
+#include "toolkit/theme/AppIconPickerMenuUiSettings.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/app/OrientationTools.h"
+#include "shell/refresh/PluginCatalogRefreshService.h"
+#include "shell/refresh/PresetRefreshService.h"
+#include "panels/events/PresetPanelBeginDragEvent.h"
+#include "engine/scene/ScrollRect.h"
+#include "network/NetworkController.h"
 #include "shell/hints/ListableHintManager.h"
 #include "shell/hints/PopupHintController.h"
 #include "shell/hints/PopupHintViewBuilder.h"
@@ -102,7 +120,6 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/dialogs/DialogMenuInternetConnectionState.h"
 #include "shell/states/DropdownMenuStateController.h"
-#include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
 #include "app/account/UserAccountUtils.h"
 #include "app/view/WidgetDuplicateController.h"
 #include "app/widgets/WidgetUtils.h"
@@ -127,6 +144,7 @@
 #include "shell/dropdowns/DropdownMenuWidgetViewState.h"
 #include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
+#include "app/installers/DropdownMenuStates.h"
 
 namespace PVA::Installers {
 namespace {
@@ -135,6 +153,27 @@ std::shared_ptr<Core::Models::IWidget> CurrentWidget()
 {
     const auto* pva = Core::Controllers::IPVAController::Instance();
     return pva ? pva->GetCurrentWidget() : nullptr;
+}
+
+// The current widget's icon for the action bar; nothing when the widget names none or the lookup
+// fails (the bar then shows its default icon).
+engine::Task<void> LoadWidgetIcon(engine::CancellationToken token, std::function<void(const Core::SpriteData&)> done)
+{
+    const auto source = Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::Icon, Core::Models::AttributeType::ImageSource);
+    const auto widget = CurrentWidget();
+    if (!widget || !source || source->GetValue<std::string>().empty()) {
+        done({});
+        co_return;
+    }
+    Core::SpriteData icon;
+    try {
+        icon = co_await Core::WidgetUtils::GetWidgetIcon(widget, token, nullptr);
+    } catch (const std::exception& error) {
+        MerrowinLab::Utils::AppLogger::PrintWarning(std::string("The widget's icon did not load: ") + error.what());
+    }
+    if (!token.IsCancellationRequested()) {
+        done(icon);
+    }
 }
 
 void BindActionBar(engine::Container& container)
@@ -169,7 +208,21 @@ void BindActionBar(engine::Container& container)
                     const auto* pva = Core::Controllers::PVAController::Instance();
                     return pva ? pva->GetActiveLayoutPassportHash() : std::string();
                 },
-                &CurrentWidget};
+                &CurrentWidget,
+                [](engine::CancellationToken token, std::function<void(const Core::SpriteData&)> done) {
+                    // Redraws before the loop runs (at composition) show the default icon.
+                    if (!engine::Scheduler::Current()) {
+                        done({});
+                        return;
+                    }
+                    LoadWidgetIcon(std::move(token), std::move(done));
+                },
+                []() -> std::optional<engine::Color> {
+                    const auto colour = Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::Icon, Core::Models::AttributeType::Color);
+                    const auto value = colour ? colour->GetValue() : nullptr;
+                    return value ? value->Value.As<engine::Color>() : std::nullopt;
+                },
+                [] { return Core::StateManager::GetPresetEditorState() == Core::States::PresetEditorStateType::Enable; }};
             auto controller = std::make_shared<GUI::ActionBarController>(*GUI::ActionBarUiSettings::Instance(), c.Resolve<GUI::ActionBarView>(),
                                                                          std::move(sources));
             // The bar follows its machine from now on, starting with the state it is in.
@@ -348,6 +401,117 @@ void BindPopups(engine::Container& container)
             // After the popup controller, which subscribed at its construction.
             gui->Initialize();
             return gui;
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+// The plugin catalog's and the presets list's pull to refresh.
+void BindListRefresh(engine::Container& container)
+{
+    container.Bind<GUI::PluginCatalogRefreshService>()
+        .FromMethod<GUI::PluginCatalogRefreshService>([](engine::Container& c) {
+            const auto parts = GUI::PullRefreshSpinnerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight, &c.Resolve<GUI::BarIconLoader>());
+            GUI::PluginCatalogRefreshService::Services services{
+                [] {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->StartNetworkPreloader();
+                    }
+                },
+                [] {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->StopNetworkPreloader();
+                    }
+                },
+                [](std::function<void()> done) {
+                    if (auto* catalog = Network::NetworkPluginCatalogService::Instance()) {
+                        // Marked stale first: a catalog at hand would otherwise answer at once, unasked.
+                        catalog->Deprecate();
+                        catalog->RequestPluginParameter(Network::NetworkDependencyType::PluginData, std::move(done));
+                    }
+                },
+                [&c] { c.Resolve<GUI::DropdownMenuStateController>().ReloadCurrentState(); }};
+            return std::make_shared<GUI::PluginCatalogRefreshService>(c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(), parts,
+                GUI::PullRefreshSpinner::Offsets{0, 120, 64}, std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::PresetRefreshService>()
+        .FromMethod<GUI::PresetRefreshService>([](engine::Container& c) {
+            const auto parts = GUI::PullRefreshSpinnerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight, &c.Resolve<GUI::BarIconLoader>(), GUI::PullRefreshSpinner::Axis::Horizontal);
+            auto* presets = c.TryResolve<Core::Controllers::ControlPresetController>();
+            GUI::PresetRefreshService::Services services{
+                [presets](GUI::PresetRefreshService& service) {
+                    using Callback = Core::Controllers::ControlPresetController::Callback;
+                    return presets ? presets->SubscribeTo_NetworkPresetsReceived(Callback::FromMethod(&service, &GUI::PresetRefreshService::OnPresetCatalogUpdated))
+                                   : engine::Subscription{};
+                },
+                [] {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->RequestPresetCatalog();
+                    }
+                },
+                [&screen = c.Resolve<GUI::ScreenHelper>()](const engine::RectTransform& list) { return screen.GetRectCenter(list).y; },
+                [](GUI::PresetRefreshService& service) {
+                    return GUI::Events::PresetPanelBeginDragEvent::SubscribeToken([&service](const GUI::Events::PresetPanelBeginDragEventData& data) {
+                        auto* object = data.Scroll.Get();
+                        if (auto* scroll = object ? object->GetComponent<engine::ScrollRect>() : nullptr) {
+                            service.OnPresetPanelBeginDrag(*scroll);
+                        }
+                    });
+                }};
+            return std::make_shared<GUI::PresetRefreshService>(c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(), parts,
+                GUI::PullRefreshSpinner::Offsets{0, 120, 64}, std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+// The icon picker's sheet and menu, attached to its tab machine.
+void BindIconPicker(engine::Container& container)
+{
+    container.Bind<GUI::AppIconPickerMenuView>()
+        .FromMethod<GUI::AppIconPickerMenuView>([](engine::Container& c) {
+            const auto* settings = GUI::AppIconPickerMenuUiSettings::Instance();
+            if (!settings) {
+                throw std::logic_error("The icon picker needs its theme settings");
+            }
+            auto& screen = c.Resolve<GUI::ScreenHelper>();
+            auto& view = GUI::AppIconPickerMenuViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                                                                  screen.Settings().actionBarHeight, screen.UICanvasSize().width, *settings);
+            return std::shared_ptr<GUI::AppIconPickerMenuView>(&view, [](auto*) {});
+        })
+        .AsSingle();
+    container.Bind<GUI::AppIconPickerMenuController>()
+        .FromMethod<GUI::AppIconPickerMenuController>([](engine::Container& c) {
+            const auto* settings = GUI::AppIconPickerMenuUiSettings::Instance();
+            auto& screen = c.Resolve<GUI::ScreenHelper>();
+            const auto bars = screen.Settings();
+            auto& view = c.Resolve<GUI::AppIconPickerMenuView>();
+            auto& bar = c.Resolve<GUI::ActionBarController>();
+            const auto* global = GUI::GlobalUiSettings::Instance();
+            GUI::AppIconPickerMenuController::Sources sources{
+                c.Resolve<Core::Utils::IconsBundleProvider>(), &bar,
+                [&c]() -> std::optional<std::string> {
+                    const auto* states = c.TryResolve<GUI::ActionBarStateController>();
+                    if (!states || states->CurrentType() != GUI::ActionBarStateType::Search) {
+                        return std::nullopt;
+                    }
+                    return c.Resolve<GUI::ActionBarView>().GetSearchInputTextValue();
+                },
+                [](Core::Models::AttributeType type) { return Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::Icon, type); },
+                &Core::WidgetUtils::SetCurrentWidgetDirty,
+                [&screen] { return screen.UICanvasSize().width; },
+                [&screen, bars] { return screen.UICanvasSize().height - bars.actionBarHeight - bars.toolBarHeight; },
+                &GUI::OrientationTools::Current,
+                global ? global->GetDefaultWhiteColor() : engine::Color{1, 1, 1, 1}};
+            auto menu = std::make_shared<GUI::AppIconPickerMenuController>(view, *settings, std::move(sources));
+            c.Resolve<GUI::IconPickerStateController>().Attach(GUI::IconPickerStateController::Services{
+                {*menu, c.TryResolve<GUI::ToolBarStateController>(), c.TryResolve<GUI::ActionBarStateController>()}, view.MenuRect,
+                &c.Resolve<GUI::DialogMenuStateController>(), &c.Resolve<GUI::DropdownMenuStateController>()});
+            return menu;
         })
         .AsSingle()
         .NonLazy();
@@ -537,9 +701,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<GUI::DropdownMenuStateController>()
         .FromMethod<GUI::DropdownMenuStateController>([](engine::Container& c) {
             auto dropdowns = std::make_shared<GUI::DropdownMenuStateController>();
-            dropdowns->AddState(GUI::DropdownMenuStateType::WidgetEditorPresetContext, [&c, menus = dropdowns.get()] {
-                return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(c.Resolve<Core::Controllers::EditorStateController>(), *menus);
-            });
+            DropdownMenuStates::Add(*dropdowns, c);
             return dropdowns;
         })
         .AsSingle()
@@ -651,6 +813,8 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    BindListRefresh(container);
+    BindIconPicker(container);
     BindPopups(container);
     container.BindInterfacesAndSelfTo<GUI::UiStateManager>()
         .FromMethod<GUI::UiStateManager>([](engine::Container& c) {

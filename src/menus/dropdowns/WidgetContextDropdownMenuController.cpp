@@ -8,6 +8,7 @@
 #include "shell/BarIconLoader.h"
 #include "shell/IDropdownMenuStateController.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
 #include "toolkit/theme/ThemeRules.h"
 #include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
 
@@ -82,6 +83,15 @@ void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const 
         }
     }
     Show(services_.TouchPoint ? services_.TouchPoint() : engine::Vector2{});
+}
+
+// A preset's rows (edit, delete) publish their commands to the preset's state, which holds the preset.
+void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const DropdownMenuWidgetEditorPresetContextData& data)
+{
+    target_.reset();
+    viewMode_ = false;
+    rows_ = AuthoredRows(WidgetContextDropdownMode::Preset);
+    Show(data.ScreenPosition);
 }
 
 void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const DropdownMenuWidgetEditorHiddenControlContextData& data)

@@ -56,6 +56,7 @@ public:
                                         IDropdownMenuStateController& dropdowns, Services services);
 
     void UpdateEditorContextDropdownMenu(const ControlPtr& control) override;
+    void UpdateEditorContextDropdownMenu(const DropdownMenuWidgetEditorPresetContextData& data) override;
     void UpdateEditorContextDropdownMenu(const DropdownMenuWidgetEditorHiddenControlContextData& data) override;
     void UpdateViewContextDropdownMenu(const ControlPtr& control) override;
     const std::vector<Row>& Rows() const { return rows_; }

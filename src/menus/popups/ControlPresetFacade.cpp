@@ -8,7 +8,7 @@
 #include "model/presets/IControlModelPreset.h"
 #include "presentation/facades/EntityFacade.h"
 #include "shell/IDropdownMenuStateController.h"
-#include "shell/states/DropdownMenuWidgetEditorPresetContextData.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 

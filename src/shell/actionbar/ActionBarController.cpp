@@ -14,6 +14,8 @@
 #include "shell/FontPresetData.h"
 #include "shell/FontSizeConstants.h"
 #include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/AppIconPalette.h"
+#include "engine/scene/Image.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -43,7 +45,7 @@ void SetX(ActionBarComponentView& view, float x) { view.Owner().Transform().SetA
 
 } // namespace
 
-ActionBarController::ActionBarController(const ActionBarUiSettings& settings, ActionBarView& view, Sources sources)
+ActionBarController::ActionBarController(ActionBarUiSettings& settings, ActionBarView& view, Sources sources)
     : settings_(settings), view_(view), sources_(std::move(sources))
 {
     subscriptions_.Add(Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
@@ -60,17 +62,102 @@ ActionBarController::ActionBarController(const ActionBarUiSettings& settings, Ac
         }));
 }
 
+ActionBarController::~ActionBarController()
+{
+    if (iconLoads_) {
+        iconLoads_->Cancel();
+    }
+}
+
 void ActionBarController::Initialize() { UpdateActionBar(ActionBarStateType::WidgetView, nullptr); }
 
 void ActionBarController::UpdateActionBar(ActionBarStateType state, const ActionBarStateData* data)
 {
-    state_ = state;
+    // The preset editor draws its own bar in the widget editor's state and leaves the palette be.
+    const bool presetEditor = state == ActionBarStateType::WidgetEditor && sources_.PresetEditorOn && sources_.PresetEditorOn();
+    state_ = presetEditor ? ActionBarStateType::PresetEditor : state;
     data_ = data ? std::optional(*data) : std::nullopt;
     RedrawLayout();
     BindRename();
     if (state_ == ActionBarStateType::EditWidgetName) {
         view_.SetTitleInputInFocus();
     }
+    if (state_ == ActionBarStateType::Search && data_) {
+        OpenSearch();
+    }
+    if (state_ == ActionBarStateType::WidgetEditor) {
+        RefreshAppIconPalette();
+    }
+}
+
+void ActionBarController::OpenSearch()
+{
+    auto* input = view_.GetComponent(Type::SearchInput);
+    auto* icon = view_.GetComponent(Type::SearchIcon);
+    if (!input || !icon) {
+        return;
+    }
+    input->SetText({});
+    input->SetInputFieldText({});
+    input->SetPlaceholderText(settings_.GetCustomTitleSearchPlaceholder(data_->PreviousState).value_or(std::string()));
+    input->SetActive(false);
+    const float spacing = settings_.GetActionBarComponentSpacing();
+    auto& iconRect = icon->Owner().Transform();
+    iconRect.SetPivot({0, iconRect.Pivot().y});
+    iconRect.SetAnchoredPosition({-view_.Size().x / 2 + spacing, iconRect.AnchoredPosition().y});
+    SetX(*input, X(*icon) + Width(*icon) + spacing);
+    input->SetActive(true);
+    input->ClearInput();
+    input->SetInputFocus();
+}
+
+void ActionBarController::RefreshAppIconPalette()
+{
+    settings_.WidgetEditorAppIconColors.clear();
+    const auto* app = view_.GetComponent(Type::AppIcon);
+    const auto* image = app ? app->Image.Get() : nullptr;
+    if (const auto& sprite = image ? image->GetSprite() : nullptr) {
+        settings_.WidgetEditorAppIconColors = AppIconPalette::Compute(*sprite);
+    }
+}
+
+void ActionBarController::UpdateWidgetIcon()
+{
+    LoadIcons();
+    ApplyColours(view_.Views());
+}
+
+engine::Color ActionBarController::GetWidgetIconColor() const
+{
+    const auto colour = sources_.WidgetIconColor ? sources_.WidgetIconColor() : std::nullopt;
+    const auto square = [](float v) { return v * v; };
+    if (!colour || square(colour->r) + square(colour->g) + square(colour->b) + square(colour->a) < 9.9999994e-11f) {
+        return ThemeRules::GlobalIconColor(UiState::Enabled);
+    }
+    return *colour;
+}
+
+void ActionBarController::ShowIcon(ActionBarComponentView& view, const Core::SpriteData& icon) const
+{
+    if (icon.Icon) {
+        view.SetIconSvg(icon.Icon);
+    } else if (icon.Sprite) {
+        view.SetIcon(icon.Sprite);
+    }
+}
+
+void ActionBarController::LoadDefaultIcon(ActionBarComponentView& view) const
+{
+    const auto* icon = settings_.FindIcon(view.Type);
+    if (!sources_.Icons || !icon || !icon->Sprite.IsSet()) {
+        return;
+    }
+    // The view may be gone when a load ends after the bar was torn down.
+    sources_.Icons->Load(icon->Sprite.Key, iconLoads_->Token(), [view = engine::Handle<ActionBarComponentView>(&view)](const auto& loaded) {
+        if (auto* alive = view.Get(); alive && loaded) {
+            alive->SetIconSvg(loaded);
+        }
+    });
 }
 
 void ActionBarController::BindRename()
@@ -203,15 +290,30 @@ void ActionBarController::LoadIcons()
                 continue; // the layout's own image, not the default icon
             }
         }
-        if (!sources_.Icons || !icon->Sprite.IsSet()) {
-            continue;
-        }
-        // The view may be gone when a load ends after the bar was torn down.
-        sources_.Icons->Load(icon->Sprite.Key, iconLoads_->Token(), [view = engine::Handle<ActionBarComponentView>(component)](const auto& loaded) {
-            if (auto* alive = view.Get(); alive && loaded) {
-                alive->SetIconSvg(loaded);
+        if (component->Type == Type::WidgetIcon) {
+            if (state_ == ActionBarStateType::EditControlProperty || state_ == ActionBarStateType::EditControlAttribute) {
+                if (data_ && data_->CustomIcon) {
+                    ShowIcon(*component, *data_->CustomIcon);
+                }
+                continue;
             }
-        });
+            if (sources_.WidgetIcon) {
+                const auto token = iconLoads_->Token();
+                sources_.WidgetIcon(token, [this, token, view = engine::Handle<ActionBarComponentView>(component)](const Core::SpriteData& loaded) {
+                    auto* alive = view.Get();
+                    if (!alive || token.IsCancellationRequested()) {
+                        return;
+                    }
+                    if (loaded.Icon || loaded.Sprite) {
+                        ShowIcon(*alive, loaded);
+                    } else {
+                        LoadDefaultIcon(*alive);
+                    }
+                });
+                continue;
+            }
+        }
+        LoadDefaultIcon(*component);
     }
 }
 
@@ -223,6 +325,8 @@ void ActionBarController::ApplyColours(const std::vector<ActionBarComponentView*
             component->SetColor(record.Color);
         } else if (settings_.FindLabel(component->Type)) {
             component->SetColor(ThemeRules::GlobalLabelColor(UiState::Enabled));
+        } else if (component->Type == Type::WidgetIcon) {
+            component->SetColor(GetWidgetIconColor());
         } else {
             component->SetColor(ThemeRules::GlobalIconColor(UiState::Enabled));
         }

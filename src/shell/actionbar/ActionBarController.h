@@ -3,6 +3,7 @@
 #include "engine/loop/CancellationSource.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveCommand.h"
+#include "engine/scene/Color.h"
 #include "foundation/controllers/Singleton.h"
 #include "shell/ActionBarStateData.h"
 
@@ -46,15 +47,29 @@ public:
         std::function<std::string()> PassportHash;
         // The widget a rename applies to.
         std::function<std::shared_ptr<Core::Models::IWidget>()> CurrentWidget;
+        // The current widget's icon; `done` gets nothing when the widget names no icon.
+        std::function<void(engine::CancellationToken, std::function<void(const Core::SpriteData&)> done)> WidgetIcon;
+        // The current widget's icon colour; none without a widget or a colour.
+        std::function<std::optional<engine::Color>()> WidgetIconColor;
+        // The preset editor is on: the widget editor's bar is drawn as the preset editor's.
+        std::function<bool()> PresetEditorOn;
     };
 
-    ActionBarController(const ActionBarUiSettings& settings, ActionBarView& view, Sources sources);
+    ActionBarController(ActionBarUiSettings& settings, ActionBarView& view, Sources sources);
+    // Loads still running report nowhere.
+    ~ActionBarController();
+    ActionBarController(const ActionBarController&) = delete;
+    ActionBarController& operator=(const ActionBarController&) = delete;
 
     // Current state WidgetView without data, then a redraw.
     void Initialize();
     void UpdateActionBar(ActionBarStateType state, const ActionBarStateData* data);
     void RedrawLayout();
     void SetTitleText(const std::string& text);
+    // The widget icon, or its colour, changed: the icons load again and every component is recoloured.
+    void UpdateWidgetIcon();
+    // The widget icon's colour; the global icon colour without one (or for transparent black).
+    engine::Color GetWidgetIconColor() const;
     void UpdateInputFieldText(const std::string& text);
     // A rename of the current widget: its title and the title input follow.
     void OnWidgetNameChanged();
@@ -76,13 +91,20 @@ private:
     void ApplyUndoRedo(const std::vector<ActionBarComponentView*>& views) const;
     // The app and widget icons open icon editing in the widget editor.
     void HookTaps();
+    void ShowIcon(ActionBarComponentView& view, const Core::SpriteData& icon) const;
+    void LoadDefaultIcon(ActionBarComponentView& view) const;
+    // Search: the input emptied with the placeholder of the state it was opened from, placed right
+    // of the search icon at the bar's left edge, and focused.
+    void OpenSearch();
+    // The widget editor's palette of the app icon's current sprite.
+    void RefreshAppIconPalette();
     // Name editing: the title input renames the current widget on a user's edit, and only while
     // the bar is in EditWidgetName.
     void BindRename();
     void Rename(const std::string& name) const;
     void ForEachOfType(ActionBarComponentType type, const std::function<void(ActionBarComponentView&)>& action) const;
 
-    const ActionBarUiSettings& settings_;
+    ActionBarUiSettings& settings_;
     ActionBarView& view_;
     Sources sources_;
     ActionBarStateType state_ = ActionBarStateType::WidgetView;

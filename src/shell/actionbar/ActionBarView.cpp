@@ -29,6 +29,19 @@ void ActionBarView::SetTitleInputInFocus() const
     }
 }
 
+std::optional<std::string> ActionBarView::GetSearchInputTextValue() const
+{
+    const auto* input = GetComponent(ActionBarComponentType::SearchInput);
+    return input ? std::optional(input->InputText()) : std::nullopt;
+}
+
+void ActionBarView::SubscribeToSearchInputTextChange(std::function<void(const std::string&)> callback) const
+{
+    if (auto* input = GetComponent(ActionBarComponentType::SearchInput)) {
+        input->SubscribeToInputTextChange(std::move(callback));
+    }
+}
+
 ActionBarComponentView* ActionBarView::GetComponent(ActionBarComponentType type) const
 {
     for (auto* view : Views()) {

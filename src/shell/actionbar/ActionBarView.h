@@ -7,7 +7,10 @@
 #include "engine/scene/Vector2.h"
 #include "toolkit/theme/ShellThemeEnums.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,6 +39,10 @@ public:
     std::vector<ActionBarComponentView*> Views() const;
     // The first title input takes the keyboard focus (a few frames later); nothing without one.
     void SetTitleInputInFocus() const;
+    // The search input's text; none without a search input.
+    std::optional<std::string> GetSearchInputTextValue() const;
+    // The callback gets the search input's text once typing pauses; it replaces the one before.
+    void SubscribeToSearchInputTextChange(std::function<void(const std::string&)> callback) const;
 };
 
 } // namespace PVA::GUI

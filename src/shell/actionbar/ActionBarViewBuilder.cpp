@@ -75,8 +75,8 @@ ActionBarView& ActionBarViewBuilder::Build(engine::Scene& scene, GUIView& layer)
             auto& svg = icon.AddComponent<engine::SvgImage>();
             svg.SetRaycastTarget(false);
             component.Svg = svg;
-            if (spec.type == Type::AppIcon) {
-                // The layout's stored image, when it has one, in place of the vector icon.
+            if (spec.type == Type::AppIcon || spec.type == Type::WidgetIcon) {
+                // The layout's (or the widget's) stored image, when it has one, in place of the vector icon.
                 auto& bitmap = GuiRect::Create(scene, "Bitmap", object, {0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
                 auto& image = bitmap.AddComponent<engine::Image>();
                 image.SetRaycastTarget(false);

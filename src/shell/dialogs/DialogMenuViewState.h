@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/reactive/Disposable.h"
-#include "shell/MenuLayerViewParts.h"
+#include "shell/MenuLayerTransitions.h"
 #include "shell/states/DialogMenuState.h"
 
 #include <any>
@@ -11,7 +10,6 @@
 namespace PVA::GUI {
 
 class IDialogMenuStateController;
-class ITransitionAnimation;
 
 // A dialog with a view: on entry the dialog is filled, the blocker bound, the panel faded in and
 // the screen dimmed; on exit the reverse. A tap outside closes the dialog unless the dialog says
@@ -40,11 +38,8 @@ protected:
     static void DebugLine(const std::string& line);
 
 private:
-    MenuLayerViewParts view_;
     IDialogMenuStateController& dialogs_;
-    ITransitionAnimation* menu_ = nullptr;
-    ITransitionAnimation* blocker_ = nullptr;
-    engine::Subscription blockerClick_;
+    MenuLayerTransitions transitions_;
 };
 
 } // namespace PVA::GUI

@@ -41,7 +41,7 @@ void Execute(std::shared_ptr<Core::Models::ICommand> command)
 DropdownMenuWidgetEditorControlContextState::DropdownMenuWidgetEditorControlContextState(const MenuLayerViewParts& view,
                                                                                          IDropdownMenuStateController& dropdowns,
                                                                                          Collaborators services)
-    : DropdownMenuContextState(DropdownMenuStateType::WidgetEditorControlContext, view, dropdowns), services_(std::move(services))
+    : DropdownMenuFadeState(DropdownMenuStateType::WidgetEditorControlContext, view, dropdowns, true), services_(std::move(services))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dropdowns/DropdownMenuContextState.h"
+#include "shell/dropdowns/DropdownMenuFadeState.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,7 @@ class IWidgetContextMenuController;
 
 // A control's context menu in the editor. While it is current it answers "editor_control_context":
 // cut, copy, paste, add to favourites, select, select the parent, the control's info, hide and delete.
-class DropdownMenuWidgetEditorControlContextState final : public DropdownMenuContextState {
+class DropdownMenuWidgetEditorControlContextState final : public DropdownMenuFadeState {
 public:
     using ControlPtr = std::shared_ptr<Core::Models::ControlModel>;
     struct Collaborators {

@@ -11,7 +11,7 @@ namespace PVA::GUI {
 DropdownMenuWidgetEditorHiddenControlContextState::DropdownMenuWidgetEditorHiddenControlContextState(const MenuLayerViewParts& view,
                                                                                                      IDropdownMenuStateController& dropdowns,
                                                                                                      IWidgetContextMenuController& menu)
-    : DropdownMenuContextState(DropdownMenuStateType::WidgetEditorHiddenControlContext, view, dropdowns), menu_(menu)
+    : DropdownMenuFadeState(DropdownMenuStateType::WidgetEditorHiddenControlContext, view, dropdowns, true), menu_(menu)
 {
 }
 

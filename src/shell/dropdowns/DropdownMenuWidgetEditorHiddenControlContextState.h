@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dropdowns/DropdownMenuContextState.h"
+#include "shell/dropdowns/DropdownMenuFadeState.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
 
 namespace PVA::GUI {
@@ -9,7 +9,7 @@ class IWidgetContextMenuController;
 
 // A hidden control's context menu in the editor. While it is current it answers
 // "delete_hidden_control": the control is deleted as one undoable step.
-class DropdownMenuWidgetEditorHiddenControlContextState final : public DropdownMenuContextState {
+class DropdownMenuWidgetEditorHiddenControlContextState final : public DropdownMenuFadeState {
 public:
     DropdownMenuWidgetEditorHiddenControlContextState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
                                                       IWidgetContextMenuController& menu);

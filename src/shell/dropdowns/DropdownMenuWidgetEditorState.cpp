@@ -8,7 +8,7 @@ namespace PVA::GUI {
 
 DropdownMenuWidgetEditorState::DropdownMenuWidgetEditorState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
                                                              IWidgetDropdownMenuController& menu, Services services)
-    : DropdownMenuContextState(DropdownMenuStateType::WidgetEditor, view, dropdowns), menu_(menu), services_(std::move(services))
+    : DropdownMenuFadeState(DropdownMenuStateType::WidgetEditor, view, dropdowns, true), menu_(menu), services_(std::move(services))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dropdowns/DropdownMenuContextState.h"
+#include "shell/dropdowns/DropdownMenuFadeState.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ class IWidgetDropdownMenuController;
 
 // The widget menu in the editor. While it is current it answers "set_widget_pinned_state" (the
 // menu stays open), "delete_active_widget" and "open_widget_properties_dropdown".
-class DropdownMenuWidgetEditorState final : public DropdownMenuContextState {
+class DropdownMenuWidgetEditorState final : public DropdownMenuFadeState {
 public:
     struct Services {
         // The delete confirmation with the right, a refusal toast without.

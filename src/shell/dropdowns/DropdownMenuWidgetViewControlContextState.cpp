@@ -6,7 +6,7 @@ namespace PVA::GUI {
 
 DropdownMenuWidgetViewControlContextState::DropdownMenuWidgetViewControlContextState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
                                                                                      IWidgetContextMenuController& menu)
-    : DropdownMenuContextState(DropdownMenuStateType::WidgetViewControlContext, view, dropdowns), menu_(menu)
+    : DropdownMenuFadeState(DropdownMenuStateType::WidgetViewControlContext, view, dropdowns, true), menu_(menu)
 {
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/dropdowns/DropdownMenuContextState.h"
+#include "shell/dropdowns/DropdownMenuFadeState.h"
 
 namespace PVA::GUI {
 
 class IWidgetContextMenuController;
 
 // A control's context menu in view mode: its rows act themselves, so the state answers nothing.
-class DropdownMenuWidgetViewControlContextState final : public DropdownMenuContextState {
+class DropdownMenuWidgetViewControlContextState final : public DropdownMenuFadeState {
 public:
     DropdownMenuWidgetViewControlContextState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns, IWidgetContextMenuController& menu);
 

@@ -7,7 +7,7 @@ namespace PVA::GUI {
 
 DropdownMenuWidgetViewState::DropdownMenuWidgetViewState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns,
                                                          IWidgetDropdownMenuController& menu, std::function<void()> tryDeleteActiveWidget)
-    : DropdownMenuContextState(DropdownMenuStateType::WidgetView, view, dropdowns), menu_(menu),
+    : DropdownMenuFadeState(DropdownMenuStateType::WidgetView, view, dropdowns, true), menu_(menu),
       tryDeleteActiveWidget_(std::move(tryDeleteActiveWidget))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dropdowns/DropdownMenuContextState.h"
+#include "shell/dropdowns/DropdownMenuFadeState.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace PVA::GUI {
 class IWidgetDropdownMenuController;
 
 // The widget menu in view mode. While it is current it answers "delete_active_widget".
-class DropdownMenuWidgetViewState final : public DropdownMenuContextState {
+class DropdownMenuWidgetViewState final : public DropdownMenuFadeState {
 public:
     // `tryDeleteActiveWidget`: the delete confirmation with the right, a refusal toast without.
     DropdownMenuWidgetViewState(const MenuLayerViewParts& view, IDropdownMenuStateController& dropdowns, IWidgetDropdownMenuController& menu,

@@ -22,11 +22,6 @@ namespace {
 using Core::Models::ControlType;
 using Core::Models::Orientation;
 
-bool Approximately(float a, float b)
-{
-    return std::abs(a - b) < std::max(0.000001f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
-}
-
 // The vertical position of the first enabled scroll view from the control up through its parents;
 // 1 (the top) without one.
 float ActiveScrollNormalizedPosInHierarchy(const ControlFacade& facade)
@@ -83,7 +78,7 @@ bool LayoutRefreshService::CanStartRefresherAnimationJob(const ControlFacade& fa
         }
     }
     const float p = ActiveScrollNormalizedPosInHierarchy(facade);
-    if (p > 0.999f || Approximately(p, 1)) {
+    if (PullRefreshSpinner::AtEnd(p)) {
         return true;
     }
     if (const auto* view = facade.GetControlView(); view && facade.Control()) {
@@ -94,7 +89,7 @@ bool LayoutRefreshService::CanStartRefresherAnimationJob(const ControlFacade& fa
             return false;
         }
     }
-    return Approximately(p, 0);
+    return PullRefreshSpinner::Approximately(p, 0);
 }
 
 void LayoutRefreshService::OnControlBeginDrag(const ControlFacade& facade)

@@ -13,6 +13,7 @@
 #include "toolkit/TweenHandlerStaticFactory.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace PVA::GUI {
@@ -58,6 +59,11 @@ void PullRefreshSpinner::PlaceAt(float offset)
     if (auto* base = base_.Get()) {
         base->Transform().SetAnchoredPosition(At(offset));
     }
+}
+
+bool PullRefreshSpinner::Approximately(float a, float b)
+{
+    return std::abs(a - b) < std::max(0.000001f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
 }
 
 void PullRefreshSpinner::MoveSpinnerBy(float delta)

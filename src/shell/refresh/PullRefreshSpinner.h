@@ -45,6 +45,11 @@ public:
     static constexpr float SlowDown = 0.5f;
     static constexpr float SlideSeconds = 0.2f;
 
+    // |a - b| below a millionth of the larger or a few of the smallest floats.
+    static bool Approximately(float a, float b);
+    // A list's normalised position at its far end (1).
+    static bool AtEnd(float normalized) { return normalized > 0.999f || Approximately(normalized, 1); }
+
     PullRefreshSpinner(engine::Scene& scene, engine::Scheduler& scheduler, Parts parts, Offsets offsets, Axis axis);
     ~PullRefreshSpinner();
     PullRefreshSpinner(const PullRefreshSpinner&) = delete;

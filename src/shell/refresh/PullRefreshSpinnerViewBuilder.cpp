@@ -10,14 +10,18 @@
 
 namespace PVA::GUI {
 
-PullRefreshSpinner::Parts PullRefreshSpinnerViewBuilder::Build(engine::Scene& scene, engine::SceneObject& parent, float topInset, BarIconLoader* icons)
+PullRefreshSpinner::Parts PullRefreshSpinnerViewBuilder::Build(engine::Scene& scene, engine::SceneObject& parent, float topInset, BarIconLoader* icons,
+                                                               PullRefreshSpinner::Axis axis)
 {
     auto& area = GuiRect::Create(scene, "PullRefresh", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     area.Transform().SetOffsetMax({0, -topInset});
     area.AddComponent<engine::RectMask2D>();
     const float side = ThemeRules::Px(SizeDp);
-    // Its bottom edge on the area's top edge: out of sight at rest.
-    auto& base = GuiRect::Create(scene, "Spinner", area, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {side, side});
+    // Its bottom edge on the area's top edge (its left edge on the right edge): out of sight at rest.
+    const bool vertical = axis == PullRefreshSpinner::Axis::Vertical;
+    const engine::Vector2 anchor = vertical ? engine::Vector2{0.5f, 1} : engine::Vector2{1, 0.5f};
+    auto& base = GuiRect::Create(scene, "Spinner", area, anchor, anchor, vertical ? engine::Vector2{0.5f, 0} : engine::Vector2{0, 0.5f}, {0, 0},
+                                 {side, side});
     auto& ground = base.AddComponent<engine::Image>();
     ground.SetColor({0.17f, 0.185f, 0.21f, 1});
     ground.SetRaycastTarget(false);

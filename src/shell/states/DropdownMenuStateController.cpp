@@ -35,7 +35,7 @@ DropdownMenuStateType DropdownMenuStateController::CurrentType() const
 void DropdownMenuStateController::ReloadCurrentState()
 {
     if (auto* state = CurrentState()) {
-        const std::any args = state->Args();
+        const std::any args = state->ReloadArgs();
         state->OnStateExit();
         state->OnStateEnter(args);
     }

@@ -1,41 +1,58 @@
-#include "shell/states/DropdownMenuWidgetEditorPresetContextState.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 
+#include "editor/commands/DeletePresetCommand.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/states/EditorStateController.h"
+#include "foundation/commands/BinaryDialogData.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "model/presets/IControlModelPreset.h"
 #include "network/events/NetworkEvents.h"
-#include "shell/IDropdownMenuStateController.h"
-#include "shell/states/DropdownMenuWidgetEditorPresetContextData.h"
+#include "shell/IDialogMenuStateController.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
+#include "shell/dropdowns/IWidgetContextMenuController.h"
 
 namespace PVA::GUI {
 
 using Command = Network::ActionCommandParser::CommandType;
 
-DropdownMenuWidgetEditorPresetContextState::DropdownMenuWidgetEditorPresetContextState(Core::Controllers::EditorStateController& editor,
-                                                                                       IDropdownMenuStateController& dropdowns)
-    : DropdownMenuState(DropdownMenuStateType::WidgetEditorPresetContext), editor_(editor), dropdowns_(dropdowns)
+DropdownMenuWidgetEditorPresetContextState::DropdownMenuWidgetEditorPresetContextState(const MenuLayerViewParts& view,
+                                                                                       IDropdownMenuStateController& dropdowns,
+                                                                                       Collaborators services)
+    : DropdownMenuFadeState(DropdownMenuStateType::WidgetEditorPresetContext, view, dropdowns, true), services_(services)
 {
 }
 
-void DropdownMenuWidgetEditorPresetContextState::OnStateEnter(const std::any& args)
+bool DropdownMenuWidgetEditorPresetContextState::BuildMenu(const std::any& args)
 {
     const auto* data = std::any_cast<DropdownMenuWidgetEditorPresetContextData>(&args);
     if (!data || !data->PresetModel) {
-        return;
+        return false;
     }
     SetArgs(args);
     target_ = data->PresetModel;
-    commands_ = Core::Signals::ActionCommandEvent::SubscribeToken([this](const Core::Signals::ActionCommandEventSignalData& command) {
-        OnCommand(command);
-    });
+    if (services_.Menu) {
+        services_.Menu->UpdateEditorContextDropdownMenu(*data);
+    }
+    return true;
 }
 
 void DropdownMenuWidgetEditorPresetContextState::OnCommand(const Core::Signals::ActionCommandEventSignalData& data)
 {
+    if (data.CommandObject.CommandType == Command::DeletePreset) {
+        Core::States::BinaryDialogData dialog;
+        dialog.Type = Core::States::SimpleDialogType::DeletePreset;
+        dialog.OnAcceptClick = [preset = target_] {
+            Core::Signals::ExecuteCommandEvent::Invoke(
+                Core::Signals::ExecuteCommandEventSignalData{std::make_shared<Core::Commands::DeletePresetCommand>(preset)});
+        };
+        services_.Dialogs.SetState(DialogMenuStateType::Simple, dialog);
+        Close();
+        return;
+    }
     if (data.CommandObject.CommandType != Command::EditPreset) {
         return;
     }
@@ -45,7 +62,7 @@ void DropdownMenuWidgetEditorPresetContextState::OnCommand(const Core::Signals::
     hide.Show = false;
     Core::Signals::ShowPopupEvent::Invoke(hide);
     // Last: closing the menu ends this state.
-    dropdowns_.SetState(DropdownMenuStateType::Default);
+    Close();
 }
 
 void DropdownMenuWidgetEditorPresetContextState::EditPreset()
@@ -59,7 +76,7 @@ void DropdownMenuWidgetEditorPresetContextState::EditPreset()
     }
     // The answer comes after the menu has closed: the callback holds the preset, not this state.
     access->TryEnterPresetEditor(*layout, *widget,
-                                 [&editor = editor_, preset = target_](bool granted, const Core::Controllers::EditorAccessRequestData&) {
+                                 [&editor = services_.Editor, preset = target_](bool granted, const Core::Controllers::EditorAccessRequestData&) {
                                      if (granted) {
                                          editor.SetStateType(Core::States::EditorStateType::PresetEdit, preset);
                                      }

@@ -1,0 +1,91 @@
+#include "app/installers/DropdownMenuStates.h"
+
+#include "editor/states/EditorStateController.h"
+#include "engine/container/Container.h"
+#include "engine/loop/Scheduler.h"
+#include "presentation/grid/ScreenHelper.h"
+#include "shell/INavigationDrawer.h"
+#include "shell/states/ActionBarStateController.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
+#include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
+#include "shell/dropdowns/DropdownMenuPluginCatalogState.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
+#include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
+#include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
+#include "shell/dropdowns/IAboutSheetView.h"
+#include "shell/dropdowns/IDropdownMenuUi.h"
+#include "shell/dropdowns/IPluginCatalogMenuStateController.h"
+#include "shell/dropdowns/IUserSettingsMenu.h"
+#include "shell/dropdowns/IWidgetContextMenuController.h"
+#include "shell/dropdowns/UserSettingsState.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
+
+namespace PVA::Installers {
+
+namespace {
+
+using Type = GUI::DropdownMenuStateType;
+using GUI::MenuLayerViewParts;
+
+using enum GUI::DropdownMenuUiId;
+
+GUI::DropdownSheetBars Bars(engine::Container& c)
+{
+    return {c.TryResolve<GUI::INavigationDrawer>(), c.TryResolve<GUI::ActionBarStateController>()};
+}
+
+} // namespace
+
+void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine::Container& container)
+{
+    auto& c = container;
+    auto& menus = dropdowns;
+    menus.AddState(Type::Default, [&c] { return std::make_unique<GUI::DropdownMenuDefaultState>(c.TryResolve<GUI::IPluginCatalogMenuStateController>()); });
+    menus.AddState(Type::WidgetProperties, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
+        auto* menu = c.TryResolve<GUI::IDropdownMenuUi>(WidgetPropertiesMenu);
+        return menu ? std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(MenuLayerViewParts{}, menus, *menu, engine::ObjectHandle{}) : nullptr;
+    });
+    menus.AddState(Type::PluginCatalog, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
+        auto* catalog = c.TryResolve<GUI::IPluginCatalogMenuStateController>();
+        return catalog ? std::make_unique<GUI::DropdownMenuPluginCatalogState>(MenuLayerViewParts{}, menus, *catalog) : nullptr;
+    });
+    menus.AddState(Type::LayoutEntityInfo, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
+        auto* sheet = c.TryResolve<GUI::IDropdownMenuUi>(LayoutEntityInfoSheet);
+        return sheet ? std::make_unique<GUI::DropdownMenuLayoutEntityInfoState>(MenuLayerViewParts{}, menus, *sheet, Bars(c)) : nullptr;
+    });
+    menus.AddState(Type::WidgetInfoEditor, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
+        auto* editor = c.TryResolve<GUI::IDropdownMenuUi>(WidgetInfoEditorMenu);
+        return editor ? std::make_unique<GUI::DropdownMenuWidgetInfoEditorState>(MenuLayerViewParts{}, menus, *editor) : nullptr;
+    });
+    menus.AddState(Type::AboutApplication, [&c, &menus] {
+        return std::make_unique<GUI::DropdownMenuAboutApplicationState>(MenuLayerViewParts{}, menus, c.TryResolve<GUI::IAboutSheetView>());
+    });
+    menus.AddState(Type::WidgetEditorPresetContext, [&c, &menus] {
+        return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(MenuLayerViewParts{}, menus,
+            GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{c.TryResolve<GUI::IWidgetContextMenuController>(),
+                                                                           c.Resolve<Core::Controllers::EditorStateController>(),
+                                                                           c.Resolve<GUI::DialogMenuStateController>()});
+    });
+    menus.AddState(Type::UserSettings, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
+        auto* menu = c.TryResolve<GUI::IUserSettingsMenu>();
+        if (!menu) {
+            return nullptr;
+        }
+        GUI::UserSettingsState::Layout layout{
+            [] {
+                const auto* screen = GUI::ScreenHelper::Instance();
+                const auto* tools = GUI::ToolBarUiSettings::Instance();
+                return (screen ? screen->GetVirtualScreenSize().height : 0.0f) + (tools ? tools->GetToolBarViewHeight() : 0.0f) + 500.0f;
+            },
+            [] {
+                const auto* info = GUI::LayoutEntityInfoDropdownMenuUiSettings::Instance();
+                return info ? static_cast<float>(info->GetDropdownPanelMargin().top) : 0.0f;
+            }};
+        return std::make_unique<GUI::UserSettingsState>(MenuLayerViewParts{}, menus, *menu, Bars(c), std::move(layout));
+    });
+}
+
+} // namespace PVA::Installers
