@@ -7,6 +7,7 @@
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
+#include "panels/plugins/EditorAttributePanelFromPluginState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
@@ -46,10 +47,11 @@ EditorAttributePanelState* EditorAttributePanelStateController::CurrentState() c
 std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::ChooseState(const EditorPanelStateData& data) const
 {
     const auto fallback = [&] { return Make<EditorAttributePanelDefaultState>(data, services_); };
-    // The plugin selector, the presets panel and the pickers have no panels here yet: they get the
-    // empty state.
-    if (data.EditType == AttributeEditType::FromPlugin || !data.Attribute) {
+    if (!data.Attribute) {
         return fallback();
+    }
+    if (data.EditType == AttributeEditType::FromPlugin) {
+        return Make<EditorAttributePanelFromPluginState>(data, services_);
     }
     const auto property = data.Attribute->GetProperty();
     const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;

@@ -12,6 +12,8 @@ class DropdownMenuState : public Core::States::TypedState<DropdownMenuStateType>
 public:
     Core::States::StateEntityType StateEntityType() const final { return Core::States::StateEntityType::Gui; }
     const std::any& Args() const { return args_; }
+    // The back key while this menu is open, for menus with levels of their own.
+    virtual void StepBack() {}
 
 protected:
     explicit DropdownMenuState(DropdownMenuStateType type) : TypedState(type) {}
