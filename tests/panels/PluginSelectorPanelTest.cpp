@@ -305,6 +305,80 @@ TEST_F(PluginSelectorPanelTest, OpeningTheSelectorOfALinkLeavesItsGatewayCleanAn
     EXPECT_EQ(title->GetText(), "Plugin parameter: Title");
 }
 
+TEST_F(PluginSelectorPanelTest, ATypedValueIsWrittenByItsCommandAndUndoneWithIt)
+{
+    auto& view = OpenSelector();
+    Click(view.PluginField().FieldButton());
+    Frames(1);
+    TapRow("Media");
+    TapRow("Players");
+    TapRow("Now playing (B)");
+    AnswerParameters("c0ffee05");
+    Frames(1);
+    Click(Row("Title")->RowButton());
+    Frames(3);
+    auto& selector = container_->Resolve<PVA::GUI::PluginSelectorController>();
+    const auto gateway = selector.GetDisplayedGateway();
+    ASSERT_NE(gateway, nullptr);
+    const auto before = gateway->Value();
+    const int linksBefore = links_;
+    selector.OnPluginParamValueChanged("");
+    EXPECT_EQ(links_, linksBefore) << "an empty value changes nothing";
+    selector.OnPluginParamValueChanged("Kind of Blue");
+    Frames(2);
+    EXPECT_EQ(links_, linksBefore + 1) << "a typed value is one link command";
+    EXPECT_EQ(gateway->Value(), "Kind of Blue");
+    Undo().Undo();
+    Frames(2);
+    EXPECT_EQ(gateway->Value(), before) << "undo brings the value the link had back";
+    Undo().Redo();
+    Frames(2);
+    EXPECT_EQ(gateway->Value(), "Kind of Blue") << "and redo the typed one";
+}
+
+// A toggle switch's value is an array of texts, edited one element at a time in the value row.
+TEST_F(PluginSelectorPanelTest, AnArrayValueIsEditedElementByElementAndABadValueIsShownEmpty)
+{
+    auto& field = OpenSelector().ValueField();
+    std::string value = R"(["a","b"])";
+    std::vector<std::string> sent;
+    PVA::GUI::ArrayInputMarshaller array(field, [&value] { return value; });
+    array.SubscribeToInputValueChanged([&sent](const std::string& json) { sent.push_back(json); });
+    array.SetLabelTextWithoutNotify(value);
+    EXPECT_EQ(field.Text(), PVA::GUI::TextFormatter::FormatArrayWithColors(std::vector<std::string>{"a", "b"}, -1));
+
+    array.OnClickOnIndex(7);
+    EXPECT_EQ(array.SelectedIndex(), 1) << "the tap falls inside b";
+    EXPECT_EQ(field.Text(), "b");
+    array.OnClickOnIndex(2);
+    EXPECT_EQ(array.SelectedIndex(), 1) << "taps wait while an element is edited";
+    array.OnSubmit("it's");
+    EXPECT_TRUE(sent.empty()) << "a quote is refused";
+    EXPECT_EQ(array.SelectedIndex(), 1);
+    EXPECT_EQ(field.Text(), PVA::GUI::TextFormatter::FormatArrayWithColors(std::vector<std::string>{"a", "it's"}, 1));
+    array.OnSubmit("c");
+    EXPECT_EQ(sent, (std::vector<std::string>{R"(["a","c"])"}));
+    EXPECT_EQ(array.SelectedIndex(), -1);
+
+    array.OnClickOnIndex(0);
+    EXPECT_EQ(array.SelectedIndex(), 0) << "a tap on the bracket picks the first element";
+    array.OnEndEdit();
+    value = "[]";
+    array.OnClickOnIndex(1);
+    EXPECT_EQ(field.Text(), "[]") << "an empty array edits nothing";
+    array.OnSubmit("x");
+    EXPECT_EQ(sent.size(), 1U);
+    array.OnEndEdit();
+
+    // A value that is no array used to end the panel: it is logged and shown as the empty array.
+    value = "on";
+    EXPECT_NO_THROW(array.FixInitialValue(nullptr));
+    EXPECT_EQ(field.Text(), "[]");
+    ASSERT_TRUE(array.Values());
+    EXPECT_TRUE(array.Values()->empty());
+    array.Dispose();
+}
+
 TEST(PluginSelectorArrayValues, ElementsAreValidatedAndFormattedInColour)
 {
     const struct {

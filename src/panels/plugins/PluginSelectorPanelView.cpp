@@ -122,6 +122,9 @@ void PluginSelectorPanelView::UpdateLayout(std::shared_ptr<Network::NetworkPlugi
     UpdatePanel();
     UpdateChooseFields();
     UpdateState();
+    if (pluginParamModel_ && currentInputMarshaller_) {
+        currentInputMarshaller_->FixInitialValue(control_);
+    }
     if (mode == PluginSelectorMode::Attribute) {
         choosePluginValueField_->ShowPlayStop(true);
     } else if (mode == PluginSelectorMode::ContextMenuItem) {
