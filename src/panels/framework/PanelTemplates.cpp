@@ -3,6 +3,7 @@
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
+#include "panels/groups/RadioButtonGroupPanelView.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
@@ -23,6 +24,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(TimeSpanPanelView::TemplateKey, &TimeSpanPanelView::Build);
     templates.Register(CloneablePanelView::TemplateKey, &CloneablePanelView::Build);
     templates.Register(PluginSelectorPanelView::TemplateKey, &PluginSelectorPanelView::Build);
+    templates.Register(RadioButtonGroupPanelView::TemplateKey, &RadioButtonGroupPanelView::Build);
     return templates;
 }
 

@@ -18,7 +18,8 @@ using Decoder = Services::RadiobuttonJsonDecoder;
 
 } // namespace
 
-GroupItemsEditor::GroupItemsEditor(std::shared_ptr<Core::Models::RadioButtonGroupModel> group, Mode mode, int min, int max, std::string placeholder)
+GroupItemsEditor::GroupItemsEditor(std::shared_ptr<Core::Models::RadioButtonGroupModel> group, Mode mode, int min, int max,
+                                   std::function<std::string(int)> placeholder)
     : group_(std::move(group)), mode_(mode), min_(std::max(0, min)), max_(std::max(min, max)), placeholder_(std::move(placeholder))
 {
     Load();
@@ -75,12 +76,7 @@ std::string GroupItemsEditor::ShownCaption(int index) const
     if (!caption.empty() || mode_ == Mode::ToggleBar) {
         return caption;
     }
-    auto text = placeholder_;
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) {
-        text.replace(at, 3, std::to_string(index + 1));
-    }
-    return text;
+    return placeholder_ ? placeholder_(index) : std::string();
 }
 
 bool GroupItemsEditor::Add()

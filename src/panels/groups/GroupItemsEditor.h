@@ -3,6 +3,7 @@
 #include "panels/groups/GroupPanelItemModel.h"
 #include "panels/groups/IOrderedItemList.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ public:
     enum class Mode { RadioCaptions, RadioValues, ToggleBar };
 
     // A radio group's list within [min, max] rows; a group may hold more than max, all kept.
-    GroupItemsEditor(std::shared_ptr<Core::Models::RadioButtonGroupModel> group, Mode mode, int min, int max, std::string placeholder);
+    // placeholder names an empty caption by the row's 0-based index.
+    GroupItemsEditor(std::shared_ptr<Core::Models::RadioButtonGroupModel> group, Mode mode, int min, int max,
+                     std::function<std::string(int)> placeholder);
     // A toggle bar's values, one per button.
     explicit GroupItemsEditor(std::shared_ptr<Core::Models::ToggleBarModel> bar);
 
@@ -56,7 +59,7 @@ private:
     Mode mode_;
     int min_ = 0;
     int max_ = 0;
-    std::string placeholder_;
+    std::function<std::string(int)> placeholder_;
     std::vector<GroupPanelItemModel> rows_;
 };
 

@@ -7,6 +7,8 @@
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
+#include "panels/groups/EditorAttributePanelEditItemsState.h"
+#include "panels/groups/EditorAttributePanelTextManualState.h"
 #include "panels/plugins/EditorAttributePanelFromPluginState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
@@ -56,6 +58,12 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     const auto property = data.Attribute->GetProperty();
     const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;
     const bool manual = data.EditType == AttributeEditType::Manual;
+    if (data.EditType == AttributeEditType::EditValues && data.Attribute->GetAttributeType() == AttributeType::Action) {
+        return Make<EditorAttributePanelEditItemsState>(data, services_);
+    }
+    if (manual && data.Attribute->GetAttributeType() == AttributeType::Text && propertyType == PropertyType::Group) {
+        return Make<EditorAttributePanelTextManualState>(data, services_);
+    }
     switch (data.Attribute->GetAttributeType()) {
     case AttributeType::Size:
     case AttributeType::Step:
