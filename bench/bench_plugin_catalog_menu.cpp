@@ -2,13 +2,7 @@
 // parameters each, in 10 categories: opening the menu at the top, each step down (a category's
 // plugins, a plugin's parameters as the desktop's answer arrives) and back, and one keystroke of
 // the search; next to the bare name filter of the same 200 plugins.
-#include "app/installers/ComposedAppTest.h"
-#include "engine/device/FakeDevice.h"
-#include "engine/qt/QtPlatform.h"
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/text/QtTextBackend.h"
-#include "foundation/android/AndroidBridge.h"
-#include "foundation/android/AndroidMetrics.h"
+#include "QtComposedBenchApp.h"
 #include "model/attributes/Attribute.h"
 #include "model/attributes/AttributeFactory.h"
 #include "model/controls/ControlModel.h"
@@ -36,12 +30,6 @@ using Level = PVA::Network::NetworkPluginEntityType;
 constexpr int kCategories = 10;
 constexpr int kPluginsPerCategory = 20;
 constexpr int kParameters = 20;
-
-engine::qt::QtPlatform& Platform()
-{
-    static auto* platform = new engine::qt::QtPlatform(engine::qt::QtPlatform::Display::Offscreen);
-    return *platform;
-}
 
 std::string PluginUid(int plugin) { return "p" + std::to_string(plugin); }
 
@@ -87,22 +75,11 @@ std::string Parameters(int plugin)
 }
 
 // The composed app with the catalogue held and a label's text to link.
-class CatalogApp : public pva_test::ComposedAppTest {
+class CatalogApp : public QtComposedBenchApp {
 public:
-    void TestBody() override {}
     void Open()
     {
-        Platform();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        PVA::Core::AndroidMetrics::SetDensity(2.625f);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
-        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
-        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
-        text_->AttachTo(*renderer_);
-        SetUp();
-        Compose();
-        Frame();
+        StartComposed();
         if (!Catalog().Initialize(Catalogue())) {
             throw std::runtime_error("the catalogue was refused");
         }
@@ -120,10 +97,7 @@ public:
     void Close()
     {
         PVA::Network::NetworkDependencyManager::Reset();
-        TearDown();
-        PVA::Core::AndroidMetrics::Reset();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
+        StopComposed();
     }
     PVA::Network::NetworkPluginCatalogService& Catalog() { return container_->Resolve<PVA::Network::NetworkPluginCatalogService>(); }
     PVA::GUI::PluginCatalogMenuStateController& Levels() { return container_->Resolve<PVA::GUI::PluginCatalogMenuStateController>(); }
@@ -134,9 +108,6 @@ public:
     std::shared_ptr<PVA::Network::INetworkPluginEntity> Entity(int index) { return Menu().View().MenuItems()[static_cast<std::size_t>(index)]->Model().Entity; }
 
 private:
-    engine::FakeDevice device_;
-    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
-    std::unique_ptr<engine::qt::QtTextBackend> text_;
     std::shared_ptr<PVA::Core::Models::ControlModel> label_;
     std::shared_ptr<PVA::GUI::PluginCatalogSharedData> data_;
 };

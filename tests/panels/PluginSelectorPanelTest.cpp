@@ -127,6 +127,26 @@ protected:
         }
         Frames(1);
     }
+    // The catalog opened from the plugin row and walked down to the player's parameters.
+    void ShowPlayerParameters(PVA::GUI::PluginSelectorPanelView& view)
+    {
+        Click(view.PluginField().FieldButton());
+        Frames(1);
+        TapRow("Media");
+        TapRow("Players");
+        TapRow("Now playing (B)");
+        AnswerParameters("c0ffee05");
+        Frames(1);
+    }
+    // The title linked to the player's title.
+    void LinkTitle(PVA::GUI::PluginSelectorPanelView& view)
+    {
+        ShowPlayerParameters(view);
+        if (auto* title = Row("Title")) {
+            Click(title->RowButton());
+        }
+        Frames(3);
+    }
     void Back()
     {
         Command("ui_navigate_back");
@@ -193,7 +213,7 @@ TEST_F(PluginSelectorPanelTest, TheCatalogWalksDownToAParameterAndFourStepsBackC
 TEST_F(PluginSelectorPanelTest, DisabledRowsDoNothingAndSearchFiltersPluginsByName)
 {
     auto& view = OpenSelector();
-    Click(view.PluginField().FieldButton());
+    Click(view.PluginField().FolderButton());
     Frames(1);
     TapRow("Media");
     TapRow("Media keys (B)");
@@ -231,13 +251,7 @@ TEST_F(PluginSelectorPanelTest, DisabledRowsDoNothingAndSearchFiltersPluginsByNa
 TEST_F(PluginSelectorPanelTest, APickIsOneUndoableLinkAndPickingTheLinkedParameterAgainIssuesNone)
 {
     auto& view = OpenSelector();
-    Click(view.PluginField().FolderButton());
-    Frames(1);
-    TapRow("Media");
-    TapRow("Players");
-    TapRow("Now playing (B)");
-    AnswerParameters("c0ffee05");
-    Frames(1);
+    ShowPlayerParameters(view);
     auto* track = Row("Title");
     ASSERT_NE(track, nullptr);
     ASSERT_NE(track->Model().State, InteractableComponentStateType::Disabled) << "a text takes the title";
@@ -275,15 +289,7 @@ TEST_F(PluginSelectorPanelTest, APickIsOneUndoableLinkAndPickingTheLinkedParamet
 TEST_F(PluginSelectorPanelTest, OpeningTheSelectorOfALinkLeavesItsGatewayCleanAndInfoNamesTheLink)
 {
     auto& view = OpenSelector();
-    Click(view.PluginField().FieldButton());
-    Frames(1);
-    TapRow("Media");
-    TapRow("Players");
-    TapRow("Now playing (B)");
-    AnswerParameters("c0ffee05");
-    Frames(1);
-    Click(Row("Title")->RowButton());
-    Frames(3);
+    LinkTitle(view);
     auto& selector = container_->Resolve<PVA::GUI::PluginSelectorController>();
     auto gateway = selector.GetDisplayedGateway();
     ASSERT_NE(gateway, nullptr);
@@ -308,15 +314,7 @@ TEST_F(PluginSelectorPanelTest, OpeningTheSelectorOfALinkLeavesItsGatewayCleanAn
 TEST_F(PluginSelectorPanelTest, ATypedValueIsWrittenByItsCommandAndUndoneWithIt)
 {
     auto& view = OpenSelector();
-    Click(view.PluginField().FieldButton());
-    Frames(1);
-    TapRow("Media");
-    TapRow("Players");
-    TapRow("Now playing (B)");
-    AnswerParameters("c0ffee05");
-    Frames(1);
-    Click(Row("Title")->RowButton());
-    Frames(3);
+    LinkTitle(view);
     auto& selector = container_->Resolve<PVA::GUI::PluginSelectorController>();
     const auto gateway = selector.GetDisplayedGateway();
     ASSERT_NE(gateway, nullptr);
