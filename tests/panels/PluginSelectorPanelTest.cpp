@@ -269,6 +269,12 @@ TEST_F(PluginSelectorPanelTest, APickIsOneUndoableLinkAndPickingTheLinkedParamet
     ASSERT_NE(gateway, nullptr) << "the link has its gateway";
     EXPECT_FALSE(gateway->IsDirty()) << "showing the link leaves the gateway clean";
 
+    // The plugin field opens beside the linked plugin, among its parent's plugins.
+    Click(view.PluginField().FieldButton());
+    Frames(1);
+    EXPECT_EQ(Levels().CurrentLevel(), Level::Plugin);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Now playing (B)"}));
+    Dropdowns().SetState(PVA::GUI::DropdownMenuStateType::Default);
     // The parameter field opens the plugin's parameters; the linked one picked again does nothing.
     Click(view.ParameterField().FieldButton());
     Frames(1);

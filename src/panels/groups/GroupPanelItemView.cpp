@@ -45,17 +45,13 @@ GroupPanelItemView& GroupPanelItemView::Build(engine::Scene& scene, engine::Scen
     handle.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
     view.handle_ = &handle;
     auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-    engine::Image* radioBackground = nullptr;
-    view.radio_ = &PanelViewParts::IconButton(scene, radio, radioBackground, view.radioIcon_);
-    radioBackground->SetColor({0, 0, 0, 0});
+    view.radio_ = &PanelViewParts::BareIconButton(scene, radio, view.radioIcon_);
     engine::Image* captionBackground = nullptr;
     view.caption_ = &Field(scene, row, "Caption", captionBackground);
     engine::Image* valueBackground = nullptr;
     view.value_ = &Field(scene, row, "Value", valueBackground);
     auto& remove = GuiRect::Create(scene, "Delete", row, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
-    engine::Image* deleteBackground = nullptr;
-    view.delete_ = &PanelViewParts::IconButton(scene, remove, deleteBackground, view.deleteIcon_);
-    deleteBackground->SetColor({0, 0, 0, 0});
+    view.delete_ = &PanelViewParts::BareIconButton(scene, remove, view.deleteIcon_);
     PanelViewParts::SetSprite(*view.deleteIcon_, ThemeSprite{"action_delete"});
     return view;
 }

@@ -22,10 +22,8 @@ DynamicUiPanel& RadioButtonGroupPanelView::Build(engine::Scene& scene, engine::S
     auto& view = PanelViewParts::NewPanel<RadioButtonGroupPanelView>(scene, parent, "RadioButtonGroupPanel");
     view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
     auto& add = GuiRect::Create(scene, "AddItem", view.Owner(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 10});
-    engine::Image* background = nullptr;
     engine::SvgImage* icon = nullptr;
-    view.add_ = &PanelViewParts::IconButton(scene, add, background, icon);
-    background->SetColor({0, 0, 0, 0});
+    view.add_ = &PanelViewParts::BareIconButton(scene, add, icon);
     PanelViewParts::SetSprite(*icon, ThemeSprite{"content_add"});
     icon->SetColor(ThemeRules::GlobalIconColor(InteractableComponentStateType::Enabled));
     icon->Owner().Transform().SetSizeDelta({ThemeRules::Px(24), ThemeRules::Px(24)});

@@ -53,6 +53,25 @@ void PluginCatalogMenuState::SubscribeRows()
     });
 }
 
+void PluginCatalogMenuState::EnterEntityLevel(const std::any& args, bool sharedPluginItself)
+{
+    SubscribeRows();
+    Entity entity;
+    if (menu_.SharedData()) {
+        entity = AsEntity(args);
+        if (!entity) {
+            return;
+        }
+    } else if (const auto data = AsSharedData(args); data && data->Plugin) {
+        menu_.SetSharedData(data);
+        entity = sharedPluginItself ? data->Plugin : data->Plugin->Parent();
+    } else {
+        return;
+    }
+    menu_.GenerateCatalogLayout(entity);
+    SetBar(ActionBarStateType::PluginCatalogParameters, NameOf(entity));
+}
+
 void PluginCatalogMenuState::SetBar(ActionBarStateType type, const std::string& title) const
 {
     if (actionBar_) {
@@ -114,42 +133,11 @@ void PluginCatalogMenuSubCategoryState::OnItemClick(PluginCatalogMenuItemView& i
     }
 }
 
-void PluginCatalogMenuPluginsState::OnStateEnter(const std::any& args)
-{
-    SubscribeRows();
-    if (menu_.SharedData()) {
-        if (const auto entity = AsEntity(args)) {
-            menu_.GenerateCatalogLayout(entity);
-            SetBar(ActionBarStateType::PluginCatalogParameters, NameOf(entity));
-        }
-        return;
-    }
-    if (const auto data = AsSharedData(args); data && data->Plugin) {
-        menu_.SetSharedData(data);
-        const auto parent = data->Plugin->Parent();
-        menu_.GenerateCatalogLayout(parent);
-        SetBar(ActionBarStateType::PluginCatalogParameters, NameOf(parent));
-    }
-}
+void PluginCatalogMenuPluginsState::OnStateEnter(const std::any& args) { EnterEntityLevel(args, false); }
 
 void PluginCatalogMenuPluginsState::OnItemClick(PluginCatalogMenuItemView& item) { states_.SetState(Kind::PluginParams, std::any(item.Model().Entity)); }
 
-void PluginCatalogMenuParametersState::OnStateEnter(const std::any& args)
-{
-    SubscribeRows();
-    if (menu_.SharedData()) {
-        if (const auto entity = AsEntity(args)) {
-            menu_.GenerateCatalogLayout(entity);
-            SetBar(ActionBarStateType::PluginCatalogParameters, NameOf(entity));
-        }
-        return;
-    }
-    if (const auto data = AsSharedData(args); data && data->Plugin) {
-        menu_.SetSharedData(data);
-        menu_.GenerateCatalogLayout(data->Plugin);
-        SetBar(ActionBarStateType::PluginCatalogParameters, NameOf(data->Plugin));
-    }
-}
+void PluginCatalogMenuParametersState::OnStateEnter(const std::any& args) { EnterEntityLevel(args, true); }
 
 void PluginCatalogMenuParametersState::OnItemClick(PluginCatalogMenuItemView& item) { menu_.PluginParameterSelected(item); }
 

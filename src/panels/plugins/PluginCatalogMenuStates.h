@@ -32,6 +32,9 @@ protected:
     void SubscribeRows();
     virtual void OnItemClick(PluginCatalogMenuItemView& item) = 0;
     void SetBar(ActionBarStateType type, const std::string& title) const;
+    // Builds the level of an entity (with shared data already held) or, opened with the shared
+    // data, of its plugin itself or of the plugin's parent; the bar is titled with its name.
+    void EnterEntityLevel(const std::any& args, bool sharedPluginItself);
 
     ActionBarStateController* actionBar_;
     PluginCatalogMenuController& menu_;

@@ -25,13 +25,10 @@ PluginSelectorChoosePluginFieldView& PluginSelectorChoosePluginFieldView::Build(
     auto& label = PanelViewParts::Stretch(scene, "Label", field);
     view.label_ = &PanelViewParts::Label(label, "", engine::TextAnchor::MiddleLeft);
     view.label_->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-    engine::Image* background = nullptr;
     auto& info = GuiRect::Create(scene, "Info", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {10, 10});
-    view.infoButton_ = &PanelViewParts::IconButton(scene, info, background, view.infoIcon_);
-    background->SetColor({0, 0, 0, 0});
+    view.infoButton_ = &PanelViewParts::BareIconButton(scene, info, view.infoIcon_);
     auto& folder = GuiRect::Create(scene, "Folder", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {10, 10});
-    view.folderButton_ = &PanelViewParts::IconButton(scene, folder, background, view.folderIcon_);
-    background->SetColor({0, 0, 0, 0});
+    view.folderButton_ = &PanelViewParts::BareIconButton(scene, folder, view.folderIcon_);
     return view;
 }
 
@@ -41,9 +38,7 @@ void PluginSelectorChoosePluginFieldView::Layout(float height, float y)
     if (!settings) {
         return;
     }
-    auto& rect = Owner().Transform();
-    rect.SetSizeDelta({rect.SizeDelta().x, height});
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -y});
+    PanelViewParts::PlaceTopRow(Owner(), height, y);
     const float button = settings->GetChooseIconButtonSize();
     field_->SetColor(settings->GetSelectorFieldColor());
     field_->Owner().Transform().SetOffsetMax({-settings->GetSelectorFieldMarginRight() - 2 * button, 0});

@@ -37,16 +37,9 @@ PluginSelectorChoosePluginValueField& PluginSelectorChoosePluginValueField::Buil
     label.SetSupportRichText(true);
     view.input_ = &inputObject.AddComponent<UiInputField>();
     view.input_->SetTextComponent(&label);
-    engine::Image* background = nullptr;
-    auto& info = RightButton(scene, row, "Info");
-    view.infoButton_ = &PanelViewParts::IconButton(scene, info, background, view.infoIcon_);
-    background->SetColor({0, 0, 0, 0});
-    auto& play = RightButton(scene, row, "PlayStop");
-    view.playStopButton_ = &PanelViewParts::IconButton(scene, play, background, view.playStopIcon_);
-    background->SetColor({0, 0, 0, 0});
-    auto& reset = RightButton(scene, row, "Reset");
-    view.resetButton_ = &PanelViewParts::IconButton(scene, reset, background, view.resetIcon_);
-    background->SetColor({0, 0, 0, 0});
+    view.infoButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "Info"), view.infoIcon_);
+    view.playStopButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "PlayStop"), view.playStopIcon_);
+    view.resetButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "Reset"), view.resetIcon_);
     return view;
 }
 
@@ -56,9 +49,7 @@ void PluginSelectorChoosePluginValueField::Layout(float height, float y)
     if (!settings) {
         return;
     }
-    auto& rect = Owner().Transform();
-    rect.SetSizeDelta({rect.SizeDelta().x, height});
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -y});
+    PanelViewParts::PlaceTopRow(Owner(), height, y);
     const float button = settings->GetChooseIconButtonSize();
     const float play = settings->GetPlayStopButtonSize();
     const float icon = settings->GetPlayStopButtonIconSize();
