@@ -17,6 +17,12 @@
 #include "panels/plugins/PluginSelectorController.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
 #include "panels/plugins/TextFormatter.h"
+#include "panels/widgets/EditorAttributePanelWidgetChoiceState.h"
+#include "panels/widgets/SelectWidgetPanelItemView.h"
+#include "panels/widgets/SelectWidgetPanelView.h"
+#include "presentation/rendering/LayoutUtils.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/NetworkPluginCatalogService.h"
@@ -381,6 +387,58 @@ TEST_F(PluginSelectorPanelTest, AnArrayValueIsEditedElementByElementAndABadValue
     ASSERT_TRUE(array.Values());
     EXPECT_TRUE(array.Values()->empty());
     array.Dispose();
+}
+
+// The widget list of a select-widget or minimize-widget action: the current widget is framed (the
+// minimize panel two frames later), a pick is one undoable edit, and its link waits for the
+// desktop's built-in parameter.
+TEST_F(PluginSelectorPanelTest, TheWidgetPanelsListTheLayoutsWidgetsAndAPickWaitsForTheBuiltInParameter)
+{
+    for (const auto type : {AttributeEditType::SelectWidget, AttributeEditType::MinimizeWidget}) {
+        const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-media"));
+        Select({"h-lights"});
+        Open(action);
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control("h-lights");
+        data.Attribute = action;
+        data.EditType = type;
+        Panels().SetStateFromStateData(data);
+        auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+        ASSERT_NE(state, nullptr);
+        ASSERT_NE(state->Panel(), nullptr);
+        const auto& items = state->Panel()->Items();
+        std::vector<std::string> shown;
+        for (const auto* item : items) {
+            shown.push_back(item->Model().Uid);
+        }
+        std::vector<std::string> layout;
+        for (const auto& widget : PVA::GUI::LayoutUtils::GetActiveLayout()->Children()) {
+            layout.push_back(widget->Uid());
+        }
+        EXPECT_EQ(shown, layout) << "every widget, in the layout's order";
+        const auto item = [&items](const std::string& uid) {
+            const auto found = std::find_if(items.begin(), items.end(), [&uid](const auto* each) { return each->Model().Uid == uid; });
+            return found == items.end() ? nullptr : *found;
+        };
+        ASSERT_NE(item("w-media"), nullptr);
+        ASSERT_NE(item("w-desk"), nullptr);
+        Frames(2);
+        EXPECT_TRUE(item("w-media")->Framed()) << "the action's widget is framed";
+        Click(*item("w-desk")->_button.Get());
+        EXPECT_EQ(ValueText(action), "w-desk");
+        EXPECT_TRUE(item("w-desk")->Framed());
+        EXPECT_FALSE(item("w-media")->Framed());
+        EXPECT_TRUE(state->PendingLink()) << "no built-in parameter yet: the link waits";
+        const auto builtIn = type == AttributeEditType::SelectWidget ? "b1a0c009" : "b1a0c00a";
+        AnswerParameters(builtIn);
+        Frames(1);
+        EXPECT_FALSE(state->PendingLink()) << "linked once the parameter arrived";
+        Undo().Undo();
+        EXPECT_EQ(ValueText(action), "w-media") << "the pick is undone";
+    }
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("widget-selector"));
+#endif
 }
 
 TEST(PluginSelectorArrayValues, ElementsAreValidatedAndFormattedInColour)

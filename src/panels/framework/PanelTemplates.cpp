@@ -7,6 +7,7 @@
 #include "panels/plugins/PluginSelectorPanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
+#include "panels/widgets/SelectWidgetPanelView.h"
 
 namespace PVA::GUI {
 
@@ -25,6 +26,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(CloneablePanelView::TemplateKey, &CloneablePanelView::Build);
     templates.Register(PluginSelectorPanelView::TemplateKey, &PluginSelectorPanelView::Build);
     templates.Register(RadioButtonGroupPanelView::TemplateKey, &RadioButtonGroupPanelView::Build);
+    templates.Register(SelectWidgetPanelView::TemplateKey, &SelectWidgetPanelView::Build);
     return templates;
 }
 

@@ -14,6 +14,8 @@
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
+#include "panels/widgets/EditorAttributePanelMinimizeWidgetState.h"
+#include "panels/widgets/EditorAttributePanelSelectWidgetState.h"
 
 namespace PVA::GUI {
 namespace {
@@ -58,6 +60,12 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     const auto property = data.Attribute->GetProperty();
     const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;
     const bool manual = data.EditType == AttributeEditType::Manual;
+    if (data.EditType == AttributeEditType::SelectWidget && data.Attribute->GetAttributeType() == AttributeType::Action) {
+        return Make<EditorAttributePanelSelectWidgetState>(data, services_);
+    }
+    if (data.EditType == AttributeEditType::MinimizeWidget && data.Attribute->GetAttributeType() == AttributeType::Action) {
+        return Make<EditorAttributePanelMinimizeWidgetState>(data, services_);
+    }
     if (data.EditType == AttributeEditType::EditValues && data.Attribute->GetAttributeType() == AttributeType::Action) {
         return Make<EditorAttributePanelEditItemsState>(data, services_);
     }
