@@ -2,7 +2,7 @@
 // alignment panel (the state's entry: rent of the made panel, fill, layout), next to the bare rent and return of a control view
 // from the view pool; and an alignment edit through the panel machine to the redrawn text, for one
 // and for 50 selected buttons, next to setting the same value on the model without a command.
-#include "app/installers/ComposedAppTest.h"
+#include "QtComposedBenchApp.h"
 #include "editor/services/ControlInputManager.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/device/FakeDevice.h"
@@ -43,12 +43,6 @@ using PVA::Core::Models::PropertyType;
 
 constexpr int kButtons = 100;
 
-engine::qt::QtPlatform& Platform()
-{
-    static auto* platform = new engine::qt::QtPlatform(engine::qt::QtPlatform::Display::Offscreen);
-    return *platform;
-}
-
 nlohmann::json HundredButtons()
 {
     nlohmann::json children = nlohmann::json::array();
@@ -63,22 +57,11 @@ nlohmann::json HundredButtons()
 }
 
 // The composed editor with the 100 buttons drawn, each text with an alignment.
-class PanelsApp : public pva_test::ComposedAppTest {
+class PanelsApp : public QtComposedBenchApp {
 public:
-    void TestBody() override {}
     void Open()
     {
-        Platform();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        PVA::Core::AndroidMetrics::SetDensity(2.625f);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
-        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
-        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
-        text_->AttachTo(*renderer_);
-        SetUp();
-        Compose();
-        Frame();
+        StartComposed();
         layout_ = builder_.Build(HundredButtons());
         auto& factory = container_->Resolve<PVA::Core::Models::Attribute::CustomFactory>();
         layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
@@ -110,10 +93,7 @@ public:
         if (layout_ && !layout_->IsDisposed()) {
             layout_->Dispose();
         }
-        TearDown();
-        PVA::Core::AndroidMetrics::Reset();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
+        StopComposed();
     }
     void Frames(int count)
     {
@@ -152,9 +132,6 @@ public:
     const std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>>& Alignments() const { return alignments_; }
 
 private:
-    engine::FakeDevice device_;
-    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
-    std::unique_ptr<engine::qt::QtTextBackend> text_;
     ModelTest::LayoutFixtureBuilder builder_;
     std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
     std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>> alignments_;

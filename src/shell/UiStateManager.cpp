@@ -160,6 +160,7 @@ bool UiStateManager::ValidateNavigationBackForDropdowns()
             return true;
         default: machines_.Dropdowns.SetState(DropdownMenuStateType::Default); return true;
         }
+    case DropdownMenuStateType::PluginCatalog: machines_.Dropdowns.CurrentState()->StepBack(); return true;
     default: return false;
     }
 }

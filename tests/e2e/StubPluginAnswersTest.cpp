@@ -59,7 +59,7 @@ TEST(StubPluginAnswers, CatalogAndParametersComeFromTheDataFolder)
     const auto catalog = answers.Answer(Request(Message::ClientToServer_PluginCatalogGet));
     ASSERT_TRUE(catalog);
     EXPECT_EQ(catalog->request(), Message::ServerToClient_PluginCatalogGetResponse);
-    EXPECT_EQ(nlohmann::json::parse(catalog->stringvalue()).at("Plugin").size(), 14U);
+    EXPECT_EQ(nlohmann::json::parse(catalog->stringvalue()).at("Plugin").size(), 15U);
 
     auto ask = Request(Message::ClientToServer_PluginParamsByUIdGet);
     ask.set_stringvalue(R"({"PluginUId":"c0ffee01","PluginHash":""})");

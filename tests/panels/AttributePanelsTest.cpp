@@ -722,7 +722,7 @@ TEST_F(ChoicePanelTest, OnlyManualEditingOpensTheSwitchPanelsAndTextsAlignmentOn
         {PropertyType::Background, AttributeType::Alignment, AttributeEditType::Manual, false},
         {PropertyType::Icon, AttributeType::Wrapping, AttributeEditType::Manual, false},
         {PropertyType::General, AttributeType::Anchor, AttributeEditType::Current, true},
-        {PropertyType::Text, AttributeType::Alignment, AttributeEditType::FromPlugin, false},
+        {PropertyType::Text, AttributeType::Alignment, AttributeEditType::FromPlugin, true},
     };
     for (const auto& c : cases) {
         PVA::GUI::EditorPanelStateData data;

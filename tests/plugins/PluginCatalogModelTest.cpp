@@ -87,6 +87,10 @@ TEST(PluginCatalogModel, TheStubCatalogBuildsTheGoldenTree)
   plugin b1a0c00a "Minimize widget (I)" Input service=PVW
     types Input: String
 PluginCategory cat-media "Media"
+  PluginSubCategory cat-players "Players"
+    plugin c0ffee05 "Now playing (B)" Both service=MED
+      types Output: text
+      types Both: integer
   plugin c0ffee01 "Media keys (B)" Both service=MED
     types Input: Boolean
     types Both: Int32

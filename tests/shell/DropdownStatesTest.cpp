@@ -1,21 +1,18 @@
 // The dropdown layer's states over their menus: what each entry asks of its menu and bars (a
 // table over the state types, with the arguments that show nothing), what each exit does first,
-// and the plugin catalog's levels, reload and ended selection. The widget and context menus'
-// states are tested with their menus (tests/menus).
+// and the plugin selection that closing the layer ends. The widget and context menus' states are
+// tested with their menus (tests/menus), the plugin catalog's with its menu (tests/panels).
 #include "MenuRecorder.h"
 #include "ShellFixture.h"
 
-#include "editor/commands/DeleteControlCommand.h"
 #include "engine/loop/Application.h"
 #include "model/ModelTestKit.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/version/AppEntityModel.h"
 #include "network/events/NetworkEvents.h"
-#include "plugins/catalog/NetworkPluginModel.h"
 #include "shell/events/ShowHintEvent.h"
 #include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
 #include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
-#include "shell/dropdowns/DropdownMenuPluginCatalogState.h"
 #include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
 #include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
 #include "shell/dropdowns/UserSettingsState.h"
@@ -34,12 +31,17 @@ protected:
     DropdownStatesTest()
     {
         const PVA::GUI::DropdownSheetBars bars{nullptr, &actionBar};
-        dropdowns.AddState(DropdownMenuStateType::Default, [this] { return std::make_unique<PVA::GUI::DropdownMenuDefaultState>(&menus); });
+        dropdowns.AddState(DropdownMenuStateType::Default, [this] {
+            return std::make_unique<PVA::GUI::DropdownMenuDefaultState>([this] {
+                if (pluginSelection) {
+                    log.push_back("clear selection");
+                    pluginSelection = false;
+                }
+            });
+        });
         dropdowns.AddState(DropdownMenuStateType::WidgetProperties, [this] {
             return std::make_unique<PVA::GUI::DropdownMenuWidgetPropertiesState>(MenuLayerViewParts{}, dropdowns, menus, engine::ObjectHandle{});
         });
-        dropdowns.AddState(DropdownMenuStateType::PluginCatalog,
-                           [this] { return std::make_unique<PVA::GUI::DropdownMenuPluginCatalogState>(MenuLayerViewParts{}, dropdowns, menus); });
         dropdowns.AddState(DropdownMenuStateType::LayoutEntityInfo, [this, bars] {
             return std::make_unique<PVA::GUI::DropdownMenuLayoutEntityInfoState>(MenuLayerViewParts{}, dropdowns, menus, bars);
         });
@@ -80,6 +82,7 @@ protected:
     const PVA::GUI::ActionBarStateData* BarData() const { return std::any_cast<PVA::GUI::ActionBarStateData>(&actionBar.CurrentState()->Args()); }
 
     MenuRecorder menus{log};
+    bool pluginSelection = false;
     ControlPtr control = ModelTest::NewControl("c1");
     std::vector<std::shared_ptr<PVA::Core::Models::ICommand>> executed;
     std::vector<PVA::GUI::PopupHintType> shownHints;
@@ -102,7 +105,6 @@ TEST_F(DropdownStatesTest, EachStateAsksItsMenuOnEntryAndShowsNothingForAnArgume
         {DropdownMenuStateType::WidgetInfoEditor, {}, {"update"}},
         {DropdownMenuStateType::WidgetInfoEditor, std::string("no widget"), {"update"}},
         {DropdownMenuStateType::AboutApplication, {}, {"layout"}},
-        {DropdownMenuStateType::PluginCatalog, {}, {}},
         {DropdownMenuStateType::UserSettings, {}, {"init", "height 2420", "margin 56"}},
     };
     for (const auto& c : cases) {
@@ -139,30 +141,10 @@ TEST_F(DropdownStatesTest, FullSheetsTitleTheActionBar)
     EXPECT_EQ(BarData()->CustomText, "About");
 }
 
-TEST_F(DropdownStatesTest, ThePluginCatalogOpensAtItsSelectionsLevelReloadsFromItsCacheAndClosingEndsTheSelection)
+TEST_F(DropdownStatesTest, ClosingTheLayerEndsAPendingPluginSelection)
 {
-    struct Case {
-        PVA::GUI::PluginCatalogSelectorMode selector;
-        bool plugin;
-        const char* level;
-    };
-    using Mode = PVA::GUI::PluginCatalogSelectorMode;
-    for (const auto& c : std::vector<Case>{{Mode::None, true, "catalog level 0"},
-                                           {Mode::Plugin, false, "catalog level 0"},
-                                           {Mode::Plugin, true, "catalog level 1"},
-                                           {Mode::PluginParam, true, "catalog level 2"}}) {
-        PVA::GUI::PluginCatalogSharedData data;
-        data.Selector = c.selector;
-        data.Plugin = c.plugin ? std::make_shared<PVA::Network::NetworkPluginModel>() : nullptr;
-        EXPECT_EQ(Opened(DropdownMenuStateType::PluginCatalog, data), Log{c.level});
-    }
-    menus.cached->Selector = Mode::Plugin;
-    dropdowns.ReloadCurrentState();
-    EXPECT_EQ(log, Log{"catalog level 1"}) << "the reload takes the catalog's own arguments";
-    log.clear();
-    menus.shared = PVA::GUI::PluginCatalogSharedData{};
+    pluginSelection = true;
     EXPECT_EQ(Opened(DropdownMenuStateType::Default), Log{"clear selection"});
-    EXPECT_FALSE(menus.shared);
     EXPECT_EQ(Opened(DropdownMenuStateType::Default), Log{}) << "nothing to end";
 }
 

@@ -6,7 +6,6 @@
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
 #include "shell/dropdowns/IAboutSheetView.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
-#include "shell/dropdowns/IPluginCatalogMenuStateController.h"
 #include "shell/dropdowns/IUserSettingsMenu.h"
 #include "shell/dropdowns/IWidgetContextMenuController.h"
 
@@ -18,8 +17,7 @@ namespace ShellTest {
 class MenuRecorder final : public PVA::GUI::IDropdownMenuUi,
                            public PVA::GUI::IWidgetContextMenuController,
                            public PVA::GUI::IAboutSheetView,
-                           public PVA::GUI::IUserSettingsMenu,
-                           public PVA::GUI::IPluginCatalogMenuStateController {
+                           public PVA::GUI::IUserSettingsMenu {
 public:
     explicit MenuRecorder(std::vector<std::string>& log) : log_(log) {}
 
@@ -43,21 +41,6 @@ public:
     void UnInit() override { log_.push_back("uninit"); }
     void SetHeight(float height) override { log_.push_back("height " + std::to_string(static_cast<int>(height))); }
     void SetMargin(float top) override { log_.push_back("margin " + std::to_string(static_cast<int>(top))); }
-    void SetState(PVA::GUI::PluginCatalogLevel level, const PVA::GUI::PluginCatalogSharedData& data) override
-    {
-        log_.push_back("catalog level " + std::to_string(static_cast<int>(level)));
-        cached = data;
-    }
-    const std::optional<PVA::GUI::PluginCatalogSharedData>& GetSharedData() const override { return shared; }
-    void SetSharedData(std::optional<PVA::GUI::PluginCatalogSharedData> data) override
-    {
-        log_.push_back(data ? "share selection" : "clear selection");
-        shared = std::move(data);
-    }
-    std::any CachedArgs() const override { return cached ? std::any(*cached) : std::any(); }
-
-    std::optional<PVA::GUI::PluginCatalogSharedData> shared;
-    std::optional<PVA::GUI::PluginCatalogSharedData> cached;
 
 private:
     std::vector<std::string>& log_;

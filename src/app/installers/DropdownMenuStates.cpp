@@ -3,6 +3,7 @@
 #include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
+#include "panels/plugins/PluginCatalogMenuStateController.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "shell/INavigationDrawer.h"
 #include "shell/states/ActionBarStateController.h"
@@ -10,13 +11,11 @@
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
 #include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
-#include "shell/dropdowns/DropdownMenuPluginCatalogState.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 #include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
 #include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
 #include "shell/dropdowns/IAboutSheetView.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
-#include "shell/dropdowns/IPluginCatalogMenuStateController.h"
 #include "shell/dropdowns/IUserSettingsMenu.h"
 #include "shell/dropdowns/IWidgetContextMenuController.h"
 #include "shell/dropdowns/UserSettingsState.h"
@@ -43,14 +42,17 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
 {
     auto& c = container;
     auto& menus = dropdowns;
-    menus.AddState(Type::Default, [&c] { return std::make_unique<GUI::DropdownMenuDefaultState>(c.TryResolve<GUI::IPluginCatalogMenuStateController>()); });
+    menus.AddState(Type::Default, [&c] {
+        return std::make_unique<GUI::DropdownMenuDefaultState>([&c] {
+            auto* catalog = c.TryResolve<GUI::PluginCatalogMenuStateController>();
+            if (catalog && catalog->GetSharedData()) {
+                catalog->SetSharedData(nullptr);
+            }
+        });
+    });
     menus.AddState(Type::WidgetProperties, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
         auto* menu = c.TryResolve<GUI::IDropdownMenuUi>(WidgetPropertiesMenu);
         return menu ? std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(MenuLayerViewParts{}, menus, *menu, engine::ObjectHandle{}) : nullptr;
-    });
-    menus.AddState(Type::PluginCatalog, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* catalog = c.TryResolve<GUI::IPluginCatalogMenuStateController>();
-        return catalog ? std::make_unique<GUI::DropdownMenuPluginCatalogState>(MenuLayerViewParts{}, menus, *catalog) : nullptr;
     });
     menus.AddState(Type::LayoutEntityInfo, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
         auto* sheet = c.TryResolve<GUI::IDropdownMenuUi>(LayoutEntityInfoSheet);

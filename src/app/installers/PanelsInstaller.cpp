@@ -13,14 +13,27 @@
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/overlay/EditorOverlayMenuController.h"
 #include "panels/overlay/EditorOverlayMenuView.h"
+#include "panels/plugins/DropdownMenuPluginCatalogState.h"
+#include "panels/plugins/PluginCatalogMenuController.h"
+#include "panels/plugins/PluginCatalogMenuStateController.h"
+#include "panels/plugins/PluginCatalogMenuView.h"
+#include "panels/plugins/PluginSelectorController.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "plugins/AttributeDefaultValueTools.h"
+#include "foundation/preload/IPreloader.h"
+#include "network/PluginCatalogRequests.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "plugins/GatewayParamItemWrapperFactory.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/PluginLinkEditing.h"
+#include "plugins/routes/PluginsGatewayService.h"
 #include "presentation/facades/ControlFacade.h"
 #include "model/values/AttributeValue.h"
 #include "shell/toolbar/ToolBarController.h"
 #include "shell/GUIView.h"
+#include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
+#include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
@@ -72,6 +85,47 @@ GUI::EditorPanelServices Services(engine::Container& c)
         }
     };
     return services;
+}
+
+// The plugin catalog menu opens in the dropdown layer; the selector links attributes through it.
+void BindPluginLinks(engine::Container& container)
+{
+    container.Bind<GUI::PluginCatalogMenuController>()
+        .FromMethod<GUI::PluginCatalogMenuController>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            auto& view = GUI::PluginCatalogMenuView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), ActionBarHeight());
+            return std::make_shared<GUI::PluginCatalogMenuController>(
+                scene, view, &c.Resolve<GUI::ActionBarStateController>(),
+                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); },
+                &c.Resolve<Network::ControlMacrotypeManager>());
+        })
+        .AsSingle();
+    container.Bind<GUI::PluginCatalogMenuStateController>()
+        .FromMethod<GUI::PluginCatalogMenuStateController>([](engine::Container& c) {
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto catalog = std::make_shared<GUI::PluginCatalogMenuStateController>(&c.Resolve<GUI::ActionBarStateController>(),
+                                                                                   c.Resolve<GUI::PluginCatalogMenuController>(), &dropdowns);
+            dropdowns.AddState(GUI::DropdownMenuStateType::PluginCatalog,
+                               [menu = catalog.get()] { return std::make_unique<GUI::DropdownMenuPluginCatalogState>(*menu); });
+            return catalog;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::PluginSelectorController>()
+        .FromMethod<GUI::PluginSelectorController>([](engine::Container& c) {
+            GUI::PluginSelectorController::Services services;
+            services.Catalog = &c.Resolve<Network::NetworkPluginCatalogService>();
+            services.Gateways = &c.Resolve<Network::GatewayParamItemWrapperFactory>();
+            services.Links = &c.Resolve<Network::PluginLinkEditing>();
+            services.Routes = &c.Resolve<Services::PluginsGatewayService>();
+            services.Dropdowns = &c.Resolve<GUI::DropdownMenuStateController>();
+            services.Dialogs = &c.Resolve<GUI::DialogMenuStateController>();
+            services.Scheduler = &c.Resolve<engine::Scheduler>();
+            services.Requests = &c.Resolve<Network::PluginCatalogRequests>();
+            return std::make_shared<GUI::PluginSelectorController>(services);
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 void BindDialogs(engine::Container& container)
@@ -136,6 +190,7 @@ void PanelsInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    BindPluginLinks(container);
     BindDialogs(container);
 }
 

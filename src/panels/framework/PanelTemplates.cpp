@@ -3,8 +3,11 @@
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
+#include "panels/groups/RadioButtonGroupPanelView.h"
+#include "panels/plugins/PluginSelectorPanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
+#include "panels/widgets/SelectWidgetPanelView.h"
 
 namespace PVA::GUI {
 
@@ -21,6 +24,9 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(SizeEditorPanelView::TemplateKey, &SizeEditorPanelView::Build);
     templates.Register(TimeSpanPanelView::TemplateKey, &TimeSpanPanelView::Build);
     templates.Register(CloneablePanelView::TemplateKey, &CloneablePanelView::Build);
+    templates.Register(PluginSelectorPanelView::TemplateKey, &PluginSelectorPanelView::Build);
+    templates.Register(RadioButtonGroupPanelView::TemplateKey, &RadioButtonGroupPanelView::Build);
+    templates.Register(SelectWidgetPanelView::TemplateKey, &SelectWidgetPanelView::Build);
     return templates;
 }
 

@@ -93,6 +93,21 @@ Button& PanelViewParts::IconButton(engine::Scene& scene, engine::SceneObject& ob
     return object.AddComponent<Button>();
 }
 
+Button& PanelViewParts::BareIconButton(engine::Scene& scene, engine::SceneObject& object, engine::SvgImage*& icon)
+{
+    engine::Image* background = nullptr;
+    auto& button = IconButton(scene, object, background, icon);
+    background->SetColor({0, 0, 0, 0});
+    return button;
+}
+
+void PanelViewParts::PlaceTopRow(engine::SceneObject& row, float height, float y)
+{
+    auto& rect = row.Transform();
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, -y});
+}
+
 void PanelViewParts::Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
 {
     auto& rect = object.Transform();

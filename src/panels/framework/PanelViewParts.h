@@ -46,6 +46,10 @@ public:
     static void DressTile(engine::Scene& scene, engine::SceneObject& tile, PanelTileItemView& view);
     // A square button with an icon and a background.
     static Button& IconButton(engine::Scene& scene, engine::SceneObject& object, engine::Image*& background, engine::SvgImage*& icon);
+    // Such a button over a see-through background.
+    static Button& BareIconButton(engine::Scene& scene, engine::SceneObject& object, engine::SvgImage*& icon);
+    // A row anchored to its parent's top: this high, its top y below the parent's top.
+    static void PlaceTopRow(engine::SceneObject& row, float height, float y);
     // Places a rectangle by its centre inside its parent's rectangle.
     static void Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 };

@@ -1,16 +1,85 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/EventHandlers.h"
 #include "model/contracts/IGroupPanelItem.h"
 #include "panels/groups/GroupPanelItemModel.h"
 
+#include <functional>
+
+namespace engine {
+class Image;
+class Scene;
+class SceneObject;
+class SvgImage;
+} // namespace engine
+
 namespace PVA::GUI {
 
-// One item row of the group editor panel.
-class GroupPanelItemView : public Core::Models::IGroupPanelItem {
+class Button;
+class UiInputField;
+
+// One item row of the group editor panel: the default-item circle, the caption and value fields,
+// the delete button and a drag handle. A drag on the handle reports how many rows it moved by
+// when it ends.
+class GroupPanelItemView final : public engine::Component,
+                                 public Core::Models::IGroupPanelItem,
+                                 public engine::IBeginDragHandler,
+                                 public engine::IDragHandler,
+                                 public engine::IEndDragHandler {
 public:
-    virtual const GroupPanelItemModel& Model() const = 0;
-    const std::string& Caption() const final { return Model().Caption; }
-    const std::string& ItemValue() const final { return Model().ItemValue; }
+    struct Handlers {
+        std::function<void(int)> OnSelect;
+        std::function<void(int)> OnDelete;
+        std::function<void(int, const std::string&)> OnCaptionEdited;
+        std::function<void(int, const std::string&)> OnValueEdited;
+        std::function<void(int, int)> OnMoved;
+    };
+    // What the row shows and which of its parts work.
+    struct Parts {
+        bool CaptionEditable = false;
+        bool ValueEditable = false;
+        bool Delete = false;
+        bool DragAndRadio = false;
+    };
+
+    static GroupPanelItemView& Build(engine::Scene& scene, engine::SceneObject& parent);
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+
+    void Show(int index, const GroupPanelItemModel& model, const std::string& caption, Parts parts, float width, float height);
+    void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+    const GroupPanelItemModel& Model() const { return model_; }
+    const std::string& Caption() const override { return model_.Caption; }
+    const std::string& ItemValue() const override { return model_.ItemValue; }
+
+    void OnBeginDrag(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData&) override {}
+    void OnEndDrag(engine::PointerEventData& data) override;
+
+    Button& RadioButton() const { return *radio_; }
+    Button& DeleteButton() const { return *delete_; }
+    UiInputField& CaptionField() const { return *caption_; }
+    UiInputField& ValueField() const { return *value_; }
+
+private:
+    engine::Image* background_ = nullptr;
+    Button* radio_ = nullptr;
+    engine::SvgImage* radioIcon_ = nullptr;
+    UiInputField* caption_ = nullptr;
+    UiInputField* value_ = nullptr;
+    Button* delete_ = nullptr;
+    engine::SvgImage* deleteIcon_ = nullptr;
+    engine::SceneObject* handle_ = nullptr;
+    GroupPanelItemModel model_;
+    Handlers handlers_;
+    int index_ = 0;
+    float height_ = 1;
+    float dragStartY_ = 0;
+    engine::Subscription radioClick_;
+    engine::Subscription deleteClick_;
+    engine::Subscription captionEdit_;
+    engine::Subscription valueEdit_;
 };
 
 } // namespace PVA::GUI

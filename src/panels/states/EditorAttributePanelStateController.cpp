@@ -7,10 +7,15 @@
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
+#include "panels/groups/EditorAttributePanelEditItemsState.h"
+#include "panels/groups/EditorAttributePanelTextManualState.h"
+#include "panels/plugins/EditorAttributePanelFromPluginState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
+#include "panels/widgets/EditorAttributePanelMinimizeWidgetState.h"
+#include "panels/widgets/EditorAttributePanelSelectWidgetState.h"
 
 namespace PVA::GUI {
 namespace {
@@ -46,14 +51,27 @@ EditorAttributePanelState* EditorAttributePanelStateController::CurrentState() c
 std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::ChooseState(const EditorPanelStateData& data) const
 {
     const auto fallback = [&] { return Make<EditorAttributePanelDefaultState>(data, services_); };
-    // The plugin selector, the presets panel and the pickers have no panels here yet: they get the
-    // empty state.
-    if (data.EditType == AttributeEditType::FromPlugin || !data.Attribute) {
+    if (!data.Attribute) {
         return fallback();
+    }
+    if (data.EditType == AttributeEditType::FromPlugin) {
+        return Make<EditorAttributePanelFromPluginState>(data, services_);
     }
     const auto property = data.Attribute->GetProperty();
     const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;
     const bool manual = data.EditType == AttributeEditType::Manual;
+    if (data.EditType == AttributeEditType::SelectWidget && data.Attribute->GetAttributeType() == AttributeType::Action) {
+        return Make<EditorAttributePanelSelectWidgetState>(data, services_);
+    }
+    if (data.EditType == AttributeEditType::MinimizeWidget && data.Attribute->GetAttributeType() == AttributeType::Action) {
+        return Make<EditorAttributePanelMinimizeWidgetState>(data, services_);
+    }
+    if (data.EditType == AttributeEditType::EditValues && data.Attribute->GetAttributeType() == AttributeType::Action) {
+        return Make<EditorAttributePanelEditItemsState>(data, services_);
+    }
+    if (manual && data.Attribute->GetAttributeType() == AttributeType::Text && propertyType == PropertyType::Group) {
+        return Make<EditorAttributePanelTextManualState>(data, services_);
+    }
     switch (data.Attribute->GetAttributeType()) {
     case AttributeType::Size:
     case AttributeType::Step:

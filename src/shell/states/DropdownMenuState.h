@@ -2,9 +2,8 @@
 
 #include "foundation/states/TypedState.h"
 #include "shell/DropdownMenuStateType.h"
-#include "shell/dropdowns/IPluginCatalogMenuStateController.h"
-
 #include <any>
+#include <functional>
 
 namespace PVA::GUI {
 
@@ -15,6 +14,8 @@ public:
     const std::any& Args() const { return args_; }
     // What a reload re-enters the state with.
     virtual std::any ReloadArgs() const { return args_; }
+    // The back key while this menu is open, for menus with levels of their own.
+    virtual void StepBack() {}
 
 protected:
     explicit DropdownMenuState(DropdownMenuStateType type) : TypedState(type) {}
@@ -27,22 +28,23 @@ private:
 // The closed dropdown layer. Closing any dropdown ends a pending plugin selection.
 class DropdownMenuDefaultState final : public DropdownMenuState {
 public:
-    explicit DropdownMenuDefaultState(IPluginCatalogMenuStateController* catalog = nullptr)
-        : DropdownMenuState(DropdownMenuStateType::Default), catalog_(catalog)
+    // `endPluginSelection`: forgets the plugin catalog's pending selection, if any.
+    explicit DropdownMenuDefaultState(std::function<void()> endPluginSelection = {})
+        : DropdownMenuState(DropdownMenuStateType::Default), endPluginSelection_(std::move(endPluginSelection))
     {
     }
     void OnUpdate() override {}
     void OnStateEnter(const std::any& /*args*/) override
     {
-        if (catalog_ && catalog_->GetSharedData()) {
-            catalog_->SetSharedData(std::nullopt);
+        if (endPluginSelection_) {
+            endPluginSelection_();
         }
     }
     void OnStateExit() override {}
     void Dispose() override {}
 
 private:
-    IPluginCatalogMenuStateController* catalog_;
+    std::function<void()> endPluginSelection_;
 };
 
 } // namespace PVA::GUI

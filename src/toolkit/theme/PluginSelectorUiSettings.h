@@ -8,6 +8,7 @@ namespace PVA::GUI {
 
 #define PVA_PLUGIN_SELECTOR_UI_SETTINGS_GETTERS(GET, STATE)                                                            \
     GET(float, GetPanelHeight, R::Px(_panelSettings.HeightPx))                                                         \
+    GET(engine::Color, GetPanelColor, _panelSettings.Color)                                                            \
     GET(float, GetContentSpacing, R::Px(_panelSettings.ContentSpacing))                                                \
     GET(engine::RectOffset, GetPanelContentPadding, R::Margin(_panelSettings.ContentPadding))                          \
     GET(float, GetCornerRadiusMultiplier, R::Density())                                                                \

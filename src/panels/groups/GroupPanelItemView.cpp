@@ -1,0 +1,138 @@
+#include "panels/groups/GroupPanelItemView.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/PointerEventData.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "panels/framework/PanelViewParts.h"
+#include "shell/GuiRect.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/input/UiInputField.h"
+#include "toolkit/theme/PanelsUiSettings.h"
+#include "toolkit/theme/ThemeRules.h"
+
+#include <cmath>
+
+namespace PVA::GUI {
+namespace {
+
+using State = InteractableComponentStateType;
+
+UiInputField& Field(engine::Scene& scene, engine::SceneObject& row, const char* name, engine::Image*& background)
+{
+    auto& object = GuiRect::Create(scene, name, row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {10, 10});
+    background = &PanelViewParts::Fill(object, {0, 0, 0, 1});
+    auto& text = PanelViewParts::Stretch(scene, "Text", object);
+    auto& label = PanelViewParts::Label(text, "", engine::TextAnchor::MiddleLeft);
+    label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    auto& field = object.AddComponent<UiInputField>();
+    field.SetTextComponent(&label);
+    return field;
+}
+
+} // namespace
+
+GroupPanelItemView& GroupPanelItemView::Build(engine::Scene& scene, engine::SceneObject& parent)
+{
+    auto& row = GuiRect::Create(scene, "GroupItem", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 10});
+    auto& view = row.AddComponent<GroupPanelItemView>();
+    view.background_ = &PanelViewParts::Fill(row, {0, 0, 0, 1});
+    auto& handle = GuiRect::Create(scene, "DragHandle", row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    PanelViewParts::Icon(scene, handle, ThemeSprite{"action_drag_indicator"}).Owner().Transform().SetSizeDelta({ThemeRules::Px(24), ThemeRules::Px(24)});
+    // The handle passes its drags to the row.
+    handle.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    view.handle_ = &handle;
+    auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    view.radio_ = &PanelViewParts::BareIconButton(scene, radio, view.radioIcon_);
+    engine::Image* captionBackground = nullptr;
+    view.caption_ = &Field(scene, row, "Caption", captionBackground);
+    engine::Image* valueBackground = nullptr;
+    view.value_ = &Field(scene, row, "Value", valueBackground);
+    auto& remove = GuiRect::Create(scene, "Delete", row, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    view.delete_ = &PanelViewParts::BareIconButton(scene, remove, view.deleteIcon_);
+    PanelViewParts::SetSprite(*view.deleteIcon_, ThemeSprite{"action_delete"});
+    return view;
+}
+
+void GroupPanelItemView::Show(int index, const GroupPanelItemModel& model, const std::string& caption, Parts parts, float width, float height)
+{
+    index_ = index;
+    model_ = model;
+    height_ = std::max(height, 1.0f);
+    const auto* settings = PanelsUiSettings::Instance();
+    auto& rect = Owner().Transform();
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+    background_->SetColor(settings ? settings->GetRadioButtonGroupEditorPanelItemBackgroundColor() : engine::Color{0.16f, 0.18f, 0.21f, 1});
+    const float icon = ThemeRules::Px(48);
+    const float gap = ThemeRules::Px(8);
+    float x = 0;
+    handle_->SetActive(parts.DragAndRadio);
+    radio_->Owner().SetActive(parts.DragAndRadio);
+    if (parts.DragAndRadio) {
+        PanelViewParts::Place(*handle_, {0, 0.5f}, {x + icon / 2, 0}, {icon, icon});
+        x += icon;
+        PanelViewParts::Place(radio_->Owner(), {0, 0.5f}, {x + icon / 2, 0}, {icon, icon});
+        x += icon;
+        radioIcon_->Owner().Transform().SetSizeDelta({icon / 2, icon / 2});
+        PanelViewParts::SetSprite(*radioIcon_, ThemeSprite{model.State == State::Selected ? "toggle_radio_button_checked" : "toggle_radio_button_unchecked"});
+        radioIcon_->SetColor(ThemeRules::GlobalIconColor(model.State == State::Selected ? State::Selected : State::Enabled));
+    }
+    delete_->Owner().SetActive(parts.Delete);
+    PanelViewParts::Place(delete_->Owner(), {1, 0.5f}, {-icon / 2, 0}, {icon, icon});
+    deleteIcon_->Owner().Transform().SetSizeDelta({icon / 2, icon / 2});
+    deleteIcon_->SetColor(ThemeRules::GlobalIconColor(State::Enabled));
+    const float right = parts.Delete ? icon : gap;
+    const float fields = std::max(width - x - right - 2 * gap, 2.0f);
+    const float fieldHeight = height - 2 * gap;
+    const int fontSize = settings ? settings->GetRadioButtonGroupEditorPanelItemLabelFontSize() : ThemeRules::Font(16);
+    for (auto [field, left, w, text, editable] :
+         {std::tuple{caption_, x + gap, fields * 0.55f, caption, parts.CaptionEditable},
+          std::tuple{value_, x + 2 * gap + fields * 0.55f, fields * 0.45f, model.ItemValue, parts.ValueEditable}}) {
+        PanelViewParts::Place(field->Owner(), {0, 0.5f}, {left + w / 2, 0}, {w, fieldHeight});
+        field->Owner().Transform().SetPivot({0.5f, 0.5f});
+        field->SetText(text);
+        field->SetInteractable(editable);
+        field->SetFontSize(fontSize);
+        field->SetFontColor(ThemeRules::GlobalLabelColor(editable ? State::Enabled : State::Disabled), true);
+        if (auto* label = field->Label()) {
+            label->Owner().Transform().SetOffsetMin({gap, 0});
+        }
+        field->Owner().GetComponent<engine::Image>()->SetColor(
+            settings ? settings->GetRadioButtonGroupEditorPanelItemInputBackgroundColor() : engine::Color{0.2f, 0.22f, 0.25f, 1});
+    }
+    radioClick_ = radio_->OnClick.Subscribe([this] {
+        if (handlers_.OnSelect) {
+            handlers_.OnSelect(index_);
+        }
+    });
+    deleteClick_ = delete_->OnClick.Subscribe([this] {
+        if (handlers_.OnDelete) {
+            handlers_.OnDelete(index_);
+        }
+    });
+    captionEdit_ = caption_->OnEndEdit().Subscribe([this](const std::string& text, auto) {
+        if (handlers_.OnCaptionEdited && text != model_.Caption) {
+            handlers_.OnCaptionEdited(index_, text);
+        }
+    });
+    valueEdit_ = value_->OnEndEdit().Subscribe([this](const std::string& text, auto) {
+        if (handlers_.OnValueEdited && text != model_.ItemValue) {
+            handlers_.OnValueEdited(index_, text);
+        }
+    });
+}
+
+void GroupPanelItemView::OnBeginDrag(engine::PointerEventData& data) { dragStartY_ = data.position.y; }
+
+void GroupPanelItemView::OnEndDrag(engine::PointerEventData& data)
+{
+    // Screen y grows upwards while the rows go down.
+    const int rows = static_cast<int>(std::lround((dragStartY_ - data.position.y) / height_));
+    if (rows != 0 && handlers_.OnMoved && handle_->ActiveSelf()) {
+        handlers_.OnMoved(index_, index_ + rows);
+    }
+}
+
+} // namespace PVA::GUI

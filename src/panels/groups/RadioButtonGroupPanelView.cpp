@@ -1,0 +1,108 @@
+#include "panels/groups/RadioButtonGroupPanelView.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "foundation/app/OrientationTools.h"
+#include "panels/framework/PanelViewParts.h"
+#include "panels/groups/GroupPanelItemView.h"
+#include "shell/GuiRect.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/theme/PanelsUiSettings.h"
+#include "toolkit/theme/ThemeRules.h"
+
+#include <algorithm>
+
+namespace PVA::GUI {
+
+DynamicUiPanel& RadioButtonGroupPanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
+{
+    auto& view = PanelViewParts::NewPanel<RadioButtonGroupPanelView>(scene, parent, "RadioButtonGroupPanel");
+    view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
+    auto& add = GuiRect::Create(scene, "AddItem", view.Owner(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 10});
+    engine::SvgImage* icon = nullptr;
+    view.add_ = &PanelViewParts::BareIconButton(scene, add, icon);
+    PanelViewParts::SetSprite(*icon, ThemeSprite{"content_add"});
+    icon->SetColor(ThemeRules::GlobalIconColor(InteractableComponentStateType::Enabled));
+    icon->Owner().Transform().SetSizeDelta({ThemeRules::Px(24), ThemeRules::Px(24)});
+    return view;
+}
+
+void RadioButtonGroupPanelView::EnablePanel(std::shared_ptr<GroupItemsEditor> editor)
+{
+    editor_ = std::move(editor);
+    WakeBase();
+    ShowPanel();
+    addClick_ = add_->OnClick.Subscribe([this] {
+        if (editor_ && editor_->Add()) {
+            Redraw();
+        }
+    });
+    Redraw();
+}
+
+void RadioButtonGroupPanelView::Redraw()
+{
+    if (!editor_) {
+        return;
+    }
+    const auto* settings = PanelsUiSettings::Instance();
+    const float rowHeight = settings ? settings->GetRadioButtonGroupEditorPanelItemHeight() : ThemeRules::Px(56);
+    const float delimiter = settings ? settings->GetRadioButtonGroupEditorPanelItemDelimiterHeight() : ThemeRules::Px(1);
+    const float addHeight = settings ? settings->GetRadioButtonGroupEditorPanelAddNewItemHeight() : ThemeRules::Px(48);
+    const float maxHeight = settings ? settings->GetRadioButtonGroupEditorPanelMaximumHeight() : ThemeRules::Px(400);
+    const auto mode = editor_->GetMode();
+    const bool captions = mode == GroupItemsEditor::Mode::RadioCaptions;
+    auto& rect = Transform();
+    const auto* parent = Owner().Parent();
+    const float width = parent ? parent->Transform().GetRect().width : rect.GetRect().width;
+    const int count = editor_->Count();
+    const float listHeight = count * (rowHeight + delimiter);
+    const float height = std::min(maxHeight, listHeight + (captions ? addHeight : 0) + ThemeRules::Px(8));
+    rect.SetSizeDelta({width, height});
+    if (_background) {
+        _background->SetColor(settings ? settings->GetRadioButtonGroupEditorPanelColor() : engine::Color{0.12f, 0.13f, 0.15f, 1});
+    }
+    add_->Owner().SetActive(captions);
+    add_->Interactable = editor_->CanAdd();
+    PanelViewParts::Place(add_->Owner(), {0.5f, 0}, {0, addHeight / 2}, {width, addHeight});
+    while (static_cast<int>(rows_.size()) < count) {
+        rows_.push_back(&GroupPanelItemView::Build(Owner().GetScene(), *content_));
+    }
+    GroupPanelItemView::Parts parts;
+    parts.CaptionEditable = captions;
+    parts.ValueEditable = !captions;
+    parts.Delete = captions && editor_->CanDelete();
+    parts.DragAndRadio = mode != GroupItemsEditor::Mode::ToggleBar;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        auto* row = rows_[i];
+        const int index = static_cast<int>(i);
+        row->Owner().SetActive(index < count);
+        if (index >= count) {
+            continue;
+        }
+        row->Owner().Transform().SetAnchoredPosition({0, -index * (rowHeight + delimiter) - ThemeRules::Px(4)});
+        row->SetHandlers({[this](int at) { editor_->SelectDefault(at), Redraw(); },
+                          [this](int at) { editor_->Delete(at), Redraw(); },
+                          [this](int at, const std::string& text) { editor_->SetCaption(at, text), Redraw(); },
+                          [this](int at, const std::string& text) { editor_->SetValue(at, text), Redraw(); },
+                          [this](int from, int to) { editor_->Move(from, std::clamp(to, 0, editor_->Count() - 1)), Redraw(); }});
+        row->Show(index, editor_->Rows()[i], editor_->ShownCaption(index), parts, width, rowHeight);
+    }
+    const auto position = OrientationTools::GetPanelPosition();
+    SetPosition(position.x, position.y);
+}
+
+void RadioButtonGroupPanelView::DisablePanel()
+{
+    addClick_.Dispose();
+    for (auto* row : rows_) {
+        row->SetHandlers({});
+    }
+    editor_.reset();
+    DynamicUiPanel::DisablePanel();
+}
+
+} // namespace PVA::GUI

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "panels/framework/DynamicUiPanel.h"
+#include "panels/framework/ICheckForVirtualKeyboard.h"
+#include "panels/groups/GroupItemsEditor.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace PVA::GUI {
+
+class Button;
+class GroupPanelItemView;
+
+// The item editor's panel of a radio-button group or a toggle bar: one row per item and, for a
+// group's captions, an add button. Each edit goes through the list editor, then the rows redraw.
+class RadioButtonGroupPanelView : public DynamicUiPanel, public ICheckForVirtualKeyboard {
+public:
+    static constexpr const char* TemplateKey = "DynamicUiPanel.RadioButtonGroup";
+
+    static DynamicUiPanel& Build(engine::Scene& scene, engine::SceneObject& parent);
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+    void Awake() override { WakeBase(); }
+
+    void EnablePanel(std::shared_ptr<GroupItemsEditor> editor);
+    void DisablePanel() override;
+    void RedrawOnOrientationChanged() override { Redraw(); }
+    void Redraw();
+
+    GroupItemsEditor* Editor() const { return editor_.get(); }
+    const std::vector<GroupPanelItemView*>& Rows() const { return rows_; }
+    Button& AddButton() const { return *add_; }
+
+private:
+    engine::SceneObject* content_ = nullptr;
+    Button* add_ = nullptr;
+    std::shared_ptr<GroupItemsEditor> editor_;
+    std::vector<GroupPanelItemView*> rows_;
+    engine::Subscription addClick_;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,189 @@
+// The item list of a radio-button group as the item editor edits it: a row's caption, value and
+// default mark stay together through deletes and moves, the limits hold, and each edit is one
+// undo step of the composed editor.
+#include "PanelsFixture.h"
+
+#include "model/controls/kinds/ButtonModel.h"
+#include "model/controls/kinds/RadioButtonGroupModel.h"
+#include "model/controls/kinds/ToggleBarModel.h"
+#include "panels/groups/GroupItemsEditor.h"
+#include "panels/groups/GroupPanelItemView.h"
+#include "panels/groups/RadioButtonGroupPanelView.h"
+#include "toolkit/gui/input/UiInputField.h"
+
+#include <gtest/gtest.h>
+
+namespace GroupItemsEditorTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::GUI::GroupItemsEditor;
+
+std::string Option(int index) { return "Option " + std::to_string(index + 1); }
+
+class GroupItemsEditorTest : public pva_test::PanelsFixture {
+protected:
+    // A group of the captions, values and default item, in the edited widget.
+    std::shared_ptr<RadioButtonGroupModel> Group(const std::string& captions, const std::string& values, const std::string& selected)
+    {
+        auto group = ControlModel::Make<RadioButtonGroupModel>();
+        Fill(group, {{AttributeType::Text, captions}, {AttributeType::Action, values}, {AttributeType::CloneableSelectedId, selected}});
+        return group;
+    }
+    // The control's Group property with these attributes, the control placed in the widget.
+    void Fill(const std::shared_ptr<ControlModel>& control, const std::vector<std::pair<AttributeType, std::string>>& attributes)
+    {
+        control->SetUid("g-" + std::to_string(++groups_));
+        auto property = std::make_shared<Property>(PropertyType::Group);
+        property->SetParent(control);
+        control->AddProperty(property);
+        auto& factory = container_->Resolve<Attribute::CustomFactory>();
+        for (const auto& [type, value] : attributes) {
+            auto attribute = factory.Create(type, property, nullptr, nullptr);
+            attribute->SetIsEditable(true);
+            attribute->BeginEdit();
+            attribute->SetValue(std::make_shared<AttributeValue>(DynamicValue(value)), false);
+        }
+        Control("h-main")->AddChild(control);
+    }
+    // The attribute's panel as the tool bar's tab of that edit type opens it.
+    PVA::GUI::RadioButtonGroupPanelView* OpenList(const AttributePtr& attribute, AttributeEditType mode)
+    {
+        Open(attribute);
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = attribute->GetParentControl();
+        data.Attribute = attribute;
+        data.EditType = mode;
+        Panels().SetStateFromStateData(data);
+        Frames(2);
+        return Shown<PVA::GUI::RadioButtonGroupPanelView>();
+    }
+    static std::string Stored(const std::shared_ptr<RadioButtonGroupModel>& group, AttributeType type)
+    {
+        const auto attribute = group->GetProperty(PropertyType::Group)->GetAttribute(type);
+        return attribute->GetValue() ? attribute->GetValue()->Value.ToString() : std::string();
+    }
+    static std::vector<std::string> Captions(const GroupItemsEditor& editor)
+    {
+        std::vector<std::string> captions;
+        for (const auto& row : editor.Rows()) {
+            captions.push_back(row.Caption + "=" + row.ItemValue + (row.State == PVA::GUI::InteractableComponentStateType::Selected ? "*" : ""));
+        }
+        return captions;
+    }
+    int groups_ = 0;
+};
+
+TEST_F(GroupItemsEditorTest, CaptionsValuesAndTheDefaultItemStayTogetherAndEachEditIsOneUndoStep)
+{
+    const auto group = Group(R"(["A","B","C"])", R"(["a","b","c"])", "2");
+    GroupItemsEditor editor(group, GroupItemsEditor::Mode::RadioCaptions, 2, 4, Option);
+    EXPECT_EQ(Captions(editor), (std::vector<std::string>{"A=a", "B=b*", "C=c"}));
+
+    ASSERT_TRUE(editor.Move(1, 2));
+    EXPECT_EQ(Captions(editor), (std::vector<std::string>{"A=a", "C=c", "B=b*"}));
+    EXPECT_EQ(Stored(group, AttributeType::Text), R"(["A","C","B"])");
+    EXPECT_EQ(Stored(group, AttributeType::Action), R"(["a","c","b"])");
+    EXPECT_EQ(Stored(group, AttributeType::CloneableSelectedId), "3") << "the default item follows its row";
+
+    ASSERT_TRUE(editor.Delete(0));
+    EXPECT_EQ(Stored(group, AttributeType::Text), R"(["C","B"])");
+    EXPECT_EQ(Stored(group, AttributeType::Action), R"(["c","b"])") << "the value goes with its caption";
+    EXPECT_EQ(Stored(group, AttributeType::CloneableSelectedId), "2");
+    EXPECT_FALSE(editor.Delete(0)) << "min 2 rows";
+
+    Undo().Undo();
+    EXPECT_EQ(Stored(group, AttributeType::Text), R"(["A","C","B"])") << "one undo step undoes the delete whole";
+    EXPECT_EQ(Stored(group, AttributeType::Action), R"(["a","c","b"])");
+    EXPECT_EQ(Stored(group, AttributeType::CloneableSelectedId), "3");
+    Undo().Undo();
+    EXPECT_EQ(Stored(group, AttributeType::Text), R"(["A","B","C"])");
+    EXPECT_EQ(Stored(group, AttributeType::CloneableSelectedId), "2");
+    editor.Load();
+    EXPECT_EQ(Captions(editor), (std::vector<std::string>{"A=a", "B=b*", "C=c"}));
+
+    editor.SetCaption(0, "A, again");
+    EXPECT_EQ(editor.Rows()[0].Caption, "A. again") << "a comma would split the stored list";
+    editor.SelectDefault(1);
+    EXPECT_EQ(Stored(group, AttributeType::CloneableSelectedId), "0") << "the default tapped again: none";
+    ASSERT_TRUE(editor.Add());
+    EXPECT_EQ(editor.ShownCaption(3), "Option 4");
+    EXPECT_FALSE(editor.Add()) << "max 4 rows";
+    editor.SetValue(0, "x");
+    EXPECT_EQ(editor.Rows()[0].ItemValue, "a") << "captions mode edits captions only";
+}
+
+TEST_F(GroupItemsEditorTest, StoredListsOfOtherLengthsAreKeptAndPadded)
+{
+    const struct {
+        const char* captions;
+        const char* values;
+        int min;
+        int max;
+        std::vector<std::string> rows;
+        bool canAdd;
+    } cases[] = {
+        {R"(["A","B","C"])", R"(["a"])", 1, 2, {"A=a", "B=", "C="}, false},
+        {R"(["A"])", R"(["a","b","c"])", 2, 4, {"A=a", "=b"}, true},
+        {R"([])", R"([])", 1, 3, {"="}, true},
+    };
+    for (const auto& c : cases) {
+        const auto group = Group(c.captions, c.values, "0");
+        GroupItemsEditor editor(group, GroupItemsEditor::Mode::RadioCaptions, c.min, c.max, Option);
+        EXPECT_EQ(Captions(editor), c.rows) << c.captions << " " << c.values;
+        EXPECT_EQ(editor.CanAdd(), c.canAdd) << c.captions;
+    }
+}
+
+TEST_F(GroupItemsEditorTest, TheCaptionsPanelDeletesARowWholeAndTheValuesPanelEditsValuesOnly)
+{
+    const auto group = Group(R"(["Low","Mid","High"])", R"(["1","2","3"])", "1");
+    auto* panel = OpenList(group->GetProperty(PropertyType::Group)->GetAttribute(AttributeType::Text), AttributeEditType::Manual);
+    ASSERT_NE(panel, nullptr) << "a group's captions open the item list";
+    ASSERT_EQ(panel->Rows().size(), 3U);
+    EXPECT_TRUE(panel->AddButton().Owner().ActiveSelf());
+    Click(panel->Rows()[1]->DeleteButton());
+    EXPECT_EQ(Stored(group, AttributeType::Text), R"(["Low","High"])");
+    EXPECT_EQ(Stored(group, AttributeType::Action), R"(["1","3"])");
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("radio-group-captions"));
+#endif
+    auto* values = OpenList(group->GetProperty(PropertyType::Group)->GetAttribute(AttributeType::Action), AttributeEditType::EditValues);
+    ASSERT_NE(values, nullptr) << "a group's values open the item list";
+    EXPECT_FALSE(values->AddButton().Owner().ActiveSelf()) << "values mode adds nothing";
+    ASSERT_GE(values->Rows().size(), 2U);
+    EXPECT_FALSE(values->Rows()[0]->CaptionField().Interactable());
+    EXPECT_TRUE(values->Rows()[0]->ValueField().Interactable());
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("radio-group-values"));
+#endif
+}
+
+TEST_F(GroupItemsEditorTest, AToggleBarsValuesAreOnePerButtonAndAnEditIsOneCommand)
+{
+    auto bar = ControlModel::Make<ToggleBarModel>(nullptr);
+    Fill(bar, {{AttributeType::Action, R"(["on","off"])"}});
+    for (int i = 0; i < 3; ++i) {
+        auto button = ControlModel::Make<ButtonModel>();
+        button->SetUid("tb-" + std::to_string(i));
+        bar->AddChild(button);
+    }
+    GroupItemsEditor editor(bar);
+    ASSERT_EQ(editor.Count(), 3) << "one row per button, the missing value read as empty";
+    EXPECT_EQ(editor.Rows()[2].ItemValue, "");
+    EXPECT_EQ(editor.ShownCaption(0), "Button #1");
+    EXPECT_FALSE(editor.Move(0, 1)) << "a toggle bar's buttons keep their order";
+    editor.SetValue(2, "auto");
+    EXPECT_EQ(bar->Actions(), (std::vector<std::string>{"on", "off", "auto"}));
+    Undo().Undo();
+    EXPECT_EQ(bar->Actions().size(), 2U) << "one undo step";
+#ifdef PVA_WITH_QT
+    auto* panel = OpenList(bar->GetProperty(PropertyType::Group)->GetAttribute(AttributeType::Action), AttributeEditType::EditValues);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Rows().size(), 3U);
+    EXPECT_TRUE(Picture("toggle-bar-values"));
+#endif
+}
+
+} // namespace
+} // namespace GroupItemsEditorTest

@@ -1,0 +1,497 @@
+// The plugin selector and the plugin catalog menu in the composed editor, with the stand-in
+// desktop's catalogue loaded: the catalog is walked level by level and back, searched, a
+// parameter is picked into one undoable link, and the value row edits plain and array values.
+#include "PanelsFixture.h"
+
+#include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "network/NetworkDependencyManager.h"
+#include "panels/plugins/ArrayInputMarshaller.h"
+#include "panels/plugins/InputValidator.h"
+#include "panels/plugins/PluginCatalogMenuController.h"
+#include "panels/plugins/PluginCatalogMenuItemView.h"
+#include "panels/plugins/PluginCatalogMenuStateController.h"
+#include "panels/plugins/PluginCatalogMenuView.h"
+#include "panels/plugins/PluginSelectorChoosePluginFieldView.h"
+#include "panels/plugins/PluginSelectorChoosePluginValueField.h"
+#include "panels/plugins/PluginSelectorController.h"
+#include "panels/plugins/PluginSelectorPanelView.h"
+#include "panels/plugins/TextFormatter.h"
+#include "panels/widgets/EditorAttributePanelWidgetChoiceState.h"
+#include "panels/widgets/SelectWidgetPanelItemView.h"
+#include "panels/widgets/SelectWidgetPanelView.h"
+#include "presentation/rendering/LayoutUtils.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "shell/states/ActionBarStateController.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/input/UiInputField.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+
+namespace PluginSelectorPanelTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::GUI::InteractableComponentStateType;
+using PVA::GUI::PluginCatalogMenuItemView;
+using Level = PVA::Network::NetworkPluginEntityType;
+
+nlohmann::json ReadStubFile(const char* name)
+{
+    std::ifstream file(std::string(PVA_SOURCE_DIR) + "/apps/pvw-stub/data/plugins/" + name);
+    return nlohmann::json::parse(file);
+}
+
+class PluginSelectorPanelTest : public pva_test::PanelsFixture {
+protected:
+    void SetUp() override
+    {
+        PanelsFixture::SetUp();
+        PVA::Network::NetworkDependencyManager::Reset();
+        ASSERT_TRUE(Catalog().Initialize(ReadStubFile("catalog.json").dump()));
+        PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::PluginData);
+        params_ = ReadStubFile("params.json");
+        // The fixture's title is made as the desktop makes a label, from the catalogue's macrotype.
+        auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
+        if (!macrotypes.FindMacrotype(ControlType::Label, "0")) {
+            // The file is read off the main thread: frames run until it is in place, ten seconds at most.
+            std::optional<bool> placed;
+            macrotypes.ParseAndStoreControlMacrotypes([&placed](bool ok) { placed = ok; });
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!placed && std::chrono::steady_clock::now() < deadline) {
+                Frames(1);
+            }
+            ASSERT_EQ(placed, std::optional<bool>(true)) << "the shipped macrotype catalogue is read";
+        }
+        Control("h-title")->CreatedFromMacrotype = macrotypes.FindMacrotype(ControlType::Label, "0");
+        ASSERT_NE(Control("h-title")->CreatedFromMacrotype, nullptr);
+        commands_ = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([this](const auto& data) {
+            links_ += dynamic_cast<PVA::Core::Commands::LinkPluginParamCommandFromPluginSelector*>(data.Command.get()) != nullptr;
+        });
+        stack_ = Undo().OnStackUpdated().Subscribe([this] { ++stackUpdates_; });
+    }
+    void TearDown() override
+    {
+        commands_.Dispose();
+        stack_.Dispose();
+        PVA::Network::NetworkDependencyManager::Reset();
+        PanelsFixture::TearDown();
+    }
+
+    PVA::Network::NetworkPluginCatalogService& Catalog() { return container_->Resolve<PVA::Network::NetworkPluginCatalogService>(); }
+    PVA::GUI::PluginCatalogMenuController& Menu() { return container_->Resolve<PVA::GUI::PluginCatalogMenuController>(); }
+    PVA::GUI::PluginCatalogMenuStateController& Levels() { return container_->Resolve<PVA::GUI::PluginCatalogMenuStateController>(); }
+    PVA::GUI::DropdownMenuStateController& Dropdowns() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
+    PVA::GUI::ActionBarStateController& Bar() { return container_->Resolve<PVA::GUI::ActionBarStateController>(); }
+    // The desktop's answer with a plugin's parameters.
+    void AnswerParameters(const std::string& pluginUid) { Catalog().SetPluginParamInfo(params_.at(pluginUid).dump()); }
+
+    // The label's text attribute of the title, opened on its "from plugin" tab.
+    PVA::GUI::PluginSelectorPanelView& OpenSelector()
+    {
+        text_ = Control("h-title")->GetProperty(PropertyType::Text)->GetAttribute(AttributeType::Text);
+        EXPECT_NE(text_, nullptr);
+        Select({"h-title"});
+        Open(text_);
+        Command("edit_control_attribute_mode", "FromPlugin");
+        Frames(2);
+        auto* view = Shown<PVA::GUI::PluginSelectorPanelView>();
+        EXPECT_NE(view, nullptr) << "the plugin selector shows";
+        return *view;
+    }
+    std::vector<std::string> RowTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto* row : Menu().View().MenuItems()) {
+            texts.push_back(row->Label().GetText());
+        }
+        return texts;
+    }
+    PluginCatalogMenuItemView* Row(const std::string& text)
+    {
+        for (auto* row : Menu().View().MenuItems()) {
+            if (row->Label().GetText() == text) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row " << text;
+        return nullptr;
+    }
+    void TapRow(const std::string& text)
+    {
+        if (auto* row = Row(text)) {
+            Click(row->RowButton());
+        }
+        Frames(1);
+    }
+    // The catalog opened from the plugin row and walked down to the player's parameters.
+    void ShowPlayerParameters(PVA::GUI::PluginSelectorPanelView& view)
+    {
+        Click(view.PluginField().FieldButton());
+        Frames(1);
+        TapRow("Media");
+        TapRow("Players");
+        TapRow("Now playing (B)");
+        AnswerParameters("c0ffee05");
+        Frames(1);
+    }
+    // The title linked to the player's title.
+    void LinkTitle(PVA::GUI::PluginSelectorPanelView& view)
+    {
+        ShowPlayerParameters(view);
+        if (auto* title = Row("Title")) {
+            Click(title->RowButton());
+        }
+        Frames(3);
+    }
+    void Back()
+    {
+        Command("ui_navigate_back");
+        Frames(1);
+    }
+
+    AttributePtr text_;
+    nlohmann::json params_;
+    int links_ = 0;
+    int stackUpdates_ = 0;
+    engine::Subscription commands_;
+    engine::Subscription stack_;
+};
+
+TEST_F(PluginSelectorPanelTest, TheCatalogWalksDownToAParameterAndFourStepsBackCloseIt)
+{
+    auto& view = OpenSelector();
+    EXPECT_EQ(view.PluginField().LabelText(), "Choose a plugin");
+    EXPECT_EQ(view.ParameterField().FieldState(), InteractableComponentStateType::Disabled) << "nothing to choose a parameter of yet";
+    Click(view.PluginField().FieldButton());
+    Frames(1);
+    ASSERT_EQ(Dropdowns().CurrentType(), PVA::GUI::DropdownMenuStateType::PluginCatalog);
+    ASSERT_TRUE(Menu().View().Shown());
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"System", "Media", "Scripts", "Clock (O)"})) << "a plugin in no category sits at the top";
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginCategory);
+
+    TapRow("System");
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginCategory) << "nothing in System fits a text: its row does nothing";
+    TapRow("Media");
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginSubCategory);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Players", "Media keys (B)"})) << "sub-categories first, then plugins";
+    TapRow("Players");
+    EXPECT_EQ(Levels().CurrentLevel(), Level::Plugin);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Now playing (B)"}));
+    EXPECT_EQ(Bar().CurrentType(), PVA::GUI::ActionBarStateType::PluginCatalogParameters);
+    TapRow("Now playing (B)");
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginParams);
+    EXPECT_TRUE(RowTexts().empty()) << "the parameters come from the desktop";
+    AnswerParameters("c0ffee05");
+    Frames(1);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Title", "Volume level"}));
+    const auto* title = Row("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->ShowsLeftIcon()) << "a parameter shows its direction";
+    EXPECT_FALSE(title->ShowsForwardIcon());
+    EXPECT_TRUE(title->ShowsInfoIcon());
+
+    Back();
+    EXPECT_EQ(Levels().CurrentLevel(), Level::Plugin);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Now playing (B)"}));
+    Back();
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginSubCategory);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Players", "Media keys (B)"}));
+    Back();
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginCategory);
+    EXPECT_EQ(RowTexts().size(), 4U);
+    EXPECT_TRUE(Menu().NavigationHistory().empty());
+    Back();
+    EXPECT_EQ(Dropdowns().CurrentType(), PVA::GUI::DropdownMenuStateType::Default) << "the fourth step back closes the catalog";
+    EXPECT_FALSE(Menu().View().Shown());
+    EXPECT_EQ(links_, 0);
+}
+
+TEST_F(PluginSelectorPanelTest, DisabledRowsDoNothingAndSearchFiltersPluginsByName)
+{
+    auto& view = OpenSelector();
+    Click(view.PluginField().FolderButton());
+    Frames(1);
+    TapRow("Media");
+    TapRow("Media keys (B)");
+    AnswerParameters("c0ffee01");
+    Frames(1);
+    std::vector<std::string> disabled;
+    for (auto* row : Menu().View().MenuItems()) {
+        if (row->Model().State == InteractableComponentStateType::Disabled) {
+            disabled.push_back(row->Label().GetText());
+            EXPECT_FALSE(row->ShowsRipple());
+        }
+    }
+    ASSERT_FALSE(disabled.empty()) << "a parameter a text cannot take";
+    const auto before = RowTexts();
+    TapRow(disabled.front());
+    EXPECT_EQ(links_, 0) << "a disabled row picks nothing";
+    EXPECT_EQ(Dropdowns().CurrentType(), PVA::GUI::DropdownMenuStateType::PluginCatalog);
+    EXPECT_EQ(RowTexts(), before);
+
+    // The search: every change rebuilds; an empty text finds nothing.
+    Bar().SetState(PVA::GUI::ActionBarStateType::Search);
+    Levels().SetState(Level::PluginCategory, std::any(Menu().SharedData()));
+    Frames(1);
+    EXPECT_TRUE(RowTexts().empty());
+    Menu().SetSearchText("OPEN");
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Open application (I)", "Open URL (I)", "Open folder (I)", "Open document (I)"}));
+    Menu().SetSearchText("open u");
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Open URL (I)"}));
+    Menu().SetSearchText("now");
+    TapRow("Now playing (B)");
+    EXPECT_EQ(Bar().CurrentType(), PVA::GUI::ActionBarStateType::PluginCatalogParameters) << "a found plugin leaves the search";
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginParams);
+}
+
+TEST_F(PluginSelectorPanelTest, APickIsOneUndoableLinkAndPickingTheLinkedParameterAgainIssuesNone)
+{
+    auto& view = OpenSelector();
+    ShowPlayerParameters(view);
+    auto* track = Row("Title");
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(track->Model().State, InteractableComponentStateType::Disabled) << "a text takes the title";
+    const int updates = stackUpdates_;
+    Click(track->RowButton());
+    Frames(2);
+    EXPECT_EQ(links_, 1) << "one link command";
+    EXPECT_EQ(stackUpdates_, updates + 1) << "one undo step";
+    EXPECT_EQ(Dropdowns().CurrentType(), PVA::GUI::DropdownMenuStateType::Default) << "the pick closes the catalog";
+    EXPECT_EQ(view.PluginField().LabelText(), "Now playing (B)");
+    EXPECT_EQ(view.ParameterField().LabelText(), "Title");
+    EXPECT_EQ(view.ParameterField().FieldState(), InteractableComponentStateType::Enabled);
+    EXPECT_TRUE(Catalog().IsControlLinkedParamExist("h-title", PropertyType::Text, AttributeType::Text, ActionType::None, std::string("c0ffee51")));
+    const auto gateway = container_->Resolve<PVA::GUI::PluginSelectorController>().GetDisplayedGateway();
+    ASSERT_NE(gateway, nullptr) << "the link has its gateway";
+    EXPECT_FALSE(gateway->IsDirty()) << "showing the link leaves the gateway clean";
+
+    // The plugin field opens beside the linked plugin, among its parent's plugins.
+    Click(view.PluginField().FieldButton());
+    Frames(1);
+    EXPECT_EQ(Levels().CurrentLevel(), Level::Plugin);
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Now playing (B)"}));
+    Dropdowns().SetState(PVA::GUI::DropdownMenuStateType::Default);
+    // The parameter field opens the plugin's parameters; the linked one picked again does nothing.
+    Click(view.ParameterField().FieldButton());
+    Frames(1);
+    EXPECT_EQ(Levels().CurrentLevel(), Level::PluginParams);
+    AnswerParameters("c0ffee05");
+    Frames(1);
+    ASSERT_NE(Row("Title"), nullptr);
+    Click(Row("Title")->RowButton());
+    Frames(2);
+    EXPECT_EQ(links_, 1) << "the same parameter again links nothing";
+
+    Undo().Undo();
+    Frames(2);
+    EXPECT_FALSE(Catalog().IsControlLinkedParamExist("h-title", PropertyType::Text, AttributeType::Text, ActionType::None))
+        << "undo takes the link away";
+}
+
+TEST_F(PluginSelectorPanelTest, OpeningTheSelectorOfALinkLeavesItsGatewayCleanAndInfoNamesTheLink)
+{
+    auto& view = OpenSelector();
+    LinkTitle(view);
+    auto& selector = container_->Resolve<PVA::GUI::PluginSelectorController>();
+    auto gateway = selector.GetDisplayedGateway();
+    ASSERT_NE(gateway, nullptr);
+    gateway->SetDirty(false);
+    // Away and back: the panel binds again to the stored link.
+    Select({"h-lights"});
+    Open(Control("h-lights")->GetProperty(PropertyType::Text)->GetAttribute(AttributeType::Text));
+    Frames(1);
+    auto& again = OpenSelector();
+    AnswerParameters("c0ffee05");
+    Frames(2);
+    EXPECT_EQ(again.ParameterField().LabelText(), "Title");
+    EXPECT_FALSE(gateway->IsDirty()) << "opening the selector is no edit";
+    Click(again.ParameterField().InfoButton());
+    WaitForDialog();
+    Frames(10);
+    ASSERT_EQ(container_->Resolve<PVA::GUI::DialogMenuStateController>().CurrentType(), PVA::GUI::DialogMenuStateType::Info);
+    auto* title = scene_.FindObject("InfoDialogMenu")->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(title->GetText(), "Plugin parameter: Title");
+}
+
+TEST_F(PluginSelectorPanelTest, ATypedValueIsWrittenByItsCommandAndUndoneWithIt)
+{
+    auto& view = OpenSelector();
+    LinkTitle(view);
+    auto& selector = container_->Resolve<PVA::GUI::PluginSelectorController>();
+    const auto gateway = selector.GetDisplayedGateway();
+    ASSERT_NE(gateway, nullptr);
+    const auto before = gateway->Value();
+    const int linksBefore = links_;
+    selector.OnPluginParamValueChanged("");
+    EXPECT_EQ(links_, linksBefore) << "an empty value changes nothing";
+    selector.OnPluginParamValueChanged("Kind of Blue");
+    Frames(2);
+    EXPECT_EQ(links_, linksBefore + 1) << "a typed value is one link command";
+    EXPECT_EQ(gateway->Value(), "Kind of Blue");
+    Undo().Undo();
+    Frames(2);
+    EXPECT_EQ(gateway->Value(), before) << "undo brings the value the link had back";
+    Undo().Redo();
+    Frames(2);
+    EXPECT_EQ(gateway->Value(), "Kind of Blue") << "and redo the typed one";
+}
+
+// A toggle switch's value is an array of texts, edited one element at a time in the value row.
+TEST_F(PluginSelectorPanelTest, AnArrayValueIsEditedElementByElementAndABadValueIsShownEmpty)
+{
+    auto& field = OpenSelector().ValueField();
+    std::string value = R"(["a","b"])";
+    std::vector<std::string> sent;
+    PVA::GUI::ArrayInputMarshaller array(field, [&value] { return value; });
+    array.SubscribeToInputValueChanged([&sent](const std::string& json) { sent.push_back(json); });
+    array.SetLabelTextWithoutNotify(value);
+    EXPECT_EQ(field.Text(), PVA::GUI::TextFormatter::FormatArrayWithColors(std::vector<std::string>{"a", "b"}, -1));
+
+    array.OnClickOnIndex(7);
+    EXPECT_EQ(array.SelectedIndex(), 1) << "the tap falls inside b";
+    EXPECT_EQ(field.Text(), "b");
+    array.OnClickOnIndex(2);
+    EXPECT_EQ(array.SelectedIndex(), 1) << "taps wait while an element is edited";
+    array.OnSubmit("it's");
+    EXPECT_TRUE(sent.empty()) << "a quote is refused";
+    EXPECT_EQ(array.SelectedIndex(), 1);
+    EXPECT_EQ(field.Text(), PVA::GUI::TextFormatter::FormatArrayWithColors(std::vector<std::string>{"a", "it's"}, 1));
+    array.OnSubmit("c");
+    EXPECT_EQ(sent, (std::vector<std::string>{R"(["a","c"])"}));
+    EXPECT_EQ(array.SelectedIndex(), -1);
+
+    array.OnClickOnIndex(0);
+    EXPECT_EQ(array.SelectedIndex(), 0) << "a tap on the bracket picks the first element";
+    array.OnEndEdit();
+    value = "[]";
+    array.OnClickOnIndex(1);
+    EXPECT_EQ(field.Text(), "[]") << "an empty array edits nothing";
+    array.OnSubmit("x");
+    EXPECT_EQ(sent.size(), 1U);
+    array.OnEndEdit();
+
+    // A value that is no array used to end the panel: it is logged and shown as the empty array.
+    value = "on";
+    EXPECT_NO_THROW(array.FixInitialValue(nullptr));
+    EXPECT_EQ(field.Text(), "[]");
+    ASSERT_TRUE(array.Values());
+    EXPECT_TRUE(array.Values()->empty());
+    array.Dispose();
+}
+
+// The widget list of a select-widget or minimize-widget action: the current widget is framed (the
+// minimize panel two frames later), a pick is one undoable edit, and its link waits for the
+// desktop's built-in parameter.
+TEST_F(PluginSelectorPanelTest, TheWidgetPanelsListTheLayoutsWidgetsAndAPickWaitsForTheBuiltInParameter)
+{
+    for (const auto type : {AttributeEditType::SelectWidget, AttributeEditType::MinimizeWidget}) {
+        const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-media"));
+        Select({"h-lights"});
+        Open(action);
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control("h-lights");
+        data.Attribute = action;
+        data.EditType = type;
+        Panels().SetStateFromStateData(data);
+        auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+        ASSERT_NE(state, nullptr);
+        ASSERT_NE(state->Panel(), nullptr);
+        const auto& items = state->Panel()->Items();
+        std::vector<std::string> shown;
+        for (const auto* item : items) {
+            shown.push_back(item->Model().Uid);
+        }
+        std::vector<std::string> layout;
+        for (const auto& widget : PVA::GUI::LayoutUtils::GetActiveLayout()->Children()) {
+            layout.push_back(widget->Uid());
+        }
+        EXPECT_EQ(shown, layout) << "every widget, in the layout's order";
+        const auto item = [&items](const std::string& uid) {
+            const auto found = std::find_if(items.begin(), items.end(), [&uid](const auto* each) { return each->Model().Uid == uid; });
+            return found == items.end() ? nullptr : *found;
+        };
+        ASSERT_NE(item("w-media"), nullptr);
+        ASSERT_NE(item("w-desk"), nullptr);
+        Frames(2);
+        EXPECT_TRUE(item("w-media")->Framed()) << "the action's widget is framed";
+        Click(*item("w-desk")->_button.Get());
+        EXPECT_EQ(ValueText(action), "w-desk");
+        EXPECT_TRUE(item("w-desk")->Framed());
+        EXPECT_FALSE(item("w-media")->Framed());
+        EXPECT_TRUE(state->PendingLink()) << "no built-in parameter yet: the link waits";
+        const auto builtIn = type == AttributeEditType::SelectWidget ? "b1a0c009" : "b1a0c00a";
+        AnswerParameters(builtIn);
+        Frames(1);
+        EXPECT_FALSE(state->PendingLink()) << "linked once the parameter arrived";
+        Undo().Undo();
+        EXPECT_EQ(ValueText(action), "w-media") << "the pick is undone";
+    }
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("widget-selector"));
+#endif
+}
+
+TEST(PluginSelectorArrayValues, ElementsAreValidatedAndFormattedInColour)
+{
+    const struct {
+        std::optional<std::string> element;
+        bool valid;
+    } cases[] = {{"a", true}, {"two words", true}, {"", false}, {std::nullopt, false}, {"say \"hi\"", false}, {"it's", false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(PVA::GUI::InputValidator::IsValidArrayElement(each.element), each.valid) << each.element.value_or("(none)");
+    }
+    EXPECT_EQ(PVA::GUI::TextFormatter::FormatArrayWithColors(std::nullopt, -1), "[]");
+    EXPECT_EQ(PVA::GUI::TextFormatter::FormatArrayWithColors(std::vector<std::string>{}, -1), "[]");
+    EXPECT_EQ(PVA::GUI::TextFormatter::FormatArrayWithColors(std::vector<std::string>{"a", "b"}, 1),
+              "[\"<color=#00A2E8>a</color>\", \"<color=#ED4337>b</color>\"]");
+    EXPECT_EQ(PVA::GUI::ArrayInputMarshaller::Parse("[\"a\",\"b\"]"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(PVA::GUI::ArrayInputMarshaller::Parse("{\"a\":1}"));
+    EXPECT_FALSE(PVA::GUI::ArrayInputMarshaller::Parse("not json"));
+}
+
+} // namespace
+} // namespace PluginSelectorPanelTest
+
+#ifdef PVA_WITH_QT
+namespace PluginSelectorPanelTest {
+namespace {
+
+// The catalog's levels and the linked selector, drawn to build/screenshots/panels/.
+TEST_F(PluginSelectorPanelTest, PicturesOfTheCatalogMenuAndTheSelector)
+{
+    auto& view = OpenSelector();
+    EXPECT_TRUE(Picture("plugin-selector-empty"));
+    Click(view.PluginField().FieldButton());
+    Frames(2);
+    EXPECT_TRUE(Picture("plugin-catalog-top"));
+    TapRow("Media");
+    Frames(1);
+    EXPECT_TRUE(Picture("plugin-catalog-media"));
+    TapRow("Players");
+    TapRow("Now playing (B)");
+    AnswerParameters("c0ffee05");
+    Frames(2);
+    auto* title = Row("Title");
+    ASSERT_NE(title, nullptr);
+    Click(title->InfoButton());
+    Frames(1);
+    EXPECT_TRUE(title->Expanded()) << "the info button opens the description";
+    EXPECT_TRUE(Picture("plugin-catalog-parameters"));
+    Click(title->RowButton());
+    Frames(3);
+    EXPECT_TRUE(Picture("plugin-selector-linked"));
+}
+
+} // namespace
+} // namespace PluginSelectorPanelTest
+#endif
