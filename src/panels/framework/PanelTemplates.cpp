@@ -3,6 +3,7 @@
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
+#include "panels/colors/ColorPaletteView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 
@@ -21,6 +22,8 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(SizeEditorPanelView::TemplateKey, &SizeEditorPanelView::Build);
     templates.Register(TimeSpanPanelView::TemplateKey, &TimeSpanPanelView::Build);
     templates.Register(CloneablePanelView::TemplateKey, &CloneablePanelView::Build);
+    templates.Register(Views::ColorPaletteView::TemplateKey, &Views::ColorPaletteView::Build);
+    templates.Register(Views::ColorPaletteView::CurrentTemplateKey, &Views::ColorPaletteView::Build);
     return templates;
 }
 

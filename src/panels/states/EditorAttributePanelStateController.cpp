@@ -7,6 +7,8 @@
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
+#include "panels/colors/EditorAttributePanelColorPaletteState.h"
+#include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
@@ -54,7 +56,13 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     const auto property = data.Attribute->GetProperty();
     const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;
     const bool manual = data.EditType == AttributeEditType::Manual;
+    const auto edit = data.EditType;
     switch (data.Attribute->GetAttributeType()) {
+    case AttributeType::Color:
+        if (edit == AttributeEditType::Manual) {
+            return Make<EditorAttributePanelColorPaletteState>(data, services_);
+        }
+        return edit == AttributeEditType::Current ? Make<EditorAttributePanelCurrentPaletteState>(data, services_) : fallback();
     case AttributeType::Size:
     case AttributeType::Step:
     case AttributeType::Thickness:
