@@ -2,10 +2,21 @@
 // behind them.
 #include "panels/PanelsFixture.h"
 
+#include "panels/ClipboardHistory.h"
+
 #include "engine/scene/Image.h"
 #include "foundation/utils/ColorUtility.h"
+#include "foundation/utils/NotImplementedException.h"
 #include "panels/colors/ColorPaletteItemView.h"
 #include "panels/colors/ColorPaletteView.h"
+#include "panels/colors/ClipboardColorTextPickerView.h"
+#include "panels/colors/ColorBox.h"
+#include "panels/colors/ColorPickerView.h"
+#include "panels/colors/ColorSlider.h"
+#include "panels/colors/HexColorField.h"
+#include "engine/scene/PointerEventData.h"
+#include "engine/scene/RectTransform.h"
+#include "toolkit/gui/UiLabel.h"
 #include "presentation/views/ControlView.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 
@@ -208,6 +219,171 @@ TEST_F(ColourPanelsTest, AMixedSelectionWritesNoColour)
     EXPECT_EQ(Stored(), palette[0]);
 }
 
+class ColourPickerTest : public ColourPanelsTest {
+protected:
+    PVA::GUI::ColorPickerView& OpenPicker(engine::Color value)
+    {
+        return OpenColour<PVA::GUI::ColorPickerView>("h-lights", value, "Custom");
+    }
+    // A touch at a share of the slider's track, as the finger gives it: in screen pixels.
+    static void Touch(PVA::GUI::ColorSlider& slider, float share)
+    {
+        const auto corners = slider.Owner().Transform().GetWorldCorners();
+        engine::PointerEventData data;
+        data.position = {corners[0].x + (corners[2].x - corners[0].x) * share, (corners[0].y + corners[2].y) / 2};
+        slider.OnPointerDown(data);
+    }
+    std::size_t UndoSteps()
+    {
+        std::size_t steps = 0;
+        while (Undo().CanUndo() && steps < 1000) {
+            Undo().Undo();
+            ++steps;
+        }
+        for (std::size_t i = 0; i < steps; ++i) {
+            Undo().Redo();
+        }
+        return steps;
+    }
+};
+
+TEST_F(ColourPickerTest, OpeningWritesNothingAndEachSliderStepIsOneCommandDrawnAtOnce)
+{
+    const std::size_t before = UndoSteps();
+    auto& view = OpenPicker({0.2f, 0.4f, 0.8f, 1});
+    EXPECT_EQ(UndoSteps(), before) << "the start colour is not written";
+    EXPECT_EQ(view.HexField().Text(), "#3366CCFF");
+    EXPECT_NEAR(view.GetValue(PVA::GUI::ColorChannel::H), 0.6111111f, 1e-5);
+    EXPECT_EQ(view.Preview().GetColor(), (engine::Color{0.2f, 0.4f, 0.8f, 1}));
+
+    auto& value = view.Slider(PVA::GUI::ColorChannel::V);
+    ASSERT_TRUE(value.Owner().ActiveInHierarchy()) << "HSV sliders shown";
+    Touch(value, 0.5f);
+    Frames(1);
+    EXPECT_NEAR(view.GetValue(PVA::GUI::ColorChannel::V), 0.5f, 0.02f);
+    EXPECT_NEAR(Stored().b, 0.5f, 0.02f) << "written";
+    EXPECT_EQ(DrawnBackground("h-lights"), Stored()) << "and drawn";
+    Touch(value, 0.25f);
+    EXPECT_EQ(UndoSteps(), before + 2) << "each step its own command";
+    EXPECT_NE(view.HexField().Text(), "#3366CCFF") << "the code follows";
+}
+
+TEST_F(ColourPickerTest, ChannelsWriteOnlyWhatChangedAndAlphaKeepsHueSaturationAndValue)
+{
+    auto& view = OpenPicker({1, 0, 0, 1});
+    int changes = 0;
+    auto counted = view.onValueChanged.Subscribe([&changes](engine::Color) { ++changes; });
+    using PVA::GUI::ColorChannel;
+    view.AssignColor(ColorChannel::H, view.GetValue(ColorChannel::H));
+    view.AssignColor(ColorChannel::S, view.GetValue(ColorChannel::S));
+    view.AssignColor(ColorChannel::V, view.GetValue(ColorChannel::V));
+    EXPECT_EQ(changes, 0) << "the same value is no change";
+    view.AssignColor(ColorChannel::A, 0.5f);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Stored(), (engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(view.GetValue(ColorChannel::H), 0.0f);
+    EXPECT_EQ(view.GetValue(ColorChannel::S), 1.0f);
+    EXPECT_EQ(view.GetValue(ColorChannel::V), 1.0f);
+    view.AssignColor(ColorChannel::H, 1.0f / 3);
+    EXPECT_NEAR(Stored().g, 1, 1e-5) << "green, alpha kept";
+    EXPECT_EQ(Stored().a, 0.5f);
+    view.SetCurrentColor({Stored().r, Stored().g, Stored().b + 1e-6f, 0.5f});
+    EXPECT_EQ(changes, 2) << "a colour within the least distance is the same colour";
+    EXPECT_THROW(view.GetValue(static_cast<ColorChannel>(99)), MerrowinLab::NotImplementedException);
+}
+
+TEST_F(ColourPickerTest, TypedCodesOfSixAndEightDigitsApplyOthersWaitOrAreRefused)
+{
+    auto& view = OpenPicker({0, 0, 0, 1});
+    const struct {
+        const char* typed;
+        std::optional<engine::Color> color;
+    } cases[] = {
+        {"#FF000080", engine::Color{1, 0, 0, 128 * Byte}},
+        {"00FF00FF", engine::Color{0, 1, 0, 1}},
+        {"#0000FF", engine::Color{0, 0, 1, 1}},
+        {"FFFF00", engine::Color{1, 1, 0, 1}},
+        {"#12345", std::nullopt},
+        {"1234567", std::nullopt},
+        {"#1234567", std::nullopt},
+        {"#GGHHIIJJ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto before = Stored();
+        view.SetHexValue(c.typed);
+        if (c.color) {
+            ExpectColor(Stored(), *c.color, c.typed);
+            EXPECT_EQ(view.HexField().Text(), c.typed) << "the field keeps what was typed";
+        } else {
+            EXPECT_EQ(Stored(), before) << c.typed;
+        }
+    }
+}
+
+TEST_F(ColourPickerTest, TheToggleFlipsBothSliderGroupsAndTheHeaderModesShowTheirParts)
+{
+    auto& view = OpenPicker({0, 0, 0, 1});
+    auto& rgb = *view.Setup.RgbSliders.front();
+    auto& hsv = *view.Setup.HsvSliders.front();
+    EXPECT_FALSE(rgb.ActiveSelf());
+    EXPECT_TRUE(hsv.ActiveSelf());
+    EXPECT_EQ(view.Setup.SliderToggleButtonText->GetText(), "HSV");
+    Click(view.SliderToggle());
+    EXPECT_TRUE(rgb.ActiveSelf());
+    EXPECT_FALSE(hsv.ActiveSelf());
+    EXPECT_EQ(view.Setup.SliderToggleButtonText->GetText(), "RGB");
+    Click(view.SliderToggle());
+
+    const struct {
+        PVA::GUI::ColorHeaderMode mode;
+        bool header, preview, code;
+    } modes[] = {
+        {PVA::GUI::ColorHeaderMode::Hide, false, true, true},
+        {PVA::GUI::ColorHeaderMode::ShowColor, true, true, false},
+        {PVA::GUI::ColorHeaderMode::ShowColorCode, true, false, true},
+        {PVA::GUI::ColorHeaderMode::ShowAll, true, true, true},
+    };
+    for (const auto& m : modes) {
+        Panels().ResetStateToDefault();
+        view.Setup.ShowHeader = m.mode;
+        OpenPicker({0, 0, 0, 1});
+        EXPECT_EQ(view.Setup.ColorHeader.front()->ActiveSelf(), m.header) << static_cast<int>(m.mode);
+        if (m.header) {
+            EXPECT_EQ(view.Setup.ColorPreview.front()->ActiveSelf(), m.preview) << static_cast<int>(m.mode);
+            EXPECT_EQ(view.Setup.ColorCode.front()->ActiveSelf(), m.code) << static_cast<int>(m.mode);
+        }
+    }
+}
+
+TEST_F(ColourPickerTest, TheClipboardStripShowsCodesOnlyFollowsTheHistoryAndEndsWithThePanel)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"lamp", "#FF8800FF", "#F00"});
+    auto& view = OpenPicker({0, 0, 0, 1});
+    auto& strip = view.ColorTextPicker();
+    EXPECT_FALSE(strip.Owner().ActiveSelf()) << "closed until asked";
+    Click(view.OpenClipboardHandle());
+    Frames(1);
+    ASSERT_TRUE(strip.Owner().ActiveSelf());
+    const auto& items = strip.Strip().Items();
+    ASSERT_EQ(items.size(), 2u) << "the codes, not the word";
+    EXPECT_EQ(items[0]->Model(), "#F00") << "the newest first";
+    EXPECT_EQ(items[1]->Model(), "#FF8800FF");
+    Click(*items[0]->_button.Get());
+    EXPECT_EQ(Stored(), (engine::Color{0, 0, 0, 1})) << "a short code changes nothing";
+    Click(*items[1]->_button.Get());
+    ExpectColor(Stored(), {1, 0x88 * Byte, 0, 1}, "the eight-digit code is the colour");
+
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"#00FF00FF"});
+    EXPECT_TRUE(strip.Strip().Items().empty()) << "cleared at once";
+    Frames(1);
+    ASSERT_EQ(strip.Strip().Items().size(), 1u) << "rebuilt on the next frame";
+    EXPECT_EQ(strip.Strip().Items()[0]->Model(), "#00FF00FF");
+
+    Panels().ResetStateToDefault();
+    EXPECT_FALSE(strip.Strip().IsFollowingClipboard()) << "the strip stops following the history with its panel";
+    EXPECT_FALSE(strip.Owner().ActiveSelf());
+}
+
 #ifdef PVA_WITH_QT
 // Each colour panel drawn over the editor in portrait and in landscape, to build/screenshots/panels/.
 TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
@@ -222,6 +398,7 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
     } panels[] = {
         {"color-palette", "Manual", palette[9]},
         {"color-palette-current", "Current", icon[1]},
+        {"color-picker", "Custom", {0.13f, 0.59f, 0.95f, 1}},
     };
     for (const bool landscape : {false, true}) {
         Turn(landscape);
@@ -236,6 +413,18 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
             EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
         }
     }
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"#4CAF50FF", "lamp", "#FF5722FF", "#3F51B5FF"});
+    Turn(false);
+    Panels().ResetStateToDefault();
+    colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.3f, 0.69f, 0.31f, 1}));
+    Open(colour_);
+    Command("edit_control_attribute_mode", "Custom");
+    Frames(1);
+    auto* picker = Shown<PVA::GUI::ColorPickerView>();
+    ASSERT_NE(picker, nullptr);
+    Click(picker->OpenClipboardHandle());
+    Frames(2);
+    EXPECT_TRUE(Picture("color-picker-clipboard-portrait"));
     PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
 }
 #endif

@@ -17,6 +17,8 @@
 #include "plugins/AttributeDefaultValueTools.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "presentation/facades/ControlFacade.h"
+#include "runtime/clipboard/ClipBoardImageHashService.h"
+#include "runtime/clipboard/ClipBoardTextService.h"
 #include "shell/GUIView.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -37,6 +39,8 @@ GUI::EditorPanelServices Services(engine::Container& c)
     services.DefaultValues = &c.Resolve<Network::AttributeDefaultValueTools>();
     services.Dialogs = &c.Resolve<GUI::DialogMenuStateController>();
     services.Scheduler = &c.Resolve<engine::Scheduler>();
+    services.ClipboardTexts = &c.Resolve<Clipboard::ClipBoardTextService>();
+    services.ClipboardImages = &c.Resolve<Clipboard::ClipBoardImageHashService>();
     services.SelectedControls = [&c] {
         std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
         for (const auto& facade : c.Resolve<Core::Services::ControlInputManager>().GetSelectedControlsFromInput()) {

@@ -4,6 +4,7 @@
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
 #include "panels/colors/ColorPaletteView.h"
+#include "panels/colors/ColorPickerView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 
@@ -24,6 +25,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(CloneablePanelView::TemplateKey, &CloneablePanelView::Build);
     templates.Register(Views::ColorPaletteView::TemplateKey, &Views::ColorPaletteView::Build);
     templates.Register(Views::ColorPaletteView::CurrentTemplateKey, &Views::ColorPaletteView::Build);
+    templates.Register(ColorPickerView::TemplateKey, &ColorPickerView::Build);
     return templates;
 }
 

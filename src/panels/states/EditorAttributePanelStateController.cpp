@@ -8,6 +8,7 @@
 #include "panels/choice/EditorAttributeChoiceStates.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
 #include "panels/colors/EditorAttributePanelColorPaletteState.h"
+#include "panels/colors/EditorAttributePanelColorPickerState.h"
 #include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
@@ -59,6 +60,9 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     const auto edit = data.EditType;
     switch (data.Attribute->GetAttributeType()) {
     case AttributeType::Color:
+        if (edit == AttributeEditType::Custom) {
+            return Make<EditorAttributePanelColorPickerState>(data, services_);
+        }
         if (edit == AttributeEditType::Manual) {
             return Make<EditorAttributePanelColorPaletteState>(data, services_);
         }

@@ -22,6 +22,11 @@ namespace PVA::Network {
 class AttributeDefaultValueTools;
 } // namespace PVA::Network
 
+namespace PVA::Clipboard {
+class ClipBoardImageHashService;
+class ClipBoardTextService;
+} // namespace PVA::Clipboard
+
 namespace PVA::GUI {
 
 class AttributeEditorPanelProvider;
@@ -47,6 +52,9 @@ struct EditorPanelServices {
     // The catalogue's default of the attribute in wire form, when the catalogue has one.
     std::function<std::optional<std::string>(const Core::Models::IAttribute&)> MacrotypeDefault;
     ToolBarHooks ToolBar;
+    // The desktop's clipboard history, for the pickers.
+    const Clipboard::ClipBoardTextService* ClipboardTexts = nullptr;
+    const Clipboard::ClipBoardImageHashService* ClipboardImages = nullptr;
 };
 
 } // namespace PVA::GUI
