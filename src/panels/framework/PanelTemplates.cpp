@@ -5,6 +5,7 @@
 #include "panels/cloneable/CloneablePanelView.h"
 #include "panels/colors/ColorPaletteView.h"
 #include "panels/colors/ColorPickerView.h"
+#include "panels/images/ImageColorPaletteView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 
@@ -26,6 +27,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(Views::ColorPaletteView::TemplateKey, &Views::ColorPaletteView::Build);
     templates.Register(Views::ColorPaletteView::CurrentTemplateKey, &Views::ColorPaletteView::Build);
     templates.Register(ColorPickerView::TemplateKey, &ColorPickerView::Build);
+    templates.Register(ImageColorPaletteView::TemplateKey, &ImageColorPaletteView::Build);
     return templates;
 }
 

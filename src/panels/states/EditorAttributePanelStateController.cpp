@@ -10,6 +10,7 @@
 #include "panels/colors/EditorAttributePanelColorPaletteState.h"
 #include "panels/colors/EditorAttributePanelColorPickerState.h"
 #include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
+#include "panels/images/EditorAttributePanelImageTintState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
@@ -67,6 +68,7 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
             return Make<EditorAttributePanelColorPaletteState>(data, services_);
         }
         return edit == AttributeEditType::Current ? Make<EditorAttributePanelCurrentPaletteState>(data, services_) : fallback();
+    case AttributeType::ImageSource: return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
     case AttributeType::Size:
     case AttributeType::Step:
     case AttributeType::Thickness:
