@@ -16,6 +16,9 @@
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "plugins/AttributeDefaultValueTools.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/PluginLinkRequests.h"
+#include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "presentation/facades/ControlFacade.h"
 #include "runtime/clipboard/ClipBoardImageHashService.h"
 #include "runtime/clipboard/ClipBoardTextService.h"
@@ -41,6 +44,9 @@ GUI::EditorPanelServices Services(engine::Container& c)
     services.Scheduler = &c.Resolve<engine::Scheduler>();
     services.ClipboardTexts = &c.Resolve<Clipboard::ClipBoardTextService>();
     services.ClipboardImages = &c.Resolve<Clipboard::ClipBoardImageHashService>();
+    services.Catalog = &c.Resolve<Network::NetworkPluginCatalogService>();
+    services.Links = &c.Resolve<Network::PluginLinkRequests>();
+    services.HookStrategies = &c.Resolve<Network::PcPluginHookStrategyFactory>();
     services.SelectedControls = [&c] {
         std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
         for (const auto& facade : c.Resolve<Core::Services::ControlInputManager>().GetSelectedControlsFromInput()) {

@@ -6,6 +6,7 @@
 #include "panels/colors/ColorPaletteView.h"
 #include "panels/colors/ColorPickerView.h"
 #include "panels/images/ImageColorPaletteView.h"
+#include "panels/keys/HotkeyPanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 
@@ -28,6 +29,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(Views::ColorPaletteView::CurrentTemplateKey, &Views::ColorPaletteView::Build);
     templates.Register(ColorPickerView::TemplateKey, &ColorPickerView::Build);
     templates.Register(ImageColorPaletteView::TemplateKey, &ImageColorPaletteView::Build);
+    templates.Register(HotkeyPanelView::TemplateKey, &HotkeyPanelView::Build);
     return templates;
 }
 

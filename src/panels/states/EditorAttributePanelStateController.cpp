@@ -11,6 +11,7 @@
 #include "panels/colors/EditorAttributePanelColorPickerState.h"
 #include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
 #include "panels/images/EditorAttributePanelImageTintState.h"
+#include "panels/keys/EditorAttributePanelHotkeyState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
@@ -69,6 +70,11 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
         }
         return edit == AttributeEditType::Current ? Make<EditorAttributePanelCurrentPaletteState>(data, services_) : fallback();
     case AttributeType::ImageSource: return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
+    case AttributeType::Action:
+        if (edit == AttributeEditType::FromHotkey) {
+            return Make<EditorAttributePanelHotkeyState>(data, services_);
+        }
+        return fallback();
     case AttributeType::Size:
     case AttributeType::Step:
     case AttributeType::Thickness:

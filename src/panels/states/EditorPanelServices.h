@@ -20,6 +20,9 @@ class IAttribute;
 
 namespace PVA::Network {
 class AttributeDefaultValueTools;
+class NetworkPluginCatalogService;
+class PcPluginHookStrategyFactory;
+class PluginLinkRequests;
 } // namespace PVA::Network
 
 namespace PVA::Clipboard {
@@ -55,6 +58,10 @@ struct EditorPanelServices {
     // The desktop's clipboard history, for the pickers.
     const Clipboard::ClipBoardTextService* ClipboardTexts = nullptr;
     const Clipboard::ClipBoardImageHashService* ClipboardImages = nullptr;
+    // The desktop's plugins, for the panels that link to its built-in ones.
+    Network::NetworkPluginCatalogService* Catalog = nullptr;
+    Network::PluginLinkRequests* Links = nullptr;
+    Network::PcPluginHookStrategyFactory* HookStrategies = nullptr;
 };
 
 } // namespace PVA::GUI

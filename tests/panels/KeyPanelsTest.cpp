@@ -1,0 +1,166 @@
+// The hotkey, keystroke and open-on-PC panels in the composed editor.
+#include "panels/PanelsFixture.h"
+
+#include "network/NetworkDependencyManager.h"
+#include "panels/keys/EditorAttributePanelHotkeyState.h"
+#include "panels/keys/HotkeyPanelItemView.h"
+#include "panels/keys/HotkeyPanelView.h"
+#include "toolkit/gui/input/UiInputField.h"
+
+#include <gtest/gtest.h>
+
+namespace KeyPanelsTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using State = PVA::GUI::InteractableComponentStateType;
+
+class HotkeyPanelTest : public pva_test::PanelsFixture {
+protected:
+    // The desktop's hotkey plugin data counts as there.
+    void SetUp() override
+    {
+        PanelsFixture::SetUp();
+        PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::HotkeyPluginData);
+        PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::KeystrokePluginData);
+    }
+    void TearDown() override
+    {
+        PVA::Network::NetworkDependencyManager::Reset();
+        PanelsFixture::TearDown();
+    }
+    PVA::GUI::HotkeyPanelView& OpenHotkey(const std::string& value)
+    {
+        action_ = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue(value));
+        Select({"h-lights"});
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control("h-lights");
+        data.Attribute = action_;
+        data.EditType = AttributeEditType::FromHotkey;
+        Panels().SetStateFromStateData(data);
+        Frames(1);
+        auto* view = Shown<PVA::GUI::HotkeyPanelView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    PVA::GUI::EditorAttributePanelHotkeyState& State() { return *dynamic_cast<PVA::GUI::EditorAttributePanelHotkeyState*>(Panels().CurrentState()); }
+    static std::string Line(PVA::GUI::HotkeyPanelView& view) { return view.Entry().Field().GetText(); }
+    // The user types one character at the end of the line.
+    static void Type(PVA::GUI::HotkeyPanelView& view, const std::string& character)
+    {
+        const auto before = Line(view);
+        view.OnTextChanged(before, before + character);
+    }
+    void TapKey(PVA::GUI::HotkeyPanelView& view, const std::string& key)
+    {
+        for (auto* item : view.Keys()) {
+            if (item->KeyCode() == key) {
+                Click(*item->_button.Get());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no key button " << key;
+    }
+    AttributePtr action_;
+};
+
+TEST_F(HotkeyPanelTest, KeysTypedAndTappedMakeModifiersFirstAndAcceptWritesThePanelsOwnAttribute)
+{
+    auto& view = OpenHotkey("");
+    // The line is heard 100 ms after the state last set it.
+    Frames(8);
+    EXPECT_EQ(view.Entry().AcceptState(), State::Disabled) << "nothing to accept";
+    Type(view, "a");
+    Frames(8);
+    TapKey(view, "Ctrl");
+    Frames(8);
+    TapKey(view, "Shift");
+    Frames(8);
+    EXPECT_EQ(Line(view), "Ctrl+Shift+A");
+    EXPECT_EQ(view.Entry().AcceptState(), State::Enabled);
+    EXPECT_EQ(ValueText(action_), "") << "nothing written before the accept";
+
+    Select({"h-lights", "h-music"});
+    const auto music = Attribute("h-music", PropertyType::Action, AttributeType::Action, DynamicValue(""));
+    Click(view.Entry().AcceptButton());
+    EXPECT_EQ(ValueText(action_), "Ctrl+Shift+A");
+    EXPECT_EQ(ValueText(music), "") << "the panel's own attribute alone";
+    EXPECT_EQ(action_->AttributeEditType(), AttributeEditTypeLegacy::Hotkey);
+    Click(view.Entry().AcceptButton());
+    Undo().Undo();
+    EXPECT_EQ(ValueText(action_), "Ctrl+Shift+A") << "a second accept writes again";
+    Undo().Undo();
+    EXPECT_EQ(ValueText(action_), "");
+}
+
+TEST_F(HotkeyPanelTest, TheKeySequenceTable)
+{
+    const struct {
+        const char* stored;
+        std::vector<std::string> typed;
+        const char* line;
+    } cases[] = {
+        {"", {"a", "Ctrl", "Shift"}, "Ctrl+Shift+A"},
+        {"Ctrl+A", {"a"}, "Ctrl"},
+        {"A+Ctrl", {"a"}, "Ctrl"},
+        {"Ctrl+A+B", {"Ctrl"}, ""},
+        {"Ctrl+Shift+Numpad+", {}, "Ctrl+Shift+Numpad+"},
+        {"Ctrl+Numpad+", {"Alt"}, "Ctrl+Alt+Numpad+"},
+        {"Ctrl+Shift+Alt+A", {"b"}, "Ctrl+Shift+Alt+A"},
+        {"Ctrl+A", {"%"}, "Ctrl+A"},
+        {"1", {}, ""},
+        {"3", {}, ""},
+        {"Ctrl+Shift+Alt+A+B", {}, "Ctrl+Shift+Alt+A"},
+    };
+    for (const auto& c : cases) {
+        Panels().ResetStateToDefault();
+        auto& view = OpenHotkey(c.stored);
+        for (const auto& key : c.typed) {
+            State().OnInputReceived(key);
+        }
+        EXPECT_EQ(State().Combination().GetRawData(), c.line) << c.stored;
+        EXPECT_EQ(Line(view), c.line) << c.stored;
+    }
+}
+
+TEST_F(HotkeyPanelTest, AFifthKeyIsRefusedADeletionTakesTheLastKeyAndTheLeftStateHearsNothing)
+{
+    auto& view = OpenHotkey("Ctrl+Shift+Alt+A");
+    Frames(8);
+    Type(view, "b");
+    EXPECT_EQ(Line(view), "Ctrl+Shift+Alt+A") << "the line refuses a fifth key";
+    State().OnInputReceived("F5");
+    EXPECT_EQ(State().Combination().GetLength(), 4u) << "and so does the state, without an error";
+    Frames(8);
+    const auto line = Line(view);
+    view.OnTextChanged(line, line.substr(0, line.size() - 1));
+    EXPECT_EQ(Line(view), "Ctrl+Shift+Alt");
+
+    // Left within the 100 ms after it set the line, the state never hears the line again.
+    State().OnInputReceived("F5");
+    Panels().ResetStateToDefault();
+    for (int frame = 0; frame < 20; ++frame) {
+        Frame(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(view.IsFollowingInput()) << "the timer went with its state";
+    const bool couldUndo = Undo().CanUndo();
+    Click(view.Entry().AcceptButton());
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+}
+
+#ifdef PVA_WITH_QT
+// The key panels over the editor in both orientations, to build/screenshots/panels/.
+TEST_F(HotkeyPanelTest, PicturesOfTheKeyPanels)
+{
+    for (const bool landscape : {false, true}) {
+        Turn(landscape);
+        Panels().ResetStateToDefault();
+        OpenHotkey("Ctrl+Shift+A");
+        Frames(8);
+        EXPECT_TRUE(Picture(std::string("hotkey") + (landscape ? "-landscape" : "-portrait")));
+    }
+}
+#endif
+
+} // namespace
+} // namespace KeyPanelsTest
