@@ -5,6 +5,11 @@
 #include "panels/keys/EditorAttributePanelHotkeyState.h"
 #include "panels/keys/HotkeyPanelItemView.h"
 #include "panels/keys/HotkeyPanelView.h"
+#include "panels/keys/EditorAttributePanelKeystrokeState.h"
+#include "panels/keys/KeystrokePanelView.h"
+#include "panels/ClipboardHistory.h"
+#include "engine/scene/RectTransform.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "toolkit/gui/input/UiInputField.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +153,81 @@ TEST_F(HotkeyPanelTest, AFifthKeyIsRefusedADeletionTakesTheLastKeyAndTheLeftStat
     EXPECT_EQ(Undo().CanUndo(), couldUndo);
 }
 
+class KeystrokePanelTest : public HotkeyPanelTest {
+protected:
+    PVA::GUI::KeystrokePanelView& OpenKeystroke(const std::string& value)
+    {
+        action_ = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue(value));
+        Select({"h-lights"});
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control("h-lights");
+        data.Attribute = action_;
+        data.EditType = AttributeEditType::FromKeystroke;
+        Panels().SetStateFromStateData(data);
+        Frames(2);
+        auto* view = Shown<PVA::GUI::KeystrokePanelView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    PVA::GUI::EditorAttributePanelKeystrokeState& Keystroke()
+    {
+        return *dynamic_cast<PVA::GUI::EditorAttributePanelKeystrokeState*>(Panels().CurrentState());
+    }
+};
+
+TEST_F(KeystrokePanelTest, AStoredOneOpensEmptyATextIsWrittenOnAcceptOnlyAndEachAcceptIsAStep)
+{
+    auto& view = OpenKeystroke("1");
+    EXPECT_EQ(view.Entry().Field().GetText(), "");
+    EXPECT_EQ(view.Entry().AcceptState(), State::Disabled);
+    view.Entry().Field().SetTextWithNotify("hello");
+    EXPECT_EQ(Keystroke().Input(), "hello");
+    EXPECT_EQ(view.Entry().AcceptState(), State::Enabled);
+    EXPECT_EQ(ValueText(action_), "1") << "nothing written before the accept";
+    Click(view.Entry().AcceptButton());
+    Click(view.Entry().AcceptButton());
+    EXPECT_EQ(ValueText(action_), "hello");
+    EXPECT_EQ(action_->AttributeEditType(), AttributeEditTypeLegacy::Keystroke);
+    Undo().Undo();
+    EXPECT_EQ(ValueText(action_), "hello") << "two accepts, two steps";
+    Undo().Undo();
+    EXPECT_EQ(ValueText(action_), "1");
+    Click(view.Entry().ClearButton());
+    EXPECT_EQ(view.Entry().AcceptState(), State::Disabled);
+}
+
+TEST_F(KeystrokePanelTest, AClipboardTextGoesInAtTheCaret)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"lamp", "ü-day"});
+    auto& view = OpenKeystroke("héllo");
+    Frames(1);
+    ASSERT_EQ(view.Strip().Items().size(), 2u);
+    EXPECT_EQ(view.Strip().Items()[0]->Model(), "ü-day");
+    view.Entry().Field().SetCaretPosition(2);
+    Click(*view.Strip().Items()[1]->_button.Get());
+    EXPECT_EQ(Keystroke().Input(), "hélampllo");
+}
+
+TEST_F(KeystrokePanelTest, TheKeyboardShrinksThePanelByItsRealHeightAndHidingRestoresIt)
+{
+    auto& view = OpenKeystroke("text");
+    const float free = view.Owner().Parent()->Transform().GetRect().height;
+    const float height = view.Transform().GetRect().height;
+    const struct {
+        float keyboard;
+        bool shrinks;
+    } cases[] = {{free - height, true}, {free - 2.5f * height, false}};
+    for (const auto& c : cases) {
+        PVA::GUI::DynamicUiPanel::SetKeyboardHeightSource([k = c.keyboard] { return k; });
+        PVA::Core::VirtualKeyboardVisibilityChangedEvent::Invoke(true);
+        const float expected = c.shrinks ? (free - c.keyboard) / PVA::GUI::KeystrokePanelView::ShrinkDivisor : height;
+        EXPECT_NEAR(view.Transform().GetRect().height, expected, 0.5f) << c.keyboard;
+        PVA::Core::VirtualKeyboardVisibilityChangedEvent::Invoke(false);
+        EXPECT_NEAR(view.Transform().GetRect().height, height, 0.5f) << "restored";
+    }
+    PVA::GUI::DynamicUiPanel::SetKeyboardHeightSource(nullptr);
+}
+
 #ifdef PVA_WITH_QT
 // The key panels over the editor in both orientations, to build/screenshots/panels/.
 TEST_F(HotkeyPanelTest, PicturesOfTheKeyPanels)
@@ -159,6 +239,24 @@ TEST_F(HotkeyPanelTest, PicturesOfTheKeyPanels)
         Frames(8);
         EXPECT_TRUE(Picture(std::string("hotkey") + (landscape ? "-landscape" : "-portrait")));
     }
+}
+
+TEST_F(KeystrokePanelTest, PicturesOfTheKeystrokePanel)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"Good morning", "git status", "ssh home"});
+    for (const bool landscape : {false, true}) {
+        Turn(landscape);
+        Panels().ResetStateToDefault();
+        OpenKeystroke("Hello from the phone");
+        Frames(2);
+        EXPECT_TRUE(Picture(std::string("keystroke") + (landscape ? "-landscape" : "-portrait")));
+    }
+    Turn(false);
+    Panels().ResetStateToDefault();
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {});
+    OpenKeystroke("");
+    Frames(2);
+    EXPECT_TRUE(Picture("keystroke-empty-portrait"));
 }
 #endif
 

@@ -7,6 +7,7 @@
 #include "panels/colors/ColorPickerView.h"
 #include "panels/images/ImageColorPaletteView.h"
 #include "panels/keys/HotkeyPanelView.h"
+#include "panels/keys/KeystrokePanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 
@@ -30,6 +31,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(ColorPickerView::TemplateKey, &ColorPickerView::Build);
     templates.Register(ImageColorPaletteView::TemplateKey, &ImageColorPaletteView::Build);
     templates.Register(HotkeyPanelView::TemplateKey, &HotkeyPanelView::Build);
+    templates.Register(KeystrokePanelView::TemplateKey, &KeystrokePanelView::Build);
     return templates;
 }
 

@@ -12,6 +12,7 @@
 #include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
 #include "panels/images/EditorAttributePanelImageTintState.h"
 #include "panels/keys/EditorAttributePanelHotkeyState.h"
+#include "panels/keys/EditorAttributePanelKeystrokeState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
@@ -73,6 +74,9 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     case AttributeType::Action:
         if (edit == AttributeEditType::FromHotkey) {
             return Make<EditorAttributePanelHotkeyState>(data, services_);
+        }
+        if (edit == AttributeEditType::FromKeystroke) {
+            return Make<EditorAttributePanelKeystrokeState>(data, services_);
         }
         return fallback();
     case AttributeType::Size:
