@@ -7,6 +7,8 @@
 #include "panels/keys/HotkeyPanelView.h"
 #include "panels/keys/EditorAttributePanelKeystrokeState.h"
 #include "panels/keys/KeystrokePanelView.h"
+#include "panels/keys/EditorAttributePanelOpenOnWindowsState.h"
+#include "panels/keys/OpenOnWindowsPanelView.h"
 #include "panels/ClipboardHistory.h"
 #include "engine/scene/RectTransform.h"
 #include "foundation/events/catalogue/AppEvents.h"
@@ -228,6 +230,106 @@ TEST_F(KeystrokePanelTest, TheKeyboardShrinksThePanelByItsRealHeightAndHidingRes
     PVA::GUI::DynamicUiPanel::SetKeyboardHeightSource(nullptr);
 }
 
+class OpenOnPcPanelTest : public HotkeyPanelTest {
+protected:
+    PVA::GUI::OpenOnWindowsPanelView& OpenOnPc(const std::string& value, AttributeEditType kind)
+    {
+        action_ = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue(value));
+        Select({"h-lights"});
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control("h-lights");
+        data.Attribute = action_;
+        data.EditType = kind;
+        Panels().SetStateFromStateData(data);
+        Frames(2);
+        auto* view = Shown<PVA::GUI::OpenOnWindowsPanelView>();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    PVA::GUI::EditorAttributePanelOpenOnWindowsState& OpenState()
+    {
+        return *dynamic_cast<PVA::GUI::EditorAttributePanelOpenOnWindowsState*>(Panels().CurrentState());
+    }
+    static std::vector<std::string> Shown(PVA::GUI::OpenOnWindowsPanelView& view)
+    {
+        std::vector<std::string> texts;
+        for (const auto* item : view.Strip().Items()) {
+            texts.push_back(item->Model());
+        }
+        return texts;
+    }
+    using HotkeyPanelTest::Shown;
+};
+
+TEST_F(OpenOnPcPanelTest, EachKindChecksItsTextAndOffersOnlyTheClipboardTextsThatFit)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"C:\\Users\\me\\song.mp3", "lamp", "%appdata%", "C:\\Users\\me\\Music",
+                                                            "D:\\Tools\\notes.exe", "example.com"});
+    const struct {
+        AttributeEditType kind;
+        std::vector<std::string> offered;
+        const char* valid;
+        const char* invalid;
+    } kinds[] = {
+        {AttributeEditType::OpenFolder, {"C:\\Users\\me\\Music", "%appdata%"}, "C:\\Games", "C:\\Games\\a.txt"},
+        {AttributeEditType::OpenApplication, {"D:\\Tools\\notes.exe"}, "notepad.exe", "notepad"},
+        {AttributeEditType::OpenFile, {"D:\\Tools\\notes.exe", "C:\\Users\\me\\song.mp3"}, "C:\\Docs\\report.PDF", "C:\\Docs"},
+        // A web address only needs a dot with two characters after it.
+        {AttributeEditType::OpenUrl, {"example.com", "D:\\Tools\\notes.exe", "C:\\Users\\me\\song.mp3"}, "pavox.example", "example."},
+    };
+    for (const auto& k : kinds) {
+        Panels().ResetStateToDefault();
+        auto& view = OpenOnPc("", k.kind);
+        EXPECT_EQ(Shown(view), k.offered) << static_cast<int>(k.kind);
+        view.Entry().Field().SetTextWithNotify(k.valid);
+        EXPECT_EQ(view.Entry().AcceptState(), State::Enabled) << k.valid;
+        EXPECT_FALSE(view.Entry().ShowsInvalid());
+        view.Entry().Field().SetTextWithNotify(k.invalid);
+        EXPECT_EQ(view.Entry().AcceptState(), State::Disabled) << k.invalid;
+        EXPECT_TRUE(view.Entry().ShowsInvalid()) << k.invalid;
+    }
+}
+
+TEST_F(OpenOnPcPanelTest, AStoredTextThatDoesNotFitIsKeptAndShownAsRefused)
+{
+    const bool couldUndo = Undo().CanUndo();
+    auto& view = OpenOnPc("lamp", AttributeEditType::OpenApplication);
+    EXPECT_EQ(view.Entry().Field().GetText(), "lamp") << "looking at a value loses nothing";
+    EXPECT_TRUE(view.Entry().ShowsInvalid());
+    EXPECT_EQ(view.Entry().AcceptState(), State::Disabled);
+    Frames(10);
+    EXPECT_EQ(ValueText(action_), "lamp");
+    EXPECT_EQ(Undo().CanUndo(), couldUndo) << "nothing written";
+    Panels().ResetStateToDefault();
+    auto& empty = OpenOnPc("3", AttributeEditType::OpenApplication);
+    EXPECT_EQ(empty.Entry().Field().GetText(), "") << "a stored 3 is no text";
+}
+
+TEST_F(OpenOnPcPanelTest, AnAddressGetsItsSchemeOnAcceptEachChangeIsAStepAndARefusedOneSaysWhy)
+{
+    auto& view = OpenOnPc("", AttributeEditType::OpenUrl);
+    view.Entry().Field().SetTextWithNotify("example.co");
+    view.Entry().Field().SetTextWithNotify("example.com");
+    EXPECT_EQ(ValueText(action_), "example.com") << "written as typed";
+    Click(view.Entry().AcceptButton());
+    EXPECT_EQ(ValueText(action_), "http://example.com");
+    EXPECT_EQ(view.Entry().Field().GetText(), "http://example.com");
+    Undo().Undo();
+    EXPECT_EQ(ValueText(action_), "example.com");
+    Undo().Undo();
+    EXPECT_EQ(ValueText(action_), "example.co") << "each change its own step";
+
+    view.Entry().Field().SetTextWithNotify("ftp://files.example/x");
+    Click(view.Entry().AcceptButton());
+    EXPECT_EQ(ValueText(action_), "ftp://files.example/x") << "a scheme stays";
+
+    view.Entry().Field().SetTextWithNotify("example.");
+    toastTexts_.clear();
+    Click(view.Entry().AcceptButton());
+    EXPECT_EQ(toastTexts_, std::vector<std::string>{"Please provide a domain name\n(for example, .com)"});
+    EXPECT_EQ(ValueText(action_), "example.");
+}
+
 #ifdef PVA_WITH_QT
 // The key panels over the editor in both orientations, to build/screenshots/panels/.
 TEST_F(HotkeyPanelTest, PicturesOfTheKeyPanels)
@@ -257,6 +359,23 @@ TEST_F(KeystrokePanelTest, PicturesOfTheKeystrokePanel)
     OpenKeystroke("");
     Frames(2);
     EXPECT_TRUE(Picture("keystroke-empty-portrait"));
+}
+
+TEST_F(OpenOnPcPanelTest, PicturesOfTheOpenOnPcPanel)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"https://pavox.example", "lamp", "example.com/news"});
+    for (const bool landscape : {false, true}) {
+        Turn(landscape);
+        Panels().ResetStateToDefault();
+        OpenOnPc("", AttributeEditType::OpenUrl);
+        Frames(2);
+        EXPECT_TRUE(Picture(std::string("open-on-pc") + (landscape ? "-landscape" : "-portrait")));
+    }
+    Turn(false);
+    Panels().ResetStateToDefault();
+    OpenOnPc("notepad", AttributeEditType::OpenApplication);
+    Frames(2);
+    EXPECT_TRUE(Picture("open-on-pc-refused-portrait"));
 }
 #endif
 

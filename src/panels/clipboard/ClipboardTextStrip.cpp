@@ -29,6 +29,9 @@ void ClipboardTextStrip::Build(engine::Scene& scene, engine::SceneObject& parent
 void ClipboardTextStrip::SetLook(const ClipboardTextPickerItemView::Look& look)
 {
     look_ = look;
+    if (auto* label = emptyPlug_->GetComponent<UiLabel>()) {
+        label->SetFontSize(look.FontSize);
+    }
     for (auto* item : items_) {
         item->SetLook(look_);
     }

@@ -8,6 +8,7 @@
 #include "panels/images/ImageColorPaletteView.h"
 #include "panels/keys/HotkeyPanelView.h"
 #include "panels/keys/KeystrokePanelView.h"
+#include "panels/keys/OpenOnWindowsPanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 
@@ -32,6 +33,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(ImageColorPaletteView::TemplateKey, &ImageColorPaletteView::Build);
     templates.Register(HotkeyPanelView::TemplateKey, &HotkeyPanelView::Build);
     templates.Register(KeystrokePanelView::TemplateKey, &KeystrokePanelView::Build);
+    templates.Register(OpenOnWindowsPanelView::TemplateKey, &OpenOnWindowsPanelView::Build);
     return templates;
 }
 

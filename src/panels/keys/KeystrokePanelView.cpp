@@ -14,15 +14,16 @@ namespace PVA::GUI {
 
 DynamicUiPanel& KeystrokePanelView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
-    return Dress(scene, PanelViewParts::NewPanel<KeystrokePanelView>(scene, parent, "KeystrokePanel"), true);
+    auto& view = PanelViewParts::NewPanel<KeystrokePanelView>(scene, parent, "KeystrokePanel");
+    Dress(scene, view, true);
+    return view;
 }
 
-DynamicUiPanel& KeystrokePanelView::Dress(engine::Scene& scene, KeystrokePanelView& view, bool multiLine)
+void KeystrokePanelView::Dress(engine::Scene& scene, KeystrokePanelView& view, bool multiLine)
 {
     view.entry_.Build(scene, view.Owner(), multiLine);
     view.stripArea_ = &PanelViewParts::Stretch(scene, "Clipboard", view.Owner());
     view.strip_.Build(scene, *view.stripArea_, "No texts in the clipboard");
-    return view;
 }
 
 void KeystrokePanelView::Wake()
@@ -31,7 +32,9 @@ void KeystrokePanelView::Wake()
         return;
     }
     isAwaked_ = true;
-    keyboard_ = PanelOnKeyboardVisibilityChanged().Subscribe([this](float height, bool visible) { SetSize(height, visible); });
+    if (ShrinksWithKeyboard()) {
+        keyboard_ = PanelOnKeyboardVisibilityChanged().Subscribe([this](float height, bool visible) { SetSize(height, visible); });
+    }
     UpdateLayout();
     WakeBase();
 }

@@ -51,6 +51,9 @@ public:
 protected:
     void Wake();
     virtual void UpdateLayout();
+    virtual bool ShrinksWithKeyboard() const { return true; }
+    // Builds the view's parts into a new panel of the view class.
+    static void Dress(engine::Scene& scene, KeystrokePanelView& view, bool multiLine);
 
     PanelEntryParts entry_;
     ClipboardTextStrip strip_;
@@ -59,9 +62,6 @@ protected:
     int cashedCaret_ = 0;
     engine::Subscription submit_, input_, clear_, keyboard_;
     bool isAwaked_ = false;
-
-private:
-    static DynamicUiPanel& Dress(engine::Scene& scene, KeystrokePanelView& view, bool multiLine);
 };
 
 } // namespace PVA::GUI

@@ -79,8 +79,8 @@ void PanelEntryParts::Colour(float fontSize, float iconSize)
 {
     if (auto* label = field_->Label()) {
         label->SetFontSize(static_cast<std::int32_t>(fontSize));
-        label->SetColor(ThemeRules::GlobalLabelColor(State::Enabled));
     }
+    SetInvalid(invalid_);
     if (auto* placeholder = field_->PlaceholderLabel()) {
         placeholder->SetFontSize(static_cast<std::int32_t>(fontSize));
         placeholder->SetColor(ThemeRules::GlobalLabelColor(State::Disabled));
@@ -90,6 +90,14 @@ void PanelEntryParts::Colour(float fontSize, float iconSize)
     }
     clearIcon_->SetColor(ThemeRules::GlobalIconColor(State::Enabled));
     UpdateLayoutState(acceptState_);
+}
+
+void PanelEntryParts::SetInvalid(bool invalid)
+{
+    invalid_ = invalid;
+    if (auto* label = field_->Label()) {
+        label->SetColor(invalid ? engine::Color{0.94f, 0.33f, 0.31f, 1} : ThemeRules::GlobalLabelColor(State::Enabled));
+    }
 }
 
 void PanelEntryParts::UpdateLayoutState(InteractableComponentStateType state)

@@ -27,6 +27,9 @@ public:
     void PlaceField(float left, float top, float right, float height);
     void UpdateLayoutState(InteractableComponentStateType state);
     void Colour(float fontSize, float iconSize);
+    // A text its panel refuses shows in the warning colour.
+    void SetInvalid(bool invalid);
+    bool ShowsInvalid() const { return invalid_; }
 
     UiInputField& Field() const { return *field_; }
     engine::SceneObject& FieldArea() const { return *area_; }
@@ -42,6 +45,7 @@ private:
     engine::SvgImage* clearIcon_ = nullptr;
     engine::SvgImage* acceptIcon_ = nullptr;
     InteractableComponentStateType acceptState_ = InteractableComponentStateType::Disabled;
+    bool invalid_ = false;
 };
 
 } // namespace PVA::GUI

@@ -13,6 +13,7 @@
 #include "panels/images/EditorAttributePanelImageTintState.h"
 #include "panels/keys/EditorAttributePanelHotkeyState.h"
 #include "panels/keys/EditorAttributePanelKeystrokeState.h"
+#include "panels/keys/EditorAttributePanelOpenOnWindowsState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
@@ -77,6 +78,10 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
         }
         if (edit == AttributeEditType::FromKeystroke) {
             return Make<EditorAttributePanelKeystrokeState>(data, services_);
+        }
+        if (edit == AttributeEditType::OpenApplication || edit == AttributeEditType::OpenFile || edit == AttributeEditType::OpenFolder ||
+            edit == AttributeEditType::OpenUrl) {
+            return std::make_unique<EditorAttributePanelOpenOnWindowsState>(data, services_, edit);
         }
         return fallback();
     case AttributeType::Size:
