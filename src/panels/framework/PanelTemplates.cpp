@@ -2,6 +2,8 @@
 
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
+#include "panels/clipboard/ClipboardIconPickerView.h"
+#include "panels/clipboard/ClipboardTextPickerView.h"
 #include "panels/cloneable/CloneablePanelView.h"
 #include "panels/colors/ColorPaletteView.h"
 #include "panels/colors/ColorPickerView.h"
@@ -34,6 +36,8 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(HotkeyPanelView::TemplateKey, &HotkeyPanelView::Build);
     templates.Register(KeystrokePanelView::TemplateKey, &KeystrokePanelView::Build);
     templates.Register(OpenOnWindowsPanelView::TemplateKey, &OpenOnWindowsPanelView::Build);
+    templates.Register(ClipboardTextPickerView::TemplateKey, &ClipboardTextPickerView::Build);
+    templates.Register(ClipboardIconPickerView::TemplateKey, &ClipboardIconPickerView::Build);
     return templates;
 }
 

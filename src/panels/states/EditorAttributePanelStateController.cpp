@@ -6,6 +6,8 @@
 #include "network/events/NetworkEvents.h"
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
+#include "panels/clipboard/EditorAttributePanelImageClipboardState.h"
+#include "panels/clipboard/EditorAttributePanelTextClipboardState.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
 #include "panels/colors/EditorAttributePanelColorPaletteState.h"
 #include "panels/colors/EditorAttributePanelColorPickerState.h"
@@ -71,7 +73,13 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
             return Make<EditorAttributePanelColorPaletteState>(data, services_);
         }
         return edit == AttributeEditType::Current ? Make<EditorAttributePanelCurrentPaletteState>(data, services_) : fallback();
-    case AttributeType::ImageSource: return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
+    case AttributeType::ImageSource:
+        if (edit == AttributeEditType::FromClipboard) {
+            return Make<EditorAttributePanelImageClipboardState>(data, services_);
+        }
+        return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
+    case AttributeType::Text:
+        return edit == AttributeEditType::FromClipboard ? Make<EditorAttributePanelTextClipboardState>(data, services_) : fallback();
     case AttributeType::Action:
         if (edit == AttributeEditType::FromHotkey) {
             return Make<EditorAttributePanelHotkeyState>(data, services_);
