@@ -2,6 +2,7 @@
 
 
 #include "engine/loop/Task.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/scene/Sprite.h"
 #include "foundation/controllers/Singleton.h"
 #include "link/info/InfoText.h"
@@ -41,7 +42,8 @@ public:
     // How often a lookup looks again at an archive that is being unpacked.
     static constexpr engine::Duration ArchiveLoadingPollInterval = std::chrono::milliseconds(16);
 
-    AssetDataFileManager() = default;
+    // Follows the widgets' changes of uid for as long as it lives.
+    AssetDataFileManager();
 
     // Not empty and exactly 32 characters long; the characters themselves are not examined.
     static bool IsImageHash(std::string_view text);
@@ -122,6 +124,10 @@ public:
     static std::string GetReceivedPresetAssetKey(const Core::Models::IControlModelPreset& preset);
     // Deletes every image file and every archive file.
     void FlushFiles();
+    // A widget saved under the uid the desktop gave it keeps its images: the archive file of the
+    // old uid moves to the new uid's name and the old key's entries go to the new key (Dirty;
+    // hashes it already holds are kept). Names that are no plain archive file move nothing.
+    void OnWidgetUidChanged(const std::string& oldUid, const std::string& newUid);
 
 private:
     engine::Task<SpritePtr> FindStoredSprite(std::string key, std::string hash);
@@ -139,6 +145,7 @@ private:
     std::filesystem::path _dataFolder;
     ImageArchive::Limits _unpackLimits;
     Core::Services::ILogger* _logger = nullptr;
+    engine::Subscription _uidChanged;
 };
 
 } // namespace PVA::GUI
