@@ -8,16 +8,6 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 
 namespace PVA::GUI {
-namespace {
-
-void Inset(engine::SceneObject& object, const engine::RectOffset& margin)
-{
-    object.Transform().SetOffsetMin({margin.left, margin.bottom});
-    object.Transform().SetOffsetMax({-margin.right, -margin.top});
-}
-
-} // namespace
-
 ClipboardIconPickerItemView& ClipboardIconPickerItemView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
     auto& tile = PanelViewParts::Box(scene, "ClipboardImageItem", parent);
@@ -38,8 +28,8 @@ ClipboardIconPickerItemView& ClipboardIconPickerItemView::Build(engine::Scene& s
 void ClipboardIconPickerItemView::UpdateLayout()
 {
     const auto& t = *PanelsUiSettings::Instance();
-    Inset(_selectedForeground->Owner(), t.GetClipboardImageItemForegroundMargin());
-    Inset(_image->Owner(), t.GetClipboardImageItemColorMargin());
+    PanelViewParts::Inset(_selectedForeground->Owner(), t.GetClipboardImageItemForegroundMargin());
+    PanelViewParts::Inset(_image->Owner(), t.GetClipboardImageItemColorMargin());
 }
 
 void ClipboardIconPickerItemView::SetModel(Network::LocalStorageService::CachedSpriteResult result)

@@ -15,11 +15,6 @@ namespace {
 
 using State = InteractableComponentStateType;
 
-void Inset(engine::SceneObject& object, const engine::RectOffset& margin)
-{
-    object.Transform().SetOffsetMin({margin.left, margin.bottom});
-    object.Transform().SetOffsetMax({-margin.right, -margin.top});
-}
 
 } // namespace
 
@@ -67,8 +62,8 @@ ClipboardTextPickerItemView& ClipboardTextPickerItemView::Build(engine::Scene& s
 void ClipboardTextPickerItemView::SetLook(const Look& look)
 {
     look_ = look;
-    Inset(_selectedForeground->Owner(), look.ForegroundMargin);
-    Inset(_label->Owner(), look.LabelMargin);
+    PanelViewParts::Inset(_selectedForeground->Owner(), look.ForegroundMargin);
+    PanelViewParts::Inset(_label->Owner(), look.LabelMargin);
     _label->SetFontSize(look.FontSize);
     _label->SetColor(look.LabelColor);
     UpdateState(State);

@@ -37,12 +37,6 @@ ColorBox& ColorBox::Build(engine::Scene& scene, engine::SceneObject& parent, Col
     return box;
 }
 
-void ColorBox::OnPointerDown(engine::PointerEventData& data) { SetFromScreen(data.position); }
-
-void ColorBox::OnDrag(engine::PointerEventData& data) { SetFromScreen(data.position); }
-
-void ColorBox::OnInitializePotentialDrag(engine::PointerEventData& data) { data.useDragThreshold = false; }
-
 void ColorBox::SetFromScreen(engine::Vector2 screen)
 {
     const auto local = Owner().Transform().ScreenPointToLocal(screen);

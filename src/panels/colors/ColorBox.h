@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/EventHandlers.h"
+#include "panels/colors/ColorTouchArea.h"
 #include "engine/scene/Vector2.h"
 
 namespace engine {
@@ -17,19 +16,13 @@ class ColorPickerView;
 
 // The colour picker's square of saturation (across) and value (up) at the current hue; a touch or
 // a drag in it writes both.
-class ColorBox final : public engine::Component,
-                       public engine::IPointerDownHandler,
-                       public engine::IInitializePotentialDragHandler,
-                       public engine::IDragHandler {
+class ColorBox final : public ColorTouchArea {
 public:
     static ColorBox& Build(engine::Scene& scene, engine::SceneObject& parent, ColorPickerView& picker);
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void OnInitializePotentialDrag(engine::PointerEventData& data) override;
-    void OnDrag(engine::PointerEventData& data) override;
 
-    void SetFromScreen(engine::Vector2 screen);
+    void SetFromScreen(engine::Vector2 screen) override;
     void Redraw();
     engine::SceneObject& Handle() const { return *handle_; }
 

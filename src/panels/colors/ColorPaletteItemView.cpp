@@ -9,16 +9,6 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 
 namespace PVA::GUI {
-namespace {
-
-void Inset(engine::SceneObject& object, const engine::RectOffset& margin)
-{
-    object.Transform().SetOffsetMin({margin.left, margin.bottom});
-    object.Transform().SetOffsetMax({-margin.right, -margin.top});
-}
-
-} // namespace
-
 ColorPaletteItemView& ColorPaletteItemView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
     auto& tile = PanelViewParts::Box(scene, "ColorPaletteItem", parent);
@@ -41,8 +31,8 @@ void ColorPaletteItemView::UpdateLayout()
     if (theme == nullptr) {
         return;
     }
-    Inset(_selectedForeground->Owner(), theme->GetPaletteItemForegroundMargin());
-    Inset(_color->Owner(), theme->GetPaletteItemColorMargin());
+    PanelViewParts::Inset(_selectedForeground->Owner(), theme->GetPaletteItemForegroundMargin());
+    PanelViewParts::Inset(_color->Owner(), theme->GetPaletteItemColorMargin());
     _selectedBackground->SetPixelsPerUnitMultiplier(theme->GetPaletteItemBackgroundCornerMultiplier());
     _selectedForeground->SetPixelsPerUnitMultiplier(theme->GetPaletteItemBackgroundCornerMultiplier());
     _color->SetPixelsPerUnitMultiplier(theme->GetPaletteItemColorCornerMultiplier());

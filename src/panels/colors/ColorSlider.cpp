@@ -67,16 +67,6 @@ ColorSlider& ColorSlider::Build(engine::Scene& scene, engine::SceneObject& paren
     return slider;
 }
 
-void ColorSlider::OnPointerDown(engine::PointerEventData& data) { SetFromScreen(data.position); }
-
-void ColorSlider::OnDrag(engine::PointerEventData& data) { SetFromScreen(data.position); }
-
-void ColorSlider::OnInitializePotentialDrag(engine::PointerEventData& data)
-{
-    // The value follows the finger from its first move.
-    data.useDragThreshold = false;
-}
-
 void ColorSlider::SetFromScreen(engine::Vector2 screen)
 {
     const auto local = Owner().Transform().ScreenPointToLocal(screen);

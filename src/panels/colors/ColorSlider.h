@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/EventHandlers.h"
+#include "panels/colors/ColorTouchArea.h"
 #include "engine/scene/Vector2.h"
 #include "panels/colors/ColorChannel.h"
 
@@ -18,20 +17,14 @@ class ColorPickerView;
 
 // One channel of the colour picker on a track that shows the colours it runs through; a touch or
 // a drag along it writes the channel.
-class ColorSlider final : public engine::Component,
-                          public engine::IPointerDownHandler,
-                          public engine::IInitializePotentialDragHandler,
-                          public engine::IDragHandler {
+class ColorSlider final : public ColorTouchArea {
 public:
     static ColorSlider& Build(engine::Scene& scene, engine::SceneObject& parent, ColorPickerView& picker, ColorChannel channel, const char* caption);
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
-    void OnPointerDown(engine::PointerEventData& data) override;
-    void OnInitializePotentialDrag(engine::PointerEventData& data) override;
-    void OnDrag(engine::PointerEventData& data) override;
 
     // The channel's share of the track at that screen point, 0..1.
-    void SetFromScreen(engine::Vector2 screen);
+    void SetFromScreen(engine::Vector2 screen) override;
     void Redraw();
     ColorChannel Channel() const { return channel_; }
     engine::Image& Track() const { return *track_; }

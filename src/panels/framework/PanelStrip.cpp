@@ -42,11 +42,7 @@ void PanelStrip::Layout(bool landscape, int lines, engine::Vector2 cell, engine:
     content_->Transform().SetAnchoredPosition({0, 0});
 }
 
-void PanelStrip::Inset(const engine::RectOffset& margin)
-{
-    viewport_->Transform().SetOffsetMin({margin.left, margin.bottom});
-    viewport_->Transform().SetOffsetMax({-margin.right, -margin.top});
-}
+void PanelStrip::Inset(const engine::RectOffset& margin) { PanelViewParts::Inset(*viewport_, margin); }
 
 void PanelStrip::ResetScroll() { content_->Transform().SetAnchoredPosition({0, 0}); }
 

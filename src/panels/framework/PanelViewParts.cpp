@@ -93,6 +93,12 @@ Button& PanelViewParts::IconButton(engine::Scene& scene, engine::SceneObject& ob
     return object.AddComponent<Button>();
 }
 
+void PanelViewParts::Inset(engine::SceneObject& object, const engine::RectOffset& margin)
+{
+    object.Transform().SetOffsetMin({margin.left, margin.bottom});
+    object.Transform().SetOffsetMax({-margin.right, -margin.top});
+}
+
 void PanelViewParts::Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
 {
     auto& rect = object.Transform();

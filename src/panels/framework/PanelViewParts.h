@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Color.h"
+#include "engine/scene/RectOffset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TextAnchor.h"
 #include "engine/scene/Vector2.h"
@@ -46,6 +47,8 @@ public:
     static void DressTile(engine::Scene& scene, engine::SceneObject& tile, PanelTileItemView& view);
     // A square button with an icon and a background.
     static Button& IconButton(engine::Scene& scene, engine::SceneObject& object, engine::Image*& background, engine::SvgImage*& icon);
+    // Stretched over its parent, inside the margin.
+    static void Inset(engine::SceneObject& object, const engine::RectOffset& margin);
     // Places a rectangle by its centre inside its parent's rectangle.
     static void Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 };

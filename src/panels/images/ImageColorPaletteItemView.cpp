@@ -13,11 +13,6 @@ namespace {
 
 using State = InteractableComponentStateType;
 
-void Inset(engine::SceneObject& object, const engine::RectOffset& margin)
-{
-    object.Transform().SetOffsetMin({margin.left, margin.bottom});
-    object.Transform().SetOffsetMax({-margin.right, -margin.top});
-}
 
 // A picture holder: a drawn image or an icon, whichever the control shows.
 engine::SceneObject& Picture(engine::Scene& scene, engine::SceneObject& parent, const char* name)
@@ -51,8 +46,8 @@ ImageColorPaletteItemView& ImageColorPaletteItemView::Build(engine::Scene& scene
 void ImageColorPaletteItemView::UpdateLayout()
 {
     const auto& t = *PanelsUiSettings::Instance();
-    Inset(_selectedForeground->Owner(), t.GetPaletteItemForegroundMargin());
-    Inset(*_selectionImage, t.GetPaletteItemColorMargin());
+    PanelViewParts::Inset(_selectedForeground->Owner(), t.GetPaletteItemForegroundMargin());
+    PanelViewParts::Inset(*_selectionImage, t.GetPaletteItemColorMargin());
     _selectedBackground->SetPixelsPerUnitMultiplier(t.GetPaletteItemBackgroundCornerMultiplier());
     _selectedForeground->SetPixelsPerUnitMultiplier(t.GetPaletteItemBackgroundCornerMultiplier());
 }
