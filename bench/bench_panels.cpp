@@ -1,8 +1,11 @@
 // The attribute panels in the composed editor over a widget of 100 buttons: opening the
 // alignment panel (the state's entry: rent of the made panel, fill, layout), next to the bare rent and return of a control view
 // from the view pool; and an alignment edit through the panel machine to the redrawn text, for one
-// and for 50 selected buttons, next to setting the same value on the model without a command.
+// and for 50 selected buttons, next to setting the same value on the model without a command;
+// a step of a colour drag on the picker, written and redrawn over one frame, next to a frame in
+// which nothing changed.
 #include "QtComposedBenchApp.h"
+#include "app/installers/ComposedAppTest.h"
 #include "editor/services/ControlInputManager.h"
 #include "editor/states/EditorStateController.h"
 #include "engine/device/FakeDevice.h"
@@ -19,8 +22,14 @@
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/LabelModel.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
+#include "model/properties/Property.h"
 #include "model/values/AttributeValue.h"
+#include "engine/scene/PointerEventData.h"
+#include "engine/scene/RectTransform.h"
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
+#include "panels/colors/ColorPickerView.h"
+#include "panels/colors/ColorSlider.h"
+#include "panels/colors/EditorAttributePanelColorPickerState.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "presentation/facades/ControlFacade.h"
@@ -71,6 +80,19 @@ public:
                 alignment->BeginEdit();
                 alignments_.push_back(alignment);
             }
+            if (control->GetControlType() == PVA::Core::Models::ControlType::Button) {
+                auto background = control->GetProperty(PropertyType::Background);
+                if (!background) {
+                    auto made = std::make_shared<PVA::Core::Models::Property>(PropertyType::Background);
+                    made->SetParent(control);
+                    control->AddProperty(made);
+                    background = made;
+                }
+                auto color = factory.Create(AttributeType::Color, background, nullptr, nullptr);
+                color->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(DynamicValue(engine::Color{0.2f, 0.4f, 0.8f, 1})), false);
+                color->BeginEdit();
+                colors_.push_back(color);
+            }
         });
         auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
         layout_->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
@@ -90,6 +112,7 @@ public:
     void Close()
     {
         alignments_.clear();
+        colors_.clear();
         if (layout_ && !layout_->IsDisposed()) {
             layout_->Dispose();
         }
@@ -127,6 +150,22 @@ public:
         data.EditType = PVA::Core::Models::AttributeEditType::Manual;
         return data;
     }
+    // The first button selected and the colour picker opened for its background.
+    PVA::GUI::ColorPickerView* OpenPicker()
+    {
+        auto& input = container_->Resolve<PVA::Core::Services::ControlInputManager>();
+        input.DeselectAllControls();
+        input.SelectControl(PVA::GUI::ControlFacade::Of(*colors_.front()->GetParentControl()));
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = colors_.front()->GetParentControl();
+        data.Attribute = colors_.front();
+        data.EditType = PVA::Core::Models::AttributeEditType::Custom;
+        Panels().SetStateFromStateData(data);
+        Frames(2);
+        const auto* picker = dynamic_cast<const PVA::GUI::EditorAttributePanelColorPickerState*>(Panels().CurrentState());
+        return picker != nullptr ? picker->Panel() : nullptr;
+    }
+    const std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>>& Colors() const { return colors_; }
     PVA::GUI::EditorAttributePanelStateController& Panels() { return container_->Resolve<PVA::GUI::EditorAttributePanelStateController>(); }
     PVA::GUI::ControlViewPool& Pool() { return container_->Resolve<PVA::GUI::ControlViewPool>(); }
     const std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>>& Alignments() const { return alignments_; }
@@ -135,6 +174,7 @@ private:
     ModelTest::LayoutFixtureBuilder builder_;
     std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
     std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>> alignments_;
+    std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>> colors_;
 };
 
 void BM_ViewPoolRentAndReturn(benchmark::State& state)
@@ -201,6 +241,51 @@ void BM_PanelEdit(benchmark::State& state)
     app.Close();
 }
 BENCHMARK(BM_PanelEdit)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The baseline of the drag: a frame of the editor with the picker open and nothing changed.
+void BM_UnchangedFrame(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    if (app.OpenPicker() == nullptr) {
+        state.SkipWithError("the colour picker did not open");
+    }
+    for (auto _ : state) {
+        app.Frames(1);
+    }
+    app.Close();
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
+
+// One step of a finger dragging along the picker's hue track: the new colour written to the
+// selected button as an undoable step, then the frame that redraws it.
+void BM_ColorPickerDragStep(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    auto* picker = app.OpenPicker();
+    if (picker == nullptr) {
+        state.SkipWithError("the colour picker did not open");
+        app.Close();
+        return;
+    }
+    auto& slider = picker->Slider(PVA::GUI::ColorChannel::H);
+    const auto corners = slider.Owner().Transform().GetWorldCorners();
+    engine::PointerEventData finger;
+    int step = 0;
+    for (auto _ : state) {
+        const float share = static_cast<float>(step++ % 100) / 100;
+        finger.position = {corners[0].x + (corners[2].x - corners[0].x) * share, (corners[0].y + corners[2].y) / 2};
+        slider.OnDrag(finger);
+        app.Frames(1);
+    }
+    const auto written = app.Colors().front()->GetValue()->Value.As<engine::Color>();
+    if (!written || *written == engine::Color{0.2f, 0.4f, 0.8f, 1}) {
+        state.SkipWithError("the drag wrote no colour");
+    }
+    app.Close();
+}
+BENCHMARK(BM_ColorPickerDragStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

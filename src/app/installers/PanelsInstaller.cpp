@@ -30,6 +30,12 @@
 #include "presentation/facades/ControlFacade.h"
 #include "model/values/AttributeValue.h"
 #include "shell/toolbar/ToolBarController.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/PluginLinkRequests.h"
+#include "plugins/openonpc/PcPluginHookStrategyFactory.h"
+#include "presentation/facades/ControlFacade.h"
+#include "runtime/clipboard/ClipBoardImageHashService.h"
+#include "runtime/clipboard/ClipBoardTextService.h"
 #include "shell/GUIView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -52,6 +58,11 @@ GUI::EditorPanelServices Services(engine::Container& c)
     services.DefaultValues = &c.Resolve<Network::AttributeDefaultValueTools>();
     services.Dialogs = &c.Resolve<GUI::DialogMenuStateController>();
     services.Scheduler = &c.Resolve<engine::Scheduler>();
+    services.ClipboardTexts = &c.Resolve<Clipboard::ClipBoardTextService>();
+    services.ClipboardImages = &c.Resolve<Clipboard::ClipBoardImageHashService>();
+    services.Catalog = &c.Resolve<Network::NetworkPluginCatalogService>();
+    services.Links = &c.Resolve<Network::PluginLinkRequests>();
+    services.HookStrategies = &c.Resolve<Network::PcPluginHookStrategyFactory>();
     services.SelectedControls = [&c] {
         std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
         for (const auto& facade : c.Resolve<Core::Services::ControlInputManager>().GetSelectedControlsFromInput()) {

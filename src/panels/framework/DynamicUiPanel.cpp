@@ -28,6 +28,8 @@ bool ApproximatelyEqual(float a, float b)
 
 void DynamicUiPanel::SetKeyboardHeightSource(KeyboardHeightSource source) { HeightSource() = std::move(source); }
 
+float DynamicUiPanel::MeasureKeyboardHeight() { return HeightSource() ? HeightSource()() : 0.0f; }
+
 engine::RectTransform& DynamicUiPanel::Transform() const { return Owner().Transform(); }
 
 void DynamicUiPanel::Awake() { WakeBase(); }
@@ -116,7 +118,7 @@ void DynamicUiPanel::Update()
 
 void DynamicUiPanel::ReadKeyboard()
 {
-    const float height = HeightSource() ? HeightSource()() : 0.0f;
+    const float height = MeasureKeyboardHeight();
     if (ApproximatelyEqual(height, keyboardHeight_)) {
         return;
     }

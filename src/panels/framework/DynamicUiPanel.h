@@ -25,6 +25,8 @@ public:
     // The keyboard's covered height above the tool bar; the app binds the device's.
     using KeyboardHeightSource = std::function<float()>;
     static void SetKeyboardHeightSource(KeyboardHeightSource source);
+    // The keyboard's covered height now, as the source measures it (0 without a source).
+    static float MeasureKeyboardHeight();
 
     void Awake() override;
     void Update() override;

@@ -2,9 +2,17 @@
 
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
+#include "panels/clipboard/ClipboardIconPickerView.h"
+#include "panels/clipboard/ClipboardTextPickerView.h"
 #include "panels/cloneable/CloneablePanelView.h"
 #include "panels/groups/RadioButtonGroupPanelView.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
+#include "panels/colors/ColorPaletteView.h"
+#include "panels/colors/ColorPickerView.h"
+#include "panels/images/ImageColorPaletteView.h"
+#include "panels/keys/HotkeyPanelView.h"
+#include "panels/keys/KeystrokePanelView.h"
+#include "panels/keys/OpenOnWindowsPanelView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 #include "panels/widgets/SelectWidgetPanelView.h"
@@ -27,6 +35,15 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(PluginSelectorPanelView::TemplateKey, &PluginSelectorPanelView::Build);
     templates.Register(RadioButtonGroupPanelView::TemplateKey, &RadioButtonGroupPanelView::Build);
     templates.Register(SelectWidgetPanelView::TemplateKey, &SelectWidgetPanelView::Build);
+    templates.Register(Views::ColorPaletteView::TemplateKey, &Views::ColorPaletteView::Build);
+    templates.Register(Views::ColorPaletteView::CurrentTemplateKey, &Views::ColorPaletteView::Build);
+    templates.Register(ColorPickerView::TemplateKey, &ColorPickerView::Build);
+    templates.Register(ImageColorPaletteView::TemplateKey, &ImageColorPaletteView::Build);
+    templates.Register(HotkeyPanelView::TemplateKey, &HotkeyPanelView::Build);
+    templates.Register(KeystrokePanelView::TemplateKey, &KeystrokePanelView::Build);
+    templates.Register(OpenOnWindowsPanelView::TemplateKey, &OpenOnWindowsPanelView::Build);
+    templates.Register(ClipboardTextPickerView::TemplateKey, &ClipboardTextPickerView::Build);
+    templates.Register(ClipboardIconPickerView::TemplateKey, &ClipboardIconPickerView::Build);
     return templates;
 }
 

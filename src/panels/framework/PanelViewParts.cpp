@@ -108,6 +108,12 @@ void PanelViewParts::PlaceTopRow(engine::SceneObject& row, float height, float y
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -y});
 }
 
+void PanelViewParts::Inset(engine::SceneObject& object, const engine::RectOffset& margin)
+{
+    object.Transform().SetOffsetMin({margin.left, margin.bottom});
+    object.Transform().SetOffsetMax({-margin.right, -margin.top});
+}
+
 void PanelViewParts::Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size)
 {
     auto& rect = object.Transform();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Color.h"
+#include "engine/scene/RectOffset.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TextAnchor.h"
 #include "engine/scene/Vector2.h"
@@ -50,6 +51,8 @@ public:
     static Button& BareIconButton(engine::Scene& scene, engine::SceneObject& object, engine::SvgImage*& icon);
     // A row anchored to its parent's top: this high, its top y below the parent's top.
     static void PlaceTopRow(engine::SceneObject& row, float height, float y);
+    // Stretched over its parent, inside the margin.
+    static void Inset(engine::SceneObject& object, const engine::RectOffset& margin);
     // Places a rectangle by its centre inside its parent's rectangle.
     static void Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 };

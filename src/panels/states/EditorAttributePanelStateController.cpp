@@ -6,10 +6,19 @@
 #include "network/events/NetworkEvents.h"
 #include "panels/alignment/EditorAttributePanelAlignmentState.h"
 #include "panels/choice/EditorAttributeChoiceStates.h"
+#include "panels/clipboard/EditorAttributePanelImageClipboardState.h"
+#include "panels/clipboard/EditorAttributePanelTextClipboardState.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
 #include "panels/groups/EditorAttributePanelEditItemsState.h"
 #include "panels/groups/EditorAttributePanelTextManualState.h"
 #include "panels/plugins/EditorAttributePanelFromPluginState.h"
+#include "panels/colors/EditorAttributePanelColorPaletteState.h"
+#include "panels/colors/EditorAttributePanelColorPickerState.h"
+#include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
+#include "panels/images/EditorAttributePanelImageTintState.h"
+#include "panels/keys/EditorAttributePanelHotkeyState.h"
+#include "panels/keys/EditorAttributePanelKeystrokeState.h"
+#include "panels/keys/EditorAttributePanelOpenOnWindowsState.h"
 #include "panels/size/EditorAttributePanelInnerSizeState.h"
 #include "panels/size/EditorAttributePanelSizeForTextState.h"
 #include "panels/states/EditorAttributePanelState.h"
@@ -72,7 +81,35 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     if (manual && data.Attribute->GetAttributeType() == AttributeType::Text && propertyType == PropertyType::Group) {
         return Make<EditorAttributePanelTextManualState>(data, services_);
     }
+    const auto edit = data.EditType;
     switch (data.Attribute->GetAttributeType()) {
+    case AttributeType::Color:
+        if (edit == AttributeEditType::Custom) {
+            return Make<EditorAttributePanelColorPickerState>(data, services_);
+        }
+        if (edit == AttributeEditType::Manual) {
+            return Make<EditorAttributePanelColorPaletteState>(data, services_);
+        }
+        return edit == AttributeEditType::Current ? Make<EditorAttributePanelCurrentPaletteState>(data, services_) : fallback();
+    case AttributeType::ImageSource:
+        if (edit == AttributeEditType::FromClipboard) {
+            return Make<EditorAttributePanelImageClipboardState>(data, services_);
+        }
+        return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
+    case AttributeType::Text:
+        return edit == AttributeEditType::FromClipboard ? Make<EditorAttributePanelTextClipboardState>(data, services_) : fallback();
+    case AttributeType::Action:
+        if (edit == AttributeEditType::FromHotkey) {
+            return Make<EditorAttributePanelHotkeyState>(data, services_);
+        }
+        if (edit == AttributeEditType::FromKeystroke) {
+            return Make<EditorAttributePanelKeystrokeState>(data, services_);
+        }
+        if (edit == AttributeEditType::OpenApplication || edit == AttributeEditType::OpenFile || edit == AttributeEditType::OpenFolder ||
+            edit == AttributeEditType::OpenUrl) {
+            return std::make_unique<EditorAttributePanelOpenOnWindowsState>(data, services_, edit);
+        }
+        return fallback();
     case AttributeType::Size:
     case AttributeType::Step:
     case AttributeType::Thickness:

@@ -20,7 +20,15 @@ class IAttribute;
 
 namespace PVA::Network {
 class AttributeDefaultValueTools;
+class NetworkPluginCatalogService;
+class PcPluginHookStrategyFactory;
+class PluginLinkRequests;
 } // namespace PVA::Network
+
+namespace PVA::Clipboard {
+class ClipBoardImageHashService;
+class ClipBoardTextService;
+} // namespace PVA::Clipboard
 
 namespace PVA::GUI {
 
@@ -47,6 +55,13 @@ struct EditorPanelServices {
     // The catalogue's default of the attribute in wire form, when the catalogue has one.
     std::function<std::optional<std::string>(const Core::Models::IAttribute&)> MacrotypeDefault;
     ToolBarHooks ToolBar;
+    // The desktop's clipboard history, for the pickers.
+    const Clipboard::ClipBoardTextService* ClipboardTexts = nullptr;
+    const Clipboard::ClipBoardImageHashService* ClipboardImages = nullptr;
+    // The desktop's plugins, for the panels that link to its built-in ones.
+    Network::NetworkPluginCatalogService* Catalog = nullptr;
+    Network::PluginLinkRequests* Links = nullptr;
+    Network::PcPluginHookStrategyFactory* HookStrategies = nullptr;
 };
 
 } // namespace PVA::GUI

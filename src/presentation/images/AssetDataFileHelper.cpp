@@ -2,7 +2,10 @@
 
 #include "link/info/WidgetInfo.h"
 #include "model/contracts/IWidget.h"
+#include "engine/media/SpriteUtils.h"
 #include "engine/media/TextureCodec.h"
+#include "engine/scene/Sprite.h"
+#include "foundation/android/AndroidUtils.h"
 #include "engine/scene/Texture.h"
 #include "foundation/assets/TextureScaler.h"
 #include "foundation/logging/AppLogger.h"
@@ -14,6 +17,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -155,6 +159,101 @@ std::optional<LoadTextureResult> AssetDataFileHelper::LoadTexture(const std::fil
     auto texture = std::make_shared<engine::Texture>(Upright(*decoded.texture, exifOrientation));
     texture->name = file.filename().string();
     return LoadTextureResult{std::move(texture), static_cast<std::int32_t>(bytes.size())};
+}
+
+namespace {
+
+// The EXIF tag's number in the device's answer; 0 for none or unreadable text.
+int ExifNumber(const std::optional<std::string>& text)
+{
+    int value = 0;
+    if (text && std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc()) {
+        value = 0;
+    }
+    return value;
+}
+
+} // namespace
+
+void AssetDataFileHelper::LoadTexture(const std::filesystem::path& file, std::function<void(const LoadTextureResult&)> callback, float orientationTimeout)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        MerrowinLab::Utils::AppLogger::PrintError("No Such file");
+        return;
+    }
+    // Every orientation is turned upright, not only the quarter turn clockwise: a photo held
+    // upside down or turned the other way would otherwise be shown so.
+    MerrowinLab::Utils::AndroidUtils::TryReceiveImageOrientation(
+        file.string(),
+        [file, callback = std::move(callback)](const std::optional<std::string>& orientation) {
+            if (const auto loaded = LoadTexture(file, ExifNumber(orientation)); loaded && callback) {
+                callback(*loaded);
+            }
+        },
+        orientationTimeout);
+}
+
+void AssetDataFileHelper::LoadTextureAsync(const std::filesystem::path& file, float orientationTimeout,
+                                           std::function<void(std::shared_ptr<engine::Sprite>, const std::string&)> callback)
+{
+    LoadTexture(
+        file,
+        [callback = std::move(callback)](const LoadTextureResult& result) {
+            if (callback) {
+                callback(result.Texture ? engine::Sprite::Create(result.Texture) : nullptr, std::string());
+            }
+        },
+        orientationTimeout);
+}
+
+void AssetDataFileHelper::GetSpriteFromFileCompressed(const std::filesystem::path& file, engine::Vector2 containerSize,
+                                                      std::function<void(std::shared_ptr<engine::Sprite>)> callback)
+{
+    LoadTexture(
+        file,
+        [containerSize, callback = std::move(callback)](const LoadTextureResult& result) {
+            if (!callback || !result.Texture) {
+                return;
+            }
+            ResizeTexture(*result.Texture);
+            callback(engine::SpriteUtils::CreateCentreCropped(result.Texture, containerSize));
+        },
+        SpriteOrientationTimeout);
+}
+
+NativeImageOrientation AssetDataFileHelper::GetNativeImageOrientation(const std::string& orientation)
+{
+    switch (ExifNumber(orientation)) {
+    case 2: return NativeImageOrientation::FlipHorizontal;
+    case 3: return NativeImageOrientation::Rotate180;
+    case 4: return NativeImageOrientation::FlipVertical;
+    case 6: return NativeImageOrientation::Rotate90;
+    case 8: return NativeImageOrientation::Rotate270;
+    default: return NativeImageOrientation::Default;
+    }
+}
+
+std::string AssetDataFileHelper::GetSpriteHash(const engine::Sprite* sprite)
+{
+    if (sprite == nullptr || !sprite->texture) {
+        throw std::invalid_argument("obj: Object is not a sprite!");
+    }
+    return GetHash(sprite->texture->rgba);
+}
+
+void AssetDataFileHelper::RenameAssetFile(const std::filesystem::path& folder, const std::string& oldUid, const NetworkCore::InfoText& oldVersion,
+                                          const std::string& newUid, const NetworkCore::InfoText& newVersion)
+{
+    const auto from = folder / (GetArchiveName(oldUid, oldVersion) + ".zip");
+    std::error_code error;
+    if (!std::filesystem::exists(from, error)) {
+        return;
+    }
+    std::filesystem::rename(from, folder / (GetArchiveName(newUid, newVersion) + ".zip"), error);
+    if (error) {
+        MerrowinLab::Utils::AppLogger::PrintError("Cannot move the image archive of " + oldUid + ": " + error.message());
+    }
 }
 
 std::string AssetDataFileHelper::SerializeAttributeInfoForFile(const Core::Models::IAttribute& attribute)

@@ -3,9 +3,11 @@
 #include "link/info/InfoText.h"
 #include "model/enums/AttributeType.h"
 #include "model/enums/PropertyType.h"
+#include "presentation/images/NativeImageOrientation.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,7 +15,9 @@
 #include <vector>
 
 namespace engine {
+struct Sprite;
 struct Texture;
+struct Vector2;
 } // namespace engine
 
 namespace PVA::Core::Models {
@@ -62,6 +66,29 @@ public:
     // The PNG or JPEG file decoded and turned upright for its EXIF orientation (1 to 8), named
     // after the file; none, with a log line, for a missing or undecodable file.
     static std::optional<LoadTextureResult> LoadTexture(const std::filesystem::path& file, int exifOrientation);
+    // The file loaded once the device has said how the photo is turned (or `orientationTimeout`
+    // seconds have passed), at the end of a frame and never before this returns. A missing file
+    // logs "No Such file" and never calls back.
+    static void LoadTexture(const std::filesystem::path& file, std::function<void(const LoadTextureResult&)> callback, float orientationTimeout);
+    // The same, as a sprite over the whole texture (none for an undecodable file) and the empty text.
+    static void LoadTextureAsync(const std::filesystem::path& file, float orientationTimeout,
+                                 std::function<void(std::shared_ptr<engine::Sprite>, const std::string&)> callback);
+    static constexpr float SpriteOrientationTimeout = 0.5F;
+    static void GetSpriteFromFile(const std::filesystem::path& file, std::function<void(std::shared_ptr<engine::Sprite>, const std::string&)> callback)
+    {
+        LoadTextureAsync(file, SpriteOrientationTimeout, std::move(callback));
+    }
+    // Capped in size and cropped to the container's proportions (the whole texture for a
+    // container without area).
+    static void GetSpriteFromFileCompressed(const std::filesystem::path& file, engine::Vector2 containerSize,
+                                            std::function<void(std::shared_ptr<engine::Sprite>)> callback);
+    // The device's orientation text (the EXIF tag's number) as an orientation; unreadable text is 0.
+    static NativeImageOrientation GetNativeImageOrientation(const std::string& orientation);
+    // The hash of the sprite texture's raw pixels; std::invalid_argument without a sprite.
+    static std::string GetSpriteHash(const engine::Sprite* sprite);
+    // Moves the old archive file, when there is one, to the new archive name in the folder.
+    static void RenameAssetFile(const std::filesystem::path& folder, const std::string& oldUid, const NetworkCore::InfoText& oldVersion,
+                                const std::string& newUid, const NetworkCore::InfoText& newVersion);
     // The texture as it should be seen for an EXIF orientation; 1 and unknown values keep it.
     static engine::Texture Upright(const engine::Texture& texture, int exifOrientation);
     // A quarter turn.

@@ -1,8 +1,11 @@
 #include "presentation/images/AssetDataFileManager.h"
 
+#include "model/events/LayoutEvents.h"
+
 #include "engine/loop/Awaitables.h"
 #include "engine/scene/Texture.h"
 #include "foundation/events/catalogue/AppEvents.h"
+#include "foundation/logging/AppLogger.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/utils/IOUtils.h"
 #include "presentation/images/AssetDataFileHelper.h"
@@ -59,6 +62,8 @@ bool Contains(const std::vector<std::string>& values, const std::string& value)
 } // namespace
 
 AssetDataFileManager::AssetDataFileManager()
+    : _uidChanged(Core::Signals::WidgetUidChangedEvent::SubscribeToken(
+          [this](const Core::Signals::WidgetUidChangedEventSignalData& data) { OnWidgetUidChanged(data.OldUid, data.NewUid); }))
 {
     _appState = Core::Signals::AppStateChangedEvent::SubscribeToken([this](const Core::Signals::AppStateChangedEventSignalData& data) {
         using Core::States::ApplicationStateType;
@@ -184,6 +189,33 @@ std::filesystem::path AssetDataFileManager::GetTmpAssetDirectoryPath() const
 bool AssetDataFileManager::IsPlainArchiveName(const std::string& archiveName)
 {
     return !archiveName.empty() && ImageArchive::PlainFileName(archiveName + ".zip") == archiveName + ".zip";
+}
+
+void AssetDataFileManager::OnWidgetUidChanged(const std::string& oldUid, const std::string& newUid)
+{
+    if (oldUid == newUid) {
+        return;
+    }
+    try {
+        const std::string oldKey = AssetDataFileHelper::GetArchiveName(oldUid, std::nullopt);
+        const std::string newKey = AssetDataFileHelper::GetArchiveName(newUid, std::nullopt);
+        // Uids come from the desktop: only plain names, never a path into another folder.
+        if (!IsPlainArchiveName(oldKey) || !IsPlainArchiveName(newKey)) {
+            return;
+        }
+        AssetDataFileHelper::RenameAssetFile(DataFolder(), oldUid, std::nullopt, newUid, std::nullopt);
+        for (const auto& entry : _assetDataProvider.GetAssets(oldKey)) {
+            if (_assetDataProvider.HasAsset(newKey, entry->Hash())) {
+                continue;
+            }
+            auto copy = std::make_shared<AssetFileData>(*entry);
+            copy->SetState(AssetFileDataState::Dirty);
+            _assetDataProvider.AddAsset(newKey, std::move(copy));
+        }
+        _assetDataProvider.RemoveAll(oldKey);
+    } catch (const std::exception& error) {
+        MerrowinLab::Utils::AppLogger::PrintException(error);
+    }
 }
 
 std::filesystem::path AssetDataFileManager::GetArchiveFullPath(const std::string& archiveName) const

@@ -44,6 +44,7 @@ public:
 
     // Every image and archive file of an earlier run is deleted as the app enters, and again as it
     // exits: images come back with the archives the desktop sends.
+    // Follows the widgets' changes of uid for as long as it lives.
     AssetDataFileManager();
 
     // Not empty and exactly 32 characters long; the characters themselves are not examined.
@@ -125,6 +126,10 @@ public:
     static std::string GetReceivedPresetAssetKey(const Core::Models::IControlModelPreset& preset);
     // Deletes every image file and every archive file.
     void FlushFiles();
+    // A widget saved under the uid the desktop gave it keeps its images: the archive file of the
+    // old uid moves to the new uid's name and the old key's entries go to the new key (Dirty;
+    // hashes it already holds are kept). Names that are no plain archive file move nothing.
+    void OnWidgetUidChanged(const std::string& oldUid, const std::string& newUid);
 
 private:
     engine::Task<SpritePtr> FindStoredSprite(std::string key, std::string hash);
@@ -143,6 +148,7 @@ private:
     ImageArchive::Limits _unpackLimits;
     Core::Services::ILogger* _logger = nullptr;
     engine::Subscription _appState;
+    engine::Subscription _uidChanged;
 };
 
 } // namespace PVA::GUI

@@ -1,0 +1,141 @@
+// The clipboard text and image pickers in the composed editor.
+#include "panels/PanelsFixture.h"
+
+#include "network/IStorageItemRequests.h"
+#include "network/LocalStorageService.h"
+#include "panels/ClipboardHistory.h"
+#include "panels/clipboard/ClipboardIconPickerItemView.h"
+#include "panels/clipboard/ClipboardIconPickerView.h"
+#include "panels/clipboard/ClipboardTextPickerView.h"
+
+#include <gtest/gtest.h>
+
+namespace ClipboardPanelsTest {
+namespace {
+
+using namespace PVA::Core::Models;
+
+// A 1 x 1 PNG, as the desktop stores pictures.
+constexpr const char* Png = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+
+// The desktop's storage as the app asks it: the ids asked for, answered when the test says.
+class StorageDesk final : public PVA::Network::IStorageItemRequests {
+public:
+    void GetPvwStorageItem(const std::string& id) override { asked.push_back(id); }
+    std::vector<std::string> asked;
+};
+
+class ClipboardPickerTest : public pva_test::PanelsFixture {
+protected:
+    void SetUp() override
+    {
+        PanelsFixture::SetUp();
+        Storage().SetRequests(&desk_);
+    }
+    void TearDown() override
+    {
+        Storage().SetRequests(nullptr);
+        PanelsFixture::TearDown();
+    }
+    PVA::Network::LocalStorageService& Storage() { return container_->Resolve<PVA::Network::LocalStorageService>(); }
+    template <class View>
+    View* OpenPicker(const AttributePtr& attribute, const std::vector<std::string>& uids)
+    {
+        Select(uids);
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = std::dynamic_pointer_cast<ControlModel>(attribute->GetParentControl());
+        data.Attribute = attribute;
+        data.EditType = AttributeEditType::FromClipboard;
+        Panels().SetStateFromStateData(data);
+        Frames(1);
+        return Shown<View>();
+    }
+    StorageDesk desk_;
+};
+
+TEST_F(ClipboardPickerTest, TheHistoryABACShowsCBAAndATapWritesEverySelectedButtonInOneStep)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"A", "B", "A", "C"});
+    const auto lights = Attribute("h-lights", PropertyType::Text, AttributeType::Text, DynamicValue("Lights"));
+    const auto music = Attribute("h-music", PropertyType::Text, AttributeType::Text, DynamicValue("Music"));
+    auto* view = OpenPicker<PVA::GUI::ClipboardTextPickerView>(lights, {"h-lights", "h-music"});
+    ASSERT_NE(view, nullptr);
+    Frames(1);
+    std::vector<std::string> shown;
+    for (const auto* item : view->Strip().Items()) {
+        shown.push_back(item->Model());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"C", "B", "A"}));
+    Click(*view->Strip().Items()[1]->_button.Get());
+    EXPECT_EQ(ValueText(lights), "B");
+    EXPECT_EQ(ValueText(music), "B");
+    Undo().Undo();
+    EXPECT_EQ(ValueText(lights), "Lights");
+    EXPECT_EQ(ValueText(music), "Music") << "one step";
+
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"D"});
+    EXPECT_TRUE(view->Strip().Items().empty()) << "empty for a frame";
+    Frames(1);
+    ASSERT_EQ(view->Strip().Items().size(), 1u);
+    EXPECT_FALSE(view->Strip().EmptyPlug().ActiveSelf());
+}
+
+TEST_F(ClipboardPickerTest, ImagesStandInTheHistorysOrderHoweverTheyArriveAndAPickWritesTheHash)
+{
+    const std::vector<std::string> hashes = {std::string(32, 'a'), std::string(32, 'b'), std::string(32, 'c')};
+    // Entries 1..3: the newest, c, comes first.
+    pva_test::ReceiveClipboardHistory(AttributeType::ImageSource, hashes);
+    const auto source = Attribute("h-lights", PropertyType::Icon, AttributeType::ImageSource, DynamicValue(""));
+    auto* view = OpenPicker<PVA::GUI::ClipboardIconPickerView>(source, {"h-lights"});
+    ASSERT_NE(view, nullptr);
+    Frames(4);
+    ASSERT_EQ(desk_.asked, (std::vector<std::string>{hashes[2], hashes[1], hashes[0]})) << "one asked for each frame, in order";
+    for (const auto& hash : {hashes[0], hashes[2], hashes[1]}) {
+        Storage().ReceiveStorageItem(hash, Png);
+        Frames(1);
+    }
+    std::vector<std::string> order;
+    for (const auto* item : view->Items()) {
+        order.push_back(item->Model().Hash);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{hashes[2], hashes[1], hashes[0]}));
+    for (std::size_t i = 0; i < view->Items().size(); ++i) {
+        EXPECT_EQ(view->Items()[i]->Owner().SiblingIndex(), static_cast<int>(i)) << "drawn in that order too";
+    }
+    Frames(1);
+    Click(*view->Items()[1]->_button.Get());
+    EXPECT_EQ(ValueText(source), hashes[1]) << "the hash, not the picture";
+    Undo().Undo();
+    EXPECT_EQ(ValueText(source), "");
+}
+
+#ifdef PVA_WITH_QT
+// Both pickers over the editor in both orientations, to build/screenshots/panels/.
+TEST_F(ClipboardPickerTest, PicturesOfTheClipboardPickers)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"Living room", "Kitchen lights", "Movie night", "Good morning"});
+    const std::vector<std::string> hashes = {std::string(32, 'd'), std::string(32, 'e')};
+    pva_test::ReceiveClipboardHistory(AttributeType::ImageSource, hashes);
+    for (const auto& hash : hashes) {
+        Storage().AddBase64StorageItem(hash, Png);
+    }
+    for (const bool landscape : {false, true}) {
+        Turn(landscape);
+        Panels().ResetStateToDefault();
+        ASSERT_NE(OpenPicker<PVA::GUI::ClipboardTextPickerView>(
+                      Attribute("h-lights", PropertyType::Text, AttributeType::Text, DynamicValue("Lights")), {"h-lights"}),
+                  nullptr);
+        Frames(2);
+        EXPECT_TRUE(Picture(std::string("clipboard-text") + (landscape ? "-landscape" : "-portrait")));
+        Panels().ResetStateToDefault();
+        ASSERT_NE(OpenPicker<PVA::GUI::ClipboardIconPickerView>(
+                      Attribute("h-lights", PropertyType::Icon, AttributeType::ImageSource, DynamicValue("")), {"h-lights"}),
+                  nullptr);
+        Frames(4);
+        EXPECT_TRUE(Picture(std::string("clipboard-image") + (landscape ? "-landscape" : "-portrait")));
+    }
+}
+#endif
+
+} // namespace
+} // namespace ClipboardPanelsTest

@@ -1,0 +1,433 @@
+// The colour panels in the composed editor: the palettes, the colour picker, and the conversions
+// behind them.
+#include "panels/PanelsFixture.h"
+
+#include "panels/ClipboardHistory.h"
+
+#include "engine/scene/Image.h"
+#include "foundation/utils/ColorUtility.h"
+#include "foundation/utils/NotImplementedException.h"
+#include "panels/colors/ColorPaletteItemView.h"
+#include "panels/colors/ColorPaletteView.h"
+#include "panels/colors/ClipboardColorTextPickerView.h"
+#include "panels/colors/ColorBox.h"
+#include "panels/colors/ColorPickerView.h"
+#include "panels/colors/ColorSlider.h"
+#include "panels/colors/HexColorField.h"
+#include "engine/scene/PointerEventData.h"
+#include "engine/scene/RectTransform.h"
+#include "toolkit/gui/UiLabel.h"
+#include "presentation/views/ControlView.h"
+#include "toolkit/theme/PanelsUiSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace ColourPanelsTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using MerrowinLab::Utils::ColorUtility;
+using PVA::GUI::InteractableComponentStateType;
+
+constexpr float Byte = 1.0f / 255;
+
+void ExpectColor(engine::Color actual, engine::Color expected, const std::string& what)
+{
+    EXPECT_NEAR(actual.r, expected.r, Byte / 2) << what;
+    EXPECT_NEAR(actual.g, expected.g, Byte / 2) << what;
+    EXPECT_NEAR(actual.b, expected.b, Byte / 2) << what;
+    EXPECT_NEAR(actual.a, expected.a, Byte / 2) << what;
+}
+
+TEST(ColourConversions, HtmlTextsOfEveryLengthAndNothingElse)
+{
+    const struct {
+        const char* text;
+        std::optional<engine::Color> color;
+    } cases[] = {
+        {"#FF0000", engine::Color{1, 0, 0, 1}},
+        {"#00ff0080", engine::Color{0, 1, 0, 128 * Byte}},
+        {"#F00", engine::Color{1, 0, 0, 1}},
+        {"#0F08", engine::Color{0, 1, 0, 136 * Byte}},
+        {"#123456", engine::Color{0x12 * Byte, 0x34 * Byte, 0x56 * Byte, 1}},
+        {"FF0000", std::nullopt},
+        {"#FF00000", std::nullopt},
+        {"#GG0000", std::nullopt},
+        {"#", std::nullopt},
+        {"", std::nullopt},
+        {"#FF0000FF00", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ColorUtility::TryParseHtmlString(c.text);
+        ASSERT_EQ(parsed.has_value(), c.color.has_value()) << c.text;
+        if (parsed) {
+            ExpectColor(*parsed, *c.color, c.text);
+        }
+    }
+    EXPECT_EQ(ColorUtility::ToHtmlStringRGB({1, 0.5f, 0, 0.25f}), "FF8000");
+    EXPECT_EQ(ColorUtility::ToHtmlStringRGBA({1, 0.5f, 0, 0.25f}), "FF800040");
+}
+
+TEST(ColourConversions, RgbAndHsvBothWays)
+{
+    const struct {
+        engine::Color rgb;
+        ColorUtility::Hsv hsv;
+    } cases[] = {
+        {{1, 0, 0, 1}, {0, 1, 1}},
+        {{0, 1, 0, 1}, {1.0f / 3, 1, 1}},
+        {{0, 0, 1, 1}, {2.0f / 3, 1, 1}},
+        {{1, 1, 0, 1}, {1.0f / 6, 1, 1}},
+        {{1, 0, 1, 1}, {5.0f / 6, 1, 1}},
+        {{0.5f, 0.5f, 0.5f, 1}, {0, 0, 0.5f}},
+        {{0, 0, 0, 1}, {0, 0, 0}},
+        {{1, 1, 1, 1}, {0, 0, 1}},
+        {{0.2f, 0.4f, 0.8f, 1}, {0.6111111f, 0.75f, 0.8f}},
+    };
+    for (const auto& c : cases) {
+        const auto hsv = ColorUtility::RGBToHSV(c.rgb);
+        EXPECT_NEAR(hsv.h, c.hsv.h, 1e-5) << c.rgb.r << " " << c.rgb.g << " " << c.rgb.b;
+        EXPECT_NEAR(hsv.s, c.hsv.s, 1e-5);
+        EXPECT_NEAR(hsv.v, c.hsv.v, 1e-5);
+        const auto back = ColorUtility::HSVToRGB(c.hsv, 0.5f);
+        EXPECT_NEAR(back.r, c.rgb.r, 1e-5);
+        EXPECT_NEAR(back.g, c.rgb.g, 1e-5);
+        EXPECT_NEAR(back.b, c.rgb.b, 1e-5);
+        EXPECT_EQ(back.a, 0.5f);
+    }
+    const auto wrapped = ColorUtility::HSVToRGB({1, 1, 1});
+    ExpectColor(wrapped, {1, 0, 0, 1}, "a full turn of hue is red again");
+}
+
+class ColourPanelsTest : public pva_test::PanelsFixture {
+protected:
+    // The colours the panels write, drawn from the start.
+    void PrepareLayout() override
+    {
+        PanelsFixture::PrepareLayout();
+        for (const char* uid : {"h-lights", "h-music"}) {
+            Attribute(uid, PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.26f, 0.3f, 0.36f, 1}));
+        }
+    }
+    template <class View>
+    View& OpenColour(const std::string& uid, engine::Color value, const char* mode)
+    {
+        colour_ = Attribute(uid, PropertyType::Background, AttributeType::Color, DynamicValue(value));
+        Select({uid});
+        Open(colour_);
+        Command("edit_control_attribute_mode", mode);
+        Frames(1);
+        auto* view = Shown<View>();
+        EXPECT_NE(view, nullptr) << mode;
+        return *view;
+    }
+    engine::Color Stored() const { return colour_->GetValue()->Value.As<engine::Color>().value_or(engine::Color{}); }
+    engine::Color DrawnBackground(const std::string& uid)
+    {
+        const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));
+        auto* object = facade && facade->GetControlView() ? facade->GetControlView()->BackgroundProp.Get() : nullptr;
+        auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        EXPECT_NE(image, nullptr) << "the background is drawn";
+        return image ? image->GetColor() : engine::Color{};
+    }
+    static std::vector<std::size_t> Ringed(const PVA::GUI::Views::ColorPaletteView& view)
+    {
+        std::vector<std::size_t> ringed;
+        for (std::size_t i = 0; i < view.Items().size(); ++i) {
+            if (view.Items()[i]->State == InteractableComponentStateType::Selected) {
+                ringed.push_back(i);
+            }
+        }
+        return ringed;
+    }
+    AttributePtr colour_;
+};
+
+TEST_F(ColourPanelsTest, APaletteRingsTheExactColourATapWritesAndDrawsItAndEachTapIsOneUndoStep)
+{
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    ASSERT_GE(palette.size(), 6u);
+    auto& view = OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", palette[4], "Manual");
+    ASSERT_EQ(view.Items().size(), palette.size()) << "one swatch a colour";
+    EXPECT_EQ(Ringed(view), std::vector<std::size_t>{4});
+    EXPECT_EQ(view.GetSelectedColor(), palette[4]);
+
+    Click(*view.Items()[5]->_button.Get());
+    Frames(2);
+    EXPECT_EQ(Stored(), palette[5]);
+    EXPECT_EQ(DrawnBackground("h-lights"), palette[5]) << "the button is drawn in the new colour";
+    EXPECT_EQ(Ringed(view), std::vector<std::size_t>{5});
+    Click(*view.Items()[5]->_button.Get());
+    Undo().Undo();
+    EXPECT_EQ(Stored(), palette[5]) << "the ringed swatch wrote again, one step of its own";
+    Undo().Undo();
+    Frames(2);
+    EXPECT_EQ(Stored(), palette[4]);
+    EXPECT_EQ(DrawnBackground("h-lights"), palette[4]);
+
+    // A colour off by the least step marks nothing.
+    auto near = palette[5];
+    near.b = std::nextafter(near.b, 2.0f);
+    Panels().ResetStateToDefault();
+    OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", near, "Manual");
+    EXPECT_TRUE(Ringed(view).empty());
+}
+
+TEST_F(ColourPanelsTest, TheCurrentPaletteShowsTheIconsColoursTwiceListedTwiceRingedAndATurnMakesColumns)
+{
+    const std::vector<engine::Color> icon = {{1, 0, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}};
+    PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource([icon] { return icon; });
+    auto& view = OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", {1, 0, 0, 1}, "Current");
+    ASSERT_EQ(view.Items().size(), 4u);
+    EXPECT_TRUE(view.IsCurrentColorPalette());
+    EXPECT_EQ(Ringed(view), (std::vector<std::size_t>{0, 2})) << "both swatches of the colour";
+    Click(*view.Items()[2]->_button.Get());
+    EXPECT_EQ(Ringed(view), std::vector<std::size_t>{2}) << "a tap rings only the tapped one";
+    Click(*view.Items()[3]->_button.Get());
+    EXPECT_EQ(Stored(), (engine::Color{0, 1, 0, 1}));
+
+    Frames(1);
+    EXPECT_EQ(view.Items()[0]->Owner().Transform().AnchoredPosition().y, view.Items()[1]->Owner().Transform().AnchoredPosition().y)
+        << "a row in portrait";
+    // In landscape the editor lets the control go; opened again, the swatches run in columns.
+    Turn(true);
+    OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", {1, 0, 0, 1}, "Current");
+    Frames(1);
+    ASSERT_EQ(view.Items().size(), 4u);
+    EXPECT_EQ(view.Items()[0]->Owner().Transform().AnchoredPosition().x, view.Items()[1]->Owner().Transform().AnchoredPosition().x)
+        << "a column in landscape";
+    EXPECT_EQ(view.Items()[0]->Owner().Transform().SizeDelta().x, PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColorItemSize().height)
+        << "the cell's sides exchanged";
+
+    PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource([] { return std::vector<engine::Color>{}; });
+    Panels().ResetStateToDefault();
+    Turn(false);
+    const bool couldUndo = Undo().CanUndo();
+    auto& empty = OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", {1, 0, 0, 1}, "Current");
+    EXPECT_TRUE(empty.Items().empty()) << "an icon without colours, an empty strip";
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+    PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
+}
+
+TEST_F(ColourPanelsTest, AMixedSelectionWritesNoColour)
+{
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    auto& view = OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", palette[0], "Manual");
+    Attribute("h-title", PropertyType::Background, AttributeType::Color, DynamicValue(palette[0]));
+    Select({"h-lights", "h-music", "h-title"});
+    Click(*view.Items()[1]->_button.Get());
+    EXPECT_EQ(Stored(), palette[0]);
+}
+
+class ColourPickerTest : public ColourPanelsTest {
+protected:
+    PVA::GUI::ColorPickerView& OpenPicker(engine::Color value)
+    {
+        return OpenColour<PVA::GUI::ColorPickerView>("h-lights", value, "Custom");
+    }
+    // A touch at a share of the slider's track, as the finger gives it: in screen pixels.
+    static void Touch(PVA::GUI::ColorSlider& slider, float share)
+    {
+        const auto corners = slider.Owner().Transform().GetWorldCorners();
+        engine::PointerEventData data;
+        data.position = {corners[0].x + (corners[2].x - corners[0].x) * share, (corners[0].y + corners[2].y) / 2};
+        slider.OnPointerDown(data);
+    }
+    std::size_t UndoSteps()
+    {
+        std::size_t steps = 0;
+        while (Undo().CanUndo() && steps < 1000) {
+            Undo().Undo();
+            ++steps;
+        }
+        for (std::size_t i = 0; i < steps; ++i) {
+            Undo().Redo();
+        }
+        return steps;
+    }
+};
+
+TEST_F(ColourPickerTest, OpeningWritesNothingAndEachSliderStepIsOneCommandDrawnAtOnce)
+{
+    const std::size_t before = UndoSteps();
+    auto& view = OpenPicker({0.2f, 0.4f, 0.8f, 1});
+    EXPECT_EQ(UndoSteps(), before) << "the start colour is not written";
+    EXPECT_EQ(view.HexField().Text(), "#3366CCFF");
+    EXPECT_NEAR(view.GetValue(PVA::GUI::ColorChannel::H), 0.6111111f, 1e-5);
+    EXPECT_EQ(view.Preview().GetColor(), (engine::Color{0.2f, 0.4f, 0.8f, 1}));
+
+    auto& value = view.Slider(PVA::GUI::ColorChannel::V);
+    ASSERT_TRUE(value.Owner().ActiveInHierarchy()) << "HSV sliders shown";
+    Touch(value, 0.5f);
+    Frames(1);
+    EXPECT_NEAR(view.GetValue(PVA::GUI::ColorChannel::V), 0.5f, 0.02f);
+    EXPECT_NEAR(Stored().b, 0.5f, 0.02f) << "written";
+    EXPECT_EQ(DrawnBackground("h-lights"), Stored()) << "and drawn";
+    Touch(value, 0.25f);
+    EXPECT_EQ(UndoSteps(), before + 2) << "each step its own command";
+    EXPECT_NE(view.HexField().Text(), "#3366CCFF") << "the code follows";
+}
+
+TEST_F(ColourPickerTest, ChannelsWriteOnlyWhatChangedAndAlphaKeepsHueSaturationAndValue)
+{
+    auto& view = OpenPicker({1, 0, 0, 1});
+    int changes = 0;
+    auto counted = view.onValueChanged.Subscribe([&changes](engine::Color) { ++changes; });
+    using PVA::GUI::ColorChannel;
+    view.AssignColor(ColorChannel::H, view.GetValue(ColorChannel::H));
+    view.AssignColor(ColorChannel::S, view.GetValue(ColorChannel::S));
+    view.AssignColor(ColorChannel::V, view.GetValue(ColorChannel::V));
+    EXPECT_EQ(changes, 0) << "the same value is no change";
+    view.AssignColor(ColorChannel::A, 0.5f);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Stored(), (engine::Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(view.GetValue(ColorChannel::H), 0.0f);
+    EXPECT_EQ(view.GetValue(ColorChannel::S), 1.0f);
+    EXPECT_EQ(view.GetValue(ColorChannel::V), 1.0f);
+    view.AssignColor(ColorChannel::H, 1.0f / 3);
+    EXPECT_NEAR(Stored().g, 1, 1e-5) << "green, alpha kept";
+    EXPECT_EQ(Stored().a, 0.5f);
+    view.SetCurrentColor({Stored().r, Stored().g, Stored().b + 1e-6f, 0.5f});
+    EXPECT_EQ(changes, 2) << "a colour within the least distance is the same colour";
+    EXPECT_THROW(view.GetValue(static_cast<ColorChannel>(99)), MerrowinLab::NotImplementedException);
+}
+
+TEST_F(ColourPickerTest, TypedCodesOfSixAndEightDigitsApplyOthersWaitOrAreRefused)
+{
+    auto& view = OpenPicker({0, 0, 0, 1});
+    const struct {
+        const char* typed;
+        std::optional<engine::Color> color;
+    } cases[] = {
+        {"#FF000080", engine::Color{1, 0, 0, 128 * Byte}},
+        {"00FF00FF", engine::Color{0, 1, 0, 1}},
+        {"#0000FF", engine::Color{0, 0, 1, 1}},
+        {"FFFF00", engine::Color{1, 1, 0, 1}},
+        {"#12345", std::nullopt},
+        {"1234567", std::nullopt},
+        {"#1234567", std::nullopt},
+        {"#GGHHIIJJ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto before = Stored();
+        view.SetHexValue(c.typed);
+        if (c.color) {
+            ExpectColor(Stored(), *c.color, c.typed);
+            EXPECT_EQ(view.HexField().Text(), c.typed) << "the field keeps what was typed";
+        } else {
+            EXPECT_EQ(Stored(), before) << c.typed;
+        }
+    }
+}
+
+TEST_F(ColourPickerTest, TheToggleFlipsBothSliderGroupsAndTheHeaderModesShowTheirParts)
+{
+    auto& view = OpenPicker({0, 0, 0, 1});
+    auto& rgb = *view.Setup.RgbSliders.front();
+    auto& hsv = *view.Setup.HsvSliders.front();
+    EXPECT_FALSE(rgb.ActiveSelf());
+    EXPECT_TRUE(hsv.ActiveSelf());
+    EXPECT_EQ(view.Setup.SliderToggleButtonText->GetText(), "HSV");
+    Click(view.SliderToggle());
+    EXPECT_TRUE(rgb.ActiveSelf());
+    EXPECT_FALSE(hsv.ActiveSelf());
+    EXPECT_EQ(view.Setup.SliderToggleButtonText->GetText(), "RGB");
+    Click(view.SliderToggle());
+
+    const struct {
+        PVA::GUI::ColorHeaderMode mode;
+        bool header, preview, code;
+    } modes[] = {
+        {PVA::GUI::ColorHeaderMode::Hide, false, true, true},
+        {PVA::GUI::ColorHeaderMode::ShowColor, true, true, false},
+        {PVA::GUI::ColorHeaderMode::ShowColorCode, true, false, true},
+        {PVA::GUI::ColorHeaderMode::ShowAll, true, true, true},
+    };
+    for (const auto& m : modes) {
+        Panels().ResetStateToDefault();
+        view.Setup.ShowHeader = m.mode;
+        OpenPicker({0, 0, 0, 1});
+        EXPECT_EQ(view.Setup.ColorHeader.front()->ActiveSelf(), m.header) << static_cast<int>(m.mode);
+        if (m.header) {
+            EXPECT_EQ(view.Setup.ColorPreview.front()->ActiveSelf(), m.preview) << static_cast<int>(m.mode);
+            EXPECT_EQ(view.Setup.ColorCode.front()->ActiveSelf(), m.code) << static_cast<int>(m.mode);
+        }
+    }
+}
+
+TEST_F(ColourPickerTest, TheClipboardStripShowsCodesOnlyFollowsTheHistoryAndEndsWithThePanel)
+{
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"lamp", "#FF8800FF", "#F00"});
+    auto& view = OpenPicker({0, 0, 0, 1});
+    auto& strip = view.ColorTextPicker();
+    EXPECT_FALSE(strip.Owner().ActiveSelf()) << "closed until asked";
+    Click(view.OpenClipboardHandle());
+    Frames(1);
+    ASSERT_TRUE(strip.Owner().ActiveSelf());
+    const auto& items = strip.Strip().Items();
+    ASSERT_EQ(items.size(), 2u) << "the codes, not the word";
+    EXPECT_EQ(items[0]->Model(), "#F00") << "the newest first";
+    EXPECT_EQ(items[1]->Model(), "#FF8800FF");
+    Click(*items[0]->_button.Get());
+    EXPECT_EQ(Stored(), (engine::Color{0, 0, 0, 1})) << "a short code changes nothing";
+    Click(*items[1]->_button.Get());
+    ExpectColor(Stored(), {1, 0x88 * Byte, 0, 1}, "the eight-digit code is the colour");
+
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"#00FF00FF"});
+    EXPECT_TRUE(strip.Strip().Items().empty()) << "cleared at once";
+    Frames(1);
+    ASSERT_EQ(strip.Strip().Items().size(), 1u) << "rebuilt on the next frame";
+    EXPECT_EQ(strip.Strip().Items()[0]->Model(), "#00FF00FF");
+
+    Panels().ResetStateToDefault();
+    EXPECT_FALSE(strip.Strip().IsFollowingClipboard()) << "the strip stops following the history with its panel";
+    EXPECT_FALSE(strip.Owner().ActiveSelf());
+}
+
+#ifdef PVA_WITH_QT
+// Each colour panel drawn over the editor in portrait and in landscape, to build/screenshots/panels/.
+TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
+{
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    const std::vector<engine::Color> icon = {{0.95f, 0.77f, 0.2f, 1}, {0.2f, 0.3f, 0.5f, 1}, {0.9f, 0.9f, 0.9f, 1}};
+    PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource([icon] { return icon; });
+    const struct {
+        const char* name;
+        const char* mode;
+        engine::Color value;
+    } panels[] = {
+        {"color-palette", "Manual", palette[9]},
+        {"color-palette-current", "Current", icon[1]},
+        {"color-picker", "Custom", {0.13f, 0.59f, 0.95f, 1}},
+    };
+    for (const bool landscape : {false, true}) {
+        Turn(landscape);
+        for (const auto& panel : panels) {
+            Panels().ResetStateToDefault();
+            colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(panel.value));
+            Select({"h-lights"});
+            Open(colour_);
+            Command("edit_control_attribute_mode", panel.mode);
+            Frames(2);
+            ASSERT_NE(Shown<PVA::GUI::DynamicUiPanel>(), nullptr) << panel.name;
+            EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
+        }
+    }
+    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"#4CAF50FF", "lamp", "#FF5722FF", "#3F51B5FF"});
+    Turn(false);
+    Panels().ResetStateToDefault();
+    colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.3f, 0.69f, 0.31f, 1}));
+    Open(colour_);
+    Command("edit_control_attribute_mode", "Custom");
+    Frames(1);
+    auto* picker = Shown<PVA::GUI::ColorPickerView>();
+    ASSERT_NE(picker, nullptr);
+    Click(picker->OpenClipboardHandle());
+    Frames(2);
+    EXPECT_TRUE(Picture("color-picker-clipboard-portrait"));
+    PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
+}
+#endif
+
+} // namespace
+} // namespace ColourPanelsTest
