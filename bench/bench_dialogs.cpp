@@ -1,9 +1,7 @@
 // Opening a dialog to its first frame in the composed app (the request and the frame that shows
 // it), beside showing an empty popup over a bare window to its first frame in the same process.
-#include "app/installers/ComposedAppTest.h"
+#include "ComposedBenchApp.h"
 
-#include "engine/device/FakeDevice.h"
-#include "foundation/android/AndroidBridge.h"
 #include "menus/popups/Popup.h"
 #include "menus/popups/PopupView.h"
 #include "shell/GUIView.h"
@@ -24,29 +22,14 @@ public:
 };
 
 // The composition fixture of the tests, driven by hand.
-class ComposedApp : public pva_test::ComposedAppTest {
+class ComposedApp : public ComposedBenchApp {
 public:
-    void TestBody() override {}
     void Open()
     {
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        SetUp();
-        Compose();
+        StartComposed();
         Settle();
     }
-    void Close()
-    {
-        TearDown();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 20; ++i) {
-            Frame();
-        }
-    }
+    void Close() { StopComposed(); }
     PVA::GUI::DialogMenuStateController& Dialogs() { return container_->Resolve<PVA::GUI::DialogMenuStateController>(); }
     engine::Scene& Scene() { return scene_; }
     engine::SceneObject& Layer() { return container_->Resolve<PVA::GUI::GUIView>().Owner(); }
@@ -56,9 +39,7 @@ public:
         Frame();
         scene_.ForceUpdateCanvases();
     }
-
-private:
-    engine::FakeDevice device_;
+    void Settle() { Frames(20); }
 };
 
 void BM_OpenDialogFirstFrame(benchmark::State& state)

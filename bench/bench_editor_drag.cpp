@@ -2,14 +2,12 @@
 // one pointer event of the drag (the event and the frame it ends in), next to a pointer event over
 // no control; and the software frame drawn during the drag, next to an idle frame of the same
 // widget.
-#include "app/installers/ComposedAppTest.h"
+#include "ComposedBenchApp.h"
 
-#include "engine/device/FakeDevice.h"
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/text/QtTextBackend.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/android/AndroidBridge.h"
 #include "foundation/app/AppModeStateController.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
@@ -72,15 +70,11 @@ nlohmann::json HundredControls()
 
 // The composed app in the editor with the widget drawn; the last control of the widget is moved
 // to the first free row and selected, ready to drag.
-class EditorDrag : public pva_test::ComposedAppTest {
+class EditorDrag : public ComposedBenchApp {
 public:
-    void TestBody() override {}
     void Open()
     {
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        SetUp();
-        Compose();
+        StartComposed();
         Frame();
         layout_ = builder_.Build(HundredControls());
         dragged_ = Find("c99");
@@ -113,18 +107,7 @@ public:
         scene_.PointerUp(0, start_);
         Frames(3);
     }
-    void Close()
-    {
-        TearDown();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    }
+    void Close() { StopComposed(); }
     void Down(engine::Vector2 at)
     {
         scene_.PointerDown(0, at);
@@ -179,7 +162,6 @@ public:
     engine::Vector2 Empty() const { return {start_.x, start_.y - 1.5F * cell_}; }
 
 private:
-    engine::FakeDevice device_;
     ModelTest::LayoutFixtureBuilder builder_;
     std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
     std::shared_ptr<ControlModel> dragged_;

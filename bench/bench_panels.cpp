@@ -118,12 +118,6 @@ public:
         }
         StopComposed();
     }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    }
     bool Drawn() const
     {
         bool all = true;

@@ -2,6 +2,7 @@
 // no cached host, run on a manual clock until the screen shows its Wi-Fi panel, next to composing
 // and tearing down the same app without running it. Then the first connection against the
 // stand-in desktop on loopback: the frames from the tap on Connect to Connected.
+#include "ComposedBenchApp.h"
 #include "StubbedAppFiles.h"
 #include "app/installers/ComposedAppTest.h"
 
@@ -23,24 +24,15 @@
 namespace {
 
 // The composition fixture of the tests, driven by hand.
-class FirstStart : public pva_test::ComposedAppTest {
+class FirstStart : public ComposedBenchApp {
 public:
-    void TestBody() override {}
     void Open()
     {
         PVA::Network::NetworkConnectionUtils::Reset();
         PVA::GUI::NetworkConnectionWifiMenuView::ResetFirstConnect();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        SetUp();
-        Compose();
+        StartComposed();
     }
-    void Close()
-    {
-        TearDown();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-    }
+    void Close() { StopComposed(); }
     // Frames until the screen is up with its Wi-Fi panel searching.
     int RunToConnectionScreen()
     {
@@ -53,9 +45,6 @@ public:
         }
         return frames;
     }
-
-private:
-    engine::FakeDevice device_;
 };
 
 void BM_ComposeAndTearDown(benchmark::State& state)

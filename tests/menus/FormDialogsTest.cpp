@@ -15,12 +15,10 @@
 #include "menus/dialogs/SupportDialogMenuController.h"
 #include "presentation/images/AssetDataFileHelper.h"
 #include "shell/states/DialogMenuStateController.h"
+#include "support/ScenePictures.h"
 #include "toolkit/gui/Button.h"
 
 #ifdef PVA_WITH_QT
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
 #include "support/QtEnvironment.h"
 #endif
 
@@ -41,16 +39,9 @@ protected:
     {
         ComposedAppTest::SetUp();
 #ifdef PVA_WITH_QT
-        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
-        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
-        text_->AttachTo(*renderer_);
+        pictures_ = std::make_unique<pva_test::ScenePictures>(scene_, "dialogs");
 #endif
-        // The phone the pictures show: 1080 x 1920 pixels at density 2.625.
-        PVA::Core::AndroidMetrics::SetDensity(2.625f);
-        PVA::Core::AndroidMetrics::SetDensityDPI(420);
-        PVA::Core::AndroidMetrics::SetXDPI(420);
-        PVA::Core::AndroidMetrics::SetYDPI(420);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
+        pva_test::UsePhoneMetrics();
         // The icon request is a task on the app's scheduler, as in the running app.
         engine::Scheduler::SetCurrent(&scheduler_);
         PVA::Core::AndroidBridge::SetDevice(&device_);
@@ -76,19 +67,8 @@ protected:
     engine::FakeDevice device_;
 
 #ifdef PVA_WITH_QT
-    bool Picture(const std::string& name)
-    {
-        if (auto* toasts = scene_.FindObject("Toastr")) {
-            toasts->SetActive(false);
-        }
-        scene_.ForceUpdateCanvases();
-        renderer_->Render();
-        const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/dialogs/";
-        std::filesystem::create_directories(folder);
-        return engine::qt::ScreenCapture(*renderer_).SavePng(folder + name + ".png");
-    }
-    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
-    std::unique_ptr<engine::qt::QtTextBackend> text_;
+    bool Picture(const std::string& name) { return pictures_->Save(name); }
+    std::unique_ptr<pva_test::ScenePictures> pictures_;
 #endif
 };
 

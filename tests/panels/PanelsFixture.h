@@ -29,15 +29,9 @@
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "support/SceneSearch.h"
+#include "support/ScenePictures.h"
 #include "toolkit/gui/Button.h"
 
-#ifdef PVA_WITH_QT
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
-
-#include <filesystem>
-#endif
 
 #include <memory>
 #include <string>
@@ -52,18 +46,9 @@ protected:
     void SetUp() override
     {
 #ifdef PVA_WITH_QT
-        // Made first, so labels are measured with the real fonts from the start.
-        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
-        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
-        text_->AttachTo(*renderer_);
+        pictures_ = std::make_unique<ScenePictures>(scene_, "panels");
 #endif
-        // The phone the pictures show: 1080 x 1920 pixels at density 2.625.
-        PVA::Core::AndroidMetrics::SetDensity(2.625f);
-        PVA::Core::AndroidMetrics::SetDensityDPI(420);
-        // Text sizes follow the screen's dpi, the other sizes the density: both say the same phone.
-        PVA::Core::AndroidMetrics::SetXDPI(420);
-        PVA::Core::AndroidMetrics::SetYDPI(420);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
+        UsePhoneMetrics();
         SetUpLayout(true);
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
     }
@@ -164,21 +149,8 @@ protected:
     }
 
 #ifdef PVA_WITH_QT
-    // Draws the scene to build/screenshots/<name>.png.
-    bool Picture(const std::string& name)
-    {
-        // Without a desktop the app's own sign-in toast would cover the editor.
-        if (auto* toasts = scene_.FindObject("Toastr")) {
-            toasts->SetActive(false);
-        }
-        scene_.ForceUpdateCanvases();
-        renderer_->Render();
-        const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/panels/";
-        std::filesystem::create_directories(folder);
-        return engine::qt::ScreenCapture(*renderer_).SavePng(folder + name + ".png");
-    }
-    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
-    std::unique_ptr<engine::qt::QtTextBackend> text_;
+    bool Picture(const std::string& name) { return pictures_->Save(name); }
+    std::unique_ptr<ScenePictures> pictures_;
 #endif
 
     std::vector<std::string> toastTexts_;

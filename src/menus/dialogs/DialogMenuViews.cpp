@@ -54,6 +54,20 @@ void Labels(engine::Scene& scene, engine::SceneObject& panel, UiLabel*& title, U
     message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 }
 
+// The dialog's frame with the view on it, its panel, blocker and background bound.
+template <class View>
+View& FramedView(engine::Scene& scene, engine::SceneObject& guiLayer, const char* name)
+{
+    engine::SceneObject* blocker = nullptr;
+    engine::Image* background = nullptr;
+    auto& panel = Frame(scene, guiLayer, name, blocker, background);
+    auto& view = panel.Parent()->AddComponent<View>();
+    view._menuRect = &panel;
+    view._screenBlocker = blocker;
+    view._backgroundImage = background;
+    return view;
+}
+
 std::vector<engine::Subscription> Subscribe(Button& button, std::vector<std::function<void()>> callbacks)
 {
     button.OnClick.Clear();
@@ -70,13 +84,8 @@ std::vector<engine::Subscription> Subscribe(Button& button, std::vector<std::fun
 
 SimpleDialogMenuView& SimpleDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer)
 {
-    engine::SceneObject* blocker = nullptr;
-    engine::Image* background = nullptr;
-    auto& panel = Frame(scene, guiLayer, "SimpleDialogMenu", blocker, background);
-    auto& view = panel.Parent()->AddComponent<SimpleDialogMenuView>();
-    view._menuRect = &panel;
-    view._screenBlocker = blocker;
-    view._backgroundImage = background;
+    auto& view = FramedView<SimpleDialogMenuView>(scene, guiLayer, "SimpleDialogMenu");
+    auto& panel = *view._menuRect;
     Labels(scene, panel, view._title, view._message);
     auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
@@ -146,13 +155,8 @@ void SimpleDialogMenuView::Show(bool show) { Owner().SetActive(show); }
 
 InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer)
 {
-    engine::SceneObject* blocker = nullptr;
-    engine::Image* background = nullptr;
-    auto& panel = Frame(scene, guiLayer, "InfoDialogMenu", blocker, background);
-    auto& view = panel.Parent()->AddComponent<InfoDialogMenuView>();
-    view._menuRect = &panel;
-    view._screenBlocker = blocker;
-    view._backgroundImage = background;
+    auto& view = FramedView<InfoDialogMenuView>(scene, guiLayer, "InfoDialogMenu");
+    auto& panel = *view._menuRect;
     auto& top = GuiRect::Create(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
     view._title = &P::Label(top, "", P::Px(20), P::TextColor, engine::TextAnchor::UpperLeft);
     // The message is the content of a vertical scroll view under the title, clipped to it; a clear
