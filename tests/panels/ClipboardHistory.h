@@ -1,6 +1,7 @@
 #pragma once
 
 // The desktop's clipboard history as the app receives it: entries numbered from 1 in order.
+#include "foundation/utils/Constants.h"
 #include "model/controls/DynamicControlData.h"
 #include "model/enums/AttributeType.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
@@ -20,7 +21,7 @@ inline void ReceiveClipboardHistory(PVA::Core::Models::AttributeType type, const
     }
     auto target = std::make_shared<PVA::Network::LegacyNetworkControlPropertyModel>();
     target->AttributeType = type;
-    PVA::Clipboard::ClipboardLayoutManager::CacheClipboardData({{PVA::Clipboard::ClipboardLayoutManager::ClipboardClusterId, items}}, target);
+    PVA::Clipboard::ClipboardLayoutManager::CacheClipboardData({{std::string(PVA::Constants::ClipboardClusterId), items}}, target);
 }
 
 } // namespace pva_test

@@ -1,7 +1,9 @@
 #include "runtime/clipboard/AndroidClipboard.h"
 #include "runtime/clipboard/ClipBoardImageHashService.h"
 #include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/clipboard/ClipboardInputText.h"
 #include "runtime/clipboard/ClipboardLayoutManager.h"
+#include "runtime/clipboard/DynamicDataKeyValidator.h"
 
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
@@ -12,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -133,6 +137,25 @@ TEST_F(ClipboardHistoryTest, AnEmptyListClearsBothWithoutAnUpdate)
     EXPECT_TRUE(texts.GetClipboardTextsDistinct()().empty());
     EXPECT_TRUE(images.GetClipboardImageHashDistinct()().empty());
     EXPECT_TRUE(updated.empty());
+}
+
+// Which ids and values are history entries, and the number each one is ordered by.
+TEST(ClipboardEntryTest, OnlyAPrefixedIdWithAWholeNumberAndAValueThatIsNotBlankIsAnEntry)
+{
+    struct Case {
+        const char* id;
+        const char* value;
+        std::optional<int> number;
+    };
+    for (const Case& c : {Case{"cm_item_3", "A", 3}, Case{"cm_item_12", " B ", 12}, Case{"cm_item_", "A", std::nullopt},
+                          Case{"cm_item_x1", "A", std::nullopt}, Case{"cm_item_1x", "A", std::nullopt}, Case{"item_3", "A", std::nullopt},
+                          Case{"", "A", std::nullopt}, Case{"cm_item_2", " \t", std::nullopt}}) {
+        const auto entry = ClipboardInputText::FromItem(c.id, c.value);
+        EXPECT_EQ(entry ? std::optional(entry->KeyID) : std::nullopt, c.number) << c.id << " / " << c.value;
+        EXPECT_EQ(DynamicDataKeyValidator::IsClipBoardPrefix(c.id), std::string_view(c.id).starts_with("cm_item_")) << c.id;
+    }
+    EXPECT_TRUE(DynamicDataKeyValidator::IsClipboardClusterId("278c8e3b"));
+    EXPECT_FALSE(DynamicDataKeyValidator::IsClipboardClusterId("278c8e3"));
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "network/LocalStorageService.h"
 #include "network/NetworkController.h"
 #include "network/analytics/RemoteServer.h"
-#include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 #include "shell/GUIView.h"
 #include "shell/INavigationDrawer.h"
 #include "shell/dialogs/DialogMenuSaveWidgetState.h"
@@ -60,7 +60,7 @@ void DialogsInstaller::InstallBindings(engine::Container& container)
     container.Bind<GUI::ShareWidgetDialogMenuController>()
         .FromMethod<GUI::ShareWidgetDialogMenuController>([](engine::Container& c) {
             auto& view = GUI::ShareWidgetDialogMenuView::Build(c.Resolve<engine::Scene>(), Layer(c));
-            if (auto* clipboard = c.TryResolve<Clipboard::ClipBoardTextService>()) {
+            if (auto* clipboard = c.TryResolve<Clipboard::IClipboardTextService>()) {
                 view.Init(clipboard->GetClipboardTextsDistinct());
             } else {
                 view.Init({});

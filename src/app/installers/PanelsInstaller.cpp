@@ -34,8 +34,8 @@
 #include "plugins/PluginLinkRequests.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "presentation/facades/ControlFacade.h"
-#include "runtime/clipboard/ClipBoardImageHashService.h"
-#include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/clipboard/IClipboardImageHashService.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 #include "shell/GUIView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -58,8 +58,8 @@ GUI::EditorPanelServices Services(engine::Container& c)
     services.DefaultValues = &c.Resolve<Network::AttributeDefaultValueTools>();
     services.Dialogs = &c.Resolve<GUI::DialogMenuStateController>();
     services.Scheduler = &c.Resolve<engine::Scheduler>();
-    services.ClipboardTexts = &c.Resolve<Clipboard::ClipBoardTextService>();
-    services.ClipboardImages = &c.Resolve<Clipboard::ClipBoardImageHashService>();
+    services.ClipboardTexts = &c.Resolve<Clipboard::IClipboardTextService>();
+    services.ClipboardImages = &c.Resolve<Clipboard::IClipboardImageHashService>();
     services.Catalog = &c.Resolve<Network::NetworkPluginCatalogService>();
     services.Links = &c.Resolve<Network::PluginLinkRequests>();
     services.HookStrategies = &c.Resolve<Network::PcPluginHookStrategyFactory>();

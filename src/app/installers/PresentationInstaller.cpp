@@ -310,8 +310,8 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
-    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardTextService>().AsSingle().NonLazy();
-    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardImageHashService>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardTextService, Clipboard::IClipboardTextService>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<Clipboard::ClipBoardImageHashService, Clipboard::IClipboardImageHashService>().AsSingle().NonLazy();
     using Scripts::Core::Services::Widget::WidgetFocusedService;
     container.BindInterfacesAndSelfTo<WidgetFocusedService>()
         .FromMethod<WidgetFocusedService>([](engine::Container&) {

@@ -1,7 +1,7 @@
 #include "panels/clipboard/EditorAttributePanelImageClipboardState.h"
 
 #include "panels/clipboard/ClipboardIconPickerView.h"
-#include "runtime/clipboard/ClipBoardImageHashService.h"
+#include "runtime/clipboard/IClipboardImageHashService.h"
 
 namespace PVA::GUI {
 

@@ -1,7 +1,7 @@
 #include "panels/clipboard/EditorAttributePanelTextClipboardState.h"
 
 #include "panels/clipboard/ClipboardTextPickerView.h"
-#include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 
 namespace PVA::GUI {
 

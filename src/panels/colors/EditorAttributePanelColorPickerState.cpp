@@ -3,7 +3,7 @@
 #include "model/contracts/IAttribute.h"
 #include "model/values/AttributeValue.h"
 #include "panels/colors/ColorPickerView.h"
-#include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 
 namespace PVA::GUI {
 

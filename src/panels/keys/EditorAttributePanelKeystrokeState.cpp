@@ -6,7 +6,7 @@
 #include "model/values/AttributeValue.h"
 #include "panels/keys/KeystrokePanelView.h"
 #include "panels/keys/PanelPluginLink.h"
-#include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 #include "toolkit/gui/input/UiInputField.h"
 
 #include <algorithm>

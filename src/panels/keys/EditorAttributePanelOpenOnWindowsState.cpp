@@ -7,7 +7,7 @@
 #include "panels/keys/OpenOnWindowsPanelView.h"
 #include "panels/keys/PanelPluginLink.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
-#include "runtime/clipboard/ClipBoardTextService.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 
 #include <algorithm>
 #include <cctype>

@@ -26,8 +26,8 @@ class PluginLinkRequests;
 } // namespace PVA::Network
 
 namespace PVA::Clipboard {
-class ClipBoardImageHashService;
-class ClipBoardTextService;
+class IClipboardImageHashService;
+class IClipboardTextService;
 } // namespace PVA::Clipboard
 
 namespace PVA::GUI {
@@ -56,8 +56,8 @@ struct EditorPanelServices {
     std::function<std::optional<std::string>(const Core::Models::IAttribute&)> MacrotypeDefault;
     ToolBarHooks ToolBar;
     // The desktop's clipboard history, for the pickers.
-    const Clipboard::ClipBoardTextService* ClipboardTexts = nullptr;
-    const Clipboard::ClipBoardImageHashService* ClipboardImages = nullptr;
+    const Clipboard::IClipboardTextService* ClipboardTexts = nullptr;
+    const Clipboard::IClipboardImageHashService* ClipboardImages = nullptr;
     // The desktop's plugins, for the panels that link to its built-in ones.
     Network::NetworkPluginCatalogService* Catalog = nullptr;
     Network::PluginLinkRequests* Links = nullptr;

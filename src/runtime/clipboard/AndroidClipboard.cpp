@@ -25,6 +25,11 @@ void AndroidClipboard::Poll()
         return;
     }
     lastCopiedString_ = text;
+    SendNewClipboardToPvw(text);
+}
+
+void AndroidClipboard::SendNewClipboardToPvw(const std::string& text)
+{
     if (!isMessageShown_) {
         isMessageShown_ = true;
         Core::Signals::CreateToastEvent::Invoke(Core::Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralSuccess, SyncToast));

@@ -34,6 +34,8 @@ public:
 
 private:
     void Poll();
+    // The first text of a run also tells the user that the clipboards are kept in step.
+    void SendNewClipboardToPvw(const std::string& text);
 
     engine::Scheduler& scheduler_;
     Platform platform_;

@@ -7,6 +7,7 @@
 #include "model/events/ControlEvents.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "presentation/facades/EntityFacade.h"
+#include "runtime/clipboard/DynamicDataKeyValidator.h"
 #include "runtime/dynamic/DynamicControlCluster.h"
 #include "runtime/dynamic/DynamicControlDataModelParser.h"
 #include "runtime/dynamic/DynamicControlManager.h"
@@ -54,8 +55,14 @@ ClipboardLayoutManager::ClipboardLayoutManager(Control::Dynamic::IDynamicCluster
 void ClipboardLayoutManager::CacheClipboardData(const DynamicData& data,
                                                 const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& networkData)
 {
+    InvokeReceiveClipboardEvents(data, networkData);
+}
+
+void ClipboardLayoutManager::InvokeReceiveClipboardEvents(const DynamicData& data,
+                                                          const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& networkData)
+{
     for (const auto& [key, items] : data) {
-        if (key != ClipboardClusterId) {
+        if (!DynamicDataKeyValidator::IsClipboardClusterId(key)) {
             continue;
         }
         if (items.empty()) {

@@ -28,7 +28,6 @@ namespace PVA::Clipboard {
 // or a dynamic parent's inner size does.
 class ClipboardLayoutManager final : public Control::Dynamic::IClipboardControlsSorter {
 public:
-    static constexpr const char* ClipboardClusterId = "278c8e3b";
     using ControlPtr = std::shared_ptr<Core::Models::ControlModel>;
     using DynamicData = std::map<std::string, std::vector<std::shared_ptr<Core::Models::DynamicControlData>>>;
 
@@ -51,6 +50,9 @@ public:
     static bool HasClipboardLinks(const ControlPtr& control);
 
 private:
+    static void InvokeReceiveClipboardEvents(const DynamicData& data,
+                                             const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& networkData);
+
     Control::Dynamic::IDynamicClusterLayout& layout_;
     engine::CompositeDisposable subscriptions_;
 };

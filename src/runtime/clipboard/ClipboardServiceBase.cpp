@@ -1,36 +1,12 @@
 #include "runtime/clipboard/ClipboardServiceBase.h"
 
 #include "model/controls/DynamicControlData.h"
+#include "runtime/clipboard/ClipboardInputText.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <set>
 
 namespace PVA::Clipboard {
-
-namespace {
-
-// The number after the prefix; none for another id or one without a whole number after it.
-std::optional<int> ItemNumber(const std::string& id)
-{
-    const std::string_view prefix = ClipboardServiceBase::ItemPrefix;
-    if (!id.starts_with(prefix)) {
-        return std::nullopt;
-    }
-    int number = 0;
-    const char* begin = id.data() + prefix.size();
-    const char* end = id.data() + id.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, number);
-    return ec == std::errc() && ptr == end && begin != end ? std::optional(number) : std::nullopt;
-}
-
-bool Blank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-} // namespace
 
 void ClipboardServiceBase::Initialize()
 {
@@ -53,9 +29,8 @@ void ClipboardServiceBase::UpdateMemory(const Core::Signals::ReceiveClipboardEve
 {
     clipboardDataList_.clear();
     for (const auto& item : data.Data) {
-        const auto number = item ? ItemNumber(item->Id()) : std::nullopt;
-        if (number && !Blank(item->Value())) {
-            clipboardDataList_[*number] = item->Value();
+        if (const auto entry = item ? ClipboardInputText::FromItem(item->Id(), item->Value()) : std::nullopt) {
+            clipboardDataList_[entry->KeyID] = entry->Value;
         }
     }
 }

@@ -14,8 +14,6 @@ namespace PVA::Clipboard {
 // the desktop clearing its clipboard empties it.
 class ClipboardServiceBase : public engine::IInitializable, public engine::IDisposable {
 public:
-    static constexpr const char* ItemPrefix = "cm_item_";
-
     ~ClipboardServiceBase() override { Dispose(); }
 
     void Initialize() override;

@@ -1,5 +1,6 @@
 #include "runtime/dynamic/DynamicRuntimeKit.h"
 
+#include "foundation/utils/Constants.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlFilter.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
@@ -207,7 +208,7 @@ TEST(ClipboardHook, EachTakenPushUnderTheClipboardKeyReachesTheHistory)
 {
     DynamicRuntime runtime;
     ClusterTree tree;
-    tree.label->SetUid(ClipboardLayoutManager::ClipboardClusterId);
+    tree.label->SetUid(std::string(PVA::Constants::ClipboardClusterId));
     std::vector<std::size_t> received;
     auto onList = PVA::Core::Signals::ReceiveClipboardEvent::SubscribeToken([&](const auto& data) { received.push_back(data.Data.size()); });
     runtime.Push(tree.label, Items({"cm_item_1", "cm_item_2"}));
