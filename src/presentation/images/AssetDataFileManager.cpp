@@ -461,17 +461,36 @@ bool AssetDataFileManager::GenerateAssetDataArchive(const std::string& archiveNa
     for (const auto& entry : entries) {
         if (entry->State() == AssetFileDataState::Deleted) {
             _assetDataProvider.RemoveAsset(archiveName, entry->Hash());
+            RemoveUnusedImageFile(entry->Path());
         }
         entry->ResetState();
     }
     return true;
 }
 
+// A dropped image's file goes with its last entry, so the image folder does not grow with every
+// save; only files in that folder, and none another key still shows.
+void AssetDataFileManager::RemoveUnusedImageFile(const std::string& path) const
+{
+    const std::filesystem::path file(path);
+    std::error_code ignored;
+    if (path.empty() || _assetDataProvider.UsesPath(path)
+        || !std::filesystem::equivalent(file.parent_path(), GetFilePathDirectory(), ignored)) {
+        return;
+    }
+    std::filesystem::remove(file, ignored);
+}
+
 void AssetDataFileManager::FlushFiles()
 {
     std::error_code ignored;
-    for (const auto& file : std::filesystem::directory_iterator(GetFilePathDirectory(), ignored)) {
-        std::filesystem::remove(file.path(), ignored);
+    // The extracted images, then what an unpacking left in the temporary folder.
+    for (const auto& folder : {GetFilePathDirectory(), GetTmpAssetDirectoryPath()}) {
+        for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
+            if (file.is_regular_file(ignored)) {
+                std::filesystem::remove(file.path(), ignored);
+            }
+        }
     }
     for (const auto& file : std::filesystem::directory_iterator(DataFolder(), ignored)) {
         if (file.is_regular_file() && file.path().extension() == ".zip") {

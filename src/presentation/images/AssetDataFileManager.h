@@ -136,6 +136,7 @@ private:
     void MarkDeleted(const std::string& key, const std::string& hash);
     // Every entry of the key whose hash is not among the shown ones becomes Deleted.
     void MarkDeadEntries(const std::string& key, const std::vector<std::string>& shown);
+    void RemoveUnusedImageFile(const std::string& path) const;
     bool WriteArchive(const std::string& archiveName, const std::vector<std::filesystem::path>& files, std::string& error);
     // Why the entry may not be shared into another key; empty when it may.
     std::string RefusalOf(const AssetFileData& entry) const;

@@ -31,6 +31,7 @@ public:
     bool RemoveAsset(const std::string& key, const std::string& hash) { return _store.RemoveAsset(key, hash); }
     bool RemoveAll(const std::string& key) { return _store.RemoveAll(key); }
     std::optional<std::string> FindKeyOfUid(const std::string& uid) const { return _store.FindKeyOfUid(uid); }
+    bool UsesPath(const std::string& path) const { return _store.UsesPath(path); }
 
 private:
     AssetDataStore _store;

@@ -69,4 +69,14 @@ std::optional<std::string> AssetDataStore::FindKeyOfUid(const std::string& uid) 
     return std::nullopt;
 }
 
+bool AssetDataStore::UsesPath(const std::string& path) const
+{
+    for (const auto& [key, entries] : _assets) {
+        if (std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return entry->Path() == path; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace PVA::GUI

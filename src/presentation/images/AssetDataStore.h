@@ -28,6 +28,8 @@ public:
     bool RemoveAll(const std::string& key);
     // The key of that uid's archive, "<uid>_<version>", matched as a whole; none when there is none.
     std::optional<std::string> FindKeyOfUid(const std::string& uid) const;
+    // Some entry under any key stands for the file.
+    bool UsesPath(const std::string& path) const;
 
 private:
     const Entry* Find(const std::string& key, const std::string& hash) const;

@@ -343,7 +343,7 @@ TEST_F(AssetArchiveFlowTest, FlushingDeletesImagesAndArchivesOnly)
 
 // Files an earlier run left go as the app enters, the app's own as it exits; no other change of
 // the app's state touches them.
-TEST_F(AssetArchiveFlowTest, ImagesAndArchivesGoAsTheAppEntersAndAsItExits)
+TEST_F(AssetArchiveFlowTest, ImagesTemporaryFilesAndArchivesGoAsTheAppEntersAndAsItExits)
 {
     using PVA::Core::States::ApplicationStateType;
     const std::vector<std::pair<ApplicationStateType, bool>> rows = {
@@ -353,10 +353,12 @@ TEST_F(AssetArchiveFlowTest, ImagesAndArchivesGoAsTheAppEntersAndAsItExits)
     for (const auto& [state, flushed] : rows) {
         Image(12);
         std::ofstream(assets.GetArchiveFullPath("a_0")) << "zip";
+        std::ofstream(assets.GetTmpAssetDirectoryPath() / "left.png") << "png";
         PVA::Core::Signals::AppStateChangedEvent::Invoke(
             PVA::Core::Signals::AppStateChangedEventSignalData(state, ApplicationStateType::Default));
         EXPECT_EQ(std::filesystem::is_empty(assets.GetFilePathDirectory()), flushed) << static_cast<int>(state);
         EXPECT_EQ(std::filesystem::exists(assets.GetArchiveFullPath("a_0")), !flushed) << static_cast<int>(state);
+        EXPECT_EQ(std::filesystem::exists(assets.GetTmpAssetDirectoryPath() / "left.png"), !flushed) << static_cast<int>(state);
     }
 }
 
@@ -443,6 +445,35 @@ TEST_F(AssetArchiveFlowTest, AWidgetsArchiveLeavesOutTheImagesItNoLongerShows)
     EXPECT_TRUE(other.IsFileLoaded(key, icon));
     EXPECT_TRUE(other.IsFileLoaded(key, inner));
     EXPECT_FALSE(other.IsFileLoaded(key, unused));
+}
+
+// Each save writes the widget's archive with the image it shows; the files of the images it
+// dropped go, so three saves with three different icons leave only the last icon's file.
+TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
+{
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
+    const auto icon = WidgetTest::AddAttribute(widget, PVA::Core::Models::PropertyType::Icon, PVA::Core::Models::AttributeType::ImageSource,
+                                               std::string());
+    const std::string elsewhere = Image(90);
+    assets.GetAssetDataProvider().AddAsset("other_0", Stored(elsewhere));
+    std::vector<std::string> hashes;
+    for (const std::uint8_t shade : {10, 20, 30}) {
+        hashes.push_back(Image(shade));
+        assets.GetAssetDataProvider().AddAsset(key, Stored(hashes.back()));
+        icon->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(hashes.back())), false);
+        std::string error;
+        ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
+    }
+    std::vector<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(assets.GetFilePathDirectory())) {
+        files.push_back(file.path().stem().string());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> expected{hashes.back(), elsewhere};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files, expected) << "the dropped icons' files are gone; another widget's image stays";
+    EXPECT_TRUE(assets.IsFileLoaded(key, hashes.back()));
+    EXPECT_FALSE(assets.IsFileLoaded(key, hashes.front()));
 }
 
 } // namespace
