@@ -1,5 +1,6 @@
 #include "presentation/views/ControlViewTemplates.h"
 
+#include "engine/scene/AspectRatioFitter.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/ContentSizeFitter.h"
 #include "engine/scene/EventTrigger.h"
@@ -368,13 +369,17 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             break;
         }
         case ControlType::Switch: {
-            auto& view = Base<SwitchView>(root, type, style, style.toggleBackground);
+            // A track with a round thumb at its off end, until the layout gives it a look.
+            auto& view = Base<SwitchView>(root, type, style, style.trackBackground);
             SceneObject& thumb = Child(*view.PropertyObject.Get(), "Foreground");
             thumb.Transform().SetAnchorMin({0, 0});
-            thumb.Transform().SetAnchorMax({0.5F, 1});
+            thumb.Transform().SetAnchorMax({0, 1});
+            thumb.Transform().SetPivot({0, 0.5F});
             thumb.Transform().SetOffsetMin({4, 4});
-            thumb.Transform().SetOffsetMax({-4, -4});
-            Fill(thumb, style.switchForeground, false);
+            thumb.Transform().SetOffsetMax({4, -4});
+            auto& round = thumb.AddComponent<engine::AspectRatioFitter>();
+            round.SetMode(engine::AspectRatioFitter::AspectMode::HeightControlsWidth);
+            RoundedFill(thumb, style.switchForeground, false, CornerSprites::PillRadius);
             view.ForegroundProp = &thumb;
             Finish(view, style);
             break;

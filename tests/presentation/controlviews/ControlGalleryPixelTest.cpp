@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "presentation/controlviews/ProgressBarView.h"
+#include "presentation/controlviews/SwitchView.h"
 #include "presentation/controlviews/TrackPropertyView.h"
 #include "support/QtEnvironment.h"
 
@@ -175,6 +176,27 @@ TEST_F(ControlGallery, EveryKindIsDrawnWithItsAttributes)
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer);
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/control-kinds.png"));
+}
+
+// A switch the layout gives no look of its own: a track with a round thumb at its off end, not a
+// bare box.
+TEST_F(ControlGallery, ASwitchWithNoAuthoredLookIsATrackWithARoundThumb)
+{
+    harness.Render(layout);
+    harness.scene.Step(60);
+    renderer.Render();
+
+    const auto& style = harness.templates.Style();
+    auto* view = dynamic_cast<PVA::GUI::SwitchView*>(ControlFacade::Of(*models.at("switch"))->GetControlView());
+    ASSERT_TRUE(view && view->ForegroundProp.Get());
+    const engine::Rect thumb = Box(*view->ForegroundProp.Get());
+    const engine::Rect control = BoxOf("switch");
+    EXPECT_NEAR(thumb.width, thumb.height, 1) << "a round thumb as wide as it is high";
+    EXPECT_LT(thumb.x - control.x, thumb.height / 2) << "at the off end";
+    EXPECT_TRUE(Near(At(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2), Rgb(style.switchForeground))) << "the thumb";
+    EXPECT_FALSE(Near(At(thumb.x + 2, thumb.y + 2), Rgb(style.switchForeground), 40)) << "the thumb's corners cut round";
+    EXPECT_TRUE(Near(At(control.x + control.width * 0.75F, control.y + control.height / 2), Rgb(style.trackBackground))) << "the track beside it";
+    EXPECT_FALSE(Near(At(control.x + 1, control.y + 1), Rgb(style.trackBackground), 10)) << "the track's ends cut round";
 }
 
 TEST_F(ControlGallery, AShapeCutsABackgroundToItsSprite)
