@@ -1,16 +1,12 @@
 // The context-menu editor's list over the shipped catalogue and the editor's own undo stack: each
 // edit is one undo step, and the gateway store follows the list through deletes, moves and undo.
-#include "plugins/PluginCatalogTestKit.h"
-#include "plugins/PluginsTestKit.h"
+#include "plugins/ContextMenuTestKit.h"
 
 #include "editor/commands/EditorUndoRedoStackService.h"
-#include "model/widgets/WidgetModel.h"
 #include "panels/contextmenu/ContextMenuItemsEditor.h"
-#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
 #include "plugins/ExistingPluginDistributor.h"
 #include "plugins/GatewayParamContextMenuHelper.h"
 #include "plugins/GatewayParamValidator.h"
-#include "plugins/NetworkPluginCatalogService.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +16,10 @@ namespace ContextMenuItemsEditorTest {
 namespace {
 
 using namespace PVA::Network;
-using PVA::Core::Models::ControlType;
 using PVA::GUI::ContextMenuItemsEditor;
 
-class ContextMenuItemsEditorTest : public PluginsTest::ShippedControlsTest {
+class ContextMenuItemsEditorTest : public PluginsTest::ContextMenuTest {
 protected:
-    ContextMenuItemsEditorTest()
-    {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
-        widget->SetUid("w1");
-        widget->BeginEdit();
-        EXPECT_TRUE(catalog.Initialize(PluginCatalogTest::StubPluginData("catalog.json")));
-        EXPECT_TRUE(catalog.SetPluginParamInfo(PluginCatalogTest::StubParamsOf("c0ffee01")));
-        mute = catalog.GetPluginById("c0ffee01")->Params->at(1);
-        button->SetParentWidget(widget);
-        tap->BeginEdit();
-    }
-    ~ContextMenuItemsEditorTest() override
-    {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
-    }
-
     std::shared_ptr<ContextMenuItemsEditor> Editor(int min, int max)
     {
         return ContextMenuItemsEditor::Make(button, tap, min, max,
@@ -59,7 +36,7 @@ protected:
                 EXPECT_TRUE(editor->Add());
             }
             const auto& row = editor->Rows()[i];
-            editor->Link(static_cast<int>(i), factory.GenerateGatewayForRemoteActionContextMenu(row.Uid(), *widget, button, *tap, *mute), mute.get());
+            editor->Link(static_cast<int>(i), Action(row.Uid()), mute.get());
             editor->ChangeCaption(static_cast<int>(i), captions[i]);
         }
         return editor;
@@ -73,8 +50,7 @@ protected:
         }
         return out;
     }
-    // "caption-gateway value:control-param uid" of every stored caption gateway, sorted; and the
-    // count of all stored gateways.
+    // "caption-gateway value:control-param uid" of every stored caption gateway, sorted.
     static std::vector<std::string> StoredCaptions()
     {
         std::vector<std::string> out;
@@ -89,33 +65,11 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-    static std::size_t Stored()
-    {
-        const auto& all = GatewayParamItemWrapperCollection::GatewayParams();
-        const auto found = all.find("w1");
-        return found == all.end() ? 0 : found->second.size();
-    }
-    static std::size_t Pending()
-    {
-        std::size_t count = 0;
-        for (const auto& [widgetUid, gateways] : GatewayParamItemWrapperCollection::GatewayParamsToRemove()) {
-            count += gateways.size();
-        }
-        return count;
-    }
-
     engine::Container container;
     PVA::Core::Services::EditorUndoRedoStackService undo{container};
-    std::shared_ptr<PVA::Core::Models::WidgetModel> widget = std::make_shared<PVA::Core::Models::WidgetModel>();
-    std::shared_ptr<PVA::Core::Models::ControlModel> group = Build(ControlType::Button, "group");
-    std::shared_ptr<PVA::Core::Models::ControlModel> button = Build(ControlType::Button, "button", group);
-    std::shared_ptr<PVA::Core::Models::IAttribute> tap = Attribute(*button, "Action.Tap");
-    NetworkPluginCatalogService catalog{nullptr, nullptr, [] { return nullptr; }};
-    ContextMenuGatewayParamWrapperFactory factory{&manager, &catalog};
     GatewayParamValidator validator;
     GatewayParamContextMenuHelper helper{validator, manager};
     ExistingPluginDistributor existing{helper, manager, &factory};
-    std::shared_ptr<NetworkPluginParamsModel> mute;
     int resets = 0;
 };
 
@@ -165,16 +119,15 @@ TEST_F(ContextMenuItemsEditorTest, EachEditIsOneUndoStepThatPutsListAndStoreBack
         std::string firstIcon;
     };
     const std::vector<Case> cases = {
-        {"swap", [](auto& e) { e.Swap(0, 2); }, {"C@0:cm040001", "B@1:cm040002", "A@2:cm040003"}, {"A:cm040003_ca", "B:cm040002_ca", "C:cm040001_ca"}},
+        {"swap", [](auto& e) { e.Swap(0, 2); }, {"C@0:cm040001", "B@1:cm040002", "A@2:cm040003"}, {"A:cm040003_ca", "B:cm040002_ca", "C:cm040001_ca"}, ""},
         {"caption", [](auto& e) { e.ChangeCaption(1, "Loud"); }, {"A@0:cm040001", "Loud@1:cm040002", "C@2:cm040003"},
-         {"A:cm040001_ca", "C:cm040003_ca", "Loud:cm040002_ca"}},
+         {"A:cm040001_ca", "C:cm040003_ca", "Loud:cm040002_ca"}, ""},
         {"icon", [](auto& e) { e.ChangeIcon(0, "speaker"); }, {"A@0:cm040001", "B@1:cm040002", "C@2:cm040003"},
          {"A:cm040001_ca", "B:cm040002_ca", "C:cm040003_ca"}, "speaker"},
-        {"delete the last", [](auto& e) { e.Delete(2); }, {"A@0:cm040001", "B@1:cm040002"}, {"A:cm040001_ca", "B:cm040002_ca"}},
+        {"delete the last", [](auto& e) { e.Delete(2); }, {"A@0:cm040001", "B@1:cm040002"}, {"A:cm040001_ca", "B:cm040002_ca"}, ""},
     };
     for (const auto& c : cases) {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
+        PluginsTest::StoreGuard::Clear();
         undo.Reset();
         const auto editor = Linked({"A", "B", "C"});
         const auto rows = Rows(*editor);
@@ -195,7 +148,7 @@ TEST_F(ContextMenuItemsEditorTest, DeletingAtMinRowsResetsTheEntryAndTheLastUnli
 {
     auto editor = Editor(1, 3);
     editor->GenerateInitialMenuItems();
-    editor->Link(0, factory.GenerateGatewayForRemoteActionContextMenu("cm040001", *widget, button, *tap, *mute), mute.get());
+    editor->Link(0, Action("cm040001"), mute.get());
     editor->ChangeIcon(0, "speaker");
     ASSERT_TRUE(editor->Delete(0));
     ASSERT_EQ(editor->Rows().size(), 1u);

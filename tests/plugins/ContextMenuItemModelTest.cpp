@@ -1,15 +1,10 @@
 // One entry of a control's context menu as the editor changes it: captions and icons written into
 // its gateways, links and renumbering published as commands that keep the gateway store in step.
-#include "PluginCatalogTestKit.h"
-#include "PluginsTestKit.h"
+#include "ContextMenuTestKit.h"
 
 #include "model/contracts/ICommand.h"
 #include "model/events/ExecuteCommandEvent.h"
-#include "model/widgets/WidgetModel.h"
-#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
 #include "plugins/ContextMenuItemModel.h"
-#include "plugins/GatewayParamItemWrapperCollection.h"
-#include "plugins/NetworkPluginCatalogService.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +13,15 @@
 namespace {
 
 using namespace PVA::Network;
-using PVA::Core::Models::ControlType;
 using PVA::Core::Signals::ExecuteCommandEvent;
 using PVA::GUI::InteractableComponentStateType;
 
 std::string UidOf(const GatewayParamItemWrapper& gateway) { return gateway.GatewayItem().GatewayUId().value_or(""); }
 
-class ContextMenuItemModelTest : public PluginsTest::ShippedControlsTest {
+class ContextMenuItemModelTest : public PluginsTest::ContextMenuTest {
 protected:
-    ContextMenuItemModelTest()
-    {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
-        widget->SetUid("w1");
-        widget->BeginEdit();
-        EXPECT_TRUE(catalog.Initialize(PluginCatalogTest::StubPluginData("catalog.json")));
-        EXPECT_TRUE(catalog.SetPluginParamInfo(PluginCatalogTest::StubParamsOf("c0ffee01")));
-        mute = catalog.GetPluginById("c0ffee01")->Params->at(1);
-        button->SetParentWidget(widget);
-    }
-    ~ContextMenuItemModelTest() override
-    {
-        GatewayParamItemWrapperCollection::ClearGatewayParams();
-        GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
-    }
-
-    ContextMenuItemModel::Gateway Action(const std::string& uid, const NetworkPluginParamsModel& param) const
-    {
-        return factory.GenerateGatewayForRemoteActionContextMenu(uid, *widget, button, *tap, param);
-    }
     // "uid:control-param" of each stored gateway, in store order.
-    static std::vector<std::string> Stored()
+    static std::vector<std::string> StoredUids()
     {
         std::vector<std::string> out;
         const auto& all = GatewayParamItemWrapperCollection::GatewayParams();
@@ -59,14 +32,6 @@ protected:
         }
         return out;
     }
-    static std::size_t Pending()
-    {
-        std::size_t count = 0;
-        for (const auto& [widgetUid, gateways] : GatewayParamItemWrapperCollection::GatewayParamsToRemove()) {
-            count += gateways.size();
-        }
-        return count;
-    }
     void UndoAll()
     {
         for (auto it = done.rbegin(); it != done.rend(); ++it) {
@@ -75,13 +40,6 @@ protected:
         done.clear();
     }
 
-    std::shared_ptr<PVA::Core::Models::WidgetModel> widget = std::make_shared<PVA::Core::Models::WidgetModel>();
-    std::shared_ptr<PVA::Core::Models::ControlModel> group = Build(ControlType::Button, "group");
-    std::shared_ptr<PVA::Core::Models::ControlModel> button = Build(ControlType::Button, "button", group);
-    std::shared_ptr<PVA::Core::Models::IAttribute> tap = Attribute(*button, "Action.Tap");
-    NetworkPluginCatalogService catalog{nullptr, nullptr, [] { return nullptr; }};
-    ContextMenuGatewayParamWrapperFactory factory{&manager, &catalog};
-    std::shared_ptr<NetworkPluginParamsModel> mute;
     std::vector<std::shared_ptr<PVA::Core::Models::ICommand>> done;
     engine::Subscription running = ExecuteCommandEvent::SubscribeToken([this](const ExecuteCommandEvent::SignalData& data) {
         data.Command->Do();
@@ -102,16 +60,16 @@ TEST_F(ContextMenuItemModelTest, AnUnlinkedEntryChangesOnlyItselfAndMarksTheWidg
     EXPECT_TRUE(widget->IsDirty());
     EXPECT_FALSE(entry.HasActionGateway());
     EXPECT_TRUE(done.empty());
-    EXPECT_TRUE(Stored().empty());
+    EXPECT_TRUE(StoredUids().empty());
 }
 
 TEST_F(ContextMenuItemModelTest, TheFirstLinkStoresThreeGatewaysAndARelinkReplacesTheActionOnly)
 {
     ContextMenuItemModel entry("cm040001", 0, button, &factory);
     entry.ChangeCaption("Mute");
-    entry.SetGateway(Action("cm040001", *mute), button, tap, mute.get());
+    entry.SetGateway(Action("cm040001"), button, tap, mute.get());
     ASSERT_EQ(done.size(), 3u);
-    EXPECT_EQ(Stored().size(), 3u);
+    EXPECT_EQ(StoredUids().size(), 3u);
     EXPECT_EQ(entry.Caption(), "Mute");
     EXPECT_EQ(entry.CaptionGateway()->Value(), "Mute");
     EXPECT_EQ(entry.ContextMenuType(), entry.ActionGateway()->GetContextMenuType());
@@ -119,9 +77,9 @@ TEST_F(ContextMenuItemModelTest, TheFirstLinkStoresThreeGatewaysAndARelinkReplac
     entry.SetGateway(entry.ActionGateway(), button, tap, mute.get());
     EXPECT_EQ(done.size(), 3u) << "the same action gateway again";
     const auto firstAction = entry.ActionGateway();
-    entry.SetGateway(Action("cm040001", *mute), button, tap, mute.get());
+    entry.SetGateway(Action("cm040001"), button, tap, mute.get());
     EXPECT_EQ(done.size(), 4u);
-    const auto stored = Stored();
+    const auto stored = StoredUids();
     EXPECT_EQ(stored.size(), 3u) << "the new action stands in for the old one";
     EXPECT_EQ(std::count(stored.begin(), stored.end(), UidOf(*firstAction) + ":cm040001_ac"), 0);
 
@@ -133,8 +91,8 @@ TEST_F(ContextMenuItemModelTest, TheFirstLinkStoresThreeGatewaysAndARelinkReplac
 TEST_F(ContextMenuItemModelTest, MovingALinkedEntryRekeysItsGatewaysAndUndoPutsThemBackInPlace)
 {
     ContextMenuItemModel entry("cm040002", 1, button, &factory);
-    entry.SetGateway(Action("cm040002", *mute), button, tap, mute.get());
-    const auto before = Stored();
+    entry.SetGateway(Action("cm040002"), button, tap, mute.get());
+    const auto before = StoredUids();
     const auto linked = done.size();
     const auto actionUid = UidOf(*entry.ActionGateway());
 
@@ -146,12 +104,12 @@ TEST_F(ContextMenuItemModelTest, MovingALinkedEntryRekeysItsGatewaysAndUndoPutsT
     EXPECT_EQ(entry.CaptionGateway()->ControlParamUid(), "cm040001_ca");
     EXPECT_EQ(entry.IconGateway()->ControlParamUid(), "cm040001_ic");
     EXPECT_EQ(UidOf(*entry.ActionGateway()), actionUid);
-    EXPECT_EQ(Stored().size(), 3u);
+    EXPECT_EQ(StoredUids().size(), 3u);
 
     for (std::size_t i = done.size(); i > linked; --i) {
         done[i - 1]->Undo();
     }
-    auto after = Stored();
+    auto after = StoredUids();
     std::sort(after.begin(), after.end());
     auto expected = before;
     std::sort(expected.begin(), expected.end());
@@ -159,15 +117,15 @@ TEST_F(ContextMenuItemModelTest, MovingALinkedEntryRekeysItsGatewaysAndUndoPutsT
     EXPECT_EQ(Pending(), 0u) << "an undone move deletes nothing on the desktop";
     done.resize(linked);
     UndoAll();
-    EXPECT_TRUE(Stored().empty());
+    EXPECT_TRUE(StoredUids().empty());
 }
 
 TEST_F(ContextMenuItemModelTest, RemovingTheGatewaysQueuesThemForTheDesktop)
 {
     ContextMenuItemModel entry("cm040001", 0, button, &factory);
-    entry.SetGateway(Action("cm040001", *mute), button, tap, mute.get());
+    entry.SetGateway(Action("cm040001"), button, tap, mute.get());
     entry.RemoveGateways();
-    EXPECT_TRUE(Stored().empty());
+    EXPECT_TRUE(StoredUids().empty());
     EXPECT_FALSE(entry.HasActionGateway());
     EXPECT_EQ(entry.CaptionGateway(), nullptr);
     EXPECT_EQ(Pending(), 3u);

@@ -97,22 +97,24 @@ bool ContextMenuItemsEditor::Swap(int a, int b)
 
 void ContextMenuItemsEditor::ChangeCaption(int index, const std::string& caption)
 {
-    if (!InRange(index)) {
-        return;
-    }
-    const auto old = rows_[index].Caption();
-    Publish([index, caption](ContextMenuItemsEditor& editor) { editor.rows_[index].ChangeCaption(caption); },
-            [index, old](ContextMenuItemsEditor& editor) { editor.rows_[index].ChangeCaption(old); });
+    ChangeText(index, caption, &Item::Caption, &Item::ChangeCaption);
 }
 
 void ContextMenuItemsEditor::ChangeIcon(int index, const std::string& iconName)
 {
+    ChangeText(index, iconName, &Item::IconName, &Item::ChangeIcon);
+}
+
+void ContextMenuItemsEditor::ChangeText(int index, const std::string& text, const std::string& (Item::*read)() const,
+                                        void (Item::*write)(const std::string&))
+{
     if (!InRange(index)) {
         return;
     }
-    const auto old = rows_[index].IconName();
-    Publish([index, iconName](ContextMenuItemsEditor& editor) { editor.rows_[index].ChangeIcon(iconName); },
-            [index, old](ContextMenuItemsEditor& editor) { editor.rows_[index].ChangeIcon(old); });
+    // The gateway's value is written in place, so undo writes the old text back.
+    const auto old = (rows_[index].*read)();
+    Publish([index, text, write](ContextMenuItemsEditor& editor) { (editor.rows_[index].*write)(text); },
+            [index, old, write](ContextMenuItemsEditor& editor) { (editor.rows_[index].*write)(old); });
 }
 
 void ContextMenuItemsEditor::Link(int index, const Item::Gateway& actionGateway, const Network::NetworkPluginParamsModel* pluginParam)

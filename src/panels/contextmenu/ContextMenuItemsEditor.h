@@ -63,6 +63,7 @@ private:
     Item NewItem(const std::string& uid, int index) const;
     bool InRange(int index) const { return index >= 0 && index < static_cast<int>(rows_.size()); }
     void Publish(std::function<void(ContextMenuItemsEditor&)> apply, std::function<void(ContextMenuItemsEditor&)> revert = {});
+    void ChangeText(int index, const std::string& text, const std::string& (Item::*read)() const, void (Item::*write)(const std::string&));
     // Steps run inside a command.
     void SwapSlots(int a, int b);
     void Unlink(int index);
