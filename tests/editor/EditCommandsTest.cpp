@@ -2,7 +2,6 @@
 #include "editor/commands/CreatePresetCommand.h"
 #include "editor/commands/DeleteGatewayParamCommand.h"
 #include "editor/commands/DeletePresetCommand.h"
-#include "editor/commands/LinkMenuItemParamFromEditor.h"
 #include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
 #include "editor/commands/PresetRequests.h"
 #include "editor/commands/SetAttributeValueCommand.h"
@@ -19,6 +18,7 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
+#include "plugins/LinkMenuItemParamFromEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/commands/LinkMenuItemParamFromEditor.h"
+#include "plugins/LinkMenuItemParamFromEditor.h"
 
 #include "model/contracts/IAttribute.h"
 #include "plugins/GatewayParamItemWrapper.h"
@@ -27,6 +27,16 @@ std::shared_ptr<Models::ICustomEditableObject> LinkMenuItemParamFromEditor::Cont
 
 void LinkMenuItemParamFromEditor::Do()
 {
+    sameUid_.reset();
+    const auto& item = gateway_->GatewayItem();
+    const auto& stored = GatewayParamItemWrapperCollection::GatewayParams();
+    if (const auto entry = stored.find(item.WidgetUId().value_or(std::string())); !deleteExistingGateway_ && entry != stored.end()) {
+        for (const auto& each : entry->second) {
+            if (each != gateway_ && each->GatewayItem().GatewayUId() == item.GatewayUId()) {
+                sameUid_ = each;
+            }
+        }
+    }
     auto replaced = GatewayParamItemWrapperCollection::AddGatewayParamForContextMenu(gateway_, deleteExistingGateway_);
     if (replaced) {
         replaced_ = std::move(replaced);
@@ -35,6 +45,12 @@ void LinkMenuItemParamFromEditor::Do()
 
 void LinkMenuItemParamFromEditor::Undo()
 {
+    if (sameUid_) {
+        // Replacing in place keeps the desktop's record: removing would queue its deletion.
+        GatewayParamItemWrapperCollection::AddGatewayParam(sameUid_->GatewayItem().WidgetUId().value_or(std::string()), sameUid_);
+        sameUid_.reset();
+        return;
+    }
     // Own gateway first: the replaced one may share its uid, and removing afterwards would take
     // the restored gateway out again.
     GatewayParamItemWrapperCollection::RemoveGatewayParam(gateway_);

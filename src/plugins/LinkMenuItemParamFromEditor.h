@@ -15,7 +15,8 @@ class GatewayParamItemWrapper;
 namespace PVA::Core::Commands {
 
 // Stores a context-menu gateway of a control; with deleteExistingGateway the gateway it stands in
-// for leaves the store and comes back on undo.
+// for leaves the store and comes back on undo. A gateway stored under the same gateway uid (a
+// renumbered item's copy) is put back in place on undo.
 class LinkMenuItemParamFromEditor final : public Models::ICommand {
 public:
     LinkMenuItemParamFromEditor(std::shared_ptr<Models::IAttribute> context,
@@ -30,6 +31,7 @@ private:
     std::shared_ptr<Models::IAttribute> context_;
     std::shared_ptr<PVA::Network::GatewayParamItemWrapper> gateway_;
     std::shared_ptr<PVA::Network::GatewayParamItemWrapper> replaced_;
+    std::shared_ptr<PVA::Network::GatewayParamItemWrapper> sameUid_;
     bool deleteExistingGateway_;
 };
 
