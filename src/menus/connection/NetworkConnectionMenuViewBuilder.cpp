@@ -23,6 +23,7 @@
 #include "toolkit/gui/selection/UiCheckbox.h"
 #include "toolkit/gui/selection/UiRadioButton.h"
 #include "toolkit/gui/selection/UiSwitch.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
@@ -208,6 +209,10 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     auto& root = P::Stretch(scene, "NetworkConnectionMenu", parent);
     auto& menu = root.AddComponent<NetworkConnectionMenuView>();
     auto& panel = P::Stretch(scene, "Panel", root);
+    // Below the action bar, which stays over the screen naming its connection type.
+    if (const auto* bar = ActionBarUiSettings::Instance()) {
+        panel.Transform().SetOffsetMax({0, -bar->GetActionBarHeight()});
+    }
     // Hidden before its parts exist, so their first activation is the screen's first showing.
     panel.SetActive(false);
     const auto* settings = NetworkConnectionMenuUiSettings::Instance();
