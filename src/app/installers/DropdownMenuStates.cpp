@@ -10,7 +10,6 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
-#include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 #include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
 #include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
@@ -53,10 +52,6 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
     menus.AddState(Type::WidgetProperties, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
         auto* menu = c.TryResolve<GUI::IDropdownMenuUi>(WidgetPropertiesMenu);
         return menu ? std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(MenuLayerViewParts{}, menus, *menu, engine::ObjectHandle{}) : nullptr;
-    });
-    menus.AddState(Type::LayoutEntityInfo, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* sheet = c.TryResolve<GUI::IDropdownMenuUi>(LayoutEntityInfoSheet);
-        return sheet ? std::make_unique<GUI::DropdownMenuLayoutEntityInfoState>(MenuLayerViewParts{}, menus, *sheet, Bars(c)) : nullptr;
     });
     menus.AddState(Type::WidgetInfoEditor, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
         auto* editor = c.TryResolve<GUI::IDropdownMenuUi>(WidgetInfoEditorMenu);
