@@ -1,9 +1,10 @@
 // The info sheet in the composed app: the rows of the application, a widget and a control with
 // the shown entity's values, what a tap copies, the expand rows, the forward rows, and a picture
-// of each sheet in both orientations (build/screenshots/menus/).
+// of each sheet in both orientations (build/screenshots/menus/); the about sheet it opens.
 #include "app/installers/ComposedAppTest.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/android/AndroidMetrics.h"
+#include "menus/dropdowns/AboutApplicationDropdownMenuView.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "model/layouts/ApplicationLayoutModel.h"
@@ -226,12 +227,33 @@ TEST_F(InfoSheetTest, ForwardRowsOpenTheAboutSheetTheWebsiteAndAChildsSheet)
     EXPECT_EQ(Shown().at("Control ID"), "b1");
 }
 
+TEST_F(InfoSheetTest, TheAboutSheetFillsTheScreenUnderTheActionBarAndItsLinkOpensTheSupportPage)
+{
+    auto& about = container_->Resolve<PVA::GUI::AboutApplicationDropdownMenuView>();
+    for (const auto screen : {engine::Vector2{1080, 1920}, engine::Vector2{1920, 1080}}) {
+        scene_.SetScreenSize(screen);
+        Settle();
+        Dropdowns().SetState(DropdownMenuStateType::AboutApplication);
+        Settle();
+        ASSERT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::AboutApplication);
+        const auto sheet = scene_.FindObject("AboutApplicationDropdownMenu")->Find("Menu")->Transform().SizeDelta();
+        EXPECT_FLOAT_EQ(sheet.x, screen.x) << "after a rotation the next opening fills the new width";
+        EXPECT_FLOAT_EQ(sheet.y, about.CalculateYOfAboutMenu());
+        EXPECT_LT(sheet.y, screen.y);
+        Dropdowns().SetState(DropdownMenuStateType::Default);
+        Settle();
+    }
+    about.SupportLink()->OnClick.Invoke();
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_TRUE(opened_.front().ends_with("/support")) << opened_.front();
+}
+
 #ifdef PVA_WITH_QT
 TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
 {
     const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/menus/";
     std::filesystem::create_directories(folder);
-    const std::pair<const char*, std::shared_ptr<IEntityModel>> sheets[] = {{"app", App()}, {"widget", widget_}, {"control", panel_}};
+    const std::pair<const char*, std::shared_ptr<IEntityModel>> sheets[] = {{"widget", widget_}, {"control", panel_}, {"app", App()}};
     for (const bool landscape : {false, true}) {
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
         Settle();
@@ -250,6 +272,10 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
             EXPECT_LE(panel.height, landscape ? 1080.0f : 1920.0f);
             EXPECT_FLOAT_EQ(panel.width, landscape ? 1920.0f : 1080.0f) << "full width";
         }
+        Tap("About the app");
+        scene_.ForceUpdateCanvases();
+        renderer_->Render();
+        EXPECT_TRUE(engine::qt::ScreenCapture(*renderer_).SavePng(folder + "about" + (landscape ? "-landscape" : "-portrait") + ".png"));
     }
 }
 #endif

@@ -9,11 +9,9 @@
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
-#include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 #include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
 #include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
-#include "shell/dropdowns/IAboutSheetView.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
 #include "shell/dropdowns/IUserSettingsMenu.h"
 #include "shell/dropdowns/IWidgetContextMenuController.h"
@@ -56,9 +54,6 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
     menus.AddState(Type::WidgetInfoEditor, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
         auto* editor = c.TryResolve<GUI::IDropdownMenuUi>(WidgetInfoEditorMenu);
         return editor ? std::make_unique<GUI::DropdownMenuWidgetInfoEditorState>(MenuLayerViewParts{}, menus, *editor) : nullptr;
-    });
-    menus.AddState(Type::AboutApplication, [&c, &menus] {
-        return std::make_unique<GUI::DropdownMenuAboutApplicationState>(MenuLayerViewParts{}, menus, c.TryResolve<GUI::IAboutSheetView>());
     });
     menus.AddState(Type::WidgetEditorPresetContext, [&c, &menus] {
         return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(MenuLayerViewParts{}, menus,

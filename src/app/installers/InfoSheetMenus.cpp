@@ -8,6 +8,7 @@
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
 #include "foundation/view/IPVAController.h"
+#include "menus/dropdowns/AboutApplicationDropdownMenuView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "menus/dropdowns/LayoutEntityInfoDropdownMenuController.h"
 #include "model/contracts/ILayout.h"
@@ -17,6 +18,7 @@
 #include "presentation/rendering/LayoutUtils.h"
 #include "shell/GUIView.h"
 #include "shell/INavigationDrawer.h"
+#include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
 #include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
@@ -60,6 +62,22 @@ void InfoSheetMenus::Bind(engine::Container& container)
                     parts, dropdowns, *sheet, GUI::DropdownSheetBars{c.TryResolve<GUI::INavigationDrawer>(), c.TryResolve<GUI::ActionBarStateController>()});
             });
             return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::AboutApplicationDropdownMenuView>()
+        .FromMethod<GUI::AboutApplicationDropdownMenuView>([](engine::Container& c) {
+            auto& application = c.Resolve<engine::Application>();
+            GUI::AboutApplicationDropdownMenuView::Content content{application.Version(), c.Resolve<NetworkInstallerSettings>().ProductWebApiHost,
+                                                                   [&application](const std::string& url) { application.OpenUrl(url); },
+                                                                   c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight};
+            auto& view = GUI::AboutApplicationDropdownMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), std::move(content));
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            dropdowns.AddState(GUI::DropdownMenuStateType::AboutApplication, [parts = view.Parts(), &dropdowns, sheet = &view] {
+                return std::make_unique<GUI::DropdownMenuAboutApplicationState>(parts, dropdowns, sheet);
+            });
+            // The scene owns the view.
+            return std::shared_ptr<GUI::AboutApplicationDropdownMenuView>(&view, [](auto*) {});
         })
         .AsSingle()
         .NonLazy();
