@@ -11,6 +11,8 @@
 #include "menus/dropdowns/AboutApplicationDropdownMenuView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "menus/dropdowns/LayoutEntityInfoDropdownMenuController.h"
+#include "menus/dropdowns/WidgetInfoEditorMenuController.h"
+#include "menus/dropdowns/WidgetInfoEditorMenuView.h"
 #include "model/contracts/ILayout.h"
 #include "model/version/AppEntityModel.h"
 #include "network/NetworkConnectionController.h"
@@ -20,9 +22,11 @@
 #include "shell/INavigationDrawer.h"
 #include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
 #include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
+#include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
 
 namespace PVA::Installers {
 
@@ -78,6 +82,20 @@ void InfoSheetMenus::Bind(engine::Container& container)
             });
             // The scene owns the view.
             return std::shared_ptr<GUI::AboutApplicationDropdownMenuView>(&view, [](auto*) {});
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::WidgetInfoEditorMenuController>()
+        .FromMethod<GUI::WidgetInfoEditorMenuController>([](engine::Container& c) {
+            const auto& settings = *GUI::WidgetInfoEditorMenuUiSettings::Instance();
+            auto& view = GUI::WidgetInfoEditorMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), settings);
+            const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto controller = std::make_shared<GUI::WidgetInfoEditorMenuController>(view, settings, dropdowns, bars.actionBarHeight + bars.toolBarHeight);
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetInfoEditor, [parts = view.Parts(), &dropdowns, editor = controller.get()] {
+                return std::make_unique<GUI::DropdownMenuWidgetInfoEditorState>(parts, dropdowns, *editor);
+            });
+            return controller;
         })
         .AsSingle()
         .NonLazy();

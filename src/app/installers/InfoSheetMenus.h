@@ -6,8 +6,8 @@ class Container;
 
 namespace PVA::Installers {
 
-// The dropdown layer's sheets: the info sheet of an entity and the about sheet, each with its
-// state.
+// The dropdown layer's sheets: the info sheet of an entity, the about sheet and the widget's
+// description editor, each with its state.
 class InfoSheetMenus {
 public:
     static void Bind(engine::Container& container);
