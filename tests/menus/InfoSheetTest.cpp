@@ -3,25 +3,20 @@
 // of each sheet in both orientations (build/screenshots/menus/); the about sheet it opens.
 #include "app/installers/ComposedAppTest.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/android/AndroidMetrics.h"
 #include "menus/dropdowns/AboutApplicationDropdownMenuView.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "model/version/AppEntityModel.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "network/events/NetworkEvents.h"
+#include "support/PhonePicture.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
 
-#ifdef PVA_WITH_QT
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
-#endif
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,14 +33,7 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
-#ifdef PVA_WITH_QT
-        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
-        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
-        text_->AttachTo(*renderer_);
-#endif
-        // The phone the pictures show: 1080 x 1920 pixels at density 2.625.
-        PVA::Core::AndroidMetrics::SetDensity(2.625f);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
+        picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
         application_.SetClipboardWriter([this](const std::string& text) { copied_.push_back(text); });
         application_.SetUrlOpener([this](const std::string& url) {
             opened_.push_back(url);
@@ -75,7 +63,7 @@ protected:
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Settle();
         ComposedAppTest::TearDown();
-        PVA::Core::AndroidMetrics::Reset();
+        picture_.reset();
     }
     std::shared_ptr<WidgetModel> Widget(const std::string& uid, const std::string& name)
     {
@@ -135,10 +123,7 @@ protected:
     std::shared_ptr<ControlModel> button_;
     std::vector<std::string> copied_;
     std::vector<std::string> opened_;
-#ifdef PVA_WITH_QT
-    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
-    std::unique_ptr<engine::qt::QtTextBackend> text_;
-#endif
+    std::unique_ptr<pva_test::PhonePicture> picture_;
 };
 
 struct RowCase {
@@ -227,6 +212,16 @@ TEST_F(InfoSheetTest, ForwardRowsOpenTheAboutSheetTheWebsiteAndAChildsSheet)
     EXPECT_EQ(Shown().at("Control ID"), "b1");
 }
 
+TEST_F(InfoSheetTest, TheDrawersAboutCommandOpensTheApplicationsSheet)
+{
+    using PVA::Network::ActionCommandParser;
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+        ActionCommandParser::ActionCommand("ShowAppInfo", "", ActionCommandParser::CommandType::ShowAppInfo), nullptr, ""));
+    Settle();
+    ASSERT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::LayoutEntityInfo);
+    EXPECT_EQ(Shown().at("App version"), "1.0.0");
+}
+
 TEST_F(InfoSheetTest, TheAboutSheetFillsTheScreenUnderTheActionBarAndItsLinkOpensTheSupportPage)
 {
     auto& about = container_->Resolve<PVA::GUI::AboutApplicationDropdownMenuView>();
@@ -251,8 +246,6 @@ TEST_F(InfoSheetTest, TheAboutSheetFillsTheScreenUnderTheActionBarAndItsLinkOpen
 #ifdef PVA_WITH_QT
 TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
 {
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/menus/";
-    std::filesystem::create_directories(folder);
     const std::pair<const char*, std::shared_ptr<IEntityModel>> sheets[] = {{"widget", widget_}, {"control", panel_}, {"app", App()}};
     for (const bool landscape : {false, true}) {
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
@@ -262,20 +255,13 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
             if (std::string(name) == "widget") {
                 Tap("Description");
             }
-            if (auto* toasts = scene_.FindObject("Toastr")) {
-                toasts->SetActive(false);
-            }
-            scene_.ForceUpdateCanvases();
-            renderer_->Render();
-            EXPECT_TRUE(engine::qt::ScreenCapture(*renderer_).SavePng(folder + "info-" + name + (landscape ? "-landscape" : "-portrait") + ".png"));
+            EXPECT_TRUE(picture_->Save("menus", std::string("info-") + name + (landscape ? "-landscape" : "-portrait")));
             const auto panel = Sheet().Panel()->Transform().GetRect();
             EXPECT_LE(panel.height, landscape ? 1080.0f : 1920.0f);
             EXPECT_FLOAT_EQ(panel.width, landscape ? 1920.0f : 1080.0f) << "full width";
         }
         Tap("About the app");
-        scene_.ForceUpdateCanvases();
-        renderer_->Render();
-        EXPECT_TRUE(engine::qt::ScreenCapture(*renderer_).SavePng(folder + "about" + (landscape ? "-landscape" : "-portrait") + ".png"));
+        EXPECT_TRUE(picture_->Save("menus", std::string("about") + (landscape ? "-landscape" : "-portrait")));
     }
 }
 #endif

@@ -3,25 +3,19 @@
 // (build/screenshots/menus/).
 #include "app/installers/ComposedAppTest.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/android/AndroidMetrics.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "menus/dropdowns/WidgetInfoEditorMenuView.h"
 #include "model/contracts/ICommand.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "support/PhonePicture.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/input/UiInputField.h"
 
-#ifdef PVA_WITH_QT
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
-#endif
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,13 +29,7 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
-#ifdef PVA_WITH_QT
-        renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
-        text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
-        text_->AttachTo(*renderer_);
-#endif
-        PVA::Core::AndroidMetrics::SetDensity(2.625f);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
+        picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
         Compose();
         commands_ = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([this](const auto& data) { published_.push_back(data.Command); });
         widget_ = WidgetTest::NewWidget("w1");
@@ -52,7 +40,7 @@ protected:
     {
         commands_.Dispose();
         ComposedAppTest::TearDown();
-        PVA::Core::AndroidMetrics::Reset();
+        picture_.reset();
     }
     void Settle()
     {
@@ -73,10 +61,7 @@ protected:
     std::shared_ptr<PVA::Core::Models::WidgetModel> widget_;
     std::vector<std::shared_ptr<PVA::Core::Models::ICommand>> published_;
     engine::Subscription commands_;
-#ifdef PVA_WITH_QT
-    std::unique_ptr<engine::qt::SceneRenderer> renderer_;
-    std::unique_ptr<engine::qt::QtTextBackend> text_;
-#endif
+    std::unique_ptr<pva_test::PhonePicture> picture_;
 };
 
 TEST_F(WidgetInfoEditorTest, EachChangeIsOneEditAndUndoingThemRestoresTheEarlierTextsInReverse)
@@ -136,8 +121,6 @@ TEST_F(WidgetInfoEditorTest, AcceptTheBlockerAndTheBackKeyCloseWithoutAnEdit)
 #ifdef PVA_WITH_QT
 TEST_F(WidgetInfoEditorTest, PicturesInBothOrientations)
 {
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/menus/";
-    std::filesystem::create_directories(folder);
     widget_->SetDescription("Lights of the living room.\nDimmed at night, off at midnight.");
     for (const bool landscape : {false, true}) {
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
@@ -145,12 +128,7 @@ TEST_F(WidgetInfoEditorTest, PicturesInBothOrientations)
         Open();
         View().Info()->SetTextWithNotify(View().Info()->GetText() + "\nThird line.");
         Settle();
-        if (auto* toasts = scene_.FindObject("Toastr")) {
-            toasts->SetActive(false);
-        }
-        scene_.ForceUpdateCanvases();
-        renderer_->Render();
-        EXPECT_TRUE(engine::qt::ScreenCapture(*renderer_).SavePng(folder + "widget-info-editor" + (landscape ? "-landscape" : "-portrait") + ".png"));
+        EXPECT_TRUE(picture_->Save("menus", std::string("widget-info-editor") + (landscape ? "-landscape" : "-portrait")));
         EXPECT_FLOAT_EQ(scene_.FindObject("WidgetInfoEditorMenu")->Find("Menu")->Transform().SizeDelta().x, landscape ? 1920.0f : 1080.0f);
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Settle();

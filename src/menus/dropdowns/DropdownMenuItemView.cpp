@@ -27,6 +27,16 @@ void Show(engine::Component* part, bool shown)
     }
 }
 
+void Style(UiLabel& label, const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing)
+{
+    label.SetFontSize(fontSize);
+    if (!font.empty()) {
+        label.SetFont(font);
+    }
+    label.SetLetterSpacing(letterSpacing);
+    label.SetText(text);
+}
+
 } // namespace
 
 DropdownMenuItemView& DropdownMenuItemView::Build(engine::Scene& scene, engine::SceneObject& content)
@@ -141,13 +151,8 @@ void DropdownMenuItemView::SetSecondaryLabel(const std::string& text, std::int32
                                              engine::Color color, float right)
 {
     if (auto* label = secondary_.Get()) {
-        label->SetFontSize(fontSize);
-        if (!font.empty()) {
-            label->SetFont(font);
-        }
-        label->SetLetterSpacing(letterSpacing);
+        Style(*label, text, fontSize, font, letterSpacing);
         label->SetColor(color);
-        label->SetText(text);
         auto& rect = label->Owner().Transform();
         rect.SetOffsetMax({-right, rect.OffsetMax().y});
     }
@@ -157,13 +162,8 @@ void DropdownMenuItemView::SetDescription(const std::string& text, std::int32_t 
                                           engine::Color color, const engine::RectOffset& margin)
 {
     if (auto* label = description_.Get()) {
-        label->SetFontSize(fontSize);
-        if (!font.empty()) {
-            label->SetFont(font);
-        }
-        label->SetLetterSpacing(letterSpacing);
+        Style(*label, text, fontSize, font, letterSpacing);
         label->SetColor(color);
-        label->SetText(text);
         auto& rect = label->Owner().Transform();
         const float top = rect.OffsetMax().y;
         rect.SetOffsetMin({static_cast<float>(margin.left), static_cast<float>(margin.bottom)});
@@ -202,12 +202,7 @@ void DropdownMenuItemView::SetLayout(float iconLeft, float iconWidth, float labe
 void DropdownMenuItemView::SetLabel(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing)
 {
     if (auto* label = label_.Get()) {
-        label->SetFontSize(fontSize);
-        if (!font.empty()) {
-            label->SetFont(font);
-        }
-        label->SetLetterSpacing(letterSpacing);
-        label->SetText(text);
+        Style(*label, text, fontSize, font, letterSpacing);
     }
 }
 

@@ -46,7 +46,6 @@ public:
                                            IDropdownMenuStateController& dropdowns, Services services);
 
     void UpdateDropdownUi(const std::any& model) override;
-    const std::vector<Model>& Models() const { return models_; }
     void OnMenuItemClick(std::size_t row);
     void DeselectAllItems();
     std::string GetItemSettingDropdownRawText(LayoutEntityInfoDropdownContextType role);
