@@ -15,7 +15,7 @@
 #include "menus/dialogs/SupportDialogMenuController.h"
 #include "presentation/images/AssetDataFileHelper.h"
 #include "shell/states/DialogMenuStateController.h"
-#include "support/ScenePictures.h"
+#include "support/PhonePicture.h"
 #include "toolkit/gui/Button.h"
 
 #ifdef PVA_WITH_QT
@@ -38,10 +38,7 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
-#ifdef PVA_WITH_QT
-        pictures_ = std::make_unique<pva_test::ScenePictures>(scene_, "dialogs");
-#endif
-        pva_test::UsePhoneMetrics();
+        picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
         // The icon request is a task on the app's scheduler, as in the running app.
         engine::Scheduler::SetCurrent(&scheduler_);
         PVA::Core::AndroidBridge::SetDevice(&device_);
@@ -67,9 +64,9 @@ protected:
     engine::FakeDevice device_;
 
 #ifdef PVA_WITH_QT
-    bool Picture(const std::string& name) { return pictures_->Save(name); }
-    std::unique_ptr<pva_test::ScenePictures> pictures_;
+    bool Picture(const std::string& name) { return picture_->Save("dialogs", name); }
 #endif
+    std::unique_ptr<pva_test::PhonePicture> picture_;
 };
 
 TEST_F(FormDialogsTest, TheSaveOfferRunsOnlyTheChosenCallbackAndTheBackKeyRunsNone)

@@ -29,7 +29,7 @@
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "support/SceneSearch.h"
-#include "support/ScenePictures.h"
+#include "support/PhonePicture.h"
 #include "toolkit/gui/Button.h"
 
 
@@ -45,10 +45,7 @@ protected:
 
     void SetUp() override
     {
-#ifdef PVA_WITH_QT
-        pictures_ = std::make_unique<ScenePictures>(scene_, "panels");
-#endif
-        UsePhoneMetrics();
+        picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
         SetUpLayout(true);
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
     }
@@ -149,9 +146,9 @@ protected:
     }
 
 #ifdef PVA_WITH_QT
-    bool Picture(const std::string& name) { return pictures_->Save(name); }
-    std::unique_ptr<ScenePictures> pictures_;
+    bool Picture(const std::string& name) { return picture_->Save("panels", name); }
 #endif
+    std::unique_ptr<pva_test::PhonePicture> picture_;
 
     std::vector<std::string> toastTexts_;
     engine::Subscription toasts_;

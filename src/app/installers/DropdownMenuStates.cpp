@@ -9,12 +9,8 @@
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
-#include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
-#include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
-#include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
 #include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
-#include "shell/dropdowns/IAboutSheetView.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
 #include "shell/dropdowns/IUserSettingsMenu.h"
 #include "shell/dropdowns/IWidgetContextMenuController.h"
@@ -53,17 +49,6 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
     menus.AddState(Type::WidgetProperties, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
         auto* menu = c.TryResolve<GUI::IDropdownMenuUi>(WidgetPropertiesMenu);
         return menu ? std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(MenuLayerViewParts{}, menus, *menu, engine::ObjectHandle{}) : nullptr;
-    });
-    menus.AddState(Type::LayoutEntityInfo, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* sheet = c.TryResolve<GUI::IDropdownMenuUi>(LayoutEntityInfoSheet);
-        return sheet ? std::make_unique<GUI::DropdownMenuLayoutEntityInfoState>(MenuLayerViewParts{}, menus, *sheet, Bars(c)) : nullptr;
-    });
-    menus.AddState(Type::WidgetInfoEditor, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* editor = c.TryResolve<GUI::IDropdownMenuUi>(WidgetInfoEditorMenu);
-        return editor ? std::make_unique<GUI::DropdownMenuWidgetInfoEditorState>(MenuLayerViewParts{}, menus, *editor) : nullptr;
-    });
-    menus.AddState(Type::AboutApplication, [&c, &menus] {
-        return std::make_unique<GUI::DropdownMenuAboutApplicationState>(MenuLayerViewParts{}, menus, c.TryResolve<GUI::IAboutSheetView>());
     });
     menus.AddState(Type::WidgetEditorPresetContext, [&c, &menus] {
         return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(MenuLayerViewParts{}, menus,

@@ -145,6 +145,7 @@
 #include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 #include "app/installers/DropdownMenuStates.h"
+#include "app/installers/InfoSheetMenus.h"
 
 namespace PVA::Installers {
 namespace {
@@ -730,6 +731,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     BindToolBar(container);
     BindWidgetMenus(container);
     BindContextMenus(container);
+    InfoSheetMenus::Bind(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),

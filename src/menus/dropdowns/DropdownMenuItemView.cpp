@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
+#include "foundation/assets/IconsBundleProvider.h"
 #include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
 #include "shell/drawer/NavigationDrawerMenuItemViewBuilder.h"
@@ -10,6 +11,8 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiSwitch.h"
 #include "toolkit/theme/ThemeRules.h"
+
+#include <algorithm>
 
 namespace PVA::GUI {
 
@@ -22,6 +25,16 @@ void Show(engine::Component* part, bool shown)
     if (part) {
         part->Owner().SetActive(shown);
     }
+}
+
+void Style(UiLabel& label, const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing)
+{
+    label.SetFontSize(fontSize);
+    if (!font.empty()) {
+        label.SetFont(font);
+    }
+    label.SetLetterSpacing(letterSpacing);
+    label.SetText(text);
 }
 
 } // namespace
@@ -52,6 +65,24 @@ DropdownMenuItemView& DropdownMenuItemView::Build(engine::Scene& scene, engine::
     view.switch_ = toggle;
 
     view.forward_ = Icons::EdgeIcon(scene, "Forward", row, -edge);
+    // Turned about its centre, so it stays in place.
+    auto& arrowRect = view.forward_->Owner().Transform();
+    arrowRect.SetPivot({0.5f, 0.5f});
+    arrowRect.SetAnchoredPosition({-edge - ThemeRules::Px(12), 0});
+    // One chevron for both arrows: turned to the right for a forward row, down for an expand row.
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
+        view.forward_->SetIcon(icons->GetIconSprite("navigation_expand_more"));
+    }
+    auto& secondary = MenuViewParts::Stretch(scene, "SecondaryLabel", row).AddComponent<UiLabel>();
+    secondary.SetAlignment(engine::TextAnchor::MiddleRight);
+    secondary.SetRaycastTarget(false);
+    view.secondary_ = secondary;
+    // Under the label line, from the row's top down to its bottom: the row grows to show it.
+    auto& description = GuiRect::Create(scene, "Description", row, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}).AddComponent<UiLabel>();
+    description.SetAlignment(engine::TextAnchor::UpperLeft);
+    description.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    description.SetRaycastTarget(false);
+    view.description_ = description;
     auto& line = GuiRect::Create(scene, "Delimiter", row, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 1});
     auto& delimiter = line.AddComponent<engine::Image>();
     delimiter.SetRaycastTarget(false);
@@ -62,12 +93,14 @@ DropdownMenuItemView& DropdownMenuItemView::Build(engine::Scene& scene, engine::
 void DropdownMenuItemView::SetType(UiMenuItemType type)
 {
     type_ = type;
-    const bool item = type == UiMenuItemType::ItemDefault || type == UiMenuItemType::ItemSwitch || type == UiMenuItemType::ItemForward;
+    const bool item = type != UiMenuItemType::Delimiter;
     Show(overlay_.Get(), item);
     Show(label_.Get(), item);
     Show(icon_.Get(), item);
     Show(switch_.Get(), type == UiMenuItemType::ItemSwitch);
-    Show(forward_.Get(), type == UiMenuItemType::ItemForward);
+    Show(forward_.Get(), type == UiMenuItemType::ItemForward || type == UiMenuItemType::ItemExpand);
+    Show(secondary_.Get(), type == UiMenuItemType::ItemSecondaryLabel);
+    SetExpanded(false);
     Show(delimiter_.Get(), type == UiMenuItemType::Delimiter);
     if (auto* button = button_.Get()) {
         button->Interactable = item;
@@ -87,6 +120,65 @@ void DropdownMenuItemView::SetHeight(float height)
     if (auto* line = delimiter_.Get()) {
         auto& lineRect = line->Owner().Transform();
         lineRect.SetSizeDelta({lineRect.SizeDelta().x, height});
+    }
+    // The label line keeps the first row height; an expanded row's extra height is the description's.
+    if (!expanded_) {
+        for (auto* part : {label_.Get(), secondary_.Get()}) {
+            if (part) {
+                auto& rect = part->Owner().Transform();
+                rect.SetAnchorMin({0, 1});
+                rect.SetPivot({0.5f, 1});
+                rect.SetOffsetMin({rect.OffsetMin().x, -height});
+                rect.SetOffsetMax({rect.OffsetMax().x, 0});
+            }
+        }
+        for (auto* part : {static_cast<engine::Component*>(icon_.Get()), static_cast<engine::Component*>(forward_.Get())}) {
+            if (part) {
+                auto& rect = part->Owner().Transform();
+                rect.SetAnchorMin({rect.AnchorMin().x, 1});
+                rect.SetAnchorMax({rect.AnchorMax().x, 1});
+                rect.SetAnchoredPosition({rect.AnchoredPosition().x, -height / 2});
+            }
+        }
+        if (auto* description = description_.Get()) {
+            auto& rect = description->Owner().Transform();
+            rect.SetOffsetMax({rect.OffsetMax().x, -height});
+        }
+    }
+}
+
+void DropdownMenuItemView::SetSecondaryLabel(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing,
+                                             engine::Color color, float right)
+{
+    if (auto* label = secondary_.Get()) {
+        Style(*label, text, fontSize, font, letterSpacing);
+        label->SetColor(color);
+        auto& rect = label->Owner().Transform();
+        rect.SetOffsetMax({-right, rect.OffsetMax().y});
+    }
+}
+
+void DropdownMenuItemView::SetDescription(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing,
+                                          engine::Color color, const engine::RectOffset& margin)
+{
+    if (auto* label = description_.Get()) {
+        Style(*label, text, fontSize, font, letterSpacing);
+        label->SetColor(color);
+        auto& rect = label->Owner().Transform();
+        const float top = rect.OffsetMax().y;
+        rect.SetOffsetMin({static_cast<float>(margin.left), static_cast<float>(margin.bottom)});
+        rect.SetOffsetMax({-static_cast<float>(margin.right), top});
+    }
+}
+
+void DropdownMenuItemView::SetExpanded(bool expanded)
+{
+    expanded_ = expanded && type_ == UiMenuItemType::ItemExpand;
+    Show(description_.Get(), expanded_);
+    if (auto* arrow = forward_.Get()) {
+        // Counter-clockwise: down turned to the right, or up while the text under it shows.
+        const float turn = type_ == UiMenuItemType::ItemExpand ? (expanded_ ? 180.0f : 0.0f) : 90.0f;
+        arrow->Owner().Transform().SetLocalRotation(turn);
     }
 }
 
@@ -110,12 +202,7 @@ void DropdownMenuItemView::SetLayout(float iconLeft, float iconWidth, float labe
 void DropdownMenuItemView::SetLabel(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing)
 {
     if (auto* label = label_.Get()) {
-        label->SetFontSize(fontSize);
-        if (!font.empty()) {
-            label->SetFont(font);
-        }
-        label->SetLetterSpacing(letterSpacing);
-        label->SetText(text);
+        Style(*label, text, fontSize, font, letterSpacing);
     }
 }
 
@@ -145,6 +232,7 @@ void DropdownMenuItemView::SetColors(engine::Color label, engine::Color icon, en
     }
 }
 
+
 void DropdownMenuItemView::SetSwitchState(State state)
 {
     if (auto* toggle = switch_.Get()) {
@@ -173,11 +261,31 @@ void DropdownMenuItemView::ClearAllSubscription()
     switchChange_ = {};
 }
 
-const std::string& DropdownMenuItemView::Text() const
+namespace {
+
+const std::string& TextOf(const UiLabel* label)
 {
     static const std::string none;
-    const auto* label = label_.Get();
     return label ? label->GetText() : none;
+}
+
+} // namespace
+
+const std::string& DropdownMenuItemView::Text() const { return TextOf(label_.Get()); }
+const std::string& DropdownMenuItemView::SecondaryText() const { return TextOf(secondary_.Get()); }
+const std::string& DropdownMenuItemView::DescriptionText() const { return TextOf(description_.Get()); }
+
+int DropdownMenuItemView::DescriptionLineCount() const
+{
+    const auto* label = description_.Get();
+    if (!label || label->GetText().empty()) {
+        return 0;
+    }
+    const int laid = label->LineCount();
+    if (laid > 0) {
+        return laid;
+    }
+    return 1 + static_cast<int>(std::count(label->GetText().begin(), label->GetText().end(), '\n'));
 }
 
 } // namespace PVA::GUI

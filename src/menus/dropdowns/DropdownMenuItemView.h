@@ -4,6 +4,7 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/RectOffset.h"
 #include "model/enums/InteractableComponentStateType.h"
 #include "toolkit/theme/ThemeEnums.h"
 
@@ -25,8 +26,8 @@ class Button;
 class UiLabel;
 class UiSwitch;
 
-// One row of a widget menu: press overlay, icon, label and, by its kind, a switch, a forward arrow
-// or only a separator line. It shows what it is given; the menu's controller decides the rest.
+// One row of a widget menu: press overlay, icon, label and, by its kind, a switch, a forward arrow,
+// a value on the right, an expand arrow with a text under the label line, or only a separator line. It shows what it is given; the menu's controller decides the rest.
 class DropdownMenuItemView final : public engine::Component {
 public:
     using State = InteractableComponentStateType;
@@ -45,6 +46,19 @@ public:
     void SetLabel(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing);
     void SetIcon(std::shared_ptr<const engine::SvgIcon> icon);
     void SetColors(engine::Color label, engine::Color icon, engine::Color overlay, engine::Color delimiter);
+    // The value shown on the right of a secondary-label row, `right` in from the edge.
+    void SetSecondaryLabel(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing, engine::Color color,
+                           float right);
+    // The text an expand row shows under its label line while expanded, inset by `margin`.
+    void SetDescription(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing, engine::Color color,
+                        const engine::RectOffset& margin);
+    // Shows or hides the description and turns the arrow down or back; the height is the caller's.
+    void SetExpanded(bool expanded);
+    bool IsExpanded() const { return expanded_; }
+    const std::string& SecondaryText() const;
+    const std::string& DescriptionText() const;
+    // The description's lines as laid out at its width (its text's lines before any layout).
+    int DescriptionLineCount() const;
     // The switch's look only; its subscribers are not told.
     void SetSwitchState(State state);
 
@@ -64,6 +78,9 @@ private:
     engine::Handle<UiSwitch> switch_;
     engine::Handle<engine::SvgImage> forward_;
     engine::Handle<engine::Image> delimiter_;
+    engine::Handle<UiLabel> secondary_;
+    engine::Handle<UiLabel> description_;
+    bool expanded_ = false;
     UiMenuItemType type_ = UiMenuItemType::ItemDefault;
     engine::Subscription click_;
     engine::Subscription switchChange_;

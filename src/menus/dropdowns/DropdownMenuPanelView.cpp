@@ -1,6 +1,8 @@
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 
 #include "engine/scene/Image.h"
+#include "engine/scene/RectMask2D.h"
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
@@ -28,7 +30,15 @@ DropdownMenuPanelView& DropdownMenuPanelView::Build(engine::Scene& scene, engine
     auto& panel = GuiRect::Create(scene, "Menu", root, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0});
     view.background_ = panel.AddComponent<engine::Image>();
     view.panel_ = engine::ObjectHandle(&panel);
-    view.content_ = engine::ObjectHandle(&GuiRect::Create(scene, "Content", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}));
+    auto& content = GuiRect::Create(scene, "Content", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    view.content_ = engine::ObjectHandle(&content);
+    // Rows past the panel's bottom are clipped and reached by a vertical drag.
+    panel.AddComponent<engine::RectMask2D>();
+    auto& scroll = panel.AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&panel);
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
     panel.SetActive(false);
     return view;
 }
@@ -110,6 +120,21 @@ void DropdownMenuPanelView::SetSize(float width, float height)
     const float screen = Owner().Transform().GetRect().height;
     const float room = std::max(0.0f, screen + panel->Transform().AnchoredPosition().y);
     panel->Transform().SetSizeDelta({width, std::min(height, room)});
+}
+
+void DropdownMenuPanelView::SetContentHeight(float height)
+{
+    auto* content = content_.Get();
+    auto* panel = panel_.Get();
+    if (!content || !panel) {
+        return;
+    }
+    auto& rect = content->Transform();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({0, 0});
+    rect.SetSizeDelta({0, std::max(height, panel->Transform().SizeDelta().y)});
 }
 
 void DropdownMenuPanelView::OnTransitionEnter()

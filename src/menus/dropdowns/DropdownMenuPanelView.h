@@ -45,6 +45,8 @@ public:
     void PlaceAt(engine::Vector2 point, float margin, float top, float bottom);
     // Never reaches below the screen's bottom.
     void SetSize(float width, float height);
+    // Rows taller than the panel scroll, from the top; after SetSize.
+    void SetContentHeight(float height);
     engine::SceneObject* Panel() const { return panel_.Get(); }
 
     void OnTransitionEnter() override;

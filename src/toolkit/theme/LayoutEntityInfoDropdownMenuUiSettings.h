@@ -17,6 +17,7 @@ namespace PVA::GUI {
 #define PVA_LAYOUT_ENTITY_INFO_DROPDOWN_MENU_UI_SETTINGS_GETTERS(GET, STATE)                                           \
     GET(std::optional<ThemeTemplate>, GetMenuItemTemplate,                                                             \
         _items.MenuItemPrefab.IsSet() ? std::optional(_items.MenuItemPrefab) : std::nullopt)                           \
+    GET(engine::Color, GetDropdownPanelColor, _panel.Color)                                                            \
     GET(engine::RectOffset, GetDropdownPanelMargin, R::Margin(_panel.Margin))                                          \
     GET(engine::RectOffset, GetDropdownPadding, R::Margin(_panel.Padding))                                             \
     GET(float, GetDelimiterHeight, R::Ceil(_items.DelimiterHeightPx))                                                  \

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "menus/dropdowns/DropDownSettingsItemConstructor.h"
+#include "menus/dropdowns/LayoutEntityInfoDropdownMenuItemModel.h"
+#include "shell/dropdowns/IDropdownMenuUi.h"
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuSettingsInstaller.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace PVA::Core::Models {
+class ControlModel;
+class IEntityModel;
+} // namespace PVA::Core::Models
+
+namespace PVA::GUI {
+
+class DropdownMenuPanelView;
+class IDropdownMenuStateController;
+class LayoutEntityInfoDropdownMenuUiSettings;
+
+// The info sheet of the application, a widget or a control: one row per fact, built afresh on
+// every opening. A plain or value row copies its value, a forward row opens what it names, an
+// expand row shows its description under it (one at a time). Main thread only.
+class LayoutEntityInfoDropdownMenuController final : public IDropdownMenuUi {
+public:
+    using Model = LayoutEntityInfoDropdownMenuItemViewModel;
+    using Row = LayoutEntityInfoDropdownMenuSettingsInstaller::DropdownMenuItem;
+    struct Services {
+        DropDownSettingsItemConstructor::Services Values;
+        std::string PvaVersion;
+        // The desktop's version while the link is up, none otherwise.
+        std::function<std::optional<std::string>()> PvwVersion;
+        // Writes the text to the system clipboard and says so.
+        std::function<void(const std::string&)> CopyToClipboard;
+        std::function<void()> VisitWebsite;
+        // Heights of the bars the sheet stays between.
+        float TopBar = 0;
+        float BottomBar = 0;
+    };
+
+    LayoutEntityInfoDropdownMenuController(DropdownMenuPanelView& view, const LayoutEntityInfoDropdownMenuUiSettings& settings,
+                                           IDropdownMenuStateController& dropdowns, Services services);
+
+    void UpdateDropdownUi(const std::any& model) override;
+    void OnMenuItemClick(std::size_t row);
+    void DeselectAllItems();
+    std::string GetItemSettingDropdownRawText(LayoutEntityInfoDropdownContextType role);
+
+private:
+    bool IsWidgetFlag(LayoutEntityInfoDropdownContextType role) const;
+    std::string GetItemSettingText(const Row& row) const;
+    std::string GetItemSettingSecondaryText(const Row& row) const;
+    std::string GetItemSettingDescription(Row& row) const;
+    std::string GetItemSettingAttributeSourceValue(const Row& row) const;
+    void OnItemForwardClick(const Model& model);
+    // Puts the rows under each other, the expanded one with its description's height.
+    void LayOut();
+    float SheetHeight(float content) const;
+
+    DropdownMenuPanelView& _menuView;
+    const LayoutEntityInfoDropdownMenuUiSettings& _settings;
+    IDropdownMenuStateController& dropdowns_;
+    Services services_;
+    std::shared_ptr<Core::Models::IEntityModel> _entity;
+    std::vector<Model> models_;
+    std::optional<std::size_t> expanded_;
+    std::unique_ptr<DropDownSettingsItemConstructor> _dropDownSettingsItemConstructor;
+};
+
+} // namespace PVA::GUI

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/dropdowns/IDropdownMenuUi.h"
+
+#include <memory>
+#include <string>
+
+namespace PVA::Core::Models {
+class IWidget;
+} // namespace PVA::Core::Models
+
+namespace PVA::GUI {
+
+class IDropdownMenuStateController;
+class WidgetInfoEditorMenuUiSettings;
+class WidgetInfoEditorMenuView;
+
+// The widget's description editor: every change of the text is one undoable edit of the widget,
+// accept only closes. The sheet grows with the text's lines. Main thread only.
+class WidgetInfoEditorMenuController final : public IDropdownMenuUi {
+public:
+    // `bars`: the heights of the action and tool bars, which the sheet never grows past.
+    WidgetInfoEditorMenuController(WidgetInfoEditorMenuView& view, const WidgetInfoEditorMenuUiSettings& settings, IDropdownMenuStateController& dropdowns,
+                                   float bars);
+
+    void UpdateDropdownUi(const std::any& model) override;
+    void CloseMenu() override;
+    void OnInfoTextChanged(const std::string& text, const std::string& previous);
+    void OnAcceptClick();
+
+private:
+    void UpdatePanelHeight();
+
+    WidgetInfoEditorMenuView& _menuView;
+    const WidgetInfoEditorMenuUiSettings& _settings;
+    IDropdownMenuStateController& dropdowns_;
+    float bars_;
+    std::shared_ptr<Core::Models::IWidget> _model;
+};
+
+} // namespace PVA::GUI
