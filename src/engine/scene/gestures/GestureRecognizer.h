@@ -68,6 +68,8 @@ public:
     // The touches tracked now (those ending this frame included, until the frame is over).
     const std::vector<TouchState>& TrackedTouches() const { return touches_; }
     int TrackedTouchCount() const { return static_cast<int>(touches_.size()); }
+    // The host it is registered with; none before, after removal, and once the host is gone.
+    GestureHost* Host() const { return host_; }
     // Centroid of the tracked touches, where it started and how it moved this frame.
     Vector2 FocusPosition() const { return focus_; }
     Vector2 StartFocusPosition() const { return startFocus_; }

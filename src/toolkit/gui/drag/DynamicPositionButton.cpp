@@ -82,8 +82,9 @@ void DynamicPositionButton::Dispose()
 void DynamicPositionButton::DropGestures()
 {
     for (auto* g : {static_cast<engine::GestureRecognizer*>(_tap.get()), static_cast<engine::GestureRecognizer*>(_pan.get())}) {
-        if (g && _gestureHost) {
-            _gestureHost->RemoveGesture(*g);
+        // Asked of the recogniser: a host that went first has already let it go.
+        if (auto* host = g ? g->Host() : nullptr) {
+            host->RemoveGesture(*g);
         }
     }
     _tapState.Dispose();

@@ -9,7 +9,6 @@ void PanBinding::Start(engine::GestureHost& host, engine::SceneObject* view, flo
                        std::function<void(engine::GestureRecognizer&)> onState)
 {
     Drop();
-    _host = &host;
     _pan = std::make_shared<engine::PanGestureRecognizer>();
     _pan->SetThresholdUnits(thresholdUnits);
     _pan->SetView(view);
@@ -19,8 +18,9 @@ void PanBinding::Start(engine::GestureHost& host, engine::SceneObject* view, flo
 
 void PanBinding::Drop()
 {
-    if (_pan && _host) {
-        _host->RemoveGesture(*_pan);
+    // Asked of the recogniser: a host that went first has already let it go.
+    if (auto* host = _pan ? _pan->Host() : nullptr) {
+        host->RemoveGesture(*_pan);
     }
     _state.Dispose();
     _pan.reset();

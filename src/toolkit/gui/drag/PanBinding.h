@@ -32,7 +32,6 @@ public:
     engine::PanGestureRecognizer* Get() const { return _pan.get(); }
 
 private:
-    engine::GestureHost* _host = nullptr;
     std::shared_ptr<engine::PanGestureRecognizer> _pan;
     engine::Subscription _state;
 };
