@@ -217,7 +217,7 @@ TEST(HostAddressRuleTest, OnlyAHostNameOrAnAddressPasses)
         const char* text;
         bool passes;
     } cases[] = {
-        {"192.168.1.20", true}, {"::1", true}, {"fe80::1", true}, {"desktop", true}, {"my-pc.local", true}, {"a.b-c.d9", true},
+        {"127.0.0.20", true}, {"::1", true}, {"0:0:0:0:0:0:0:1", true}, {"desktop", true}, {"my-pc.local", true}, {"a.b-c.d9", true},
         {"", false}, {"300.1.1.1", false}, {"1.2.3", false}, {"my pc", false}, {"-pc", false}, {"pc-", false}, {"pc..lan", false},
         {"pc.", false}, {"http://pc", false}, {"pc;rm -rf", false}, {"pc/../x", false},
     };
