@@ -2,12 +2,14 @@
 #include "support/TempPath.h"
 
 #include "link/info/WidgetScreenShotInfo.h"
+#include "link/logging/Logger.h"
 #include "link/manager/NetworkManager.h"
 #include "link/session/ServerCallbackInfo.h"
 #include "link/transport/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +56,16 @@ protected:
     {
         manager.reset();
         stub.reset();
+        NetworkCore::Logger::SetSink({});
+    }
+    // Counts the handshakes the link sends, from its log on whichever thread sends them.
+    void CountHandshakesSent()
+    {
+        NetworkCore::Logger::SetSink([this](NetworkCore::LinkLogLevel, const std::string& line) {
+            if (line.starts_with("ProtobufProtocol::SendHandshake: AppVersionPVA")) {
+                ++handshakesSent;
+            }
+        });
     }
     void Subscribe()
     {
@@ -98,6 +110,7 @@ protected:
     chaintest::Recorder<ETransportStatus> statuses;
     chaintest::Recorder<std::shared_ptr<const NetworkCore::ServerCallbackInfo>> messages;
     int timeouts = 0;
+    std::atomic<std::size_t> handshakesSent{0};
 };
 
 TEST_F(LinkWithStubTest, DiscoveryFindsTheStubAndTheHandshakeMakesTheLinkReady)
@@ -157,24 +170,22 @@ TEST_F(LinkWithStubTest, ARefusedHandshakeNeverMakesTheLinkReady)
 
 TEST_F(LinkWithStubTest, ASilentServerGetsSevenHandshakesThenTheTimeout)
 {
+    CountHandshakesSent();
     stub->SetSilent(true);
     ConnectOverWifi();
     ASSERT_TRUE(WaitForStatus(ETransportStatus::ETransportStatus_Authorizing));
-    // Time moves only while the stub has every handshake due so far (one at once, then one per
-    // 2 s resend, given 100 ms to arrive): a handshake still queued for the socket when the time-out
-    // closes the link is dropped, and a loaded machine would lose the race that the real 2 s
-    // between resends never is.
-    auto elapsed = 0ms;
+    // The link ticks only once the stub holds every handshake sent so far: the tick after the
+    // seventh closes the link, and a handshake still queued for the socket then is dropped, a race
+    // a loaded machine loses but the real 2 s between resends never does.
     ASSERT_TRUE(chaintest::WaitUntil([&] {
-        manager->Tick();
-        const auto due = std::min<std::size_t>(7, 1 + static_cast<std::size_t>(std::max(0ms, elapsed - 100ms) / 2000ms));
-        if (stub->CountOf(Message::ClientToServer_Authorization) >= due) {
-            clock.Advance(16ms);
-            elapsed += 16ms;
+        if (stub->CountOf(Message::ClientToServer_Authorization) < handshakesSent) {
+            return false;
         }
+        manager->Tick();
+        clock.Advance(16ms);
         return timeouts > 0;
     }));
-    EXPECT_TRUE(stub->WaitForRequest(Message::ClientToServer_Authorization, 7));
+    EXPECT_EQ(handshakesSent, 7u);
     EXPECT_EQ(stub->CountOf(Message::ClientToServer_Authorization), 7u);
 }
 
