@@ -81,6 +81,8 @@ struct SampleControl {
     bool part = false;
     // A list's row template or inside one: drawn once the list's items arrive.
     bool row = false;
+    // The row template this control is or is inside, none outside a row.
+    std::string rowUid;
 };
 
 bool IsCloneable(const nlohmann::json& node)
@@ -106,8 +108,12 @@ void Collect(const nlohmann::json& node, const SampleControl* parent, std::vecto
         control.parentType = parent->type;
         control.part = parent->part || compound.contains(parent->type);
         control.row = parent->row;
+        control.rowUid = parent->rowUid;
     }
-    control.row = control.row || IsCloneable(node);
+    if (!control.row && IsCloneable(node)) {
+        control.row = true;
+        control.rowUid = control.uid;
+    }
     const auto& portrait = node.at("GridProps").at(1);
     if (portrait.contains("Position")) {
         control.position = {portrait["Position"][0].get<float>(), portrait["Position"][1].get<float>()};
@@ -333,9 +339,10 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         ASSERT_TRUE(model) << "decoded";
         EXPECT_EQ(PVA::Core::Models::EnumText(model->GetControlType()), control.type);
         if (model->IsHidden() || control.row) {
-            // A row shows once its list's items have come, which on a loaded machine can be before
-            // this point; the radio group's rows with their items are checked below.
-            if (model->IsHidden() || !model->DynamicData()) {
+            // A row shows once its list's items have come to its template, which on a loaded machine
+            // can be before this point; the radio group's rows with their items are checked below.
+            const auto rowTemplate = control.row ? Model(control.rowUid) : nullptr;
+            if (model->IsHidden() || !rowTemplate || !rowTemplate->DynamicData()) {
                 const auto* object = scene_.FindObject(control.type + "_" + control.uid);
                 EXPECT_FALSE(object && object->ActiveInHierarchy() && !object->InOffstage())
                     << "a hidden control, or a row without items, is out of sight";
