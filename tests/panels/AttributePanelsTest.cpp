@@ -2,6 +2,8 @@
 // its own buttons, undone, reset through the confirmation dialog, and drawn in both orientations.
 #include "panels/PanelsFixture.h"
 
+#include "engine/log/LogCapture.h"
+#include "engine/log/PlatformLog.h"
 #include "engine/scene/PointerEventData.h"
 #include "engine/scene/RectTransform.h"
 #include "foundation/events/catalogue/AppEvents.h"
@@ -13,7 +15,11 @@
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
+#include "panels/framework/AttributeListableHintTrigger.h"
 #include "panels/size/SizeEditorPanelView.h"
+#include "plugins/hints/HintTextSource.h"
+#include "shell/hints/ListableHintManager.h"
+#include "shell/hints/ListableHintView.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
 #include "panels/timespan/TimeSpanPanelView.h"
 #include "toolkit/gui/ButtonPressComponent.h"
@@ -25,6 +31,8 @@
 #endif
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace AttributePanelsTest {
 namespace {
@@ -654,10 +662,88 @@ TEST_F(ChoicePanelTest, AHiddenSwitchIsLitOnItsTabAndTheOtherTabWritesFalse)
     EXPECT_EQ(LitValues(view), std::vector<std::string>{"False"});
 }
 
-TEST_F(ChoicePanelTest, ALockedSwitchOfTheGeneralPropertyHasItsOwnHint)
+// A tap on the info icon opens the switch's tour, every line of the shipped file on a tile that is
+// drawn, and Done closes it. The General property's Locked switch has its own.
+TEST_F(ChoicePanelTest, TheInfoIconOpensTheSwitchsOwnTourOverItsTiles)
 {
+    auto& texts = container_->Resolve<PVA::Core::Services::HintTextSource>();
+    // The file is read on a worker: frames until the main thread has taken it, bounded in count.
+    for (int i = 0; i < 600 && texts.GetListableHint("LockedPanel").empty(); ++i) {
+        Frames(1);
+        std::this_thread::yield();
+    }
+    struct Case {
+        AttributeType type;
+        const char* key;
+    };
+    for (const Case& c : {Case{AttributeType::Locked, "LockedPanel"}, Case{AttributeType::Enabled, "EnabledPanel"}}) {
+        SCOPED_TRACE(c.key);
+        auto& view = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, c.type, DynamicValue(false));
+        EXPECT_EQ(view.HintKey(), c.key);
+        CloseToasts();
+        std::vector<std::string> keys;
+        const auto requests = PVA::Core::Signals::CreateListHintEvent::SubscribeToken([&](const auto& data) { keys.push_back(data.Key); });
+        PanelsFixture::Tap(Centre(view.Info()));
+        ASSERT_EQ(keys, std::vector<std::string>{c.key}) << "one tour asked for";
+        const auto* tour = container_->Resolve<PVA::GUI::ListableHintManager>().View();
+        ASSERT_TRUE(tour && tour->Tour());
+        EXPECT_EQ(tour->Tour()->HintsCount(), static_cast<int>(texts.GetListableHint(c.key).size())) << "every line has its tile";
+        EXPECT_GE(tour->Tour()->HintsCount(), 2);
+        Frames(20);
+        EXPECT_GT(tour->Owner().Transform().GetWorldCorners()[0].y, view.Transform().GetWorldCorners()[1].y)
+            << "the card has flown out to just above the panel, whose tiles stay in sight";
+        EXPECT_EQ(tour->Owner().Transform().LocalScale().x, 1);
+#ifdef PVA_WITH_QT
+        EXPECT_TRUE(Picture(std::string("tour-") + c.key));
+#endif
+        for (int line = 0, lines = tour->Tour()->HintsCount(); line < lines; ++line) {
+            Click(*tour->NextButton.Get());
+        }
+        Frames(20);
+        EXPECT_FALSE(tour->Owner().ActiveSelf()) << "Next on each line, and Done on the last closes the tour";
+    }
+}
+
+// A help button shared by several attributes takes the key of the attribute its panel shows, and
+// says why when it falls back to its own.
+TEST_F(ChoicePanelTest, AnAttributeKeyedTriggerFollowsThePanelsAttribute)
+{
+    using Trigger = PVA::GUI::AttributeListableHintTrigger;
     auto& view = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, AttributeType::Locked, DynamicValue(false));
-    EXPECT_EQ(view.HintKey(), "LockedPanel");
+    engine::PlatformLog::SetEnabled(true); // as the app runs by default; the composition switched it off
+    struct Case {
+        const char* name;
+        std::vector<Trigger::AttributeHint> keys;
+        bool panelTarget;
+        const char* key;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"a matching entry", {{PropertyType::Text, AttributeType::Locked, "TextLock"}, {PropertyType::General, AttributeType::Locked, "Lock"}}, true,
+         "Lock", nullptr},
+        {"no entry for the attribute", {{PropertyType::General, AttributeType::Enabled, "On"}}, true, "Own",
+         "Test 172 HintKey for General:Locked is not set"},
+        {"a matching entry without a key", {{PropertyType::General, AttributeType::Locked, ""}}, true, "Own",
+         "Test 172 HintKey for General:Locked is not set"},
+        {"a target that shows no attribute", {{PropertyType::General, AttributeType::Locked, "Lock"}}, false, "",
+         "Test 172 HintTarget Info does not have IPanelForAttribute component"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& trigger = view.Info().AddComponent<Trigger>();
+        trigger.HintKey = "Own";
+        trigger.AttributeKeys = c.keys;
+        trigger.HintTarget = engine::ObjectHandle(c.panelTarget ? &view.Owner() : &view.Info());
+        engine::LogCapture log;
+        EXPECT_EQ(trigger.GetHintKey(), c.key);
+        const auto texts = log.Texts();
+        if (c.logged) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(c.logged) != std::string::npos; }));
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+        scene_.DestroyImmediate(trigger);
+    }
 }
 
 TEST_F(ChoicePanelTest, TheTabAndRadioPanelsTakeTheThemesWidthsCaptionsAndInfoIcon)
@@ -758,6 +844,17 @@ TEST_F(CloneablePanelTest, AControlOnTheWidgetItselfCannotBeMadeCloneable)
     EXPECT_EQ(view.Direction(Orientation::Horizontal).State, InteractableComponentStateType::Disabled);
     EXPECT_FALSE(view.MultipleRadio()._button->Interactable);
     EXPECT_TRUE(view.Info().ActiveSelf()) << "the info icon shows in portrait";
+}
+
+TEST_F(CloneablePanelTest, ATapOnTheInfoIconExplainsTheAttribute)
+{
+    auto& view = OpenCloneable("h-movie");
+    CloseToasts();
+    Tap(Centre(view.Info()));
+    WaitForDialog();
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Info);
+    EXPECT_EQ(scene_.FindObject("InfoDialogMenu")->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>()->GetText(), "Cloneable:");
 }
 
 TEST_F(CloneablePanelTest, TurnedCloneableTheDirectionsWakeAndADirectionGoesToTheParentsScroll)

@@ -9,6 +9,7 @@
 #include "panels/framework/PanelItemGroup.h"
 #include "panels/framework/PanelViewParts.h"
 #include "shell/GuiRect.h"
+#include "shell/hints/ListableHintTrigger.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/ThemeRules.h"
 
@@ -51,12 +52,17 @@ void ChoicePanelView::Dress(engine::Scene& scene, ChoicePanelView& view, const s
     view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
     view.group_ = &view.content_->AddComponent<PanelItemGroup>();
     for (const auto& option : options) {
-        auto& item = NewItem(scene, *view.content_, option.Value, option.Caption);
+        // Named by value, so a tour's element paths tell the tiles apart.
+        auto& item = NewItem(scene, *view.content_, option.Value, option.Caption, ("Choice" + option.Value).c_str());
         item.SetIconSprite(option.Icon);
         view.items_.push_back(&item);
     }
     view.info_ = &PanelViewParts::Box(scene, "Info", *view.content_);
     PanelViewParts::Icon(scene, *view.info_, {"action_info_outline"});
+    // A clear fill takes the press the icon itself lets through.
+    PanelViewParts::Fill(*view.info_, {0, 0, 0, 0});
+    view.infoTrigger_ = &view.info_->AddComponent<ListableHintTrigger>();
+    view.infoTrigger_->HintTarget = engine::ObjectHandle(&view.Owner());
     view.info_->SetActive(false);
 }
 

@@ -21,6 +21,8 @@ class SceneObject;
 
 namespace PVA::GUI {
 
+class ListableHintTrigger;
+
 class PanelItemGroup;
 class UiLabel;
 
@@ -104,6 +106,8 @@ public:
     ChoicePanelItemView* Item(const std::string& value) const;
     const std::vector<ChoicePanelItemView*>& Items() const { return items_; }
     engine::SceneObject& Info() const { return *info_; }
+    // The info icon's tour of this panel.
+    ListableHintTrigger& InfoTrigger() const { return *infoTrigger_; }
 
 protected:
     virtual Look GetLook() const = 0;
@@ -117,6 +121,7 @@ private:
 
     engine::SceneObject* content_ = nullptr;
     engine::SceneObject* info_ = nullptr;
+    ListableHintTrigger* infoTrigger_ = nullptr;
     PanelItemGroup* group_ = nullptr;
     std::vector<ChoicePanelItemView*> items_;
     std::string value_;

@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "foundation/utils/EnumUtils.h"
 #include "model/enums/TextWrapOption.h"
+#include "shell/hints/ListableHintTrigger.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
@@ -108,6 +109,10 @@ DynamicUiPanel& EnabledPanelView::Build(engine::Scene& scene, engine::SceneObjec
     return ChoicePanelView::Build<EnabledPanelView>(scene, parent, "EnabledPanel",
                                                     {{"True", "On", {"action_visibility"}}, {"False", "Off", {"action_visibility_off"}}});
 }
+
+const std::string& EnabledPanelView::HintKey() const { return InfoTrigger().HintKey; }
+
+void EnabledPanelView::SetHintTriggerKey(std::string key) { InfoTrigger().HintKey = std::move(key); }
 
 ChoicePanelView::Look EnabledPanelView::GetLook() const
 {

@@ -52,16 +52,16 @@ public:
     static DynamicUiPanel& Build(engine::Scene& scene, engine::SceneObject& parent);
     const std::shared_ptr<Core::Models::IAttribute>& Attribute() const override { return attribute_; }
     void SetAttribute(std::shared_ptr<Core::Models::IAttribute> attribute) { attribute_ = std::move(attribute); }
-    // "LockedPanel" for the General property's Locked switch, "EnabledPanel" otherwise.
-    const std::string& HintKey() const { return hintKey_; }
-    void SetHintTriggerKey(std::string key) { hintKey_ = std::move(key); }
+    // "LockedPanel" for the General property's Locked switch, "EnabledPanel" otherwise: the tour
+    // the info icon opens.
+    const std::string& HintKey() const;
+    void SetHintTriggerKey(std::string key);
 
 protected:
     Look GetLook() const override;
 
 private:
     std::shared_ptr<Core::Models::IAttribute> attribute_;
-    std::string hintKey_;
 };
 
 // Horizontal or vertical.

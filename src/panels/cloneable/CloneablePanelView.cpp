@@ -11,6 +11,7 @@
 #include "panels/framework/PanelItemGroup.h"
 #include "panels/framework/PanelViewParts.h"
 #include "shell/GuiRect.h"
+#include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -51,6 +52,9 @@ DynamicUiPanel& CloneablePanelView::Build(engine::Scene& scene, engine::SceneObj
     }
     view.info_ = &PanelViewParts::Box(scene, "Info", *view.content_);
     PanelViewParts::Icon(scene, *view.info_, {}).Owner().Transform().SetSizeDelta({0, 0});
+    // A clear fill takes the tap the icon itself lets through.
+    PanelViewParts::Fill(*view.info_, {0, 0, 0, 0});
+    view.infoButton_ = &view.info_->AddComponent<Button>();
     return view;
 }
 
@@ -203,8 +207,11 @@ void CloneablePanelView::UpdateCloneableRadioValue()
     UpdateState(scrollDirection_);
 }
 
+void CloneablePanelView::SubscribeToInfoClick(std::function<void()> action) { infoClick_ = infoButton_->OnClick.Subscribe(std::move(action)); }
+
 void CloneablePanelView::DisablePanel()
 {
+    infoClick_.Dispose();
     onCloneableChanged_ = nullptr;
     onOrientationChanged_ = nullptr;
     DynamicUiPanel::DisablePanel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "model/enums/Orientation.h"
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/framework/PanelTileItemView.h"
@@ -18,6 +19,7 @@ class ControlModel;
 
 namespace PVA::GUI {
 
+class Button;
 class ChoicePanelItemView;
 class PanelItemGroup;
 
@@ -39,6 +41,8 @@ public:
     void UpdateState(Core::Models::Orientation direction);
     void SubscribeToCloneableModeChange(std::function<void(bool)> callback) { onCloneableChanged_ = std::move(callback); }
     void SubscribeToOrientationChanged(std::function<void(Core::Models::Orientation)> callback) { onOrientationChanged_ = std::move(callback); }
+    // A tap on the info icon.
+    void SubscribeToInfoClick(std::function<void()> action);
     // The radios show the control's current value again.
     void UpdateCloneableRadioValue();
     void DisablePanel() override;
@@ -67,6 +71,8 @@ private:
     InteractableComponentStateType multipleState_ = InteractableComponentStateType::Enabled;
     std::function<void(bool)> onCloneableChanged_;
     std::function<void(Core::Models::Orientation)> onOrientationChanged_;
+    Button* infoButton_ = nullptr;
+    engine::Subscription infoClick_;
     bool isAwaked_ = false;
 };
 

@@ -75,6 +75,7 @@ void EditorAttributePanelCloneableState::OnStateEnter(const std::any&)
     rentedPanel_->EnablePanel(ReadBool(Data().Attribute), GetParentPanelOrientationValue(), Data().Control);
     rentedPanel_->SubscribeToCloneableModeChange([this](bool multiple) { OnCloneableChanged(multiple); });
     rentedPanel_->SubscribeToOrientationChanged([this](Orientation direction) { OnOrientationChanged(direction); });
+    rentedPanel_->SubscribeToInfoClick([this] { OnAttributeInfoClick(); });
 }
 
 void EditorAttributePanelCloneableState::OnStateExit()

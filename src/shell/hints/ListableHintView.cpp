@@ -8,6 +8,7 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/ripple/UIBorder.h"
+#include "toolkit/theme/ThemeRules.h"
 
 #include <string>
 
@@ -70,6 +71,7 @@ void ListableHintView::Show(const std::vector<Core::Services::ListableHintElemen
     }, std::move(resolved));
     fromButton_ = triggerButton;
     Owner().SetActive(true);
+    Animate(triggerButton, targetPanel);
     Next();
     if (!tour_) {
         return; // a tour without lines ends at once
@@ -142,6 +144,54 @@ void ListableHintView::StopPulse()
     }
 }
 
+// The card flies out of the help button, growing from nothing, to its place: in portrait just
+// above the explained panel, so the lines' elements stay in sight (at the foot of the screen when
+// the panel leaves no room above it); in landscape low in the middle.
+void ListableHintView::Animate(engine::SceneObject* fromButton, engine::SceneObject* targetPanel)
+{
+    auto* parent = Owner().Parent();
+    if (!parent) {
+        return;
+    }
+    const auto area = parent->Transform().GetWorldCorners();
+    const float width = area[2].x - area[0].x;
+    const float height = area[2].y - area[0].y;
+    const engine::Vector2 centre = (area[0] + area[2]) / 2;
+    const bool landscape = width > height;
+    auto& card = Transform();
+    const float cardHeight = card.GetRect().height;
+    card.SetAnchorMin({0.5f, 0.5f});
+    card.SetAnchorMax({0.5f, 0.5f});
+    card.SetPivot({0.5f, 0});
+    card.SetSizeDelta({(landscape ? 0.5f : 0.8f) * width, cardHeight});
+    float bottom = 0.2f * height - 0.5f * height;
+    if (!landscape && targetPanel) {
+        bottom = targetPanel->Transform().GetWorldCorners()[1].y - centre.y + ThemeRules::Px(10);
+    }
+    if (bottom + cardHeight > 0.5f * height - ThemeRules::Px(8)) {
+        bottom = ThemeRules::Px(24) - 0.5f * height; // no room above a tall panel: at the foot of the screen
+    }
+    engine::Vector2 from{0, bottom};
+    if (fromButton) {
+        const auto corners = fromButton->Transform().GetWorldCorners();
+        from = (corners[0] + corners[2]) / 2 - centre;
+    }
+    StopMove();
+    card.SetAnchoredPosition(from);
+    card.SetLocalScale({0, 0, 1});
+    move_ = TweenHandlerStaticFactory::TweenMoveAnchored2D(card, {0, bottom}, AnimationSeconds, TweenerPlayStyle::Once);
+    grow_ = TweenHandlerStaticFactory::TweenScale2D(card, {1, 1}, AnimationSeconds, TweenerPlayStyle::Once);
+}
+
+void ListableHintView::StopMove()
+{
+    for (auto* tween : {&move_, &grow_}) {
+        if (auto running = std::exchange(*tween, nullptr)) {
+            running->Kill(false);
+        }
+    }
+}
+
 void ListableHintView::Drop()
 {
     if (tour_) {
@@ -149,6 +199,9 @@ void ListableHintView::Drop()
     }
     tour_.reset();
     StopPulse();
+    StopMove();
+    // A card closed while flying out keeps no half scale for the next tour.
+    Transform().SetLocalScale({1, 1, 1});
 }
 
 void ListableHintView::Close()

@@ -50,16 +50,21 @@ public:
     engine::Color BlueThemeColor{0, 162.0f / 255, 232.0f / 255, 1};
     static constexpr float PulseSeconds = 0.5f;
     static constexpr float PulseGrowth = 20;
+    static constexpr float AnimationSeconds = 0.2f;
 
 private:
     void UpdateTexts();
     void Pulse(bool grow);
     void StopPulse();
+    void Animate(engine::SceneObject* fromButton, engine::SceneObject* targetPanel);
+    void StopMove();
     void Drop();
 
     std::optional<ListableHintsController> tour_;
     engine::ObjectHandle fromButton_;
     std::shared_ptr<ITweenRemoteControl> pulse_;
+    std::shared_ptr<ITweenRemoteControl> move_;
+    std::shared_ptr<ITweenRemoteControl> grow_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<engine::Subscription> clicks_;
 };
