@@ -2,6 +2,7 @@
 // its own buttons, undone, reset through the confirmation dialog, and drawn in both orientations.
 #include "panels/PanelsFixture.h"
 
+#include "editor/commands/SetAttributeValueCommand.h"
 #include "engine/log/LogCapture.h"
 #include "engine/log/PlatformLog.h"
 #include "engine/scene/PointerEventData.h"
@@ -11,6 +12,7 @@
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/commands/InfoDialogData.h"
 #include "menus/dialogs/DialogMenuViews.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "engine/scene/ScrollRect.h"
 #include "panels/alignment/AlignmentEditorPanelView.h"
 #include "panels/choice/ChoicePanels.h"
@@ -146,7 +148,7 @@ TEST_F(AttributePanelsTest, AnUnknownAlignmentOpensWithUpperLeftLitAndTheLitButt
     EXPECT_TRUE(Lit(view, AlignmentEditorItemModel::Left));
 }
 
-TEST_F(AttributePanelsTest, ThreeSelectedButtonsTakeOneEditInOneUndoStepAndAMixedSelectionSaysWhy)
+TEST_F(AttributePanelsTest, ThreeSelectedButtonsTakeACommandEachInOneUndoStepAndAMixedSelectionSaysWhy)
 {
     std::vector<AttributePtr> alignments;
     for (const char* uid : {"h-lights", "h-music", "h-movie"}) {
@@ -156,7 +158,17 @@ TEST_F(AttributePanelsTest, ThreeSelectedButtonsTakeOneEditInOneUndoStepAndAMixe
     Open(alignments.front());
     auto* view = Shown<PVA::GUI::AlignmentEditorPanelView>();
     ASSERT_NE(view, nullptr);
-    Tap(*view, AlignmentEditorItemModel::Right);
+    std::vector<std::shared_ptr<PVA::Core::Models::ICustomEditableObject>> written;
+    {
+        const auto commands = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([&](const auto& data) {
+            if (std::dynamic_pointer_cast<PVA::Core::Commands::SetAttributeValueCommand>(data.Command)) {
+                written.push_back(data.Command->Context());
+            }
+        });
+        Tap(*view, AlignmentEditorItemModel::Right);
+    }
+    EXPECT_EQ(written, std::vector<std::shared_ptr<PVA::Core::Models::ICustomEditableObject>>(alignments.begin(), alignments.end()))
+        << "one set-value command per button, in selection order";
     for (const auto& attribute : alignments) {
         EXPECT_EQ(ValueText(attribute), "MiddleRight") << "every selected button";
     }
