@@ -249,7 +249,9 @@ INSTANTIATE_TEST_SUITE_P(
     Roads, EditorRoadByTapsTest,
     ::testing::Values(EditorRoad{"BackgroundColour", {"Background", "Colour", "Palette"}, "#ColorPaletteItem", "Background.Color", ""},
                       // The lowest tile: the caption goes to the bottom, its centre kept.
-                      EditorRoad{"CaptionAlignment", {"Text", "Alignment"}, "#AlignmentItem", "Text.Alignment", "LowerCenter"}),
+                      EditorRoad{"CaptionAlignment", {"Text", "Alignment"}, "#AlignmentItem", "Text.Alignment", "LowerCenter"},
+                      // One step up from the catalogue's caption size of 16.
+                      EditorRoad{"CaptionSize", {"Text", "Size"}, "#Plus", "Text.Size", "17"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
