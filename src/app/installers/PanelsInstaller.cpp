@@ -95,6 +95,9 @@ GUI::EditorPanelServices Services(engine::Container& c)
             bar->UpdateAttributeEditTabData();
         }
     };
+    // A link made or removed anywhere, by the selector or for the desktop, refreshes the edited
+    // attribute's tabs.
+    services.Links->SetEditTabRefresh(services.ToolBar.TryUpdateAttributeEditTabState);
     return services;
 }
 

@@ -8,6 +8,8 @@
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "plugins/ControlMacrotypeDataFinder.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "plugins/PluginLinkRequests.h"
+#include "plugins/catalog/NetworkPluginParamsModel.h"
 #include "engine/scene/SceneJson.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "link/transport/LinkTestSupport.h"
@@ -459,6 +461,25 @@ TEST_F(EditorAttributeEditToolBarTest, ThePanelsEditsEnableTheResetTabOnlyOffThe
 }
 
 // Reloading the attribute's editor rebuilds its options and reselects the one the user picked.
+// A link made or removed outside the selector, as for the desktop, refreshes the tabs at once:
+// the linked text is no longer typed or pasted.
+TEST_F(EditorAttributeEditToolBarTest, ALinkMadeOrRemovedOutsideTheSelectorRefreshesTheTabs)
+{
+    using S = PVA::GUI::InteractableComponentStateType;
+    ASSERT_EQ(TabState("Type"), S::Enabled);
+    PVA::Network::NetworkPluginParamsModel parameter;
+    parameter.PluginUID = "plugin-1";
+    parameter.PluginParamUID = "param-1";
+    parameter.PluginParamVariableName = "title";
+    parameter.PluginParamValueType = "string";
+    auto& links = container_->Resolve<PVA::Network::PluginLinkRequests>();
+    links.TryToLinkPluginParamToPropertyAttribute(*lights_->GetParentWidget(), lights_, *text_->GetProperty(), *text_, &parameter, false);
+    EXPECT_EQ(TabState("Type"), S::Disabled) << "linked";
+    EXPECT_EQ(TabState("Paste"), S::Disabled);
+    links.TryToUnlinkPluginParamFromPropertyAttribute(*lights_->GetParentWidget(), lights_, *text_->GetProperty(), *text_);
+    EXPECT_EQ(TabState("Type"), S::Enabled) << "unlinked";
+}
+
 TEST_F(EditorAttributeEditToolBarTest, AReloadReselectsThePickedOption)
 {
     Tap(Centre(TabWithText("Paste")->Owner()));
