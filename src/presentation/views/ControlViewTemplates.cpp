@@ -447,6 +447,16 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::Line: {
             auto& view = Base<LineView>(root, type, style, style.lineColor, false);
+            // Until the layout gives a thickness: a horizontal line across the middle, not a
+            // block filling the cells.
+            auto& line = view.BackgroundProp.Get()->Transform();
+            line.SetAnchorMin({0, 0.5F});
+            line.SetAnchorMax({1, 0.5F});
+            line.SetSizeDelta({0, style.lineThickness});
+            // Square ends: round corners wider than a thin line would taper it.
+            auto* fill = view.BackgroundProp.Get()->GetComponent<engine::Image>();
+            fill->SetSprite(nullptr);
+            fill->SetType(engine::Image::Type::Simple);
             Finish(view, style);
             break;
         }
