@@ -39,8 +39,8 @@ public:
     static engine::Image& Fill(engine::SceneObject& object, engine::Color color);
     static UiLabel& Label(engine::SceneObject& object, const std::string& text, float size, engine::Color color,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
-    // A 44 x 22 switch on the object: track, thumb on the off side (a switch that stays off is
-    // never set).
+    // A 44 x 22 switch on the object: a rounded track and a round thumb on the off side, both in
+    // the theme's off colours (a switch that stays off is never set).
     static UiSwitch& Switch(engine::Scene& scene, engine::SceneObject& object, engine::Color offColor);
     // A text button: background, centred label, the themed button and its click.
     static std::pair<UiButton*, Button*> TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text,

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "model/events/LayoutEvents.h"
+#include "presentation/events/LayoutFacadeEvents.h"
 #include "toolkit/gui/UiLabel.h"
 #include "engine/scene/gestures/PanGestureRecognizer.h"
 #include "engine/scene/gestures/SwipeGestureRecognizer.h"
@@ -183,6 +184,23 @@ TEST_F(LayoutPaginatorTest, TheDotsFollowTheActiveWidget)
     layout_->SetActiveWidget(2);
     PVA::Core::LayoutActiveWidgetChangedEvent::Invoke(PVA::Core::LayoutActiveWidgetChangedEventData("w2", "w0", layout_, layout_->GetActiveWidget()));
     EXPECT_EQ(lit(), std::vector<int>{2});
+}
+
+// The handle and the dots show in view mode only while a layout is drawn: the screens before one
+// (the connection screen) show neither.
+TEST_F(LayoutPaginatorTest, TheHandleShowsOnlyOverADrawnLayout)
+{
+    AddWidgets(2);
+    pva_.layout = nullptr;
+    paginator_.Enable(true);
+    EXPECT_FALSE(view_.Owner().ActiveSelf()) << "view mode with no layout drawn";
+    pva_.layout = layout_;
+    PVA::Core::Signals::LayoutActiveEvent::Invoke({});
+    EXPECT_TRUE(view_.Owner().ActiveSelf()) << "a layout has been drawn";
+    EXPECT_EQ(view_.DotCount(), 2);
+    paginator_.Enable(false);
+    PVA::Core::Signals::LayoutActiveEvent::Invoke({});
+    EXPECT_FALSE(view_.Owner().ActiveSelf()) << "view mode left: a later layout does not show it";
 }
 
 class SliderTooltipServiceTest : public ::testing::Test {

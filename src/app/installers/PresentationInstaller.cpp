@@ -94,6 +94,7 @@ GUI::ControlViewStyle ThemeStyle(Core::Utils::IconsBundleProvider& icons)
     style.borderWidth = GUI::ThemeRules::Px(2);
     style.thumbSize = GUI::ThemeRules::Px(16);
     style.tickWidth = GUI::ThemeRules::Px(2);
+    style.lineThickness = GUI::ThemeRules::Px(2);
     style.emulatorIconSize = GUI::ThemeRules::Px(40);
     style.touchpadIcon = icons.GetIconSprite("hardware_mouse.svg");
     style.keyboardIcon = icons.GetIconSprite("hardware_keyboard.svg");

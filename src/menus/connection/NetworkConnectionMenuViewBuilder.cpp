@@ -16,6 +16,7 @@
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "menus/MenuViewParts.h"
 #include "menus/connection/QrScannerView.h"
+#include "presentation/views/CornerSprites.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
@@ -39,6 +40,8 @@ constexpr engine::Color HostColor = P::FieldColor;
 constexpr engine::Color TextColor = P::TextColor;
 constexpr engine::Color MutedText = P::MutedText;
 constexpr engine::Color FadeColor{0.071f, 0.078f, 0.090f, 0.6f};
+// The searching spinner's stroke, a share of its side.
+constexpr float SpinnerStroke = 0.12f;
 
 // The row that flips a panel's switch, with the panel's name and the switch at its right end.
 void PanelRow(engine::Scene& scene, NetworkConnectionTypePanelView& panel, const std::string& title, float item)
@@ -146,7 +149,12 @@ NetworkConnectionWifiMenuView& WifiPanel(engine::Scene& scene, engine::SceneObje
     auto& status = P::TopRow(scene, "Status", body, P::Px(8), P::Px(32), P::Px(16));
     wifi.Title = P::Label(status, settings ? settings->WifiTitle().WifiStatusSearching : "", P::Px(15), MutedText);
     auto& spinner = GuiRect::Create(scene, "Spinner", status, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-P::Px(12), 0}, {P::Px(18), P::Px(18)});
-    P::Fill(spinner, NetworkConnectionTypePanelView::SwitchOn);
+    // A three-quarter ring that turns.
+    auto& arc = P::Fill(spinner, NetworkConnectionTypePanelView::SwitchOn);
+    arc.SetSprite(CornerSprites::Ring(SpinnerStroke));
+    arc.SetType(engine::Image::Type::Filled);
+    arc.SetFillMethod(engine::Image::FillMethod::Radial360);
+    arc.SetFillAmount(0.75f);
     wifi.Spinner = spinner.GetHandle();
     auto& missing = P::TopRow(scene, "NotConnected", body, P::Px(48), P::Px(64), P::Px(16));
     P::Label(missing, "No desktop server is connected. Start the desktop app on your computer.", P::Px(15), MutedText);

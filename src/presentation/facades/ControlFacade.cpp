@@ -26,6 +26,7 @@
 #include "toolkit/theme/GlobalUiSettings.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <set>
@@ -600,6 +601,15 @@ void ControlFacade::OnEditorScale(engine::Vector3 layoutScale)
 
 namespace {
 
+// The size badge as wide as its text and its round ends, but no wider than the control less the
+// badge's inset from the lower edge on each side.
+void FitOuterText(engine::Text& label, const ControlView& view)
+{
+    auto& rect = label.Owner().Transform();
+    const float room = view.Owner().Transform().GetRect().width - 2 * rect.AnchoredPosition().y;
+    rect.SetSizeDelta({std::max(0.0F, std::min(label.PreferredWidth() + rect.SizeDelta().y, room)), rect.SizeDelta().y});
+}
+
 // Shortest text of a value rounded to one decimal, ties to even: 3 reads "3", 2.5 reads "2.5".
 std::string OneDecimal(float value)
 {
@@ -626,6 +636,7 @@ void ControlFacade::PlayEditorPropertyChangedAnimation(GridPropType prop)
         const auto size = control_->OuterSize().Value();
         label->SetText("w: " + OneDecimal(size.width) + "; h: " + OneDecimal(size.height));
         label->Owner().SetActive(true);
+        FitOuterText(*label, *view);
         const engine::Color color = GetOuterSizeTextColor();
         label->SetColor(color);
         // White under dark text, black under light: the grey levels the colour takes keep 4.5:1.

@@ -29,6 +29,8 @@ struct ControlViewStyle {
     engine::Color thumbColor{0.95F, 0.96F, 0.98F, 1};
     engine::Color switchForeground{0.95F, 0.96F, 0.98F, 1};
     engine::Color lineColor{0.55F, 0.58F, 0.65F, 1};
+    // A line's thickness until its layout gives one, canvas units.
+    float lineThickness = 2;
     engine::Color borderColor{0.35F, 0.38F, 0.46F, 1};
     // The outline of a checkbox's or a radio button's box, canvas units.
     float borderWidth = 2;

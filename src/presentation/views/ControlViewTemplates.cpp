@@ -201,24 +201,30 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     return view;
 }
 
-// The size label runs along the lower edge inside the body, clear of the frame's handles, on a
-// backing of its own: a centred caption stays free and the size reads over anything. Drawn after
-// the kind's parts and a panel's children, so none of them hides it.
+// The size label is a small badge centred over the body's lower edge, inside it, clear of the
+// frame's handles: the facade fits its width to the text, so the control stays in sight around
+// it, and its backing lets the size read over anything. Drawn after the kind's parts and a
+// panel's children, so none of them hides it.
 void SizeLabel(ControlView& view, const ControlViewStyle& style)
 {
     SceneObject& outer = Child(view.Owner(), "OuterText");
-    const float inset = style.captionFontSize / 2;
-    outer.Transform().SetAnchorMin({0, 0});
-    outer.Transform().SetAnchorMax({1, 0});
+    const float size = style.captionFontSize * 0.6F;
+    const float height = size * 1.4F;
+    outer.Transform().SetAnchorMin({0.5F, 0});
+    outer.Transform().SetAnchorMax({0.5F, 0});
     outer.Transform().SetPivot({0.5F, 0});
-    outer.Transform().SetOffsetMin({inset, inset});
-    outer.Transform().SetOffsetMax({-inset, inset + style.captionFontSize * 1.4F});
-    Fill(outer, engine::Color::White(), false);
+    outer.Transform().SetAnchoredPosition({0, size / 4});
+    outer.Transform().SetSizeDelta({height * 4, height});
+    auto& backing = Fill(outer, engine::Color::White(), false);
+    if (auto sprite = CornerSprites::Rounded(height / 2)) {
+        backing.SetSprite(std::move(sprite));
+        backing.SetType(engine::Image::Type::Sliced);
+    }
     view.OuterText = &Caption(outer, style, style.captionColor);
     // Narrow controls get a smaller size text rather than one that runs off the backing.
     view.OuterText->SetResizeTextForBestFit(true);
-    view.OuterText->SetResizeTextMinSize(style.captionFontSize / 2);
-    view.OuterText->SetResizeTextMaxSize(style.captionFontSize);
+    view.OuterText->SetResizeTextMinSize(size / 2);
+    view.OuterText->SetResizeTextMaxSize(size);
     outer.SetActive(false);
 }
 
@@ -447,6 +453,16 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::Line: {
             auto& view = Base<LineView>(root, type, style, style.lineColor, false);
+            // Until the layout gives a thickness: a horizontal line across the middle, not a
+            // block filling the cells.
+            auto& line = view.BackgroundProp.Get()->Transform();
+            line.SetAnchorMin({0, 0.5F});
+            line.SetAnchorMax({1, 0.5F});
+            line.SetSizeDelta({0, style.lineThickness});
+            // Square ends: round corners wider than a thin line would taper it.
+            auto* fill = view.BackgroundProp.Get()->GetComponent<engine::Image>();
+            fill->SetSprite(nullptr);
+            fill->SetType(engine::Image::Type::Simple);
             Finish(view, style);
             break;
         }

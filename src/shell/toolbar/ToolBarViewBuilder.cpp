@@ -120,8 +120,9 @@ ToolBarView& ToolBarViewBuilder::Build(engine::Scene& scene, engine::SceneObject
     view.ScrollContent = engine::ObjectHandle(&content);
 
     auto& templates = GuiRect::Create(scene, "TabTemplates", bar, {0, 0}, {0, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0});
-    BuildTab(scene, templates, false);
-    BuildTab(scene, templates, true);
+    // The pools copy the templates: inactive, an idle copy takes no cell of the strip until rented.
+    BuildTab(scene, templates, false).Owner().SetActive(false);
+    BuildTab(scene, templates, true).Owner().SetActive(false);
     templates.SetActive(false);
     view.Templates = engine::ObjectHandle(&templates);
     view.Bind();

@@ -9,6 +9,7 @@
 #include "model/contracts/IWidget.h"
 #include "model/events/LayoutEvents.h"
 #include "network/INetworkWidgetRequests.h"
+#include "presentation/events/LayoutFacadeEvents.h"
 #include "shell/viewmode/LayoutPaginatorView.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/drag/PaginatorCurtainHandler.h"
@@ -53,14 +54,15 @@ LayoutPaginator::~LayoutPaginator() { Dispose(); }
 
 void LayoutPaginator::Enable(bool on)
 {
-    _view.Owner().SetActive(on);
     if (!on) {
+        _view.Owner().SetActive(false);
         Dispose();
         return;
     }
     _swipes = Core::Signals::GlobalInputEvent::SubscribeToken(
         [this](const Core::Signals::GlobalInputEventSignalData& data) { OnGlobalSwipeEvent(data); });
     _widgetChanges = Core::LayoutActiveWidgetChangedEvent::SubscribeToken([this](const Core::LayoutActiveWidgetChangedEventData&) { UpdateDots(); });
+    _layoutsDrawn = Core::Signals::LayoutActiveEvent::SubscribeToken([this](const Core::Signals::LayoutActiveEventSignalData&) { UpdateDots(); });
     UpdateDots();
 }
 
@@ -68,6 +70,7 @@ void LayoutPaginator::Dispose()
 {
     _swipes = {};
     _widgetChanges = {};
+    _layoutsDrawn = {};
 }
 
 void LayoutPaginator::OnGlobalSwipeEvent(const Core::Signals::GlobalInputEventSignalData& data)
@@ -102,6 +105,8 @@ void LayoutPaginator::OnGlobalSwipeEvent(const Core::Signals::GlobalInputEventSi
 void LayoutPaginator::UpdateDots()
 {
     const auto layout = ActiveLayout();
+    // The handle and the dots belong to a drawn layout, not to the screens shown before one.
+    _view.Owner().SetActive(layout != nullptr);
     const int count = layout ? layout->GetVisibleWidgetsCount() : 0;
     _view.ShowDots(count, layout ? layout->ActiveWidgetVisibleIndex() : -1,
                    ThemeRules::GlobalColor(UiComponentType::Icon, InteractableComponentStateType::Active),

@@ -30,7 +30,8 @@ public:
     LayoutPaginator(LayoutPaginatorView& view, PullHandle pullHandle);
     ~LayoutPaginator() override;
 
-    // Shows the dots and listens to swipes; off hides them and stops listening.
+    // Listens to swipes and shows the handle and the dots while a layout is drawn; off hides
+    // them and stops listening.
     void Enable(bool on);
     void Dispose() override;
     void OnGlobalSwipeEvent(const Core::Signals::GlobalInputEventSignalData& data);
@@ -41,6 +42,7 @@ private:
     LayoutPaginatorView& _view;
     engine::Subscription _swipes;
     engine::Subscription _widgetChanges;
+    engine::Subscription _layoutsDrawn;
     // The pull handle's swipe and click.
     std::vector<engine::Subscription> _pullHandle;
 };

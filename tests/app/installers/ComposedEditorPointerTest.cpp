@@ -27,6 +27,7 @@
 #include "presentation/grid/GridHelper.h"
 #include "presentation/views/GridView.h"
 #include "presentation/rendering/LayoutRenderingService.h"
+#include "foundation/android/AndroidMetrics.h"
 #include "presentation/grid/SelectedControlBorderView.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
@@ -245,9 +246,29 @@ TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     dump << engine::SceneJson::Dump(ControlFacade::Of(*Control("h-lock"))->GetControlView()->Owner()).dump(2);
 }
 
-// The size labels of the editor's first draw and of a resize: each lies inside its control, off
-// the caption's lines, and its text reads against its own backing.
-TEST_F(ComposedEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
+// The editor on a phone's screen.
+class PhoneEditorPointerTest : public ComposedEditorPointerTest {
+protected:
+    void SetUp() override
+    {
+        PVA::Core::AndroidMetrics::SetDensity(2.625F);
+        PVA::Core::AndroidMetrics::SetScaledDensity(2.625F);
+        PVA::Core::AndroidMetrics::SetDensityDPI(420);
+        PVA::Core::AndroidMetrics::SetXDPI(420);
+        PVA::Core::AndroidMetrics::SetYDPI(420);
+        ComposedEditorPointerTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ComposedEditorPointerTest::TearDown();
+        PVA::Core::AndroidMetrics::Reset();
+    }
+};
+
+// The size labels of the editor's first draw and of a resize: each is a small badge inside its
+// control that leaves the control in sight, off the caption's lines, its text reading against its
+// own backing.
+TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
 {
     engine::qt::SceneRenderer renderer{scene_};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
@@ -263,6 +284,12 @@ TEST_F(ComposedEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatRead
         const auto body = view->Owner().Transform().GetWorldCorners();
         EXPECT_TRUE(box[0].x >= body[0].x - 1 && box[2].x <= body[2].x + 1 && box[0].y >= body[0].y - 1 && box[2].y <= body[2].y + 1)
             << uid << ": inside the control, where no other control covers it";
+        const float width = box[2].x - box[0].x;
+        const float bodyWidth = body[2].x - body[0].x;
+        EXPECT_LE(width * (box[2].y - box[0].y), 0.1F * bodyWidth * (body[2].y - body[0].y)) << uid << ": it hides little of the control";
+        EXPECT_LE(width, bodyWidth / 2) << uid << ": the control shows on both sides of it";
+        EXPECT_GE(width, label->PreferredWidth() * (box[2].y - box[0].y) / label->Owner().Transform().GetRect().height)
+            << uid << ": wide enough for its text";
         // The caption's lines: centred in its rectangle, as tall as its text.
         int captions = 0;
         view->Owner().ForEachInHierarchy([&](engine::SceneObject& object) {

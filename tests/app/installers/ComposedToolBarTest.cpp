@@ -15,6 +15,7 @@
 #include "link/transport/LinkTestSupport.h"
 #include "foundation/android/AndroidMetrics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/contracts/IWidget.h"
@@ -39,6 +40,8 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+
+#include <QImage>
 #endif
 
 #include <gtest/gtest.h>
@@ -167,6 +170,18 @@ protected:
         (void)name;
 #endif
     }
+#ifdef PVA_WITH_QT
+    // The scene drawn as it stands.
+    QImage Picture()
+    {
+        scene_.ForceUpdateCanvases();
+        engine::qt::SceneRenderer renderer{scene_};
+        engine::qt::QtTextBackend text{PVA_FONT_DIR};
+        text.AttachTo(renderer);
+        renderer.Render();
+        return renderer.Image().copy();
+    }
+#endif
     // Every tab lies inside the screen, at full height, and no two overlap.
     void ExpectLaidOut()
     {
@@ -386,6 +401,55 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
     Editor().NavigateToPreviousState();
     Settle();
     EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "back from the properties to the widget's resting state";
+}
+
+// A colour's options are more than the bar holds: each caption is shown whole, and the strip
+// scrolls beside the anchored back tab, never under it.
+TEST_F(EditorToolBarTest, AColoursOptionsShowWholeCaptionsAndScrollBesideTheBackTab)
+{
+    const auto lights = Control("h-lights");
+    WidgetTest::AddAttribute(lights, PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.2F, 0.4F, 0.8F, 1}));
+    Editor().SetStateType(EditorStateType::ControlProperties, lights);
+    Settle();
+    const auto colour = lights->GetProperty(PropertyType::Background)->GetAttributes().front();
+    Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, colour);
+    Settle();
+    ASSERT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"Palette", "Icon", "Picker", "Paste", "Plugin", "Reset", "Back"}));
+    ExpectLaidOut();
+    Shoot("toolbar-editor-colour-options.png");
+    for (auto* tab : Bar().Tabs()) {
+        EXPECT_EQ(tab->Label.Get()->GetText(), tab->Model()->TabText) << "the caption is not cut";
+    }
+    auto* back = TabWithText("Back");
+    ASSERT_NE(back, nullptr);
+    const float backRight = back->Owner().Transform().GetWorldCorners()[2].x;
+    const auto& viewport = Bar().ScrollView.Get()->Owner();
+    EXPECT_GE(viewport.Transform().GetWorldCorners()[0].x, backRight - 1) << "the strip starts after the back tab";
+    auto* first = TabWithText("Palette");
+    EXPECT_GE(first->Owner().Transform().GetWorldCorners()[0].x, backRight - 1) << "at rest the first option is beside the back tab";
+    // Scrolled to its end: the last tab ends at the strip's right edge, with no empty cells after
+    // it, and the tabs scrolled out at the left are clipped at the back tab, not drawn over it.
+#ifdef PVA_WITH_QT
+    const QImage rest = Picture();
+#endif
+    Bar().ScrollView.Get()->SetHorizontalNormalizedPosition(1);
+    Frames(2);
+    scene_.ForceUpdateCanvases();
+    EXPECT_NEAR(TabWithText("Reset")->Owner().Transform().GetWorldCorners()[2].x, viewport.Transform().GetWorldCorners()[2].x, 1);
+    EXPECT_LT(first->Owner().Transform().GetWorldCorners()[2].x, backRight) << "the first option has scrolled out";
+#ifdef PVA_WITH_QT
+    const QImage scrolled = Picture();
+    const auto corners = back->Owner().Transform().GetWorldCorners();
+    int changed = 0;
+    for (int y = scrolled.height() - static_cast<int>(corners[2].y); y < scrolled.height() - static_cast<int>(corners[0].y); ++y) {
+        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+            changed += rest.pixel(x, y) != scrolled.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(changed, 0) << "the back tab looks as it did at rest";
+#endif
+    Shoot("toolbar-editor-colour-options-scrolled.png");
 }
 
 class EditorAttributeEditToolBarTest : public EditorToolBarTest {

@@ -1,11 +1,10 @@
-// The composed app's connection screen on a first start, drawn: the Wi-Fi panel open with a free
-// and a busy desktop listed (discovery answers handed in as the link hands them over).
+// The composed app's connection screen on a first start on a phone's screen, drawn: the Wi-Fi
+// panel open with a free and a busy desktop listed (discovery answers handed in as the link hands
+// them over), the searching spinner before them.
 #ifdef PVA_WITH_QT
 
-#include "app/installers/FirstStartAppTest.h"
-#include "engine/qt/SceneRenderer.h"
+#include "app/installers/PhoneScreenAppTest.h"
 #include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -27,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace ConnectionScreenRenderTest {
 namespace {
@@ -41,7 +42,7 @@ bool Near(const QColor& a, engine::Color c)
     return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
 }
 
-class ConnectionScreenRenderTest : public pva_test::FirstStartAppTest {
+class ConnectionScreenRenderTest : public pva_test::PhoneScreenAppTest {
 protected:
     // The scene drawn as it stands.
     const QImage& Render()
@@ -69,10 +70,31 @@ protected:
         const auto [x, y] = Centre(object, image);
         return image.pixelColor(x + static_cast<int>(dx), y);
     }
-
-    engine::qt::SceneRenderer renderer_{scene_};
-    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
-    bool textAttached_ = (text_.AttachTo(renderer_), true);
+    // The image pixel `inset` pixels inside the object's lower left (or lower right) corner.
+    QColor NearCorner(const engine::SceneObject& object, const QImage& image, int inset, bool right = false) const
+    {
+        const auto corner = object.Transform().GetWorldCorners()[right ? 3 : 0];
+        const int x = right ? static_cast<int>(std::ceil(corner.x)) - 1 - inset : static_cast<int>(corner.x) + inset;
+        return image.pixelColor(x, image.height() - 1 - static_cast<int>(corner.y) - inset);
+    }
+    // The first image column, from the left, where a row of the band [top, bottom) differs from `ground`.
+    static int FirstInk(const QImage& image, int top, int bottom, const QColor& ground)
+    {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = top; y < bottom; ++y) {
+                if (std::abs(image.pixelColor(x, y).lightness() - ground.lightness()) > 40) {
+                    return x;
+                }
+            }
+        }
+        return image.width();
+    }
+    // The object's rows in the image, top down.
+    std::array<int, 2> Rows(const engine::SceneObject& object, const QImage& image) const
+    {
+        const auto corners = object.Transform().GetWorldCorners();
+        return {image.height() - static_cast<int>(corners[1].y), image.height() - static_cast<int>(corners[0].y)};
+    }
 };
 
 TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABusyDesktop)
@@ -81,6 +103,27 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     ASSERT_EQ(menu.CurrentType(), MenuType::Connections);
     auto& wifi = *View().FindView<PVA::GUI::NetworkConnectionWifiMenuView>();
     ASSERT_EQ(wifi.State(), InteractableComponentStateType::Active) << "the Wi-Fi panel opens by itself";
+    {
+        // Searching: the spinner is a ring with a gap, its middle and its box's corners empty.
+        ASSERT_TRUE(wifi.Searching());
+        const QImage& searching = Render();
+        EXPECT_TRUE(SavePicture("connection-searching.png"));
+        const auto& spinner = *wifi.Spinner.Get();
+        const auto colour = spinner.GetComponent<engine::Image>()->GetColor();
+        const auto [cx, cy] = Centre(spinner, searching);
+        const float radius = spinner.Transform().GetRect().width * 0.44f;
+        int onRing = 0;
+        constexpr int Points = 24;
+        for (int i = 0; i < Points; ++i) {
+            const double angle = 2 * std::numbers::pi * i / Points;
+            onRing += Near(searching.pixelColor(cx + static_cast<int>(std::lround(radius * std::cos(angle))),
+                                                cy + static_cast<int>(std::lround(radius * std::sin(angle)))), colour) ? 1 : 0;
+        }
+        EXPECT_GE(onRing, Points / 2) << "most of the ring is drawn";
+        EXPECT_LE(onRing, Points - 3) << "the ring has a gap that shows it turning";
+        EXPECT_FALSE(Near(searching.pixelColor(cx, cy), colour)) << "the middle is empty";
+        EXPECT_FALSE(Near(NearCorner(spinner, searching, 1), colour)) << "round, not a square";
+    }
     Announce("Studio PC#0", "127.0.0.1");
     Announce("Office#1", "127.0.0.2");
     for (int i = 0; i < 30; ++i) {
@@ -96,11 +139,36 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
 
     const QImage& image = Render();
 
-    // A switch that is on shows its thumb in its right half, one that is off in its left half.
+    // The bar's title starts near where the screen's heading does, clear of the screen's edge.
+    const auto& bar = *scene_.FindObject("ActionBar");
+    const auto barRows = Rows(bar, image);
+    const int titleInk = FirstInk(image, barRows[0], barRows[1], image.pixelColor(image.width() - 2, barRows[0] + 2));
+    const auto& heading = *View().Panel.Get()->Find("Title");
+    const auto headingRows = Rows(heading, image);
+    const int headingInk = FirstInk(image, headingRows[0], headingRows[1], At(*View().Panel.Get(), image, -image.width() / 2.0f + 2));
+    EXPECT_LT(headingInk, image.width() / 2) << "the heading is drawn";
+    EXPECT_GE(titleInk, headingInk * 3 / 4) << "the title keeps the bar's padding from the edge";
+
+    // No layout is drawn: the paginator's pull handle is not shown over this screen.
+    const auto* paginator = scene_.FindObject("LayoutPaginator");
+    ASSERT_NE(paginator, nullptr);
+    EXPECT_FALSE(paginator->ActiveInHierarchy());
+
+    // A switch is a rounded track with a round thumb, one that is on shows its thumb in its right
+    // half, one that is off in its left half.
     auto thumbSide = [&](const engine::SceneObject& toggle) {
         const auto& base = *toggle.Find("ThumbBase");
-        EXPECT_TRUE(Near(At(base, image), base.Find("Thumb")->GetComponent<engine::Image>()->GetColor())) << "the thumb is drawn";
-        return Centre(base, image)[0] - Centre(toggle, image)[0];
+        const auto thumbColour = base.Find("Thumb")->GetComponent<engine::Image>()->GetColor();
+        EXPECT_TRUE(Near(At(base, image), thumbColour)) << "the thumb is drawn";
+        EXPECT_FALSE(Near(NearCorner(base, image, 2), thumbColour)) << "the thumb is round";
+        const int side = Centre(base, image)[0] - Centre(toggle, image)[0];
+        const auto& track = *toggle.Find("Track");
+        EXPECT_LT(track.Transform().GetRect().height, base.Transform().GetRect().height) << "the thumb stands out of its track";
+        // The track's end away from the thumb: its middle in the track's colour, its corner not.
+        const QColor end = At(track, image, (side > 0 ? -1.0f : 1.0f) * 4 * Density);
+        const QColor corner = NearCorner(track, image, 1, side < 0);
+        EXPECT_GT(std::abs(end.lightness() - corner.lightness()), 10) << "the track's ends are rounded";
+        return side;
     };
     EXPECT_GT(thumbSide(wifi.Switch.Get()->Owner()), 0) << "the Wi-Fi switch is on";
     EXPECT_LT(thumbSide(*View().Panel.Get()->Find("Connections/InternetPanel/Row/Switch")), 0);
@@ -114,9 +182,7 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     const QColor busyRow = At(*busy.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
     EXPECT_LT(busyRow.lightness() + 10, freeRow.lightness());
 
-    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-    engine::qt::ScreenCapture capture(renderer_);
-    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/connection-screen.png"));
+    EXPECT_TRUE(SavePicture("connection-screen.png"));
 }
 
 TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCommand)
@@ -132,7 +198,9 @@ TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCom
 
     const QImage& image = Render();
     const auto& close = *window->Find("Close");
-    EXPECT_TRUE(Near(At(close, image, 60), close.GetComponent<engine::Image>()->GetColor())) << "the window is drawn over the screen";
+    // Between the caption and the button's end.
+    EXPECT_TRUE(Near(At(close, image, close.Transform().GetRect().width * 0.4f), close.GetComponent<engine::Image>()->GetColor()))
+        << "the window is drawn over the screen";
     const auto corners = window->Transform().GetWorldCorners();
     const QColor edge = image.pixelColor(static_cast<int>(corners[0].x) + 4, image.height() - 1 - static_cast<int>(corners[1].y) + 4);
     EXPECT_TRUE(Near(edge, window->GetComponent<engine::Image>()->GetColor())) << "its own background at its upper left corner";

@@ -178,6 +178,23 @@ TEST_F(ControlGallery, EveryKindIsDrawnWithItsAttributes)
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/control-kinds.png"));
 }
 
+// A line the layout gives no thickness: a thin line across its middle in the line colour, not a
+// block filling its cells.
+TEST_F(ControlGallery, ALineWithNoAuthoredThicknessIsAThinLineAcrossItsMiddle)
+{
+    harness.Render(layout);
+    harness.scene.Step(60);
+    renderer.Render();
+
+    const auto& style = harness.templates.Style();
+    const engine::Rect line = Box(*ControlFacade::Of(*models.at("line"))->GetControlView()->BackgroundProp.Get());
+    const engine::Rect control = BoxOf("line");
+    EXPECT_NEAR(line.height, style.lineThickness, 0.5F);
+    EXPECT_NEAR(line.width, control.width, 1) << "across the whole control";
+    EXPECT_TRUE(Near(At(control.x + control.width / 2, control.y + control.height / 2), Rgb(style.lineColor))) << "the line";
+    EXPECT_FALSE(Near(At(control.x + control.width / 2, control.y + control.height / 4), Rgb(style.lineColor), 10)) << "nothing below it";
+}
+
 // A switch the layout gives no look of its own: a track with a round thumb at its off end, not a
 // bare box.
 TEST_F(ControlGallery, ASwitchWithNoAuthoredLookIsATrackWithARoundThumb)
