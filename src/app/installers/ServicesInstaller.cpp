@@ -212,7 +212,10 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<GUI::SettingsMenu>()
         .FromMethod<GUI::SettingsMenu>(
-            [](engine::Container& c) { return std::make_shared<GUI::SettingsMenu>(c.Resolve<engine::SaveFileStore>()); })
+            [](engine::Container& c) {
+                return std::make_shared<GUI::SettingsMenu>(c.Resolve<engine::SaveFileStore>(),
+                                                           GUI::SettingsMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner()));
+            })
         .AsSingle();
     container.Bind<Core::Services::ScreenDimmerService>()
         .FromMethod<Core::Services::ScreenDimmerService>([](engine::Container& c) {
