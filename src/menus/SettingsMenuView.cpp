@@ -11,7 +11,7 @@ namespace PVA::GUI {
 
 using P = MenuViewParts;
 
-SettingsMenuView SettingsMenuView::Build(engine::Scene& scene, engine::SceneObject& parent)
+SettingsMenuView SettingsMenuView::Build(engine::Scene& scene, engine::SceneObject& parent, float topInset)
 {
     SettingsMenuView view;
     auto& sheet = GuiRect::Create(scene, "SettingsMenu", parent, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {parent.Transform().GetRect().width, P::Px(400)});
@@ -20,9 +20,9 @@ SettingsMenuView SettingsMenuView::Build(engine::Scene& scene, engine::SceneObje
     view.LayerParts.Background = P::Fill(sheet, P::Background);
     view.DropdownRect = sheet.GetHandle();
 
-    auto& section = P::TopRow(scene, "Section", sheet, P::Px(16), P::Px(24), P::Px(16));
+    auto& section = P::TopRow(scene, "Section", sheet, topInset + P::Px(16), P::Px(24), P::Px(16));
     P::Label(section, "Screen", P::Px(14), P::Accent);
-    auto& row = P::TopRow(scene, "FadeTime", sheet, P::Px(48), P::Px(64), P::Px(16));
+    auto& row = P::TopRow(scene, "FadeTime", sheet, topInset + P::Px(48), P::Px(64), P::Px(16));
     P::Fill(row, P::RowColor);
     auto& caption = GuiRect::Create(scene, "Caption", row, {0, 0}, {1, 1}, {0, 0.5f}, {P::Px(16), 0}, {-P::Px(16 + 120 + 16), 0});
     P::Label(caption, "Dim the screen after, in seconds", P::Px(16), P::TextColor);

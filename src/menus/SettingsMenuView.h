@@ -19,8 +19,9 @@ struct SettingsMenuView {
     engine::Handle<UiInputField> FadeTimeInputField;
     MenuLayerViewParts LayerParts;
 
-    // Hidden, under the parent's top edge, as wide as the parent.
-    static SettingsMenuView Build(engine::Scene& scene, engine::SceneObject& parent);
+    // Hidden, under the parent's top edge, as wide as the parent; its rows start `topInset` down,
+    // clear of the action bar.
+    static SettingsMenuView Build(engine::Scene& scene, engine::SceneObject& parent, float topInset);
 };
 
 } // namespace PVA::GUI

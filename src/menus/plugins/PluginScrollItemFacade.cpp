@@ -88,15 +88,15 @@ void PluginScrollItemFacade::Fill(const std::string& text, const std::optional<s
 void PluginScrollItemFacade::InitializeForPluginCategory()
 {
     const auto* category = entity_->GetConcrete<NetworkPluginCategoryModel>();
-    const auto subCategories = category->GetSubCategories().size();
-    const auto count = subCategories > 0 ? subCategories : category->GetPlugins().size();
+    const auto subCategories = category->SubCategories.size();
+    const auto count = subCategories > 0 ? subCategories : category->Plugins.size();
     Fill(NameOrNull(category->PluginCategoryName) + " (" + std::to_string(count) + ")", std::nullopt);
 }
 
 void PluginScrollItemFacade::InitializeForPluginSubCategory()
 {
     const auto* category = entity_->GetConcrete<NetworkPluginCategoryModel>();
-    Fill(NameOrNull(category->PluginCategoryName) + " (" + std::to_string(category->GetPlugins().size()) + ")", std::nullopt);
+    Fill(NameOrNull(category->PluginCategoryName) + " (" + std::to_string(category->Plugins.size()) + ")", std::nullopt);
 }
 
 void PluginScrollItemFacade::InitializeForPlugin()

@@ -284,8 +284,15 @@ ControlPresetFacade* ControlPresetsPopup::MakeItem(const ControlPtr& model, cons
         view->Owner().SetParent(holder, false);
         const auto inner = model->InnerSize().Value();
         const float cellSize = model->CellSize().Value();
-        view->SetSizeDelta({inner.width * cellSize, inner.height * cellSize});
+        const engine::Vector2 size{inner.width * cellSize, inner.height * cellSize};
+        view->SetSizeDelta(size);
         view->SetAnchoredPosition({0, 0});
+        // A hidden control's copy keeps its own cells: scaled to fill the square, not spill out.
+        const auto room = holder->Transform().GetRect();
+        if (size.x > 0 && size.y > 0) {
+            const float factor = std::min(room.width / size.x, room.height / size.y);
+            view->SetLocalScale({factor, factor, 1});
+        }
     }
     return &item;
 }

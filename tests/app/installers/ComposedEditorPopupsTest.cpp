@@ -27,6 +27,7 @@
 #include "shell/popups/PopupProvider.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "support/PhonePicture.h"
 #include "engine/scene/ScrollRect.h"
 #include "toolkit/gui/Toggle.h"
 #include "toolkit/gui/tabs/UiTabsPanel.h"
@@ -643,7 +644,7 @@ TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
     }
 }
 
-// The presets panel drawn down the left edge: each item's square holds its drawn preview and the
+// The presets sheet drawn along the bottom: each item's square holds its drawn preview and the
 // preset's name is written under it.
 TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
 {
@@ -655,11 +656,45 @@ TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
 
     const auto items = PresetItems();
     ASSERT_EQ(items.size(), 2u);
-    const auto panel = scene_.FindObject("PresetsPanelContainer")->Transform().GetWorldCorners();
-    EXPECT_LT(panel[0].x, 40) << "the panel runs down the left edge";
+    const auto panel = PresetsView()->PresetsPanelContainer.Get()->Transform().GetWorldCorners();
+    EXPECT_LT(panel[0].x, 40) << "the list starts at the left edge";
     for (auto* item : items) {
         EXPECT_GT(picture.Marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
         EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
+    }
+}
+
+// At the phone's density: the presets popup with its group tabs, then on its hidden tab, in
+// portrait (the sheet along the bottom) and landscape (the panel down the left edge).
+class PresetsPopupPictures : public ComposedEditorPopupsTest {
+protected:
+    pva_test::PhonePicture phone_{scene_};
+};
+
+TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrientations)
+{
+    Hide("h-scenes");
+    ReceivePresets();
+    for (const bool landscape : {false, true}) {
+        const std::string side = landscape ? "-landscape" : "-portrait";
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(4);
+        Request(Signals::PopupType::PresetsMenu, true);
+        Frames(30);
+        EXPECT_EQ(PresetItems().size(), 2u) << side;
+        EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-tabs" + side));
+        auto* tabs = PresetsView()->FilterTabs.Get();
+        ASSERT_NE(tabs, nullptr);
+        tabs->Tabs().back().Get()->GetToggle()->SetIsOn(true);
+        Frames(30);
+        std::size_t hidden = 0;
+        for (const auto& control : Control("h-main")->GetChildrenRecursive()) {
+            hidden += control->IsHidden() ? 1 : 0;
+        }
+        EXPECT_EQ(PresetItems().size(), hidden) << side << ": the controls hidden in this orientation";
+        EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-hidden" + side));
+        Request(Signals::PopupType::PresetsMenu, false);
+        Frames(4);
     }
 }
 #endif
