@@ -88,6 +88,7 @@ protected:
         PVA::GUI::MenuViewParts::Fill(*list_, PVA::GUI::MenuViewParts::Background);
         auto& rows = list_->AddComponent<engine::VerticalLayoutGroup>();
         rows.SetChildControlWidth(true);
+        rows.SetChildControlHeight(false);
         rows.SetChildForceExpandHeight(false);
         rows.SetSpacing(PVA::GUI::MenuViewParts::Px(1));
         rowTemplate_ = &PluginScrollItemView::Build(harness_.GetScene(), harness_.RootCanvas());
