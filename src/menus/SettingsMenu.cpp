@@ -1,10 +1,16 @@
 #include "menus/SettingsMenu.h"
 
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/SaveFileStore.h"
+#include "foundation/utils/InvariantNumber.h"
+#include "toolkit/gui/input/UiInputField.h"
+
+#include <cmath>
 
 namespace PVA::GUI {
 
-SettingsMenu::SettingsMenu(engine::SaveFileStore& store) : store_(store) {}
+SettingsMenu::SettingsMenu(engine::SaveFileStore& store, SettingsMenuView view) : store_(store), view_(std::move(view)) {}
 
 float SettingsMenu::GetSavedFadeTimeDelay() const
 {
@@ -21,6 +27,36 @@ void SettingsMenu::OnFadeTimeSet(std::string_view text)
     }
     store_.WriteFloat(FadeTimeRoot, FadeTimeKey, *seconds);
     fadeTimeDelay_.SetValueAndForceNotify(*seconds);
+}
+
+void SettingsMenu::Init()
+{
+    auto* field = view_.FadeTimeInputField.Get();
+    if (!field) {
+        return;
+    }
+    submit_ = field->OnSubmit().Subscribe([this](const std::string& text) { OnFadeTimeSet(text); });
+    field->SetText(MerrowinLab::Utils::InvariantNumber::FormatUpToFourDecimals(GetSavedFadeTimeDelay()));
+}
+
+void SettingsMenu::UnInit() { submit_ = {}; }
+
+void SettingsMenu::SetHeight(float height)
+{
+    auto* sheet = view_.DropdownRect.Get();
+    if (!sheet) {
+        return;
+    }
+    const auto* parent = sheet->Parent();
+    const float width = parent ? parent->Transform().GetRect().width : sheet->Transform().GetRect().width;
+    sheet->Transform().SetSizeDelta({width, height});
+}
+
+void SettingsMenu::SetMargin(float top)
+{
+    if (auto* sheet = view_.DropdownRect.Get()) {
+        sheet->Transform().SetAnchoredPosition({sheet->Transform().AnchoredPosition().x, -top});
+    }
 }
 
 } // namespace PVA::GUI

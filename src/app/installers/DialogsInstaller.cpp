@@ -5,6 +5,8 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "menus/dialogs/AddToFavouriteDialogMenuController.h"
+#include "menus/dialogs/AddToFavouriteDialogMenuView.h"
 #include "menus/dialogs/SaveWidgetDialogMenuPresenter.h"
 #include "menus/dialogs/SaveWidgetDialogMenuView.h"
 #include "menus/dialogs/SendToEmailDialogMenuController.h"
@@ -21,6 +23,7 @@
 #include "runtime/clipboard/IClipboardTextService.h"
 #include "shell/GUIView.h"
 #include "shell/INavigationDrawer.h"
+#include "shell/dialogs/DialogMenuDataState.h"
 #include "shell/dialogs/DialogMenuSaveWidgetState.h"
 #include "shell/dialogs/DialogMenuSendSupportState.h"
 #include "shell/dialogs/DialogMenuSendToEmailState.h"
@@ -39,6 +42,22 @@ engine::SceneObject& Layer(engine::Container& c) { return c.Resolve<GUI::GUIView
 
 void DialogsInstaller::InstallBindings(engine::Container& container)
 {
+    container.Bind<GUI::AddToFavouriteDialogMenuController>()
+        .FromMethod<GUI::AddToFavouriteDialogMenuController>([](engine::Container& c) {
+            auto& view = GUI::AddToFavouriteDialogMenuView::Build(c.Resolve<engine::Scene>(), Layer(c));
+            GUI::AddToFavouriteDialogMenuController::TextsProvider texts;
+            if (auto* clipboard = c.TryResolve<Clipboard::IClipboardTextService>()) {
+                texts = clipboard->GetClipboardTextsDistinct();
+            }
+            auto controller = std::make_shared<GUI::AddToFavouriteDialogMenuController>(view, std::move(texts));
+            auto& dialogs = c.Resolve<GUI::DialogMenuStateController>();
+            dialogs.AddState(GUI::DialogMenuStateType::AddToFavourite, [&view, &dialogs, controller = controller.get()] {
+                return std::make_unique<GUI::DialogMenuAddToFavouriteState>(view.LayerParts(), dialogs, *controller, "AddToFavouriteDialogData");
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GUI::SaveWidgetDialogMenuPresenter>()
         .FromMethod<GUI::SaveWidgetDialogMenuPresenter>([](engine::Container& c) {
             auto& view = GUI::SaveWidgetDialogMenuView::Build(c.Resolve<engine::Scene>(), Layer(c));

@@ -12,7 +12,7 @@
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 #include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
-#include "shell/dropdowns/IUserSettingsMenu.h"
+#include "menus/SettingsMenu.h"
 #include "shell/dropdowns/IWidgetContextMenuController.h"
 #include "shell/dropdowns/UserSettingsState.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
@@ -57,7 +57,7 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
                                                                            c.Resolve<GUI::DialogMenuStateController>()});
     });
     menus.AddState(Type::UserSettings, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* menu = c.TryResolve<GUI::IUserSettingsMenu>();
+        auto* menu = c.TryResolve<GUI::SettingsMenu>();
         if (!menu) {
             return nullptr;
         }
@@ -71,7 +71,7 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
                 const auto* info = GUI::LayoutEntityInfoDropdownMenuUiSettings::Instance();
                 return info ? static_cast<float>(info->GetDropdownPanelMargin().top) : 0.0f;
             }};
-        return std::make_unique<GUI::UserSettingsState>(MenuLayerViewParts{}, menus, *menu, Bars(c), std::move(layout));
+        return std::make_unique<GUI::UserSettingsState>(menu->View().LayerParts, menus, *menu, Bars(c), std::move(layout));
     });
 }
 

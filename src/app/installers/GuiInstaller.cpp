@@ -82,6 +82,7 @@
 #include "panels/events/PresetPanelBeginDragEvent.h"
 #include "engine/scene/ScrollRect.h"
 #include "network/NetworkController.h"
+#include "foundation/preload/IPreloader.h"
 #include "shell/hints/ListableHintManager.h"
 #include "shell/hints/PopupHintController.h"
 #include "shell/hints/PopupHintViewBuilder.h"
@@ -365,8 +366,16 @@ void BindPopups(engine::Container& container)
             factory->Bind(Core::Signals::PopupType::PresetsMenu, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
                 auto& view = GUI::ControlPresetsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                GUI::ControlPresetsPopup::Services services;
+                services.Editor = Core::Controllers::EditorController::Instance();
+                services.Preloader = &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::GuiLocal);
+                services.RequestPresetCatalog = [] {
+                    if (auto* network = Network::NetworkController::Instance()) {
+                        network->RequestPresetCatalog();
+                    }
+                };
                 return std::make_unique<GUI::ControlPresetsPopup>(view, scene, c.Resolve<Core::Controllers::EditorControlsController>(),
-                                                                  c.Resolve<Core::Controllers::ControlPresetController>());
+                                                                  c.Resolve<Core::Controllers::ControlPresetController>(), std::move(services));
             });
             factory->Bind(Core::Signals::PopupType::HiddenControlsMenu, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();

@@ -25,6 +25,7 @@
 #include "engine/storage/SaveFileStore.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "shell/GUIView.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
 #include "menus/SettingsMenu.h"
 #include "foundation/logging/LoggerType.h"
 #include "foundation/logging/NetworkLogger.h"
@@ -212,7 +213,11 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<GUI::SettingsMenu>()
         .FromMethod<GUI::SettingsMenu>(
-            [](engine::Container& c) { return std::make_shared<GUI::SettingsMenu>(c.Resolve<engine::SaveFileStore>()); })
+            [](engine::Container& c) {
+                return std::make_shared<GUI::SettingsMenu>(c.Resolve<engine::SaveFileStore>(),
+                                                           GUI::SettingsMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                                                                                        GUI::ActionBarUiSettings::Instance() ? GUI::ActionBarUiSettings::Instance()->GetActionBarHeight() : 0.0f));
+            })
         .AsSingle();
     container.Bind<Core::Services::ScreenDimmerService>()
         .FromMethod<Core::Services::ScreenDimmerService>([](engine::Container& c) {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/RectTransform.h"
 #include "menus/popups/ControlPresetView.h"
+#include "model/controls/ControlModel.h"
 #include "model/presets/IControlModelPreset.h"
 #include "presentation/facades/EntityFacade.h"
 #include "shell/IDropdownMenuStateController.h"
@@ -36,19 +37,26 @@ void ControlPresetFacade::Initialize(engine::SceneObject& parent, Preset preset,
 {
     model_ = std::move(preset);
     facade_ = std::move(facade);
-    if (auto* label = Label.Get(); label && model_) {
-        label->SetText(model_->Name());
+    Wire(parent, model_ ? model_->Name() : std::string());
+}
+
+void ControlPresetFacade::Initialize(engine::SceneObject& parent, std::shared_ptr<Core::Models::ControlModel> control,
+                                     std::shared_ptr<EntityFacade> facade)
+{
+    controlModel_ = std::move(control);
+    facade_ = std::move(facade);
+    Wire(parent, controlModel_ ? controlModel_->Name : std::string());
+}
+
+void ControlPresetFacade::Wire(engine::SceneObject& parent, const std::string& name)
+{
+    if (auto* label = Label.Get()) {
+        label->SetText(name);
     }
     Owner().SetParent(&parent, false);
     Owner().SetActive(true);
     if (auto* button = ClickButton.Get()) {
-        click_ = button->OnClick.Subscribe([this] {
-            // The tap that ends a long press or a drag-out makes no second control.
-            auto* view = PresetView.Get();
-            if (OnClick && !(view && view->TakeSwallowedTap())) {
-                OnClick(model_);
-            }
-        });
+        click_ = button->OnClick.Subscribe([this] { OnClickHandler(); });
     }
     if (auto* view = PresetView.Get()) {
         view->OnDraged = [this] {
@@ -57,6 +65,22 @@ void ControlPresetFacade::Initialize(engine::SceneObject& parent, Preset preset,
             }
         };
         view->OnPress = [this] { OnPressHandler(); };
+    }
+}
+
+void ControlPresetFacade::OnClickHandler()
+{
+    // The tap that ends a long press or a drag-out makes no second control.
+    auto* view = PresetView.Get();
+    if (view && view->TakeSwallowedTap()) {
+        return;
+    }
+    if (OnClick) {
+        OnClick(model_);
+    }
+    // Last: the handler may dispose this item.
+    if (OnHiddenClick) {
+        OnHiddenClick(*this);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/ScrollRect.h"
+#include "foundation/app/ApplicationOrientation.h"
+#include "foundation/states/StateManager.h"
 #include "foundation/text/InputUtils.h"
 
 #include <cmath>
@@ -24,7 +28,9 @@ void ControlPresetView::Update()
         return;
     }
     const auto position = Core::Utils::InputUtils::GetInputPosition(GetScene());
-    if (std::abs(position.x - _initialInputPos.x) > DragOutDistance) {
+    const auto orientation = Core::StateManager::Container() ? Core::StateManager::GetAppOrientation() : std::nullopt;
+    const float out = orientation == Core::States::ApplicationOrientation::P ? position.y - _initialInputPos.y : std::abs(position.x - _initialInputPos.x);
+    if (out > DragOutDistance) {
         _down = false;
         swallowTap_ = true;
         if (OnDraged) {
@@ -43,6 +49,34 @@ void ControlPresetView::Update()
         return;
     }
     _pressTimer += static_cast<float>(std::chrono::duration<double>(GetScene().GetScheduler().DeltaTime()).count());
+}
+
+engine::ScrollRect* ControlPresetView::List() const
+{
+    auto* parent = Owner().Parent();
+    return parent ? parent->GetComponentInParent<engine::ScrollRect>() : nullptr;
+}
+
+void ControlPresetView::OnBeginDrag(engine::PointerEventData& data)
+{
+    if (auto* list = List()) {
+        list->OnInitializePotentialDrag(data);
+        list->OnBeginDrag(data);
+    }
+}
+
+void ControlPresetView::OnDrag(engine::PointerEventData& data)
+{
+    if (auto* list = List()) {
+        list->OnDrag(data);
+    }
+}
+
+void ControlPresetView::OnEndDrag(engine::PointerEventData& data)
+{
+    if (auto* list = List()) {
+        list->OnEndDrag(data);
+    }
 }
 
 bool ControlPresetView::TakeSwallowedTap()

@@ -6,12 +6,21 @@
 
 #include <functional>
 
+namespace engine {
+class ScrollRect;
+} // namespace engine
+
 namespace PVA::GUI {
 
 // The touch of one presets-list item: a hold of 0.3 s within 10 pixels is a long press, a move of
-// more than 150 pixels sideways out of the list is a drag-out; anything else stays the list's
-// scroll and the item's tap.
-class ControlPresetView final : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+// more than 150 pixels out of the list (up in portrait, sideways otherwise) is a drag-out;
+// anything else stays the list's scroll, to which the item hands its drags, and the item's tap.
+class ControlPresetView final : public engine::Component,
+                                public engine::IPointerDownHandler,
+                                public engine::IPointerUpHandler,
+                                public engine::IBeginDragHandler,
+                                public engine::IDragHandler,
+                                public engine::IEndDragHandler {
 public:
     static constexpr float PressSeconds = 0.3f;
     static constexpr float PressSlop = 10.0f;
@@ -20,6 +29,9 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ControlPresetView>(); }
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
+    void OnBeginDrag(engine::PointerEventData& data) override;
+    void OnDrag(engine::PointerEventData& data) override;
+    void OnEndDrag(engine::PointerEventData& data) override;
     void Update() override;
     // True once after a long press or a drag-out: the tap that ends it creates nothing.
     bool TakeSwallowedTap();
@@ -28,6 +40,8 @@ public:
     std::function<void()> OnPress;
 
 private:
+    engine::ScrollRect* List() const;
+
     bool _down = false;
     bool swallowTap_ = false;
     float _pressTimer = 0;

@@ -1,16 +1,13 @@
 #include "menus/popups/HiddenControlsPopup.h"
 
-#include "editor/controllers/EditorController.h"
 #include "editor/controllers/EditorControlsController.h"
 #include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/popups/HiddenControlView.h"
+#include "menus/popups/HiddenControls.h"
 #include "menus/popups/HiddenControlsPopupView.h"
-#include "model/contracts/IAttribute.h"
-#include "model/contracts/IProperty.h"
-#include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/facades/EntityFacade.h"
 
@@ -18,9 +15,7 @@
 
 namespace PVA::GUI {
 
-using Core::Models::AttributeType;
 using Core::Models::ControlModel;
-using Core::Models::PropertyType;
 
 HiddenControlsPopup::HiddenControlsPopup(HiddenControlsPopupView& view, engine::Scene& scene, Core::Controllers::EditorController* editor,
                                          Core::Controllers::EditorControlsController& controls)
@@ -33,19 +28,14 @@ HiddenControlsPopup::HiddenControlsPopup(HiddenControlsPopupView& view, engine::
 
 void HiddenControlsPopup::OnShowEvent()
 {
-    const auto widget = editorController_ ? editorController_->CurrentWidgetModel() : nullptr;
-    const auto panel = widget ? widget->GetMainPanel() : nullptr;
     auto* base = layoutView_.ControlsBase.Get();
     auto* cellTemplate = layoutView_.HiddenControlTemplate.Get();
-    if (!panel || !base || !cellTemplate) {
+    if (!base || !cellTemplate) {
         return;
     }
     const auto* grid = base->GetComponent<engine::GridLayoutGroup>();
     const float cellHeight = grid ? grid->CellSize().y : 1.0f;
-    for (const auto& control : panel->GetChildrenRecursive()) {
-        if (!control->IsHidden()) {
-            continue;
-        }
+    for (const auto& control : HiddenControls::Of(editorController_)) {
         const auto copy = control->Clone();
         if (!copy) {
             continue;
@@ -92,13 +82,7 @@ void HiddenControlsPopup::OnHiddenControlSelected(HiddenControlView& cell)
     }
     std::erase_if(views_, [&cell](const engine::Handle<HiddenControlView>& each) { return each.Get() == &cell; });
     cell.Dispose();
-    const auto widget = editorController_ ? editorController_->CurrentWidgetModel() : nullptr;
-    const auto found = widget && !uid.empty() ? std::dynamic_pointer_cast<ControlModel>(widget->FindChildByUID(uid)) : nullptr;
-    const auto general = found ? found->GetProperty(PropertyType::General) : nullptr;
-    if (const auto hidden = general ? general->GetAttribute(AttributeType::Hidden) : nullptr) {
-        // Straight on the attribute, as a user's own switch would: no undo step of its own.
-        hidden->SetValue(std::make_shared<Core::Models::AttributeValue>(Core::Models::DynamicValue(false)), true);
-    }
+    HiddenControls::ShowAgain(HiddenControls::Find(editorController_, uid));
     Hide();
 }
 

@@ -27,6 +27,11 @@
 #include "shell/popups/PopupProvider.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "support/PhonePicture.h"
+#include "engine/scene/ScrollRect.h"
+#include "toolkit/gui/Toggle.h"
+#include "toolkit/gui/tabs/UiTabsPanel.h"
+#include "toolkit/gui/tabs/UiTab.h"
 
 #ifdef PVA_WITH_QT
 #include "engine/qt/SceneRenderer.h"
@@ -126,14 +131,23 @@ protected:
             preset->SetInnerSize(outer);
             preset->SetName(std::string("Preset ") + uid);
             preset->SetPresetUid(uid);
+            preset->SetControlGroup(type == ControlType::Button ? ControlGroup::Button : ControlGroup::Label);
             presets.push_back(preset);
         }
         Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
     }
-    std::vector<PVA::GUI::ControlPresetFacade*> PresetItems() const
+    PVA::GUI::ControlPresetsPopup* PresetsPopup() { return dynamic_cast<PVA::GUI::ControlPresetsPopup*>(Popup(Signals::PopupType::PresetsMenu)); }
+    PVA::GUI::ControlPresetsPopupView* PresetsView()
+    {
+        auto* popup = PresetsPopup();
+        return popup ? popup->View()->GetComponent<PVA::GUI::ControlPresetsPopupView>() : nullptr;
+    }
+    // The items shown in the window of the current orientation.
+    std::vector<PVA::GUI::ControlPresetFacade*> PresetItems()
     {
         std::vector<PVA::GUI::ControlPresetFacade*> items;
-        if (const auto* list = scene_.FindObject("PresetsPanelContainer")) {
+        auto* view = PresetsView();
+        if (const auto* list = view ? view->PresetsPanelContainer.Get() : nullptr) {
             for (auto* child : list->Children()) {
                 if (auto* item = child->GetComponent<PVA::GUI::ControlPresetFacade>(); item && child->ActiveSelf()) {
                     items.push_back(item);
@@ -303,7 +317,7 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsListWaitsForTheCatalogueAndStopsWhenH
     EXPECT_TRUE(PresetItems().empty()) << "the stopped builder adds no more";
 }
 
-// A drag of an item out of the list asks for a control by drag; a long press opens an editable
+// A drag of an item up out of the sheet asks for a control by drag (a sideways one scrolls); a long press opens an editable
 // preset's menu, does nothing for another, and neither makes a control by the tap that ends it.
 TEST_F(ComposedEditorPopupsTest, ADragOutOrALongPressOnAPresetItemDoesWhatItSays)
 {
@@ -331,18 +345,29 @@ TEST_F(ComposedEditorPopupsTest, ADragOutOrALongPressOnAPresetItemDoesWhatItSays
     }
     menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
     Frames(2);
-    items = PresetItems();
-    ASSERT_FALSE(items.empty());
-    const auto from = centre(*items.back());
-    scene_.PointerDown(0, from);
-    Frame();
-    for (int step = 1; step <= 4; ++step) {
-        scene_.PointerMove(0, from + engine::Vector2{60.0f * static_cast<float>(step), 0});
+    // Out of the sheet along the bottom means up; a sideways move scrolls the list instead.
+    const struct {
+        engine::Vector2 step;
+        bool dragsOut;
+    } moves[] = {{{60, 0}, false}, {{0, 60}, true}};
+    for (const auto& move : moves) {
+        items = PresetItems();
+        ASSERT_FALSE(items.empty());
+        requests.clear();
+        const auto from = centre(*items.back());
+        scene_.PointerDown(0, from);
         Frame();
+        for (int step = 1; step <= 4; ++step) {
+            scene_.PointerMove(0, from + move.step * static_cast<float>(step));
+            Frame();
+        }
+        scene_.PointerUp(0, from + move.step * 4.0f);
+        Frame();
+        EXPECT_EQ(requests, move.dragsOut ? std::vector<Signals::GUIControllerEventSignalType>{Signals::GUIControllerEventSignalType::CreateControlFromPresetByDrag}
+                                          : std::vector<Signals::GUIControllerEventSignalType>{})
+            << move.step.x << "," << move.step.y;
+        Frames(30);
     }
-    scene_.PointerUp(0, from + engine::Vector2{240, 0});
-    Frame();
-    EXPECT_EQ(requests, std::vector<Signals::GUIControllerEventSignalType>{Signals::GUIControllerEventSignalType::CreateControlFromPresetByDrag});
 }
 
 // The close button slides the panel out before the popup hides; with the orientation neither
@@ -371,6 +396,190 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsPanelSlidesOutBeforeHidingAndClosesAt
         Frames(20);
         EXPECT_FALSE(popup->IsActive()) << static_cast<int>(c.orientation);
     }
+}
+
+// Each orientation gets its own window: the panel down the left edge in landscape, the sheet
+// along the bottom otherwise; the view lends the popup that window's list and tabs, also when
+// the app turns while the popup is hidden.
+TEST_F(ComposedEditorPopupsTest, ThePresetsPopupUsesTheWindowOfTheAppsOrientation)
+{
+    using PVA::Core::States::ApplicationOrientation;
+    ReceivePresets();
+    Request(Signals::PopupType::PresetsMenu, true);
+    Request(Signals::PopupType::PresetsMenu, false);
+    auto* view = PresetsView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->LandscapeView.Get(), nullptr);
+    ASSERT_NE(view->PortraitView.Get(), nullptr);
+    const struct {
+        ApplicationOrientation orientation;
+        bool landscape;
+    } cases[] = {{ApplicationOrientation::L, true}, {ApplicationOrientation::P, false}, {ApplicationOrientation::L, true}};
+    for (const auto& c : cases) {
+        PVA::Core::StateManager::AppOrientationStateController().SetState(c.orientation);
+        const auto* variant = dynamic_cast<PVA::GUI::ControlPresetsPopupView*>(c.landscape ? view->LandscapeView.Get() : view->PortraitView.Get());
+        ASSERT_NE(variant, nullptr);
+        EXPECT_EQ(view->Window.Get(), variant->Window.Get()) << static_cast<int>(c.orientation);
+        EXPECT_EQ(view->PresetsPanelContainer.Get(), variant->PresetsPanelContainer.Get());
+        EXPECT_EQ(view->FilterTabs.Get(), variant->FilterTabs.Get());
+        EXPECT_EQ(view->ContentScroll.Get(), variant->ContentScroll.Get());
+        EXPECT_EQ(view->CloseButton.Get(), variant->CloseButton.Get());
+    }
+    for (const bool landscape : {true, false}) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(2);
+        Request(Signals::PopupType::PresetsMenu, true);
+        Frames(30);
+        const auto* shown = landscape ? view->LandscapeView.Get() : view->PortraitView.Get();
+        const auto* other = landscape ? view->PortraitView.Get() : view->LandscapeView.Get();
+        EXPECT_TRUE(shown->Window.Get()->ActiveInHierarchy()) << landscape;
+        EXPECT_FALSE(other->Window.Get()->ActiveInHierarchy()) << landscape;
+        EXPECT_EQ(PresetItems().size(), 2u) << "the list fills the shown window";
+        const auto corners = shown->Window.Get()->Transform().GetWorldCorners();
+        const auto screen = scene_.ScreenSize();
+        if (landscape) {
+            EXPECT_NEAR(corners[0].x, 0, 1) << "slid in to the left edge";
+            EXPECT_NEAR(corners[1].y - corners[0].y, screen.y, 1) << "as high as the screen";
+        } else {
+            EXPECT_NEAR(corners[0].y, 0, 1) << "slid up onto the bottom edge";
+            EXPECT_NEAR(corners[2].x - corners[0].x, screen.x, 1) << "as wide as the screen";
+        }
+        Request(Signals::PopupType::PresetsMenu, false);
+        Frame();
+        EXPECT_FALSE(shown->Window.Get()->ActiveInHierarchy());
+    }
+}
+
+// The tabs are the groups of the instantiatable presets in ascending order and then "Hidden";
+// a group's tab lists that group only, the hidden tab lists the widget's hidden controls (also
+// those hidden through a parent), and a tap on one shows it again and takes it off the list
+// while the popup stays open.
+TEST_F(ComposedEditorPopupsTest, ThePresetsTabsFilterByGroupAndTheHiddenTabShowsAControlAgain)
+{
+    Hide("h-scenes");
+    ReceivePresets();
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(30);
+    auto* popup = PresetsPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* tabs = PresetsView()->FilterTabs.Get();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->Owner().ActiveInHierarchy());
+    std::vector<std::string> labels;
+    for (const auto& tab : tabs->Tabs()) {
+        labels.push_back(tab.Get()->Label()->GetText());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Button", "Label", "Hidden"}));
+
+    const struct {
+        int tab;
+        std::vector<std::string> listed;
+    } cases[] = {{1, {"Preset p-label"}}, {0, {"Preset p-button"}}, {2, {"h-scenes", "h-movie", "h-night", "h-secret"}}};
+    for (const auto& c : cases) {
+        tabs->Tabs()[static_cast<std::size_t>(c.tab)].Get()->GetToggle()->SetIsOn(true);
+        Frames(30);
+        std::vector<std::string> listed;
+        for (auto* item : PresetItems()) {
+            listed.push_back(item->Model() ? item->Model()->Name() : item->ControlModel()->Uid());
+        }
+        EXPECT_EQ(listed, c.listed) << "tab " << c.tab;
+    }
+    ASSERT_TRUE(popup->IsActive());
+    EXPECT_FALSE(PresetsView()->RefreshBtn.Get()->ActiveSelf()) << "no pull refreshes the hidden list";
+
+    auto items = PresetItems();
+    ASSERT_FALSE(items.empty());
+    items.front()->ClickButton.Get()->OnClick.Invoke();
+    Frames(2);
+    EXPECT_FALSE(Control("h-scenes")->IsHidden()) << "the panel is shown again";
+    EXPECT_TRUE(popup->IsActive()) << "the popup stays open";
+    EXPECT_EQ(PresetItems().size(), 3u) << "its item leaves the list";
+}
+
+// A pull to the left at the list's end refreshes only past 600 pixels: the list and tabs go, a
+// busy indicator waits for the presets and they come back when the desktop answers. Lifting the
+// finger before re-arms the pull without refreshing.
+TEST_F(ComposedEditorPopupsTest, APullPastTheListsEndRefreshesThePresetsOnlyBeyond600Pixels)
+{
+    ReceivePresets();
+    const struct {
+        float pull;
+        bool lift;
+        bool refreshes;
+    } cases[] = {{600, false, false}, {300, true, false}, {601, false, true}};
+    for (const auto& c : cases) {
+        Request(Signals::PopupType::PresetsMenu, true);
+        Frames(30);
+        auto* popup = PresetsPopup();
+        ASSERT_NE(popup, nullptr);
+        auto* view = PresetsView();
+        ASSERT_TRUE(view->RefreshBtn.Get()->ActiveSelf()) << "armed once the list is complete";
+        // On the empty end of the list, clear of the items.
+        const auto corners = view->ContentScroll.Get()->Owner().Transform().GetWorldCorners();
+        const engine::Vector2 from{corners[2].x - 20, (corners[0].y + corners[2].y) / 2};
+        scene_.PointerDown(0, from);
+        Frame();
+        // The list's drag starts on the first move and scrolls it on the next: the pull counts
+        // from there.
+        for (const float x : {40.0f, 80.0f}) {
+            scene_.PointerMove(0, from - engine::Vector2{x, 0});
+            Frame();
+        }
+        const engine::Vector2 held = from - engine::Vector2{80, 0};
+        for (int step = 1; step <= 4; ++step) {
+            scene_.PointerMove(0, held - engine::Vector2{c.pull * static_cast<float>(step) / 4, 0});
+            Frame();
+        }
+        if (c.lift) {
+            scene_.PointerUp(0, held - engine::Vector2{c.pull, 0});
+            Frame();
+            EXPECT_TRUE(view->RefreshBtn.Get()->ActiveSelf()) << "re-armed";
+            scene_.PointerDown(0, from);
+        }
+        // Items let go of at the end of a frame leave with the next one.
+        Frame();
+        EXPECT_EQ(popup->IsBusy(), c.refreshes) << c.pull;
+        EXPECT_EQ(PresetItems().empty(), c.refreshes) << c.pull;
+        EXPECT_EQ(view->FilterTabs.Get()->Owner().ActiveSelf(), !c.refreshes) << c.pull;
+        scene_.PointerUp(0, from);
+        Frames(2);
+        if (c.refreshes) {
+            ReceivePresets();
+            Frames(30);
+            EXPECT_FALSE(popup->IsBusy()) << "the answer ends the wait";
+            EXPECT_EQ(PresetItems().size(), 2u);
+            EXPECT_TRUE(view->FilterTabs.Get()->Owner().ActiveSelf());
+        }
+        Request(Signals::PopupType::PresetsMenu, false);
+        Frames(2);
+    }
+}
+
+// Without an answer the stored presets come back after 10 s instead of an endless indicator.
+TEST_F(ComposedEditorPopupsTest, ARefreshWithoutAnAnswerShowsTheStoredPresetsAgain)
+{
+    ReceivePresets();
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(30);
+    auto* popup = PresetsPopup();
+    auto* view = PresetsView();
+    const auto corners = view->ContentScroll.Get()->Owner().Transform().GetWorldCorners();
+    const engine::Vector2 from{corners[2].x - 20, (corners[0].y + corners[2].y) / 2};
+    scene_.PointerDown(0, from);
+    for (int step = 1; step <= 6; ++step) {
+        Frame();
+        scene_.PointerMove(0, from - engine::Vector2{200.0f * static_cast<float>(step), 0});
+    }
+    Frame();
+    scene_.PointerUp(0, from - engine::Vector2{1200, 0});
+    Frame();
+    ASSERT_TRUE(popup->IsBusy());
+    Frame(std::chrono::seconds(9));
+    EXPECT_TRUE(popup->IsBusy()) << "still waiting";
+    Frame(std::chrono::seconds(2));
+    Frames(30);
+    EXPECT_FALSE(popup->IsBusy());
+    EXPECT_EQ(PresetItems().size(), 2u);
 }
 
 #ifdef PVA_WITH_QT
@@ -435,7 +644,7 @@ TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
     }
 }
 
-// The presets panel drawn down the left edge: each item's square holds its drawn preview and the
+// The presets sheet drawn along the bottom: each item's square holds its drawn preview and the
 // preset's name is written under it.
 TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
 {
@@ -447,11 +656,45 @@ TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
 
     const auto items = PresetItems();
     ASSERT_EQ(items.size(), 2u);
-    const auto panel = scene_.FindObject("PresetsPanelContainer")->Transform().GetWorldCorners();
-    EXPECT_LT(panel[0].x, 40) << "the panel runs down the left edge";
+    const auto panel = PresetsView()->PresetsPanelContainer.Get()->Transform().GetWorldCorners();
+    EXPECT_LT(panel[0].x, 40) << "the list starts at the left edge";
     for (auto* item : items) {
         EXPECT_GT(picture.Marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
         EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
+    }
+}
+
+// At the phone's density: the presets popup with its group tabs, then on its hidden tab, in
+// portrait (the sheet along the bottom) and landscape (the panel down the left edge).
+class PresetsPopupPictures : public ComposedEditorPopupsTest {
+protected:
+    pva_test::PhonePicture phone_{scene_};
+};
+
+TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrientations)
+{
+    Hide("h-scenes");
+    ReceivePresets();
+    for (const bool landscape : {false, true}) {
+        const std::string side = landscape ? "-landscape" : "-portrait";
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(4);
+        Request(Signals::PopupType::PresetsMenu, true);
+        Frames(30);
+        EXPECT_EQ(PresetItems().size(), 2u) << side;
+        EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-tabs" + side));
+        auto* tabs = PresetsView()->FilterTabs.Get();
+        ASSERT_NE(tabs, nullptr);
+        tabs->Tabs().back().Get()->GetToggle()->SetIsOn(true);
+        Frames(30);
+        std::size_t hidden = 0;
+        for (const auto& control : Control("h-main")->GetChildrenRecursive()) {
+            hidden += control->IsHidden() ? 1 : 0;
+        }
+        EXPECT_EQ(PresetItems().size(), hidden) << side << ": the controls hidden in this orientation";
+        EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-hidden" + side));
+        Request(Signals::PopupType::PresetsMenu, false);
+        Frames(4);
     }
 }
 #endif
