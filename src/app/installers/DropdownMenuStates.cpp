@@ -10,8 +10,6 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
-#include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
-#include "shell/dropdowns/IDropdownMenuUi.h"
 #include "shell/dropdowns/IUserSettingsMenu.h"
 #include "shell/dropdowns/IWidgetContextMenuController.h"
 #include "shell/dropdowns/UserSettingsState.h"
@@ -24,8 +22,6 @@ namespace {
 
 using Type = GUI::DropdownMenuStateType;
 using GUI::MenuLayerViewParts;
-
-using enum GUI::DropdownMenuUiId;
 
 GUI::DropdownSheetBars Bars(engine::Container& c)
 {
@@ -45,10 +41,6 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
                 catalog->SetSharedData(nullptr);
             }
         });
-    });
-    menus.AddState(Type::WidgetProperties, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* menu = c.TryResolve<GUI::IDropdownMenuUi>(WidgetPropertiesMenu);
-        return menu ? std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(MenuLayerViewParts{}, menus, *menu, engine::ObjectHandle{}) : nullptr;
     });
     menus.AddState(Type::WidgetEditorPresetContext, [&c, &menus] {
         return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(MenuLayerViewParts{}, menus,
