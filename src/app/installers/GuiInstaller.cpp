@@ -19,6 +19,7 @@
 #include "foundation/states/StateManager.h"
 #include "shell/GuiInstallerSettings.h"
 #include "engine/container/Container.h"
+#include "foundation/account/UserAccountData.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -645,6 +646,14 @@ void BindContextMenus(engine::Container& container)
                 return distributor.GetExistingPluginModels(control);
             };
             services.TouchPoint = [&scene] { return scene.Touches().empty() ? engine::Vector2{} : scene.Touches().front().position; };
+            services.CanEditWidget = [](const std::string& uid) {
+                const auto* account = User::UserAccountData::Instance();
+                return account && account->Privileges.CanEditWidget(uid);
+            };
+            services.CanDeleteWidget = [](const std::string& uid) {
+                const auto* account = User::UserAccountData::Instance();
+                return account && account->Privileges.CanDeleteWidget(uid);
+            };
             services.Icons = &c.Resolve<GUI::BarIconLoader>();
             const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
             services.TopBar = bars.actionBarHeight;

@@ -19,6 +19,7 @@
 #include "model/contracts/ILayout.h"
 #include "model/version/AppEntityModel.h"
 #include "network/NetworkConnectionController.h"
+#include "panels/plugins/WidgetPropertiesPluginSelector.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamValidator.h"
 #include "presentation/grid/ScreenHelper.h"
@@ -74,8 +75,10 @@ void InfoSheetMenus::Bind(engine::Container& container)
             auto& view = GUI::DropdownMenuPanelView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), "WidgetPropertiesDropdownMenu");
             auto& options = GUI::WidgetPropertiesMenuItemOptionsPanelView::Build(scene, *view.Content());
             auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto services = WidgetPropertiesServices(c);
+            services.PluginSelector = std::make_shared<GUI::WidgetPropertiesPluginSelector>(scene, *view.Content());
             auto controller = std::make_shared<GUI::WidgetPropertiesDropdownMenuController>(
-                view, options, *GUI::WidgetPropertiesDropdownMenuUiSettings::Instance(), dropdowns, WidgetPropertiesServices(c));
+                view, options, *GUI::WidgetPropertiesDropdownMenuUiSettings::Instance(), dropdowns, std::move(services));
             dropdowns.AddState(GUI::DropdownMenuStateType::WidgetProperties, [parts = view.Parts(), &dropdowns, menu = controller.get()] {
                 return std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(parts, dropdowns, *menu, engine::ObjectHandle{});
             });

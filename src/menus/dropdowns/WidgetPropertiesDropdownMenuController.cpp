@@ -231,7 +231,7 @@ void WidgetPropertiesDropdownMenuController::RemovePluginsFromValue(const Model&
 
 void WidgetPropertiesDropdownMenuController::ShowPluginSelector(std::size_t row)
 {
-    auto* selector = services_.PluginSelector;
+    auto* selector = services_.PluginSelector.get();
     if (!selector) {
         UpdateExpandedLayout();
         return;

@@ -39,7 +39,7 @@ public:
         // The current widget's 1-based place in its group, or "not found".
         std::function<std::string()> SortingOrderText;
         IDialogMenuStateController* Dialogs = nullptr;
-        IWidgetPropertyPluginSelector* PluginSelector = nullptr;
+        std::shared_ptr<IWidgetPropertyPluginSelector> PluginSelector;
         // Height of the bar the sheet hangs under.
         float TopBar = 0;
     };

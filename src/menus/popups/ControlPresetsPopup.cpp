@@ -190,4 +190,14 @@ void ControlPresetsPopup::Publish(Core::Signals::GUIControllerEventSignalType ty
     Core::Signals::GUIControllerEvent::Invoke(request);
 }
 
+std::shared_ptr<Core::Models::IEntityModel> ControlPresetsPopup::PreviewOf(const Preset& preset) const
+{
+    for (const auto& item : presets_) {
+        if (const auto* facade = item.Get(); facade && preset && facade->Model() == preset && facade->PreviewFacade()) {
+            return facade->PreviewFacade()->Model();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace PVA::GUI

@@ -18,6 +18,7 @@ class EditorControlsController;
 
 namespace PVA::Core::Models {
 class IControlModelPreset;
+class IEntityModel;
 } // namespace PVA::Core::Models
 
 namespace PVA::GUI {
@@ -38,6 +39,8 @@ public:
     static constexpr double SlideSeconds = 0.2;
 
     const std::vector<engine::Handle<ControlPresetFacade>>& Items() const { return presets_; }
+    // The model of the preset's preview in the list; none when the list does not show it.
+    std::shared_ptr<Core::Models::IEntityModel> PreviewOf(const Preset& preset) const;
     // Slides the panel in, or out and then hides the popup. With the orientation neither landscape
     // nor portrait nothing slides; going out then hides at once (it used to keep the popup open).
     void Move(bool forward);
