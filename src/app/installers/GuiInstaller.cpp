@@ -66,6 +66,7 @@
 #include "shell/popups/PopupController.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupProvider.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 #include "shell/NavigationDrawerView.h"
 #include "shell/NavigationDrawerViewBuilder.h"
 #include "shell/drawer/NavigationDrawerController.h"
@@ -628,8 +629,20 @@ std::vector<std::shared_ptr<Core::Models::ControlModel>> SelectedControls()
     return controls;
 }
 
-// The context menus of a control (in the editor and in view mode) and of a hidden control, over
-// the bars and under the dialogs.
+// The presets panel's preview of the preset, while the panel shows it.
+std::shared_ptr<Core::Models::IEntityModel> PresetPreview(engine::Container& c, const std::shared_ptr<Core::Models::IControlModelPreset>& preset)
+{
+    auto* popups = c.TryResolve<GUI::PopupProvider>();
+    for (auto* popup : popups ? popups->GetAll() : std::vector<GUI::IPopup*>{}) {
+        if (const auto* presets = dynamic_cast<const GUI::ControlPresetsPopup*>(popup)) {
+            return presets->PreviewOf(preset);
+        }
+    }
+    return nullptr;
+}
+
+// The context menus of a control (in the editor and in view mode), of a preset and of a hidden
+// control, over the bars and under the dialogs.
 void BindContextMenus(engine::Container& container)
 {
     container.Bind<Network::ExistingPluginDistributor>().AsSingle();
@@ -678,6 +691,14 @@ void BindContextMenus(engine::Container& container)
             });
             dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorHiddenControlContext, [&dropdowns, menu, parts] {
                 return std::make_unique<GUI::DropdownMenuWidgetEditorHiddenControlContextState>(parts, dropdowns, *menu);
+            });
+            // The preset's menu fills and shows this same panel (it used to find no menu and open empty).
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorPresetContext, [&c, &dropdowns, menu, parts] {
+                return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(
+                    parts, dropdowns,
+                    GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{menu, c.Resolve<Core::Controllers::EditorStateController>(),
+                                                                                   c.Resolve<GUI::DialogMenuStateController>(),
+                                                                                   [&c](const auto& preset) { return PresetPreview(c, preset); }});
             });
             return controller;
         })

@@ -2,8 +2,10 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SvgImage.h"
 #include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/assets/TextureStaticFactory.h"
 #include "menus/MenuViewParts.h"
 #include "menus/dropdowns/WidgetPropertiesDropdownMenuItemModel.h"
 #include "shell/GuiRect.h"
@@ -56,6 +58,22 @@ engine::SceneObject& RightPart(engine::Scene& scene, const char* name, engine::S
     return GuiRect::Create(scene, name, parent, {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {0, 0});
 }
 
+// One white disc for every part of the radios, tinted by each image.
+const std::shared_ptr<const engine::Sprite>& Disc()
+{
+    static const std::shared_ptr<const engine::Sprite> disc =
+        engine::Sprite::Create(MerrowinLab::Utils::TextureStaticFactory::CreateCircleTexture(engine::Color::White(), 64, 64, 32, 32, 32));
+    return disc;
+}
+
+engine::Image& DiscPart(engine::SceneObject& object, engine::Color color)
+{
+    auto& image = P::Fill(object, color);
+    image.SetSprite(Disc());
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 engine::SvgImage& CentredIcon(engine::Scene& scene, engine::SceneObject& parent)
 {
     auto& object = GuiRect::Create(scene, "Icon", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ThemeRules::Px(24), ThemeRules::Px(24)});
@@ -82,14 +100,11 @@ WidgetPropertiesMenuItemOptionsPanelView::Line WidgetPropertiesMenuItemOptionsPa
     auto& radio = GuiRect::Create(scene, "Radio", object, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {side, side});
     radio.SetActive(false);
     auto& button = radio.AddComponent<UiRadioButton>();
-    auto& back = P::Fill(radio, P::MutedText);
-    back.SetRaycastTarget(false);
-    button._circleBack = back;
-    auto& hole = GuiRect::Create(scene, "Hole", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ThemeRules::Px(14), ThemeRules::Px(14)});
-    P::Fill(hole, P::RowColor).SetRaycastTarget(false);
+    button._circleBack = DiscPart(radio, P::MutedText);
+    auto& hole = GuiRect::Create(scene, "Hole", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ThemeRules::Px(16), ThemeRules::Px(16)});
+    DiscPart(hole, P::RowColor);
     auto& dot = GuiRect::Create(scene, "Dot", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ThemeRules::Px(10), ThemeRules::Px(10)});
-    auto& check = P::Fill(dot, P::Accent);
-    check.SetRaycastTarget(false);
+    auto& check = DiscPart(dot, P::Accent);
     dot.Transform().SetLocalScale({0, 0, 1});
     button._circleCheck = check;
     radio.SetActive(true);
