@@ -13,7 +13,10 @@
 #include "model/contracts/IWidget.h"
 #include "model/enums/AttributeEditTypeLegacy.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
+#include "foundation/commands/BinaryDialogData.h"
+#include "model/services/AttributeHelper.h"
 #include "support/PhonePicture.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/selection/UiRadioButton.h"
@@ -105,6 +108,18 @@ protected:
     {
         const auto& value = attribute->GetValue();
         return value && value->Value.Is<bool>() && *value->Value.As<bool>();
+    }
+
+    // The plugin selector embedded in the menu is showing.
+    bool SelectorShown()
+    {
+        for (const auto* child : Menu().Content()->Children()) {
+            if (child->Name() == "PluginSelectorPanel") {
+                return child->ActiveSelf();
+            }
+        }
+        ADD_FAILURE() << "no embedded plugin selector";
+        return false;
     }
 
     std::shared_ptr<IWidget> home_;
@@ -208,8 +223,12 @@ TEST_F(WidgetPropertiesMenuTest, EachSwitchOptionsEditAndItsUndo)
         }
         EXPECT_EQ(undone, c.edits) << c.row << ": the edits on the history";
         EXPECT_EQ(HeldBool(attribute), before) << c.row << ": undone to the value it had";
+        if (c.option == Option::FromPlugin) {
+            EXPECT_TRUE(SelectorShown()) << "the plugin selector opens under the options";
+        }
         attribute->SetAttributeEditType(AttributeEditTypeLegacy::NotDefined);
         Open();
+        EXPECT_FALSE(SelectorShown()) << "and goes with a rebuild";
     }
 }
 
@@ -260,6 +279,51 @@ TEST_F(WidgetPropertiesMenuTest, AReopeningExpandsTheRowItIsGiven)
     EXPECT_TRUE(Row(Menu(), "Locked")->IsExpanded());
     EXPECT_TRUE(Options().IsShown());
     EXPECT_TRUE(Options().Radio(Option::Disable)->IsChecked());
+}
+
+// The dialog opened last, kept with what it was opened with.
+class KeptDialog final : public PVA::GUI::DialogMenuState {
+public:
+    explicit KeptDialog(std::any& kept) : DialogMenuState(PVA::GUI::DialogMenuStateType::Simple), kept_(kept) {}
+    void OnUpdate() override {}
+    void OnStateEnter(const std::any& args) override { kept_ = args; }
+    void OnStateExit() override {}
+    void Dispose() override {}
+
+private:
+    std::any& kept_;
+};
+
+// The plugin link's reset asks first; cancelling changes nothing, accepting resets the attribute
+// and reopens the menu on the same row.
+TEST_F(WidgetPropertiesMenuTest, TheResetAsksByTheAttributesNameAndItsAcceptReopensTheRow)
+{
+    std::any kept;
+    container_->Resolve<PVA::GUI::DialogMenuStateController>().AddState(PVA::GUI::DialogMenuStateType::Simple,
+                                                                         [&kept] { return std::make_unique<KeptDialog>(kept); });
+    const auto& locked = attributes_[AttributeType::Locked];
+    locked->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    Open();
+    Expand("Locked");
+    TapOn(Options().OptionLine(Option::FromPlugin)->Owner());
+    Controller().OnPluginParamReset(Controller().Models()[2]);
+    Frames(2);
+    const auto* dialog = std::any_cast<PVA::Core::States::BinaryDialogData>(&kept);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Type, PVA::Core::States::SimpleDialogType::Reset);
+    const auto name = PVA::Core::Services::AttributeHelper::GetUiAttributeName(*locked, AttributeEditType::Manual);
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(dialog->CustomTitle, "Reset " + *name + "?");
+    EXPECT_TRUE(HeldBool(locked)) << "nothing changes before the answer";
+    const auto accept = dialog->OnAcceptClick;
+    ASSERT_TRUE(accept);
+    Dropdowns().SetState(DropdownMenuStateType::Default);
+    Frames(30);
+    accept();
+    Frames(30);
+    EXPECT_FALSE(HeldBool(locked)) << "reset to the default (none without macrotype data)";
+    EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetProperties);
+    EXPECT_TRUE(Row(Menu(), "Locked")->IsExpanded()) << "the same row opens again";
 }
 
 // An authored row the widget cannot serve (an attribute it lacks, the order offered as a switch)
@@ -322,6 +386,11 @@ TEST_F(WidgetPropertiesPictures, TheMenuWithASwitchAndTheStepperUnfolded)
         Frames(30);
         EXPECT_TRUE(picture.Save("menus", "widget-properties-order" + side));
         EXPECT_EQ(Options().OptionText(Option::Enable).back(), ' ') << "no default marker without macrotype data";
+        Expand("Locked");
+        TapOn(Options().OptionLine(Option::FromPlugin)->Owner());
+        Frames(30);
+        EXPECT_TRUE(picture.Save("menus", "widget-properties-plugin" + side));
+        EXPECT_TRUE(SelectorShown());
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Frames(30);
     }

@@ -278,7 +278,8 @@ void WidgetPropertiesDropdownMenuController::OnResetAccepted(const Model& model)
     if (const auto widget = services_.CurrentWidget ? services_.CurrentWidget() : nullptr) {
         AttributeHelper::ResetAttributeValue(*widget, model.GetAttribute());
     }
-    UpdateDropdownUi(model);
+    // Through the menu's state, so the row opens again even when the dialog has closed the menu.
+    dropdowns_.SetState(DropdownMenuStateType::WidgetProperties, model);
 }
 
 void WidgetPropertiesDropdownMenuController::StepSortingOrder(bool later)
