@@ -649,7 +649,14 @@ void BindContextMenus(engine::Container& container)
     container.Bind<GUI::WidgetContextDropdownMenuController>()
         .FromMethod<GUI::WidgetContextDropdownMenuController>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();
-            auto& view = GUI::DropdownMenuPanelView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), "WidgetContextDropdownMenu");
+            auto& layer = c.Resolve<GUI::GUIView>();
+            auto& view = GUI::DropdownMenuPanelView::Build(scene, layer.Owner(), "WidgetContextDropdownMenu");
+            // Right over the popups, under the dialogs: a preset's and a hidden control's menus open
+            // from a popup, and were covered by it.
+            c.Resolve<GUI::PopupProvider>();
+            if (const auto* popups = layer.PopupsBase.Get()) {
+                view.Owner().SetSiblingIndex(popups->SiblingIndex() + (view.Owner().SiblingIndex() < popups->SiblingIndex() ? 0 : 1));
+            }
             auto& transfer = c.Resolve<Core::Services::ControlTransferService>();
             GUI::WidgetContextDropdownMenuController::Services services;
             services.SelectedCount = [] { return SelectedControls().size(); };
