@@ -103,7 +103,12 @@ protected:
         scene_.ForceUpdateCanvases();
         Tap(Centre(object));
     }
-    void Expand(const std::string& text) { TapOn(Row(Menu(), text)->Owner()); }
+    // A tap on the row, then the 0.2 s the rows take to move.
+    void Expand(const std::string& text)
+    {
+        TapOn(Row(Menu(), text)->Owner());
+        Frames(15);
+    }
     static bool HeldBool(const std::shared_ptr<IAttribute>& attribute)
     {
         const auto& value = attribute->GetValue();

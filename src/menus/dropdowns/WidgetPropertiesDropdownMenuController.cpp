@@ -2,6 +2,7 @@
 
 #include "editor/commands/SetAttributeValueCommand.h"
 #include "editor/commands/SetWidgetSortingOrderCommand.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/logging/AppLogger.h"
@@ -17,6 +18,8 @@
 #include "presentation/rendering/LayoutUtils.h"
 #include "shell/IDialogMenuStateController.h"
 #include "shell/IDropdownMenuStateController.h"
+#include "toolkit/ITweenRemoteControl.h"
+#include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/WidgetPropertiesDropdownMenuUiSettings.h"
@@ -85,7 +88,7 @@ void WidgetPropertiesDropdownMenuController::UpdateDropdownUi(const std::any& mo
         SetDefaultState(models_[i]);
         ShowRowState(i);
     }
-    LayOut(false);
+    LayOut(false, false);
 
     const auto cached = std::move(cachedSelectedModel_);
     cachedSelectedModel_.reset();
@@ -202,7 +205,7 @@ void WidgetPropertiesDropdownMenuController::UpdateMenuItemPanelOnSelect(std::si
     }
 }
 
-void WidgetPropertiesDropdownMenuController::UpdateExpandedLayout() { LayOut(false); }
+void WidgetPropertiesDropdownMenuController::UpdateExpandedLayout() { LayOut(false, true); }
 
 void WidgetPropertiesDropdownMenuController::UpdateManualOptionSelect(std::size_t row, SetOption option, bool selected)
 {
@@ -236,7 +239,7 @@ void WidgetPropertiesDropdownMenuController::ShowPluginSelector(std::size_t row)
         UpdateExpandedLayout();
         return;
     }
-    LayOut(true);
+    LayOut(true, true);
     float top = static_cast<float>(settings_.GetDropdownPadding().top);
     for (std::size_t i = 0; i <= row && i < models_.size(); ++i) {
         top += settings_.GetMenuItemHeight(models_[i].MenuItemType);
@@ -308,16 +311,33 @@ std::optional<std::size_t> WidgetPropertiesDropdownMenuController::SelectedRow()
     return std::nullopt;
 }
 
-void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector)
+void WidgetPropertiesDropdownMenuController::MoveTo(engine::RectTransform& rect, engine::Vector2 to, bool size, bool animated)
+{
+    if (auto running = tweens_.find(&rect); running != tweens_.end()) {
+        running->second->Kill(false);
+        tweens_.erase(running);
+    }
+    if (!animated || !TweenHandlerStaticFactory::HasTweenManager()) {
+        size ? rect.SetSizeDelta(to) : rect.SetAnchoredPosition(to);
+        return;
+    }
+    constexpr float Seconds = 0.2f;
+    tweens_[&rect] = size ? TweenHandlerStaticFactory::TweenSizeDelta2D(rect, to, Seconds, TweenerPlayStyle::Once)
+                          : TweenHandlerStaticFactory::TweenMoveAnchored2D(rect, to, Seconds, TweenerPlayStyle::Once);
+}
+
+void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector, bool animated)
 {
     const auto padding = settings_.GetDropdownPadding();
     const auto margin = settings_.GetDropdownPanelMargin();
     float y = static_cast<float>(padding.top);
     const auto& rows = view_.MenuItems();
+    const auto place = [&](engine::RectTransform& rect, float top) { MoveTo(rect, {rect.AnchoredPosition().x, -top}, false, animated); };
     for (std::size_t i = 0; i < rows.size() && i < models_.size(); ++i) {
-        rows[i]->SetPosition(y);
+        place(rows[i]->Owner().Transform(), y);
         y += settings_.GetMenuItemHeight(models_[i].MenuItemType);
         if (models_[i].GetState() == State::Selected) {
+            // The options show at once under their row, which moves into place.
             options_.Place(y);
             y += settings_.GetMenuItemOptionPanelHeight(models_[i].OptionType);
             if (withPluginSelector && services_.PluginSelector) {
@@ -326,11 +346,19 @@ void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector)
         }
     }
     const float content = y + static_cast<float>(padding.bottom);
-    engine::RectOffset place;
-    place.right = margin.right;
-    place.top = static_cast<std::int32_t>(services_.TopBar) + margin.top;
-    view_.SetPosition(place);
+    engine::RectOffset corner;
+    corner.right = margin.right;
+    corner.top = static_cast<std::int32_t>(services_.TopBar) + margin.top;
+    view_.SetPosition(corner);
+    auto* panel = view_.Panel();
+    const auto from = panel ? panel->Transform().SizeDelta() : engine::Vector2{};
+    // The view caps the height at the screen's bottom; the panel then grows or shrinks to that.
     view_.SetSize(view_.Owner().Transform().GetRect().width - static_cast<float>(margin.left + margin.right), content);
+    if (panel) {
+        const auto to = panel->Transform().SizeDelta();
+        panel->Transform().SetSizeDelta(from);
+        MoveTo(panel->Transform(), to, true, animated);
+    }
     view_.SetContentHeight(content);
 }
 

@@ -7,7 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+namespace engine {
+class RectTransform;
+struct Vector2;
+} // namespace engine
 
 namespace PVA::Core::Models {
 class IWidget;
@@ -18,6 +24,7 @@ namespace PVA::GUI {
 class DropdownMenuPanelView;
 class IDialogMenuStateController;
 class IDropdownMenuStateController;
+class ITweenRemoteControl;
 class IWidgetPropertyPluginSelector;
 class WidgetPropertiesDropdownMenuUiSettings;
 class WidgetPropertiesMenuItemOptionsPanelView;
@@ -69,8 +76,11 @@ private:
     void OnResetAccepted(const Model& model);
     void ShowPluginSelector(std::size_t row);
     void StepSortingOrder(bool later);
-    // Rows under each other, the expanded one followed by its options (and the plugin selector).
-    void LayOut(bool withPluginSelector);
+    // Rows under each other, the expanded one followed by its options (and the plugin selector);
+    // `animated` moves them there over 0.2 s instead of at once.
+    void LayOut(bool withPluginSelector, bool animated);
+    // Each rectangle's move (or the panel's resize) replaces its running one.
+    void MoveTo(engine::RectTransform& rect, engine::Vector2 to, bool size, bool animated);
     std::optional<std::size_t> SelectedRow() const;
 
     DropdownMenuPanelView& view_;
@@ -80,6 +90,7 @@ private:
     Services services_;
     std::vector<Model> models_;
     std::optional<Model> cachedSelectedModel_;
+    std::unordered_map<const engine::RectTransform*, std::shared_ptr<ITweenRemoteControl>> tweens_;
 };
 
 } // namespace PVA::GUI
