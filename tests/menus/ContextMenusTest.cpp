@@ -5,13 +5,18 @@
 #include "editor/clipboard/ControlTransferService.h"
 #include "editor/commands/DeleteControlCommand.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/view/EditorCachedObjects.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "menus/dropdowns/WidgetContextDropdownMenuController.h"
 #include "model/events/ExecuteCommandEvent.h"
+#include "model/presets/ControlPreset.h"
+#include "model/presets/PresetTestKit.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
 
@@ -77,7 +82,8 @@ protected:
 
 TEST_F(ContextMenusTest, TheEditorsRowsAreEnabledByTheTargetAndTheClipboard)
 {
-    const Texts controlRows{"Cut", "Copy", "Select", "Select parent", "Information", "Add to favourites", "Hide", "Delete"};
+    // Cut has no effect on a control, so it is never offered.
+    const Texts controlRows{"Copy", "Select", "Select parent", "Information", "Add to favourites", "Hide", "Delete"};
     struct Case {
         const char* name;
         ControlPtr target;
@@ -103,6 +109,41 @@ TEST_F(ContextMenusTest, TheEditorsRowsAreEnabledByTheTargetAndTheClipboard)
         EXPECT_EQ(Enabled(), c.enabled) << c.name;
         Dropdowns().SetState(DropdownMenuStateType::Default);
     }
+}
+
+// The account's rights over the preset's widget "pw" enable its edit and delete rows; the info row
+// is always there. The opening caches the preset as the editor's selected one.
+TEST_F(ContextMenusTest, APresetsRowsFollowTheRightsOverItsWidget)
+{
+    using PVA::User::UserPrivilegeType;
+    struct Case {
+        const char* name;
+        std::vector<UserPrivilegeType> rights;
+        Texts enabled;
+    };
+    const std::vector<Case> cases{
+        {"no rights", {}, {"Information"}},
+        {"modify", {UserPrivilegeType::ModifyWidget}, {"Edit preset", "Information"}},
+        {"delete", {UserPrivilegeType::DeleteWidget}, {"Delete preset", "Information"}},
+        {"both", {UserPrivilegeType::ModifyWidget, UserPrivilegeType::DeleteWidget}, {"Edit preset", "Delete preset", "Information"}},
+    };
+    auto preset = PVA::Core::Models::ControlPreset::Create(PresetTest::Record("", ControlType::Button), PresetTest::PresetWidget("pw"), nullptr);
+    for (const auto& c : cases) {
+        auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
+        rights.ClearWidgets();
+        for (const auto type : c.rights) {
+            rights.SetWidgetPrivilege(type, "pw");
+        }
+        Dropdowns().SetState(DropdownMenuStateType::WidgetEditorPresetContext, PVA::GUI::DropdownMenuWidgetEditorPresetContextData{preset, {}});
+        EXPECT_EQ(Enabled(), c.enabled) << c.name;
+        EXPECT_EQ(PVA::Core::Controllers::EditorCachedObjects::GetCachedSelectedPreset(), preset) << c.name;
+        sent_.clear();
+        Tap("Delete preset");
+        EXPECT_EQ(sent_.empty(), !c.enabled.contains("Delete preset")) << c.name << ": a disabled row sends nothing";
+        Dropdowns().SetState(DropdownMenuStateType::Default);
+    }
+    PVA::User::UserAccountData::Instance()->Clear();
+    PVA::Core::Controllers::EditorCachedObjects::CacheSelectedPreset(nullptr);
 }
 
 TEST_F(ContextMenusTest, EachEditorRowSendsItsRoleAndADisabledRowNothing)

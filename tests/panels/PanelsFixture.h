@@ -27,7 +27,6 @@
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "presentation/facades/ControlFacade.h"
-#include "shell/ToastView.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "support/SceneSearch.h"
 #include "support/PhonePicture.h"
@@ -139,18 +138,6 @@ protected:
     }
     PVA::Core::Services::EditorUndoRedoStackService& Undo() { return container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>(); }
     static void Click(PVA::GUI::Button& button) { button.OnClick.Invoke(); }
-    // The user closes every toast (the fixture's account asks to sign in), so taps reach what is below.
-    void CloseToasts()
-    {
-        for (auto* root : scene_.Roots()) {
-            root->ForEachInHierarchy([](engine::SceneObject& object) {
-                if (auto* toast = object.GetComponent<PVA::GUI::ToastView>(); toast && object.ActiveInHierarchy()) {
-                    toast->Hide();
-                }
-            });
-        }
-        Frames(60);
-    }
     static std::string ValueText(const AttributePtr& attribute) { return attribute->GetValue() ? attribute->GetValue()->Value.ToString() : std::string(); }
     void Turn(bool landscape)
     {

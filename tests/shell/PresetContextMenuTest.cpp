@@ -1,5 +1,6 @@
 // The preset's context menu: "edit_preset" asks for edit access to the preset, hides the presets
-// popup and closes the menu; opened on anything but a preset it answers nothing.
+// popup and closes the menu; the info row opens the info sheet of the preset's preview; opened on
+// anything but a preset it answers nothing.
 #include "MenuRecorder.h"
 #include "ShellFixture.h"
 
@@ -10,6 +11,7 @@
 #include "link/info/LayoutInfo.h"
 #include "model/presets/ControlPreset.h"
 #include "model/presets/PresetTestKit.h"
+#include "model/widgets/WidgetTestKit.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
@@ -36,6 +38,19 @@ private:
     std::any& kept_;
 };
 
+// The info sheet, keeping what it was opened on.
+class KeptSheet final : public PVA::GUI::DropdownMenuState {
+public:
+    explicit KeptSheet(std::any& kept) : DropdownMenuState(DropdownMenuStateType::LayoutEntityInfo), kept_(kept) {}
+    void OnUpdate() override {}
+    void OnStateEnter(const std::any& args) override { kept_ = args; }
+    void OnStateExit() override {}
+    void Dispose() override {}
+
+private:
+    std::any& kept_;
+};
+
 class PresetContextMenuTest : public ShellFixture {
 protected:
     PresetContextMenuTest()
@@ -44,8 +59,12 @@ protected:
         dropdowns.AddState(DropdownMenuStateType::WidgetEditorPresetContext,
                            [this] {
             return std::make_unique<PVA::GUI::DropdownMenuWidgetEditorPresetContextState>(
-                PVA::GUI::MenuLayerViewParts{}, dropdowns, PVA::GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{&menus, editor, dialogs});
+                PVA::GUI::MenuLayerViewParts{}, dropdowns,
+                PVA::GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{&menus, editor, dialogs, [this](const auto& shown) {
+                    return shown == preset ? preview : nullptr;
+                }});
         });
+        dropdowns.AddState(DropdownMenuStateType::LayoutEntityInfo, [this] { return std::make_unique<KeptSheet>(sheetArgs); });
         popups = PVA::Core::Signals::ShowPopupEvent::SubscribeToken([this](const auto& data) {
             hidden.push_back(!data.Show && data.Type == PVA::Core::Signals::PopupType::PresetsMenu);
         });
@@ -61,7 +80,15 @@ protected:
     }
     static void EditPreset() { Send("edit_preset"); }
 
+    static void Info()
+    {
+        PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+            PVA::Network::ActionCommandParser::ActionCommand("editor_control_context", "ControlInfo"), nullptr, ""));
+    }
+
     std::any lastDialogArgs;
+    std::any sheetArgs;
+    std::shared_ptr<PVA::Core::Models::IEntityModel> preview;
     MenuRecorder menus{log};
     PVA::Core::Controllers::EditorStateController editor;
     PVA::Core::Controllers::EditorAccessController access{nullptr};
@@ -99,6 +126,24 @@ TEST_F(PresetContextMenuTest, DeletePresetAsksFirstAndItsAcceptDeletesThePreset)
     data.OnAcceptClick();
     ASSERT_EQ(executed.size(), 1u);
     EXPECT_NE(dynamic_cast<PVA::Core::Commands::DeletePresetCommand*>(executed[0].get()), nullptr);
+}
+
+TEST_F(PresetContextMenuTest, TheInfoRowOpensThePreviewsSheetOnlyWhileThePresetsPanelShowsIt)
+{
+    const auto open = [this] {
+        dropdowns.SetState(DropdownMenuStateType::WidgetEditorPresetContext, PVA::GUI::DropdownMenuWidgetEditorPresetContextData{preset, {}});
+    };
+    open();
+    Info();
+    EXPECT_EQ(dropdowns.CurrentType(), DropdownMenuStateType::WidgetEditorPresetContext) << "no preview shown: the menu stays";
+    preview = WidgetTest::NewTyped("preview", PVA::Core::Models::ControlType::Button);
+    Send("editor_control_context");
+    EXPECT_EQ(dropdowns.CurrentType(), DropdownMenuStateType::WidgetEditorPresetContext) << "another role of the command changes nothing";
+    Info();
+    ASSERT_EQ(dropdowns.CurrentType(), DropdownMenuStateType::LayoutEntityInfo);
+    const auto* shown = std::any_cast<std::shared_ptr<PVA::Core::Models::IEntityModel>>(&sheetArgs);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(*shown, preview);
 }
 
 TEST_F(PresetContextMenuTest, OpenedOnAnythingButAPresetItAnswersNothing)

@@ -1,19 +1,13 @@
 #include "app/installers/DropdownMenuStates.h"
 
-#include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
 #include "panels/plugins/PluginCatalogMenuStateController.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "shell/INavigationDrawer.h"
 #include "shell/states/ActionBarStateController.h"
-#include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
-#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
-#include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
-#include "shell/dropdowns/IDropdownMenuUi.h"
 #include "menus/SettingsMenu.h"
-#include "shell/dropdowns/IWidgetContextMenuController.h"
 #include "shell/dropdowns/UserSettingsState.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
@@ -24,8 +18,6 @@ namespace {
 
 using Type = GUI::DropdownMenuStateType;
 using GUI::MenuLayerViewParts;
-
-using enum GUI::DropdownMenuUiId;
 
 GUI::DropdownSheetBars Bars(engine::Container& c)
 {
@@ -45,16 +37,6 @@ void DropdownMenuStates::Add(GUI::DropdownMenuStateController& dropdowns, engine
                 catalog->SetSharedData(nullptr);
             }
         });
-    });
-    menus.AddState(Type::WidgetProperties, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
-        auto* menu = c.TryResolve<GUI::IDropdownMenuUi>(WidgetPropertiesMenu);
-        return menu ? std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(MenuLayerViewParts{}, menus, *menu, engine::ObjectHandle{}) : nullptr;
-    });
-    menus.AddState(Type::WidgetEditorPresetContext, [&c, &menus] {
-        return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(MenuLayerViewParts{}, menus,
-            GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{c.TryResolve<GUI::IWidgetContextMenuController>(),
-                                                                           c.Resolve<Core::Controllers::EditorStateController>(),
-                                                                           c.Resolve<GUI::DialogMenuStateController>()});
     });
     menus.AddState(Type::UserSettings, [&c, &menus]() -> std::unique_ptr<GUI::DropdownMenuState> {
         auto* menu = c.TryResolve<GUI::SettingsMenu>();

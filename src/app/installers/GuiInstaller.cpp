@@ -19,6 +19,7 @@
 #include "foundation/states/StateManager.h"
 #include "shell/GuiInstallerSettings.h"
 #include "engine/container/Container.h"
+#include "foundation/account/UserAccountData.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -65,6 +66,7 @@
 #include "shell/popups/PopupController.h"
 #include "shell/popups/PopupHelper.h"
 #include "shell/popups/PopupProvider.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextState.h"
 #include "shell/NavigationDrawerView.h"
 #include "shell/NavigationDrawerViewBuilder.h"
 #include "shell/drawer/NavigationDrawerController.h"
@@ -636,15 +638,34 @@ std::vector<std::shared_ptr<Core::Models::ControlModel>> SelectedControls()
     return controls;
 }
 
-// The context menus of a control (in the editor and in view mode) and of a hidden control, over
-// the bars and under the dialogs.
+// The presets panel's preview of the preset, while the panel shows it.
+std::shared_ptr<Core::Models::IEntityModel> PresetPreview(engine::Container& c, const std::shared_ptr<Core::Models::IControlModelPreset>& preset)
+{
+    auto* popups = c.TryResolve<GUI::PopupProvider>();
+    for (auto* popup : popups ? popups->GetAll() : std::vector<GUI::IPopup*>{}) {
+        if (const auto* presets = dynamic_cast<const GUI::ControlPresetsPopup*>(popup)) {
+            return presets->PreviewOf(preset);
+        }
+    }
+    return nullptr;
+}
+
+// The context menus of a control (in the editor and in view mode), of a preset and of a hidden
+// control, over the bars and under the dialogs.
 void BindContextMenus(engine::Container& container)
 {
     container.Bind<Network::ExistingPluginDistributor>().AsSingle();
     container.Bind<GUI::WidgetContextDropdownMenuController>()
         .FromMethod<GUI::WidgetContextDropdownMenuController>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();
-            auto& view = GUI::DropdownMenuPanelView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), "WidgetContextDropdownMenu");
+            auto& layer = c.Resolve<GUI::GUIView>();
+            auto& view = GUI::DropdownMenuPanelView::Build(scene, layer.Owner(), "WidgetContextDropdownMenu");
+            // Right over the popups, under the dialogs: a preset's and a hidden control's menus open
+            // from a popup, and were covered by it.
+            c.Resolve<GUI::PopupProvider>();
+            if (const auto* popups = layer.PopupsBase.Get()) {
+                view.Owner().SetSiblingIndex(popups->SiblingIndex() + (view.Owner().SiblingIndex() < popups->SiblingIndex() ? 0 : 1));
+            }
             auto& transfer = c.Resolve<Core::Services::ControlTransferService>();
             GUI::WidgetContextDropdownMenuController::Services services;
             services.SelectedCount = [] { return SelectedControls().size(); };
@@ -654,6 +675,14 @@ void BindContextMenus(engine::Container& container)
                 return distributor.GetExistingPluginModels(control);
             };
             services.TouchPoint = [&scene] { return scene.Touches().empty() ? engine::Vector2{} : scene.Touches().front().position; };
+            services.CanEditWidget = [](const std::string& uid) {
+                const auto* account = User::UserAccountData::Instance();
+                return account && account->Privileges.CanEditWidget(uid);
+            };
+            services.CanDeleteWidget = [](const std::string& uid) {
+                const auto* account = User::UserAccountData::Instance();
+                return account && account->Privileges.CanDeleteWidget(uid);
+            };
             services.Icons = &c.Resolve<GUI::BarIconLoader>();
             const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
             services.TopBar = bars.actionBarHeight;
@@ -678,6 +707,14 @@ void BindContextMenus(engine::Container& container)
             });
             dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorHiddenControlContext, [&dropdowns, menu, parts] {
                 return std::make_unique<GUI::DropdownMenuWidgetEditorHiddenControlContextState>(parts, dropdowns, *menu);
+            });
+            // The preset's menu fills and shows this same panel (it used to find no menu and open empty).
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetEditorPresetContext, [&c, &dropdowns, menu, parts] {
+                return std::make_unique<GUI::DropdownMenuWidgetEditorPresetContextState>(
+                    parts, dropdowns,
+                    GUI::DropdownMenuWidgetEditorPresetContextState::Collaborators{menu, c.Resolve<Core::Controllers::EditorStateController>(),
+                                                                                   c.Resolve<GUI::DialogMenuStateController>(),
+                                                                                   [&c](const auto& preset) { return PresetPreview(c, preset); }});
             });
             return controller;
         })

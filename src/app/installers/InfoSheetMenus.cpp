@@ -1,6 +1,7 @@
 #include "app/installers/InfoSheetMenus.h"
 
 #include "app/AppManager.h"
+#include "app/widgets/WidgetUtils.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Application.h"
 #include "engine/scene/Scene.h"
@@ -13,9 +14,14 @@
 #include "menus/dropdowns/LayoutEntityInfoDropdownMenuController.h"
 #include "menus/dropdowns/WidgetInfoEditorMenuController.h"
 #include "menus/dropdowns/WidgetInfoEditorMenuView.h"
+#include "menus/dropdowns/WidgetPropertiesDropdownMenuController.h"
+#include "menus/dropdowns/WidgetPropertiesMenuItemOptionsPanelView.h"
 #include "model/contracts/ILayout.h"
 #include "model/version/AppEntityModel.h"
 #include "network/NetworkConnectionController.h"
+#include "panels/plugins/WidgetPropertiesPluginSelector.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "plugins/GatewayParamValidator.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "presentation/rendering/LayoutUtils.h"
 #include "shell/GUIView.h"
@@ -23,15 +29,63 @@
 #include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
 #include "shell/dropdowns/DropdownMenuLayoutEntityInfoState.h"
 #include "shell/dropdowns/DropdownMenuWidgetInfoEditorState.h"
+#include "shell/dropdowns/DropdownMenuWidgetPropertiesState.h"
+#include "shell/states/DialogMenuStateController.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
+#include "toolkit/theme/WidgetPropertiesDropdownMenuUiSettings.h"
 
 namespace PVA::Installers {
 
+namespace {
+
+GUI::WidgetPropertiesDropdownMenuController::Services WidgetPropertiesServices(engine::Container& c)
+{
+    using Core::Models::IAttribute;
+    GUI::WidgetPropertiesDropdownMenuController::Services services;
+    services.Lookups.Attribute = [](Core::Models::AttributeType type) {
+        return Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::General, type);
+    };
+    services.Lookups.HasExternalGateway = [](const IAttribute& attribute) {
+        const auto* validator = Network::GatewayParamValidator::Instance();
+        return validator && validator->DoesAttributeHaveExternalGateway(attribute);
+    };
+    services.Lookups.MacrotypeDefault = [](const IAttribute& attribute) -> std::optional<Core::Models::DynamicValue> {
+        const auto* macrotypes = Network::ControlMacrotypeManager::Instance();
+        const auto data = macrotypes ? macrotypes->GetPropertyData(attribute) : std::nullopt;
+        return data ? std::optional(data->defaultValue) : std::nullopt;
+    };
+    services.CurrentWidget = &Core::WidgetUtils::GetCurrentWidget;
+    services.LayoutWidgets = &GUI::LayoutUtils::GetActiveLayoutWidgets;
+    services.SortingOrderText = &Core::WidgetUtils::GetUiFriendlySortingOrder;
+    services.Dialogs = c.TryResolve<GUI::DialogMenuStateController>();
+    services.TopBar = c.Resolve<GUI::ScreenHelper>().Settings().actionBarHeight;
+    return services;
+}
+
+} // namespace
+
 void InfoSheetMenus::Bind(engine::Container& container)
 {
+    container.Bind<GUI::WidgetPropertiesDropdownMenuController>()
+        .FromMethod<GUI::WidgetPropertiesDropdownMenuController>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            auto& view = GUI::DropdownMenuPanelView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), "WidgetPropertiesDropdownMenu");
+            auto& options = GUI::WidgetPropertiesMenuItemOptionsPanelView::Build(scene, *view.Content());
+            auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
+            auto services = WidgetPropertiesServices(c);
+            services.PluginSelector = std::make_shared<GUI::WidgetPropertiesPluginSelector>(scene, *view.Content());
+            auto controller = std::make_shared<GUI::WidgetPropertiesDropdownMenuController>(
+                view, options, *GUI::WidgetPropertiesDropdownMenuUiSettings::Instance(), dropdowns, std::move(services));
+            dropdowns.AddState(GUI::DropdownMenuStateType::WidgetProperties, [parts = view.Parts(), &dropdowns, menu = controller.get()] {
+                return std::make_unique<GUI::DropdownMenuWidgetPropertiesState>(parts, dropdowns, *menu, engine::ObjectHandle{});
+            });
+            return controller;
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GUI::LayoutEntityInfoDropdownMenuController>()
         .FromMethod<GUI::LayoutEntityInfoDropdownMenuController>([](engine::Container& c) {
             auto& view = GUI::DropdownMenuPanelView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), "LayoutEntityInfoDropdownMenu");

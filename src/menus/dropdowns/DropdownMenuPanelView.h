@@ -48,6 +48,8 @@ public:
     // Rows taller than the panel scroll, from the top; after SetSize.
     void SetContentHeight(float height);
     engine::SceneObject* Panel() const { return panel_.Get(); }
+    // What the rows sit in; a menu may add its own parts under them.
+    engine::SceneObject* Content() const { return content_.Get(); }
 
     void OnTransitionEnter() override;
     void OnTransitionExit() override;

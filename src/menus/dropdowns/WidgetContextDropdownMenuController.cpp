@@ -1,9 +1,12 @@
 #include "menus/dropdowns/WidgetContextDropdownMenuController.h"
 
 #include "foundation/utils/EnumText.h"
+#include "foundation/view/EditorCachedObjects.h"
+#include "link/info/WidgetInfo.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "model/controls/ControlModel.h"
+#include "model/presets/IControlModelPreset.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/BarIconLoader.h"
 #include "shell/IDropdownMenuStateController.h"
@@ -52,7 +55,6 @@ State WidgetContextDropdownMenuController::ControlModeState(Option option) const
     const auto parent = target_ ? target_->ParentControl() : nullptr;
     const bool presetEditor = services_.IsPresetEditor && services_.IsPresetEditor();
     switch (option) {
-    case Option::Cut:
     case Option::Copy:
     case Option::AddToFavourite:
     case Option::Select:
@@ -64,7 +66,7 @@ State WidgetContextDropdownMenuController::ControlModeState(Option option) const
         return services_.HaveControlsToPaste && services_.HaveControlsToPaste() && target_ && target_->CanSpawnPresetsInside() ? State::Enabled
                                                                                                                               : State::Disabled;
     case Option::ControlInfo: return State::Enabled;
-    // No effect on a control: shown disabled rather than as a row that does nothing.
+    // No effect on a control (cut among them): shown disabled rather than as a row that does nothing.
     default: return State::Disabled;
     }
 }
@@ -85,12 +87,24 @@ void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const 
     Show(services_.TouchPoint ? services_.TouchPoint() : engine::Vector2{});
 }
 
-// A preset's rows (edit, delete) publish their commands to the preset's state, which holds the preset.
+// A preset's rows (edit, delete, info) publish their commands to the preset's state, which holds
+// the preset; editing and deleting need the account's rights over the preset's widget.
 void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const DropdownMenuWidgetEditorPresetContextData& data)
 {
     target_.reset();
     viewMode_ = false;
+    Core::Controllers::EditorCachedObjects::CacheSelectedPreset(data.PresetModel);
+    const auto& widget = data.PresetModel ? data.PresetModel->LegacyWidgetData() : nullptr;
+    const std::string uid = widget ? widget->UId().value_or("") : std::string();
+    const auto allowed = [&uid](const std::function<bool(const std::string&)>& right) { return right && right(uid) ? State::Enabled : State::Disabled; };
     rows_ = AuthoredRows(WidgetContextDropdownMode::Preset);
+    for (auto& row : rows_) {
+        if (row.Context == Option::EditPreset) {
+            row.RowState = allowed(services_.CanEditWidget);
+        } else if (row.Context == Option::DeletePreset) {
+            row.RowState = allowed(services_.CanDeleteWidget);
+        }
+    }
     Show(data.ScreenPosition);
 }
 

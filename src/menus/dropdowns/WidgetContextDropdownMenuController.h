@@ -43,6 +43,9 @@ public:
         std::function<std::size_t()> SelectedCount;
         std::function<bool()> HaveControlsToPaste;
         std::function<bool()> IsPresetEditor;
+        // The account's rights over a widget, by uid (the empty uid for a preset without one).
+        std::function<bool(const std::string&)> CanEditWidget;
+        std::function<bool(const std::string&)> CanDeleteWidget;
         // The control's linked context-menu items, in the order of its kind's menu.
         std::function<std::vector<Network::ContextMenuItemModel>(const ControlPtr&)> LinkedItems;
         // Where the first finger is, from the screen's bottom left.

@@ -449,4 +449,14 @@ void ControlPresetsPopup::EndBusy()
     preloaderId_.clear();
 }
 
+std::shared_ptr<Core::Models::IEntityModel> ControlPresetsPopup::PreviewOf(const Preset& preset) const
+{
+    for (const auto& item : presets_) {
+        if (const auto* facade = item.Get(); facade && preset && facade->Model() == preset && facade->PreviewFacade()) {
+            return facade->PreviewFacade()->Model();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace PVA::GUI

@@ -25,6 +25,7 @@ class EditorControlsController;
 namespace PVA::Core::Models {
 class ControlModel;
 class IControlModelPreset;
+class IEntityModel;
 } // namespace PVA::Core::Models
 
 namespace PVA::Core::Services {
@@ -66,6 +67,8 @@ public:
     const std::vector<engine::Handle<ControlPresetFacade>>& Items() const { return presets_; }
     const std::vector<TabData>& TabsShown() const { return tabs_; }
     bool IsBusy() const { return !preloaderId_.empty(); }
+    // The model of the preset's preview in the list; none when the list does not show it.
+    std::shared_ptr<Core::Models::IEntityModel> PreviewOf(const Preset& preset) const;
     // Slides the panel in, or out and then hides the popup: up from the bottom in portrait, in
     // from the left in landscape. With the orientation neither nothing slides; going out then
     // hides at once (it used to keep the popup open).

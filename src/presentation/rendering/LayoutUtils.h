@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ public:
     // The widget's 1-based place, by SortingOrder, among the rendered layout's widgets of its pin
     // group (ties keep the layout's order), as text; "not found" when it is not there.
     static std::string GetWidgetUserFriendlySortingOrder(const std::shared_ptr<Core::Models::IWidget>& widget);
+    // The sorting order that moves `current` one place earlier (later) among the widgets of
+    // `widgets` in its pin group, between its new neighbours; its own order when it cannot move,
+    // none when it is the only one of its group.
+    static std::optional<float> GetDecrementedSortingOrder(const std::vector<std::shared_ptr<Core::Models::IWidget>>& widgets,
+                                                           const Core::Models::IWidget& current);
+    static std::optional<float> GetIncrementedSortingOrder(const std::vector<std::shared_ptr<Core::Models::IWidget>>& widgets,
+                                                           const Core::Models::IWidget& current);
 };
 
 } // namespace PVA::GUI

@@ -6,14 +6,17 @@
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/AppLogger.h"
+#include "foundation/utils/EnumText.h"
 #include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/presets/IControlModelPreset.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/IDialogMenuStateController.h"
+#include "shell/IDropdownMenuStateController.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
 #include "shell/dropdowns/IWidgetContextMenuController.h"
+#include "toolkit/theme/MenuThemeEnums.h"
 
 namespace PVA::GUI {
 
@@ -42,6 +45,12 @@ bool DropdownMenuWidgetEditorPresetContextState::BuildMenu(const std::any& args)
 
 void DropdownMenuWidgetEditorPresetContextState::OnCommand(const Core::Signals::ActionCommandEventSignalData& data)
 {
+    if (data.CommandObject.CommandType == Command::EditorControlContext) {
+        if (data.CommandObject.Value == Core::Models::EnumText(EditorControlContextOptionType::ControlInfo)) {
+            ShowPreviewInfo();
+        }
+        return;
+    }
     if (data.CommandObject.CommandType == Command::DeletePreset) {
         Core::States::BinaryDialogData dialog;
         dialog.Type = Core::States::SimpleDialogType::DeletePreset;
@@ -63,6 +72,17 @@ void DropdownMenuWidgetEditorPresetContextState::OnCommand(const Core::Signals::
     Core::Signals::ShowPopupEvent::Invoke(hide);
     // Last: closing the menu ends this state.
     Close();
+}
+
+void DropdownMenuWidgetEditorPresetContextState::ShowPreviewInfo()
+{
+    auto preview = services_.PreviewOf ? services_.PreviewOf(target_) : nullptr;
+    if (!preview) {
+        MerrowinLab::Utils::AppLogger::PrintWarning("[PresetInfo] the presets panel shows no preview of the preset - " + target_->PresetUid());
+        return;
+    }
+    // Last: the sheet takes this menu's place.
+    Dropdowns().SetState(DropdownMenuStateType::LayoutEntityInfo, preview);
 }
 
 void DropdownMenuWidgetEditorPresetContextState::EditPreset()

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <any>
-#include <cstdint>
 
 namespace PVA::GUI {
-
-// The binding a menu's controller is found under when its state is registered apart from it.
-enum class DropdownMenuUiId : std::int32_t { WidgetPropertiesMenu };
 
 // A dropdown menu's or sheet's controller as its state drives it: the widget menus (no model), the
 // widget properties menu (the item to select again), the info sheet (the entity shown) and the

@@ -8,6 +8,8 @@
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/ILogger.h"
 #include "link/info/WidgetInfo.h"
+#include "menus/dropdowns/DropdownMenuItemView.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "menus/popups/ControlPresetFacade.h"
 #include "menus/popups/ControlPresetsPopup.h"
 #include "menus/popups/ControlPresetsPopupView.h"
@@ -370,6 +372,41 @@ TEST_F(ComposedEditorPopupsTest, ADragOutOrALongPressOnAPresetItemDoesWhatItSays
     }
 }
 
+// The long-pressed preset's menu shows its rows in the context menus' panel; its info row opens the
+// info sheet of the preset's preview in the list.
+TEST_F(ComposedEditorPopupsTest, APresetsInfoRowOpensTheSheetOfItsPreview)
+{
+    ReceivePresets();
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(30);
+    auto items = PresetItems();
+    ASSERT_FALSE(items.empty());
+    std::const_pointer_cast<ControlPreset>(std::dynamic_pointer_cast<const ControlPreset>(items.front()->Model()))->SetIsEditable(true);
+    const auto at = Centre(items.front()->Owner());
+    scene_.PointerDown(0, at);
+    Frames(30);
+    scene_.PointerUp(0, at);
+    Frames(30);
+    auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
+    ASSERT_EQ(menus.CurrentType(), PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext);
+    auto* panel = scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>();
+    PVA::GUI::DropdownMenuItemView* info = nullptr;
+    for (auto* row : panel->MenuItems()) {
+        if (row->Text() == "Information") {
+            info = row;
+        }
+    }
+    ASSERT_NE(info, nullptr) << "the preset's rows fill the panel";
+    EXPECT_TRUE(panel->Panel()->ActiveInHierarchy()) << "and the panel shows";
+    scene_.ForceUpdateCanvases();
+    // The finger's tap: the menu lies over the popup it was opened from.
+    CloseToasts();
+    Tap(Centre(info->Owner()));
+    EXPECT_EQ(menus.CurrentType(), PVA::GUI::DropdownMenuStateType::LayoutEntityInfo);
+    const auto& sheet = *scene_.FindObject("LayoutEntityInfoDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>();
+    EXPECT_FALSE(sheet.MenuItems().empty()) << "the sheet shows the preview's facts";
+}
+
 // The close button slides the panel out before the popup hides; with the orientation neither
 // landscape nor portrait nothing slides and the popup hides at once.
 TEST_F(ComposedEditorPopupsTest, ThePresetsPanelSlidesOutBeforeHidingAndClosesAtOnceWithoutAnOrientation)
@@ -695,6 +732,29 @@ TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrie
         EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-hidden" + side));
         Request(Signals::PopupType::PresetsMenu, false);
         Frames(4);
+    }
+}
+
+// A long-pressed preset's menu is drawn over the presets panel it opened from, its rows written.
+TEST_F(ComposedEditorPopupsTest, TheOpenPresetMenuIsDrawnOverThePresetsPanel)
+{
+    ReceivePresets();
+    Picture picture(scene_);
+    Request(Signals::PopupType::PresetsMenu, true);
+    Frames(30);
+    auto items = PresetItems();
+    ASSERT_FALSE(items.empty());
+    std::const_pointer_cast<ControlPreset>(std::dynamic_pointer_cast<const ControlPreset>(items.front()->Model()))->SetIsEditable(true);
+    const auto at = Centre(items.front()->Owner());
+    scene_.PointerDown(0, at);
+    Frames(30);
+    scene_.PointerUp(0, at);
+    Frames(30);
+    picture.Draw("preset-context-menu");
+    auto* panel = scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>();
+    ASSERT_FALSE(panel->MenuItems().empty());
+    for (const auto* row : panel->MenuItems()) {
+        EXPECT_GT(picture.Marks(row->Owner()), 5) << row->Text() << ": written over the panel";
     }
 }
 #endif

@@ -9,6 +9,7 @@
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/app/AppModeStateController.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
+#include "shell/ToastView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "network/INetworkConnectionMenu.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
@@ -109,6 +110,18 @@ protected:
         return (corners[0] + corners[2]) / 2;
     }
     engine::Vector2 Centre(const std::string& name) const { return Centre(*scene_.FindObject(name)); }
+    // The user closes every toast (the fixture's account asks to sign in), so taps reach what is below.
+    void CloseToasts()
+    {
+        for (auto* root : scene_.Roots()) {
+            root->ForEachInHierarchy([](engine::SceneObject& object) {
+                if (auto* toast = object.GetComponent<PVA::GUI::ToastView>(); toast && object.ActiveInHierarchy()) {
+                    toast->Hide();
+                }
+            });
+        }
+        Frames(60);
+    }
     void Tap(engine::Vector2 at)
     {
         scene_.PointerDown(0, at);

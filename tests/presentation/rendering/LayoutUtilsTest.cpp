@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
 using PVA::GUI::LayoutUtils;
@@ -59,5 +63,48 @@ TEST_F(LayoutUtilsTest, UserFriendlySortingOrderCountsWithinThePinGroup)
     rendering.layout.reset();
     EXPECT_EQ(LayoutUtils::GetWidgetUserFriendlySortingOrder(early), "not found") << "no rendered layout";
 }
+
+// One move of widget `moved` within its pin group of widgets at `orders` (index = name), with a
+// stranger of another pin group that never counts.
+struct MoveCase {
+    const char* name;
+    std::vector<float> orders;
+    std::size_t moved;
+    bool later;
+    std::optional<float> order;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
+
+class SortingOrderMoves : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(SortingOrderMoves, TheNewOrderFallsBetweenTheNewNeighbours)
+{
+    const auto& c = GetParam();
+    std::vector<std::shared_ptr<PVA::Core::Models::IWidget>> widgets{WidgetTest::NewWidget("stranger", 1.5f, "other")};
+    for (std::size_t i = 0; i < c.orders.size(); ++i) {
+        widgets.push_back(WidgetTest::NewWidget("w" + std::to_string(i), c.orders[i]));
+    }
+    std::rotate(widgets.begin(), widgets.begin() + 1, widgets.end());
+    const auto& current = *widgets[c.moved];
+    const auto order = c.later ? LayoutUtils::GetIncrementedSortingOrder(widgets, current) : LayoutUtils::GetDecrementedSortingOrder(widgets, current);
+    ASSERT_EQ(order.has_value(), c.order.has_value());
+    if (order) {
+        EXPECT_FLOAT_EQ(*order, *c.order);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutUtilsTest, SortingOrderMoves,
+    ::testing::Values(MoveCase{"alone", {3}, 0, false, std::nullopt}, MoveCase{"aloneLater", {3}, 0, true, std::nullopt},
+                      MoveCase{"firstStays", {1, 2, 3}, 0, false, 1.0f}, MoveCase{"lastStays", {1, 2, 3}, 2, true, 3.0f},
+                      MoveCase{"secondToFrontOfWideFirst", {4, 5}, 1, false, 1.0f},
+                      MoveCase{"secondToHalfOfNarrowFirst", {0.5f, 5}, 1, false, 0.25f},
+                      MoveCase{"thirdBetweenWideGap", {1, 4, 6}, 2, false, 2.0f},
+                      MoveCase{"thirdBetweenNarrowGap", {1, 1.5f, 6}, 2, false, 1.25f},
+                      MoveCase{"nextToLastPastTheLast", {1, 2, 3.5f}, 1, true, 4.0f},
+                      MoveCase{"firstBetweenWideGap", {1, 2, 5}, 0, true, 3.0f},
+                      MoveCase{"firstBetweenNarrowGap", {1, 2, 2.5f}, 0, true, 2.25f},
+                      MoveCase{"unsortedInput", {6, 1, 4}, 0, false, 2.0f},
+                      MoveCase{"ownOrderClamped", {0, 2, 3}, 0, false, 0.001f}));
 
 } // namespace
