@@ -301,7 +301,13 @@ void PresetsMenuPanelView::CalculateContentLayout()
         return;
     }
     _orientationVariables.SetScrollDirection(*scroll);
-    _orientationVariables.SetContentSizeDelta(content->Transform());
+    // The column of landscape stands in the middle of the panel, which may be wider than its items.
+    const auto anchor = OrientationTools::SelectOnOrientation(engine::Vector2{0.5f, 1}, engine::Vector2{0, 1});
+    auto& contentRect = content->Transform();
+    contentRect.SetAnchorMin(anchor);
+    contentRect.SetAnchorMax(anchor);
+    contentRect.SetPivot(anchor);
+    _orientationVariables.SetContentSizeDelta(contentRect);
     scroll->SetHorizontalNormalizedPosition(0);
     scroll->SetVerticalNormalizedPosition(1);
     if (!_instantiatedPresets.empty()) {
