@@ -108,7 +108,7 @@ protected:
     // The editor's control-presets state, as the tool bar's presets tab opens it.
     void OpenPresets()
     {
-        container_->Resolve<PVA::Core::Controllers::EditorStateController>().SetStateType(PVA::Core::States::EditorStateType::ControlPresets);
+        Command("open_presets_menu");
         Frame();
     }
     PresetsMenuPanelView* Panel()
@@ -329,6 +329,33 @@ TEST_F(PresetsPanelTest, APullTowardTheGridDragsOutOneUndoableControl)
         // Back to the presets state for the next case.
         Frames(4);
     }
+}
+
+// Under Hidden the list shows the widget's hidden controls; a tap shows one again at once, not as
+// an undoable edit, and the list is built again without it.
+TEST_F(PresetsPanelTest, TheHiddenTabListsHiddenControlsAndATapShowsOneAgain)
+{
+    Hide("h-lights");
+    ASSERT_FALSE(Control("h-lights")->IsVisible().Value());
+    OpenPresets();
+    Command("select_presets_tab", "Hidden");
+    LoadAll(40);
+    std::vector<std::string> shown;
+    for (const auto* item : Panel()->Items()) {
+        ASSERT_NE(item->HiddenControl(), nullptr);
+        EXPECT_NE(item->HiddenControl(), Control(item->HiddenControl()->Uid())) << "the preview is a copy";
+        shown.push_back(item->HiddenControl()->Uid());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"h-lights", "h-secret"})) << "the widget's invisible controls, in tree order";
+    const bool couldUndo = Undo().CanUndo();
+
+    Tap(Centre(Panel()->Items().front()->Owner()));
+    EXPECT_TRUE(Control("h-lights")->IsVisible().Value()) << "shown again";
+    EXPECT_EQ(Undo().CanUndo(), couldUndo) << "no undo step";
+    LoadAll(40);
+    ASSERT_EQ(Panel()->Items().size(), 1u) << "the list is built again without it";
+    EXPECT_EQ(Panel()->Items().front()->HiddenControl()->Uid(), "h-secret");
+    EXPECT_EQ(Panel()->FilteredPresetGroup(), ControlGroup::Hidden);
 }
 
 #ifdef PVA_WITH_QT

@@ -13,6 +13,7 @@
 #include "foundation/text/InputUtils.h"
 #include "foundation/utils/InvariantNumber.h"
 #include "link/info/WidgetInfo.h"
+#include "model/controls/ControlModel.h"
 #include "model/presets/IControlModelPreset.h"
 #include "panels/presets/PresetsMenuPanelView.h"
 #include "presentation/facades/EntityFacade.h"
@@ -55,16 +56,11 @@ std::string PresetMenuItemView::FooterText(float width, float height)
     return InvariantNumber::FormatUpToFourDecimals(width) + "x" + InvariantNumber::FormatUpToFourDecimals(height);
 }
 
-void PresetMenuItemView::AssignPreset(Preset preset, std::shared_ptr<EntityFacade> facade)
+void PresetMenuItemView::PlacePreview(float extraWidth, bool stretch)
 {
-    _presetModel = std::move(preset);
-    _facade = std::move(facade);
     auto* content = _presetContent.Get();
     auto* view = _facade ? _facade->GetRectTransform() : nullptr;
     const engine::Vector2 previewSize = view ? view->SizeDelta() : engine::Vector2{0, 0};
-    if (auto* header = _headerLabel.Get()) {
-        header->SetText(_presetModel ? _presetModel->Name() : std::string());
-    }
     if (content) {
         content->Transform().SetSizeDelta(previewSize);
     }
@@ -73,19 +69,51 @@ void PresetMenuItemView::AssignPreset(Preset preset, std::shared_ptr<EntityFacad
     const float minHeight = theme ? theme->GetPresetsPanelMenuItemMinHeight() : 0.0f;
     const float header = theme ? theme->GetPresetsPanelMenuItemHeaderSize() : 0.0f;
     const float footer = theme ? theme->GetPresetsPanelMenuItemFooterSize() : 0.0f;
-    const float menuWidth = _menu.Get() ? _menu->Owner().Transform().GetRect().width : 0.0f;
-    RectTransform().SetSizeDelta({std::max({previewSize.x, minWidth, GetHeaderTextPreferredWidth() + menuWidth}),
-                                  std::max(previewSize.y + header + footer, minHeight)});
-    if (view && content) {
-        view->Owner().SetParent(content, false);
+    RectTransform().SetSizeDelta({std::max({previewSize.x, minWidth, extraWidth}), std::max(previewSize.y + header + footer, minHeight)});
+    if (!view || !content) {
+        return;
+    }
+    view->Owner().SetParent(content, false);
+    if (stretch) {
+        view->SetAnchorMin({0, 0});
+        view->SetAnchorMax({1, 1});
+        view->SetPivot({0.5f, 0.5f});
+        view->SetSizeDelta({0, 0});
+    } else {
         view->SetAnchorMin({0, 1});
         view->SetAnchorMax({0, 1});
         view->SetPivot({0, 1});
-        view->SetLocalPosition({0, 0, 0});
-        view->SetAnchoredPosition({0, 0});
     }
+    view->SetLocalPosition({0, 0, 0});
+    view->SetAnchoredPosition({0, 0});
+}
+
+void PresetMenuItemView::AssignPreset(Preset preset, std::shared_ptr<EntityFacade> facade)
+{
+    _presetModel = std::move(preset);
+    _facade = std::move(facade);
+    if (auto* header = _headerLabel.Get()) {
+        header->SetText(_presetModel ? _presetModel->Name() : std::string());
+    }
+    const float menuWidth = _menu.Get() ? _menu->Owner().Transform().GetRect().width : 0.0f;
+    PlacePreview(GetHeaderTextPreferredWidth() + menuWidth, false);
     if (auto* footerLabel = _footerLabel.Get()) {
         const auto outer = _presetModel ? _presetModel->OuterSize() : Core::Models::GSize{};
+        footerLabel->SetText(FooterText(outer.width, outer.height));
+    }
+    UpdateContextMenuState();
+}
+
+void PresetMenuItemView::AssignHiddenControl(Control copy, std::shared_ptr<EntityFacade> facade)
+{
+    _hiddenModel = std::move(copy);
+    _facade = std::move(facade);
+    PlacePreview(0, true);
+    if (auto* header = _headerLabel.Get()) {
+        header->SetText({});
+    }
+    if (auto* footerLabel = _footerLabel.Get()) {
+        const auto outer = _hiddenModel ? _hiddenModel->OuterSize().Value() : Core::Models::GSize{};
         footerLabel->SetText(FooterText(outer.width, outer.height));
     }
     UpdateContextMenuState();
@@ -103,6 +131,7 @@ void PresetMenuItemView::Clear()
     }
     _facade.reset();
     _presetModel.reset();
+    _hiddenModel.reset();
     _down = false;
     _dragged = false;
     SetMenuState(InteractableComponentStateType::Enabled);
@@ -119,20 +148,38 @@ void PresetMenuItemView::SetMenuState(InteractableComponentStateType state)
     }
 }
 
-void PresetMenuItemView::SubscribeForPresetOpenMenu(PresetMenuCallback callback)
+void PresetMenuItemView::OnMenuClick(std::function<void(engine::Vector2)> action)
 {
     auto* menu = _menu.Get();
     if (!menu) {
         return;
     }
     menu->ClearSubscribers();
-    menu->SubscribeToClick([this, callback = std::move(callback)] {
+    menu->SubscribeToClick([this, action = std::move(action)] {
         auto* icon = _menu.Get();
-        if (!callback || !icon) {
+        if (!action || !icon) {
             return;
         }
         const auto corners = icon->Owner().Transform().GetWorldCorners();
-        callback(_presetModel, (corners[0] + corners[2]) / 2);
+        action((corners[0] + corners[2]) / 2);
+    });
+}
+
+void PresetMenuItemView::SubscribeForPresetOpenMenu(PresetMenuCallback callback)
+{
+    OnMenuClick([this, callback = std::move(callback)](engine::Vector2 centre) {
+        if (callback) {
+            callback(_presetModel, centre);
+        }
+    });
+}
+
+void PresetMenuItemView::SubscribeForHiddenControlOpenMenu(HiddenControlMenuCallback callback)
+{
+    OnMenuClick([this, callback = std::move(callback)](engine::Vector2 centre) {
+        if (callback) {
+            callback(_hiddenModel, centre);
+        }
     });
 }
 
@@ -167,7 +214,18 @@ void PresetMenuItemView::OnPointerUp(engine::PointerEventData&)
         return;
     }
     _down = false;
-    if (!_dragged && _onPresetClick) {
+    if (!_dragged) {
+        Tapped();
+    }
+}
+
+void PresetMenuItemView::Tapped()
+{
+    if (_hiddenModel) {
+        if (_onHiddenControlClick) {
+            _onHiddenControlClick(*this);
+        }
+    } else if (_onPresetClick) {
         _onPresetClick(_presetModel);
     }
 }
@@ -196,8 +254,12 @@ void PresetMenuItemView::Update()
     if (DraggedOut()) {
         // The press ends here without a tap: a drag-out makes one control, never two.
         EndPress();
-        if (_onPresetDraged) {
-            _onPresetDraged(_presetModel);
+        if (!_hiddenModel) {
+            if (_onPresetDraged) {
+                _onPresetDraged(_presetModel);
+            }
+        } else if (_onHiddenControlClick) {
+            _onHiddenControlClick(*this);
         }
         return;
     }

@@ -29,6 +29,8 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <algorithm>
+
 namespace PVA::GUI {
 namespace {
 
@@ -171,11 +173,72 @@ void PresetsMenuPanelView::RedrawOnOrientationChanged()
 
 void PresetsMenuPanelView::ShowPresets(ControlGroup group)
 {
-    // The widget's hidden controls are the hidden controls popup's to show.
     if (group == ControlGroup::Hidden) {
+        LoadHiddenControls();
+    } else {
+        LoadPresets(group);
+    }
+}
+
+void PresetsMenuPanelView::LoadHiddenControls()
+{
+    _filteredPresetGroup = ControlGroup::Hidden;
+    ClearLoadedPresets();
+    EndPreloader();
+    const auto* mode = Core::Controllers::AppModeStateController::Instance();
+    const auto widget = mode ? mode->CurrentEditingWidget() : nullptr;
+    const auto panel = widget ? widget->GetMainPanel() : nullptr;
+    if (!panel) {
         return;
     }
-    LoadPresets(group);
+    std::vector<PresetMenuItemView::Control> hidden;
+    for (const auto& control : panel->GetChildrenRecursive()) {
+        if (!control->IsVisible().Value()) {
+            hidden.push_back(control);
+        }
+    }
+    if (hidden.empty()) {
+        return;
+    }
+    StartPreloader();
+    CancelJob();
+    _currentJobToken = std::make_unique<engine::CancellationSource>();
+    LoadHiddenControlsJob(std::move(hidden), _currentJobToken->Token());
+}
+
+engine::Task<> PresetsMenuPanelView::LoadHiddenControlsJob(std::vector<PresetMenuItemView::Control> controls, engine::CancellationToken token)
+{
+    if (token.IsCancellationRequested() || !_pool || !controls_) {
+        co_return;
+    }
+    _orientationVariables.ResetNextElementPosition();
+    if (!_hiddenPresetSpawner) {
+        _hiddenPresetSpawner = std::make_unique<HiddenPresetSpawner>(
+            *_pool, *controls_, [this] { return _onHiddenControlClick; }, [this] { return _dropdownHiddenControlOpenCallback; },
+            _orientationVariables);
+    }
+    _hiddenPresetSpawner->ResetToStart();
+    for (const auto& control : controls) {
+        _instantiatedPresets.push_back(&_hiddenPresetSpawner->SpawnHiddenPreset(control));
+        co_await engine::NextFrame(token);
+    }
+    EndPreloader();
+    CalculateContentLayout();
+}
+
+void PresetsMenuPanelView::RemoveViewWithControl(const PresetMenuItemView::Control& control)
+{
+    const auto found = std::find_if(_instantiatedPresets.begin(), _instantiatedPresets.end(),
+                                    [&control](const PresetMenuItemView* item) { return item->HasHiddenControl(control); });
+    if (found == _instantiatedPresets.end()) {
+        return;
+    }
+    auto* item = *found;
+    _instantiatedPresets.erase(found);
+    item->Clear();
+    if (_pool) {
+        _pool->Return(*item);
+    }
 }
 
 void PresetsMenuPanelView::StartPreloader()
@@ -334,6 +397,7 @@ std::shared_ptr<Core::Models::ControlModel> PresetsMenuPanelView::GetSpawnedFake
 
 void PresetsMenuPanelView::BeginListDrag(engine::PointerEventData& data)
 {
+    // The pull-to-refresh of the catalogue has nothing to refresh under the hidden controls.
     if (_scrollBeginDragCallback && _filteredPresetGroup != ControlGroup::Hidden) {
         _scrollBeginDragCallback();
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/Handle.h"
 #include "model/enums/ControlGroup.h"
 #include "panels/framework/DynamicUiPanel.h"
+#include "panels/presets/HiddenPresetSpawner.h"
 #include "panels/presets/PresetMenuItemView.h"
 #include "panels/presets/PresetSpawner.h"
 #include "panels/presets/PresetsMenuPanelOrientationVariables.h"
@@ -35,7 +36,7 @@ class EditorControlsController;
 namespace PVA::GUI {
 
 // The presets panel: a scrolling list of live previews of the control presets of one group
-// (all of them for None), beside the editor in landscape and along its bottom in portrait. The
+// (all of them for None) or of the widget's hidden controls (Hidden), beside the editor in landscape and along its bottom in portrait. The
 // previews are built by a frame-stepped job, one preset and then four frames, so the editor
 // keeps drawing while a long catalogue fills in; a new load cancels the running one.
 class PresetsMenuPanelView : public DynamicUiPanel {
@@ -54,6 +55,11 @@ public:
     void SubscribeForPresetClick(PresetMenuItemView::PresetCallback callback) { _onPresetClick = std::move(callback); }
     void SubscribeForPresetDrag(PresetMenuItemView::PresetCallback callback) { _onPresetDraged = std::move(callback); }
     void SubscribeForPresetOpenDropdownMenu(PresetMenuItemView::PresetMenuCallback callback) { _dropdownPresetOpenCallback = std::move(callback); }
+    void SubscribeForHiddenControlClick(PresetMenuItemView::HiddenControlCallback callback) { _onHiddenControlClick = std::move(callback); }
+    void SubscribeForHiddenControlOpenDropdownMenu(PresetMenuItemView::HiddenControlMenuCallback callback)
+    {
+        _dropdownHiddenControlOpenCallback = std::move(callback);
+    }
 
     void EnablePanel();
     void DisablePanel() override;
@@ -64,8 +70,11 @@ public:
     void ShowPresets(Core::Models::ControlGroup group);
     void ReShowPresets() { ShowPresets(_filteredPresetGroup); }
     void LoadPresets(Core::Models::ControlGroup group);
+    void LoadHiddenControls();
     void OnNetworkPresetsUpdated();
     void ClearLoadedPresets();
+    // The first item whose hidden copy is that control leaves the list for the pool.
+    void RemoveViewWithControl(const PresetMenuItemView::Control& control);
     // The preview control of the first item showing that very preset object; none when none does.
     std::shared_ptr<Core::Models::ControlModel> GetSpawnedFakeControl(const PresetMenuItemView::Preset& preset) const;
     // Starts the list's scrolling with this press (the items hand their drag starts here).
@@ -82,6 +91,7 @@ private:
     void StartPreloader();
     void EndPreloader();
     engine::Task<> LoadPresetsJob(std::vector<PresetMenuItemView::Preset> presets, engine::CancellationToken token);
+    engine::Task<> LoadHiddenControlsJob(std::vector<PresetMenuItemView::Control> controls, engine::CancellationToken token);
     void CancelJob();
     std::vector<PresetMenuItemView::Preset> PresetsOf(Core::Models::ControlGroup group) const;
 
@@ -95,12 +105,15 @@ private:
     PresetMenuItemView::PresetCallback _onPresetDraged;
     PresetMenuItemView::PresetCallback _onPresetClick;
     PresetMenuItemView::PresetMenuCallback _dropdownPresetOpenCallback;
+    PresetMenuItemView::HiddenControlCallback _onHiddenControlClick;
+    PresetMenuItemView::HiddenControlMenuCallback _dropdownHiddenControlOpenCallback;
     std::unique_ptr<PresetSpawner::Pool> _pool;
     std::vector<PresetMenuItemView*> _instantiatedPresets;
     std::uint32_t _lastEditedWidgetUiVersion = 0;
     bool _isAwaked = false;
     PresetsMenuPanelOrientationVariables _orientationVariables;
     std::unique_ptr<PresetSpawner> _presetSpawner;
+    std::unique_ptr<HiddenPresetSpawner> _hiddenPresetSpawner;
     Core::Controllers::EditorControlsController* controls_ = nullptr;
     Core::Controllers::ControlPresetController* presets_ = nullptr;
     engine::Subscription presetsReceived_;
