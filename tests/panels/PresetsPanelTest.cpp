@@ -8,6 +8,8 @@
 #include "foundation/app/AppOrientationStateController.h"
 #include "foundation/app/ApplicationOrientation.h"
 #include "foundation/states/StateManager.h"
+#include "foundation/view/EditorCachedObjects.h"
+#include "shell/states/DropdownMenuStateController.h"
 #include "link/info/WidgetInfo.h"
 #include "model/presets/ControlPreset.h"
 #include "network/models/NetworkEntityModel.h"
@@ -356,6 +358,34 @@ TEST_F(PresetsPanelTest, TheHiddenTabListsHiddenControlsAndATapShowsOneAgain)
     ASSERT_EQ(Panel()->Items().size(), 1u) << "the list is built again without it";
     EXPECT_EQ(Panel()->Items().front()->HiddenControl()->Uid(), "h-secret");
     EXPECT_EQ(Panel()->FilteredPresetGroup(), ControlGroup::Hidden);
+}
+
+// The control context menu's "ControlInfo" on a preset opens the information of the preview that
+// shows that very preset; a preset no item shows opens nothing.
+TEST_F(PresetsPanelTest, ControlInfoOpensTheInformationOfTheShownPreset)
+{
+    Receive(TwoGroups());
+    OpenPresets();
+    Command("select_presets_tab", "None");
+    LoadAll();
+    ASSERT_EQ(Panel()->Items().size(), 4u);
+    auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
+    const auto shown = Panel()->Items()[1]->PresetModel();
+    const struct {
+        const char* name;
+        std::shared_ptr<IControlModelPreset> cached;
+        bool opens;
+    } cases[] = {{"the shown preset", shown, true}, {"a copy of it", shown->Clone(), false}, {"no preset", nullptr, false}};
+    for (const auto& c : cases) {
+        menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+        Frames(2);
+        PVA::Core::Controllers::EditorCachedObjects::CacheSelectedPreset(c.cached);
+        Command("editor_control_context", "ControlInfo");
+        Frames(2);
+        EXPECT_EQ(menus.CurrentType() == PVA::GUI::DropdownMenuStateType::LayoutEntityInfo, c.opens) << c.name;
+    }
+    menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+    PVA::Core::Controllers::EditorCachedObjects::CacheSelectedPreset(nullptr);
 }
 
 #ifdef PVA_WITH_QT

@@ -23,6 +23,7 @@
 #include "plugins/UiVersionService.h"
 #include "presentation/facades/EntityFacade.h"
 #include "shell/GuiRect.h"
+#include "shell/IDropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiIcon.h"
 #include "toolkit/gui/UiLabel.h"
@@ -133,6 +134,10 @@ void PresetsMenuPanelView::EnablePanel()
     if (auto* scroll = _scroll.Get()) {
         _orientationVariables.SetScrollDirection(*scroll);
     }
+    _actionCommandProcessor.reset();
+    _actionCommandProcessor = std::make_unique<PresetsMenuPanelActionCommandProcessor>(
+        [this] { LoadHiddenControls(); }, [this] { return _filteredPresetGroup; },
+        [this](const PresetMenuItemView::Preset& preset) { return GetSpawnedFakeControl(preset); }, IDropdownMenuStateController::Instance());
     if (presets_) {
         presetsReceived_ = presets_->SubscribeTo_NetworkPresetsReceived(
             Core::Controllers::ControlPresetController::Callback::FromMethod(this, &PresetsMenuPanelView::OnNetworkPresetsUpdated));
@@ -161,6 +166,7 @@ void PresetsMenuPanelView::UpdateLayout()
 void PresetsMenuPanelView::DisablePanel()
 {
     DynamicUiPanel::DisablePanel();
+    _actionCommandProcessor.reset();
     presetsReceived_.Dispose();
 }
 

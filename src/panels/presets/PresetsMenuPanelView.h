@@ -8,6 +8,7 @@
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/presets/HiddenPresetSpawner.h"
 #include "panels/presets/PresetMenuItemView.h"
+#include "panels/presets/PresetsMenuPanelActionCommandProcessor.h"
 #include "panels/presets/PresetSpawner.h"
 #include "panels/presets/PresetsMenuPanelOrientationVariables.h"
 
@@ -117,6 +118,8 @@ private:
     Core::Controllers::EditorControlsController* controls_ = nullptr;
     Core::Controllers::ControlPresetController* presets_ = nullptr;
     engine::Subscription presetsReceived_;
+    // Made anew on each enabling, gone on disabling.
+    std::unique_ptr<PresetsMenuPanelActionCommandProcessor> _actionCommandProcessor;
     bool loading_ = false;
 };
 
