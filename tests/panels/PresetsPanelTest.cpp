@@ -113,6 +113,16 @@ protected:
         Command("open_presets_menu");
         Frame();
     }
+    // The presets state left and entered again as the overlay enters it, no tab chosen.
+    void ReEnter()
+    {
+        Panels().ResetStateToDefault();
+        Frame();
+        PVA::GUI::EditorPanelStateData data;
+        data.EditorState = PVA::Core::States::EditorStateType::ControlPresets;
+        Panels().SetStateFromStateData(data);
+        Frame();
+    }
     PresetsMenuPanelView* Panel()
     {
         auto* state = dynamic_cast<PVA::GUI::EditorPanelPresetsState*>(Panels().CurrentState());
@@ -259,11 +269,15 @@ TEST_F(PresetsPanelTest, ItemsFitTheirPreviewAndNameTheirSize)
 }
 
 // A tap on an item makes the control in one undoable step: undo removes it, redo brings it back.
+// The items stay between two entries of the state and then serve the new one.
 TEST_F(PresetsPanelTest, ATapMakesTheControlAsOneUndoStep)
 {
     Receive(TwoGroups());
     OpenPresets();
     LoadAll();
+    // Left and entered again: the items shown last stay, and their tap reaches the state entered now.
+    ReEnter();
+    ASSERT_NE(Panel(), nullptr);
     ASSERT_FALSE(Panel()->Items().empty());
     const auto before = WidgetControls();
     ASSERT_FALSE(Undo().CanUndo());
@@ -350,6 +364,10 @@ TEST_F(PresetsPanelTest, TheHiddenTabListsHiddenControlsAndATapShowsOneAgain)
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"h-lights", "h-secret"})) << "the widget's invisible controls, in tree order";
     const bool couldUndo = Undo().CanUndo();
+    // The items stay between two entries of the state and then serve the new one.
+    ReEnter();
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_EQ(Panel()->Items().size(), 2u);
 
     Tap(Centre(Panel()->Items().front()->Owner()));
     EXPECT_TRUE(Control("h-lights")->IsVisible().Value()) << "shown again";

@@ -40,8 +40,8 @@ PresetMenuItemView& HiddenPresetSpawner::SpawnHiddenPreset(const PresetMenuItemV
         view->SetSizeDelta(size);
     }
     auto& item = _pool.Rent();
-    item.SubscribeForHiddenControlClick(_onHiddenControlClick ? _onHiddenControlClick() : nullptr);
-    item.SubscribeForHiddenControlOpenMenu(_dropdownHiddenControlOpenCallback ? _dropdownHiddenControlOpenCallback() : nullptr);
+    item.SubscribeForHiddenControlClick(PresetSpawner::Forward(_onHiddenControlClick));
+    item.SubscribeForHiddenControlOpenMenu(PresetSpawner::Forward(_dropdownHiddenControlOpenCallback));
     item.Owner().SetActive(true);
     item.AssignHiddenControl(copy, facade);
     item.RectTransform().SetAnchoredPosition(_orientationVariables.GetElementPosition());

@@ -81,9 +81,11 @@ PresetMenuItemView& PresetSpawner::SpawnPreset(const Preset& preset)
     preset->SyncOrientationPropertiesFromPropertyToPreset();
     auto facade = CalculateCellSizeAndCreateFacade(preset);
     auto& item = _pool.Rent();
-    item.SubscribeForPresetClick(_onPresetClick ? _onPresetClick() : nullptr);
-    item.SubscribeForPresetDrag(_onPresetDragged ? _onPresetDragged() : nullptr);
-    item.SubscribeForPresetOpenMenu(_dropdownPresetOpenCallback ? _dropdownPresetOpenCallback() : nullptr);
+    // The items stay shown between two entries of the presets state: each call asks the panel for
+    // the callback of the state entered now, never one of a state that is gone.
+    item.SubscribeForPresetClick(Forward(_onPresetClick));
+    item.SubscribeForPresetDrag(Forward(_onPresetDragged));
+    item.SubscribeForPresetOpenMenu(Forward(_dropdownPresetOpenCallback));
     item.Owner().SetActive(true);
     item.AssignPreset(preset, facade);
     item.RectTransform().SetAnchoredPosition(_orientationVariables.GetElementPosition());

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace PVA::Core::Controllers {
 class EditorControlsController;
@@ -21,9 +22,19 @@ class PresetSpawner {
 public:
     using Pool = Merrowin::Utils::ViewObjectPool<PresetMenuItemView>;
     using Preset = PresetMenuItemView::Preset;
-    // Each asked at every spawn: the panel may have been given a new callback since.
+    // Each asked at every call: the panel may have been given a new callback since.
     template <class Callback>
     using Source = std::function<Callback()>;
+    // A callback that runs the source's callback of the moment, if any.
+    template <class Callback>
+    static Callback Forward(const Source<Callback>& source)
+    {
+        return [source](auto&&... args) {
+            if (const auto callback = source ? source() : Callback()) {
+                callback(std::forward<decltype(args)>(args)...);
+            }
+        };
+    }
 
     // What bounds a preview, in pixels.
     struct ItemLimits {
@@ -42,7 +53,6 @@ public:
     PresetMenuItemView& SpawnPreset(const Preset& preset);
     std::shared_ptr<EntityFacade> CalculateCellSizeAndCreateFacade(const Preset& preset);
     std::shared_ptr<EntityFacade> GeneratePresetFacade(const Preset& preset, float cellSize);
-    int Count() const { return count; }
 
     // The on-screen size of one cell of a preview `outerWidth` x `outerHeight` cells: the longer
     // side fits the item (height for a square), no cell is larger than the largest cell size, and

@@ -25,8 +25,6 @@ public:
     // panel's parent's, the overlay's content area.
     void SetPanelSize(engine::RectTransform& panel, const std::vector<const engine::RectTransform*>& items) const;
 
-    float NextElementPosition() const { return _contentNextElementPosition; }
-
 private:
     float _contentNextElementPosition = 0;
 };

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +84,6 @@ public:
     engine::ScrollRect* Scroll() const { return _scroll.Get(); }
     Core::Models::ControlGroup FilteredPresetGroup() const { return _filteredPresetGroup; }
     const std::vector<PresetMenuItemView*>& Items() const { return _instantiatedPresets; }
-    bool IsLoading() const { return loading_; }
 
 private:
     void WakeUp();
@@ -120,7 +118,6 @@ private:
     engine::Subscription presetsReceived_;
     // Made anew on each enabling, gone on disabling.
     std::unique_ptr<PresetsMenuPanelActionCommandProcessor> _actionCommandProcessor;
-    bool loading_ = false;
 };
 
 } // namespace PVA::GUI
