@@ -3,7 +3,8 @@
 // from the view pool; and an alignment edit through the panel machine to the redrawn text, for one
 // and for 50 selected buttons, next to setting the same value on the model without a command;
 // a step of a colour drag on the picker, written and redrawn over one frame, next to a frame in
-// which nothing changed.
+// which nothing changed; the presets panel's load of 100 presets up to its first frame, next to
+// the same with an empty store, and the whole list built frame by frame.
 #include "QtComposedBenchApp.h"
 #include "app/installers/ComposedAppTest.h"
 #include "editor/services/ControlInputManager.h"
@@ -22,6 +23,13 @@
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/LabelModel.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
+#include "link/info/WidgetInfo.h"
+#include "model/presets/ControlPreset.h"
+#include "network/ActionCommandParser.h"
+#include "network/events/NetworkEvents.h"
+#include "network/models/NetworkEntityModel.h"
+#include "panels/presets/EditorPanelPresetsState.h"
+#include "panels/presets/PresetsMenuPanelView.h"
 #include "model/properties/Property.h"
 #include "model/values/AttributeValue.h"
 #include "engine/scene/PointerEventData.h"
@@ -159,6 +167,40 @@ public:
         const auto* picker = dynamic_cast<const PVA::GUI::EditorAttributePanelColorPickerState*>(Panels().CurrentState());
         return picker != nullptr ? picker->Panel() : nullptr;
     }
+    // The desktop's catalogue of `count` button presets arrives.
+    static void ReceivePresets(int count)
+    {
+        std::vector<std::shared_ptr<PVA::Core::Models::IControlModelPreset>> presets;
+        for (int i = 0; i < count; ++i) {
+            const std::string uid = "p-" + std::to_string(i);
+            const PVA::Core::Models::GSize outer{static_cast<float>(1 + i % 3), 1};
+            PVA::Network::NetworkEntityModel record;
+            record.ControlType = PVA::Core::Models::ControlType::Button;
+            record.ControlUid = uid;
+            record.OuterSize = outer;
+            record.InnerSize = outer;
+            record.PresetUidVersion = 1;
+            auto widget = std::make_shared<NetworkCore::WidgetInfo>(0, "w-" + uid, uid, "3", "", "", "", 1.0F, "", std::vector<std::string>{}, "");
+            auto preset = PVA::Core::Models::ControlPreset::Create(record, widget, nullptr);
+            preset->SetOuterSize(outer);
+            preset->SetInnerSize(outer);
+            preset->SetName("Preset " + uid);
+            preset->SetPresetUid(uid);
+            presets.push_back(preset);
+        }
+        PVA::Core::Signals::NetworkEvent::Invoke({presets, PVA::Core::Signals::NetworkEventSignalType::ReceiveControlPresetData});
+    }
+    // The presets panel opened on all presets, as the presets tab does: the list starts loading.
+    PVA::GUI::PresetsMenuPanelView* OpenPresets()
+    {
+        PVA::GUI::EditorPanelStateData data;
+        data.EditorState = PVA::Core::States::EditorStateType::ControlPresets;
+        Panels().SetStateFromStateData(data);
+        PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
+            PVA::Network::ActionCommandParser::ActionCommand("select_presets_tab", "None"), nullptr, ""));
+        const auto* presets = dynamic_cast<const PVA::GUI::EditorPanelPresetsState*>(Panels().CurrentState());
+        return presets != nullptr ? presets->Panel() : nullptr;
+    }
     const std::vector<std::shared_ptr<PVA::Core::Models::IAttribute>>& Colors() const { return colors_; }
     PVA::GUI::EditorAttributePanelStateController& Panels() { return container_->Resolve<PVA::GUI::EditorAttributePanelStateController>(); }
     PVA::GUI::ControlViewPool& Pool() { return container_->Resolve<PVA::GUI::ControlViewPool>(); }
@@ -280,6 +322,59 @@ void BM_ColorPickerDragStep(benchmark::State& state)
     app.Close();
 }
 BENCHMARK(BM_ColorPickerDragStep)->Unit(benchmark::kMicrosecond);
+
+// Opening the presets panel on a catalogue of range(0) presets up to its first frame: the previews
+// come a few per frame, so 100 presets cost the first frame about what an empty store does.
+void BM_PresetsPanelFirstFrame(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    PanelsApp::ReceivePresets(static_cast<int>(state.range(0)));
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        auto* panel = app.OpenPresets();
+        app.Frames(1);
+        shown = panel != nullptr ? panel->Items().size() : 0;
+        state.PauseTiming();
+        app.Panels().ResetStateToDefault();
+        app.Frames(1);
+        state.ResumeTiming();
+    }
+    if (state.range(0) > 0 && shown == 0) {
+        state.SkipWithError("no preview was built");
+    }
+    state.counters["previews"] = static_cast<double>(shown);
+    app.Close();
+}
+BENCHMARK(BM_PresetsPanelFirstFrame)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The whole list of 100 previews, frame by frame until the last one is built.
+void BM_PresetsPanelWholeList(benchmark::State& state)
+{
+    PanelsApp app;
+    app.Open();
+    constexpr int kPresets = 100;
+    PanelsApp::ReceivePresets(kPresets);
+    int frames = 0;
+    for (auto _ : state) {
+        auto* panel = app.OpenPresets();
+        frames = 0;
+        while (panel != nullptr && panel->Items().size() < kPresets && frames < 1000) {
+            app.Frames(1);
+            ++frames;
+        }
+        state.PauseTiming();
+        app.Panels().ResetStateToDefault();
+        app.Frames(1);
+        state.ResumeTiming();
+    }
+    if (frames >= 1000) {
+        state.SkipWithError("the list was not built");
+    }
+    state.counters["frames"] = frames;
+    app.Close();
+}
+BENCHMARK(BM_PresetsPanelWholeList)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

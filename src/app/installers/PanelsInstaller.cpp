@@ -1,5 +1,7 @@
 #include "app/installers/PanelsInstaller.h"
 
+#include "editor/controllers/ControlPresetController.h"
+#include "editor/controllers/EditorControlsController.h"
 #include "editor/services/ControlInputManager.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
@@ -63,6 +65,8 @@ GUI::EditorPanelServices Services(engine::Container& c)
     services.Catalog = &c.Resolve<Network::NetworkPluginCatalogService>();
     services.Links = &c.Resolve<Network::PluginLinkRequests>();
     services.HookStrategies = &c.Resolve<Network::PcPluginHookStrategyFactory>();
+    services.Controls = &c.Resolve<Core::Controllers::EditorControlsController>();
+    services.Presets = &c.Resolve<Core::Controllers::ControlPresetController>();
     services.SelectedControls = [&c] {
         std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
         for (const auto& facade : c.Resolve<Core::Services::ControlInputManager>().GetSelectedControlsFromInput()) {

@@ -43,4 +43,11 @@ void CreateControlCommand::Undo()
     current_.reset();
 }
 
+void CreateControlCommand::KeepCurrentState()
+{
+    if (current_) {
+        copy_ = current_->Clone();
+    }
+}
+
 } // namespace PVA::Core::Commands

@@ -20,6 +20,9 @@ public:
     bool AffectedByGlobalUndo() const override { return false; }
     void Do() override;
     void Undo() override;
+    // What a redo brings back is the control as it is now: a control dragged out of the presets
+    // list is made and placed in one undo step.
+    void KeepCurrentState();
 
 private:
     std::shared_ptr<Models::ControlModel> context_;

@@ -29,6 +29,8 @@ public:
     PresetPtr GetPreset(Models::ControlType type) { return presets_.GetEntity(type); }
     // The copies are made as the sequence is walked.
     Services::PresetSequence GetAllPresets() const { return presets_.GetAll(); }
+    // Those of the group (all for None), in the store's order; the copies are made as it is walked.
+    Services::PresetSequence GetAllOfType(Models::ControlGroup group) const { return presets_.GetAllOfType(group); }
     // The copies are made now.
     std::vector<PresetPtr> InstantiateAllPresets() const;
     bool HasPresets() const { return presets_.Count() > 0; }

@@ -30,7 +30,7 @@ GridFacadeHelper::ParentChange GridFacadeHelper::TrySetGridDropOptions(const Con
         ParentChange change;
         if (grid_.GridCanBeParent(gridUnder, control)) {
             change = ChangeControlParent(control, gridUnder, takenFrom);
-            gridStates_.ReloadDraggingState(States::GridDraggingStateArgs{control, true});
+            gridStates_.ReloadDraggingState(States::GridDraggingStateArgs{control, true, nullptr});
         }
         input_.SelectDropTargetControl(gridUnder ? gridUnder->Facade() : nullptr);
         return change;

@@ -276,13 +276,14 @@ void EditorSession::CreateControlFromPreset(const Signals::GUIControllerEventSig
             Toast(Installers::ToastContextType::GeneralError, "Some images of the preset could not be copied");
         }
     }
-    Signals::ExecuteCommandEvent::Invoke({std::make_shared<Commands::CreateControlCommand>(model, model)});
+    const auto create = std::make_shared<Commands::CreateControlCommand>(model, model);
+    Signals::ExecuteCommandEvent::Invoke({create});
     if (drag) {
         Signals::ShowPopupEventSignalData hide;
         hide.Type = Signals::PopupType::PresetsMenu;
         hide.Show = false;
         Signals::ShowPopupEvent::Invoke(hide);
-        StateManager::Get<GridStateController>().SetState(States::GridStateType::Dragging, States::GridDraggingStateArgs{model, true});
+        StateManager::Get<GridStateController>().SetState(States::GridStateType::Dragging, States::GridDraggingStateArgs{model, true, create});
     }
     for (const auto& control : model->GetChildrenAndSelfRecursive()) {
         if (const auto facade = GUI::ControlFacade::Of(*control)) {

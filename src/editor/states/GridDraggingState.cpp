@@ -1,6 +1,7 @@
 #include "editor/states/GridDraggingState.h"
 
 #include "editor/commands/ChangeControlParentCommand.h"
+#include "editor/commands/CreateControlCommand.h"
 #include "editor/commands/SetControlPositionCommand.h"
 #include "editor/controllers/GridController.h"
 #include "editor/services/ControlInputManager.h"
@@ -47,10 +48,12 @@ engine::Subscription GridDraggingState::SubscribeToEndMoving(Handler handler) { 
 void GridDraggingState::OnStateEnter(const std::any& args)
 {
     bool placeUnderFinger = false;
+    madeBy_.reset();
     if (const auto* dragArgs = std::any_cast<GridDraggingStateArgs>(&args)) {
         control_ = dragArgs->Control;
         gridMoved_ = true;
         placeUnderFinger = dragArgs->SetPositionToUserInput;
+        madeBy_ = dragArgs->MadeBy;
     } else if (const auto* control = std::any_cast<ControlPtr>(&args)) {
         control_ = *control;
         gridMoved_ = false;
@@ -127,6 +130,8 @@ void GridDraggingState::OnStateExit()
         control_->Move(lastValidGridPos_);
         parentChange_->SetFinalPosition(lastValidGridPos_);
         parentChange_.reset();
+    } else if (madeBy_) {
+        madeBy_->KeepCurrentState();
     } else if (gridMoved_) {
         Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{
             std::make_shared<Commands::SetControlPositionCommand>(control_, lastValidGridPos_, initialGridPos_)});

@@ -21,6 +21,7 @@ class GridStateController;
 
 namespace PVA::Core::Commands {
 class ChangeControlParentCommand;
+class CreateControlCommand;
 } // namespace PVA::Core::Commands
 
 namespace PVA::Core::Services {
@@ -68,6 +69,7 @@ private:
     bool gridMoved_ = false;
     // The gesture's last re-parent: it then stands for the whole drag in the undo stack.
     std::shared_ptr<Commands::ChangeControlParentCommand> parentChange_;
+    std::shared_ptr<Commands::CreateControlCommand> madeBy_;
 };
 
 } // namespace PVA::Core::States

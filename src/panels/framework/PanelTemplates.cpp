@@ -7,6 +7,7 @@
 #include "panels/cloneable/CloneablePanelView.h"
 #include "panels/groups/RadioButtonGroupPanelView.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
+#include "panels/presets/PresetsMenuPanelView.h"
 #include "panels/colors/ColorPaletteView.h"
 #include "panels/colors/ColorPickerView.h"
 #include "panels/images/ImageColorPaletteView.h"
@@ -44,6 +45,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(OpenOnWindowsPanelView::TemplateKey, &OpenOnWindowsPanelView::Build);
     templates.Register(ClipboardTextPickerView::TemplateKey, &ClipboardTextPickerView::Build);
     templates.Register(ClipboardIconPickerView::TemplateKey, &ClipboardIconPickerView::Build);
+    templates.Register(PresetsMenuPanelView::TemplateKey, &PresetsMenuPanelView::Build);
     return templates;
 }
 

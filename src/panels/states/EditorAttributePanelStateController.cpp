@@ -12,6 +12,7 @@
 #include "panels/groups/EditorAttributePanelEditItemsState.h"
 #include "panels/groups/EditorAttributePanelTextManualState.h"
 #include "panels/plugins/EditorAttributePanelFromPluginState.h"
+#include "panels/presets/EditorPanelPresetsState.h"
 #include "panels/colors/EditorAttributePanelColorPaletteState.h"
 #include "panels/colors/EditorAttributePanelColorPickerState.h"
 #include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
@@ -136,7 +137,7 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
 void EditorAttributePanelStateController::SetStateFromStateData(const EditorPanelStateData& data)
 {
     if (data.EditorState == Core::States::EditorStateType::ControlPresets) {
-        SetStateWithNotify(Make<EditorAttributePanelDefaultState>(data, services_));
+        SetStateWithNotify(Make<EditorPanelPresetsState>(data, services_));
         return;
     }
     if (!data.Attribute && data.EditType == AttributeEditType::InnerSize) {

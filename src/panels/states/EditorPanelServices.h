@@ -13,6 +13,11 @@ class Scheduler;
 class SceneObject;
 } // namespace engine
 
+namespace PVA::Core::Controllers {
+class ControlPresetController;
+class EditorControlsController;
+} // namespace PVA::Core::Controllers
+
 namespace PVA::Core::Models {
 class ControlModel;
 class IAttribute;
@@ -62,6 +67,9 @@ struct EditorPanelServices {
     Network::NetworkPluginCatalogService* Catalog = nullptr;
     Network::PluginLinkRequests* Links = nullptr;
     Network::PcPluginHookStrategyFactory* HookStrategies = nullptr;
+    // The presets panel's previews and the store they are made from.
+    Core::Controllers::EditorControlsController* Controls = nullptr;
+    Core::Controllers::ControlPresetController* Presets = nullptr;
 };
 
 } // namespace PVA::GUI

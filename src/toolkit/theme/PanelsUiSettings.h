@@ -283,6 +283,7 @@ namespace PVA::GUI {
     PVA_PANELS_RADIO_PAIR_GETTERS(GET, STATE, Anchor, _editorAnchorPanelSettings)                                      \
     PVA_PANELS_RADIO_PAIR_GETTERS(GET, STATE, Selected, _editorSelectedPanelSettings)                                  \
     /* Presets panel. */                                                                                              \
+    GET(engine::Color, GetPresetsPanelColor, Presets().PanelBackground)                                                \
     GET(float, GetPresetsPanelHeight, R::Px(Presets().PanelMaxHeightPx))                                               \
     GET(float, GetPresetsPanelMinHeight, R::Px(Presets().PanelMinHeightPx))                                            \
     GET(float, GetPresetsPanelMinWidth, R::Px(Presets().PanelMinWidthPx))                                              \

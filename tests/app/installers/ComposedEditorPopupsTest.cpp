@@ -62,28 +62,6 @@ class ComposedEditorPopupsTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
     void SetUp() override { SetUpLayout(true); }
 
-    // Gives the control the Hidden switch the desktop's records carry and turns it on, as the
-    // control's own property would.
-    std::shared_ptr<IAttribute> Hide(const std::string& uid)
-    {
-        const auto control = Control(uid);
-        auto property = control->GetProperty(PropertyType::General);
-        if (!property) {
-            auto made = std::make_shared<Property>(PropertyType::General);
-            made->SetParent(control);
-            control->AddProperty(made);
-            property = made;
-        }
-        auto attribute = std::make_shared<HiddenAttribute>(container_->Resolve<PVA::Core::Services::ILogger>(),
-                                                           &container_->Resolve<PVA::Core::Controllers::GridController>(),
-                                                           &container_->Resolve<PVA::Core::Controllers::EditorControlsController>());
-        property->AddChild(attribute);
-        attribute->SetParent(property);
-        attribute->SetDefaultValue(std::make_shared<AttributeValue>(DynamicValue(false)));
-        attribute->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), true);
-        Frames(2);
-        return attribute;
-    }
     static void Request(Signals::PopupType type, bool show)
     {
         Signals::ShowPopupEvent::SignalData data;

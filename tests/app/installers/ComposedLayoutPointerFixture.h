@@ -7,7 +7,13 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/android/AndroidBridge.h"
+#include "editor/controllers/EditorControlsController.h"
+#include "editor/controllers/GridController.h"
 #include "foundation/app/AppModeStateController.h"
+#include "foundation/logging/ILogger.h"
+#include "model/attributes/behaviour/HiddenAttribute.h"
+#include "model/properties/Property.h"
+#include "model/values/AttributeValue.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "shell/ToastView.h"
 #include "shell/states/ActionBarStateController.h"
@@ -143,6 +149,28 @@ protected:
         scene_.ForceUpdateCanvases();
     }
 
+    // Gives the control the Hidden switch the desktop's records carry and turns it on, as the
+    // control's own property would.
+    std::shared_ptr<PVA::Core::Models::IAttribute> Hide(const std::string& uid)
+    {
+        const auto control = Control(uid);
+        auto property = control->GetProperty(PVA::Core::Models::PropertyType::General);
+        if (!property) {
+            auto made = std::make_shared<PVA::Core::Models::Property>(PVA::Core::Models::PropertyType::General);
+            made->SetParent(control);
+            control->AddProperty(made);
+            property = made;
+        }
+        auto attribute = std::make_shared<PVA::Core::Models::HiddenAttribute>(container_->Resolve<PVA::Core::Services::ILogger>(),
+                                                           &container_->Resolve<PVA::Core::Controllers::GridController>(),
+                                                           &container_->Resolve<PVA::Core::Controllers::EditorControlsController>());
+        property->AddChild(attribute);
+        attribute->SetParent(property);
+        attribute->SetDefaultValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(false)));
+        attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(true)), true);
+        Frames(2);
+        return attribute;
+    }
     float Cell() const { return Control("h-main")->CellSize().Value(); }
 
     engine::FakeDevice device_;

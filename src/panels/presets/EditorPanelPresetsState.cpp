@@ -1,0 +1,156 @@
+#include "panels/presets/EditorPanelPresetsState.h"
+
+#include "editor/events/EditorEvents.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/scene/ScrollRect.h"
+#include "foundation/app/AppModeStateController.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
+#include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
+#include "model/values/AttributeValue.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/utils/EnumUtils.h"
+#include "model/enums/ControlGroup.h"
+#include "model/presets/ControlPreset.h"
+#include "network/ActionCommandParser.h"
+#include "network/events/NetworkEvents.h"
+#include "panels/events/PresetPanelBeginDragEvent.h"
+#include "panels/presets/PresetMenuItemView.h"
+#include "panels/presets/PresetsMenuPanelView.h"
+#include "shell/IDropdownMenuStateController.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
+
+namespace PVA::GUI {
+namespace {
+
+void RequestControl(Core::Signals::GUIControllerEventSignalType type, const EditorPanelPresetsState::Preset& preset)
+{
+    if (!preset) {
+        return;
+    }
+    Core::Signals::GUIControllerEventSignalData request;
+    request.Type = type;
+    request.Data = preset;
+    Core::Signals::GUIControllerEvent::Invoke(request);
+}
+
+} // namespace
+
+EditorPanelPresetsState::EditorPanelPresetsState(EditorPanelStateData data, EditorPanelServices services)
+    : EditorAttributePanelState(std::move(data), std::move(services))
+{
+}
+
+void EditorPanelPresetsState::OnStateEnter(const std::any&)
+{
+    _rentedPanel = Rent<PresetsMenuPanelView>(AttributeEditorPanelType::PresetsPanel);
+    const auto& services = Services();
+    if (_rentedPanel && services.Controls && services.Presets) {
+        _rentedPanel->Initialize(*services.Controls, *services.Presets);
+        _rentedPanel->SubscribeToBeginScroll([this] { OnBeginScroll(); });
+        _rentedPanel->SubscribeForPresetClick([this](const Preset& preset) { OnPresetClick(preset); });
+        _rentedPanel->SubscribeForPresetDrag([this](const Preset& preset) { OnPresetDrag(preset); });
+        _rentedPanel->SubscribeForPresetOpenDropdownMenu([this](const Preset& preset, engine::Vector2 point) { OnOpenDropdownMenu(preset, point); });
+        _rentedPanel->SubscribeForHiddenControlClick([this](PresetMenuItemView& item) { OnHiddenControlClick(item); });
+        _rentedPanel->SubscribeForHiddenControlOpenDropdownMenu(
+            [this](const std::shared_ptr<Core::Models::ControlModel>& control, engine::Vector2 point) { OnHiddenControlOpenMenu(control, point); });
+        _rentedPanel->EnablePanel();
+    }
+    actions_ = Core::Signals::ActionCommandEvent::SubscribeToken([this](const Core::Signals::ActionCommandEvent::SignalData& data) {
+        if (data.CommandObject.CommandType != Network::ActionCommandParser::CommandType::SelectPresetsTab || !_rentedPanel) {
+            return;
+        }
+        const auto group = MerrowinLab::EnumUtils::TryParseNameOrNumber<Core::Models::ControlGroup>(data.CommandObject.Value);
+        _rentedPanel->ShowPresets(group.value_or(Core::Models::ControlGroup::None));
+    });
+    networkEvents_ = Core::Signals::NetworkEvent::SubscribeToken([this](const Core::Signals::NetworkEvent::SignalData& data) {
+        if (data.Type == Core::Signals::NetworkEventSignalType::DeleteControl && _rentedPanel &&
+            _rentedPanel->FilteredPresetGroup() == Core::Models::ControlGroup::Hidden) {
+            ReloadHiddenOnNextFrame();
+        }
+    });
+}
+
+void EditorPanelPresetsState::OnStateExit()
+{
+    actions_.Dispose();
+    networkEvents_.Dispose();
+    reload_.Dispose();
+    if (_rentedPanel) {
+        // The panel keeps the callbacks of this state: they must not outlive it.
+        _rentedPanel->SubscribeToBeginScroll(nullptr);
+        _rentedPanel->SubscribeForPresetClick(nullptr);
+        _rentedPanel->SubscribeForPresetDrag(nullptr);
+        _rentedPanel->SubscribeForPresetOpenDropdownMenu(nullptr);
+        _rentedPanel->SubscribeForHiddenControlClick(nullptr);
+        _rentedPanel->SubscribeForHiddenControlOpenDropdownMenu(nullptr);
+        ReturnPanel(_rentedPanel);
+    }
+    _rentedPanel = nullptr;
+}
+
+void EditorPanelPresetsState::OnPresetClick(const Preset& preset) const
+{
+    RequestControl(Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick, preset);
+}
+
+void EditorPanelPresetsState::OnPresetDrag(const Preset& preset) const
+{
+    RequestControl(Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByDrag, preset);
+}
+
+void EditorPanelPresetsState::OnOpenDropdownMenu(const Preset& preset, engine::Vector2 screenPoint) const
+{
+    auto* menus = IDropdownMenuStateController::Instance();
+    if (!menus) {
+        return;
+    }
+    DropdownMenuWidgetEditorPresetContextData data;
+    data.PresetModel = std::dynamic_pointer_cast<Core::Models::ControlPreset>(preset) ? preset : nullptr;
+    data.ScreenPosition = screenPoint;
+    menus->SetState(DropdownMenuStateType::WidgetEditorPresetContext, data);
+}
+
+void EditorPanelPresetsState::OnHiddenControlClick(PresetMenuItemView& item)
+{
+    const auto copy = item.HiddenControl();
+    if (_rentedPanel) {
+        _rentedPanel->RemoveViewWithControl(copy);
+    }
+    const auto* mode = Core::Controllers::AppModeStateController::Instance();
+    const auto widget = mode ? mode->CurrentEditingWidget() : nullptr;
+    const auto found = widget && copy ? std::dynamic_pointer_cast<Core::Models::ControlModel>(widget->FindChildByUID(copy->Uid())) : nullptr;
+    const auto general = found ? found->GetProperty(Core::Models::PropertyType::General) : nullptr;
+    if (const auto hidden = general ? general->GetAttribute(Core::Models::AttributeType::Hidden) : nullptr) {
+        hidden->SetValue(std::make_shared<Core::Models::AttributeValue>(Core::Models::DynamicValue(false)), true);
+    }
+    ReloadHiddenOnNextFrame();
+}
+
+void EditorPanelPresetsState::ReloadHiddenOnNextFrame()
+{
+    if (auto* scheduler = Services().Scheduler) {
+        reload_ = scheduler->NextFrame([this] {
+            if (_rentedPanel) {
+                _rentedPanel->ShowPresets(Core::Models::ControlGroup::Hidden);
+            }
+        });
+    }
+}
+
+void EditorPanelPresetsState::OnHiddenControlOpenMenu(const std::shared_ptr<Core::Models::ControlModel>& control, engine::Vector2 screenPoint) const
+{
+    if (auto* menus = IDropdownMenuStateController::Instance()) {
+        menus->SetState(DropdownMenuStateType::WidgetEditorHiddenControlContext, DropdownMenuWidgetEditorHiddenControlContextData{control, screenPoint});
+    }
+}
+
+void EditorPanelPresetsState::OnBeginScroll() const
+{
+    const auto* scroll = _rentedPanel ? _rentedPanel->Scroll() : nullptr;
+    Events::PresetPanelBeginDragEvent::Invoke({scroll ? scroll->Owner().GetHandle() : engine::ObjectHandle()});
+}
+
+} // namespace PVA::GUI

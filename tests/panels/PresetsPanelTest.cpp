@@ -1,0 +1,436 @@
+// The presets panel of the editor's control-presets state in the composed app: the cell scale of
+// a preview, the previews built a few per frame, the group tabs, and a tap or a pull out of the
+// list making one undoable control.
+#include "PanelsFixture.h"
+#include "editor/states/EditorStateType.h"
+#include "editor/states/GridStateController.h"
+#include "editor/states/GridStateType.h"
+#include "foundation/app/AppOrientationStateController.h"
+#include "foundation/app/ApplicationOrientation.h"
+#include "foundation/states/StateManager.h"
+#include "foundation/view/EditorCachedObjects.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "link/info/WidgetInfo.h"
+#include "model/presets/ControlPreset.h"
+#include "network/models/NetworkEntityModel.h"
+#include "panels/presets/EditorPanelPresetsState.h"
+#include "panels/presets/PresetMenuItemView.h"
+#include "panels/presets/PresetSpawner.h"
+#include "panels/presets/PresetsMenuPanelView.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/PanelsUiSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace PresetsPanelTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::GUI::PresetMenuItemView;
+using PVA::GUI::PresetSpawner;
+using PVA::GUI::PresetsMenuPanelView;
+namespace Signals = PVA::Core::Signals;
+
+// The cell scale rule: the longer side fits the item, no cell passes the largest cell size, and
+// the height never passes the item's maximum height.
+TEST(PresetCellScale, PreviewSizeFollowsTheLongerSideTheLargestCellAndTheMaximumHeight)
+{
+    const struct {
+        const char* name;
+        PresetSpawner::ItemLimits limits;
+        GSize outer;
+        engine::Vector2 preview;
+    } cases[] = {
+        {"wide: the width fits, the cell is capped", {400, 300, 80}, {4, 2}, {320, 160}},
+        {"wide: the width fits under the cap", {400, 300, 200}, {4, 2}, {400, 200}},
+        {"square: the height is the limit", {400, 300, 200}, {2, 2}, {300, 300}},
+        {"tall: the height is the limit", {400, 300, 200}, {1, 4}, {75, 300}},
+        {"wide but too high: scaled down to the height", {600, 100, 500}, {3, 2}, {150, 100}},
+        {"one cell: the largest cell", {400, 300, 80}, {1, 1}, {80, 80}},
+        {"no cells: no preview", {400, 300, 80}, {0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const float cell = PresetSpawner::CalculateCellSize(c.limits, c.outer.width, c.outer.height);
+        const auto size = PresetSpawner::CalculatePresetSize(c.outer.width, c.outer.height, cell);
+        EXPECT_FLOAT_EQ(size.x, c.preview.x) << c.name;
+        EXPECT_FLOAT_EQ(size.y, c.preview.y) << c.name;
+    }
+}
+
+TEST(PresetMenuItemFooter, ShowsTheOuterSizeInCellsWithoutNeedlessDecimals)
+{
+    EXPECT_EQ(PresetMenuItemView::FooterText(3, 2), "3x2");
+    EXPECT_EQ(PresetMenuItemView::FooterText(2.5f, 1), "2.5x1");
+}
+
+class PresetsPanelTest : public pva_test::PanelsFixture {
+protected:
+    struct PresetSpec {
+        std::string uid;
+        ControlType type;
+        ControlGroup group;
+        GSize outer;
+    };
+
+    // The desktop's catalogue arrives.
+    static void Receive(const std::vector<PresetSpec>& specs)
+    {
+        std::vector<std::shared_ptr<IControlModelPreset>> presets;
+        for (const auto& spec : specs) {
+            PVA::Network::NetworkEntityModel record;
+            record.ControlType = spec.type;
+            record.ControlUid = spec.uid;
+            record.OuterSize = spec.outer;
+            record.InnerSize = spec.outer;
+            record.PresetUidVersion = 1;
+            // The store tells presets apart by their widget record.
+            auto widget = std::make_shared<NetworkCore::WidgetInfo>(0, "w-" + spec.uid, spec.uid, "3", "", "", "", 1.0F, "",
+                                                                    std::vector<std::string>{}, "");
+            auto preset = ControlPreset::Create(record, widget, nullptr);
+            preset->SetOuterSize(spec.outer);
+            preset->SetInnerSize(spec.outer);
+            preset->SetName("Preset " + spec.uid);
+            preset->SetPresetUid(spec.uid);
+            preset->SetControlGroup(spec.group);
+            presets.push_back(preset);
+        }
+        Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
+    }
+    static std::vector<PresetSpec> TwoGroups()
+    {
+        return {{"p-ok", ControlType::Button, ControlGroup::Button, {1, 1}},
+                {"p-wide", ControlType::Button, ControlGroup::Button, {2, 1}},
+                {"p-title", ControlType::Label, ControlGroup::Label, {3, 1}},
+                {"p-note", ControlType::Label, ControlGroup::Label, {2, 2}}};
+    }
+    // The editor's control-presets state, as the tool bar's presets tab opens it.
+    void OpenPresets()
+    {
+        Command("open_presets_menu");
+        Frame();
+    }
+    // The presets state left and entered again as the overlay enters it, no tab chosen.
+    void ReEnter()
+    {
+        Panels().ResetStateToDefault();
+        Frame();
+        PVA::GUI::EditorPanelStateData data;
+        data.EditorState = PVA::Core::States::EditorStateType::ControlPresets;
+        Panels().SetStateFromStateData(data);
+        Frame();
+    }
+    PresetsMenuPanelView* Panel()
+    {
+        auto* state = dynamic_cast<PVA::GUI::EditorPanelPresetsState*>(Panels().CurrentState());
+        return state ? state->Panel() : nullptr;
+    }
+    std::vector<std::string> ShownUids()
+    {
+        std::vector<std::string> uids;
+        if (auto* panel = Panel()) {
+            for (const auto* item : panel->Items()) {
+                uids.push_back(item->PresetModel() ? item->PresetModel()->PresetUid() : std::string());
+            }
+        }
+        return uids;
+    }
+    // Frames until the list stops growing, at most `bound`.
+    void LoadAll(int bound = 200)
+    {
+        std::size_t last = SIZE_MAX;
+        int still = 0;
+        for (int i = 0; i < bound && still < 8; ++i) {
+            Frame();
+            const auto now = Panel() ? Panel()->Items().size() : 0;
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+        scene_.ForceUpdateCanvases();
+    }
+    std::size_t WidgetControls() const
+    {
+        std::size_t count = 0;
+        for ([[maybe_unused]] const auto& control : Control("h-main")->GetChildrenRecursive()) {
+            ++count;
+        }
+        return count;
+    }
+    // The control of the widget that the fixture layout does not have.
+    ControlPtr NewestControl() const
+    {
+        ControlPtr found;
+        for (const auto& control : Control("h-main")->GetChildrenRecursive()) {
+            if (control->Uid().rfind("h-", 0) != 0) {
+                found = control;
+            }
+        }
+        return found;
+    }
+    void SetOrientation(PVA::Core::States::ApplicationOrientation orientation)
+    {
+        Turn(orientation == PVA::Core::States::ApplicationOrientation::L);
+    }
+};
+
+// Nothing in the store: the list stays empty; the catalogue's arrival fills it. A group with no
+// presets shows an empty list too.
+TEST_F(PresetsPanelTest, AnEmptyStoreOrGroupShowsNoItemsAndArrivingPresetsFillTheList)
+{
+    OpenPresets();
+    ASSERT_NE(Panel(), nullptr);
+    LoadAll(40);
+    EXPECT_TRUE(ShownUids().empty());
+
+    Receive(TwoGroups());
+    LoadAll();
+    EXPECT_FALSE(ShownUids().empty()) << "the arrival loads the list";
+    Command("select_presets_tab", "None");
+    LoadAll();
+    EXPECT_EQ(ShownUids(), (std::vector<std::string>{"p-ok", "p-wide", "p-title", "p-note"})) << "all groups, in the store's order";
+
+    Command("select_presets_tab", "Toggle");
+    LoadAll();
+    EXPECT_TRUE(ShownUids().empty()) << "no toggle presets";
+    EXPECT_EQ(Panel()->FilteredPresetGroup(), ControlGroup::Toggle);
+}
+
+// The tool bar's presets tabs choose the group; a value naming no group shows them all.
+TEST_F(PresetsPanelTest, TheChosenTabFiltersTheListByGroup)
+{
+    Receive(TwoGroups());
+    OpenPresets();
+    const struct {
+        const char* tab;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"Label", {"p-title", "p-note"}},
+        {"Button", {"p-ok", "p-wide"}},
+        {"Button", {"p-ok", "p-wide"}},
+        {"no such group", {"p-ok", "p-wide", "p-title", "p-note"}},
+    };
+    for (const auto& c : cases) {
+        Command("select_presets_tab", c.tab);
+        LoadAll();
+        EXPECT_EQ(ShownUids(), c.shown) << c.tab;
+    }
+}
+
+// The previews are built by a frame-stepped job: at most one new preview in any frame, and a
+// long catalogue takes many frames rather than one.
+TEST_F(PresetsPanelTest, PreviewsAppearAtMostOnePerFrame)
+{
+    std::vector<PresetSpec> many;
+    for (int i = 0; i < 12; ++i) {
+        many.push_back({"p-" + std::to_string(i), ControlType::Button, ControlGroup::Button, {1, 1}});
+    }
+    Receive(many);
+    OpenPresets();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_LE(Panel()->Items().size(), 1u) << "the entering frame";
+    std::size_t last = Panel()->Items().size();
+    int frames = 0;
+    for (; frames < 200 && Panel()->Items().size() < many.size(); ++frames) {
+        Frame();
+        const auto now = Panel()->Items().size();
+        EXPECT_LE(now, last + 1) << "frame " << frames;
+        last = now;
+    }
+    EXPECT_EQ(Panel()->Items().size(), many.size());
+    EXPECT_GE(frames, static_cast<int>(many.size() - 1) * (PresetsMenuPanelView::FramesBeforeLayout + PresetsMenuPanelView::FramesAfterLayout));
+}
+
+// Each item is as large as its preview plus header and footer, never under the minimum, and the
+// footer gives the preset's size in cells.
+TEST_F(PresetsPanelTest, ItemsFitTheirPreviewAndNameTheirSize)
+{
+    Receive(TwoGroups());
+    OpenPresets();
+    Command("select_presets_tab", "None");
+    LoadAll();
+    const auto& theme = *PVA::GUI::PanelsUiSettings::Instance();
+    ASSERT_EQ(Panel()->Items().size(), 4u);
+    for (const auto* item : Panel()->Items()) {
+        const auto outer = item->PresetModel()->OuterSize();
+        const auto rect = item->RectTransform().GetRect();
+        const float cell = PresetSpawner::CalculateCellSize(PresetSpawner::ItemLimits::FromTheme(), outer.width, outer.height);
+        EXPECT_GE(rect.width, std::max(outer.width * cell, theme.GetPresetsPanelMenuItemMinWidth()) - 0.5f);
+        EXPECT_NEAR(rect.height,
+                    std::max(outer.height * cell + theme.GetPresetsPanelMenuItemHeaderSize() + theme.GetPresetsPanelMenuItemFooterSize(),
+                             theme.GetPresetsPanelMenuItemMinHeight()),
+                    0.5f);
+        EXPECT_EQ(item->_footerLabel->GetText(),
+                  PresetMenuItemView::FooterText(outer.width, outer.height));
+        EXPECT_EQ(item->_headerLabel->GetText(), item->PresetModel()->Name());
+    }
+}
+
+// A tap on an item makes the control in one undoable step: undo removes it, redo brings it back.
+// The items stay between two entries of the state and then serve the new one.
+TEST_F(PresetsPanelTest, ATapMakesTheControlAsOneUndoStep)
+{
+    Receive(TwoGroups());
+    OpenPresets();
+    LoadAll();
+    // Left and entered again: the items shown last stay, and their tap reaches the state entered now.
+    ReEnter();
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_FALSE(Panel()->Items().empty());
+    const auto before = WidgetControls();
+    ASSERT_FALSE(Undo().CanUndo());
+
+    Tap(Centre(Panel()->Items().front()->Owner()));
+    ASSERT_EQ(WidgetControls(), before + 1) << "the control is made";
+    Undo().Undo();
+    EXPECT_EQ(WidgetControls(), before) << "undo removes it";
+    EXPECT_FALSE(Undo().CanUndo()) << "one step";
+    Undo().Redo();
+    EXPECT_EQ(WidgetControls(), before + 1) << "redo brings it back";
+    EXPECT_FALSE(Undo().CanRedo());
+}
+
+// A pull of more than 150 pixels toward the grid drags a new control out of the list: upward in
+// portrait, sideways in landscape. A shorter pull, or a downward one in portrait, makes nothing.
+TEST_F(PresetsPanelTest, APullTowardTheGridDragsOutOneUndoableControl)
+{
+    using PVA::Core::States::ApplicationOrientation;
+    Receive(TwoGroups());
+    const struct {
+        const char* name;
+        ApplicationOrientation orientation;
+        engine::Vector2 pull;
+        bool makes;
+    } cases[] = {
+        {"portrait, 150 up", ApplicationOrientation::P, {0, 150}, false},
+        {"portrait, 151 up", ApplicationOrientation::P, {0, 151}, true},
+        {"portrait, 300 down", ApplicationOrientation::P, {0, -300}, false},
+        {"landscape, 151 sideways", ApplicationOrientation::L, {-151, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SetOrientation(c.orientation);
+        OpenPresets();
+        LoadAll();
+        ASSERT_FALSE(Panel()->Items().empty()) << c.name;
+        const auto before = WidgetControls();
+        const auto from = Centre(Panel()->Items().front()->Owner());
+        scene_.PointerDown(0, from);
+        Frame();
+        // Held for under the press time, so the pull is judged, not dropped.
+        for (int step = 1; step <= 4; ++step) {
+            scene_.PointerMove(0, from + c.pull * (static_cast<float>(step) / 4.0F));
+            Frame();
+        }
+        Frame();
+        scene_.PointerUp(0, from + c.pull);
+        Frames(4);
+        EXPECT_EQ(WidgetControls(), before + (c.makes ? 1 : 0)) << c.name;
+        if (c.makes) {
+            const auto made = NewestControl();
+            ASSERT_NE(made, nullptr) << c.name;
+            const auto dropped = made->Position().Value();
+            Undo().Undo();
+            EXPECT_EQ(WidgetControls(), before) << c.name << ": undo removes it";
+            EXPECT_FALSE(Undo().CanUndo()) << c.name << ": one step";
+            Undo().Redo();
+            EXPECT_EQ(WidgetControls(), before + 1) << c.name << ": redo brings it back";
+            const auto back = NewestControl();
+            ASSERT_NE(back, nullptr) << c.name;
+            EXPECT_EQ(back->Uid(), made->Uid()) << c.name;
+            EXPECT_EQ(back->Position().Value(), dropped) << c.name << ": where it was dropped";
+            Undo().Undo();
+        }
+        // Back to the presets state for the next case.
+        Frames(4);
+    }
+}
+
+// Under Hidden the list shows the widget's hidden controls; a tap shows one again at once, not as
+// an undoable edit, and the list is built again without it.
+TEST_F(PresetsPanelTest, TheHiddenTabListsHiddenControlsAndATapShowsOneAgain)
+{
+    Hide("h-lights");
+    ASSERT_FALSE(Control("h-lights")->IsVisible().Value());
+    OpenPresets();
+    Command("select_presets_tab", "Hidden");
+    LoadAll(40);
+    std::vector<std::string> shown;
+    for (const auto* item : Panel()->Items()) {
+        ASSERT_NE(item->HiddenControl(), nullptr);
+        EXPECT_NE(item->HiddenControl(), Control(item->HiddenControl()->Uid())) << "the preview is a copy";
+        shown.push_back(item->HiddenControl()->Uid());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"h-lights", "h-secret"})) << "the widget's invisible controls, in tree order";
+    const bool couldUndo = Undo().CanUndo();
+    // The items stay between two entries of the state and then serve the new one.
+    ReEnter();
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_EQ(Panel()->Items().size(), 2u);
+
+    Tap(Centre(Panel()->Items().front()->Owner()));
+    EXPECT_TRUE(Control("h-lights")->IsVisible().Value()) << "shown again";
+    EXPECT_EQ(Undo().CanUndo(), couldUndo) << "no undo step";
+    LoadAll(40);
+    ASSERT_EQ(Panel()->Items().size(), 1u) << "the list is built again without it";
+    EXPECT_EQ(Panel()->Items().front()->HiddenControl()->Uid(), "h-secret");
+    EXPECT_EQ(Panel()->FilteredPresetGroup(), ControlGroup::Hidden);
+}
+
+// The control context menu's "ControlInfo" on a preset opens the information of the preview that
+// shows that very preset; a preset no item shows opens nothing.
+TEST_F(PresetsPanelTest, ControlInfoOpensTheInformationOfTheShownPreset)
+{
+    Receive(TwoGroups());
+    OpenPresets();
+    Command("select_presets_tab", "None");
+    LoadAll();
+    ASSERT_EQ(Panel()->Items().size(), 4u);
+    auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
+    const auto shown = Panel()->Items()[1]->PresetModel();
+    const struct {
+        const char* name;
+        std::shared_ptr<IControlModelPreset> cached;
+        bool opens;
+    } cases[] = {{"the shown preset", shown, true}, {"a copy of it", shown->Clone(), false}, {"no preset", nullptr, false}};
+    for (const auto& c : cases) {
+        menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+        Frames(2);
+        PVA::Core::Controllers::EditorCachedObjects::CacheSelectedPreset(c.cached);
+        Command("editor_control_context", "ControlInfo");
+        Frames(2);
+        EXPECT_EQ(menus.CurrentType() == PVA::GUI::DropdownMenuStateType::LayoutEntityInfo, c.opens) << c.name;
+    }
+    menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+    PVA::Core::Controllers::EditorCachedObjects::CacheSelectedPreset(nullptr);
+}
+
+#ifdef PVA_WITH_QT
+// The panel in portrait with two groups' presets listed (all of them) and then with one group.
+TEST_F(PresetsPanelTest, PictureOfThePanelWithTwoGroups)
+{
+    Receive(TwoGroups());
+    SetOrientation(PVA::Core::States::ApplicationOrientation::P);
+    OpenPresets();
+    Command("select_presets_tab", "None");
+    LoadAll();
+    ASSERT_EQ(Panel()->Items().size(), 4u);
+    // Past the editor's size captions, which show for two seconds after a change.
+    Frames(160);
+    EXPECT_TRUE(Picture("presets-panel-all"));
+    Command("select_presets_tab", "Label");
+    LoadAll();
+    ASSERT_EQ(Panel()->Items().size(), 2u);
+    Frames(160);
+    EXPECT_TRUE(Picture("presets-panel-label"));
+    SetOrientation(PVA::Core::States::ApplicationOrientation::L);
+    Command("select_presets_tab", "None");
+    LoadAll();
+    Frames(160);
+    EXPECT_TRUE(Picture("presets-panel-landscape"));
+}
+#endif
+
+} // namespace
+} // namespace PresetsPanelTest
