@@ -46,6 +46,8 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 
+#include <algorithm>
+
 namespace PVA::Installers {
 namespace {
 
@@ -185,11 +187,21 @@ void PanelsInstaller::InstallBindings(engine::Container& container)
                                                                        GUI::PanelTemplates::WithAllPanels());
         })
         .AsSingle();
-    // Under the dialogs and popups, over the bars' layer.
+    // Just over the bars, under the menus, dialogs and popups: it is built on first use, after
+    // some of those, and would otherwise lie over them and take their taps.
     container.Bind<GUI::EditorOverlayMenuView>()
         .FromMethod<GUI::EditorOverlayMenuView>([](engine::Container& c) {
-            auto& view = GUI::EditorOverlayMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), ActionBarHeight(),
-                                                           ToolBarHeight());
+            auto& layer = c.Resolve<GUI::GUIView>().Owner();
+            auto& view = GUI::EditorOverlayMenuView::Build(c.Resolve<engine::Scene>(), layer, ActionBarHeight(), ToolBarHeight());
+            int above = -1;
+            for (const char* bar : {"ActionBar", "ToolBar"}) {
+                if (const auto* found = layer.Find(bar); found && found->Parent() == &layer) {
+                    above = std::max(above, found->SiblingIndex());
+                }
+            }
+            if (above >= 0) {
+                view.Owner().SetSiblingIndex(above + (view.Owner().SiblingIndex() <= above ? 0 : 1));
+            }
             return std::shared_ptr<GUI::EditorOverlayMenuView>(&view, [](auto*) {});
         })
         .AsSingle();

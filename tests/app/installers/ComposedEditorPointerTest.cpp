@@ -46,6 +46,8 @@
 #include "support/PixelContrast.h"
 #endif
 
+#include "panels/states/EditorAttributePanelStateController.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -257,6 +259,9 @@ protected:
         PVA::Core::AndroidMetrics::SetXDPI(420);
         PVA::Core::AndroidMetrics::SetYDPI(420);
         ComposedEditorPointerTest::SetUp();
+        // The labels of every control, the lower ones too: the presets panel, open at rest, is put away.
+        container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().ResetStateToDefault();
+        Frames(2);
     }
     void TearDown() override
     {

@@ -45,6 +45,8 @@
 #include <filesystem>
 #endif
 
+#include "panels/states/EditorAttributePanelStateController.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,7 +62,14 @@ namespace Signals = PVA::Core::Signals;
 
 class ComposedEditorPopupsTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
-    void SetUp() override { SetUpLayout(true); }
+    void SetUp() override
+    {
+        SetUpLayout(true);
+        // The popup is shown on its own: the editor's presets panel, open at rest, lies where
+        // the popup's portrait sheet does.
+        container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().ResetStateToDefault();
+        Frames(2);
+    }
 
     static void Request(Signals::PopupType type, bool show)
     {
