@@ -20,6 +20,10 @@ class IAttribute;
 
 namespace PVA::Network {
 class AttributeDefaultValueTools;
+class ContextMenuGatewayParamWrapperFactory;
+class ControlMacrotypeManager;
+class ExistingPluginDistributor;
+class GatewayParamContextMenuHelper;
 class NetworkPluginCatalogService;
 class PcPluginHookStrategyFactory;
 class PluginLinkRequests;
@@ -62,6 +66,11 @@ struct EditorPanelServices {
     Network::NetworkPluginCatalogService* Catalog = nullptr;
     Network::PluginLinkRequests* Links = nullptr;
     Network::PcPluginHookStrategyFactory* HookStrategies = nullptr;
+    // The slots of a control's context menu and the gateways of its entries.
+    const Network::ControlMacrotypeManager* Macrotypes = nullptr;
+    const Network::GatewayParamContextMenuHelper* MenuHelper = nullptr;
+    const Network::ExistingPluginDistributor* ExistingMenuItems = nullptr;
+    const Network::ContextMenuGatewayParamWrapperFactory* MenuGateways = nullptr;
 };
 
 } // namespace PVA::GUI
