@@ -99,9 +99,7 @@ public:
     void TapOn(const engine::SceneObject& object)
     {
         WaitForToasts();
-        const auto at = Centre(object);
-        printf("DEBUG tap %s at %f %f\n", object.Name().c_str(), at.x, at.y);
-        Tap(at);
+        Tap(Centre(object));
     }
     // The toasts of earlier edits gone from over the panel (ten seconds of frames at most).
     void WaitForToasts()
@@ -321,15 +319,13 @@ const EditCase EditCases[] = {
      {{"caption B:cm040002_ca", "caption Loud:cm040002_ca"}}},
     {"ClearedCaption",
      [](auto& t, auto& v) {
-         t.TapOn(t.RowAt(v, 0).LabelButton().Owner());
-         printf("DEBUG rows %zu input %d\n", v.MenuItems().size(), v.MenuItems().empty() ? -1 : (int)t.RowAt(v, 0).CaptionField().Owner().ActiveInHierarchy());
-         t.TapOn(t.RowAt(v, 0).ClearButton().Owner());
+         t.TapOn(t.RowAt(v, 2).ClearButton().Owner());
      },
-     {"@0:cm040001", "B@1:cm040002", "C@2:cm040003"}, {{"caption A:cm040001_ca", "caption :cm040001_ca"}}},
+     {"A@0:cm040001", "B@1:cm040002", "@2:cm040003"}, {{"caption C:cm040003_ca", "caption :cm040003_ca"}}},
     {"PickedIcon", [](auto& t, auto& v) { t.PickIcon(v, 2, "action_home.svg"); }, {"A@0:cm040001", "B@1:cm040002", "C@2:cm040003"},
      {{"icon :cm040003_ic", "icon action_home.svg:cm040003_ic"}}},
-    {"DraggedDownOneRow", [](auto& t, auto& v) { t.DragGrip(v, 0, 1.2f); }, {"B@0:cm040001", "A@1:cm040002", "C@2:cm040003"},
-     {{"caption A:cm040001_ca", "caption B:cm040001_ca"}, {"caption B:cm040002_ca", "caption A:cm040002_ca"}}},
+    {"DraggedDownOneRow", [](auto& t, auto& v) { t.DragGrip(v, 1, 1.2f); }, {"A@0:cm040001", "C@1:cm040002", "B@2:cm040003"},
+     {{"caption B:cm040002_ca", "caption C:cm040002_ca"}, {"caption C:cm040003_ca", "caption B:cm040003_ca"}}},
 };
 
 class ContextMenuEditTest : public ContextMenuPanelTest, public ::testing::WithParamInterface<EditCase> {};

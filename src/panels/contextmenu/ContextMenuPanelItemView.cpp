@@ -71,7 +71,8 @@ ContextMenuPanelItemView& ContextMenuPanelItemView::Build(engine::Scene& scene, 
     inputLabel.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     view.inputField_ = &view.inputRect_->AddComponent<UiInputField>();
     view.inputField_->SetTextComponent(&inputLabel);
-    auto& clear = RightBox(scene, "ClearInput", *view.inputRect_);
+    // On the row, not in the field: a tap on it takes the focus from the field, which hides the field.
+    auto& clear = RightBox(scene, "ClearInput", header);
     view.clearInput_ = &PanelViewParts::BareIconButton(scene, clear, view.clearIcon_);
     PanelViewParts::SetSprite(*view.clearIcon_, ThemeSprite{"content_clear"});
     view.inputRect_->SetActive(false);
@@ -124,8 +125,10 @@ void ContextMenuPanelItemView::Initialize(const Network::ContextMenuItemModel& m
     deleteIcon_->Owner().Transform().SetSizeDelta(iconSize);
     PanelViewParts::Place(expandButton_->Owner(), {1, 0.5f}, {-expandRight - iconSize.x / 2, 0}, {iconBox, iconBox});
     expandIcon_->Owner().Transform().SetSizeDelta(iconSize);
+    const float clearX = expandRight + iconSize.x / 2 + iconBox;
+    PanelViewParts::Place(clearInput_->Owner(), {1, 0.5f}, {-clearX, 0}, {iconBox, iconBox});
     const float textLeft = iconX + iconSize.x / 2 + labelMargin.left;
-    const float textRight = expandRight + iconSize.x + labelMargin.right;
+    const float textRight = clearX + iconSize.x / 2 + labelMargin.right;
     labelRect_->Transform().SetOffsetMin({textLeft, labelMargin.bottom});
     labelRect_->Transform().SetOffsetMax({-textRight, -labelMargin.top});
     inputRect_->Transform().SetOffsetMin({textLeft - inputMargin.left, inputMargin.bottom});
@@ -133,10 +136,9 @@ void ContextMenuPanelItemView::Initialize(const Network::ContextMenuItemModel& m
     inputBackground_->SetColor(theme ? theme->GetContextMenuEditorPanelItemInputBackgroundColor() : engine::Color{0.2f, 0.22f, 0.25f, 1});
     if (auto* text = inputField_->Label()) {
         text->Owner().Transform().SetOffsetMin({inputMargin.left, 0});
-        text->Owner().Transform().SetOffsetMax({-height, 0});
+        text->Owner().Transform().SetOffsetMax({-inputMargin.right, 0});
     }
-    PanelViewParts::Place(clearInput_->Owner(), {1, 0.5f}, {-height / 2, 0}, {height, height});
-    clearIcon_->Owner().Transform().SetSizeDelta(iconSize * 0.8f);
+    clearIcon_->Owner().Transform().SetSizeDelta(iconSize);
     label_->SetFontSize(fontSize);
     inputField_->SetFontSize(fontSize);
     // The selector's area starts one row height below the row's top.

@@ -190,6 +190,13 @@ void ContextMenuPanelView::RecalculateContentHeight()
     scroll_->Transform().SetOffsetMin({margin.left, margin.bottom + addBlock});
     scroll_->Transform().SetOffsetMax({-margin.right, -margin.top});
     content_->Transform().SetSizeDelta({0, ContentHeight()});
+    // A list that shrank (a row folded or went) is not left scrolled past its end.
+    const float viewport = Transform().GetRect().height - margin.top - margin.bottom - addBlock;
+    if (ContentHeight() <= viewport) {
+        content_->Transform().SetAnchoredPosition({0, 0});
+    } else {
+        scrollRect_->SetVerticalNormalizedPosition(std::clamp(scrollRect_->VerticalNormalizedPosition(), 0.0f, 1.0f));
+    }
     auto& add = addNewItem_->Owner().Transform();
     add.SetOffsetMin({addMargin.left, addMargin.bottom});
     add.SetOffsetMax({-addMargin.right, addMargin.bottom + AddHeight()});
