@@ -31,6 +31,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 namespace ContextMenuPanelTest {
 namespace {
@@ -309,6 +310,8 @@ struct EditCase {
     std::vector<std::string> rows;
     std::vector<std::pair<std::string, std::string>> changes;
 };
+
+void PrintTo(const EditCase& edit, std::ostream* out) { *out << edit.name; }
 
 const std::vector<std::string> ThreeStored{"action 2:cm040001_ac", "action 2:cm040002_ac", "action 2:cm040003_ac", "caption A:cm040001_ca",
                                            "caption B:cm040002_ca", "caption C:cm040003_ca", "icon :cm040001_ic", "icon :cm040002_ic",

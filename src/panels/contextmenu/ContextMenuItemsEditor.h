@@ -61,8 +61,6 @@ public:
     int OpenIndex() const;
     const Item::ControlPtr& Control() const { return control_; }
     const Item::AttributePtr& Attribute() const { return attribute_; }
-    int Min() const { return min_; }
-    int Max() const { return max_; }
 
     // Raised after each change of the list: an edit, its undo or its redo, an add.
     engine::Signal<>& OnRowsChanged() { return onRowsChanged_; }

@@ -215,9 +215,12 @@ void ContextMenuPanelController::OnAddNewItemClick()
     if (!editor_->Add()) {
         return;
     }
-    if (editor_->OpenIndex() >= 0) {
-        editor_->SetOpen(-1);
-        Sync();
+    // The open row folds as a tap on its arrow would fold it.
+    for (auto* row : view_.MenuItems()) {
+        if (row->IsExpanded()) {
+            row->ManualFold();
+            break;
+        }
     }
     view_.ScrollToBottom();
 }

@@ -214,13 +214,6 @@ void ContextMenuPanelView::RecalculateMenuItemsPosition()
     }
 }
 
-void ContextMenuPanelView::UpdateMenuItemsContent()
-{
-    for (auto* row : menuItems_) {
-        row->UpdateContent();
-    }
-}
-
 void ContextMenuPanelView::SubscribeToAddNewItem(std::function<void()> callback)
 {
     addClick_ = addNewItem_->OnClick.Subscribe(std::move(callback));

@@ -49,7 +49,6 @@ public:
     void RemoveItem(ContextMenuPanelItemView& row);
     void RecalculateContentHeight();
     void RecalculateMenuItemsPosition();
-    void UpdateMenuItemsContent();
     void SubscribeToAddNewItem(std::function<void()> callback);
     void UpdateNewItemButtonState(bool interactable);
     void ScrollToBottom();
