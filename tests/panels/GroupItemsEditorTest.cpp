@@ -6,6 +6,7 @@
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/RadioButtonGroupModel.h"
 #include "model/controls/kinds/ToggleBarModel.h"
+#include "panels/framework/ContextMenuItemDragHandle.h"
 #include "panels/groups/GroupItemsEditor.h"
 #include "panels/groups/GroupPanelItemView.h"
 #include "panels/groups/RadioButtonGroupPanelView.h"
@@ -157,6 +158,34 @@ TEST_F(GroupItemsEditorTest, TheCaptionsPanelDeletesARowWholeAndTheValuesPanelEd
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("radio-group-values"));
 #endif
+}
+
+TEST_F(GroupItemsEditorTest, ARowDraggedByItsGripOneRowDownTakesItsValueAlongAsOneUndoStep)
+{
+    const auto group = Group(R"(["Low","Mid","High"])", R"(["1","2","3"])", "1");
+    auto* panel = OpenList(group->GetProperty(PropertyType::Group)->GetAttribute(AttributeType::Text), AttributeEditType::Manual);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Rows().size(), 3U);
+    scene_.ForceUpdateCanvases();
+    auto& grip = panel->Rows()[0]->DragHandle();
+    const float rowHeight = panel->Rows()[0]->Owner().Transform().GetRect().height;
+    const auto from = Centre(grip.Owner());
+    // Down by a row and a fifth in steps of a fifth; screen y grows upwards.
+    scene_.PointerDown(0, from);
+    Frame();
+    engine::Vector2 at = from;
+    for (int step = 1; step <= 6; ++step) {
+        at = from + engine::Vector2{0, -rowHeight * 0.2f * static_cast<float>(step)};
+        scene_.PointerMove(0, at);
+        Frames(1);
+    }
+    scene_.PointerUp(0, at);
+    Frames(3);
+    EXPECT_EQ(Stored(group, AttributeType::Text), R"(["Mid","Low","High"])");
+    EXPECT_EQ(Stored(group, AttributeType::Action), R"(["2","1","3"])") << "the value moves with its caption";
+    EXPECT_EQ(panel->Rows()[1]->Caption(), "Low") << "the dragged row shows its own item in its new slot";
+    Undo().Undo();
+    EXPECT_EQ(Stored(group, AttributeType::Text), R"(["Low","Mid","High"])");
 }
 
 TEST_F(GroupItemsEditorTest, AToggleBarsValuesAreOnePerButtonAndAnEditIsOneCommand)

@@ -24,7 +24,10 @@
 #include "plugins/AttributeDefaultValueTools.h"
 #include "foundation/preload/IPreloader.h"
 #include "network/PluginCatalogRequests.h"
+#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "plugins/ExistingPluginDistributor.h"
+#include "plugins/GatewayParamContextMenuHelper.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/PluginLinkEditing.h"
@@ -69,6 +72,10 @@ GUI::EditorPanelServices Services(engine::Container& c)
     services.HookStrategies = &c.Resolve<Network::PcPluginHookStrategyFactory>();
     services.Controls = &c.Resolve<Core::Controllers::EditorControlsController>();
     services.Presets = &c.Resolve<Core::Controllers::ControlPresetController>();
+    services.Macrotypes = &c.Resolve<Network::ControlMacrotypeManager>();
+    services.MenuHelper = &c.Resolve<Network::GatewayParamContextMenuHelper>();
+    services.ExistingMenuItems = &c.Resolve<Network::ExistingPluginDistributor>();
+    services.MenuGateways = &c.Resolve<Network::ContextMenuGatewayParamWrapperFactory>();
     services.SelectedControls = [&c] {
         std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
         for (const auto& facade : c.Resolve<Core::Services::ControlInputManager>().GetSelectedControlsFromInput()) {

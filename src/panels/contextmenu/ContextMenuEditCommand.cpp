@@ -15,6 +15,7 @@ void ContextMenuEditCommand::Do()
     if (const auto editor = editor_.lock()) {
         before_ = editor->Rows();
         apply_(*editor);
+        editor->RowsChanged();
     }
 }
 
@@ -26,6 +27,7 @@ void ContextMenuEditCommand::Undo()
         if (revert_) {
             revert_(*editor);
         }
+        editor->RowsChanged();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "plugins/GatewayParamContextMenuHelper.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace PVA::GUI {
@@ -58,6 +59,7 @@ bool ContextMenuItemsEditor::Add()
     }
     // Nothing is stored until the entry is linked, so adding is no command.
     rows_.push_back(NewItem(uid, index));
+    RowsChanged();
     return true;
 }
 
@@ -127,6 +129,42 @@ void ContextMenuItemsEditor::Link(int index, const Item::Gateway& actionGateway,
     });
 }
 
+void ContextMenuItemsEditor::Reset(int index)
+{
+    if (!InRange(index)) {
+        return;
+    }
+    Publish([index](ContextMenuItemsEditor& editor) {
+        editor.Unlink(index);
+        editor.TryResetToolbar();
+    });
+}
+
+void ContextMenuItemsEditor::ResetToInitialState()
+{
+    Publish([](ContextMenuItemsEditor& editor) {
+        for (int i = 0; i < static_cast<int>(editor.rows_.size()); ++i) {
+            editor.Unlink(i);
+        }
+        while (static_cast<int>(editor.rows_.size()) > std::max(editor.min_, 0)) {
+            editor.rows_.pop_back();
+        }
+    });
+}
+
+void ContextMenuItemsEditor::SetOpen(int index)
+{
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
+        rows_[i].SetState(i == index ? InteractableComponentStateType::Selected : InteractableComponentStateType::Enabled);
+    }
+}
+
+int ContextMenuItemsEditor::OpenIndex() const
+{
+    const auto open = std::find_if(rows_.begin(), rows_.end(), [](const Item& row) { return row.State() == InteractableComponentStateType::Selected; });
+    return open == rows_.end() ? -1 : static_cast<int>(open - rows_.begin());
+}
+
 int ContextMenuItemsEditor::NextListItemIndex() const
 {
     if (rows_.empty()) {
@@ -138,7 +176,15 @@ int ContextMenuItemsEditor::NextListItemIndex() const
 
 std::string ContextMenuItemsEditor::SlotUid(int index) const
 {
-    return control_ ? services_.Macrotypes.GetContextMenuByIndex(control_->GetControlType(), index) : std::string();
+    if (!control_) {
+        return {};
+    }
+    // A type without a menu, or an index past its slots, has no slot: no row is made for it.
+    try {
+        return services_.Macrotypes.GetContextMenuByIndex(control_->GetControlType(), index);
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
 }
 
 ContextMenuItemsEditor::Item ContextMenuItemsEditor::NewItem(const std::string& uid, int index) const

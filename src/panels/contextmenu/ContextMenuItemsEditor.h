@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Signal.h"
 #include "plugins/ContextMenuItemModel.h"
 
 #include <functional>
@@ -51,6 +52,19 @@ public:
     void ChangeCaption(int index, const std::string& caption);
     void ChangeIcon(int index, const std::string& iconName);
     void Link(int index, const Item::Gateway& actionGateway, const Network::NetworkPluginParamsModel* pluginParam);
+    // The entry loses its link and takes its placeholder caption back; its icon stays.
+    void Reset(int index);
+    // Every entry reset and the list cut back to min rows, as one step.
+    void ResetToInitialState();
+    // Marks which entry's plugin selector is open (at most one); no edit, no command.
+    void SetOpen(int index);
+    int OpenIndex() const;
+    const Item::ControlPtr& Control() const { return control_; }
+    const Item::AttributePtr& Attribute() const { return attribute_; }
+
+    // Raised after each change of the list: an edit, its undo or its redo, an add.
+    engine::Signal<>& OnRowsChanged() { return onRowsChanged_; }
+    void RowsChanged() const { onRowsChanged_.Invoke(); }
 
     // The list as an undone edit left it.
     void RestoreRows(std::vector<Item> rows) { rows_ = std::move(rows); }
@@ -75,6 +89,7 @@ private:
     int max_;
     Services services_;
     std::vector<Item> rows_;
+    engine::Signal<> onRowsChanged_;
 };
 
 } // namespace PVA::GUI

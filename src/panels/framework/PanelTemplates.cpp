@@ -5,6 +5,7 @@
 #include "panels/clipboard/ClipboardIconPickerView.h"
 #include "panels/clipboard/ClipboardTextPickerView.h"
 #include "panels/cloneable/CloneablePanelView.h"
+#include "panels/contextmenu/ContextMenuPanelView.h"
 #include "panels/groups/RadioButtonGroupPanelView.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
 #include "panels/presets/PresetsMenuPanelView.h"
@@ -35,6 +36,7 @@ PanelTemplates PanelTemplates::WithAllPanels()
     templates.Register(CloneablePanelView::TemplateKey, &CloneablePanelView::Build);
     templates.Register(PluginSelectorPanelView::TemplateKey, &PluginSelectorPanelView::Build);
     templates.Register(RadioButtonGroupPanelView::TemplateKey, &RadioButtonGroupPanelView::Build);
+    templates.Register(ContextMenuPanelView::TemplateKey, &ContextMenuPanelView::Build);
     templates.Register(SelectWidgetPanelView::TemplateKey, &SelectWidgetPanelView::Build);
     templates.Register(Views::ColorPaletteView::TemplateKey, &Views::ColorPaletteView::Build);
     templates.Register(Views::ColorPaletteView::CurrentTemplateKey, &Views::ColorPaletteView::Build);

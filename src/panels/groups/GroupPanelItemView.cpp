@@ -1,10 +1,10 @@
 #include "panels/groups/GroupPanelItemView.h"
 
 #include "engine/scene/Image.h"
-#include "engine/scene/PointerEventData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
+#include "panels/framework/ContextMenuItemDragHandle.h"
 #include "panels/framework/PanelViewParts.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
@@ -13,7 +13,6 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
-#include <cmath>
 
 namespace PVA::GUI {
 namespace {
@@ -41,9 +40,11 @@ GroupPanelItemView& GroupPanelItemView::Build(engine::Scene& scene, engine::Scen
     view.background_ = &PanelViewParts::Fill(row, {0, 0, 0, 1});
     auto& handle = GuiRect::Create(scene, "DragHandle", row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     PanelViewParts::Icon(scene, handle, ThemeSprite{"action_drag_indicator"}).Owner().Transform().SetSizeDelta({ThemeRules::Px(24), ThemeRules::Px(24)});
-    // The handle passes its drags to the row.
+    // A clear ground that takes the press for the grip.
     handle.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
     view.handle_ = &handle;
+    view.dragHandle_ = &handle.AddComponent<ContextMenuItemDragHandle>();
+    view.dragHandle_->_target = engine::ObjectHandle(&row);
     auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     view.radio_ = &PanelViewParts::BareIconButton(scene, radio, view.radioIcon_);
     engine::Image* captionBackground = nullptr;
@@ -124,14 +125,11 @@ void GroupPanelItemView::Show(int index, const GroupPanelItemModel& model, const
     });
 }
 
-void GroupPanelItemView::OnBeginDrag(engine::PointerEventData& data) { dragStartY_ = data.position.y; }
-
-void GroupPanelItemView::OnEndDrag(engine::PointerEventData& data)
+void GroupPanelItemView::SetSlot(float y)
 {
-    // Screen y grows upwards while the rows go down.
-    const int rows = static_cast<int>(std::lround((dragStartY_ - data.position.y) / height_));
-    if (rows != 0 && handlers_.OnMoved && handle_->ActiveSelf()) {
-        handlers_.OnMoved(index_, index_ + rows);
+    dragHandle_->SetDefaultPosition({0, y});
+    if (!dragHandle_->IsDragging()) {
+        Owner().Transform().SetAnchoredPosition({0, y});
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/EventHandlers.h"
 #include "model/contracts/IGroupPanelItem.h"
 #include "panels/groups/GroupPanelItemModel.h"
 
@@ -18,23 +17,18 @@ class SvgImage;
 namespace PVA::GUI {
 
 class Button;
+class ContextMenuItemDragHandle;
 class UiInputField;
 
 // One item row of the group editor panel: the default-item circle, the caption and value fields,
-// the delete button and a drag handle. A drag on the handle reports how many rows it moved by
-// when it ends.
-class GroupPanelItemView final : public engine::Component,
-                                 public Core::Models::IGroupPanelItem,
-                                 public engine::IBeginDragHandler,
-                                 public engine::IDragHandler,
-                                 public engine::IEndDragHandler {
+// the delete button and the grip the panel's draggable list moves the row by.
+class GroupPanelItemView final : public engine::Component, public Core::Models::IGroupPanelItem {
 public:
     struct Handlers {
         std::function<void(int)> OnSelect;
         std::function<void(int)> OnDelete;
         std::function<void(int, const std::string&)> OnCaptionEdited;
         std::function<void(int, const std::string&)> OnValueEdited;
-        std::function<void(int, int)> OnMoved;
     };
     // What the row shows and which of its parts work.
     struct Parts {
@@ -53,9 +47,9 @@ public:
     const std::string& Caption() const override { return model_.Caption; }
     const std::string& ItemValue() const override { return model_.ItemValue; }
 
-    void OnBeginDrag(engine::PointerEventData& data) override;
-    void OnDrag(engine::PointerEventData&) override {}
-    void OnEndDrag(engine::PointerEventData& data) override;
+    // The row's slot in the list, where the grip brings it back to.
+    void SetSlot(float y);
+    ContextMenuItemDragHandle& DragHandle() const { return *dragHandle_; }
 
     Button& RadioButton() const { return *radio_; }
     Button& DeleteButton() const { return *delete_; }
@@ -71,11 +65,11 @@ private:
     Button* delete_ = nullptr;
     engine::SvgImage* deleteIcon_ = nullptr;
     engine::SceneObject* handle_ = nullptr;
+    ContextMenuItemDragHandle* dragHandle_ = nullptr;
     GroupPanelItemModel model_;
     Handlers handlers_;
     int index_ = 0;
     float height_ = 1;
-    float dragStartY_ = 0;
     engine::Subscription radioClick_;
     engine::Subscription deleteClick_;
     engine::Subscription captionEdit_;

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "foundation/app/OrientationTools.h"
+#include "panels/framework/ContextMenuItemDragHandle.h"
+#include "panels/framework/PanelDraggableListItemGroup.h"
 #include "panels/framework/PanelViewParts.h"
 #include "panels/groups/GroupPanelItemView.h"
 #include "shell/GuiRect.h"
@@ -21,6 +23,7 @@ DynamicUiPanel& RadioButtonGroupPanelView::Build(engine::Scene& scene, engine::S
 {
     auto& view = PanelViewParts::NewPanel<RadioButtonGroupPanelView>(scene, parent, "RadioButtonGroupPanel");
     view.content_ = &PanelViewParts::Stretch(scene, "Content", view.Owner());
+    view.dragList_ = &view.content_->AddComponent<PanelDraggableListItemGroup>();
     auto& add = GuiRect::Create(scene, "AddItem", view.Owner(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 10});
     engine::SvgImage* icon = nullptr;
     view.add_ = &PanelViewParts::BareIconButton(scene, add, icon);
@@ -68,6 +71,7 @@ void RadioButtonGroupPanelView::Redraw()
     add_->Owner().SetActive(captions);
     add_->Interactable = editor_->CanAdd();
     PanelViewParts::Place(add_->Owner(), {0.5f, 0}, {0, addHeight / 2}, {width, addHeight});
+    const bool grown = static_cast<int>(rows_.size()) < count;
     while (static_cast<int>(rows_.size()) < count) {
         rows_.push_back(&GroupPanelItemView::Build(Owner().GetScene(), *content_));
     }
@@ -83,16 +87,44 @@ void RadioButtonGroupPanelView::Redraw()
         if (index >= count) {
             continue;
         }
-        row->Owner().Transform().SetAnchoredPosition({0, -index * (rowHeight + delimiter) - ThemeRules::Px(4)});
+        row->SetSlot(-index * (rowHeight + delimiter) - ThemeRules::Px(4));
         row->SetHandlers({[this](int at) { editor_->SelectDefault(at), Redraw(); },
                           [this](int at) { editor_->Delete(at), Redraw(); },
                           [this](int at, const std::string& text) { editor_->SetCaption(at, text), Redraw(); },
-                          [this](int at, const std::string& text) { editor_->SetValue(at, text), Redraw(); },
-                          [this](int from, int to) { editor_->Move(from, std::clamp(to, 0, editor_->Count() - 1)), Redraw(); }});
+                          [this](int at, const std::string& text) { editor_->SetValue(at, text), Redraw(); }});
         row->Show(index, editor_->Rows()[i], editor_->ShownCaption(index), parts, width, rowHeight);
+    }
+    if (grown || static_cast<int>(dragList_->Items().size()) != count) {
+        RebuildDragList();
     }
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
+}
+
+void RadioButtonGroupPanelView::RebuildDragList()
+{
+    dragList_->ClearItems();
+    const int count = editor_ ? editor_->Count() : 0;
+    for (int i = 0; i < count && i < static_cast<int>(rows_.size()); ++i) {
+        dragList_->AddItem(rows_[static_cast<std::size_t>(i)]->DragHandle());
+    }
+    // Each step the dragged row passes a neighbour is one move; the dragged view keeps its entry.
+    swaps_ = dragList_->OnSwapMenuItems.Subscribe([this](ContextMenuItemDragHandle& a, ContextMenuItemDragHandle& b) {
+        const auto find = [this](const ContextMenuItemDragHandle& handle) {
+            return std::find_if(rows_.begin(), rows_.end(), [&handle](auto* row) { return &row->DragHandle() == &handle; });
+        };
+        const auto first = find(a);
+        const auto second = find(b);
+        if (!editor_ || first == rows_.end() || second == rows_.end()) {
+            return;
+        }
+        const auto from = static_cast<int>(first - rows_.begin());
+        const auto to = static_cast<int>(second - rows_.begin());
+        if (editor_->Move(from, to)) {
+            std::iter_swap(first, second);
+            Redraw();
+        }
+    });
 }
 
 void RadioButtonGroupPanelView::DisablePanel()
@@ -101,6 +133,7 @@ void RadioButtonGroupPanelView::DisablePanel()
     for (auto* row : rows_) {
         row->SetHandlers({});
     }
+    dragList_->ClearItems();
     editor_.reset();
     DynamicUiPanel::DisablePanel();
 }

@@ -16,6 +16,7 @@ namespace PVA::GUI {
 
 class Button;
 class GroupPanelItemView;
+class PanelDraggableListItemGroup;
 
 // The item editor's panel of a radio-button group or a toggle bar: one row per item and, for a
 // group's captions, an add button. Each edit goes through the list editor, then the rows redraw.
@@ -37,11 +38,16 @@ public:
     Button& AddButton() const { return *add_; }
 
 private:
+    // The rows a drag on their grips reorders.
+    void RebuildDragList();
+
     engine::SceneObject* content_ = nullptr;
+    PanelDraggableListItemGroup* dragList_ = nullptr;
     Button* add_ = nullptr;
     std::shared_ptr<GroupItemsEditor> editor_;
     std::vector<GroupPanelItemView*> rows_;
     engine::Subscription addClick_;
+    engine::Subscription swaps_;
 };
 
 } // namespace PVA::GUI

@@ -53,6 +53,7 @@ void PluginSelectorController::InitializePluginSelectorPanel(PluginSelectorPanel
     model_ = std::move(model);
     view_ = &view;
     mode_ = PluginSelectorMode::Attribute;
+    menuTarget_ = {};
     if (clearSubscription) {
         onPluginParamSelected_ = nullptr;
         onPluginCatalogExited_ = nullptr;
@@ -65,6 +66,55 @@ void PluginSelectorController::InitializePluginSelectorPanel(PluginSelectorPanel
     view_->InitInputSupscriprionTarget(control_);
     UpdateView(GetDisplayedPlugin(), GetDisplayedParameter(), GetDisplayedGateway());
     SubscribePanel();
+}
+
+void PluginSelectorController::InitializePluginSelectorPanelForContextMenu(PluginSelectorPanelView& view, PluginSelectorModel model,
+                                                                           PluginSelectorContextMenuTarget target)
+{
+    model_ = std::move(model);
+    model_.SelectedParameter = nullptr;
+    view_ = &view;
+    mode_ = PluginSelectorMode::ContextMenuItem;
+    menuTarget_ = std::move(target);
+    onPluginParamSelected_ = nullptr;
+    onPluginCatalogExited_ = nullptr;
+    ClearContext();
+    ResolveContext();
+    currentGateway_ = menuTarget_.ActionGateway;
+    view_->InitInputSupscriprionTarget(control_);
+    UpdateView(nullptr, nullptr, currentGateway_);
+    SubscribePanel();
+    SubscribeToPluginParamReset(menuTarget_.OnReset);
+    if (currentGateway_) {
+        const auto binding = binding_;
+        std::weak_ptr<bool> alive = alive_;
+        WhenCatalogReady([this, alive, binding] {
+            if (!alive.expired()) {
+                LoadMenuLink(binding);
+            }
+        });
+    }
+}
+
+void PluginSelectorController::LoadMenuLink(std::uint64_t binding)
+{
+    if (binding != binding_ || !services_.Catalog || !currentGateway_) {
+        return;
+    }
+    const auto pluginUid = currentGateway_->PluginUid();
+    currentPlugin_ = services_.Catalog->GetPluginById(pluginUid);
+    selectedPlugin_ = currentPlugin_;
+    UpdateView(currentPlugin_, nullptr, currentGateway_);
+    std::weak_ptr<bool> alive = alive_;
+    services_.Catalog->GetPluginParamById(pluginUid, currentGateway_->PluginParamUid(),
+                                          [this, alive, binding](std::shared_ptr<Network::NetworkPluginParamsModel> param) {
+                                              if (alive.expired() || binding != binding_) {
+                                                  return;
+                                              }
+                                              currentPluginParam_ = std::move(param);
+                                              selectedPluginParam_ = currentPluginParam_;
+                                              UpdateView(currentPlugin_, currentPluginParam_, currentGateway_);
+                                          });
 }
 
 void PluginSelectorController::StopValueUpdating()
@@ -152,16 +202,21 @@ void PluginSelectorController::LoadCurrentLink()
     }
     const auto binding = binding_;
     std::weak_ptr<bool> alive = alive_;
-    const auto* catalog = services_.Catalog;
-    if (catalog && catalog->IsCatalogUpToDate() && Network::NetworkDependencyManager::IsDependencyLoaded(NetworkDependencyType::PluginData)) {
-        FindAndLoadLink(binding);
-        return;
-    }
-    Network::NetworkDependencyManager::ScheduleDependency(NetworkDependencyType::PluginData, [this, alive, binding] {
+    WhenCatalogReady([this, alive, binding] {
         if (!alive.expired()) {
             FindAndLoadLink(binding);
         }
     });
+}
+
+void PluginSelectorController::WhenCatalogReady(std::function<void()> action)
+{
+    const auto* catalog = services_.Catalog;
+    if (catalog && catalog->IsCatalogUpToDate() && Network::NetworkDependencyManager::IsDependencyLoaded(NetworkDependencyType::PluginData)) {
+        action();
+        return;
+    }
+    Network::NetworkDependencyManager::ScheduleDependency(NetworkDependencyType::PluginData, std::move(action));
     if (services_.Requests) {
         services_.Requests->RequestPluginCatalog(nullptr, NetworkDependencyType::PluginData);
     }
@@ -305,6 +360,15 @@ void PluginSelectorController::OnPluginCatalogSelectedParameterCallback(std::sha
     if (services_.Dropdowns) {
         services_.Dropdowns->SetState(DropdownMenuStateType::Default);
     }
+    if (mode_ == PluginSelectorMode::ContextMenuItem) {
+        auto param = std::dynamic_pointer_cast<Network::NetworkPluginParamsModel>(entity);
+        // Held here: the host binds the selector again, which replaces the target.
+        const auto picked = menuTarget_.OnParamPicked;
+        if (param && picked && !PointsAt(currentGateway_, param)) {
+            picked(std::move(param));
+        }
+        return;
+    }
     if (onPluginParamSelected_) {
         onPluginParamSelected_(entity);
     }
@@ -396,7 +460,8 @@ void PluginSelectorController::OnPlayStopClick()
 
 void PluginSelectorController::OnPluginParamValueChanged(const std::string& text)
 {
-    if (!selectedPluginParam_ || !selectedGateway_ || text.empty()) {
+    // A menu entry sends no value of its own.
+    if (mode_ == PluginSelectorMode::ContextMenuItem || !selectedPluginParam_ || !selectedGateway_ || text.empty()) {
         return;
     }
     LinkPluginParam(currentPluginParam_, false, text);

@@ -55,6 +55,14 @@ struct PluginSelectorModel {
     std::shared_ptr<Network::INetworkPluginEntity> SelectedParameter;
 };
 
+// An entry of a control's context menu as the selector shows and links it: the entry's action
+// route, and the host's handling of a pick and of the reset button.
+struct PluginSelectorContextMenuTarget {
+    std::shared_ptr<Network::GatewayParamItemWrapper> ActionGateway;
+    std::function<void(std::shared_ptr<Network::NetworkPluginParamsModel>)> OnParamPicked;
+    std::function<void()> OnReset;
+};
+
 // Links one attribute to one desktop plugin parameter: shows the current link, opens the plugin
 // catalog, and turns a pick into one undoable link command. One selector serves every host; each
 // binding replaces the last. Main thread only.
@@ -76,6 +84,9 @@ public:
     ~PluginSelectorController();
 
     void InitializePluginSelectorPanel(PluginSelectorPanelView& view, PluginSelectorModel model, bool clearSubscription);
+    // Shows the entry's link (no play/stop, no typed value); a parameter picked in the catalog
+    // goes to the host, which links the entry and binds the selector again.
+    void InitializePluginSelectorPanelForContextMenu(PluginSelectorPanelView& view, PluginSelectorModel model, PluginSelectorContextMenuTarget target);
     // Binds again to the same attribute without a chosen parameter, dropping the host callbacks.
     void StopValueUpdating();
     void SubscribeToPluginParamSelected(EntityCallback callback) { onPluginParamSelected_ = std::move(callback); }
@@ -102,6 +113,9 @@ private:
     void ClearContext();
     void ResolveContext();
     void LoadCurrentLink();
+    // Runs now when the catalog is up to date, else once the plugin data has come (asked for here).
+    void WhenCatalogReady(std::function<void()> action);
+    void LoadMenuLink(std::uint64_t binding);
     void FindAndLoadLink(std::uint64_t binding);
     void GenerateSelectedGatewayData();
     void UpdateView(const std::shared_ptr<Network::NetworkPluginModel>& plugin, const std::shared_ptr<Network::NetworkPluginParamsModel>& param,
@@ -126,6 +140,7 @@ private:
     PluginSelectorModel model_;
     PluginSelectorPanelView* view_ = nullptr;
     PluginSelectorMode mode_ = PluginSelectorMode::None;
+    PluginSelectorContextMenuTarget menuTarget_;
     EntityCallback onPluginParamSelected_;
     std::function<void()> onPluginCatalogExited_;
     std::function<void()> onPluginReset_;

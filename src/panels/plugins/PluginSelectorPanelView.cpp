@@ -78,9 +78,15 @@ void PluginSelectorPanelView::UpdatePanel()
     if (!settings) {
         return;
     }
-    SetSize(settings->GetPanelHeight());
-    SetContentPadding(settings->GetPanelContentPadding());
+    SetSize(customLayout_ ? customLayout_->first : settings->GetPanelHeight());
+    SetContentPadding(customLayout_ ? customLayout_->second : settings->GetPanelContentPadding());
     _background->SetColor(settings->GetPanelColor());
+}
+
+void PluginSelectorPanelView::UseCustomLayout(float height, const engine::RectOffset& padding)
+{
+    customLayout_.emplace(height, padding);
+    UpdatePanel();
 }
 
 void PluginSelectorPanelView::SetSize(float height)

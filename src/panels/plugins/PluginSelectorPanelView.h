@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Scene;
@@ -53,6 +54,8 @@ public:
     void UpdatePanel();
     void SetSize(float height);
     void SetContentPadding(const engine::RectOffset& padding);
+    // A host that embeds the panel keeps its own height and padding through every relayout.
+    void UseCustomLayout(float height, const engine::RectOffset& padding);
     void InitInputSupscriprionTarget(const std::shared_ptr<Core::Models::ControlModel>& control);
     void UpdateLayout(std::shared_ptr<Network::NetworkPluginModel> plugin, std::shared_ptr<Network::NetworkPluginParamsModel> param,
                       std::shared_ptr<Network::GatewayParamItemWrapper> gateway, PluginSelectorMode mode,
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<Network::NetworkPluginParamsModel> pluginParamModel_;
     std::shared_ptr<Network::GatewayParamItemWrapper> gatewayModel_;
     bool isAwaked_ = false;
+    std::optional<std::pair<float, engine::RectOffset>> customLayout_;
     std::unique_ptr<IInputMarshaller> currentInputMarshaller_;
 };
 

@@ -9,6 +9,7 @@
 #include "panels/clipboard/EditorAttributePanelImageClipboardState.h"
 #include "panels/clipboard/EditorAttributePanelTextClipboardState.h"
 #include "panels/cloneable/EditorAttributePanelCloneableState.h"
+#include "panels/contextmenu/EditorAttributePanelContextMenuState.h"
 #include "panels/groups/EditorAttributePanelEditItemsState.h"
 #include "panels/groups/EditorAttributePanelTextManualState.h"
 #include "panels/plugins/EditorAttributePanelFromPluginState.h"
@@ -75,6 +76,9 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     }
     if (data.EditType == AttributeEditType::MinimizeWidget && data.Attribute->GetAttributeType() == AttributeType::Action) {
         return Make<EditorAttributePanelMinimizeWidgetState>(data, services_);
+    }
+    if (data.EditType == AttributeEditType::ContextMenu && data.Attribute->GetAttributeType() == AttributeType::Action) {
+        return Make<EditorAttributePanelContextMenuState>(data, services_);
     }
     if (data.EditType == AttributeEditType::EditValues && data.Attribute->GetAttributeType() == AttributeType::Action) {
         return Make<EditorAttributePanelEditItemsState>(data, services_);

@@ -25,6 +25,10 @@ class IAttribute;
 
 namespace PVA::Network {
 class AttributeDefaultValueTools;
+class ContextMenuGatewayParamWrapperFactory;
+class ControlMacrotypeManager;
+class ExistingPluginDistributor;
+class GatewayParamContextMenuHelper;
 class NetworkPluginCatalogService;
 class PcPluginHookStrategyFactory;
 class PluginLinkRequests;
@@ -70,6 +74,11 @@ struct EditorPanelServices {
     // The presets panel's previews and the store they are made from.
     Core::Controllers::EditorControlsController* Controls = nullptr;
     Core::Controllers::ControlPresetController* Presets = nullptr;
+    // The slots of a control's context menu and the gateways of its entries.
+    const Network::ControlMacrotypeManager* Macrotypes = nullptr;
+    const Network::GatewayParamContextMenuHelper* MenuHelper = nullptr;
+    const Network::ExistingPluginDistributor* ExistingMenuItems = nullptr;
+    const Network::ContextMenuGatewayParamWrapperFactory* MenuGateways = nullptr;
 };
 
 } // namespace PVA::GUI

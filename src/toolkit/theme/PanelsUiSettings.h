@@ -24,6 +24,7 @@ namespace PVA::GUI {
     GET(std::int32_t, Get##P##PanelAddItemFontSize, R::Font(rec.AddItemButtonFontSize))                                \
     GET(ThemeFont, Get##P##PanelAddItemFont, rec.AddItemButtonFont)                                                    \
     GET(float, Get##P##PanelAddItemLetterSpacing, R::Px(rec.AddItemButtonLetterSpacing))                               \
+    GET(const std::string&, Get##P##PanelAddItemText, rec.AddItemButtonText)                                           \
     STATE(engine::Color, Get##P##PanelAddItemColor, R::LabelColor(rec.AddItemButtonFontSettings, state))               \
     GET(std::int32_t, Get##P##PanelMinItemsCount, rec.MinMenuItemsCount)                                               \
     GET(std::int32_t, Get##P##PanelMaxItemsCount, rec.MaxMenuItemsCount)                                               \
