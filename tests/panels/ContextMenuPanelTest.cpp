@@ -25,11 +25,8 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <functional>
 #include <ostream>
 
@@ -40,31 +37,14 @@ using namespace PVA::Core::Models;
 using PVA::GUI::ContextMenuPanelItemView;
 using PVA::GUI::ContextMenuPanelView;
 
-nlohmann::json ReadStubFile(const char* name)
-{
-    std::ifstream file(std::string(PVA_SOURCE_DIR) + "/apps/pvw-stub/data/plugins/" + name);
-    return nlohmann::json::parse(file);
-}
-
 class ContextMenuPanelTest : public pva_test::PanelsFixture {
 public:
     void SetUp() override
     {
         PanelsFixture::SetUp();
-        PVA::Network::NetworkDependencyManager::Reset();
-        auto& catalog = container_->Resolve<PVA::Network::NetworkPluginCatalogService>();
-        ASSERT_TRUE(catalog.Initialize(ReadStubFile("catalog.json").dump()));
-        PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::PluginData);
+        ASSERT_TRUE(UseStubCatalog());
+        ASSERT_TRUE(ReadShippedMacrotypes()) << "the shipped macrotype catalogue is read";
         auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
-        // Read for this app's manager, menus and all: off the main thread, so frames run until it
-        // is in place, ten seconds at most.
-        std::optional<bool> placed;
-        macrotypes.ParseAndStoreControlMacrotypes([&placed](bool ok) { placed = ok; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!placed && std::chrono::steady_clock::now() < deadline) {
-            Frames(1);
-        }
-        ASSERT_EQ(placed, std::optional<bool>(true)) << "the shipped macrotype catalogue is read";
         // The movie button in its panel, its tap action as the catalogue describes it.
         auto movie = Control("h-movie");
         movie->CreatedFromMacrotype = macrotypes.FindMacrotype(ControlType::Button, "0");
@@ -174,7 +154,7 @@ public:
             TapCatalogRowIfShown(level);
         }
         TapCatalogRow("Now playing (B)");
-        container_->Resolve<PVA::Network::NetworkPluginCatalogService>().SetPluginParamInfo(ReadStubFile("params.json").at("c0ffee05").dump());
+        container_->Resolve<PVA::Network::NetworkPluginCatalogService>().SetPluginParamInfo(ReadStubPluginFile("params.json").at("c0ffee05").dump());
         Frames(1);
         TapCatalogRow("Volume level");
         Frames(3);

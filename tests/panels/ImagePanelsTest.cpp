@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 namespace ImagePanelsTest {
 namespace {
@@ -101,14 +100,7 @@ protected:
     void SetUp() override
     {
         ImageTintTest::SetUp();
-        bool parsed = false;
-        container_->Resolve<PVA::Network::ControlMacrotypeManager>().ParseAndStoreControlMacrotypes([&parsed](bool) { parsed = true; });
-        // The file is read on another thread and handed back to the main loop.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!parsed && std::chrono::steady_clock::now() < until) {
-            Frame(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(parsed);
+        ASSERT_TRUE(ReadShippedMacrotypes());
     }
 };
 

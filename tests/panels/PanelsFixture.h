@@ -23,9 +23,12 @@
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/states/EditorAttributePanelStateController.h"
+#include "network/NetworkDependencyManager.h"
+#include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "presentation/facades/ControlFacade.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "support/SceneSearch.h"
@@ -33,7 +36,12 @@
 #include "toolkit/gui/Button.h"
 
 
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +146,34 @@ protected:
     }
     PVA::Core::Services::EditorUndoRedoStackService& Undo() { return container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>(); }
     static void Click(PVA::GUI::Button& button) { button.OnClick.Invoke(); }
+    // One of the stand-in desktop's plugin files.
+    static nlohmann::json ReadStubPluginFile(const char* name)
+    {
+        std::ifstream file(std::string(PVA_SOURCE_DIR) + "/apps/pvw-stub/data/plugins/" + name);
+        return nlohmann::json::parse(file);
+    }
+    // The stand-in desktop's plugin catalogue, as if it had just arrived.
+    bool UseStubCatalog()
+    {
+        PVA::Network::NetworkDependencyManager::Reset();
+        if (!container_->Resolve<PVA::Network::NetworkPluginCatalogService>().Initialize(ReadStubPluginFile("catalog.json").dump())) {
+            return false;
+        }
+        PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::PluginData);
+        return true;
+    }
+    // The shipped macrotype catalogue in this app's manager: it is read off the main thread, so
+    // frames run until it is in place, ten seconds at most.
+    bool ReadShippedMacrotypes()
+    {
+        std::optional<bool> placed;
+        container_->Resolve<PVA::Network::ControlMacrotypeManager>().ParseAndStoreControlMacrotypes([&placed](bool ok) { placed = ok; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!placed && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+        }
+        return placed == std::optional<bool>(true);
+    }
     static std::string ValueText(const AttributePtr& attribute) { return attribute->GetValue() ? attribute->GetValue()->Value.ToString() : std::string(); }
     void Turn(bool landscape)
     {

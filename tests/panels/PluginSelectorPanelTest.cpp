@@ -34,8 +34,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <fstream>
 
 namespace PluginSelectorPanelTest {
 namespace {
@@ -45,32 +43,17 @@ using PVA::GUI::InteractableComponentStateType;
 using PVA::GUI::PluginCatalogMenuItemView;
 using Level = PVA::Network::NetworkPluginEntityType;
 
-nlohmann::json ReadStubFile(const char* name)
-{
-    std::ifstream file(std::string(PVA_SOURCE_DIR) + "/apps/pvw-stub/data/plugins/" + name);
-    return nlohmann::json::parse(file);
-}
-
 class PluginSelectorPanelTest : public pva_test::PanelsFixture {
 protected:
     void SetUp() override
     {
         PanelsFixture::SetUp();
-        PVA::Network::NetworkDependencyManager::Reset();
-        ASSERT_TRUE(Catalog().Initialize(ReadStubFile("catalog.json").dump()));
-        PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::PluginData);
-        params_ = ReadStubFile("params.json");
+        ASSERT_TRUE(UseStubCatalog());
+        params_ = ReadStubPluginFile("params.json");
         // The fixture's title is made as the desktop makes a label, from the catalogue's macrotype.
         auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
         if (!macrotypes.FindMacrotype(ControlType::Label, "0")) {
-            // The file is read off the main thread: frames run until it is in place, ten seconds at most.
-            std::optional<bool> placed;
-            macrotypes.ParseAndStoreControlMacrotypes([&placed](bool ok) { placed = ok; });
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (!placed && std::chrono::steady_clock::now() < deadline) {
-                Frames(1);
-            }
-            ASSERT_EQ(placed, std::optional<bool>(true)) << "the shipped macrotype catalogue is read";
+            ASSERT_TRUE(ReadShippedMacrotypes()) << "the shipped macrotype catalogue is read";
         }
         Control("h-title")->CreatedFromMacrotype = macrotypes.FindMacrotype(ControlType::Label, "0");
         ASSERT_NE(Control("h-title")->CreatedFromMacrotype, nullptr);

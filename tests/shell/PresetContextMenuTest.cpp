@@ -25,10 +25,11 @@ namespace {
 using PVA::Core::States::EditorStateType;
 using Message = Pavox::Network::Proto::TcpMessage;
 
-// The Simple dialog, keeping what it was opened with.
-class KeptDialog final : public PVA::GUI::DialogMenuState {
+// A dialog or menu state keeping what it was opened with.
+template <class State, auto Type>
+class Kept final : public State {
 public:
-    explicit KeptDialog(std::any& kept) : DialogMenuState(DialogMenuStateType::Simple), kept_(kept) {}
+    explicit Kept(std::any& kept) : State(Type), kept_(kept) {}
     void OnUpdate() override {}
     void OnStateEnter(const std::any& args) override { kept_ = args; }
     void OnStateExit() override {}
@@ -37,19 +38,9 @@ public:
 private:
     std::any& kept_;
 };
-
-// The info sheet, keeping what it was opened on.
-class KeptSheet final : public PVA::GUI::DropdownMenuState {
-public:
-    explicit KeptSheet(std::any& kept) : DropdownMenuState(DropdownMenuStateType::LayoutEntityInfo), kept_(kept) {}
-    void OnUpdate() override {}
-    void OnStateEnter(const std::any& args) override { kept_ = args; }
-    void OnStateExit() override {}
-    void Dispose() override {}
-
-private:
-    std::any& kept_;
-};
+// The Simple dialog and the info sheet.
+using KeptDialog = Kept<PVA::GUI::DialogMenuState, DialogMenuStateType::Simple>;
+using KeptSheet = Kept<PVA::GUI::DropdownMenuState, DropdownMenuStateType::LayoutEntityInfo>;
 
 class PresetContextMenuTest : public ShellFixture {
 protected:

@@ -78,6 +78,23 @@ protected:
         data.Show = show;
         Signals::ShowPopupEvent::Invoke(data);
     }
+    // Opens the presets popup and holds a finger on its first preset, made editable; false with no preset.
+    bool LongPressAnEditablePreset()
+    {
+        Request(Signals::PopupType::PresetsMenu, true);
+        Frames(30);
+        auto items = PresetItems();
+        if (items.empty()) {
+            return false;
+        }
+        std::const_pointer_cast<ControlPreset>(std::dynamic_pointer_cast<const ControlPreset>(items.front()->Model()))->SetIsEditable(true);
+        const auto at = Centre(items.front()->Owner());
+        scene_.PointerDown(0, at);
+        Frames(30);
+        scene_.PointerUp(0, at);
+        Frames(30);
+        return true;
+    }
     PVA::GUI::IPopup* Popup(Signals::PopupType type)
     {
         for (auto* popup : container_->Resolve<PVA::GUI::PopupProvider>().GetAll()) {
@@ -364,16 +381,7 @@ TEST_F(ComposedEditorPopupsTest, ADragOutOrALongPressOnAPresetItemDoesWhatItSays
 TEST_F(ComposedEditorPopupsTest, APresetsInfoRowOpensTheSheetOfItsPreview)
 {
     ReceivePresets();
-    Request(Signals::PopupType::PresetsMenu, true);
-    Frames(30);
-    auto items = PresetItems();
-    ASSERT_FALSE(items.empty());
-    std::const_pointer_cast<ControlPreset>(std::dynamic_pointer_cast<const ControlPreset>(items.front()->Model()))->SetIsEditable(true);
-    const auto at = Centre(items.front()->Owner());
-    scene_.PointerDown(0, at);
-    Frames(30);
-    scene_.PointerUp(0, at);
-    Frames(30);
+    ASSERT_TRUE(LongPressAnEditablePreset());
     auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
     ASSERT_EQ(menus.CurrentType(), PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext);
     auto* panel = scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>();
@@ -727,16 +735,7 @@ TEST_F(ComposedEditorPopupsTest, TheOpenPresetMenuIsDrawnOverThePresetsPanel)
 {
     ReceivePresets();
     Picture picture(scene_);
-    Request(Signals::PopupType::PresetsMenu, true);
-    Frames(30);
-    auto items = PresetItems();
-    ASSERT_FALSE(items.empty());
-    std::const_pointer_cast<ControlPreset>(std::dynamic_pointer_cast<const ControlPreset>(items.front()->Model()))->SetIsEditable(true);
-    const auto at = Centre(items.front()->Owner());
-    scene_.PointerDown(0, at);
-    Frames(30);
-    scene_.PointerUp(0, at);
-    Frames(30);
+    ASSERT_TRUE(LongPressAnEditablePreset());
     picture.Draw("preset-context-menu");
     auto* panel = scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>();
     ASSERT_FALSE(panel->MenuItems().empty());
