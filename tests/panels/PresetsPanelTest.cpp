@@ -184,6 +184,11 @@ TEST_F(PresetsPanelTest, AnEmptyStoreOrGroupShowsNoItemsAndArrivingPresetsFillTh
     ASSERT_NE(Panel(), nullptr);
     LoadAll(40);
     EXPECT_TRUE(ShownUids().empty());
+    EXPECT_NEAR(Panel()->Transform().GetRect().height, PVA::GUI::PanelsUiSettings::Instance()->GetPresetsPanelMinHeight(), 1)
+        << "an empty panel keeps to its smallest height, the grid in sight above it";
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("presets-panel-empty"));
+#endif
 
     Receive(TwoGroups());
     LoadAll();

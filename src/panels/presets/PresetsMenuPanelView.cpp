@@ -161,6 +161,7 @@ void PresetsMenuPanelView::UpdateLayout()
     if (auto* scroll = _scroll.Get()) {
         PanelViewParts::Inset(scroll->Owner(), theme->GetPresetsPanelContentMargin());
     }
+    CalculateContentLayout();
 }
 
 void PresetsMenuPanelView::DisablePanel()
@@ -379,14 +380,14 @@ void PresetsMenuPanelView::CalculateContentLayout()
     _orientationVariables.SetContentSizeDelta(contentRect);
     scroll->SetHorizontalNormalizedPosition(0);
     scroll->SetVerticalNormalizedPosition(1);
-    if (!_instantiatedPresets.empty()) {
-        std::vector<const engine::RectTransform*> items;
-        items.reserve(_instantiatedPresets.size());
-        for (const auto* item : _instantiatedPresets) {
-            items.push_back(&item->RectTransform());
-        }
-        _orientationVariables.SetPanelSize(Transform(), items);
+    // An empty list takes the panel's smallest size too, not the tallest one it was laid out
+    // with, which hid most of the grid behind an empty panel.
+    std::vector<const engine::RectTransform*> items;
+    items.reserve(_instantiatedPresets.size());
+    for (const auto* item : _instantiatedPresets) {
+        items.push_back(&item->RectTransform());
     }
+    _orientationVariables.SetPanelSize(Transform(), items);
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
 }
