@@ -12,6 +12,15 @@ AttributeEditorPanelProvider::AttributeEditorPanelProvider(engine::Scene& scene,
 {
 }
 
+AttributeEditorPanelProvider::~AttributeEditorPanelProvider()
+{
+    for (const auto& [type, panel] : cachedPanels_) {
+        if (panel != nullptr) {
+            panel->ReleaseContent();
+        }
+    }
+}
+
 DynamicUiPanel* AttributeEditorPanelProvider::RentPanel(AttributeEditorPanelType type, engine::SceneObject& panelBase)
 {
     if (const auto cached = cachedPanels_.find(type); cached != cachedPanels_.end()) {

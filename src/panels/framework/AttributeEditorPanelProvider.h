@@ -20,6 +20,8 @@ class PanelsUiSettings;
 class AttributeEditorPanelProvider : public Core::Controllers::Singleton<AttributeEditorPanelProvider> {
 public:
     AttributeEditorPanelProvider(engine::Scene& scene, const PanelsUiSettings& theme, PanelTemplates templates);
+    // The kept panels let go of the controls they made (the scene outlives the provider).
+    ~AttributeEditorPanelProvider();
 
     // The panel of the type under panelBase (not yet shown); none for a type without a template,
     // and then nothing is kept.

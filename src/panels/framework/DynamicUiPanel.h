@@ -43,6 +43,8 @@ public:
     void SetMaxWidth(float maxWidth);
     void SetMaxHeight(float maxHeight);
     virtual void RedrawOnOrientationChanged() {}
+    // Lets go of the controls the panel made for its own content, as the app ends.
+    virtual void ReleaseContent() {}
     // Unsubscribes, stops the keyboard poll, hides the panel and forgets the keyboard height.
     virtual void DisablePanel();
 

@@ -107,6 +107,12 @@ PresetsMenuPanelView::~PresetsMenuPanelView()
     CancelJob();
 }
 
+void PresetsMenuPanelView::ReleaseContent()
+{
+    CancelJob();
+    ClearLoadedPresets();
+}
+
 void PresetsMenuPanelView::Initialize(Core::Controllers::EditorControlsController& controls, Core::Controllers::ControlPresetController& presets)
 {
     controls_ = &controls;

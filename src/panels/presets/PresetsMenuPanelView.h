@@ -49,6 +49,8 @@ public:
     static DynamicUiPanel& Build(engine::Scene& scene, engine::SceneObject& parent);
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     ~PresetsMenuPanelView() override;
+    // The previews' own controls and facades go, and the loading job with them.
+    void ReleaseContent() override;
 
     void Initialize(Core::Controllers::EditorControlsController& controls, Core::Controllers::ControlPresetController& presets);
     void SubscribeToBeginScroll(std::function<void()> callback) { _scrollBeginDragCallback = std::move(callback); }
