@@ -203,6 +203,18 @@ TEST_F(PresetsPanelTest, AnEmptyStoreOrGroupShowsNoItemsAndArrivingPresetsFillTh
     EXPECT_EQ(Panel()->FilteredPresetGroup(), ControlGroup::Toggle);
 }
 
+// A catalogue with no presets that came before the panel opened shows an empty list, not one
+// that looks as if it were still loading.
+TEST_F(PresetsPanelTest, AnEmptyCatalogueThatCameFirstShowsNoBusyIndicator)
+{
+    Receive({});
+    OpenPresets();
+    ASSERT_NE(Panel(), nullptr);
+    LoadAll(40);
+    EXPECT_TRUE(ShownUids().empty());
+    EXPECT_FALSE(Panel()->IsLoading());
+}
+
 // The tool bar's presets tabs choose the group; a value naming no group shows them all.
 TEST_F(PresetsPanelTest, TheChosenTabFiltersTheListByGroup)
 {

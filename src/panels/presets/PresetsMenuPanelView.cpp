@@ -284,8 +284,12 @@ void PresetsMenuPanelView::LoadPresets(ControlGroup group)
     if (widget && widget->LegacyData()) {
         version = widget->LegacyData()->UIVersionPVA();
     }
-    // Without presets the indicator stays until the desktop's catalogue arrives.
+    // Without presets the indicator stays until the desktop's catalogue arrives; a catalogue that
+    // came with none ends it, or an empty list would look as if it were loading for ever.
     if (!presets_ || !presets_->HasPresets()) {
+        if (presets_ && presets_->GetPresetsRecievedFlagState()) {
+            EndPreloader();
+        }
         return;
     }
     if (IsLastSelectedWidgetVersionMatch(version)) {

@@ -86,6 +86,8 @@ public:
     engine::ScrollRect* Scroll() const { return _scroll.Get(); }
     Core::Models::ControlGroup FilteredPresetGroup() const { return _filteredPresetGroup; }
     const std::vector<PresetMenuItemView*>& Items() const { return _instantiatedPresets; }
+    // The busy indicator shows.
+    bool IsLoading() const { return !_preloaderId.empty(); }
 
 private:
     void WakeUp();
