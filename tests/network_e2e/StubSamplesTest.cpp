@@ -79,9 +79,8 @@ struct SampleControl {
     std::array<float, 2> size{};
     // Inside a compound control, which draws its parts in its own view.
     bool part = false;
-    // A list's row template or inside one: drawn once the list's items arrive.
-    bool row = false;
-    // The row template this control is or is inside, none outside a row.
+    // The list's row template this control is or is inside, drawn once the list's items arrive;
+    // empty outside a row.
     std::string rowUid;
 };
 
@@ -107,11 +106,9 @@ void Collect(const nlohmann::json& node, const SampleControl* parent, std::vecto
         control.parent = parent->uid;
         control.parentType = parent->type;
         control.part = parent->part || compound.contains(parent->type);
-        control.row = parent->row;
         control.rowUid = parent->rowUid;
     }
-    if (!control.row && IsCloneable(node)) {
-        control.row = true;
+    if (control.rowUid.empty() && IsCloneable(node)) {
         control.rowUid = control.uid;
     }
     const auto& portrait = node.at("GridProps").at(1);
@@ -338,10 +335,10 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
         const auto model = Model(control.uid);
         ASSERT_TRUE(model) << "decoded";
         EXPECT_EQ(PVA::Core::Models::EnumText(model->GetControlType()), control.type);
-        if (model->IsHidden() || control.row) {
+        if (model->IsHidden() || !control.rowUid.empty()) {
             // A row shows once its list's items have come to its template, which on a loaded machine
             // can be before this point; the radio group's rows with their items are checked below.
-            const auto rowTemplate = control.row ? Model(control.rowUid) : nullptr;
+            const auto rowTemplate = control.rowUid.empty() ? nullptr : Model(control.rowUid);
             if (model->IsHidden() || !rowTemplate || !rowTemplate->DynamicData()) {
                 const auto* object = scene_.FindObject(control.type + "_" + control.uid);
                 EXPECT_FALSE(object && object->ActiveInHierarchy() && !object->InOffstage())

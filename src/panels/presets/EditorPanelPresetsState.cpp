@@ -4,11 +4,9 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/ScrollRect.h"
 #include "foundation/app/AppModeStateController.h"
-#include "model/contracts/IAttribute.h"
-#include "model/contracts/IProperty.h"
+#include "menus/popups/HiddenControls.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
-#include "model/values/AttributeValue.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/utils/EnumUtils.h"
 #include "model/enums/ControlGroup.h"
@@ -122,10 +120,7 @@ void EditorPanelPresetsState::OnHiddenControlClick(PresetMenuItemView& item)
     const auto* mode = Core::Controllers::AppModeStateController::Instance();
     const auto widget = mode ? mode->CurrentEditingWidget() : nullptr;
     const auto found = widget && copy ? std::dynamic_pointer_cast<Core::Models::ControlModel>(widget->FindChildByUID(copy->Uid())) : nullptr;
-    const auto general = found ? found->GetProperty(Core::Models::PropertyType::General) : nullptr;
-    if (const auto hidden = general ? general->GetAttribute(Core::Models::AttributeType::Hidden) : nullptr) {
-        hidden->SetValue(std::make_shared<Core::Models::AttributeValue>(Core::Models::DynamicValue(false)), true);
-    }
+    HiddenControls::ShowAgain(found);
     ReloadHiddenOnNextFrame();
 }
 

@@ -160,13 +160,12 @@ void PresetsMenuPanelView::UpdateLayout()
     if (!theme) {
         return;
     }
-    auto& rect = Transform();
-    rect.SetSizeDelta({rect.SizeDelta().x, theme->GetPresetsPanelHeight()});
     SetMaxWidth(theme->GetPanelMaxWidth(AttributeEditorPanelType::PresetsPanel));
     _background->SetColor(theme->GetPresetsPanelColor());
     if (auto* scroll = _scroll.Get()) {
         PanelViewParts::Inset(scroll->Owner(), theme->GetPresetsPanelContentMargin());
     }
+    // Sizes the panel to its items (its smallest size without any).
     CalculateContentLayout();
 }
 

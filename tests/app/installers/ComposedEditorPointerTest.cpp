@@ -46,8 +46,6 @@
 #include "support/PixelContrast.h"
 #endif
 
-#include "panels/states/EditorAttributePanelStateController.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -259,9 +257,8 @@ protected:
         PVA::Core::AndroidMetrics::SetXDPI(420);
         PVA::Core::AndroidMetrics::SetYDPI(420);
         ComposedEditorPointerTest::SetUp();
-        // The labels of every control, the lower ones too: the presets panel, open at rest, is put away.
-        container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().ResetStateToDefault();
-        Frames(2);
+        // The labels of every control, the lower ones too.
+        PutPresetsPanelAway();
     }
     void TearDown() override
     {

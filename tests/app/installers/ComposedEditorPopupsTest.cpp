@@ -45,8 +45,6 @@
 #include <filesystem>
 #endif
 
-#include "panels/states/EditorAttributePanelStateController.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,10 +63,8 @@ protected:
     void SetUp() override
     {
         SetUpLayout(true);
-        // The popup is shown on its own: the editor's presets panel, open at rest, lies where
-        // the popup's portrait sheet does.
-        container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().ResetStateToDefault();
-        Frames(2);
+        // The popup is shown on its own, not under the presets panel.
+        PutPresetsPanelAway();
     }
 
     static void Request(Signals::PopupType type, bool show)

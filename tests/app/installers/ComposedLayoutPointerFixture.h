@@ -18,6 +18,7 @@
 #include "shell/ToastView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "network/INetworkConnectionMenu.h"
+#include "panels/states/EditorAttributePanelStateController.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/rendering/LayoutRenderingService.h"
@@ -116,6 +117,13 @@ protected:
         return (corners[0] + corners[2]) / 2;
     }
     engine::Vector2 Centre(const std::string& name) const { return Centre(*scene_.FindObject(name)); }
+    // The editor's presets panel, open while the editor rests, is put away, so what lies under it
+    // (the grid's lower rows, a popup's sheet) takes taps and shows.
+    void PutPresetsPanelAway()
+    {
+        container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().ResetStateToDefault();
+        Frames(2);
+    }
     // The user closes every toast (the fixture's account asks to sign in), so taps reach what is below.
     void CloseToasts()
     {
