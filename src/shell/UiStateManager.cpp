@@ -9,9 +9,14 @@
 #include "network/ActionCommandParser.h"
 #include "network/INetworkConnectionMenu.h"
 #include "network/events/NetworkEvents.h"
+#include "shell/ActionBarStateData.h"
+#include "shell/GUIView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
+#include "shell/states/IconPickerStateController.h"
+#include "shell/states/NavigationDrawerStateController.h"
+#include "shell/states/ToolBarStateController.h"
 
 #include <optional>
 
@@ -54,6 +59,91 @@ void UiStateManager::Initialize()
     }));
     subscriptions_.push_back(Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
         [this](const Core::LayoutActiveWidgetChangedEventData&) { machines_.Dropdowns.SetState(DropdownMenuStateType::Default); }));
+    if (machines_.IconPicker) {
+        subscriptions_.push_back(machines_.IconPicker->OnStateChanged().Subscribe(
+            [this](const AppIconPickerStateType& state) { OnIconPickerStateChanged(state); }));
+    }
+    if (machines_.Drawer) {
+        subscriptions_.push_back(machines_.Drawer->OnStateChanged().Subscribe(
+            [this](const NavigationDrawerStateType& state) { OnNavigationDrawerStateChanged(state); }));
+    }
+    if (machines_.Layer) {
+        ListenToActionBarClicks(*machines_.Layer);
+    }
+}
+
+void UiStateManager::ListenToActionBarClicks(GUIView& layer)
+{
+    subscriptions_.push_back(layer.OnActionBarBackButtonClick.Subscribe([this] { OnActionBarBackButtonClick(); }));
+    subscriptions_.push_back(layer.OnActionBarTitleClick.Subscribe([this] { OnActionBarTitleClick(); }));
+    subscriptions_.push_back(layer.OnActionBarAcceptClick.Subscribe([this] { OnActionBarAcceptClick(); }));
+    subscriptions_.push_back(layer.OnActionBarSearchClick.Subscribe([this] { OnActionBarSearchClick(); }));
+    subscriptions_.push_back(layer.OnActionBarCancelClick.Subscribe([this] { OnActionBarCancelClick(); }));
+}
+
+void UiStateManager::OnIconPickerStateChanged(AppIconPickerStateType state)
+{
+    if (state != AppIconPickerStateType::Default) {
+        return;
+    }
+    auto bar = machines_.ActionBar.CurrentType();
+    // A search opened over a search reverts to another search: two steps back at most, so such a
+    // chain cannot loop.
+    for (int step = 0; step < 2; ++step) {
+        if (machines_.ToolBar) {
+            machines_.ToolBar->ResetToDefault();
+        }
+        if (bar != ActionBarStateType::Search) {
+            break;
+        }
+        machines_.ActionBar.RevertToPreviousState();
+        bar = machines_.ActionBar.CurrentType();
+    }
+    if (bar == ActionBarStateType::AppIconMenu) {
+        machines_.ActionBar.ResetToDefault();
+    } else if (bar == ActionBarStateType::ContextIconMenu || bar == ActionBarStateType::AttributeIconMenu) {
+        machines_.Editor.ReloadCurrentState();
+    }
+}
+
+void UiStateManager::OnNavigationDrawerStateChanged(NavigationDrawerStateType state)
+{
+    machines_.ActionBar.SetState(state == NavigationDrawerStateType::ViewSettings ? ActionBarStateType::AppSettings : ActionBarStateType::Default);
+}
+
+void UiStateManager::OnActionBarAcceptClick()
+{
+    if (machines_.IconPicker && (!machines_.IconPicker->CurrentState() || machines_.IconPicker->CurrentType() != AppIconPickerStateType::Default)) {
+        machines_.IconPicker->SetState(AppIconPickerStateType::Default);
+        return;
+    }
+    machines_.ActionBar.SetState(ActionBarStateType::Default);
+}
+
+void UiStateManager::OnActionBarSearchClick()
+{
+    if (machines_.Dropdowns.CurrentType() == DropdownMenuStateType::PluginCatalog) {
+        machines_.ActionBar.SetState(ActionBarStateType::Search, ActionBarStateData{});
+        if (machines_.ReloadPluginCatalog) {
+            machines_.ReloadPluginCatalog();
+        }
+    } else if (machines_.IconPicker && machines_.IconPicker->CurrentType() == AppIconPickerStateType::Icons) {
+        machines_.ActionBar.SetState(ActionBarStateType::Search, ActionBarStateData{});
+        machines_.IconPicker->ReloadCurrentState();
+    }
+}
+
+void UiStateManager::OnActionBarCancelClick()
+{
+    if (machines_.Dropdowns.CurrentType() != DropdownMenuStateType::Default) {
+        machines_.ActionBar.SetState(ActionBarStateType::PluginCatalog);
+        if (machines_.ReloadPluginCatalog) {
+            machines_.ReloadPluginCatalog();
+        }
+    } else if (machines_.IconPicker && machines_.IconPicker->CurrentType() != AppIconPickerStateType::Default) {
+        machines_.ActionBar.RevertToPreviousState();
+        machines_.IconPicker->ReloadCurrentState();
+    }
 }
 
 void UiStateManager::OnAppModeChanged()
@@ -110,7 +200,8 @@ void UiStateManager::OnActionBarTitleClick()
 void UiStateManager::OnActionBarBackButtonClick()
 {
     if (ValidateNavigationBackForDialogMenu() || ValidateNavigationBackForConnectionScreen() || ValidateNavigationBackForDropdowns()
-        || ValidateNavigationBackForEditorState() || ValidateActionBarBackForEditWidgetName()) {
+        || ValidateNavigationBackForAppIconMenu() || ValidateNavigationBackForEditorState()
+        || ValidateActionBarBackForEditWidgetName()) {
         return;
     }
     const auto command = ModeOf(machines_.AppMode) == AppModeType::Editor ? CommandType::ExitEditor : CommandType::ExitApp;
@@ -163,6 +254,15 @@ bool UiStateManager::ValidateNavigationBackForDropdowns()
     case DropdownMenuStateType::PluginCatalog: machines_.Dropdowns.CurrentState()->StepBack(); return true;
     default: return false;
     }
+}
+
+bool UiStateManager::ValidateNavigationBackForAppIconMenu()
+{
+    if (!machines_.IconPicker || !machines_.IconPicker->CurrentState() || machines_.IconPicker->CurrentType() == AppIconPickerStateType::Default) {
+        return false;
+    }
+    machines_.IconPicker->SetState(AppIconPickerStateType::Default);
+    return true;
 }
 
 bool UiStateManager::ValidateNavigationBackForEditorState()

@@ -26,8 +26,14 @@ namespace PVA::GUI {
 class ActionBarStateController;
 class DialogMenuStateController;
 class DropdownMenuStateController;
+class GUIView;
+class IconPickerStateController;
+class NavigationDrawerStateController;
+class ToolBarStateController;
 enum class ActionBarStateType : std::int32_t;
+enum class AppIconPickerStateType : std::int32_t;
 enum class DropdownMenuStateType : std::int32_t;
+enum class NavigationDrawerStateType : std::int32_t;
 
 // Keeps the shell's machines in line with each other and runs the back chain: the innermost open
 // thing closes; with nothing left, "exit_editor" (Editor mode) or "exit_app" is published. It reads
@@ -47,6 +53,14 @@ public:
         std::function<std::any()> CurrentWidget;
         // Switches the preset editor off on the way back to View mode; empty without a preset editor.
         std::function<void()> DisablePresetEditor;
+        // The rest may be missing: then their steps and reactions are skipped.
+        // The GUI layer whose action-bar clicks (back, title, accept, search, cancel) are answered here.
+        GUIView* Layer = nullptr;
+        ToolBarStateController* ToolBar = nullptr;
+        IconPickerStateController* IconPicker = nullptr;
+        NavigationDrawerStateController* Drawer = nullptr;
+        // Rebuilds the plugin catalog's current level (after its bar turned to search or back).
+        std::function<void()> ReloadPluginCatalog;
     };
 
     explicit UiStateManager(Machines machines);
@@ -57,15 +71,22 @@ public:
     // The back chain (the bar's back button, the device back key, "ui_navigate_back").
     void OnActionBarBackButtonClick() override;
     void OnActionBarTitleClick();
+    void OnActionBarAcceptClick();
+    void OnActionBarSearchClick();
+    void OnActionBarCancelClick();
 
 private:
+    void ListenToActionBarClicks(GUIView& layer);
     void OnAppModeChanged();
+    void OnIconPickerStateChanged(AppIconPickerStateType state);
+    void OnNavigationDrawerStateChanged(NavigationDrawerStateType state);
     void OnDropdownStateChanged(DropdownMenuStateType state);
     void OnActionCommandEvent(const Core::Signals::ActionCommandEventSignalData& data);
 
     bool ValidateNavigationBackForDialogMenu();
     bool ValidateNavigationBackForConnectionScreen();
     bool ValidateNavigationBackForDropdowns();
+    bool ValidateNavigationBackForAppIconMenu();
     bool ValidateNavigationBackForEditorState();
     bool ValidateActionBarBackForEditWidgetName();
 

@@ -227,7 +227,9 @@ TEST_P(EditorRoadByTapsTest, TheEditorIsEnteredChangedAndLeftByTapsAndTheDesktop
     for (const auto& tab : road.toPanel) {
         command += " --tap-on '" + tab + "'";
     }
-    command += " --tap-on '" + road.panelTap + "' --tap-on '#RightMenuEditorIcon' --tap-on 'Leave the editor' --tap-on Leave";
+    // Back up the two levels (attribute, property) to the control, whose bar holds the editor's menu.
+    command += " --tap-on '" + road.panelTap + "' --tap-on '#ExitEditorIcon' --tap-on '#ExitEditorIcon' --tap-on '#RightMenuEditorIcon'"
+               " --tap-on 'Leave the editor' --tap-on Leave";
     const std::string output = RunCommand(command);
     for (const auto& tab : road.toPanel) {
         ASSERT_NE(output.find("Tap on " + tab + " at"), std::string::npos) << "the tool bar offers " << tab << ":\n" << output;

@@ -4,10 +4,13 @@
 #include "network/ActionCommandParser.h"
 #include "network/INetworkConnectionMenu.h"
 #include "network/events/NetworkEvents.h"
+#include "shell/GUIView.h"
 #include "shell/UiStateManager.h"
+#include "shell/states/NavigationDrawerStateController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -168,6 +171,53 @@ TEST_F(BackChainTest, TheCommandsReachTheChainAndTheTitle)
     actionBar.SetState(B::PluginCatalog);
     manager.OnActionBarTitleClick();
     EXPECT_EQ(actionBar.CurrentType(), B::PluginCatalog) << "only the widget editor's bars rename";
+}
+
+
+// The GUI layer's action-bar clicks reach the manager; the drawer drives the bar.
+class ActionBarClicksTest : public BackChainTest {
+public:
+    ActionBarClicksTest() { clicks.Initialize(); }
+
+    PVA::GUI::GUIView layer;
+    PVA::GUI::NavigationDrawerStateController drawer;
+    PVA::GUI::UiStateManager clicks{{*appMode, editor, dialogs, dropdowns, actionBar, connectionMenu, [] { return std::any(); },
+                                     [] { return std::any(); }, {}, &layer, nullptr, nullptr, &drawer, [this] { ++catalogReloads; }}};
+    int catalogReloads = 0;
+};
+
+TEST_F(ActionBarClicksTest, TheBarsButtonsAreAnsweredByTheManager)
+{
+    appMode->SetAppModeState(AppModeType::Editor, std::string("w1"));
+    layer.OnTitleClick();
+    EXPECT_EQ(actionBar.CurrentType(), B::EditWidgetName) << "the title renames the widget";
+    layer.OnAcceptClick();
+    EXPECT_EQ(actionBar.CurrentType(), B::WidgetEditor) << "accept ends the name edit";
+
+    layer.OnBackButtonClick();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "exit_editor="), 1) << "the back arrow runs the back chain once";
+
+    dropdowns.SetState(M::PluginCatalog);
+    layer.OnSearchClick();
+    EXPECT_EQ(actionBar.CurrentType(), B::Search);
+    EXPECT_EQ(catalogReloads, 1) << "the catalog's level is rebuilt under the search";
+    layer.OnCancelClick();
+    EXPECT_EQ(actionBar.CurrentType(), B::PluginCatalog);
+    EXPECT_EQ(catalogReloads, 2);
+
+    dropdowns.SetState(M::Default);
+    const int reloads = catalogReloads;
+    layer.OnSearchClick();
+    layer.OnCancelClick();
+    EXPECT_EQ(catalogReloads, reloads) << "nothing to search or cancel";
+}
+
+TEST_F(ActionBarClicksTest, TheDrawersSettingsTitleTheBar)
+{
+    drawer.SetState(PVA::GUI::NavigationDrawerStateType::ViewSettings);
+    EXPECT_EQ(actionBar.CurrentType(), B::AppSettings);
+    drawer.SetState(PVA::GUI::NavigationDrawerStateType::Default);
+    EXPECT_EQ(actionBar.CurrentType(), B::WidgetView);
 }
 
 } // namespace

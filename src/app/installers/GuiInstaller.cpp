@@ -35,6 +35,7 @@
 #include "shell/GuiController.h"
 #include "shell/GuiRect.h"
 #include "shell/actionbar/ActionBarController.h"
+#include "shell/actionbar/ActionBarEditorStateFollower.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/actionbar/ActionBarViewBuilder.h"
 #include "app/widgets/PropertyHelper.h"
@@ -82,6 +83,7 @@
 #include "shell/refresh/PluginCatalogRefreshService.h"
 #include "shell/refresh/PresetRefreshService.h"
 #include "panels/events/PresetPanelBeginDragEvent.h"
+#include "panels/plugins/PluginCatalogMenuStateController.h"
 #include "engine/scene/ScrollRect.h"
 #include "network/NetworkController.h"
 #include "foundation/preload/IPreloader.h"
@@ -236,6 +238,14 @@ void BindActionBar(engine::Container& container)
             });
             controller->UpdateActionBar(states.CurrentType(), nullptr);
             return controller;
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::ActionBarEditorStateFollower>()
+        .FromMethod<GUI::ActionBarEditorStateFollower>([](engine::Container& c) {
+            return std::make_shared<GUI::ActionBarEditorStateFollower>(c.Resolve<Core::Controllers::EditorStateController>(),
+                                                                        c.Resolve<GUI::ActionBarStateController>(),
+                                                                        GUI::ControlPropertyUiSettings::Instance());
         })
         .AsSingle()
         .NonLazy();
@@ -881,6 +891,13 @@ void GuiInstaller::InstallBindings(engine::Container& container)
                 [&c] {
                     if (auto* presets = c.TryResolve<Core::Controllers::PresetEditorStateSwitch>()) {
                         presets->SetState(Core::States::PresetEditorStateType::Disable);
+                    }
+                },
+                &c.Resolve<GUI::GUIView>(), &c.Resolve<GUI::ToolBarStateController>(), &c.Resolve<GUI::IconPickerStateController>(),
+                &c.Resolve<GUI::NavigationDrawerStateController>(),
+                [&c] {
+                    if (auto* catalog = c.TryResolve<GUI::PluginCatalogMenuStateController>()) {
+                        catalog->ReloadCurrentState();
                     }
                 }});
         })

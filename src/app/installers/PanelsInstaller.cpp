@@ -3,6 +3,7 @@
 #include "editor/controllers/ControlPresetController.h"
 #include "editor/controllers/EditorControlsController.h"
 #include "editor/services/ControlInputManager.h"
+#include "editor/states/EditorStateController.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
@@ -223,6 +224,7 @@ void PanelsInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<GUI::EditorOverlayMenuView>(), c.Resolve<GUI::EditorAttributePanelStateController>(),
                 &c.Resolve<GUI::AttributeEditorPanelProvider>());
             controller->Initialize();
+            controller->FollowReloadsOf(c.Resolve<Core::Controllers::EditorStateController>());
             return controller;
         })
         .AsSingle()

@@ -1,6 +1,7 @@
 #include "panels/overlay/EditorOverlayMenuController.h"
 
 #include "editor/events/EditorEvents.h"
+#include "editor/states/EditorStateController.h"
 #include "foundation/app/AppModeStateController.h"
 #include "panels/framework/AttributeEditorPanelProvider.h"
 #include "foundation/utils/EnumUtils.h"
@@ -38,11 +39,28 @@ void EditorOverlayMenuController::Initialize()
     }
 }
 
+void EditorOverlayMenuController::FollowReloadsOf(Core::Controllers::EditorStateController& editor)
+{
+    reloads_ = editor.OnStateReloaded().Subscribe([this](EditorStateType state) {
+        if (state != EditorStateType::ControlPropertyAttributeEdit) {
+            return;
+        }
+        TakeEditorSelection();
+        const auto property = selectedAttribute_ ? selectedAttribute_->GetProperty() : nullptr;
+        if (!property || property->GetPropertyType() != Core::Models::PropertyType::Icon) {
+            ReloadCurrentState();
+        } else {
+            ResetCurrentState();
+        }
+    });
+}
+
 void EditorOverlayMenuController::Dispose()
 {
     editorStates_.Dispose();
     editModes_.Dispose();
     appModes_.Dispose();
+    reloads_.Dispose();
 }
 
 void EditorOverlayMenuController::UpdateSelectedProperty(std::shared_ptr<Core::Models::IProperty> property)

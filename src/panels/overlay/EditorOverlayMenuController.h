@@ -13,6 +13,10 @@ class IAttribute;
 class IProperty;
 } // namespace PVA::Core::Models
 
+namespace PVA::Core::Controllers {
+class EditorStateController;
+} // namespace PVA::Core::Controllers
+
 namespace PVA::GUI {
 
 class AttributeEditorPanelProvider;
@@ -30,6 +34,9 @@ public:
 
     // Also puts every panel back in its place each time the app enters editor mode.
     void Initialize();
+    // A reloaded attribute edit points the overlay at the editor's cached selection again and
+    // reloads its panel, or starts the panel afresh for an icon (whose edit type was forgotten).
+    void FollowReloadsOf(Core::Controllers::EditorStateController& editor);
     void Dispose();
 
     void UpdateSelectedControl(std::shared_ptr<Core::Models::ControlModel> control) { selectedControl_ = std::move(control); }
@@ -58,6 +65,7 @@ private:
     engine::Subscription editorStates_;
     engine::Subscription editModes_;
     engine::Subscription appModes_;
+    engine::Subscription reloads_;
 };
 
 } // namespace PVA::GUI

@@ -290,6 +290,12 @@ void ActionBarController::LoadIcons()
                 continue; // the layout's own image, not the default icon
             }
         }
+        // The property-editing bars show the edited property's icon in the widget icon's vector
+        // twin, which these bars use: its own record's icon is only the fallback.
+        if (component->Type == Type::WidgetSvgIcon && data_ && data_->CustomIcon && data_->CustomIcon->Icon) {
+            ShowIcon(*component, *data_->CustomIcon);
+            continue;
+        }
         if (component->Type == Type::WidgetIcon) {
             if (state_ == ActionBarStateType::EditControlProperty || state_ == ActionBarStateType::EditControlAttribute) {
                 if (data_ && data_->CustomIcon) {

@@ -22,6 +22,9 @@
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
 #include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "shell/states/ActionBarStateController.h"
 #include "shell/states/ToolBarStateController.h"
 #include "shell/toolbar/ToolBarController.h"
 #include "shell/toolbar/ToolBarTabEditor_ViewModel.h"
@@ -30,6 +33,7 @@
 #include "shell/toolbar/ToolBarView.h"
 #include "shell/viewmode/SliderTooltipService.h"
 #include "shell/viewmode/SliderTooltipView.h"
+#include "toolkit/ControlPropertyUiSettings.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/Button.h"
 #include "engine/scene/SvgImage.h"
@@ -403,6 +407,55 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
     EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "back from the properties to the widget's resting state";
 }
 
+// The action bar names what is edited: the property at its attributes' level, the attribute at
+// its options', again after a reload; back at the control's properties it is the widget's bar.
+TEST_F(EditorToolBarTest, TheActionBarTitlesTheEditedPropertyUntilBackAtTheControl)
+{
+    using PVA::GUI::ActionBarStateType;
+    auto& bar = container_->Resolve<PVA::GUI::ActionBarStateController>();
+    const auto title = [this] {
+        auto* component = container_->Resolve<PVA::GUI::ActionBarView>().GetComponent(PVA::GUI::ActionBarComponentType::Title);
+        return component && component->Label.Get() ? component->Label.Get()->GetText() : std::string("<none>");
+    };
+    const std::string widgetTitle = title();
+    const auto lights = Control("h-lights");
+    Editor().SetStateType(EditorStateType::ControlProperties, lights);
+    Settle();
+    EXPECT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor);
+
+    const auto property = lights->GetProperty(PropertyType::Text);
+    ASSERT_NE(property, nullptr);
+    Editor().SetStateType(EditorStateType::ControlPropertyAttributes, property);
+    Settle();
+    EXPECT_EQ(bar.CurrentType(), ActionBarStateType::EditControlProperty);
+    EXPECT_EQ(title(), "Text");
+    EXPECT_NE(title(), widgetTitle);
+
+    const auto text = property->GetAttributes().front();
+    Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, text);
+    Settle();
+    EXPECT_EQ(bar.CurrentType(), ActionBarStateType::EditControlProperty);
+    EXPECT_EQ(title(), "Text");
+    auto* icon = container_->Resolve<PVA::GUI::ActionBarView>().GetComponent(PVA::GUI::ActionBarComponentType::WidgetSvgIcon);
+    ASSERT_TRUE(icon && icon->Svg.Get());
+    const auto tab = PVA::GUI::ControlPropertyUiSettings::Instance()->GetAttributeTabViewModelForActionBar(*text);
+    ASSERT_TRUE(tab && tab->CustomIcon);
+    ASSERT_NE(icon->Svg.Get()->GetIcon(), nullptr);
+    EXPECT_EQ(icon->Svg.Get()->GetIcon()->name, tab->CustomIcon->name) << "the bar shows the attribute's own icon";
+    Shoot("actionbar-attribute-edit.png");
+
+    bar.SetState(ActionBarStateType::AttributeIconMenu);
+    Editor().ReloadCurrentState();
+    Settle();
+    EXPECT_EQ(bar.CurrentType(), ActionBarStateType::EditControlProperty) << "a reload titles the bar again";
+    EXPECT_EQ(title(), "Text");
+
+    Editor().NavigateToPreviousState();
+    Settle();
+    EXPECT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor) << "back at the control's properties";
+    EXPECT_EQ(title(), widgetTitle);
+}
+
 // A colour's options are more than the bar holds: each caption is shown whole, and the strip
 // scrolls beside the anchored back tab, never under it.
 TEST_F(EditorToolBarTest, AColoursOptionsShowWholeCaptionsAndScrollBesideTheBackTab)
@@ -550,8 +603,14 @@ TEST_F(EditorAttributeEditToolBarTest, AReloadReselectsThePickedOption)
     Frames(3);
     const auto before = TabWithText("Paste")->Model();
     ASSERT_TRUE(before->IsActive());
+    auto& panels = container_->Resolve<PVA::GUI::EditorAttributePanelStateController>();
+    auto* panel = panels.CurrentState();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Data().EditType, PVA::Core::Models::AttributeEditType::FromClipboard);
     Editor().ReloadCurrentState();
     Settle();
+    EXPECT_EQ(panels.CurrentState(), panel) << "the picked option's panel is refreshed in place, not started afresh";
+    EXPECT_EQ(panel->Data().Attribute, text_);
     EXPECT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
     auto* clipboard = TabWithText("Paste");
     ASSERT_NE(clipboard, nullptr);
@@ -577,6 +636,31 @@ TEST_F(EditorToolBarTest, TheIconPickersShowTheirTabs)
     EXPECT_EQ(Texts(), std::vector<std::string>{"Icons"});
     ExpectLaidOut();
     Shoot("toolbar-editor-icon-picker-menu.png");
+}
+
+// The widget's icon in the editor's bar opens the icon picker with its bars; the bar's back arrow
+// closes it and gives both bars back.
+TEST_F(EditorToolBarTest, TheWidgetIconOpensTheIconPickerAndTheBackArrowClosesIt)
+{
+    using PVA::GUI::ActionBarComponentType;
+    using PVA::GUI::ActionBarStateType;
+    auto& bar = container_->Resolve<PVA::GUI::ActionBarStateController>();
+    auto& view = container_->Resolve<PVA::GUI::ActionBarView>();
+    ASSERT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor);
+    auto* icon = view.GetComponent(ActionBarComponentType::WidgetIcon);
+    ASSERT_TRUE(icon && icon->Owner().ActiveInHierarchy());
+    Tap(Centre(icon->Owner()));
+    Settle();
+    EXPECT_EQ(bar.CurrentType(), ActionBarStateType::AppIconMenu);
+    EXPECT_EQ(State(), ToolBarStateType::EditorAppIconPicker);
+
+    auto* back = view.GetComponent(ActionBarComponentType::ExitEditorIcon);
+    ASSERT_TRUE(back && back->Owner().ActiveInHierarchy());
+    Tap(Centre(back->Owner()));
+    Settle();
+    EXPECT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor) << "the picker closed and the bar is the editor's again";
+    EXPECT_NE(State(), ToolBarStateType::EditorAppIconPicker);
+    EXPECT_EQ(Editor().CurrentState()->StateType(), EditorStateType::ControlPresets) << "the back arrow closed only the picker";
 }
 
 } // namespace
