@@ -623,7 +623,8 @@ std::string OneDecimal(float value)
 
 void ControlFacade::PlayEditorPropertyChangedAnimation(GridPropType prop)
 {
-    if (prop != GridPropType::OuterSize || !IsEditorMode()) {
+    // A preview's copy is no control being edited: its badge, scaled with the preview, covered it.
+    if (prop != GridPropType::OuterSize || !IsEditorMode() || control_->IsControlForPopup) {
         return;
     }
     try {

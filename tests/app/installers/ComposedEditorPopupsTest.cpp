@@ -687,7 +687,11 @@ TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
     const auto panel = PresetsView()->PresetsPanelContainer.Get()->Transform().GetWorldCorners();
     EXPECT_LT(panel[0].x, 40) << "the list starts at the left edge";
     for (auto* item : items) {
-        EXPECT_GT(picture.Marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
+        // The label preset carries no caption and no background: its square stays blank, as a
+        // preview shows no editor size badge.
+        if (item->Model()->ControlType() != ControlType::Label) {
+            EXPECT_GT(picture.Marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
+        }
         EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
     }
 }
