@@ -8,6 +8,7 @@ class EditorStateController;
 
 namespace PVA::GUI {
 
+class ActionBarController;
 class ActionBarStateController;
 class ControlPropertyUiSettings;
 
@@ -16,8 +17,9 @@ class ControlPropertyUiSettings;
 // Leaving those levels gives the bar back its widget editor look.
 class ActionBarEditorStateFollower {
 public:
+    // `view` titles a control's level with the control's kind again after the bar was reset.
     ActionBarEditorStateFollower(Core::Controllers::EditorStateController& editor, ActionBarStateController& bar,
-                                 const ControlPropertyUiSettings* catalogue);
+                                 const ControlPropertyUiSettings* catalogue, ActionBarController* view = nullptr);
 
 private:
     void Follow(int stateType);
@@ -25,6 +27,7 @@ private:
     Core::Controllers::EditorStateController& _editor;
     ActionBarStateController& _bar;
     const ControlPropertyUiSettings* _catalogue; // none: no titles
+    ActionBarController* _view;
     bool _titled = false;
     engine::Subscription _changes;
     engine::Subscription _reloads;

@@ -417,11 +417,11 @@ TEST_F(EditorToolBarTest, TheActionBarTitlesTheEditedPropertyUntilBackAtTheContr
         auto* component = container_->Resolve<PVA::GUI::ActionBarView>().GetComponent(PVA::GUI::ActionBarComponentType::Title);
         return component && component->Label.Get() ? component->Label.Get()->GetText() : std::string("<none>");
     };
-    const std::string widgetTitle = title();
     const auto lights = Control("h-lights");
     Editor().SetStateType(EditorStateType::ControlProperties, lights);
     Settle();
     EXPECT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor);
+    const std::string controlTitle = title();
 
     const auto property = lights->GetProperty(PropertyType::Text);
     ASSERT_NE(property, nullptr);
@@ -429,7 +429,6 @@ TEST_F(EditorToolBarTest, TheActionBarTitlesTheEditedPropertyUntilBackAtTheContr
     Settle();
     EXPECT_EQ(bar.CurrentType(), ActionBarStateType::EditControlProperty);
     EXPECT_EQ(title(), "Text");
-    EXPECT_NE(title(), widgetTitle);
 
     const auto text = property->GetAttributes().front();
     Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, text);
@@ -453,7 +452,7 @@ TEST_F(EditorToolBarTest, TheActionBarTitlesTheEditedPropertyUntilBackAtTheContr
     Editor().NavigateToPreviousState();
     Settle();
     EXPECT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor) << "back at the control's properties";
-    EXPECT_EQ(title(), widgetTitle);
+    EXPECT_EQ(title(), controlTitle) << "titled as when the control's level was entered";
 }
 
 // A colour's options are more than the bar holds: each caption is shown whole, and the strip
@@ -595,6 +594,20 @@ TEST_F(EditorAttributeEditToolBarTest, ALinkMadeOrRemovedOutsideTheSelectorRefre
     EXPECT_EQ(TabState("Paste"), S::Disabled);
     links.TryToUnlinkPluginParamFromPropertyAttribute(*lights_->GetParentWidget(), lights_, *text_->GetProperty(), *text_);
     EXPECT_EQ(TabState("Type"), S::Enabled) << "unlinked";
+}
+
+// With the catalogue, a control's level is titled with the control's kind; back from its
+// attribute the bar is titled so again.
+TEST_F(EditorAttributeEditToolBarTest, BackAtTheControlTheBarIsTitledWithItsKindAgain)
+{
+    const auto title = [this] {
+        auto* component = container_->Resolve<PVA::GUI::ActionBarView>().GetComponent(PVA::GUI::ActionBarComponentType::Title);
+        return component && component->Label.Get() ? component->Label.Get()->GetText() : std::string("<none>");
+    };
+    EXPECT_EQ(title(), "Text");
+    Editor().NavigateToPreviousState();
+    Settle();
+    EXPECT_EQ(title(), "Button");
 }
 
 TEST_F(EditorAttributeEditToolBarTest, AReloadReselectsThePickedOption)
