@@ -605,8 +605,12 @@ TEST_F(EditorAttributeEditToolBarTest, BackAtTheControlTheBarIsTitledWithItsKind
         return component && component->Label.Get() ? component->Label.Get()->GetText() : std::string("<none>");
     };
     EXPECT_EQ(title(), "Text");
-    Editor().NavigateToPreviousState();
-    Settle();
+    // The text property's attribute level comes first when the catalogue gives the text more.
+    for (int step = 0; step < 2 && Editor().CurrentState()->StateType() != EditorStateType::ControlProperties; ++step) {
+        Editor().NavigateToPreviousState();
+        Settle();
+    }
+    ASSERT_EQ(Editor().CurrentState()->StateType(), EditorStateType::ControlProperties);
     EXPECT_EQ(title(), "Button");
 }
 
