@@ -15,6 +15,7 @@
 #include "menus/dialogs/AddToFavouriteDropdownInputGroup.h"
 #include "menus/dialogs/AddToFavouriteDropdownInputListItem.h"
 #include "presentation/views/CornerSprites.h"
+#include "shell/MenuItemViewExpandAnimation.h"
 #include "shell/GuiRect.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
@@ -64,6 +65,9 @@ AddToFavouriteDropdownInput& Field(engine::Scene& scene, engine::SceneObject& co
         arrow.SetIcon(icons->GetIconSprite("navigation_expand_more"));
     }
     field._expandIcon = icon.GetHandle();
+    auto& turn = icon.AddComponent<MenuItemViewExpandAnimation>();
+    turn.ExpandIconTransform = icon.GetHandle();
+    field._expandAnimation = turn;
 
     auto& list = P::Stretch(scene, "List", object);
     list.AddComponent<engine::RectMask2D>();

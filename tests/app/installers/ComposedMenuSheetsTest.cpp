@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,6 +74,12 @@ public:
         return data;
     }
     static std::string Shown(PVA::GUI::AddToFavouriteDropdownInput& field) { return field._input.Get()->GetText(); }
+    // The field's expand arrow's rotation, in degrees in [0, 360).
+    static float Turned(PVA::GUI::AddToFavouriteDropdownInput& field)
+    {
+        const float turned = std::fmod(field._expandIcon.Get()->Transform().LocalRotation(), 360.0f);
+        return turned < 0 ? turned + 360.0f : turned;
+    }
 
     pva_test::PhonePicture picture_{scene_};
 };
@@ -159,6 +166,7 @@ TEST_F(ComposedMenuSheetsTest, AFavouriteFieldListsTheClipboardAndAPickFillsIt)
     description._expandButton.Get()->OnClick.Invoke();
     Frames(30);
     EXPECT_EQ(description.GetState(), State::Active);
+    EXPECT_NEAR(Turned(description), 180, 0.5f) << "the arrow has turned over";
     ASSERT_EQ(description.Rows().size(), 2u);
     EXPECT_EQ(description.Rows()[0].Get()->Text(), longText);
     EXPECT_EQ(Shown(description), "") << "the entry is emptied while the list shows";
@@ -171,6 +179,7 @@ TEST_F(ComposedMenuSheetsTest, AFavouriteFieldListsTheClipboardAndAPickFillsIt)
     description._expandButton.Get()->OnClick.Invoke();
     Frames(30);
     EXPECT_EQ(name.GetState(), State::Enabled) << "one field open at a time";
+    EXPECT_NEAR(Turned(name), 0, 0.5f) << "the closed field's arrow has turned back";
     EXPECT_EQ(description.GetState(), State::Active);
     description.Rows()[0].Get()->GetButton()->OnClick.Invoke();
     Frames(30);
