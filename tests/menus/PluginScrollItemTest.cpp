@@ -15,6 +15,7 @@
 #include "plugins/catalog/NetworkPluginModel.h"
 #include "plugins/catalog/NetworkPluginParamsModel.h"
 #include "shell/GuiRect.h"
+#include "presentation/images/SpriteFiles.h"
 #include "shell/images/ImageProvider.h"
 #include "support/PhonePicture.h"
 #include "toolkit/gui/Button.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,17 +93,14 @@ protected:
         rows.SetChildControlHeight(false);
         rows.SetChildForceExpandHeight(false);
         rows.SetSpacing(PVA::GUI::MenuViewParts::Px(1));
-        rowTemplate_ = &PluginScrollItemView::Build(harness_.GetScene(), harness_.RootCanvas());
+        rowTemplate_ = &PluginScrollItemView::Build(harness_.GetScene(), harness_.RootCanvas(), files_.Get("PluginGroup.png"));
     }
     std::unique_ptr<PluginScrollItemFacade> Row(const PluginScrollItemFacade::Entity& entity, bool enabled = false)
     {
         auto& view = harness_.GetScene().Instantiate(*rowTemplate_, list_);
-        PluginScrollItemFacade::Services services{&images_, [this](const std::string& name) {
-                                                      asked_.push_back(name);
-                                                      auto texture = std::make_shared<engine::Texture>();
-                                                      texture->width = texture->height = 1;
-                                                      texture->rgba = {255, 255, 255, 255};
-                                                      return engine::Sprite::Create(texture);
+        PluginScrollItemFacade::Services services{&images_, [this](const std::string& file) -> std::shared_ptr<const engine::Sprite> {
+                                                      asked_.push_back(file);
+                                                      return files_.Get(file);
                                                   },
                                                   &harness_.GetScheduler()};
         return std::make_unique<PluginScrollItemFacade>(std::vector<std::string>{}, false, *list_, view, entity, PVA::Network::PluginParamDirection::None,
@@ -111,34 +110,42 @@ protected:
 
     engine::SceneHarness harness_;
     pva_test::PhonePicture picture_{harness_.GetScene()};
-    PVA::GUI::ImageProvider images_{{"Plugin.svg", "InputParamDirection.svg"}};
+    // The shipped pictures.
+    PVA::GUI::ImageProvider images_{{"PluginGroup.png", "Plugin.png", "InputParamDirection.png"}};
+    PVA::GUI::SpriteFiles files_{nullptr, std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "icons"};
     engine::SceneObject* list_ = nullptr;
     PluginScrollItemView* rowTemplate_ = nullptr;
     std::vector<std::string> asked_;
 };
 
-// Each kind of entry shows its text and its icon; a category counts its sub-categories when it
-// has any, else its plugins; a nameless entry shows "Null".
+// Each kind of entry shows its text and its icon: categories keep the row's own picture, a plugin
+// and a parameter get theirs from the shipped list (a direction the list lacks keeps the row's);
+// a category counts its sub-categories when it has any, else its plugins; a nameless entry shows
+// "Null".
 TEST_F(PluginScrollItemTest, EachEntryKindShowsItsTextAndIcon)
 {
     const struct {
         PluginScrollItemFacade::Entity entity;
         std::string text;
         std::vector<std::string> icons;
+        std::string picture;
     } cases[] = {
-        {Category("Media", 2, 5), "Media (2)", {}},
-        {Category("Lights", 0, 5), "Lights (5)", {}},
-        {Category("", 0, 0), "Null (0)", {}},
-        {SubCategory("Players", 3), "Players (3)", {}},
-        {Plugin("Volume [in/out]"), "Volume [in/out]", {"Plugin.svg"}},
-        {Plugin(""), "Null", {"Plugin.svg"}},
-        {Param("Level", "I"), "Level", {"InputParamDirection.svg"}},
+        {Category("Media", 2, 5), "Media (2)", {}, "PluginGroup"},
+        {Category("Lights", 0, 5), "Lights (5)", {}, "PluginGroup"},
+        {Category("", 0, 0), "Null (0)", {}, "PluginGroup"},
+        {SubCategory("Players", 3), "Players (3)", {}, "PluginGroup"},
+        {Plugin("Volume [in/out]"), "Volume [in/out]", {"Plugin.png"}, "Plugin"},
+        {Plugin(""), "Null", {"Plugin.png"}, "Plugin"},
+        {Param("Level", "I"), "Level", {"InputParamDirection.png"}, "InputParamDirection"},
+        {Param("Mute", "O"), "Mute", {}, "PluginGroup"},
     };
     for (const auto& c : cases) {
         asked_.clear();
         const auto row = Row(c.entity);
         EXPECT_EQ(Text(*row), c.text);
         EXPECT_EQ(asked_, c.icons) << c.text;
+        const auto& sprite = row->View()->Img.Get()->GetSprite();
+        EXPECT_EQ(sprite ? sprite->name : "none", c.picture) << c.text;
         EXPECT_TRUE(row->View()->Img.Get()->Owner().ActiveSelf()) << c.text;
         EXPECT_TRUE(row->View()->Background.Get()->Enabled()) << "a row not enabled shows its ground";
         row->Dispose();

@@ -222,7 +222,9 @@ TEST_P(EditorRoadByTapsTest, TheEditorIsEnteredChangedAndLeftByTapsAndTheDesktop
     ASSERT_GT(port, 0);
     const StubProcess stub(port, log, {"--grant-editing"});
     ASSERT_TRUE(stub.Started());
-    std::string command = AppCommand(dir, port) + " --seconds 25 --stop-after-taps --tap-on '#RightMenuIcon@after:Layout drawn'"
+    // A first start shows the onboarding slides: the user taps through them first.
+    std::string command = AppCommand(dir, port) + " --seconds 25 --stop-after-taps --tap-on NEXT --tap-on NEXT --tap-on 'GET STARTED'"
+        " --tap-on '#RightMenuIcon@after:Layout drawn'"
         " --tap-on Edit --tap-on '#Button_c0000001@after:App mode now Editor'";
     for (const auto& tab : road.toPanel) {
         command += " --tap-on '" + tab + "'";
@@ -231,6 +233,7 @@ TEST_P(EditorRoadByTapsTest, TheEditorIsEnteredChangedAndLeftByTapsAndTheDesktop
     command += " --tap-on '" + road.panelTap + "' --tap-on '#ExitEditorIcon' --tap-on '#ExitEditorIcon' --tap-on '#RightMenuEditorIcon'"
                " --tap-on 'Leave the editor' --tap-on Leave";
     const std::string output = RunCommand(command);
+    ASSERT_NE(output.find("Tap on GET STARTED at"), std::string::npos) << "a first start shows the slides:\n" << output;
     for (const auto& tab : road.toPanel) {
         ASSERT_NE(output.find("Tap on " + tab + " at"), std::string::npos) << "the tool bar offers " << tab << ":\n" << output;
     }

@@ -33,8 +33,11 @@ TEST(OnboardingRuleTest, ShowsAfterAnUpdateOrBeforeTheFirstConnection)
                                            {"1.5.0", "1.5.0", true, false},
                                            {"1.5.0", "1.5.1", true, true},
                                            {"1.5.0", "2.0.0", true, true},
-                                           {"2.0.5", "1.1.0", true, false},
-                                           {"1.4.2", "1.3.5", true, false},
+                                           // Each number on its own: a smaller second or third number shows them.
+                                           {"2.0.5", "1.1.0", true, true},
+                                           {"1.4.2", "1.3.5", true, true},
+                                           {"1.5.1", "1.5.0", true, false},
+                                           {"3.2.1", "1.1.1", true, false},
                                            {"1.x.0", "1.0.0", true, false}}) {
         EXPECT_EQ(View::ShouldShow(c.stored, c.current, c.connectedOnce), c.shows) << c.stored << " -> " << c.current;
     }

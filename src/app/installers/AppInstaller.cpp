@@ -17,6 +17,9 @@
 #include "app/installers/GuiInstaller.h"
 #include "app/installers/ModelsInstaller.h"
 #include "app/installers/NetworkInstaller.h"
+#include "app/installers/OnboardingInstaller.h"
+#include "shell/onboarding/View.h"
+#include "engine/scene/SceneObject.h"
 #include "app/installers/DialogsInstaller.h"
 #include "app/installers/PanelsInstaller.h"
 #include "app/installers/PresentationInstaller.h"
@@ -172,6 +175,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<GuiInstaller>();
     container.Install<PanelsInstaller>();
     container.Install<DialogsInstaller>();
+    container.Install<OnboardingInstaller>();
 
     InstallLogger(container);
 }
@@ -218,6 +222,8 @@ void AppInstaller::InstallLogger(engine::Container& container)
 void AppInstaller::OnComposed(engine::Container& container)
 {
     appStateController_ = &container.Resolve<Core::Controllers::AppStateController>();
+    // Over every view the composition built, in whatever order it built them.
+    container.Resolve<GUI::Onboarding::View>().Owner().SetAsLastSibling();
     pauseHandler_->AttachAppStateController(appStateController_);
 }
 

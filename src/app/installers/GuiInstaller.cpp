@@ -55,6 +55,10 @@
 #include "shell/states/ToolBarStateController.h"
 #include "shell/toolbar/ToolBarController.h"
 #include "shell/images/ImageProvider.h"
+#include "presentation/images/SpriteFiles.h"
+#include "menus/plugins/PluginScrollItemFacadeFactory.h"
+#include "menus/plugins/PluginScrollItemView.h"
+#include "foundation/logging/ILogger.h"
 #include "shell/viewmode/LayoutPaginator.h"
 #include "shell/viewmode/LayoutPaginatorView.h"
 #include "shell/viewmode/SliderTooltipService.h"
@@ -180,6 +184,12 @@ engine::Task<void> LoadWidgetIcon(engine::CancellationToken token, std::function
     if (!token.IsCancellationRequested()) {
         done(icon);
     }
+}
+
+// The pictures of the GUI's image list, by the file names the image provider gives.
+GUI::SpriteSource Sprites(engine::Container& c)
+{
+    return [&files = c.Resolve<GUI::SpriteFiles>()](const std::string& file) { return files.Get(file); };
 }
 
 void BindActionBar(engine::Container& container)
@@ -348,6 +358,23 @@ void BindToolBar(engine::Container& container)
     container.Bind<GUI::ImageProvider>()
         .FromMethod<GUI::ImageProvider>([](engine::Container& c) { return std::make_shared<GUI::ImageProvider>(c.Resolve<GuiInstallerSettings>().Images); })
         .AsSingle();
+    container.Bind<GUI::SpriteFiles>()
+        .FromMethod<GUI::SpriteFiles>([](engine::Container& c) {
+            return std::make_shared<GUI::SpriteFiles>(&c.Resolve<Core::Services::ILogger>(),
+                                                      Core::Utils::StreamingAssets::Path() / Core::Utils::IconsBundleProvider::BundleFolder);
+        })
+        .AsSingle();
+    // Rows of a plugin list, for whichever list asks for them; the template is built on the first ask.
+    container.Bind<GUI::PluginScrollItemFacadeFactory>()
+        .FromMethod<GUI::PluginScrollItemFacadeFactory>([](engine::Container& c) {
+            const auto& images = c.Resolve<GUI::ImageProvider>();
+            const auto group = images.GetSprite("PluginGroup");
+            auto& row = GUI::PluginScrollItemView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                                                         group ? c.Resolve<GUI::SpriteFiles>().Get(*group) : nullptr);
+            return std::make_shared<GUI::PluginScrollItemFacadeFactory>(
+                row, GUI::PluginScrollItemFacade::Services{&images, Sprites(c), &c.Resolve<engine::Scheduler>()});
+        })
+        .AsSingle();
     container.Bind<GUI::SliderTooltipService>()
         .FromMethod<GUI::SliderTooltipService>([](engine::Container& c) { return std::make_shared<GUI::SliderTooltipService>(c.Resolve<engine::Scene>()); })
         .AsSingle()
@@ -387,6 +414,8 @@ void BindPopups(engine::Container& container)
                         network->RequestPresetCatalog();
                     }
                 };
+                services.Images = &c.Resolve<GUI::ImageProvider>();
+                services.Sprites = Sprites(c);
                 return std::make_unique<GUI::ControlPresetsPopup>(view, scene, c.Resolve<Core::Controllers::EditorControlsController>(),
                                                                   c.Resolve<Core::Controllers::ControlPresetController>(), std::move(services));
             });

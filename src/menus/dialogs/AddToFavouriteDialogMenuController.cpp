@@ -39,6 +39,10 @@ void AddToFavouriteDialogMenuController::UpdateDialogUi(const AddToFavouriteDial
     view_.SetPadding(padding.left, padding.right, padding.top, padding.bottom);
     view_.SetTopMargin(theme->GetDialogPanelMarginTop());
     view_.SetColor(theme->GetDialogPanelColor());
+    if (const auto* global = GlobalUiSettings::Instance()) {
+        view_.SetShadow(global->GetShadowOverlap(), global->GetShadowColor());
+    }
+    view_.SetCornerRounding(theme->GetDialogPanelCornerRadius());
 
     view_.SetTitle(theme->GetDialogTitleText(), theme->GetDialogTitleHeight(), theme->GetDialogTitleMarginTop(), theme->GetDialogTitleFontSize(),
                    theme->GetDialogTitleLetterSpacing(), theme->GetDialogTitleColor(State::Enabled));

@@ -14,11 +14,15 @@
 #include "menus/dialogs/AddToFavouriteDropdownInput.h"
 #include "menus/dialogs/AddToFavouriteDropdownInputGroup.h"
 #include "menus/dialogs/AddToFavouriteDropdownInputListItem.h"
+#include "presentation/views/CornerSprites.h"
+#include "shell/MenuItemViewExpandAnimation.h"
 #include "shell/GuiRect.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
+
+#include <algorithm>
 
 namespace PVA::GUI {
 namespace {
@@ -61,6 +65,9 @@ AddToFavouriteDropdownInput& Field(engine::Scene& scene, engine::SceneObject& co
         arrow.SetIcon(icons->GetIconSprite("navigation_expand_more"));
     }
     field._expandIcon = icon.GetHandle();
+    auto& turn = icon.AddComponent<MenuItemViewExpandAnimation>();
+    turn.ExpandIconTransform = icon.GetHandle();
+    field._expandAnimation = turn;
 
     auto& list = P::Stretch(scene, "List", object);
     list.AddComponent<engine::RectMask2D>();
@@ -85,6 +92,14 @@ AddToFavouriteDropdownInput& Field(engine::Scene& scene, engine::SceneObject& co
     return field;
 }
 
+// Drawn sliced over a rounded sprite: its pixels-per-unit multiplier sets how round it is.
+engine::Image& Rounded(engine::Image& image)
+{
+    image.SetSprite(CornerSprites::Rounded(AddToFavouriteDialogMenuView::CornerSpriteRadius));
+    image.SetType(engine::Image::Type::Sliced);
+    return image;
+}
+
 } // namespace
 
 AddToFavouriteDialogMenuView& AddToFavouriteDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& layer)
@@ -99,7 +114,12 @@ AddToFavouriteDialogMenuView& AddToFavouriteDialogMenuView::Build(engine::Scene&
     auto& panel = GuiRect::Create(scene, "Menu", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {P::Px(312), P::Px(320)});
     panel.SetActive(false);
     view._dropdownRect = panel.GetHandle();
-    view._backgroundImage = P::Fill(panel, P::RowColor);
+    // The shadow, then the ground, under the panel's content: both grow and fade with the panel.
+    auto& shadow = P::Stretch(scene, "Shadow", panel);
+    view._shadow = shadow.GetHandle();
+    view._shadowImg = Rounded(P::Fill(shadow, {0, 0, 0, 0.6f}));
+    view._shadowImg.Get()->SetRaycastTarget(false);
+    view._backgroundImage = Rounded(P::Fill(P::Stretch(scene, "Background", panel), P::RowColor));
     auto& content = P::Stretch(scene, "Content", panel);
     view._contentRect = content.GetHandle();
     auto& title = P::TopRow(scene, "Title", content, 0, P::Px(28));
@@ -175,6 +195,28 @@ void AddToFavouriteDialogMenuView::SetColor(engine::Color color)
 {
     if (auto* background = _backgroundImage.Get()) {
         background->SetColor(color);
+    }
+}
+
+void AddToFavouriteDialogMenuView::SetShadow(const ShadowOverlapSetting& overlap, engine::Color color)
+{
+    if (auto* shadow = _shadow.Get()) {
+        shadow->Transform().SetOffsetMin({-overlap.ShadowOverlapLeftPx, -overlap.ShadowOverlapBottomPx});
+        shadow->Transform().SetOffsetMax({overlap.ShadowOverlapRightPx, overlap.ShadowOverlapTopPx});
+    }
+    if (auto* image = _shadowImg.Get()) {
+        image->SetColor(color);
+    }
+}
+
+void AddToFavouriteDialogMenuView::SetCornerRounding(float corner)
+{
+    const float multiplier = std::clamp(4.0f - corner, 1.0f, 3.0f);
+    if (auto* background = _backgroundImage.Get()) {
+        background->SetPixelsPerUnitMultiplier(multiplier);
+    }
+    if (auto* shadow = _shadowImg.Get()) {
+        shadow->SetPixelsPerUnitMultiplier(multiplier / 2);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Handle.h"
 #include "shell/MenuLayerViewParts.h"
 #include "toolkit/gui/animation/ITransitionAnimationEventReceiver.h"
+#include "toolkit/theme/ThemeSharedRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,8 @@ class UiLabel;
 // description fields and the cancel and accept buttons. The panel grows under an expanded field.
 class AddToFavouriteDialogMenuView final : public engine::Component, public ITransitionAnimationEventReceiver {
 public:
+    // The corner radius, in sprite pixels, of the ground's and the shadow's sprite at multiplier 1.
+    static constexpr float CornerSpriteRadius = 32;
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     void OnDestroy() override;
 
@@ -43,6 +46,11 @@ public:
     void SetPadding(int left, int right, int top, int bottom);
     void SetTopMargin(float top);
     void SetColor(engine::Color color);
+    // The drop shadow reaches out past each edge of the panel by the overlaps, in its colour.
+    void SetShadow(const ShadowOverlapSetting& overlap, engine::Color color);
+    // The ground's pixels-per-unit multiplier is 4 - corner, limited to 1..3, the shadow's half of
+    // it: the larger the corner value, the rounder the panel, and the shadow rounder still.
+    void SetCornerRounding(float corner);
     void SetTitle(const std::string& text, float height, float top, std::int32_t fontSize, float letterSpacing, engine::Color color);
     void SetFieldTops(float name, float description);
     // The cancel button left of the centre, the accept button right of it.
@@ -63,6 +71,8 @@ public:
     Button* AcceptButton() const { return _acceptButton.Get(); }
     Button* CancelButton() const { return _cancelButton.Get(); }
     UiLabel* Title() const { return _title.Get(); }
+    engine::Image* Background() const { return _backgroundImage.Get(); }
+    engine::Image* Shadow() const { return _shadowImg.Get(); }
 
 private:
     static void Subscribe(Button* button, std::vector<std::function<void()>> callbacks, std::vector<engine::Subscription>& kept);
@@ -71,6 +81,8 @@ private:
     engine::Handle<Button> _screenBlocker;
     engine::Handle<engine::Image> _blockerImage;
     engine::Handle<engine::Image> _backgroundImage;
+    engine::ObjectHandle _shadow;
+    engine::Handle<engine::Image> _shadowImg;
     engine::ObjectHandle _contentRect;
     engine::ObjectHandle _buttonsRow;
     engine::Handle<UiLabel> _title;

@@ -1,5 +1,7 @@
 #include "menus/dialogs/AddToFavouriteDropdownInput.h"
 
+#include "shell/MenuItemViewExpandAnimation.h"
+
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/Image.h"
@@ -26,7 +28,7 @@ std::string Unmarked(std::string_view text) { return MerrowinLab::Utils::UiTextH
 
 AddToFavouriteDropdownInput::AddToFavouriteDropdownInput(const AddToFavouriteDropdownInput& other)
     : engine::Component(other), _inputBackground(other._inputBackground), _input(other._input), _expandButton(other._expandButton),
-      _expandIcon(other._expandIcon), _dropdownListPanel(other._dropdownListPanel), _dropdownScrollbar(other._dropdownScrollbar),
+      _expandIcon(other._expandIcon), _expandAnimation(other._expandAnimation), _dropdownListPanel(other._dropdownListPanel), _dropdownScrollbar(other._dropdownScrollbar),
       _dropdownScrollbarImage(other._dropdownScrollbarImage), _dropdownListPanelContent(other._dropdownListPanelContent),
       _dropdownListGridContent(other._dropdownListGridContent), _listItemTemplate(other._listItemTemplate)
 {
@@ -38,6 +40,7 @@ void AddToFavouriteDropdownInput::RemapReferences(const engine::CloneMap& map)
     _input = map.MapComponent(_input.Get());
     _expandButton = map.MapComponent(_expandButton.Get());
     _expandIcon = map.Map(_expandIcon.Get());
+    _expandAnimation = map.MapComponent(_expandAnimation.Get());
     _dropdownListPanel = map.Map(_dropdownListPanel.Get());
     _dropdownScrollbar = map.Map(_dropdownScrollbar.Get());
     _dropdownScrollbarImage = map.MapComponent(_dropdownScrollbarImage.Get());
@@ -155,7 +158,9 @@ void AddToFavouriteDropdownInput::ApplyState()
     if (auto* icon = _expandIcon.Get()) {
         const float size = theme->GetDropdownInputExpandIconSize();
         icon->Transform().SetSizeDelta({size, size});
-        icon->Transform().SetLocalRotation(active ? 180.0f : 0.0f);
+    }
+    if (auto* turn = _expandAnimation.Get()) {
+        turn->UpdateState(_currentState);
     }
     if (auto* expand = _expandButton.Get()) {
         expand->Owner().Transform().SetSizeDelta({inputHeight, inputHeight});

@@ -21,6 +21,8 @@ class Tween;
 
 namespace PVA::GUI {
 
+class MenuItemViewExpandAnimation;
+
 class Button;
 class UiInputField;
 
@@ -64,6 +66,8 @@ public:
     engine::Handle<UiInputField> _input;
     engine::Handle<Button> _expandButton;
     engine::ObjectHandle _expandIcon;
+    // Turns the expand icon with the field's state.
+    engine::Handle<MenuItemViewExpandAnimation> _expandAnimation;
     engine::ObjectHandle _dropdownListPanel;
     engine::ObjectHandle _dropdownScrollbar;
     engine::Handle<engine::Image> _dropdownScrollbarImage;

@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
 #include "model/enums/PluginParamDirection.h"
+#include "shell/images/ImageProvider.h"
 
 #include <functional>
 #include <memory>
@@ -22,7 +23,6 @@ class INetworkPluginEntity;
 
 namespace PVA::GUI {
 
-class ImageProvider;
 class PluginScrollItemView;
 
 // Binds one entry of the desktop's plugin catalogue (a category, a sub-category, a plugin or a
@@ -31,9 +31,6 @@ class PluginScrollItemView;
 class PluginScrollItemFacade {
 public:
     using Entity = std::shared_ptr<Network::INetworkPluginEntity>;
-    // A picture of the app's list by its name; none when the app has no such picture.
-    using SpriteSource = std::function<std::shared_ptr<const engine::Sprite>(const std::string&)>;
-
     struct Services {
         const ImageProvider* Images = nullptr;
         SpriteSource Sprites;

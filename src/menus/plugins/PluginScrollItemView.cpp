@@ -6,6 +6,7 @@
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SvgImage.h"
 #include "foundation/assets/IconsBundleProvider.h"
 #include "menus/MenuViewParts.h"
@@ -27,7 +28,7 @@ void PluginScrollItemView::RemapReferences(const engine::CloneMap& map)
     ScrollRect = map.MapComponent(ScrollRect.Get());
 }
 
-PluginScrollItemView& PluginScrollItemView::Build(engine::Scene& scene, engine::SceneObject& parent)
+PluginScrollItemView& PluginScrollItemView::Build(engine::Scene& scene, engine::SceneObject& parent, std::shared_ptr<const engine::Sprite> icon)
 {
     constexpr float Height = 56;
     constexpr float IconSize = 32;
@@ -40,9 +41,11 @@ PluginScrollItemView& PluginScrollItemView::Build(engine::Scene& scene, engine::
     view.Background = background;
     view.Body = row.AddComponent<Button>();
 
-    auto& icon = GuiRect::Create(scene, "Img", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {P::Px(16), 0}, {P::Px(IconSize), P::Px(IconSize)});
-    auto& image = P::Fill(icon, P::Accent);
+    auto& iconBox = GuiRect::Create(scene, "Img", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {P::Px(16), 0}, {P::Px(IconSize), P::Px(IconSize)});
+    auto& image = P::Fill(iconBox, P::Accent);
     image.SetRaycastTarget(false);
+    image.SetPreserveAspect(true);
+    image.SetSprite(std::move(icon));
     view.Img = image;
 
     const float left = 16 + IconSize + 16;

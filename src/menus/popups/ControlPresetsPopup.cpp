@@ -17,6 +17,7 @@
 #include "foundation/states/StateManager.h"
 #include "foundation/text/InputUtils.h"
 #include "menus/popups/ControlPresetFacade.h"
+#include "menus/popups/ControlPresetFilterView.h"
 #include "menus/popups/ControlPresetsPopupView.h"
 #include "menus/popups/HiddenControls.h"
 #include "model/controls/ControlModel.h"
@@ -150,6 +151,12 @@ void ControlPresetsPopup::ClearPresets()
 
 void ControlPresetsPopup::ClearTabs()
 {
+    for (auto& filter : filters_) {
+        if (auto* view = filter.Get()) {
+            view->Dispose();
+        }
+    }
+    filters_.clear();
     tabSelected_ = {};
     if (auto* tabs = popupView_.FilterTabs.Get()) {
         tabs->Dispose();
@@ -194,18 +201,25 @@ void ControlPresetsPopup::FillPresetFiltersMenu()
         }
     }
     tabSelected_ = {};
+    const auto* images = services_.Images;
     // The strip keeps pointers to these records: they change only while it is rebuilt.
     tabs_.clear();
     for (const auto group : groups) {
-        tabs_.push_back(TabData{ObjectExtend::GetNameCamelCase(group), nullptr, group});
+        tabs_.push_back(TabData{ObjectExtend::GetNameCamelCase(group), Icon(images ? images->GetControlGroupSprite(group) : std::nullopt), group});
     }
-    tabs_.push_back(TabData{"Hidden", nullptr, ControlGroup::Hidden});
+    tabs_.push_back(TabData{"Hidden", Icon(images ? images->GetControlAttributeSprite(Core::Models::AttributeType::Hidden) : std::nullopt),
+                            ControlGroup::Hidden});
     tabs->Initialize(&tabs_);
     tabSelected_ = tabs->SubscribeToSelected([this](UiTab& tab) {
         if (const auto* data = tab.Data()) {
             OnTabSelected(*data);
         }
     });
+}
+
+std::shared_ptr<const engine::Sprite> ControlPresetsPopup::Icon(const std::optional<std::string>& file) const
+{
+    return file && services_.Sprites ? services_.Sprites(*file) : nullptr;
 }
 
 void ControlPresetsPopup::OnTabSelected(const TabData& tab)
@@ -217,7 +231,22 @@ void ControlPresetsPopup::OnTabSelected(const TabData& tab)
     if (*group == ControlGroup::Hidden) {
         OnHiddenControlClick();
     } else {
-        FillPresetsMenu(*group);
+        OnFilterUpdated(*group, true);
+    }
+}
+
+void ControlPresetsPopup::OnFilterUpdated(ControlGroup group, bool selected)
+{
+    if (selected) {
+        FillPresetsMenu(group);
+        return;
+    }
+    const bool anyOn = std::any_of(filters_.begin(), filters_.end(), [](const engine::Handle<ControlPresetFilterView>& filter) {
+        auto* view = filter.Get();
+        return view && view->IsOn();
+    });
+    if (!anyOn) {
+        FillPresetsMenu(std::nullopt);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Vector2.h"
 #include "menus/popups/Popup.h"
 #include "model/enums/ControlGroup.h"
+#include "shell/images/ImageProvider.h"
 #include "toolkit/gui/tabs/TabData.h"
 
 #include <functional>
@@ -35,6 +36,7 @@ class IPreloader;
 namespace PVA::GUI {
 
 class ControlPresetFacade;
+class ControlPresetFilterView;
 class ControlPresetsPopupView;
 class EntityFacade;
 
@@ -54,6 +56,9 @@ public:
         // The busy indicator inside the panel; none shows no indicator.
         Core::Services::IPreloader* Preloader = nullptr;
         std::function<void()> RequestPresetCatalog;
+        // The tabs' icons: each group's picture and the hidden tab's; none shows tabs without icons.
+        const ImageProvider* Images = nullptr;
+        SpriteSource Sprites;
     };
 
     ControlPresetsPopup(ControlPresetsPopupView& view, engine::Scene& scene, Core::Controllers::EditorControlsController& controls,
@@ -83,7 +88,11 @@ private:
     void OnPresetsReceived();
     void FillPresetsMenu(std::optional<Core::Models::ControlGroup> group);
     void FillPresetFiltersMenu();
+    std::shared_ptr<const engine::Sprite> Icon(const std::optional<std::string>& file) const;
     void OnTabSelected(const TabData& tab);
+    // A group's tab or filter button switched: on lists that group; off lists every preset, unless
+    // another filter button is still on.
+    void OnFilterUpdated(Core::Models::ControlGroup group, bool selected);
     void OnHiddenControlClick();
     void OnHiddenControlClick(ControlPresetFacade& item);
     void ClearPresets();
@@ -113,6 +122,8 @@ private:
     std::unique_ptr<engine::CancellationSource> token_;
     std::vector<engine::Handle<ControlPresetFacade>> presets_;
     std::vector<TabData> tabs_;
+    // Filter buttons go with the tabs; the popup makes none of its own.
+    std::vector<engine::Handle<ControlPresetFilterView>> filters_;
     engine::Subscription tabSelected_;
     engine::Subscription presetsReceived_;
     engine::Subscription scrollJob_;

@@ -32,7 +32,8 @@ constexpr float CellWidth = 150;
 constexpr float CellHeight = 200;
 constexpr float Gap = 12;
 constexpr float TitleHeight = 56;
-constexpr float TabsHeight = 44;
+constexpr float TabsHeight = 56;
+constexpr float TabIcon = 24;
 constexpr float CloseRowHeight = 72;
 // The landscape panel shows two items side by side; the portrait sheet is as high as one row.
 constexpr float PanelWidth = 2 * CellWidth + Gap + 32;
@@ -75,8 +76,13 @@ UiTabsPanel& TabStrip(engine::Scene& scene, engine::SceneObject& window)
     P::Fill(tab, {0, 0, 0, 0});
     tab.AddComponent<Toggle>().SetGroup(&group);
     tab.AddComponent<UiRippleVfx>();
-    GuiRect::Create(scene, "Icon", tab, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0}).AddComponent<engine::Image>().SetRaycastTarget(false);
-    P::Label(P::Stretch(scene, "Label", tab), "", P::Px(14), P::TextColor, engine::TextAnchor::MiddleCenter);
+    // The group's icon above its name.
+    auto& icon = GuiRect::Create(scene, "Icon", tab, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -P::Px(6)}, {P::Px(TabIcon), P::Px(TabIcon)});
+    auto& picture = icon.AddComponent<engine::Image>();
+    picture.SetRaycastTarget(false);
+    picture.SetPreserveAspect(true);
+    auto& caption = GuiRect::Create(scene, "Label", tab, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(4)}, {0, P::Px(18)});
+    P::Label(caption, "", P::Px(12), P::TextColor, engine::TextAnchor::MiddleCenter);
     auto& tabs = strip.AddComponent<UiTabsPanel>();
     tabs._tabTemplate = tab.AddComponent<UiTab>();
     tabs._panel = panel.GetHandle();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/enums/ShapeType.h"
+#include "presentation/images/SpriteFiles.h"
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +32,8 @@ private:
     // The first image of the list whose name (its file name without the extension) is `name`.
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& name);
 
-    Core::Services::ILogger* logger_;
     std::vector<std::string> images_;
-    std::filesystem::path folder_;
-    std::map<std::string, std::shared_ptr<engine::Sprite>> loaded_;
+    SpriteFiles files_;
 };
 
 } // namespace PVA::GUI

@@ -623,7 +623,8 @@ std::string OneDecimal(float value)
 
 void ControlFacade::PlayEditorPropertyChangedAnimation(GridPropType prop)
 {
-    // A preview's copy is no control being edited: its badge, scaled with the preview, covered it.
+    // A popup's preview is a picture of a preset, not a control being resized: it shows no badge
+    // (it used to show one, scaled up with the preview).
     if (prop != GridPropType::OuterSize || !IsEditorMode() || control_->IsControlForPopup) {
         return;
     }

@@ -7,9 +7,15 @@
 #include "model/enums/PluginParamDirection.h"
 #include "model/enums/PropertyType.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+struct Sprite;
+} // namespace engine
 
 namespace PVA::Core::Models {
 class IAttribute;
@@ -17,6 +23,10 @@ class IProperty;
 } // namespace PVA::Core::Models
 
 namespace PVA::GUI {
+
+// A picture of the authored list as a sprite, by the file name a lookup below gives; none when it
+// cannot be read.
+using SpriteSource = std::function<std::shared_ptr<const engine::Sprite>(const std::string& file)>;
 
 // Finds a picture of the authored list by a name built from a model value. A picture's name is
 // its file name without the extension; a lookup answers the first file of that name, in list

@@ -55,8 +55,12 @@ View::Version View::Parse(const std::string& version)
 
 bool View::ShouldShow(const std::string& storedVersion, const std::string& appVersion, bool connectedOnce)
 {
-    // A version order: a downgrade or a patch number that is only larger by itself is no update.
-    return Parse(storedVersion) < Parse(appVersion) || !connectedOnce;
+    // Each number on its own, not a version order: any number of the stored version below the
+    // current one's counts, so 2.0.5 before 1.1.0 shows the slides too.
+    const auto stored = Parse(storedVersion);
+    const auto current = Parse(appVersion);
+    const bool lower = stored[0] < current[0] || stored[1] < current[1] || stored[2] < current[2];
+    return lower || !connectedOnce;
 }
 
 void View::Begin(engine::PreferenceStore& preferences, const std::string& appVersion)

@@ -36,7 +36,8 @@ public:
 
     // The first three numbers; a part that is not a number counts as 0.
     static Version Parse(const std::string& version);
-    // After an update (the stored version is older) or before the first connection.
+    // After an update (a number of the stored version below the current one's) or before the
+    // first connection.
     static bool ShouldShow(const std::string& storedVersion, const std::string& appVersion, bool connectedOnce);
 
     engine::Handle<engine::CanvasGroup> CanvasRenderer;

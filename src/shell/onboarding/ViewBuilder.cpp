@@ -41,10 +41,22 @@ constexpr engine::Color TextColour{0.93f, 0.94f, 0.95f, 1};
 constexpr engine::Color MutedText{0.71f, 0.73f, 0.76f, 1};
 constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1};
 
-UiLabel& Label(engine::Scene& scene, engine::SceneObject& parent, const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-               const std::string& text, float sizeDp, engine::Color colour)
+// One column around the slide's middle, in dp from it: it fits a phone's height in either
+// orientation.
+constexpr float PictureSide = 96;
+constexpr float PictureY = 124;
+constexpr float TitleY = 34;
+constexpr float TitleHeight = 36;
+constexpr float TextY = -44;
+constexpr float TextHeight = 96;
+constexpr float ButtonY = -148;
+constexpr float ButtonHeight = 48;
+
+UiLabel& Label(engine::Scene& scene, engine::SceneObject& parent, const char* name, float y, float height, const std::string& text, float sizeDp,
+               engine::Color colour)
 {
-    auto& object = GuiRect::Create(scene, name, parent, anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {-ThemeRules::Px(48), 0});
+    auto& object = GuiRect::Create(scene, name, parent, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, ThemeRules::Px(y)},
+                                   {-ThemeRules::Px(48), ThemeRules::Px(height)});
     auto& label = object.AddComponent<UiLabel>();
     label.SetFontSize(ThemeRules::Px(sizeDp));
     label.SetColor(colour);
@@ -58,8 +70,8 @@ UiLabel& Label(engine::Scene& scene, engine::SceneObject& parent, const char* na
 engine::SceneObject& BuildSlide(engine::Scene& scene, engine::SceneObject& panel, const Slide& slide, BarIconLoader* icons)
 {
     auto& page = GuiRect::Create(scene, "Slide", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    const float side = ThemeRules::Px(120);
-    auto& picture = GuiRect::Create(scene, "Picture", page, {0.5f, 0.68f}, {0.5f, 0.68f}, {0.5f, 0.5f}, {0, 0}, {side, side});
+    const float side = ThemeRules::Px(PictureSide);
+    auto& picture = GuiRect::Create(scene, "Picture", page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, ThemeRules::Px(PictureY)}, {side, side});
     auto& svg = picture.AddComponent<engine::SvgImage>();
     svg.SetColor(Accent);
     svg.SetRaycastTarget(false);
@@ -70,9 +82,10 @@ engine::SceneObject& BuildSlide(engine::Scene& scene, engine::SceneObject& panel
             }
         });
     }
-    Label(scene, page, "Title", {0, 0.5f}, {1, 0.61f}, slide.title, 24, TextColour).SetFontStyle(engine::FontStyle::Bold);
-    Label(scene, page, "Text", {0, 0.3f}, {1, 0.48f}, slide.text, 16, MutedText);
-    auto& button = GuiRect::Create(scene, "Button", page, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, ThemeRules::Px(48)}, {ThemeRules::Px(220), ThemeRules::Px(48)});
+    Label(scene, page, "Title", TitleY, TitleHeight, slide.title, 24, TextColour).SetFontStyle(engine::FontStyle::Bold);
+    Label(scene, page, "Text", TextY, TextHeight, slide.text, 16, MutedText);
+    auto& button = GuiRect::Create(scene, "Button", page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, ThemeRules::Px(ButtonY)},
+                                   {ThemeRules::Px(220), ThemeRules::Px(ButtonHeight)});
     button.AddComponent<engine::Image>().SetColor(Accent);
     auto& caption = GuiRect::Create(scene, "Label", button, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& label = caption.AddComponent<UiLabel>();

@@ -14,6 +14,8 @@
 #include "foundation/assets/StreamingAssets.h"
 #include "app/installers/AppInstaller.h"
 #include "app/power/IRenderingOptimization.h"
+#include "network/NetworkController.h"
+#include "shell/onboarding/View.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,15 @@ protected:
         scene_.SetScreenSize({1080, 1920});
         saveFile_ = std::make_unique<engine::SaveFileStore>(dataDir_ / engine::SaveFileStore::FileName);
         preferences_ = std::make_unique<engine::PreferenceStore>(dataDir_ / "preferences.json");
+        SeedPreferences();
+    }
+    // What earlier runs left in the preferences before the app is composed. By default the
+    // first-run slides are seen (this version ran and a desktop was connected once), so they cover
+    // nothing a test looks at; a test of the slides writes its own start.
+    virtual void SeedPreferences()
+    {
+        preferences_->SetString(PVA::GUI::Onboarding::View::LastLaunchedVersionKey, application_.Version());
+        preferences_->SetInt(PVA::Network::NetworkController::ConnectedOnceKey, 1);
     }
     void TearDown() override
     {

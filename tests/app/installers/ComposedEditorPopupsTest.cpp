@@ -4,7 +4,9 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorControlsController.h"
 #include "editor/controllers/GridController.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Sprite.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/ILogger.h"
 #include "link/info/WidgetInfo.h"
@@ -26,6 +28,8 @@
 #include "model/attributes/behaviour/HiddenAttribute.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/facades/EntityFacade.h"
+#include "presentation/views/ControlView.h"
+#include "engine/scene/text/Text.h"
 #include "shell/popups/PopupProvider.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -274,6 +278,10 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsPopupShowsPreviewsAndATapInsertsThePr
         ASSERT_NE(facade->GetRectTransform(), nullptr);
         EXPECT_EQ(facade->GetRectTransform()->Owner().Parent(), item->ControlBase.Get());
         EXPECT_GT(facade->GetRectTransform()->SizeDelta().x, 0) << "the preview has the size of its grid";
+        const auto* view = dynamic_cast<const PVA::GUI::ControlView*>(facade->View());
+        ASSERT_NE(view, nullptr);
+        const auto* badge = view->OuterText.Get();
+        EXPECT_FALSE(badge && badge->Owner().ActiveSelf()) << "a preview shows no size badge";
     }
     const auto label = std::find_if(items.begin(), items.end(), [](auto* item) { return item->Model()->ControlType() == ControlType::Label; });
     ASSERT_NE(label, items.end());
@@ -478,10 +486,10 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsPopupUsesTheWindowOfTheAppsOrientatio
     }
 }
 
-// The tabs are the groups of the instantiatable presets in ascending order and then "Hidden";
-// a group's tab lists that group only, the hidden tab lists the widget's hidden controls (also
-// those hidden through a parent), and a tap on one shows it again and takes it off the list
-// while the popup stays open.
+// The tabs are the groups of the instantiatable presets in ascending order and then "Hidden", each
+// with its group's picture; a group's tab lists that group only, the hidden tab lists the widget's
+// hidden controls (also those hidden through a parent), and a tap on one shows it again and takes
+// it off the list while the popup stays open.
 TEST_F(ComposedEditorPopupsTest, ThePresetsTabsFilterByGroupAndTheHiddenTabShowsAControlAgain)
 {
     Hide("h-scenes");
@@ -494,10 +502,14 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsTabsFilterByGroupAndTheHiddenTabShows
     ASSERT_NE(tabs, nullptr);
     EXPECT_TRUE(tabs->Owner().ActiveInHierarchy());
     std::vector<std::string> labels;
+    std::vector<std::string> icons;
     for (const auto& tab : tabs->Tabs()) {
         labels.push_back(tab.Get()->Label()->GetText());
+        const auto* icon = tab.Get()->Icon();
+        icons.push_back(icon && icon->Enabled() && icon->GetSprite() ? icon->GetSprite()->name : "none");
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"Button", "Label", "Hidden"}));
+    EXPECT_EQ(icons, (std::vector<std::string>{"ButtonFilter", "LabelFilter", "HiddenAttr"})) << "each tab shows its group's shipped picture";
 
     const struct {
         int tab;
@@ -687,11 +699,9 @@ TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
     const auto panel = PresetsView()->PresetsPanelContainer.Get()->Transform().GetWorldCorners();
     EXPECT_LT(panel[0].x, 40) << "the list starts at the left edge";
     for (auto* item : items) {
-        // The label preset carries no caption and no background: its square stays blank, as a
-        // preview shows no editor size badge.
-        if (item->Model()->ControlType() != ControlType::Label) {
-            EXPECT_GT(picture.Marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
-        }
+        // The label preset has no text: its preview draws nothing (no size badge either).
+        const bool paints = item->Model()->ControlType() == ControlType::Button;
+        EXPECT_EQ(picture.Marks(*item->ControlBase.Get()) > 20, paints) << item->Model()->Name() << ": its preview is drawn";
         EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
     }
 }

@@ -2,6 +2,7 @@
 // the editor's layout: what their fields and buttons do, and a picture of each in both
 // orientations (build/screenshots/dialogs/).
 #include "app/installers/ComposedLayoutPointerFixture.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,6 +74,12 @@ public:
         return data;
     }
     static std::string Shown(PVA::GUI::AddToFavouriteDropdownInput& field) { return field._input.Get()->GetText(); }
+    // The field's expand arrow's rotation, in degrees in [0, 360).
+    static float Turned(PVA::GUI::AddToFavouriteDropdownInput& field)
+    {
+        const float turned = std::fmod(field._expandIcon.Get()->Transform().LocalRotation(), 360.0f);
+        return turned < 0 ? turned + 360.0f : turned;
+    }
 
     pva_test::PhonePicture picture_{scene_};
 };
@@ -109,6 +117,40 @@ TEST_F(ComposedMenuSheetsTest, TheFavouriteDialogProposesANameAndEachWayOutClose
     }
 }
 
+// The panel's ground has rounded corners and a drop shadow: with the shipped corner value (1 at the
+// phone's density 2.625) the ground's pixels-per-unit multiplier is 4 - 2.625, the shadow's half of
+// it (rounder), and the shadow reaches past each edge by the theme's overlaps, in its colour.
+TEST_F(ComposedMenuSheetsTest, TheFavouriteDialogsPanelIsRoundedAndCastsAShadow)
+{
+    std::vector<std::string> calls;
+    Open(&calls);
+    auto* ground = Favourite().Background();
+    auto* shadow = Favourite().Shadow();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(shadow, nullptr);
+    for (auto* image : {ground, shadow}) {
+        EXPECT_NE(image->GetSprite(), nullptr);
+        EXPECT_EQ(image->GetType(), engine::Image::Type::Sliced);
+    }
+    EXPECT_NEAR(ground->PixelsPerUnitMultiplier(), 1.375f, 1e-4f);
+    EXPECT_NEAR(shadow->PixelsPerUnitMultiplier(), 0.6875f, 1e-4f);
+    EXPECT_GT(ground->SlicedBorders().left, 0.0f) << "its corners are drawn round";
+
+    scene_.ForceUpdateCanvases();
+    const auto panel = Favourite().DropdownRect()->Transform().GetWorldCorners();
+    const auto cast = shadow->Owner().Transform().GetWorldCorners();
+    const auto overlap = PVA::GUI::GlobalUiSettings::Instance()->GetShadowOverlap();
+    EXPECT_NEAR(panel[0].x - cast[0].x, overlap.ShadowOverlapLeftPx, 0.5f);
+    EXPECT_NEAR(panel[0].y - cast[0].y, overlap.ShadowOverlapBottomPx, 0.5f);
+    EXPECT_NEAR(cast[2].x - panel[2].x, overlap.ShadowOverlapRightPx, 0.5f);
+    EXPECT_NEAR(cast[2].y - panel[2].y, overlap.ShadowOverlapTopPx, 0.5f);
+    EXPECT_GT(overlap.ShadowOverlapBottomPx, 0.0f);
+    EXPECT_EQ(shadow->GetColor(), PVA::GUI::GlobalUiSettings::Instance()->GetShadowColor());
+    // The ground is drawn over the shadow, and both under the fields.
+    EXPECT_LT(shadow->Owner().SiblingIndex(), ground->Owner().SiblingIndex());
+    EXPECT_LT(ground->Owner().SiblingIndex(), Favourite().ContentRect()->SiblingIndex());
+}
+
 // Expanding a field lists the clipboard's texts and keeps the typed text aside; a pick fills the
 // field with the whole text, collapses it and reaches accept; opening the other field collapses
 // the first. An empty history lists nothing and the field is the input plus the list's margin.
@@ -124,6 +166,7 @@ TEST_F(ComposedMenuSheetsTest, AFavouriteFieldListsTheClipboardAndAPickFillsIt)
     description._expandButton.Get()->OnClick.Invoke();
     Frames(30);
     EXPECT_EQ(description.GetState(), State::Active);
+    EXPECT_NEAR(Turned(description), 180, 0.5f) << "the arrow has turned over";
     ASSERT_EQ(description.Rows().size(), 2u);
     EXPECT_EQ(description.Rows()[0].Get()->Text(), longText);
     EXPECT_EQ(Shown(description), "") << "the entry is emptied while the list shows";
@@ -136,6 +179,7 @@ TEST_F(ComposedMenuSheetsTest, AFavouriteFieldListsTheClipboardAndAPickFillsIt)
     description._expandButton.Get()->OnClick.Invoke();
     Frames(30);
     EXPECT_EQ(name.GetState(), State::Enabled) << "one field open at a time";
+    EXPECT_NEAR(Turned(name), 0, 0.5f) << "the closed field's arrow has turned back";
     EXPECT_EQ(description.GetState(), State::Active);
     description.Rows()[0].Get()->GetButton()->OnClick.Invoke();
     Frames(30);

@@ -1,6 +1,7 @@
-// The onboarding slides and the icon picker drawn over the composed app on a phone's screen: each
-// slide's texts inside the screen and its button moving on, the last one closing the slides; the
-// icon picker's sheet slid in between the bars with its grid of icons inside it.
+// The onboarding slides and the icon picker drawn over the composed app on a phone's screen: on a
+// first start each slide's texts and button inside the screen and apart, in both orientations, its
+// button tapped moving on, the last one closing the slides; the icon picker's sheet slid in
+// between the bars with its grid of icons inside it.
 #ifdef PVA_WITH_QT
 
 #include "app/installers/PhoneScreenAppTest.h"
@@ -8,12 +9,12 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
 #include "shell/BarIconLoader.h"
 #include "shell/GUIView.h"
 #include "shell/iconpicker/AppIconPickerMenuIconView.h"
 #include "shell/iconpicker/AppIconPickerMenuView.h"
 #include "shell/onboarding/View.h"
-#include "shell/onboarding/ViewBuilder.h"
 #include "shell/states/IconPickerStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -31,26 +32,72 @@ protected:
         const auto outer = frame.Transform().GetWorldCorners();
         return inner[0].x >= outer[0].x - 0.5f && inner[0].y >= outer[0].y - 0.5f && inner[2].x <= outer[2].x + 0.5f && inner[2].y <= outer[2].y + 0.5f;
     }
+    static bool Overlap(const engine::SceneObject& a, const engine::SceneObject& b)
+    {
+        const auto p = a.Transform().GetWorldCorners();
+        const auto q = b.Transform().GetWorldCorners();
+        return p[0].x < q[2].x - 0.5f && q[0].x < p[2].x - 0.5f && p[0].y < q[2].y - 0.5f && q[0].y < p[2].y - 0.5f;
+    }
 };
 
-TEST_F(OnboardingAndIconPickerRenderTest, EachSlideFitsTheScreenAndItsButtonMovesOnUntilTheLastClosesThem)
-{
-    auto& layer = container_->Resolve<PVA::GUI::GUIView>().Owner();
-    auto& view = PVA::GUI::Onboarding::ViewBuilder::Build(scene_, layer, &container_->Resolve<PVA::GUI::BarIconLoader>());
-    view.Begin(*preferences_, container_->Resolve<engine::Application>().Version());
-    ASSERT_TRUE(view.Panel->ActiveSelf()) << "never connected: the slides show";
-    for (std::size_t k = 0; k < view.Slides.size(); ++k) {
+// A first start: the composed app shows its slides.
+class OnboardingRenderTest : public OnboardingAndIconPickerRenderTest {
+protected:
+    void SeedPreferences() override {}
+    // A finger's tap in the middle of the object.
+    void Tap(const engine::SceneObject& object)
+    {
+        scene_.ForceUpdateCanvases();
+        const auto corners = object.Transform().GetWorldCorners();
+        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        scene_.PointerDown(0, centre);
         Frames(2);
-        auto& slide = view.Slides[k]->Owner();
-        ASSERT_TRUE(slide.ActiveSelf());
-        for (auto* label : slide.template GetComponentsInChildren<PVA::GUI::UiLabel>(false)) {
-            EXPECT_TRUE(Inside(label->Owner(), *view.Panel.Get())) << label->GetText();
-            EXPECT_FALSE(label->GetText().empty());
-        }
-        EXPECT_TRUE(SavePicture("onboarding-slide-" + std::to_string(k + 1) + ".png"));
-        slide.template GetComponentsInChildren<PVA::GUI::Button>(false).front()->OnClick.Invoke();
+        scene_.PointerUp(0, centre);
+        Frames(2);
     }
-    EXPECT_FALSE(view.Panel->ActiveSelf()) << "the last slide's button closes the slides";
+};
+
+TEST_F(OnboardingRenderTest, EachSlideFitsTheScreenInBothOrientationsAndItsButtonMovesOnUntilTheLastClosesThem)
+{
+    auto& view = container_->Resolve<PVA::GUI::Onboarding::View>();
+    for (const bool landscape : {false, true}) {
+        const std::string side = landscape ? "-landscape" : "-portrait";
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        if (landscape) {
+            // The next start: still never connected, so the slides show again.
+            view.Begin(*preferences_, container_->Resolve<engine::Application>().Version());
+        }
+        ASSERT_TRUE(view.Panel->ActiveSelf()) << "never connected: the slides show" << side;
+        for (std::size_t k = 0; k < view.Slides.size(); ++k) {
+            Frames(2);
+            auto& slide = view.Slides[k]->Owner();
+            ASSERT_TRUE(slide.ActiveSelf());
+            // The texts, the button (its caption inside it) and the picture.
+            auto* button = slide.template GetComponentsInChildren<PVA::GUI::Button>(false).front();
+            std::vector<const engine::SceneObject*> parts{&button->Owner()};
+            for (auto* label : slide.template GetComponentsInChildren<PVA::GUI::UiLabel>(false)) {
+                EXPECT_FALSE(label->GetText().empty());
+                if (label->Owner().Parent() != &button->Owner()) {
+                    parts.push_back(&label->Owner());
+                }
+            }
+            for (auto* picture : slide.template GetComponentsInChildren<engine::SvgImage>(false)) {
+                parts.push_back(&picture->Owner());
+            }
+            EXPECT_EQ(parts.size(), 4u) << "the button, the title, the text and the picture of slide " << k << side;
+            for (const auto* part : parts) {
+                EXPECT_TRUE(Inside(*part, *view.Panel.Get())) << part->Name() << " of slide " << k << side;
+            }
+            for (std::size_t a = 0; a < parts.size(); ++a) {
+                for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                    EXPECT_FALSE(Overlap(*parts[a], *parts[b])) << parts[a]->Name() << " and " << parts[b]->Name() << " of slide " << k << side;
+                }
+            }
+            EXPECT_TRUE(SavePicture("onboarding-slide-" + std::to_string(k + 1) + side + ".png"));
+            Tap(button->Owner());
+        }
+        EXPECT_FALSE(view.Panel->ActiveSelf()) << "the last slide's button closes the slides" << side;
+    }
 }
 
 TEST_F(OnboardingAndIconPickerRenderTest, TheIconPickerSlidesInBetweenTheBarsWithItsGridInside)

@@ -54,6 +54,8 @@ void UiTab::Initialize(const TabData& data)
     _data = &data;
     if (engine::Image* icon = _icon.Get()) {
         icon->SetSprite(data.Icon);
+        // Without a picture the image would draw a plain square.
+        icon->SetEnabled(data.Icon != nullptr);
     }
     if (UiLabel* label = _label.Get()) {
         label->SetText(data.Label);
