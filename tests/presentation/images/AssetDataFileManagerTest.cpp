@@ -492,8 +492,9 @@ TEST_F(AssetArchiveFlowTest, AWidgetsArchiveLeavesOutTheImagesItNoLongerShows)
     EXPECT_FALSE(other.IsFileLoaded(key, unused));
 }
 
-// Each save writes the widget's archive with the image it shows; the files of the images it
-// dropped go, so three saves with three different icons leave only the last icon's file.
+// Each save writes the widget's archive with the icon it shows, picked on the device or taken
+// from the clipboard; the files of the images it dropped go, so three saves with three different
+// icons leave only the last icon's file, and the archive holds only that icon.
 TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
 {
     const auto key = AssetDataFileHelper::GetArchiveName(*widget);
@@ -501,11 +502,24 @@ TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
                                                std::string());
     const std::string elsewhere = Image(90);
     assets.GetAssetDataProvider().AddAsset("other_0", Stored(elsewhere));
-    std::vector<std::string> hashes;
-    for (const std::uint8_t shade : {10, 20, 30}) {
-        hashes.push_back(Image(shade));
-        assets.GetAssetDataProvider().AddAsset(key, Stored(hashes.back()));
-        icon->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(hashes.back())), false);
+    struct Save {
+        std::uint8_t shade;
+        bool fromClipboard;
+    };
+    std::string last;
+    for (const auto& [shade, fromClipboard] : {Save{10, false}, Save{20, true}, Save{30, false}}) {
+        if (fromClipboard) {
+            last = std::string(32, 'c');
+            engine::Texture picture;
+            picture.width = 4;
+            picture.height = 4;
+            picture.rgba.assign(4 * 4 * 4, shade);
+            assets.CacheClipboardImageData(widget.get(), last, picture);
+        } else {
+            last = Image(shade);
+            assets.GetAssetDataProvider().AddAsset(key, Stored(last));
+        }
+        icon->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(last)), false);
         std::string error;
         ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
     }
@@ -514,11 +528,20 @@ TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
         files.push_back(file.path().stem().string());
     }
     std::sort(files.begin(), files.end());
-    std::vector<std::string> expected{hashes.back(), elsewhere};
+    std::vector<std::string> expected{last, elsewhere};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files, expected) << "the dropped icons' files are gone; another widget's image stays";
-    EXPECT_TRUE(assets.IsFileLoaded(key, hashes.back()));
-    EXPECT_FALSE(assets.IsFileLoaded(key, hashes.front()));
+    EXPECT_EQ(assets.GetAssetDataProvider().GetAssets(key).size(), 1u);
+    EXPECT_TRUE(assets.IsFileLoaded(key, last));
+
+    AssetDataFileManager other;
+    other.SetDataFolder(folder / "other");
+    std::filesystem::create_directories(folder / "other");
+    std::filesystem::copy_file(assets.GetArchiveFullPath(key), other.GetArchiveFullPath(key));
+    other.LoadAssetsFromArchiveAsync(key);
+    Settle(other, {key});
+    EXPECT_EQ(other.GetAssetDataProvider().GetAssets(key).size(), 1u) << "the archive holds the last icon only";
+    EXPECT_TRUE(other.IsFileLoaded(key, last));
 }
 
 } // namespace
