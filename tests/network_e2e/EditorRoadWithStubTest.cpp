@@ -512,7 +512,7 @@ TEST_F(EditorRoadWithStubTest, APresetsImageTravelsWithItToTheDesktopAndIntoTheW
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
     const auto preset = LastPreset();
     const auto presetKey = PVA::GUI::AssetDataFileManager::GetReceivedPresetAssetKey(*preset);
-    EXPECT_TRUE(files->IsFileLoaded(presetKey, hash)) << "the archive came back with the catalogue";
+    EXPECT_TRUE(RunUntil([&] { return files->IsFileLoaded(presetKey, hash); })) << "the archive came back with the catalogue";
 
     // The widget forgets the image, then gets it back from the preset.
     files->GetAssetDataProvider().RemoveAsset(widgetKey, hash);

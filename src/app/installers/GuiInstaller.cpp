@@ -52,6 +52,8 @@
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "presentation/facades/ControlFacade.h"
+#include "presentation/images/AssetDataFileManager.h"
+#include "network/LocalStorageService.h"
 #include "shell/states/ToolBarStateController.h"
 #include "shell/toolbar/ToolBarController.h"
 #include "shell/images/ImageProvider.h"
@@ -559,6 +561,17 @@ void BindIconPicker(engine::Container& container)
                 [&screen, bars] { return screen.UICanvasSize().height - bars.actionBarHeight - bars.toolBarHeight; },
                 &GUI::OrientationTools::Current,
                 global ? global->GetDefaultWhiteColor() : engine::Color{1, 1, 1, 1}};
+            // The desktop's clipboard picture goes with the widget's next save, in its archive.
+            sources.CacheClipboardImage = [](const std::string& hash) {
+                auto* storage = Network::LocalStorageService::Instance();
+                auto* files = GUI::AssetDataFileManager::Instance();
+                const auto picture = storage ? storage->GetStorageItemFromCacheAsSprite(hash) : std::nullopt;
+                if (!files || !picture || !picture->Texture) {
+                    return;
+                }
+                files->CacheClipboardImageData(Core::WidgetUtils::GetCurrentWidget().get(), hash, *picture->Texture);
+                Network::LocalStorageService::ReturnStorageTexture(*picture);
+            };
             auto menu = std::make_shared<GUI::AppIconPickerMenuController>(view, *settings, std::move(sources));
             c.Resolve<GUI::IconPickerStateController>().Attach(GUI::IconPickerStateController::Services{
                 {*menu, c.TryResolve<GUI::ToolBarStateController>(), c.TryResolve<GUI::ActionBarStateController>()}, view.MenuRect,

@@ -3,6 +3,8 @@
 #include "model/events/LayoutEvents.h"
 
 #include "engine/loop/Awaitables.h"
+#include "engine/loop/CancellationSource.h"
+#include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/AppLogger.h"
@@ -20,6 +22,9 @@
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <future>
 
 namespace PVA::GUI {
 
@@ -58,6 +63,21 @@ bool Contains(const std::vector<std::string>& values, const std::string& value)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
+
+std::string BackgroundImage(const Core::Models::IEntityWithProperties& entity)
+{
+    return Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(entity, Core::Models::PropertyType::Background,
+                                                                                    AttributeType::ImageSource);
+}
+
+// The refusals an unpacking on a worker meets, handed to the manager's logger on the main thread.
+struct CollectedLines final : Core::Services::ILogger {
+    std::vector<std::string> lines;
+    void Log(const Core::Services::LogMessage& message) override { lines.push_back(message.Text().value_or(std::string())); }
+    void LogException(const std::exception& exception) override { lines.emplace_back(exception.what()); }
+    void LogError(const Core::Services::LogMessage& message) override { lines.push_back(message.Text().value_or(std::string())); }
+    void LogWarning(const Core::Services::LogMessage& message) override { lines.push_back(message.Text().value_or(std::string())); }
+};
 
 } // namespace
 
@@ -225,7 +245,7 @@ std::filesystem::path AssetDataFileManager::GetArchiveFullPath(const std::string
 
 bool AssetDataFileManager::NeedToLoadNewAssetFile(const std::string& uid, const NetworkCore::InfoText& version)
 {
-    const auto existing = _assetDataProvider.FindKeyOfUid(uid);
+    const auto existing = _assetDataProvider.FindKeyWhichContains(uid);
     if (!existing) {
         return true;
     }
@@ -238,55 +258,227 @@ bool AssetDataFileManager::NeedToLoadNewAssetFile(const std::string& uid, const 
         _assetDataProvider.AddAsset(wanted, entry);
     }
     _assetDataProvider.RemoveAll(*existing);
+    _cachedAssets.erase(*existing);
     std::error_code ignored;
     std::filesystem::remove(GetArchiveFullPath(*existing), ignored);
     return true;
 }
 
-void AssetDataFileManager::LoadAssetsFromArchive(const std::string& archiveName)
+void AssetDataFileManager::PrepareForNewAssetFile(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset)
 {
-    SetArchiveLoaded(archiveName, false);
-    const auto archive = GetArchiveFullPath(archiveName);
-    // A folder of this archive's own, so two archives never mix their files.
-    const auto unpackFolder = GetTmpAssetDirectoryPath() / archiveName;
-    std::error_code ignored;
-    if (std::filesystem::exists(archive)) {
-        std::filesystem::remove_all(unpackFolder, ignored);
-        std::size_t usable = 0;
-        for (const auto& image : ImageArchive::Unpack(archive, unpackFolder, _unpackLimits, _logger)) {
-            if (_assetDataProvider.HasAsset(archiveName, image.hash)) {
-                ++usable;
-                continue;
-            }
-            const auto destination = GetFilePathDirectory() / image.path.filename();
-            if (!std::filesystem::exists(destination)) {
-                std::filesystem::copy_file(image.path, destination, ignored);
-            }
-            const auto loaded = AssetDataFileHelper::LoadTexture(destination, 1);
-            if (!loaded) {
-                if (_logger) {
-                    _logger->LogError("Image archive " + archiveName + ": " + image.path.filename().string() + " is not an image; refused");
-                }
-                continue;
-            }
-            _assetDataProvider.AddAsset(archiveName,
-                                        std::make_shared<AssetFileData>(destination.string(), image.path.filename().string(), image.hash,
-                                                                        Core::Models::FileExtensionType::Texture, engine::Sprite::Create(loaded->Texture)));
-            ++usable;
+    const std::string name = AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version());
+    // Kept without its bytes: those are the archive file's, read again when the record goes back.
+    AssetInfo kept;
+    kept.set_uid(asset.uid());
+    kept.set_name(asset.name());
+    kept.set_description(asset.description());
+    kept.set_hash(asset.hash());
+    _cachedAssets.insert_or_assign(name, std::move(kept));
+    if (const auto registered = _archiveLoadedCancellationToken.find(name); registered != _archiveLoadedCancellationToken.end()) {
+        if (registered->second) {
+            registered->second->Cancel();
         }
-        std::filesystem::remove_all(unpackFolder, ignored);
-        // An archive of which nothing was taken is of no use: it does not stay on the disk.
-        if (usable == 0) {
-            std::filesystem::remove(archive, ignored);
-            if (_logger) {
-                _logger->LogError("Image archive " + archiveName + " holds no usable image; deleted");
-            }
+        registered->second = nullptr;
+    }
+    SetArchiveLoaded(name, false);
+}
+
+const AssetDataFileManager::AssetInfo* AssetDataFileManager::GetCachedAssetInfo(const std::string& archiveName) const
+{
+    const auto found = _cachedAssets.find(archiveName);
+    return found == _cachedAssets.end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> AssetDataFileManager::FindArchiveWithHash(const std::string& hash) const
+{
+    for (const auto& [name, asset] : _cachedAssets) {
+        std::error_code ignored;
+        if (asset.hash() == hash && std::filesystem::is_regular_file(GetArchiveFullPath(name), ignored)
+            && (_assetDataProvider.HasAssets(name) || !IsArchiveLoaded(name))) {
+            return name;
         }
     }
+    return std::nullopt;
+}
+
+void AssetDataFileManager::LoadAssetsFromArchiveAsync(const NetworkCore::WidgetInfo& widget)
+{
+    LoadAssetsFromArchiveAsync(AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version()));
+}
+
+void AssetDataFileManager::LoadAssetsFromArchiveAsync(const std::string& archiveName)
+{
+    if (const auto flag = _archiveLoaded.find(archiveName); flag != _archiveLoaded.end() && flag->second) {
+        return;
+    }
+    SetArchiveLoaded(archiveName, false);
+    auto source = std::make_shared<engine::CancellationSource>();
+    auto& registered = _archiveLoadedCancellationToken[archiveName];
+    if (registered) {
+        registered->Cancel();
+    }
+    registered = source;
+    LoadAssetsFromArchiveJob(this, _alive, archiveName, std::move(source));
+}
+
+struct AssetDataFileManager::UnpackResult {
+    struct Image {
+        std::string hash;
+        std::filesystem::path path;
+        std::shared_ptr<engine::Texture> texture;
+    };
+    std::vector<Image> images;
+    // Images of the archive that were stored already, and so not decoded again.
+    std::size_t known = 0;
+    std::vector<std::string> refusals;
+};
+
+AssetDataFileManager::UnpackResult AssetDataFileManager::Unpack(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                                                                const ImageArchive::Limits& limits, const std::set<std::string>& known)
+{
+    UnpackResult result;
+    CollectedLines refusals;
+    for (auto& image : ImageArchive::Unpack(archive, folder, limits, &refusals)) {
+        if (known.contains(image.hash)) {
+            ++result.known;
+            continue;
+        }
+        const auto loaded = AssetDataFileHelper::LoadTexture(image.path, 1);
+        if (!loaded) {
+            refusals.lines.push_back("Image archive " + archive.stem().string() + ": " + image.path.filename().string() + " is not an image; refused");
+            continue;
+        }
+        result.images.push_back({std::move(image.hash), std::move(image.path), loaded->Texture});
+    }
+    result.refusals = std::move(refusals.lines);
+    return result;
+}
+
+engine::Task<void> AssetDataFileManager::LoadAssetsFromArchiveJob(AssetDataFileManager* self, std::weak_ptr<int> alive, std::string archiveName,
+                                                                  std::shared_ptr<engine::CancellationSource> source)
+{
+    const auto archive = self->GetArchiveFullPath(archiveName);
+    std::error_code ignored;
+    if (source->IsCancellationRequested() || !std::filesystem::is_regular_file(archive, ignored)) {
+        self->OnLoadAssetsFromArchiveJobDone(archiveName, source);
+        co_return;
+    }
+    // A folder of this job's own: two jobs, also for the same archive, never mix their files.
+    const auto folder = self->GetTmpAssetDirectoryPath() / (archiveName + "." + std::to_string(++self->_jobCount));
+    self->_jobFolders.insert(folder);
+    std::set<std::string> known;
+    for (const auto& entry : self->_assetDataProvider.GetAssets(archiveName)) {
+        known.insert(entry->Hash());
+    }
+    UnpackResult result;
+    std::string failure;
+    if (engine::Scheduler::Current()) {
+        auto work = std::async(std::launch::async, [archive, folder, limits = self->_unpackLimits, known = std::move(known)] {
+            return Unpack(archive, folder, limits, known);
+        });
+        // Never within the call, even when the work is done before the first look.
+        auto next = engine::NextFrame();
+        co_await next;
+        auto ready = engine::WaitUntil([&work] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        co_await ready;
+        try {
+            result = work.get();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    } else {
+        // No loop to hand the work back to: done at once.
+        try {
+            result = Unpack(archive, folder, self->_unpackLimits, known);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+    if (alive.expired()) {
+        std::filesystem::remove_all(folder, ignored);
+        co_return;
+    }
+    self->_jobFolders.erase(folder);
+    // Whatever goes wrong, the archive ends as loaded: lookups waiting on it must not hang.
+    if (!failure.empty()) {
+        self->LogError("Image archive " + archiveName + " cannot be unpacked: " + failure);
+    } else if (!source->IsCancellationRequested()) {
+        try {
+            self->ApplyUnpacked(archiveName, result);
+        } catch (const std::exception& error) {
+            self->LogError("Image archive " + archiveName + " cannot be stored: " + error.what());
+        }
+    }
+    std::filesystem::remove_all(folder, ignored);
+    self->OnLoadAssetsFromArchiveJobDone(archiveName, source);
+}
+
+void AssetDataFileManager::ApplyUnpacked(const std::string& archiveName, UnpackResult& result)
+{
+    for (const auto& line : result.refusals) {
+        LogError(line);
+    }
+    std::size_t usable = result.known;
+    for (auto& image : result.images) {
+        ++usable;
+        if (_assetDataProvider.HasAsset(archiveName, image.hash)) {
+            continue;
+        }
+        const auto destination = GetFilePathDirectory() / image.path.filename();
+        std::error_code ignored;
+        if (!std::filesystem::exists(destination, ignored)) {
+            std::filesystem::copy_file(image.path, destination, ignored);
+        }
+        _assetDataProvider.AddAsset(archiveName, std::make_shared<AssetFileData>(destination.string(), image.hash, image.hash,
+                                                                                 Core::Models::FileExtensionType::Texture,
+                                                                                 engine::Sprite::Create(std::move(image.texture))));
+    }
+    // An archive of which nothing was taken is of no use: it does not stay on the disk.
+    if (usable == 0) {
+        std::error_code ignored;
+        std::filesystem::remove(GetArchiveFullPath(archiveName), ignored);
+        _cachedAssets.erase(archiveName);
+        LogError("Image archive " + archiveName + " holds no usable image; deleted");
+    }
+}
+
+void AssetDataFileManager::OnLoadAssetsFromArchiveJobDone(const std::string& archiveName,
+                                                         const std::shared_ptr<engine::CancellationSource>& source)
+{
+    const auto registered = _archiveLoadedCancellationToken.find(archiveName);
+    if (registered != _archiveLoadedCancellationToken.end() && registered->second && registered->second != source) {
+        // A newer job unpacks the archive: lookups wait for that one, not for this cancelled one.
+        return;
+    }
+    if (registered != _archiveLoadedCancellationToken.end()) {
+        _archiveLoadedCancellationToken.erase(registered);
+    }
     SetArchiveLoaded(archiveName, true);
+    const auto waiting = _sharers.find(archiveName);
+    if (waiting == _sharers.end()) {
+        return;
+    }
+    const auto keys = std::move(waiting->second);
+    _sharers.erase(waiting);
+    for (const auto& key : keys) {
+        CopyArchiveImages(archiveName, key);
+    }
 }
 
 void AssetDataFileManager::ShareArchiveImages(const std::string& from, const std::string& to)
+{
+    if (from == to) {
+        return;
+    }
+    if (IsArchiveLoaded(from)) {
+        CopyArchiveImages(from, to);
+        return;
+    }
+    SetArchiveLoaded(to, false);
+    _sharers[from].push_back(to);
+}
+
+void AssetDataFileManager::CopyArchiveImages(const std::string& from, const std::string& to)
 {
     for (const auto& entry : _assetDataProvider.GetAssets(from)) {
         // An entry of its own: a state one widget's edit gives it must not reach the other.
@@ -297,11 +489,17 @@ void AssetDataFileManager::ShareArchiveImages(const std::string& from, const std
     SetArchiveLoaded(to, true);
 }
 
-bool AssetDataFileManager::WriteArchive(const std::string& archiveName, const std::vector<std::filesystem::path>& files, std::string& error)
+bool AssetDataFileManager::ArchiveFiles(const std::string& archiveName, const std::vector<AssetDataStore::Entry>& entries, std::string& error)
 {
     if (!IsPlainArchiveName(archiveName)) {
         error = "\"" + archiveName + "\" names no plain archive file";
         return false;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : entries) {
+        if (entry->State() != AssetFileDataState::Deleted) {
+            files.emplace_back(entry->Path());
+        }
     }
     if (!files.empty()) {
         return ImageArchive::Write(GetArchiveFullPath(archiveName), files, error);
@@ -320,9 +518,8 @@ void AssetDataFileManager::MarkDeadEntries(const std::string& key, const std::ve
     }
 }
 
-bool AssetDataFileManager::GenerateWidgetAssetDataArchive(const Core::Models::IWidget& widget, std::string& error)
+void AssetDataFileManager::RemoveDeadFilesFromWidgetAssets(const Core::Models::IWidget& widget)
 {
-    const std::string key = AssetDataProvider::GetAssetKey(widget);
     std::vector<std::string> shown;
     for (const auto& control : widget.GetAllControls()) {
         if (control) {
@@ -331,8 +528,28 @@ bool AssetDataFileManager::GenerateWidgetAssetDataArchive(const Core::Models::IW
     }
     shown.push_back(Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(widget, Core::Models::PropertyType::Icon,
                                                                                              AttributeType::ImageSource));
-    MarkDeadEntries(key, shown);
-    return GenerateAssetDataArchive(key, error);
+    MarkDeadEntries(AssetDataProvider::GetAssetKey(widget), shown);
+}
+
+void AssetDataFileManager::RemoveDeadFilesFromPresetAssets(const Core::Models::ControlModel& preset)
+{
+    MarkDeadEntries(AssetDataProvider::GetPresetAssetKey(preset), TreeImageValues(preset));
+}
+
+bool AssetDataFileManager::GenerateWidgetAssetDataArchive(const Core::Models::IWidget& widget, std::string& error)
+{
+    const std::string key = AssetDataProvider::GetAssetKey(widget);
+    std::vector<AssetDataStore::Entry> entries;
+    if (_assetDataProvider.HasAssets(key)) {
+        RemoveDeadFilesFromWidgetAssets(widget);
+        entries = _assetDataProvider.GetAssets(key);
+    }
+    auto clipboard = PrepareCachedClipboardImagesToSave(widget);
+    if (entries.empty() && clipboard.Entries.empty()) {
+        // Nothing to pack: an older archive of the widget stays.
+        return true;
+    }
+    return PackArchive(key, std::move(entries), std::move(clipboard), key, error);
 }
 
 bool AssetDataFileManager::GenerateNewPresetAssetDataArchive(const Core::Models::ControlModel& control, std::string& error)
@@ -340,7 +557,7 @@ bool AssetDataFileManager::GenerateNewPresetAssetDataArchive(const Core::Models:
     const auto widget = control.GetParentWidget();
     const std::string widgetKey = widget ? AssetDataProvider::GetAssetKey(*widget) : std::string();
     std::vector<std::string> taken;
-    std::vector<std::filesystem::path> files;
+    std::vector<AssetDataStore::Entry> entries;
     for (const auto& hash : TreeImageValues(control)) {
         // One file per image, however many controls show it.
         if (!IsImageHash(hash) || Contains(taken, hash) || !_assetDataProvider.HasAsset(widgetKey, hash)) {
@@ -349,27 +566,128 @@ bool AssetDataFileManager::GenerateNewPresetAssetDataArchive(const Core::Models:
         const auto& entry = _assetDataProvider.GetAsset(widgetKey, hash);
         if (entry->State() != AssetFileDataState::Deleted) {
             taken.push_back(hash);
-            files.emplace_back(entry->Path());
+            entries.push_back(entry);
         }
     }
     const std::string name = AssetDataProvider::GetPresetAssetKey(control);
-    if (!WriteArchive(name, files, error)) {
-        return false;
-    }
-    for (const auto& entry : _assetDataProvider.GetAssets(name)) {
-        if (entry->State() == AssetFileDataState::Deleted) {
-            _assetDataProvider.RemoveAsset(name, entry->Hash());
-        }
-        entry->ResetState();
-    }
-    return true;
+    return PackArchive(name, std::move(entries), PrepareCachedClipboardImagesToSave(control), name, error);
 }
 
 bool AssetDataFileManager::GeneratePresetAssetDataArchive(const Core::Models::ControlModel& preset, std::string& error)
 {
     const std::string key = AssetDataProvider::GetPresetAssetKey(preset);
-    MarkDeadEntries(key, TreeImageValues(preset));
-    return GenerateAssetDataArchive(key, error);
+    RemoveDeadFilesFromPresetAssets(preset);
+    return PackArchive(key, _assetDataProvider.GetAssets(key), PrepareCachedClipboardImagesToSave(preset), key, error);
+}
+
+bool AssetDataFileManager::PackArchive(const std::string& archiveName, std::vector<AssetDataStore::Entry> entries,
+                                       PreparedClipboardImages clipboard, const std::string& settledKey, std::string& error)
+{
+    entries.insert(entries.end(), clipboard.Entries.begin(), clipboard.Entries.end());
+    const bool written = ArchiveFiles(archiveName, entries, error);
+    if (written) {
+        OnAfterAssetArchiveGenerated(settledKey);
+    } else {
+        for (auto& record : clipboard.Taken) {
+            _clipboardCache.try_emplace(record.ControlUid, std::move(record));
+        }
+    }
+    // The archive holds the clipboard images now: their files are of no further use here.
+    for (const auto& entry : clipboard.Entries) {
+        RemoveUnusedImageFile(entry->Path());
+    }
+    return written;
+}
+
+void AssetDataFileManager::OnAfterAssetArchiveGenerated(const std::string& key)
+{
+    for (const auto& entry : _assetDataProvider.GetAssets(key)) {
+        if (entry->State() == AssetFileDataState::Deleted) {
+            _assetDataProvider.RemoveAsset(key, entry->Hash());
+            RemoveUnusedImageFile(entry->Path());
+        }
+        entry->ResetState();
+    }
+}
+
+void AssetDataFileManager::CacheClipboardImageData(const Core::Models::ControlModel* control, const std::string& hash,
+                                                   const engine::Texture& texture)
+{
+    if (!control) {
+        LogError("[CacheClipboardImageData] control is null!");
+        return;
+    }
+    CacheClipboardImageData(control->Uid(), hash, texture);
+}
+
+void AssetDataFileManager::CacheClipboardImageData(const Core::Models::IWidget* widget, const std::string& hash,
+                                                   const engine::Texture& texture)
+{
+    if (!widget) {
+        LogError("[CacheClipboardImageData] widget is null!");
+        return;
+    }
+    CacheClipboardImageData(widget->Uid(), hash, texture);
+}
+
+void AssetDataFileManager::CacheClipboardImageData(const std::string& uid, const std::string& hash, const engine::Texture& texture)
+{
+    auto jpeg = engine::TextureCodec::EncodeToJpg(texture);
+    if (!jpeg.Ok()) {
+        LogError("[CacheClipboardImageData] cannot encode the image " + hash + ": " + jpeg.error);
+        return;
+    }
+    _clipboardCache.insert_or_assign(uid, AssetClipboardImageData{std::string(), uid, hash, std::move(jpeg.bytes)});
+}
+
+const AssetDataFileManager::AssetClipboardImageData* AssetDataFileManager::GetCachedClipboardImageData(const std::string& uid) const
+{
+    const auto found = _clipboardCache.find(uid);
+    return found == _clipboardCache.end() ? nullptr : &found->second;
+}
+
+AssetDataFileManager::PreparedClipboardImages AssetDataFileManager::PrepareCachedClipboardImagesToSave(const Core::Models::IWidget& widget)
+{
+    std::vector<std::pair<std::string, std::string>> shown{
+        {widget.Uid(), Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(widget, Core::Models::PropertyType::Icon,
+                                                                                                AttributeType::ImageSource)}};
+    for (const auto& control : widget.GetAllControls()) {
+        if (control) {
+            shown.emplace_back(control->Uid(), BackgroundImage(*control));
+        }
+    }
+    return TakeClipboardImages(shown);
+}
+
+AssetDataFileManager::PreparedClipboardImages AssetDataFileManager::PrepareCachedClipboardImagesToSave(const Core::Models::ControlModel& preset)
+{
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const auto& child : preset.GetChildrenRecursive()) {
+        shown.emplace_back(child->Uid(), BackgroundImage(*child));
+    }
+    shown.emplace_back(preset.Uid(), BackgroundImage(preset));
+    return TakeClipboardImages(shown);
+}
+
+AssetDataFileManager::PreparedClipboardImages AssetDataFileManager::TakeClipboardImages(
+    const std::vector<std::pair<std::string, std::string>>& uidsAndImages)
+{
+    PreparedClipboardImages prepared;
+    for (const auto& [uid, image] : uidsAndImages) {
+        const auto cached = _clipboardCache.find(uid);
+        // An image chosen and then replaced by another stays in the cache and is not packed.
+        if (cached == _clipboardCache.end() || cached->second.Hash != image) {
+            continue;
+        }
+        const auto path = GetFilePathDirectory() / (cached->second.Hash + ".jpg");
+        const auto& bytes = cached->second.RawImageData;
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        prepared.Entries.push_back(std::make_shared<AssetFileData>(path.string(), cached->second.Hash, cached->second.Hash,
+                                                                   Core::Models::FileExtensionType::Texture, nullptr));
+        prepared.Taken.push_back(std::move(cached->second));
+        _clipboardCache.erase(cached);
+    }
+    return prepared;
 }
 
 std::string AssetDataFileManager::GetReceivedPresetAssetKey(const Core::Models::IControlModelPreset& preset)
@@ -440,32 +758,8 @@ bool AssetDataFileManager::CopyAssetsFromPresetToWidget(const Core::Models::ICon
     for (const auto& refusal : refusals) {
         error += (error.empty() ? "" : "; ") + refusal;
     }
-    if (_logger) {
-        _logger->LogError("Images of the preset " + presetKey + " not copied to " + widgetKey + ": " + error);
-    }
+    LogError("Images of the preset " + presetKey + " not copied to " + widgetKey + ": " + error);
     return false;
-}
-
-bool AssetDataFileManager::GenerateAssetDataArchive(const std::string& archiveName, std::string& error)
-{
-    const auto entries = _assetDataProvider.GetAssets(archiveName);
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : entries) {
-        if (entry->State() != AssetFileDataState::Deleted) {
-            files.emplace_back(entry->Path());
-        }
-    }
-    if (!WriteArchive(archiveName, files, error)) {
-        return false;
-    }
-    for (const auto& entry : entries) {
-        if (entry->State() == AssetFileDataState::Deleted) {
-            _assetDataProvider.RemoveAsset(archiveName, entry->Hash());
-            RemoveUnusedImageFile(entry->Path());
-        }
-        entry->ResetState();
-    }
-    return true;
 }
 
 // A dropped image's file goes with its last entry, so the image folder does not grow with every
@@ -481,21 +775,51 @@ void AssetDataFileManager::RemoveUnusedImageFile(const std::string& path) const
     std::filesystem::remove(file, ignored);
 }
 
-void AssetDataFileManager::FlushFiles()
+void AssetDataFileManager::LogError(const std::string& line) const
+{
+    if (_logger) {
+        _logger->LogError(line);
+    } else {
+        MerrowinLab::Utils::AppLogger::PrintError(line);
+    }
+}
+
+void AssetDataFileManager::DeleteExtractedImages()
 {
     std::error_code ignored;
-    // The extracted images, then what an unpacking left in the temporary folder.
-    for (const auto& folder : {GetFilePathDirectory(), GetTmpAssetDirectoryPath()}) {
-        for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
-            if (file.is_regular_file(ignored)) {
-                std::filesystem::remove(file.path(), ignored);
-            }
-        }
-    }
-    for (const auto& file : std::filesystem::directory_iterator(DataFolder(), ignored)) {
-        if (file.is_regular_file() && file.path().extension() == ".zip") {
+    for (const auto& file : std::filesystem::directory_iterator(GetFilePathDirectory(), ignored)) {
+        if (file.is_regular_file(ignored) && !_assetDataProvider.UsesPath(file.path().string())) {
             std::filesystem::remove(file.path(), ignored);
         }
+    }
+}
+
+void AssetDataFileManager::DeleteTmpImages()
+{
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(GetTmpAssetDirectoryPath(), ignored)) {
+        if (!_jobFolders.contains(file.path())) {
+            std::filesystem::remove_all(file.path(), ignored);
+        }
+    }
+}
+
+void AssetDataFileManager::FlushFiles()
+{
+    DeleteExtractedImages();
+    DeleteTmpImages();
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder(), ignored)) {
+        if (!file.is_regular_file(ignored) || file.path().extension() != ".zip") {
+            continue;
+        }
+        // Widget and preset archives share the folder: one that a stored key, a received record
+        // or a running unpacking still names stays.
+        const std::string name = file.path().stem().string();
+        if (_assetDataProvider.HasAssets(name) || _cachedAssets.contains(name) || !IsArchiveLoaded(name)) {
+            continue;
+        }
+        std::filesystem::remove(file.path(), ignored);
     }
 }
 

@@ -30,7 +30,7 @@ public:
     bool AddAsset(const std::string& key, AssetDataStore::Entry entry) { return _store.AddAsset(key, std::move(entry)); }
     bool RemoveAsset(const std::string& key, const std::string& hash) { return _store.RemoveAsset(key, hash); }
     bool RemoveAll(const std::string& key) { return _store.RemoveAll(key); }
-    std::optional<std::string> FindKeyOfUid(const std::string& uid) const { return _store.FindKeyOfUid(uid); }
+    std::optional<std::string> FindKeyWhichContains(const std::string& uid) const { return _store.FindKeyWhichContains(uid); }
     bool UsesPath(const std::string& path) const { return _store.UsesPath(path); }
 
 private:

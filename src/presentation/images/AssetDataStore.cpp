@@ -57,7 +57,7 @@ bool AssetDataStore::RemoveAsset(const std::string& key, const std::string& hash
 
 bool AssetDataStore::RemoveAll(const std::string& key) { return _assets.erase(key) > 0; }
 
-std::optional<std::string> AssetDataStore::FindKeyOfUid(const std::string& uid) const
+std::optional<std::string> AssetDataStore::FindKeyWhichContains(const std::string& uid) const
 {
     const std::string prefix = uid + "_";
     for (const auto& [key, entries] : _assets) {

@@ -26,8 +26,9 @@ public:
     bool AddAsset(const std::string& key, Entry entry);
     bool RemoveAsset(const std::string& key, const std::string& hash);
     bool RemoveAll(const std::string& key);
-    // The key of that uid's archive, "<uid>_<version>", matched as a whole; none when there is none.
-    std::optional<std::string> FindKeyOfUid(const std::string& uid) const;
+    // The first key of any version of that uid's archive, "<uid>_<version>". The uid is matched as
+    // a whole, not as any part of a key: "w1_0" is no key of "w". None when there is none.
+    std::optional<std::string> FindKeyWhichContains(const std::string& uid) const;
     // Some entry under any key stands for the file.
     bool UsesPath(const std::string& path) const;
 

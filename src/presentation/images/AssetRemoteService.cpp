@@ -78,12 +78,18 @@ std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const 
     if (!bytes) {
         return std::nullopt;
     }
-    const std::string content(bytes->begin(), bytes->end());
+    std::string content(bytes->begin(), bytes->end());
     const std::string hash = HashOf(content);
     // The desktop's record is sent back only while the file is the very archive it sent: an
     // archive rebuilt to the same length still goes out anew.
-    if (const auto it = received_.find(archiveName); it != received_.end() && !it->second.content().empty() && it->second.hash() == hash) {
-        return it->second;
+    if (const auto* received = files_.GetCachedAssetInfo(archiveName)) {
+        if (received->hash() == hash) {
+            AssetInfo asset = *received;
+            asset.set_content(std::move(content));
+            return asset;
+        }
+        // The file is not that archive any more: no other widget may share it as such.
+        files_.ForgetCachedAssetInfo(archiveName);
     }
     if (archiveName.find("tmp") != std::string::npos) {
         std::error_code ignored;
@@ -94,7 +100,7 @@ std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const 
     asset.set_name("");
     asset.set_description(ArchiveDescription);
     asset.set_hash(hash);
-    asset.set_content(content);
+    asset.set_content(std::move(content));
     return asset;
 }
 
@@ -105,16 +111,10 @@ void AssetRemoteService::LoadLayoutAssets(const NetworkCore::LayoutInfo& layout)
     for (const auto& asset : layout.GetAssets()) {
         assets[asset.hash()].push_back(&asset);
     }
-    // Hash -> an archive received for an earlier layout whose images are still stored.
-    std::map<std::string, std::string> stored;
-    for (const auto& [name, asset] : received_) {
-        if (files_.GetAssetDataProvider().HasAssets(name)) {
-            stored.emplace(asset.hash(), name);
-        }
-    }
-    // Hash -> the archive that holds its images for this layout.
-    std::map<std::string, std::string> loaded;
+    // The archives this layout's widgets name, and those that hold the images they share.
+    std::set<std::string> kept;
     for (const auto& widget : layout.GetWidgets()) {
+        kept.insert(AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version()));
         const auto same = widget.AssetHash() ? assets.find(*widget.AssetHash()) : assets.end();
         if (same == assets.end()) {
             continue;
@@ -122,41 +122,25 @@ void AssetRemoteService::LoadLayoutAssets(const NetworkCore::LayoutInfo& layout)
         for (const AssetInfo* asset : same->second) {
             // One widget's unreadable store entry costs its images, not the layout.
             try {
-                if (const auto first = loaded.find(asset->hash()); first != loaded.end()) {
-                    if (const auto name = ArchiveNameOf(widget); name && files_.NeedToLoadNewAssetFile(*widget.UId(), widget.Version())) {
-                        files_.ShareArchiveImages(first->second, *name);
-                    }
-                } else if (const auto earlier = stored.find(asset->hash());
-                           earlier != stored.end() && widget.UId() && !files_.GetAssetDataProvider().FindKeyOfUid(*widget.UId())) {
-                    // A widget new to the store shares the images of the same archive received before.
-                    if (const auto name = ArchiveNameOf(widget)) {
-                        files_.ShareArchiveImages(earlier->second, *name);
-                        loaded.emplace(asset->hash(), earlier->second);
-                    }
-                } else if (auto name = TryLoadAsset(widget, *asset)) {
-                    loaded.emplace(asset->hash(), std::move(*name));
+                if (auto holder = Receive(widget, *asset)) {
+                    kept.insert(std::move(*holder));
                 }
             } catch (const std::exception& error) {
                 LogError(std::string("Cannot load the image archive of a widget: ") + error.what());
             }
         }
     }
-    // Archives that neither a widget of this layout names nor holds images it shares go.
-    std::set<std::string> kept;
-    for (const auto& widget : layout.GetWidgets()) {
-        kept.insert(AssetDataFileHelper::GetArchiveName(widget.UId().value_or(std::string()), widget.Version()));
-    }
-    for (const auto& [hash, name] : loaded) {
-        kept.insert(name);
-    }
-    for (auto it = received_.begin(); it != received_.end();) {
-        if (kept.contains(it->first)) {
-            ++it;
-            continue;
+    std::vector<std::string> unused;
+    for (const auto& [name, asset] : files_.GetCachedAssetInfos()) {
+        // One still being unpacked goes with a later layout.
+        if (!kept.contains(name) && !presetArchives_.contains(name) && files_.IsArchiveLoaded(name)) {
+            unused.push_back(name);
         }
+    }
+    for (const auto& name : unused) {
         std::error_code ignored;
-        std::filesystem::remove(files_.GetArchiveFullPath(it->first), ignored);
-        it = received_.erase(it);
+        std::filesystem::remove(files_.GetArchiveFullPath(name), ignored);
+        files_.ForgetCachedAssetInfo(name);
     }
 }
 
@@ -174,14 +158,28 @@ std::optional<std::string> AssetRemoteService::ArchiveNameOf(const NetworkCore::
 
 std::optional<std::string> AssetRemoteService::TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset)
 {
+    const auto name = ArchiveNameOf(widget);
+    if (!name) {
+        return std::nullopt;
+    }
+    presetArchives_.insert(*name);
+    return Receive(widget, asset);
+}
+
+std::optional<std::string> AssetRemoteService::Receive(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset)
+{
     auto name = ArchiveNameOf(widget);
     if (!name || !files_.NeedToLoadNewAssetFile(*widget.UId(), widget.Version())) {
         return name;
     }
-    received_[*name] = asset;
-    files_.SetArchiveLoaded(*name, false);
+    // The same archive is on the disk already, this widget's own still being unpacked or another's.
+    if (auto held = files_.FindArchiveWithHash(asset.hash())) {
+        files_.ShareArchiveImages(*held, *name);
+        return held;
+    }
+    files_.PrepareForNewAssetFile(widget, asset);
     LoadAsset(asset, *name);
-    files_.LoadAssetsFromArchive(*name);
+    files_.LoadAssetsFromArchiveAsync(widget);
     return name;
 }
 

@@ -2,8 +2,8 @@
 
 #include "TcpMessage.pb.h"
 
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace NetworkCore {
@@ -42,17 +42,15 @@ public:
     // An edited preset: its own stored images that its tree still shows; none without any.
     std::optional<AssetInfo> GetPresetAsset(const Core::Models::ControlModel& preset);
     // The record of the archive file of that name: the one received for it while the file still
-    // has the received hash, else a new one; none without a file. A temporary widget's archive
-    // file goes once it is read.
+    // has the received hash (a record no longer matching is forgotten), else a new one; none
+    // without a file. A temporary widget's archive file goes once it is read.
     std::optional<AssetInfo> GetAsset(const std::string& archiveName);
     // Each widget record's archives among the layout's asset records (the same hash) are loaded.
-    // One archive shown by several widgets is written and unpacked once: the others share its
-    // images, also a widget new to the store whose archive came with an earlier layout. Archive
-    // files received earlier that no widget of this layout names or shares are deleted (their
-    // images stay loaded).
+    // Received widget archives that no widget of this layout names or shares are deleted (their
+    // images stay loaded); preset archives and those still being unpacked stay.
     void LoadLayoutAssets(const NetworkCore::LayoutInfo& layout);
-    // Writes and unpacks the received archive unless this version of the widget's images is
-    // stored. The widget's archive name, or none when its record names no plain archive file.
+    // A preset's (or a lone widget's) received archive, kept apart from the layouts' sweep.
+    // Gives the name of the archive that holds its images, as below.
     std::optional<std::string> TryLoadAsset(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset);
     // Writes the received archive unless a file with its hash is there already.
     void LoadAsset(const AssetInfo& asset, const std::string& archiveName);
@@ -63,11 +61,17 @@ private:
     void LogError(const std::string& line) const;
     // The widget's archive name when it is a plain file name, else none with a log line.
     std::optional<std::string> ArchiveNameOf(const NetworkCore::WidgetInfo& widget) const;
+    // Writes and unpacks the received archive unless this version of the widget's images is
+    // stored. One archive per hash on the disk: when a received archive of the same hash is
+    // there already, its images are shared instead. The name of the archive that holds the
+    // widget's images (its own or the shared one), or none when its record names no plain
+    // archive file.
+    std::optional<std::string> Receive(const NetworkCore::WidgetInfo& widget, const AssetInfo& asset);
 
     AssetDataFileManager& files_;
     Core::Services::ILogger* logger_;
-    // The last record received for each archive name.
-    std::map<std::string, AssetInfo, std::less<>> received_;
+    // The archives received for presets: the layouts' sweep leaves them.
+    std::set<std::string, std::less<>> presetArchives_;
 };
 
 } // namespace PVA::GUI

@@ -19,13 +19,19 @@
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -73,6 +79,24 @@ protected:
         }
         EXPECT_TRUE(task.IsDone());
         return task.Result();
+    }
+    // Runs frames until the condition holds: the unpacking works on a thread of its own. The
+    // bound only keeps a broken build from hanging.
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < bound) {
+            clock.Advance(std::chrono::milliseconds(16));
+            scheduler.RunFrame();
+            std::this_thread::yield();
+        }
+        return done();
+    }
+    void Settle(const AssetDataFileManager& files, const std::vector<std::string>& names)
+    {
+        for (const auto& name : names) {
+            ASSERT_TRUE(RunUntil([&] { return files.IsArchiveLoaded(name); })) << name;
+        }
     }
     AssetFileDataState StateOf(const std::string& key, const std::string& hash)
     {
@@ -246,7 +270,13 @@ protected:
         assets.SetDataFolder(folder);
         assets.SetLogger(&logger);
     }
-    ~AssetArchiveFlowTest() override { std::filesystem::remove_all(folder); }
+    ~AssetArchiveFlowTest() override
+    {
+        // The files go once no unpacking works in the folder any more.
+        EXPECT_TRUE(RunUntil([this] { return !assets.IsUnpacking(); }));
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 
     // A real PNG file named by its hash, in the image folder.
     std::string Image(std::uint8_t shade)
@@ -275,45 +305,57 @@ TEST_F(AssetArchiveFlowTest, ASavedArchiveUnpacksIntoTheStoreWithItsSprites)
 {
     const std::string first = Image(30);
     const std::string second = Image(220);
-    auto& store = assets.GetAssetDataProvider();
-    store.AddAsset("w1_2", Stored(first));
-    store.AddAsset("w1_2", Stored(second));
     std::string error;
-    ASSERT_TRUE(assets.GenerateAssetDataArchive("w1_2", error)) << error;
-    EXPECT_EQ(StateOf("w1_2", first), AssetFileDataState::Default);
+    ASSERT_TRUE(assets.ArchiveFiles("w1_2", {Stored(first), Stored(second)}, error)) << error;
 
     AssetDataFileManager other;
     other.SetDataFolder(folder);
-    other.LoadAssetsFromArchive("w1_2");
-    EXPECT_TRUE(other.IsArchiveLoaded("w1_2"));
+    other.LoadAssetsFromArchiveAsync("w1_2");
+    EXPECT_FALSE(other.IsArchiveLoaded("w1_2")) << "unpacked off the call";
+    EXPECT_FALSE(other.IsFileLoaded("w1_2", first));
+    Settle(other, {"w1_2"});
     for (const auto& hash : {first, second}) {
         ASSERT_TRUE(other.IsFileLoaded("w1_2", hash));
         const auto& entry = other.GetAssetDataProvider().GetAsset("w1_2", hash);
         ASSERT_TRUE(entry->RawData());
         EXPECT_EQ(entry->RawData()->texture->width, 4);
+        EXPECT_TRUE(std::filesystem::exists(entry->Path()));
     }
-    EXPECT_FALSE(std::filesystem::exists(other.GetTmpAssetDirectoryPath() / "w1_2")) << "its unpacking folder is gone";
+    EXPECT_TRUE(std::filesystem::is_empty(other.GetTmpAssetDirectoryPath())) << "the job's unpacking folder is gone";
 }
 
+// A widget that shows one image, drops another (marked by an edit) and names a third whose file
+// is gone: the save fails and changes nothing, until the missing one leaves.
 TEST_F(AssetArchiveFlowTest, DeletedEntriesLeaveAfterTheWriteAndAMissingFileIsAnErrorThatKeepsEverything)
 {
     const std::string kept = Image(1);
     const std::string dropped = Image(2);
+    WidgetTest::AddAttribute(widget, PVA::Core::Models::PropertyType::Icon, PVA::Core::Models::AttributeType::ImageSource, kept);
+    const auto panel = WidgetTest::AddMainPanel(widget, "main");
+    for (const auto& [uid, hash] : {std::pair{"a", dropped}, std::pair{"b", kOther}}) {
+        auto control = WidgetTest::NewTyped(uid, WidgetTest::ControlType::Button);
+        control->SetParent(panel);
+        control->SetParentWidget(widget);
+        panel->AddChild(control);
+        WidgetTest::AddAttribute(control, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource, hash);
+    }
+    const auto key = AssetDataFileHelper::GetArchiveName(*widget);
     auto& store = assets.GetAssetDataProvider();
-    store.AddAsset("w_0", Stored(kept));
-    store.AddAsset("w_0", Stored(dropped));
-    store.GetAsset("w_0", dropped)->SetState(AssetFileDataState::Deleted);
-    store.AddAsset("w_0", Stored(kOther));
+    store.AddAsset(key, Stored(kept));
+    store.AddAsset(key, Stored(dropped));
+    store.AddAsset(key, Stored(kOther));
+    assets.TryDeleteAssetWithHash(*widget, dropped);
     std::string error;
-    EXPECT_FALSE(assets.GenerateAssetDataArchive("w_0", error)) << "an image whose file is gone";
+    EXPECT_FALSE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << "an image whose file is gone";
     EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(assets.IsFileLoaded("w_0", dropped)) << "nothing changes on a failed write";
-    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w_0")));
+    EXPECT_TRUE(assets.IsFileLoaded(key, dropped)) << "nothing changes on a failed write";
+    EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath(key)));
 
-    store.RemoveAsset("w_0", kOther);
-    ASSERT_TRUE(assets.GenerateAssetDataArchive("w_0", error)) << error;
-    EXPECT_FALSE(assets.IsFileLoaded("w_0", dropped));
-    EXPECT_TRUE(assets.IsFileLoaded("w_0", kept));
+    store.RemoveAsset(key, kOther);
+    ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
+    EXPECT_FALSE(assets.IsFileLoaded(key, dropped)) << "still shown by a control, but dropped by the edit";
+    EXPECT_FALSE(std::filesystem::exists(assets.GetFilePathDirectory() / (dropped + ".png")));
+    EXPECT_EQ(StateOf(key, kept), AssetFileDataState::Default);
 }
 
 TEST_F(AssetArchiveFlowTest, AReceivedVersionIsMatchedByTheWholeUidAndAnOlderOneMovesAlong)
@@ -440,15 +482,19 @@ TEST_F(AssetArchiveFlowTest, AWidgetsArchiveLeavesOutTheImagesItNoLongerShows)
     ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
     EXPECT_FALSE(assets.IsFileLoaded(key, unused));
     AssetDataFileManager other;
-    other.SetDataFolder(folder);
-    other.LoadAssetsFromArchive(key);
+    other.SetDataFolder(folder / "other");
+    std::filesystem::create_directories(folder / "other");
+    std::filesystem::copy_file(assets.GetArchiveFullPath(key), other.GetArchiveFullPath(key));
+    other.LoadAssetsFromArchiveAsync(key);
+    Settle(other, {key});
     EXPECT_TRUE(other.IsFileLoaded(key, icon));
     EXPECT_TRUE(other.IsFileLoaded(key, inner));
     EXPECT_FALSE(other.IsFileLoaded(key, unused));
 }
 
-// Each save writes the widget's archive with the image it shows; the files of the images it
-// dropped go, so three saves with three different icons leave only the last icon's file.
+// Each save writes the widget's archive with the icon it shows, picked on the device or taken
+// from the clipboard; the files of the images it dropped go, so three saves with three different
+// icons leave only the last icon's file, and the archive holds only that icon.
 TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
 {
     const auto key = AssetDataFileHelper::GetArchiveName(*widget);
@@ -456,11 +502,24 @@ TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
                                                std::string());
     const std::string elsewhere = Image(90);
     assets.GetAssetDataProvider().AddAsset("other_0", Stored(elsewhere));
-    std::vector<std::string> hashes;
-    for (const std::uint8_t shade : {10, 20, 30}) {
-        hashes.push_back(Image(shade));
-        assets.GetAssetDataProvider().AddAsset(key, Stored(hashes.back()));
-        icon->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(hashes.back())), false);
+    struct Save {
+        std::uint8_t shade;
+        bool fromClipboard;
+    };
+    std::string last;
+    for (const auto& [shade, fromClipboard] : {Save{10, false}, Save{20, true}, Save{30, false}}) {
+        if (fromClipboard) {
+            last = std::string(32, 'c');
+            engine::Texture picture;
+            picture.width = 4;
+            picture.height = 4;
+            picture.rgba.assign(4 * 4 * 4, shade);
+            assets.CacheClipboardImageData(widget.get(), last, picture);
+        } else {
+            last = Image(shade);
+            assets.GetAssetDataProvider().AddAsset(key, Stored(last));
+        }
+        icon->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(PVA::Core::Models::DynamicValue(last)), false);
         std::string error;
         ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
     }
@@ -469,11 +528,20 @@ TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
         files.push_back(file.path().stem().string());
     }
     std::sort(files.begin(), files.end());
-    std::vector<std::string> expected{hashes.back(), elsewhere};
+    std::vector<std::string> expected{last, elsewhere};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files, expected) << "the dropped icons' files are gone; another widget's image stays";
-    EXPECT_TRUE(assets.IsFileLoaded(key, hashes.back()));
-    EXPECT_FALSE(assets.IsFileLoaded(key, hashes.front()));
+    EXPECT_EQ(assets.GetAssetDataProvider().GetAssets(key).size(), 1u);
+    EXPECT_TRUE(assets.IsFileLoaded(key, last));
+
+    AssetDataFileManager other;
+    other.SetDataFolder(folder / "other");
+    std::filesystem::create_directories(folder / "other");
+    std::filesystem::copy_file(assets.GetArchiveFullPath(key), other.GetArchiveFullPath(key));
+    other.LoadAssetsFromArchiveAsync(key);
+    Settle(other, {key});
+    EXPECT_EQ(other.GetAssetDataProvider().GetAssets(key).size(), 1u) << "the archive holds the last icon only";
+    EXPECT_TRUE(other.IsFileLoaded(key, last));
 }
 
 } // namespace
@@ -514,6 +582,7 @@ TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidget
     const std::string first = Image(40);
     const auto asset = ArchiveOf({first});
     remote.TryLoadAsset(*Record("w1", "3"), asset);
+    Settle(assets, {"w1_3"});
     EXPECT_TRUE(assets.IsFileLoaded("w1_3", first));
     EXPECT_TRUE(assets.IsArchiveLoaded("w1_3"));
     EXPECT_EQ(FileHash("w1_3"), asset.hash());
@@ -525,6 +594,7 @@ TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidget
     const std::string second = Image(90);
     const auto newer = ArchiveOf({first, second});
     remote.TryLoadAsset(*Record("w1", "4"), newer);
+    Settle(assets, {"w1_4"});
     EXPECT_EQ(FileHash("w1_4"), newer.hash());
     EXPECT_TRUE(assets.IsFileLoaded("w1_4", first)) << "the older version's images move along";
     EXPECT_TRUE(assets.IsFileLoaded("w1_4", second));
@@ -540,6 +610,7 @@ TEST_F(AssetRemoteServiceTest, OneArchiveShownByManyWidgetsIsWrittenOnceAndItsIm
         layout.AddWidget(NetworkCore::WidgetInfo(0, uid, "name", "1", "", "", shared.hash(), 0.0f, "", std::vector<std::string>{}, std::nullopt));
     }
     remote.LoadLayoutAssets(layout);
+    Settle(assets, {"s1_1", "s2_1", "s3_1"});
     EXPECT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("s1_1")));
     for (const std::string key : {"s1_1", "s2_1", "s3_1"}) {
         EXPECT_TRUE(assets.IsFileLoaded(key, image)) << key;
@@ -562,6 +633,7 @@ TEST_F(AssetRemoteServiceTest, ArchivesTheNextLayoutDoesNotNameLeaveTheDisk)
     };
     const std::string first = Image(16);
     remote.LoadLayoutAssets(layoutOf("a1", ArchiveOf({first})));
+    Settle(assets, {"a1_1"});
     ASSERT_TRUE(std::filesystem::exists(assets.GetArchiveFullPath("a1_1")));
     remote.LoadLayoutAssets(layoutOf("b1", ArchiveOf({Image(17)})));
     EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("a1_1")));
@@ -594,15 +666,18 @@ TEST_F(AssetRemoteServiceTest, AnArchiveSentAgainWithALaterLayoutIsSharedNotWrit
     const std::string image = Image(18);
     const auto shared = ArchiveOf({image});
     remote.LoadLayoutAssets(layoutOf({"a1"}, shared));
+    Settle(assets, {"a1_1"});
     ASSERT_EQ(archives(), std::vector<std::string>{"a1_1"});
 
     remote.LoadLayoutAssets(layoutOf({"b1", "c1"}, shared));
+    Settle(assets, {"b1_1", "c1_1"});
     EXPECT_EQ(archives(), std::vector<std::string>{"a1_1"}) << "one archive of the hash on the disk";
     EXPECT_TRUE(assets.IsFileLoaded("b1_1", image));
     EXPECT_TRUE(assets.IsFileLoaded("c1_1", image));
     EXPECT_TRUE(assets.IsArchiveLoaded("b1_1"));
 
     remote.LoadLayoutAssets(layoutOf({"d1"}, ArchiveOf({Image(19)})));
+    Settle(assets, {"d1_1"});
     EXPECT_EQ(archives(), std::vector<std::string>{"d1_1"}) << "no layout shares the first archive any more";
 }
 
@@ -612,7 +687,7 @@ TEST_F(AssetRemoteServiceTest, AReceivedArchiveWithNoUsableImageIsDeleted)
     garbage.set_content("not a zip at all");
     garbage.set_hash(AssetDataFileHelper::GetHash({reinterpret_cast<const std::uint8_t*>(garbage.content().data()), garbage.content().size()}));
     remote.TryLoadAsset(*Record("w9", "1"), garbage);
-    EXPECT_TRUE(assets.IsArchiveLoaded("w9_1"));
+    Settle(assets, {"w9_1"});
     EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w9_1")));
 }
 
@@ -673,6 +748,7 @@ TEST_F(AssetRemoteServiceTest, TheDesktopsRecordGoesBackOnlyWhileTheFileHasItsHa
     const std::string image = Image(10);
     const auto received = ArchiveOf({image});
     remote.TryLoadAsset(*Record("w1", "3"), received);
+    Settle(assets, {"w1_3"});
     const auto same = remote.GetAsset("w1_3");
     ASSERT_TRUE(same);
     EXPECT_EQ(same->hash(), received.hash());
@@ -708,6 +784,7 @@ TEST_F(AssetRemoteServiceTest, ATemporaryWidgetsArchiveGoesOnceReadAndALayoutLoa
     layout.AddWidget(without);
     layout.AddWidget(widget);
     remote.LoadLayoutAssets(layout);
+    Settle(assets, {"w9_2"});
     EXPECT_EQ(FileHash("w9_2"), named.hash()) << "the hash is matched exactly";
     EXPECT_TRUE(assets.IsFileLoaded("w9_2", image));
     EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath("w8_2")));
@@ -760,6 +837,7 @@ TEST_F(AssetRemoteServiceTest, ANewPresetCarriesTheImagesItsControlShows)
     received.SetDataFolder(folder / "desktop");
     PVA::GUI::AssetRemoteService desktop{received, &logger};
     desktop.TryLoadAsset(*Record("preset7", "1"), *asset);
+    Settle(received, {"preset7_1"});
     EXPECT_TRUE(received.IsFileLoaded("preset7_1", own));
     EXPECT_TRUE(received.IsFileLoaded("preset7_1", childs));
     EXPECT_FALSE(received.IsFileLoaded("preset7_1", others)) << "a sibling's image";
@@ -788,4 +866,295 @@ TEST_F(AssetRemoteServiceTest, AnUpdatedPresetCarriesOnlyTheImagesItStillShows)
     EXPECT_FALSE(remote.GetPresetAsset(*preset));
     EXPECT_FALSE(std::filesystem::exists(assets.GetArchiveFullPath(key)));
     EXPECT_FALSE(assets.IsFileLoaded(key, kept));
+}
+
+namespace {
+
+// The entries of a zip file by name, with their bytes.
+std::map<std::string, std::vector<std::uint8_t>> ZipEntries(const std::filesystem::path& path)
+{
+    std::map<std::string, std::vector<std::uint8_t>> entries;
+    int code = 0;
+    zip_t* zip = zip_open(path.string().c_str(), ZIP_RDONLY, &code);
+    if (!zip) {
+        return entries;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+        std::vector<std::uint8_t> bytes(stat.size);
+        zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(file, bytes.data(), bytes.size());
+        zip_fclose(file);
+        entries.emplace(stat.name, std::move(bytes));
+    }
+    zip_discard(zip);
+    return entries;
+}
+
+engine::Texture Picture(std::uint8_t shade)
+{
+    engine::Texture texture;
+    texture.width = 8;
+    texture.height = 8;
+    texture.rgba.assign(8 * 8 * 4, shade);
+    for (std::size_t alpha = 3; alpha < texture.rgba.size(); alpha += 4) {
+        texture.rgba[alpha] = 255;
+    }
+    return texture;
+}
+
+// A control under the parent showing that image as its background.
+std::shared_ptr<WidgetTest::TypedControl> AddImageControl(const std::shared_ptr<WidgetTest::WidgetModel>& widget,
+                                                          const std::shared_ptr<PVA::Core::Models::ControlModel>& parent, const std::string& uid,
+                                                          const std::string& image)
+{
+    auto control = WidgetTest::NewTyped(uid, WidgetTest::ControlType::Button);
+    control->SetParent(parent);
+    control->SetParentWidget(widget);
+    parent->AddChild(control);
+    WidgetTest::AddAttribute(control, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource, image);
+    return control;
+}
+
+} // namespace
+
+// A second unpacking of an archive cancels the first: the first stores nothing, and a lookup made
+// before the second request waits for the second one rather than ending with the cancelled one.
+TEST_F(AssetRemoteServiceTest, ANewerUnpackingTakesTheArchiveOverAndLookupsWaitForIt)
+{
+    const std::string older = Image(100);
+    const std::string newer = Image(101);
+    const auto record = Record("w5", "1");
+    auto shown = WidgetTest::NewWidget("w5");
+    shown->SetLegacyData(record);
+    std::shared_ptr<PVA::Core::Models::IWidget> asWidget = shown;
+
+    remote.LoadAsset(ArchiveOf({older}), "w5_1");
+    assets.LoadAssetsFromArchiveAsync(*record);
+    auto lookup = assets.FindSprite(asWidget, newer);
+    const auto second = ArchiveOf({newer});
+    assets.PrepareForNewAssetFile(*record, second);
+    remote.LoadAsset(second, "w5_1");
+    assets.LoadAssetsFromArchiveAsync(*record);
+
+    ASSERT_TRUE(RunUntil([&] { return lookup.IsDone(); }));
+    EXPECT_NE(lookup.Result(), nullptr) << "found in the newer archive";
+    EXPECT_TRUE(assets.IsFileLoaded("w5_1", newer));
+    EXPECT_FALSE(assets.IsFileLoaded("w5_1", older)) << "the cancelled job stores nothing";
+    ASSERT_NE(assets.GetCachedAssetInfo("w5_1"), nullptr);
+    EXPECT_EQ(assets.GetCachedAssetInfo("w5_1")->hash(), second.hash());
+    EXPECT_TRUE(RunUntil([&] { return std::filesystem::is_empty(assets.GetTmpAssetDirectoryPath()); }))
+        << "each job clears its own unpacking folder";
+}
+
+// The manager goes while its unpacking is still on the worker: the late result stores nothing
+// anywhere and only its unpacking folder is cleared.
+TEST_F(AssetRemoteServiceTest, AnUnpackingThatEndsAfterItsManagerIsGoneOnlyClearsItsFolder)
+{
+    const auto late = folder / "late";
+    std::filesystem::create_directories(late);
+    const auto asset = ArchiveOf({Image(102), Image(103)});
+    std::filesystem::path tmp;
+    std::filesystem::path images;
+    const auto unpackedFiles = [&tmp] {
+        std::size_t count = 0;
+        std::error_code error;
+        for (auto file = std::filesystem::recursive_directory_iterator(tmp, error); !error && file != std::filesystem::recursive_directory_iterator();
+             file.increment(error)) {
+            count += file->is_regular_file(error) ? 1 : 0;
+        }
+        return count;
+    };
+    {
+        AssetDataFileManager gone;
+        gone.SetDataFolder(late);
+        PVA::GUI::AssetRemoteService goneRemote{gone, &logger};
+        goneRemote.TryLoadAsset(*Record("w6", "1"), asset);
+        EXPECT_FALSE(gone.IsArchiveLoaded("w6_1"));
+        tmp = gone.GetTmpAssetDirectoryPath();
+        images = gone.GetFilePathDirectory();
+        // No frame runs here, so the job cannot take its result back before the manager goes.
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (unpackedFiles() < 2 && std::chrono::steady_clock::now() < bound) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(unpackedFiles(), 2u) << "the worker unpacked both images";
+    }
+    EXPECT_TRUE(RunUntil([&] { return std::filesystem::is_empty(tmp); })) << "the late result clears its folder";
+    EXPECT_TRUE(std::filesystem::is_empty(images)) << "no image copied for a manager that is gone";
+}
+
+// Clipboard images chosen in the editor go with the archive of the widget that still shows them,
+// as JPEG files named by the chosen hash, and leave the cache; one replaced by another image
+// before the save stays cached and out of the archive. No clipboard file stays in the image folder.
+TEST_F(AssetRemoteServiceTest, ClipboardImagesGoIntoTheArchiveOfTheWidgetThatShowsThem)
+{
+    const std::string icon(32, '1');
+    const std::string background(32, '2');
+    const std::string replaced(32, '3');
+    WidgetTest::AddAttribute(widget, PVA::Core::Models::PropertyType::Icon, PVA::Core::Models::AttributeType::ImageSource, icon);
+    const auto panel = WidgetTest::AddMainPanel(widget, "main");
+    const auto button = AddImageControl(widget, panel, "button", background);
+    const auto other = AddImageControl(widget, panel, "other", kOther);
+    assets.CacheClipboardImageData(widget.get(), icon, Picture(10));
+    assets.CacheClipboardImageData(button.get(), replaced, Picture(20));
+    assets.CacheClipboardImageData(button.get(), background, Picture(30)); // the last choice wins
+    assets.CacheClipboardImageData(other.get(), replaced, Picture(40));    // then replaced by kOther
+
+    const PVA::Core::Models::IWidget* noWidget = nullptr;
+    const PVA::Core::Models::ControlModel* noControl = nullptr;
+    assets.CacheClipboardImageData(noWidget, icon, Picture(50));
+    assets.CacheClipboardImageData(noControl, icon, Picture(50));
+    EXPECT_EQ(logger.errors, (std::vector<std::string>{"[CacheClipboardImageData] widget is null!", "[CacheClipboardImageData] control is null!"}));
+
+    const auto asset = remote.GetAsset(*widget);
+    ASSERT_TRUE(asset);
+    const auto entries = ZipEntries(assets.GetArchiveFullPath(AssetDataFileHelper::GetArchiveName(*widget)));
+    ASSERT_EQ(entries.size(), 2u);
+    for (const auto& [name, shade] : {std::pair{icon + ".jpg", 10}, std::pair{background + ".jpg", 30}}) {
+        ASSERT_TRUE(entries.contains(name)) << name;
+        const auto decoded = engine::TextureCodec::Decode(entries.at(name));
+        ASSERT_TRUE(decoded.Ok()) << name << " is a JPEG";
+        EXPECT_NEAR(decoded.texture->rgba[0], shade, 3) << name;
+    }
+    EXPECT_EQ(assets.GetCachedClipboardImageData(widget->Uid()), nullptr);
+    EXPECT_EQ(assets.GetCachedClipboardImageData("button"), nullptr);
+    ASSERT_NE(assets.GetCachedClipboardImageData("other"), nullptr) << "its image was replaced before the save";
+    EXPECT_EQ(assets.GetCachedClipboardImageData("other")->Hash, replaced);
+    EXPECT_FALSE(assets.GetAssetDataProvider().HasAssets(AssetDataFileHelper::GetArchiveName(*widget))) << "archived, not stored";
+    EXPECT_TRUE(std::filesystem::is_empty(assets.GetFilePathDirectory()));
+}
+
+// A preset packs the clipboard images of its tree; a write that fails puts them back in the cache.
+TEST_F(AssetRemoteServiceTest, APresetsClipboardImagesGoWithItAndAFailedWriteKeepsThem)
+{
+    const std::string chosen(32, '4');
+    auto preset = Preset("p7");
+    const auto child = AddImageControl(widget, preset, "kid", chosen);
+    assets.CacheClipboardImageData(child.get(), chosen, Picture(60));
+    const auto key = AssetDataFileHelper::GetPresetArchiveName(*preset);
+    WidgetTest::AddAttribute(preset, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource, kHash);
+    assets.GetAssetDataProvider().AddAsset(key, Stored(kHash)); // its file is missing
+
+    std::string error;
+    EXPECT_FALSE(assets.GeneratePresetAssetDataArchive(*preset, error));
+    ASSERT_NE(assets.GetCachedClipboardImageData("kid"), nullptr) << "kept for the next save";
+    EXPECT_FALSE(std::filesystem::exists(assets.GetFilePathDirectory() / (chosen + ".jpg")));
+
+    assets.GetAssetDataProvider().RemoveAsset(key, kHash);
+    ASSERT_TRUE(assets.GeneratePresetAssetDataArchive(*preset, error)) << error;
+    const auto entries = ZipEntries(assets.GetArchiveFullPath(key));
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries.contains(chosen + ".jpg"));
+    EXPECT_EQ(assets.GetCachedClipboardImageData("kid"), nullptr);
+}
+
+// The sweep as the app enters leaves nothing of an earlier run, yet never what the store still
+// refers to: preset and widget archives share the data folder.
+TEST_F(AssetRemoteServiceTest, TheSweepLeavesOnlyWhatTheStoreStillRefersTo)
+{
+    const std::string used = Image(110);
+    const std::string stray = Image(111);
+    assets.GetAssetDataProvider().AddAsset("stored_1", Stored(used));
+    const auto asset = ArchiveOf({used});
+    remote.TryLoadAsset(*Record("received", "1"), asset);
+    Settle(assets, {"received_1"});
+    assets.SetArchiveLoaded("loading_1", false);
+    for (const std::string name : {"stored_1", "loading_1", "earlier_1", "preset_0"}) {
+        std::ofstream(assets.GetArchiveFullPath(name)) << "zip";
+    }
+    std::filesystem::create_directories(assets.GetTmpAssetDirectoryPath() / "earlier_1.3");
+    std::ofstream(assets.GetTmpAssetDirectoryPath() / "earlier_1.3" / "left.png") << "png";
+    std::ofstream(folder / "settings.json") << "{}";
+
+    using PVA::Core::States::ApplicationStateType;
+    PVA::Core::Signals::AppStateChangedEvent::Invoke(
+        PVA::Core::Signals::AppStateChangedEventSignalData(ApplicationStateType::EnterApp, ApplicationStateType::Launching));
+    const std::vector<std::pair<std::filesystem::path, bool>> rows = {
+        {assets.GetFilePathDirectory() / (used + ".png"), true},
+        {assets.GetFilePathDirectory() / (stray + ".png"), false},
+        {assets.GetArchiveFullPath("stored_1"), true},
+        {assets.GetArchiveFullPath("received_1"), true},
+        {assets.GetArchiveFullPath("loading_1"), true},
+        {assets.GetArchiveFullPath("earlier_1"), false},
+        {assets.GetArchiveFullPath("preset_0"), false},
+        {assets.GetTmpAssetDirectoryPath() / "earlier_1.3", false},
+        {folder / "settings.json", true},
+    };
+    for (const auto& [path, stays] : rows) {
+        EXPECT_EQ(std::filesystem::exists(path), stays) << path.filename();
+    }
+}
+
+// One archive per hash on the disk across layouts, presets and runs: a widget that already has
+// images of another version, or a preset, shares the archive of that hash that is there; a
+// later layout's sweep leaves preset archives; a new run starts from a swept folder.
+TEST_F(AssetRemoteServiceTest, OneArchivePerHashHoldsAcrossLayoutsPresetsAndRuns)
+{
+    using Widgets = std::vector<std::pair<std::string, std::string>>; // uid and version
+    const auto layoutOf = [](const Widgets& widgets, const std::vector<AssetInfo>& archives, const std::vector<std::string>& hashes) {
+        NetworkCore::LayoutInfo layout(0, "", "", "l", "", "", Pavox::Network::Proto::TcpMessage::LayoutApplication, archives, std::string(),
+                                       std::string());
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            layout.AddWidget(NetworkCore::WidgetInfo(0, widgets[i].first, "name", widgets[i].second, "", "", hashes[i], 0.0f, "",
+                                                     std::vector<std::string>{}, std::nullopt));
+        }
+        return layout;
+    };
+    const auto archives = [&](const std::filesystem::path& where) {
+        std::multiset<std::string> hashes;
+        for (const auto& file : std::filesystem::directory_iterator(where)) {
+            if (file.path().extension() == ".zip") {
+                hashes.insert(AssetDataFileHelper::GetHash(AssetDataFileHelper::ReadAllBytes(file.path()).value()));
+            }
+        }
+        return hashes;
+    };
+    const std::string shared = Image(120);
+    const std::string own = Image(121);
+    const auto common = ArchiveOf({shared});
+    const auto first = ArchiveOf({own});
+
+    remote.LoadLayoutAssets(layoutOf({{"c1", "1"}, {"a1", "1"}}, {common, first}, {common.hash(), first.hash()}));
+    Settle(assets, {"c1_1", "a1_1"});
+    // a1 comes back in a later version whose archive is the one c1 shows.
+    remote.LoadLayoutAssets(layoutOf({{"c1", "1"}, {"a1", "2"}}, {common}, {common.hash(), common.hash()}));
+    Settle(assets, {"a1_2"});
+    EXPECT_EQ(archives(folder), (std::multiset<std::string>{common.hash()}));
+    EXPECT_TRUE(assets.IsFileLoaded("a1_2", shared));
+    EXPECT_TRUE(assets.IsFileLoaded("a1_2", own)) << "its earlier version's images moved along";
+
+    // A preset with the same archive shares it; one of its own stays through the next layout.
+    remote.TryLoadAsset(*Record("p1", "1"), common);
+    const auto presetArchive = ArchiveOf({Image(122)});
+    remote.TryLoadAsset(*Record("p2", "1"), presetArchive);
+    Settle(assets, {"p1_1", "p2_1"});
+    EXPECT_TRUE(assets.IsFileLoaded("p1_1", shared));
+    remote.LoadLayoutAssets(layoutOf({{"c1", "1"}}, {common}, {common.hash()}));
+    EXPECT_EQ(archives(folder), (std::multiset<std::string>{common.hash(), presetArchive.hash()}));
+
+    // A new run over what this one leaves, with a second copy of an archive: nothing of the
+    // earlier run stays, and the layout sent again writes one archive for its hash.
+    const auto run = folder / "run";
+    std::filesystem::create_directories(run);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.is_regular_file()) {
+            std::filesystem::copy_file(file.path(), run / file.path().filename());
+        }
+    }
+    std::filesystem::copy_file(assets.GetArchiveFullPath("c1_1"), run / "copy_1.zip");
+    AssetDataFileManager next;
+    next.SetDataFolder(run);
+    PVA::GUI::AssetRemoteService nextRemote{next, &logger};
+    using PVA::Core::States::ApplicationStateType;
+    PVA::Core::Signals::AppStateChangedEvent::Invoke(
+        PVA::Core::Signals::AppStateChangedEventSignalData(ApplicationStateType::EnterApp, ApplicationStateType::Launching));
+    EXPECT_TRUE(archives(run).empty());
+    nextRemote.LoadLayoutAssets(layoutOf({{"c1", "1"}, {"x1", "1"}, {"a1", "2"}}, {common}, {common.hash(), common.hash(), common.hash()}));
+    Settle(next, {"c1_1", "x1_1", "a1_2"});
+    EXPECT_EQ(archives(run), (std::multiset<std::string>{common.hash()}));
+    for (const std::string key : {"c1_1", "x1_1", "a1_2"}) {
+        EXPECT_TRUE(next.IsFileLoaded(key, shared)) << key;
+    }
 }
