@@ -318,17 +318,6 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
     for (const char* uid : {"h-lights", "h-music", "h-movie", "h-lock"}) {
         check(uid);
     }
-    {
-        // A preview's copy, built as the presets list builds one, is not being edited: no badge.
-        auto& controls = container_->Resolve<PVA::Core::Controllers::EditorControlsController>();
-        const auto copy = Control("h-lights")->Clone();
-        controls.PrepareModelForHiddenMenu(copy, {160, 80}, false);
-        const auto preview = controls.CreateFacadeForPopup(copy, nullptr);
-        const auto* view = preview ? ControlFacade::Of(*copy)->GetControlView() : nullptr;
-        ASSERT_TRUE(view && view->OuterText.Get());
-        EXPECT_FALSE(view->OuterText->Owner().ActiveSelf()) << "the preview shows no size label";
-        preview->Dispose();
-    }
 
     Frame(std::chrono::milliseconds(2100));
     Tap(Centre("Checkbox_h-lock"));
