@@ -15,6 +15,8 @@
 #include "panels/plugins/PluginSelectorChoosePluginFieldView.h"
 #include "panels/plugins/PluginSelectorChoosePluginValueField.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "toolkit/gui/Button.h"
 #include "plugins/ControlMacrotype.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/NetworkPluginCatalogService.h"
@@ -80,7 +82,17 @@ public:
     void TapOn(const engine::SceneObject& object)
     {
         WaitForToasts();
+        SettleHeight();
         Tap(Centre(object));
+    }
+    // The panel's height tween ended, so the rows stay where the finger goes (two seconds at most).
+    void SettleHeight()
+    {
+        const auto* view = Shown<ContextMenuPanelView>();
+        for (int frame = 0; view && frame < 120 && std::abs(view->Transform().GetRect().height - view->PanelHeight()) > 0.5f; ++frame) {
+            Frame();
+        }
+        scene_.ForceUpdateCanvases();
     }
     // The toasts of earlier edits gone from over the panel (ten seconds of frames at most).
     void WaitForToasts()
@@ -200,6 +212,7 @@ public:
     void DragGrip(ContextMenuPanelView& view, std::size_t index, float rows)
     {
         WaitForToasts();
+        SettleHeight();
         const float height = PVA::GUI::PanelsUiSettings::Instance()->GetContextMenuEditorPanelItemHeight();
         const auto from = Centre(RowAt(view, index).DragHandle().Owner());
         scene_.PointerDown(0, from);
@@ -367,14 +380,112 @@ TEST_F(ContextMenuPanelTest, AddingFoldsTheOpenRowAndTheListStopsAtMaxRows)
     EXPECT_LE(view.Transform().GetRect().height, overlay->Transform().GetRect().height + 0.5f) << "never taller than the overlay";
 }
 
+
+// The reset of an entry from the selector inside its open row: the dialog names the entry, a
+// cancel changes nothing, an accept unlinks it and gives back its placeholder caption as one
+// undo step. Resetting the last linked entry puts the whole attribute back and cuts the list to
+// min rows; undo brings every link back.
+TEST_F(ContextMenuPanelTest, ResettingEntriesFromTheSelectorAsksFirstAndUndoBringsTheirLinksBack)
+{
+    auto& view = OpenEditor();
+    ThreeLinked(view);
+    const auto three = Rows(view);
+    ASSERT_EQ(Store(), ThreeStored);
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    const auto placeholder = [](int number) { return PVA::GUI::PanelsUiSettings::Instance()->GetContextMenuEditorPanelItemNameDefaultText(number); };
+    // The row opened, the selector's reset tapped, the dialog answered.
+    const auto reset = [&](std::size_t index, const char* answer) {
+        TapOn(RowAt(view, index).ExpandButton().Owner());
+        EXPECT_TRUE(RowAt(view, index).IsExpanded());
+        Click(view.PluginSelector().ValueField().ResetButton());
+        WaitForDialog();
+        EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Simple);
+        auto* dialog = scene_.FindObject("SimpleDialogMenu");
+        EXPECT_EQ(dialog->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>()->GetText(), "Reset " + RowAt(view, index).Model().Caption() + "?");
+        Click(*dialog->Find(std::string("Menu/") + answer)->GetComponent<PVA::GUI::Button>());
+        WaitForDialog();
+        Frames(1);
+        if (index < view.MenuItems().size() && RowAt(view, index).IsExpanded()) {
+            TapOn(RowAt(view, index).ExpandButton().Owner());
+        }
+    };
+
+    reset(1, "Cancel");
+    EXPECT_EQ(Rows(view), three) << "a cancel changes nothing";
+    EXPECT_EQ(Store(), ThreeStored);
+
+    reset(1, "Accept");
+    const std::vector<std::string> bReset{"A@0:cm040001", placeholder(2) + "@1:cm040002", "C@2:cm040003"};
+    EXPECT_EQ(Rows(view), bReset);
+    const std::vector<std::string> withoutB{"action 2:cm040001_ac", "action 2:cm040003_ac", "caption A:cm040001_ca", "caption C:cm040003_ca",
+                                            "icon :cm040001_ic", "icon :cm040003_ic"};
+    EXPECT_EQ(Store(), withoutB) << "B's links leave the store";
+    EXPECT_FALSE(RowAt(view, 1).Model().HasActionGateway());
+    Undo().Undo();
+    Frames(1);
+    EXPECT_EQ(Rows(view), three) << "one undo step brings B back";
+    EXPECT_EQ(Store(), ThreeStored);
+    Undo().Redo();
+    Frames(1);
+    EXPECT_EQ(Rows(view), bReset);
+    EXPECT_EQ(Store(), withoutB);
+
+    reset(0, "Accept");
+    const std::vector<std::string> onlyC{placeholder(1) + "@0:cm040001", placeholder(2) + "@1:cm040002", "C@2:cm040003"};
+    ASSERT_EQ(Rows(view), onlyC);
+    const std::vector<std::string> storedC{"action 2:cm040003_ac", "caption C:cm040003_ca", "icon :cm040003_ic"};
+    ASSERT_EQ(Store(), storedC);
+    reset(2, "Accept");
+    const int min = PVA::GUI::PanelsUiSettings::Instance()->GetContextMenuEditorPanelMinItemsCount();
+    EXPECT_EQ(static_cast<int>(view.MenuItems().size()), min) << "no linked entry left: the list is cut back to min rows";
+    EXPECT_TRUE(Store().empty());
+    for (const auto* row : view.MenuItems()) {
+        EXPECT_FALSE(row->Model().HasActionGateway());
+    }
+    Undo().Undo();
+    Frames(1);
+    EXPECT_EQ(Rows(view), onlyC) << "undo of the last reset brings back the rows it cut";
+    EXPECT_EQ(Store(), storedC);
+    Undo().Redo();
+    Frames(1);
+    EXPECT_EQ(static_cast<int>(view.MenuItems().size()), min);
+    EXPECT_TRUE(Store().empty());
+}
+
+// The panel's height follows its rows over a fifth of a second, not in one step; the rows are in
+// place at once.
+TEST_F(ContextMenuPanelTest, ThePanelHeightTweensToItsRows)
+{
+    auto& view = OpenEditor();
+    for (int i = 0; i < 120 && std::abs(view.Transform().GetRect().height - view.PanelHeight()) > 0.5f; ++i) {
+        Frame();
+    }
+    const float before = view.Transform().GetRect().height;
+    TapOn(RowAt(view, 0).ExpandButton().Owner());
+    ASSERT_TRUE(RowAt(view, 0).IsExpanded());
+    const float target = view.PanelHeight();
+    ASSERT_GT(target, before + 1) << "the open row makes the panel taller";
+    std::vector<float> heights;
+    for (int i = 0; i < 120 && std::abs(view.Transform().GetRect().height - target) > 0.5f; ++i) {
+        heights.push_back(view.Transform().GetRect().height);
+        Frame();
+    }
+    EXPECT_NEAR(view.Transform().GetRect().height, target, 0.5f) << "it gets there";
+    EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [&](float h) { return h > before + 0.5f && h < target - 0.5f; }))
+        << "through heights between";
+    EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end())) << "growing only";
+}
+
 #ifdef PVA_WITH_QT
 TEST_F(ContextMenuPanelTest, PicturesOfTheEditorWithThreeEntries)
 {
     auto& view = OpenEditor();
     ThreeLinked(view);
+    SettleHeight();
     Frames(2);
     EXPECT_TRUE(Picture("context-menu-editor"));
     TapOn(RowAt(view, 1).ExpandButton().Owner());
+    SettleHeight();
     Frames(2);
     EXPECT_TRUE(Picture("context-menu-editor-open"));
 }

@@ -11,18 +11,24 @@
 #include "foundation/view/EditorCachedObjects.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "link/info/WidgetInfo.h"
+#include "model/controls/factory/ControlModelFactory.h"
+#include "model/enums/ControlRole.h"
 #include "model/presets/ControlPreset.h"
 #include "network/models/NetworkEntityModel.h"
 #include "panels/presets/EditorPanelPresetsState.h"
 #include "panels/presets/PresetMenuItemView.h"
 #include "panels/presets/PresetSpawner.h"
+#include "panels/presets/PresetsMenuPanelSwitcher.h"
 #include "panels/presets/PresetsMenuPanelView.h"
+#include "engine/scene/Graphic.h"
+#include "shell/states/ActionBarStateController.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -173,6 +179,33 @@ protected:
     void SetOrientation(PVA::Core::States::ApplicationOrientation orientation)
     {
         Turn(orientation == PVA::Core::States::ApplicationOrientation::L);
+    }
+    PVA::GUI::PresetsMenuPanelSwitcher& Switcher() { return *Panel()->Owner().GetComponent<PVA::GUI::PresetsMenuPanelSwitcher>(); }
+    static void SwipeUp() { Signals::GlobalInputEvent::Invoke({Signals::GlobalInputEventGestureType::SwipeUp, nullptr}); }
+    // The bar as the editor's presets state shows it.
+    void ShowPresetsBar() { container_->Resolve<PVA::GUI::ActionBarStateController>().SetState(PVA::GUI::ActionBarStateType::PresetsMenu); }
+    // Frames until the big panel's size stops changing (its tween ended), two seconds at most.
+    void SettleBigPanel()
+    {
+        auto* big = Switcher()._bigPanel.Get();
+        engine::Vector2 last{-1, -1};
+        for (int i = 0; i < 120 && big; ++i) {
+            Frame();
+            const auto now = big->Transform().SizeDelta();
+            if (now == last) {
+                break;
+            }
+            last = now;
+        }
+        scene_.ForceUpdateCanvases();
+    }
+    // Whether every shown item lies under that content area.
+    bool ItemsUnder(const engine::SceneObject* content)
+    {
+        const auto& items = Panel()->Items();
+        return !items.empty() && std::all_of(items.begin(), items.end(), [&content](const PresetMenuItemView* item) {
+            return item->Owner().Parent() == content;
+        });
     }
 };
 
@@ -423,6 +456,192 @@ TEST_F(PresetsPanelTest, ControlInfoOpensTheInformationOfTheShownPreset)
     PVA::Core::Controllers::EditorCachedObjects::CacheSelectedPreset(nullptr);
 }
 
+
+// A swipe up opens the big panel over the overlay's whole content, but only in portrait, with the
+// presets bar showing and the grid at rest; turning the device brings the strip back, and the
+// list is loaded again into whichever panel shows.
+TEST_F(PresetsPanelTest, ASwipeUpOpensTheBigPanelOnlyInPortraitWithTheGridAtRest)
+{
+    using PVA::Core::States::ApplicationOrientation;
+    using PVA::Core::States::GridStateType;
+    Receive(TwoGroups());
+    const struct {
+        const char* name;
+        ApplicationOrientation orientation;
+        bool presetsBar;
+        GridStateType grid;
+        bool opens;
+    } cases[] = {
+        {"portrait, at rest", ApplicationOrientation::P, true, GridStateType::Default, true},
+        {"landscape", ApplicationOrientation::L, true, GridStateType::Default, false},
+        {"the grid resizing", ApplicationOrientation::P, true, GridStateType::Resize, false},
+        {"another bar", ApplicationOrientation::P, false, GridStateType::Default, false},
+    };
+    auto& grid = container_->Resolve<PVA::Core::Controllers::GridStateController>();
+    for (const auto& c : cases) {
+        SetOrientation(c.orientation);
+        OpenPresets();
+        LoadAll();
+        ASSERT_FALSE(Switcher().IsBigPanelOpen()) << c.name;
+        const auto small = ShownUids();
+        ASSERT_FALSE(small.empty()) << c.name;
+        if (c.presetsBar) {
+            ShowPresetsBar();
+        } else {
+            container_->Resolve<PVA::GUI::ActionBarStateController>().ResetToDefault();
+        }
+        grid.SetState(c.grid);
+        SwipeUp();
+        LoadAll();
+        SettleBigPanel();
+        EXPECT_EQ(Switcher().IsBigPanelOpen(), c.opens) << c.name;
+        if (c.opens) {
+            const auto overlay = Panel()->Owner().Parent()->Transform().GetRect();
+            const auto big = Switcher()._bigPanel->Transform().GetRect();
+            EXPECT_TRUE(Switcher()._bigPanel->ActiveInHierarchy()) << c.name;
+            EXPECT_NEAR(big.width, overlay.width, 0.5f) << c.name << ": the big panel covers the overlay's content";
+            EXPECT_NEAR(big.height, overlay.height, 0.5f) << c.name;
+            EXPECT_EQ(ShownUids(), small) << c.name << ": the same group, loaded again";
+            EXPECT_TRUE(ItemsUnder(Panel()->BigPanelContent())) << c.name;
+            EXPECT_FALSE(Switcher()._smallPanel->ActiveSelf()) << c.name;
+
+            SetOrientation(ApplicationOrientation::L);
+            LoadAll();
+            SettleBigPanel();
+            EXPECT_FALSE(Switcher().IsBigPanelOpen()) << c.name << ": turning returns to the strip";
+            EXPECT_FALSE(Switcher()._bigPanel->ActiveSelf()) << c.name;
+            EXPECT_TRUE(ItemsUnder(Panel()->Content())) << c.name;
+            EXPECT_EQ(ShownUids(), small) << c.name;
+            EXPECT_FALSE(Switcher()._openBigPanelButton->ActiveSelf()) << c.name << ": no big panel in landscape";
+        } else {
+            EXPECT_TRUE(ItemsUnder(Panel()->Content())) << c.name;
+        }
+        grid.SetState(GridStateType::Default);
+        PutPresetsPanelAway();
+    }
+}
+
+// The strip's tab opens the big panel and its bar's arrow closes it again; a pull out of the big
+// panel's list goes sideways, since pulling up scrolls it, and the strip comes back so the new
+// control can follow the finger over the grid.
+TEST_F(PresetsPanelTest, TheBigPanelOpensByItsTabAndAPullSidewaysDragsAControlOutOfIt)
+{
+    Receive(TwoGroups());
+    SetOrientation(PVA::Core::States::ApplicationOrientation::P);
+    OpenPresets();
+    LoadAll();
+    auto& tab = *Switcher()._openBigPanelButton.Get();
+    ASSERT_TRUE(tab.ActiveInHierarchy()) << "the tab shows in portrait";
+    Tap(Centre(tab));
+    LoadAll();
+    SettleBigPanel();
+    ASSERT_TRUE(Switcher().IsBigPanelOpen());
+    ASSERT_TRUE(ItemsUnder(Panel()->BigPanelContent()));
+    const struct {
+        const char* name;
+        engine::Vector2 pull;
+        bool makes;
+    } cases[] = {{"151 up scrolls", {0, 151}, false}, {"151 sideways", {151, 0}, true}};
+    for (const auto& c : cases) {
+        const auto before = WidgetControls();
+        const auto from = Centre(Panel()->Items().front()->Owner());
+        scene_.PointerDown(0, from);
+        Frame();
+        for (int step = 1; step <= 4; ++step) {
+            scene_.PointerMove(0, from + c.pull * (static_cast<float>(step) / 4.0F));
+            Frame();
+        }
+        scene_.PointerUp(0, from + c.pull);
+        Frames(4);
+        EXPECT_EQ(WidgetControls(), before + (c.makes ? 1 : 0)) << c.name;
+        EXPECT_EQ(Switcher().IsBigPanelOpen(), !c.makes) << c.name;
+    }
+    Undo().Undo();
+    LoadAll();
+    Tap(Centre(tab));
+    LoadAll();
+    SettleBigPanel();
+    ASSERT_TRUE(Switcher().IsBigPanelOpen());
+    auto* close = Switcher()._bigPanel->Find("Bar/Close");
+    ASSERT_NE(close, nullptr);
+    Tap(Centre(*close));
+    LoadAll();
+    SettleBigPanel();
+    EXPECT_FALSE(Switcher().IsBigPanelOpen()) << "the bar's arrow closes it";
+    EXPECT_TRUE(ItemsUnder(Panel()->Content()));
+    EXPECT_FALSE(Switcher()._bigPanel->ActiveSelf());
+}
+
+// A preview catches no touch once the touch-off delay has passed, so every press on it is the
+// item's; just made, its drawing still takes touches.
+TEST_F(PresetsPanelTest, PreviewsStopCatchingTouchesAfterTheDelay)
+{
+    Receive(TwoGroups());
+    Hide("h-lights");
+    const auto raycasting = [](const PresetMenuItemView& item) {
+        int count = 0;
+        for (const auto* graphic : item.FakeFacade()->GetRectTransform()->Owner().GetComponentsInChildren<engine::Graphic>()) {
+            count += graphic->RaycastTarget() ? 1 : 0;
+        }
+        return count;
+    };
+    constexpr auto frame = std::chrono::milliseconds(16);
+    const int delayFrames = static_cast<int>(PresetMenuItemView::TouchOffDelay / frame);
+    for (const char* tab : {"None", "Hidden"}) {
+        OpenPresets();
+        Command("select_presets_tab", tab);
+        for (int i = 0; i < 100 && Panel()->Items().empty(); ++i) {
+            Frame();
+        }
+        ASSERT_FALSE(Panel()->Items().empty()) << tab;
+        const auto& first = *Panel()->Items().front();
+        EXPECT_GT(raycasting(first), 0) << tab << ": just made";
+        Frames(delayFrames - 2);
+        EXPECT_GT(raycasting(first), 0) << tab << ": still within the delay";
+        Frames(3);
+        EXPECT_EQ(raycasting(first), 0) << tab << ": once the delay passed";
+        PutPresetsPanelAway();
+    }
+}
+
+// A hidden radio group's preview shows its buttons at half their size, whatever form the size
+// takes; the preview's copy changes, the widget's group and the undo history do not.
+TEST_F(PresetsPanelTest, AHiddenRadioGroupsPreviewHalvesItsButtonSizeOnItsCopyOnly)
+{
+    const auto group = container_->Resolve<ControlModel::Factory>().Create(ControlType::RadioButtonGroup, Control("h-main")->GetParentWidget(),
+                                                                           Control("h-main"), PVA::Control::Dynamic::ControlRole::None);
+    group->SetUid("h-choice");
+    group->Position().SetValue({1, 9});
+    group->OuterSize().SetValue(GSize(6, 2));
+    group->ResizeInner(GSize(6, 2));
+    const struct {
+        const char* name;
+        DynamicValue size;
+        DynamicValue half;
+    } cases[] = {
+        {"cells", DynamicValue(GSize(4, 2)), DynamicValue(GSize(2, 1))},
+        {"whole points", DynamicValue(std::int32_t{16}), DynamicValue(std::int32_t{8})},
+        {"points", DynamicValue(5.0f), DynamicValue(2.5f)},
+    };
+    Hide("h-choice");
+    for (const auto& c : cases) {
+        const auto size = Attribute("h-choice", PropertyType::Group, AttributeType::Size, c.size);
+        const bool couldUndo = Undo().CanUndo();
+        OpenPresets();
+        Command("select_presets_tab", "Hidden");
+        LoadAll(40);
+        const auto& items = Panel()->Items();
+        const auto item = std::find_if(items.begin(), items.end(), [](const PresetMenuItemView* each) { return each->HiddenControl()->Uid() == "h-choice"; });
+        ASSERT_NE(item, items.end()) << c.name;
+        const auto copy = (*item)->HiddenControl()->GetProperty(PropertyType::Group)->GetAttribute(AttributeType::Size);
+        ASSERT_NE(copy, size) << c.name << ": the preview has its own copy";
+        EXPECT_EQ(copy->GetValue()->Value, c.half) << c.name;
+        EXPECT_EQ(size->GetValue()->Value, c.size) << c.name << ": the widget's group keeps its size";
+        EXPECT_EQ(Undo().CanUndo(), couldUndo) << c.name << ": no undo step";
+        PutPresetsPanelAway();
+    }
+}
+
 #ifdef PVA_WITH_QT
 // The panel in portrait with two groups' presets listed (all of them) and then with one group.
 TEST_F(PresetsPanelTest, PictureOfThePanelWithTwoGroups)
@@ -446,6 +665,29 @@ TEST_F(PresetsPanelTest, PictureOfThePanelWithTwoGroups)
     LoadAll();
     Frames(160);
     EXPECT_TRUE(Picture("presets-panel-landscape"));
+}
+
+// The strip with its tab in portrait, then the big panel a swipe up opens over the editor.
+TEST_F(PresetsPanelTest, PicturesOfTheSmallAndTheBigPanel)
+{
+    auto presets = TwoGroups();
+    presets.push_back({"p-big", ControlType::Button, ControlGroup::Button, {3, 2}});
+    presets.push_back({"p-tall", ControlType::Label, ControlGroup::Label, {1, 3}});
+    presets.push_back({"p-row", ControlType::Button, ControlGroup::Button, {4, 1}});
+    Receive(presets);
+    SetOrientation(PVA::Core::States::ApplicationOrientation::P);
+    OpenPresets();
+    LoadAll();
+    Frames(160);
+    EXPECT_TRUE(Picture("presets-panel-small"));
+    ShowPresetsBar();
+    SwipeUp();
+    LoadAll();
+    SettleBigPanel();
+    ASSERT_TRUE(Switcher().IsBigPanelOpen());
+    // Past the previews' size captions.
+    Frames(160);
+    EXPECT_TRUE(Picture("presets-panel-big"));
 }
 #endif
 

@@ -23,7 +23,8 @@ std::shared_ptr<ContextMenuItemsEditor> ContextMenuItemsEditor::Make(Item::Contr
 }
 
 ContextMenuItemsEditor::ContextMenuItemsEditor(Item::ControlPtr control, Item::AttributePtr attribute, int min, int max, Services services)
-    : control_(std::move(control)), attribute_(std::move(attribute)), min_(min), max_(max), services_(std::move(services))
+    : control_(std::move(control)), attribute_(std::move(attribute)), min_(min), max_(max), services_(std::move(services)),
+      toolbarReset_(services_.ResetToolbar, [this]() -> const std::vector<Item>& { return rows_; })
 {
 }
 
@@ -71,7 +72,7 @@ bool ContextMenuItemsEditor::Delete(int index)
     if (static_cast<int>(rows_.size()) <= min_) {
         Publish([index](ContextMenuItemsEditor& editor) {
             editor.Unlink(index);
-            editor.TryResetToolbar();
+            editor.toolbarReset_.TryResetToolbar();
         });
         return true;
     }
@@ -83,7 +84,7 @@ bool ContextMenuItemsEditor::Delete(int index)
         }
         editor.Unlink(last);
         editor.rows_.pop_back();
-        editor.TryResetToolbar();
+        editor.toolbarReset_.TryResetToolbar();
     });
     return true;
 }
@@ -136,7 +137,7 @@ void ContextMenuItemsEditor::Reset(int index)
     }
     Publish([index](ContextMenuItemsEditor& editor) {
         editor.Unlink(index);
-        editor.TryResetToolbar();
+        editor.toolbarReset_.TryResetToolbar();
     });
 }
 
@@ -163,6 +164,12 @@ int ContextMenuItemsEditor::OpenIndex() const
 {
     const auto open = std::find_if(rows_.begin(), rows_.end(), [](const Item& row) { return row.State() == InteractableComponentStateType::Selected; });
     return open == rows_.end() ? -1 : static_cast<int>(open - rows_.begin());
+}
+
+int ContextMenuItemsEditor::IndexOfSlot(const std::string& uid) const
+{
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [&uid](const Item& row) { return row.Uid() == uid; });
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 
 int ContextMenuItemsEditor::NextListItemIndex() const
@@ -229,12 +236,5 @@ void ContextMenuItemsEditor::Unlink(int index)
     }
 }
 
-void ContextMenuItemsEditor::TryResetToolbar() const
-{
-    const auto linked = std::any_of(rows_.begin(), rows_.end(), [](const Item& row) { return row.HasActionGateway(); });
-    if (!linked && services_.ResetToolbar) {
-        services_.ResetToolbar();
-    }
-}
 
 } // namespace PVA::GUI

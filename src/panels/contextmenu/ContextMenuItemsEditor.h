@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Signal.h"
+#include "panels/contextmenu/ContextMenuToolbarResetSystem.h"
 #include "plugins/ContextMenuItemModel.h"
 
 #include <functional>
@@ -59,6 +60,8 @@ public:
     // Marks which entry's plugin selector is open (at most one); no edit, no command.
     void SetOpen(int index);
     int OpenIndex() const;
+    // The position of the entry in that slot, -1 when none is.
+    int IndexOfSlot(const std::string& uid) const;
     const Item::ControlPtr& Control() const { return control_; }
     const Item::AttributePtr& Attribute() const { return attribute_; }
 
@@ -81,7 +84,6 @@ private:
     // Steps run inside a command.
     void SwapSlots(int a, int b);
     void Unlink(int index);
-    void TryResetToolbar() const;
 
     Item::ControlPtr control_;
     Item::AttributePtr attribute_;
@@ -90,6 +92,7 @@ private:
     Services services_;
     std::vector<Item> rows_;
     engine::Signal<> onRowsChanged_;
+    ContextMenuToolbarResetSystem toolbarReset_;
 };
 
 } // namespace PVA::GUI

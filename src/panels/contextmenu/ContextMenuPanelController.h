@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
+#include "panels/contextmenu/ContextMenuItemClearCaptionSystem.h"
+#include "panels/contextmenu/ContextMenuItemDeleteSystem.h"
+#include "panels/contextmenu/ContextMenuItemIconSelectSystem.h"
+#include "panels/contextmenu/ContextMenuItemPluginSelectWindowSystem.h"
+#include "panels/contextmenu/ContextMenuItemResetSystem.h"
 #include "panels/contextmenu/ContextMenuItemsEditor.h"
+#include "panels/contextmenu/ContextMenuPanelItemCallbacks.h"
+#include "panels/contextmenu/ContextMenuPanelSpawner.h"
 
-#include <functional>
 #include <memory>
 
 namespace PVA::GUI {
@@ -14,9 +20,8 @@ class IDialogMenuStateController;
 class PluginSelectorController;
 
 // Runs the context-menu editor: keeps the panel's rows in step with the entry list (after every
-// edit, undo and redo), opens one row at a time with the plugin selector inside it, and turns
-// taps, typed captions, picked icons, picked plugin parameters and drags into the list's
-// undoable edits. Main thread only.
+// edit, undo and redo) and hands each row action to the system that carries it out. Main thread
+// only.
 class ContextMenuPanelController {
 public:
     struct Services {
@@ -39,24 +44,21 @@ public:
     ContextMenuItemsEditor& Editor() const { return *editor_; }
 
 private:
-    int IndexOf(const ContextMenuPanelItemView& row) const;
     // The panel's rows made to show the list as it is now.
     void Sync();
-    void OnItemExpandClick(ContextMenuPanelItemView& row);
-    void AttachChoosePluginToItemView(ContextMenuPanelItemView* row);
-    void OnItemIconSelectClick(ContextMenuPanelItemView& row);
-    void OnDeleteItemClick(ContextMenuPanelItemView& row);
-    void OnMenuItemResetClick(ContextMenuPanelItemView& row);
     void OnMenuItemBeginToDrag(ContextMenuPanelItemView& row);
-    void SwapArgsOfMenuItemViews(ContextMenuPanelItemView& a, ContextMenuPanelItemView& b);
-    void LinkPicked(int index, const std::shared_ptr<Network::NetworkPluginParamsModel>& param);
 
     ContextMenuPanelView& view_;
     std::shared_ptr<ContextMenuItemsEditor> editor_;
-    Services services_;
+    // The row actions call the systems only once everything is built.
+    ContextMenuPanelItemCallbacks _callbacks;
+    ContextMenuPanelSpawner _spawner;
+    ContextMenuItemPluginSelectWindowSystem _contextMenuItemPluginSelectWindowSystem;
+    ContextMenuItemIconSelectSystem iconSelectSystem_;
+    ContextMenuItemClearCaptionSystem clearCaptionSystem_;
+    ContextMenuItemResetSystem _contextMenuItemResetSystem;
+    ContextMenuItemDeleteSystem _contextMenuItemDeleteSystem;
     engine::Subscription rowsChanged_;
-    // Late dialog answers and icon picks check it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool syncing_ = false;
 };
 

@@ -14,6 +14,8 @@
 #include "panels/framework/PanelViewParts.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
 #include "shell/GuiRect.h"
+#include "toolkit/ITweenRemoteControl.h"
+#include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/PanelsUiSettings.h"
@@ -180,10 +182,30 @@ float ContextMenuPanelView::PanelHeight() const
     return std::max(minimum, std::min(wanted, maximum));
 }
 
+float ContextMenuPanelView::ViewportHeight() const
+{
+    const auto margin = ScrollMargin();
+    const auto addMargin = AddMargin();
+    return PanelHeight() - margin.top - margin.bottom - AddHeight() - addMargin.top - addMargin.bottom;
+}
+
 void ContextMenuPanelView::RecalculateContentHeight()
 {
     const float width = Width();
-    Transform().SetSizeDelta({width, PanelHeight()});
+    const float height = PanelHeight();
+    if (heightTweener_) {
+        heightTweener_->Kill(false);
+        heightTweener_.reset();
+    }
+    auto& rect = Transform();
+    rect.SetSizeDelta({width, TweenHandlerStaticFactory::HasTweenManager() ? rect.SizeDelta().y : height});
+    if (TweenHandlerStaticFactory::HasTweenManager()) {
+        heightTweener_ = TweenHandlerStaticFactory::TweenSizeDelta2D(rect, {width, height}, HeightTweenSeconds, TweenerPlayStyle::Once);
+        // A row waiting to be centred waits for this tween instead of the one it stopped.
+        if (scrollTarget_.Get()) {
+            CentreOnceSized();
+        }
+    }
     const auto margin = ScrollMargin();
     const auto addMargin = AddMargin();
     const float addBlock = AddHeight() + addMargin.top + addMargin.bottom;
@@ -191,7 +213,7 @@ void ContextMenuPanelView::RecalculateContentHeight()
     scroll_->Transform().SetOffsetMax({-margin.right, -margin.top});
     content_->Transform().SetSizeDelta({0, ContentHeight()});
     // A list that shrank (a row folded or went) is not left scrolled past its end.
-    const float viewport = Transform().GetRect().height - margin.top - margin.bottom - addBlock;
+    const float viewport = ViewportHeight();
     if (ContentHeight() <= viewport) {
         content_->Transform().SetAnchoredPosition({0, 0});
     } else {
@@ -230,7 +252,32 @@ void ContextMenuPanelView::ScrollToBottom() { scrollRect_->SetVerticalNormalized
 
 void ContextMenuPanelView::ScrollToToItem(const ContextMenuPanelItemView& row)
 {
-    const float viewport = scroll_->Transform().GetRect().height;
+    scrollTarget_ = engine::Handle<ContextMenuPanelItemView>(const_cast<ContextMenuPanelItemView*>(&row));
+    CentreOnceSized();
+}
+
+void ContextMenuPanelView::CentreOnceSized()
+{
+    // A scroll position set while the viewport still grows would be off once it stops.
+    if (heightTweener_ && !heightTweener_->Completed()) {
+        // The panel may be gone when the tween ends.
+        heightTweener_->OnComplete([self = engine::Handle<ContextMenuPanelView>(this)] {
+            if (auto* view = self.Get()) {
+                view->CentreOnceSized();
+            }
+        });
+        return;
+    }
+    auto* row = scrollTarget_.Get();
+    scrollTarget_ = {};
+    if (row && std::find(menuItems_.begin(), menuItems_.end(), row) != menuItems_.end()) {
+        CentreRow(*row);
+    }
+}
+
+void ContextMenuPanelView::CentreRow(const ContextMenuPanelItemView& row)
+{
+    const float viewport = ViewportHeight();
     const float content = ContentHeight();
     if (content <= viewport) {
         return;

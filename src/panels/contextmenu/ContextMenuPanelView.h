@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
+#include "engine/scene/Handle.h"
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/framework/ICheckForVirtualKeyboard.h"
 
@@ -17,6 +18,7 @@ class ScrollRect;
 namespace PVA::GUI {
 
 class Button;
+class ITweenRemoteControl;
 class ContextMenuPanelItemView;
 class PanelDraggableListItemGroup;
 class PluginSelectorPanelView;
@@ -29,6 +31,7 @@ class UiLabel;
 class ContextMenuPanelView : public DynamicUiPanel, public ICheckForVirtualKeyboard {
 public:
     static constexpr const char* TemplateKey = "DynamicUiPanel.ContextMenu";
+    static constexpr float HeightTweenSeconds = 0.2f;
     using RowPair = std::function<void(ContextMenuPanelItemView&, ContextMenuPanelItemView&)>;
     using Row = std::function<void(ContextMenuPanelItemView&)>;
 
@@ -47,6 +50,7 @@ public:
     void AddMenuItem(ContextMenuPanelItemView& row);
     // Takes the row out of the list and keeps it, hidden, for the next rent.
     void RemoveItem(ContextMenuPanelItemView& row);
+    // The panel's height follows its rows over HeightTweenSeconds.
     void RecalculateContentHeight();
     void RecalculateMenuItemsPosition();
     void SubscribeToAddNewItem(std::function<void()> callback);
@@ -63,11 +67,16 @@ public:
     PluginSelectorPanelView& PluginSelector() const { return *pluginSelectorPanel_; }
     PanelDraggableListItemGroup& ItemGroup() const { return *itemGroup_; }
     Button& AddButton() const { return *addNewItem_; }
+    // The height the panel is on its way to (or at).
     float PanelHeight() const;
 
 private:
     void Wake();
     float ContentHeight() const;
+    float ViewportHeight() const;
+    // Centres the row waiting for it once the panel's height tween has ended.
+    void CentreOnceSized();
+    void CentreRow(const ContextMenuPanelItemView& row);
     float Width() const;
 
     engine::SceneObject* scroll_ = nullptr;
@@ -78,6 +87,8 @@ private:
     PanelDraggableListItemGroup* itemGroup_ = nullptr;
     bool isAwaked_ = false;
     engine::ScrollRect* scrollRect_ = nullptr;
+    std::shared_ptr<ITweenRemoteControl> heightTweener_;
+    engine::Handle<ContextMenuPanelItemView> scrollTarget_;
     std::vector<ContextMenuPanelItemView*> menuItems_;
     std::vector<ContextMenuPanelItemView*> spare_;
     RowPair onSwapMenuItems_;

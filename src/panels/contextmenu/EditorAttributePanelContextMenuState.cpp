@@ -24,7 +24,8 @@ void EditorAttributePanelContextMenuState::OnStateEnter(const std::any&)
         Data().Control, Data().Attribute, min, max,
         {*services.Macrotypes, *services.MenuHelper, *services.ExistingMenuItems, services.MenuGateways,
          [theme](int number) { return theme ? theme->GetContextMenuEditorPanelItemNameDefaultText(number) : "Item " + std::to_string(number); },
-         WhileAlive([this] { EditorAttributePanelState::OnResetAccepted(); })});
+         // This state's own reset, so the list is cut back to min rows with the attribute.
+         WhileAlive([this] { OnResetAccepted(); })});
     controller_ = std::make_unique<ContextMenuPanelController>(
         *rentedPanel_, std::move(editor), ContextMenuPanelController::Services{PluginSelectorController::Instance(), services.Dialogs, services.MenuGateways});
     controller_->ShowPanel();

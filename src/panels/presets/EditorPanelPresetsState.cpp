@@ -15,7 +15,13 @@
 #include "network/events/NetworkEvents.h"
 #include "panels/events/PresetPanelBeginDragEvent.h"
 #include "panels/presets/PresetMenuItemView.h"
+#include "panels/presets/PresetsMenuPanelSwitcher.h"
 #include "panels/presets/PresetsMenuPanelView.h"
+#include "shell/states/ActionBarStateController.h"
+#include "editor/states/GridStateType.h"
+#include "foundation/app/OrientationTools.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "foundation/states/StateManager.h"
 #include "shell/IDropdownMenuStateController.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
@@ -69,12 +75,14 @@ void EditorPanelPresetsState::OnStateEnter(const std::any&)
             ReloadHiddenOnNextFrame();
         }
     });
+    swipes_ = Core::Signals::GlobalInputEvent::SubscribeToken([this](const Core::Signals::GlobalInputEventSignalData& data) { OnGlobalSwipeEvent(data); });
 }
 
 void EditorPanelPresetsState::OnStateExit()
 {
     actions_.Dispose();
     networkEvents_.Dispose();
+    swipes_.Dispose();
     reload_.Dispose();
     if (_rentedPanel) {
         // The panel keeps the callbacks of this state: they must not outlive it.
@@ -97,6 +105,11 @@ void EditorPanelPresetsState::OnPresetClick(const Preset& preset) const
 void EditorPanelPresetsState::OnPresetDrag(const Preset& preset) const
 {
     RequestControl(Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByDrag, preset);
+    // The new control follows the finger over the grid, which the big panel would cover.
+    auto* switcher = _rentedPanel ? _rentedPanel->Owner().GetComponent<PresetsMenuPanelSwitcher>() : nullptr;
+    if (switcher && switcher->IsBigPanelOpen()) {
+        switcher->DrawInSmallPanel();
+    }
 }
 
 void EditorPanelPresetsState::OnOpenDropdownMenu(const Preset& preset, engine::Vector2 screenPoint) const
@@ -140,6 +153,21 @@ void EditorPanelPresetsState::OnHiddenControlOpenMenu(const std::shared_ptr<Core
     if (auto* menus = IDropdownMenuStateController::Instance()) {
         menus->SetState(DropdownMenuStateType::WidgetEditorHiddenControlContext, DropdownMenuWidgetEditorHiddenControlContextData{control, screenPoint});
     }
+}
+
+void EditorPanelPresetsState::OnGlobalSwipeEvent(const Core::Signals::GlobalInputEventSignalData& data) const
+{
+    if (data.Type != Core::Signals::GlobalInputEventGestureType::SwipeUp || !_rentedPanel) {
+        return;
+    }
+    auto* switcher = _rentedPanel->Owner().GetComponent<PresetsMenuPanelSwitcher>();
+    const auto* bar = ActionBarStateController::Instance();
+    if (!switcher || switcher->IsBigPanelOpen() || !bar || bar->CurrentType() != ActionBarStateType::PresetsMenu ||
+        Core::StateManager::GetGridStateType() != Core::States::GridStateType::Default ||
+        OrientationTools::Current() != Core::States::ApplicationOrientation::P) {
+        return;
+    }
+    switcher->DrawInBigPanel();
 }
 
 void EditorPanelPresetsState::OnBeginScroll() const

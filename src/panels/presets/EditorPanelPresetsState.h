@@ -14,6 +14,10 @@ namespace PVA::Core::Models {
 class ControlModel;
 } // namespace PVA::Core::Models
 
+namespace PVA::Core::Signals {
+struct GlobalInputEventSignalData;
+} // namespace PVA::Core::Signals
+
 namespace PVA::GUI {
 
 class PresetMenuItemView;
@@ -36,6 +40,8 @@ public:
     void OnPresetDrag(const Preset& preset) const;
     void OnOpenDropdownMenu(const Preset& preset, engine::Vector2 screenPoint) const;
     void OnBeginScroll() const;
+    // A swipe up opens the big panel in portrait while the presets bar shows and the grid rests.
+    void OnGlobalSwipeEvent(const Core::Signals::GlobalInputEventSignalData& data) const;
     // Not an undoable edit: the control's Hidden switch is turned off directly.
     void OnHiddenControlClick(PresetMenuItemView& item);
     void OnHiddenControlOpenMenu(const std::shared_ptr<Core::Models::ControlModel>& control, engine::Vector2 screenPoint) const;
@@ -49,6 +55,7 @@ private:
 
     engine::Subscription actions_;
     engine::Subscription networkEvents_;
+    engine::Subscription swipes_;
     engine::Subscription reload_;
 };
 

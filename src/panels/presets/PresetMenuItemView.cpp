@@ -13,7 +13,14 @@
 #include "foundation/text/InputUtils.h"
 #include "foundation/utils/InvariantNumber.h"
 #include "link/info/WidgetInfo.h"
+#include "editor/commands/SetAttributeValueCommand.h"
+#include "model/contracts/IAttribute.h"
+#include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/kinds/RadioButtonGroupModel.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/values/AttributeValue.h"
+#include "presentation/views/ControlView.h"
 #include "model/presets/IControlModelPreset.h"
 #include "panels/presets/PresetsMenuPanelView.h"
 #include "presentation/facades/EntityFacade.h"
@@ -27,6 +34,16 @@
 #include <cmath>
 
 namespace PVA::GUI {
+
+namespace {
+
+engine::ScrollRect* ListScroll(const engine::SceneObject& item)
+{
+    const auto* parent = item.Parent();
+    return parent ? parent->GetComponentInParent<engine::ScrollRect>() : nullptr;
+}
+
+} // namespace
 
 std::unique_ptr<engine::Component> PresetMenuItemView::Clone() const
 {
@@ -101,6 +118,7 @@ void PresetMenuItemView::AssignPreset(Preset preset, std::shared_ptr<EntityFacad
         const auto outer = _presetModel ? _presetModel->OuterSize() : Core::Models::GSize{};
         footerLabel->SetText(FooterText(outer.width, outer.height));
     }
+    ScheduleTouchOff();
     UpdateContextMenuState();
 }
 
@@ -108,6 +126,7 @@ void PresetMenuItemView::AssignHiddenControl(Control copy, std::shared_ptr<Entit
 {
     _hiddenModel = std::move(copy);
     _facade = std::move(facade);
+    HalveRadioGroupSize();
     PlacePreview(0, true);
     if (auto* header = _headerLabel.Get()) {
         header->SetText({});
@@ -116,11 +135,48 @@ void PresetMenuItemView::AssignHiddenControl(Control copy, std::shared_ptr<Entit
         const auto outer = _hiddenModel ? _hiddenModel->OuterSize().Value() : Core::Models::GSize{};
         footerLabel->SetText(FooterText(outer.width, outer.height));
     }
+    ScheduleTouchOff();
     UpdateContextMenuState();
+}
+
+void PresetMenuItemView::HalveRadioGroupSize() const
+{
+    if (!std::dynamic_pointer_cast<Core::Models::RadioButtonGroupModel>(_hiddenModel)) {
+        return;
+    }
+    const auto property = _hiddenModel->GetProperty(Core::Models::PropertyType::Group);
+    const auto attribute = property ? property->GetAttribute(Core::Models::AttributeType::Size) : nullptr;
+    const auto& holder = attribute ? attribute->GetValue() : nullptr;
+    if (!holder) {
+        return;
+    }
+    auto halved = holder->Clone();
+    if (const auto size = holder->Value.As<Core::Models::GSize>()) {
+        halved->Value = Core::Models::GSize(size->width * 0.5f, size->height * 0.5f);
+    } else if (const auto whole = holder->Value.As<std::int32_t>()) {
+        halved->Value = static_cast<std::int32_t>(*whole / 2);
+    } else if (const auto number = holder->Value.As<float>()) {
+        halved->Value = *number * 0.5f;
+    } else {
+        return;
+    }
+    // The copy stands alone, out of the edit: the command changes it and stays off the undo history.
+    Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<Core::Commands::SetAttributeValueCommand>(attribute, halved, attribute->IsExternal())});
+}
+
+void PresetMenuItemView::ScheduleTouchOff()
+{
+    touchOff_ = GetScene().GetScheduler().After(TouchOffDelay, [this] {
+        auto* view = _facade ? dynamic_cast<ControlView*>(_facade->View()) : nullptr;
+        if (view) {
+            view->DisableGraphicsRaycast();
+        }
+    });
 }
 
 void PresetMenuItemView::Clear()
 {
+    touchOff_.Dispose();
     // The preview's control is this item's own copy.
     if (_facade) {
         if (_facade->Model()) {
@@ -234,9 +290,11 @@ bool PresetMenuItemView::DraggedOut() const
 {
     const auto position = Core::Utils::InputUtils::GetInputPosition(GetScene());
     const auto orientation = Core::StateManager::Container() ? Core::StateManager::GetAppOrientation() : std::nullopt;
-    // In portrait the grid is above the list: only a pull upward counts.
-    const float distance = orientation == Core::States::ApplicationOrientation::P ? position.y - _initialInputPos.y
-                                                                                 : std::abs(position.x - _initialInputPos.x);
+    // In portrait the grid is above the list: only a pull upward counts. The big panel's list
+    // scrolls up and down, so there a pull up is a scroll and a pull sideways leaves the list.
+    const auto* scroll = ListScroll(Owner());
+    const bool upward = orientation == Core::States::ApplicationOrientation::P && !(scroll && scroll->Vertical());
+    const float distance = upward ? position.y - _initialInputPos.y : std::abs(position.x - _initialInputPos.x);
     return distance > DragOutDistance;
 }
 
@@ -269,16 +327,6 @@ void PresetMenuItemView::Update()
     }
     _pressTimer += static_cast<float>(std::chrono::duration<double>(GetScene().GetScheduler().DeltaTime()).count());
 }
-
-namespace {
-
-engine::ScrollRect* ListScroll(const engine::SceneObject& item)
-{
-    const auto* parent = item.Parent();
-    return parent ? parent->GetComponentInParent<engine::ScrollRect>() : nullptr;
-}
-
-} // namespace
 
 void PresetMenuItemView::OnDrag(engine::PointerEventData& data)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventHandlers.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector2.h"
 #include "model/enums/InteractableComponentStateType.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,8 @@ public:
 
     // A press held longer than this does nothing.
     static constexpr float PressSeconds = 0.3f;
+    // So long after an assignment the preview stops catching touches, once its drawing is done.
+    static constexpr std::chrono::milliseconds TouchOffDelay{300};
     // A pull longer than this, in pixels, drags the preset out of the list.
     static constexpr float DragOutDistance = 150.0f;
 
@@ -101,6 +105,10 @@ private:
     // The preview under the content area and the item sized around it.
     void PlacePreview(float extraWidth, bool stretch);
     void Tapped();
+    // The preview's graphics let presses through to the item, after the delay.
+    void ScheduleTouchOff();
+    // A radio group's copy shows its buttons at half their size, so the group fits its preview.
+    void HalveRadioGroupSize() const;
 
     std::shared_ptr<EntityFacade> _facade;
     Control _hiddenModel;
@@ -112,6 +120,7 @@ private:
     bool _dragged = false;
     float _pressTimer = 0;
     engine::Vector2 _initialInputPos{};
+    engine::Subscription touchOff_;
 };
 
 } // namespace PVA::GUI

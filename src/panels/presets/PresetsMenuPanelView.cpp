@@ -3,6 +3,8 @@
 #include "editor/controllers/ControlPresetController.h"
 #include "engine/loop/Awaitables.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/scene/ContentSizeFitter.h"
+#include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/RectTransform.h"
@@ -20,6 +22,7 @@
 #include "model/controls/ControlModelOrientationProperties.h"
 #include "model/presets/IControlModelPreset.h"
 #include "panels/framework/PanelViewParts.h"
+#include "panels/presets/PresetsMenuPanelSwitcher.h"
 #include "plugins/UiVersionService.h"
 #include "presentation/facades/EntityFacade.h"
 #include "shell/GuiRect.h"
@@ -98,7 +101,102 @@ DynamicUiPanel& PresetsMenuPanelView::Build(engine::Scene& scene, engine::SceneO
     view._scroll = scroll;
     view._content = content.GetHandle();
     view._itemTemplate = ItemTemplate(scene, view.Owner());
+    view.BuildSwitcher(scene);
     return view;
+}
+
+void PresetsMenuPanelView::BuildSwitcher(engine::Scene& scene)
+{
+    const auto* theme = PanelsUiSettings::Instance();
+    const float header = theme ? theme->GetPresetsPanelMenuItemHeaderSize() : ThemeRules::Px(24);
+    auto& switcher = Owner().AddComponent<PresetsMenuPanelSwitcher>();
+    switcher._smallPanel = _scroll->Owner().GetHandle();
+
+    // The big panel grows from the strip's bottom edge over the overlay's whole content.
+    auto& big = GuiRect::Create(scene, "BigPanel", Owner(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+    big.AddComponent<engine::RectMask2D>();
+    bigBackground_ = PanelViewParts::Fill(big, ItemColor);
+    switcher._bigPanel = big.GetHandle();
+    const float barHeight = header * 2;
+    auto& bar = GuiRect::Create(scene, "Bar", big, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, barHeight});
+    auto& close = GuiRect::Create(scene, "Close", bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {barHeight * 2, barHeight});
+    engine::SvgImage* closeGlyph = nullptr;
+    auto& closeButton = PanelViewParts::BareIconButton(scene, close, closeGlyph);
+    PanelViewParts::SetSprite(*closeGlyph, {"navigation_expand_more"});
+    closeGlyph->SetColor(ThemeRules::GlobalIconColor(InteractableComponentStateType::Enabled));
+    closeGlyph->Owner().Transform().SetSizeDelta({header * 1.5f, header * 1.5f});
+
+    auto& viewport = PanelViewParts::Stretch(scene, "BigScroll", big);
+    viewport.Transform().SetOffsetMax({0, -barHeight});
+    viewport.AddComponent<engine::RectMask2D>();
+    PanelViewParts::Fill(viewport, {0, 0, 0, 0});
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    scroll.SetHorizontal(false);
+    scroll.SetVertical(true);
+    auto& content = GuiRect::Create(scene, "BigContent", viewport, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    scroll.SetContent(&content);
+    scroll.SetViewport(&viewport);
+    // The big panel shows the previews in rows of equal cells, each as large as an item can be.
+    auto& grid = content.AddComponent<engine::GridLayoutGroup>();
+    if (theme) {
+        const float spacing = theme->GetPresetPanelMenuItemSpacing();
+        grid.SetCellSize({theme->GetPresetsPanelMenuItemMaxWidth(),
+                          theme->GetPresetsPanelMenuItemMaxHeight() + theme->GetPresetsPanelMenuItemHeaderSize() + theme->GetPresetsPanelMenuItemFooterSize()});
+        grid.SetSpacing({spacing, spacing});
+        grid.SetPadding(theme->GetPresetsPanelContentMargin());
+    }
+    grid.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    content.AddComponent<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    bigScroll_ = scroll;
+    _bigPanelContent = content.GetHandle();
+
+    // A tab on the strip's top edge opens the big panel (portrait only).
+    auto& open = GuiRect::Create(scene, "OpenBigPanel", Owner(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {barHeight * 2, header});
+    openButtonBackground_ = PanelViewParts::Fill(open, ItemColor);
+    engine::SvgImage* openGlyph = nullptr;
+    auto& openButton = PanelViewParts::BareIconButton(scene, open, openGlyph);
+    PanelViewParts::SetSprite(*openGlyph, {"navigation_expand_less"});
+    openGlyph->SetColor(ThemeRules::GlobalIconColor(InteractableComponentStateType::Enabled));
+    openGlyph->Owner().Transform().SetSizeDelta({header, header});
+    switcher._openBigPanelButton = open.GetHandle();
+
+    auto* owner = &switcher;
+    switchSubscriptions_.push_back(openButton.OnClick.Subscribe([owner] { owner->DrawInBigPanel(); }));
+    switchSubscriptions_.push_back(closeButton.OnClick.Subscribe([owner] { owner->DrawInSmallPanel(); }));
+    switchSubscriptions_.push_back(switcher.OnOpenBigPanel.Subscribe([owner] {
+        for (auto* part : {owner->_smallPanel.Get(), owner->_openBigPanelButton.Get()}) {
+            if (part) {
+                part->SetActive(false);
+            }
+        }
+        if (auto* shown = owner->_bigPanel.Get()) {
+            shown->SetActive(true);
+        }
+    }));
+    switchSubscriptions_.push_back(switcher.OnOpenSmallPanel.Subscribe([owner] {
+        if (auto* small = owner->_smallPanel.Get()) {
+            small->SetActive(true);
+        }
+        if (auto* button = owner->_openBigPanelButton.Get()) {
+            button->SetActive(OrientationTools::Current() == ApplicationOrientation::P);
+        }
+    }));
+}
+
+void PresetsMenuPanelView::SwitchContentRect(int index)
+{
+    auto* target = index == 0 ? _content.Get() : index == 1 ? _bigPanelContent.Get() : nullptr;
+    if (!target) {
+        return;
+    }
+    contentIndex_ = index;
+    if (_pool) {
+        _pool->SwitchObjectBase(target);
+    }
+    for (auto* item : _instantiatedPresets) {
+        item->Owner().SetParent(target, false);
+    }
 }
 
 PresetsMenuPanelView::~PresetsMenuPanelView()
@@ -133,7 +231,6 @@ void PresetsMenuPanelView::WakeUp()
 void PresetsMenuPanelView::EnablePanel()
 {
     ShowPanel();
-    const bool first = !_isAwaked;
     WakeUp();
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
@@ -149,8 +246,8 @@ void PresetsMenuPanelView::EnablePanel()
             Core::Controllers::ControlPresetController::Callback::FromMethod(this, &PresetsMenuPanelView::OnNetworkPresetsUpdated));
     }
     // The first showing lists every preset; later ones keep what was shown last.
-    if (first) {
-        ShowPresets(ControlGroup::None);
+    if (auto* switcher = Owner().GetComponent<PresetsMenuPanelSwitcher>()) {
+        switcher->OnPanelEnabled();
     }
 }
 
@@ -161,7 +258,11 @@ void PresetsMenuPanelView::UpdateLayout()
         return;
     }
     SetMaxWidth(theme->GetPanelMaxWidth(AttributeEditorPanelType::PresetsPanel));
-    _background->SetColor(theme->GetPresetsPanelColor());
+    for (auto* background : {_background.Get(), bigBackground_.Get(), openButtonBackground_.Get()}) {
+        if (background) {
+            background->SetColor(theme->GetPresetsPanelColor());
+        }
+    }
     if (auto* scroll = _scroll.Get()) {
         PanelViewParts::Inset(scroll->Owner(), theme->GetPresetsPanelContentMargin());
     }
@@ -417,7 +518,7 @@ void PresetsMenuPanelView::BeginListDrag(engine::PointerEventData& data)
     if (_scrollBeginDragCallback && _filteredPresetGroup != ControlGroup::Hidden) {
         _scrollBeginDragCallback();
     }
-    auto* scroll = _scroll.Get();
+    auto* scroll = ListScroll();
     if (scroll && scroll->IsActiveAndEnabled()) {
         scroll->OnInitializePotentialDrag(data);
         scroll->OnBeginDrag(data);

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class PointerEventData;
 class Scene;
 class SceneObject;
@@ -75,6 +76,9 @@ public:
     void LoadHiddenControls();
     void OnNetworkPresetsUpdated();
     void ClearLoadedPresets();
+    // 0 puts the pool's items under the small panel's content, 1 under the big panel's; other
+    // values do nothing.
+    void SwitchContentRect(int index);
     // The first item whose hidden copy is that control leaves the list for the pool.
     void RemoveViewWithControl(const PresetMenuItemView::Control& control);
     // The preview control of the first item showing that very preset object; none when none does.
@@ -84,12 +88,19 @@ public:
     bool IsLastSelectedWidgetVersionMatch(std::uint32_t version) const { return version == _lastEditedWidgetUiVersion; }
 
     engine::ScrollRect* Scroll() const { return _scroll.Get(); }
+    // The scroll view of the content area the items are in now.
+    engine::ScrollRect* ListScroll() const { return contentIndex_ == 1 ? bigScroll_.Get() : _scroll.Get(); }
     Core::Models::ControlGroup FilteredPresetGroup() const { return _filteredPresetGroup; }
     const std::vector<PresetMenuItemView*>& Items() const { return _instantiatedPresets; }
+    // The small and the big panel's content areas.
+    engine::SceneObject* Content() const { return _content.Get(); }
+    engine::SceneObject* BigPanelContent() const { return _bigPanelContent.Get(); }
     // The busy indicator shows.
     bool IsLoading() const { return !_preloaderId.empty(); }
 
 private:
+    // The big panel, its button and the switch between the two panels.
+    void BuildSwitcher(engine::Scene& scene);
     void WakeUp();
     void StartPreloader();
     void EndPreloader();
@@ -100,6 +111,7 @@ private:
 
     engine::Handle<engine::ScrollRect> _scroll;
     engine::ObjectHandle _content;
+    engine::ObjectHandle _bigPanelContent;
     engine::Handle<PresetMenuItemView> _itemTemplate;
     std::string _preloaderId;
     Core::Models::ControlGroup _filteredPresetGroup = Core::Models::ControlGroup::None;
@@ -122,6 +134,12 @@ private:
     engine::Subscription presetsReceived_;
     // Made anew on each enabling, gone on disabling.
     std::unique_ptr<PresetsMenuPanelActionCommandProcessor> _actionCommandProcessor;
+    // The big panel's own parts and what its switch and buttons do.
+    engine::Handle<engine::ScrollRect> bigScroll_;
+    engine::Handle<engine::Image> bigBackground_;
+    engine::Handle<engine::Image> openButtonBackground_;
+    int contentIndex_ = 0;
+    std::vector<engine::Subscription> switchSubscriptions_;
 };
 
 } // namespace PVA::GUI
