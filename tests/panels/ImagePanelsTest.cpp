@@ -233,6 +233,9 @@ protected:
         Open(attribute);
         Command("edit_control_attribute_mode", mode);
     }
+    // Past the picker's answer and the picture's load (which waits half a second at most for the
+    // photo's orientation): a write still due would have come by then.
+    void PastAnyPick() { Frames(90); }
     // Frames until the condition holds, two seconds of the app's clock at most.
     bool FramesUntil(const std::function<bool()>& condition)
     {
@@ -289,7 +292,7 @@ TEST_F(ImageBrowseTest, APickAfterTheStateWasLeftOrACancelledPickWritesNothingAn
     Browse(background, "BrowseFile");
     ASSERT_TRUE(gallery_->IsPickerBusy()) << "entering opened the gallery";
     Panels().ResetStateToDefault();
-    Frames(40);
+    PastAnyPick();
     EXPECT_EQ(ValueText(background), "") << "the user moved on before the pick came back";
 
     // A pick while the gallery is still open: the second entry asks nothing more.
@@ -299,13 +302,13 @@ TEST_F(ImageBrowseTest, APickAfterTheStateWasLeftOrACancelledPickWritesNothingAn
     ASSERT_TRUE(FramesUntil([&] { return ValueText(background).size() == 32; }));
     const auto hash = ValueText(background);
     Undo().Undo();
-    Frames(40);
+    PastAnyPick();
     EXPECT_EQ(ValueText(background), "") << "one pick, one write";
 
     std::filesystem::remove(folder_ / "cat.png");
     Panels().ResetStateToDefault();
     Browse(background, "BrowseFile");
-    Frames(40);
+    PastAnyPick();
     EXPECT_EQ(ValueText(background), "") << "an empty gallery is a cancelled pick";
 }
 
