@@ -202,6 +202,10 @@ AppHost::AppHost(const Options& options) : options_(options)
     };
     device_ = std::make_unique<engine::LinuxDevice>(scheduler_, deviceSettings);
     PVA::Core::AndroidBridge::SetDevice(device_.get());
+    if (options_.galleryDir) {
+        gallery_ = std::make_unique<engine::FolderImageGallery>(scheduler_, *options_.galleryDir);
+        PVA::Core::AndroidBridge::SetGallery(gallery_.get());
+    }
     engine::Application::SetCurrent(&application_);
     // The shipped files default to the source tree's assets folder: the app runs from the build tree.
     PVA::Core::Utils::StreamingAssets::SetPath(options_.assetsDir ? *options_.assetsDir : PVA_ASSETS_DIR);
@@ -238,6 +242,8 @@ AppHost::~AppHost()
     installer_->Detach();
     container_.reset();   // disposes every singleton, newest first
     installer_.reset();
+    PVA::Core::AndroidBridge::SetGallery(nullptr);
+    gallery_.reset();
     PVA::Core::AndroidBridge::SetDevice(nullptr);
     device_.reset();
     engine::Application::SetCurrent(nullptr);

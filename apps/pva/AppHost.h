@@ -6,6 +6,7 @@
 #include "Options.h"
 
 #include "engine/container/Container.h"
+#include "engine/device/FolderImageGallery.h"
 #include "engine/device/LinuxDevice.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Clock.h"
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<engine::qt::QtTextBackend> text_;
     std::unique_ptr<engine::qt::WindowHost> window_;
     std::unique_ptr<engine::LinuxDevice> device_;
+    std::unique_ptr<engine::FolderImageGallery> gallery_;
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<QtBluetoothPorts> bluetooth_;  // outlives the container's Bluetooth chains
     std::unique_ptr<engine::SaveFileStore> saveFile_;

@@ -82,7 +82,7 @@ bool ParseTargetTap(const std::string& text, TimedTap& tap)
 
 std::string Usage()
 {
-    return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR]\n"
+    return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR] [--gallery DIR]\n"
            "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS|@after:TEXT]]...\n"
            "           [--tap-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--stop-after-taps]\n"
            "           [--list-controls] [--no-logging]\n"
@@ -91,6 +91,8 @@ std::string Usage()
            "  --seconds S     stop after S seconds (at most 1000000, as for event times)\n"
            "  --data-dir DIR  keep the app's files in DIR\n"
            "  --assets-dir DIR  read the shipped files (settings, icons) from DIR\n"
+           "  --gallery DIR   the folder that stands for the phone's gallery: a picture picked from the\n"
+           "                  gallery is its most recently changed PNG or JPEG file (no gallery without it)\n"
            "  --screenshot FILE  write a PNG of the screen when the run ends (headless, 3 frames\n"
            "                  unless --frames or --seconds says otherwise)\n"
            "  --events LIST   play platform events, e.g. pause@0.5,resume@1,focus-lost@1.2,focus@1.4,quit@2\n"
@@ -158,6 +160,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 return result;
             }
             o.assetsDir = text;
+        } else if (arg == "--gallery") {
+            if (!value(text)) {
+                return result;
+            }
+            o.galleryDir = text;
         } else if (arg == "--events") {
             if (!value(text) || !ParseEvents(text, o.events, result.error)) {
                 return result;

@@ -35,6 +35,7 @@ struct Options {
     std::optional<double> seconds;        // stop after this much time
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;  // the shipped files (settings, icons)
+    std::optional<std::filesystem::path> galleryDir;  // the folder that stands for the phone's gallery
     std::optional<std::string> host;        // cached as the auto-connect desktop before start
     std::optional<std::string> screenshot;  // write a PNG of the screen when the run ends
     std::vector<TimedEvent> events;

@@ -18,11 +18,16 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/input/UiInputField.h"
+#include "engine/media/TextureCodec.h"
+#include "support/ScriptedGallery.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -65,7 +70,7 @@ std::vector<std::string> EntryNames(const std::string& zipBytes)
 
 class SupportDialogTest : public ::testing::Test {
 protected:
-    void Start(std::vector<analyticstest::LoopbackHttpServer::Answer> script, bool withAddress = true)
+    void Start(std::vector<analyticstest::LoopbackHttpServer::Answer> script, bool withAddress = true, Controller::PickImage pick = nullptr)
     {
         http_ = std::make_unique<analyticstest::LoopbackHttpServer>(std::move(script));
         PVA::Network::RemoteServerSettings settings;
@@ -73,7 +78,7 @@ protected:
         settings.RequestTimeout = std::chrono::seconds(600);
         server_ = std::make_unique<PVA::Network::RemoteServer>(harness_.GetScheduler(), settings, [] { return PVA::Network::AnalyticsData::Device{}; });
         view_ = &PVA::GUI::SupportMessageDialogMenuView::Build(harness_.GetScene(), harness_.RootCanvas());
-        controller_ = std::make_unique<Controller>(*view_, dialogs_, server_.get(), nullptr);
+        controller_ = std::make_unique<Controller>(*view_, dialogs_, server_.get(), std::move(pick));
         dialogs_.AddState(DialogMenuStateType::Support, [this] {
             return std::make_unique<PVA::GUI::DialogMenuSendSupportState>(view_->LayerParts(), dialogs_, *controller_, nullptr);
         });
@@ -149,6 +154,34 @@ TEST_F(SupportDialogTest, ImagesAreRefusedOverTheLimitsAndTheSamePictureIsFoundB
     controller_->Images()->GetImages();
     EXPECT_EQ(PVA::GUI::AttachmentZipper::UniqueNames(controller_->Images()->GetImages()),
               (std::vector<std::string>{"almost.png", "almost (2).png", "p.png", "p (2).png", "p (3).png", "p (4).png", "p (5).png"}));
+}
+
+TEST_F(SupportDialogTest, WithoutAGalleryTheAttachButtonSaysThereIsNone)
+{
+    ASSERT_FALSE(Controller::GalleryPicker()) << "no gallery on the device";
+    Start({}, true, Controller::GalleryPicker());
+    view_->_attachImageButton->OnClick.Invoke();
+    EXPECT_EQ(toasts_, std::vector<std::string>{Controller::NoGalleryText});
+}
+
+TEST_F(SupportDialogTest, TheAttachButtonPicksFromTheDevicesGallery)
+{
+    pva_test::ScriptedGallery gallery;
+    Start({}, true, Controller::GalleryPicker());
+    const auto file = pva_test::UniqueTempPath("support-attachment.png");
+    engine::Texture picture{2, 2, std::vector<std::uint8_t>(16, 200), "a"};
+    const auto png = engine::TextureCodec::EncodeToPng(picture);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.bytes.data()), static_cast<std::streamsize>(png.bytes.size()));
+
+    view_->_attachImageButton->OnClick.Invoke();
+    ASSERT_EQ(gallery.open.size(), 1u) << "the gallery opens";
+    gallery.Choose("");
+    EXPECT_EQ(controller_->Images()->ImagesCount(), 0u) << "a cancelled pick attaches nothing";
+    view_->_attachImageButton->OnClick.Invoke();
+    gallery.Choose(file.string());
+    EXPECT_EQ(controller_->Images()->ImagesCount(), 1u) << "the picked picture is attached";
+    EXPECT_TRUE(toasts_.empty());
+    std::filesystem::remove(file);
 }
 
 TEST_F(SupportDialogTest, AMessagePostsItsFormWithTheArchiveAndNoSecretAndTheDialogCloses)

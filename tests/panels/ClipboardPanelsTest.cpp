@@ -7,6 +7,9 @@
 #include "panels/clipboard/ClipboardIconPickerItemView.h"
 #include "panels/clipboard/ClipboardIconPickerView.h"
 #include "panels/clipboard/ClipboardTextPickerView.h"
+#include "app/widgets/WidgetUtils.h"
+#include "shell/iconpicker/AppIconPickerMenuView.h"
+#include "shell/states/IconPickerStateController.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,46 @@ TEST_F(ClipboardPickerTest, ImagesStandInTheHistorysOrderHoweverTheyArriveAndAPi
     EXPECT_EQ(ValueText(source), hashes[1]) << "the hash, not the picture";
     Undo().Undo();
     EXPECT_EQ(ValueText(source), "");
+}
+
+// The icon picker's clipboard tab shows the same images in its sheet; a tap there is the widget's
+// icon, and the strip stops following the clipboard once the tab is left.
+TEST_F(ClipboardPickerTest, TheIconPickersClipboardTabSetsTheWidgetsIconAndLetsTheHistoryGoWhenLeft)
+{
+    const std::vector<std::string> hashes = {std::string(32, 'd'), std::string(32, 'e')};
+    pva_test::ReceiveClipboardHistory(AttributeType::ImageSource, hashes);
+    for (const auto& hash : hashes) {
+        Storage().AddBase64StorageItem(hash, Png);
+    }
+    WidgetIcon("h-lights", AttributeType::ImageSource, DynamicValue(std::string("action_widgets.svg")));
+    const auto icon = PVA::Core::WidgetUtils::GetCurrentWidgetAttribute(PropertyType::Icon, AttributeType::ImageSource);
+    ASSERT_NE(icon, nullptr) << "the edited widget's icon";
+    auto& tabs = *PVA::GUI::IconPickerStateController::Instance();
+    Command("edit_widget_icon");
+    Command("toolbar_app_icon_picker_action", "Clipboard");
+    Frames(4);
+    ASSERT_EQ(tabs.CurrentType(), PVA::GUI::AppIconPickerStateType::Clipboard) << "the tool bar's tab";
+    auto* panel = container_->Resolve<PVA::GUI::AppIconPickerMenuView>().ClipboardPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    auto* strip = panel->GetComponentInChildren<PVA::GUI::ClipboardIconPickerView>();
+    ASSERT_NE(strip, nullptr) << "the strip is made in the sheet's clipboard panel";
+    ASSERT_EQ(strip->Items().size(), 2u);
+    EXPECT_EQ(strip->Items()[0]->Model().Hash, hashes[1]) << "the newest first";
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("icon-picker-clipboard-portrait"));
+#endif
+    const bool couldUndo = Undo().CanUndo();
+    Click(*strip->Items()[0]->_button.Get());
+    EXPECT_EQ(ValueText(icon), hashes[1]);
+    Undo().Undo();
+    EXPECT_EQ(Undo().CanUndo(), couldUndo) << "one step";
+
+    tabs.SetState(PVA::GUI::AppIconPickerStateType::Icons);
+    Frames(1);
+    EXPECT_TRUE(strip->Items().empty()) << "put away with its tab";
+    pva_test::ReceiveClipboardHistory(AttributeType::ImageSource, {std::string(32, 'f')});
+    Frames(2);
+    EXPECT_TRUE(strip->Items().empty()) << "and no longer following the clipboard";
 }
 
 #ifdef PVA_WITH_QT

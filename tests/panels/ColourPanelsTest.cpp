@@ -5,6 +5,10 @@
 #include "panels/ClipboardHistory.h"
 
 #include "engine/scene/Image.h"
+#include "engine/scene/Sprite.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "shell/states/ActionBarStateController.h"
 #include "foundation/utils/ColorUtility.h"
 #include "foundation/utils/NotImplementedException.h"
 #include "panels/colors/ColorPaletteItemView.h"
@@ -207,6 +211,30 @@ TEST_F(ColourPanelsTest, TheCurrentPaletteShowsTheIconsColoursTwiceListedTwiceRi
     EXPECT_TRUE(empty.Items().empty()) << "an icon without colours, an empty strip";
     EXPECT_EQ(Undo().CanUndo(), couldUndo);
     PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
+}
+
+// As the app wires it: the widget editor's bar finds the app icon's colours, and the current
+// palette offers them.
+TEST_F(ColourPanelsTest, TheCurrentPaletteOffersTheColoursTheWidgetEditorFoundInTheAppIcon)
+{
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 2;
+    texture->height = 1;
+    texture->rgba = {255, 0, 0, 255, 128, 230, 230, 255};
+    auto* icon = container_->Resolve<PVA::GUI::ActionBarView>().GetComponent(PVA::GUI::ActionBarComponentType::AppIcon);
+    ASSERT_NE(icon, nullptr);
+    icon->Image.Get()->SetSprite(engine::Sprite::Create(texture));
+    auto& bar = container_->Resolve<PVA::GUI::ActionBarStateController>();
+    bar.SetState(PVA::GUI::ActionBarStateType::WidgetView);
+    bar.SetState(PVA::GUI::ActionBarStateType::WidgetEditor);
+    const auto offered = PVA::GUI::PanelsUiSettings::Instance()->GetCurrentPaletteColors();
+    ASSERT_EQ(offered.size(), 2u) << "the icon's red and its pale cyan";
+    auto& view = OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", offered[0], "Current");
+    ASSERT_EQ(view.Items().size(), 2u);
+    EXPECT_EQ(view.Items()[0]->GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Ringed(view), std::vector<std::size_t>{0});
+    Click(*view.Items()[1]->_button.Get());
+    EXPECT_EQ(Stored(), offered[1]) << "a tap writes the icon's colour";
 }
 
 TEST_F(ColourPanelsTest, AMixedSelectionWritesNoColour)

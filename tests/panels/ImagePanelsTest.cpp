@@ -2,7 +2,19 @@
 // and icon browsers, and the widget's image files behind them.
 #include "panels/PanelsFixture.h"
 
+#include "engine/device/FolderImageGallery.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SvgImage.h"
+#include "app/widgets/WidgetUtils.h"
+#include "foundation/android/AndroidBridge.h"
+#include "presentation/images/AssetDataFileManager.h"
+#include "shell/iconpicker/AppIconPickerMenuController.h"
+#include "shell/iconpicker/AppIconPickerMenuIconView.h"
+#include "shell/iconpicker/AppIconPickerMenuView.h"
+#include "shell/states/IconPickerStateController.h"
+#include "support/TempPath.h"
 #include "panels/images/EditorAttributePanelImageTintState.h"
 #include "panels/images/ImageColorPaletteItemView.h"
 #include "panels/images/ImageColorPaletteView.h"
@@ -12,6 +24,9 @@
 #include "toolkit/theme/PanelsUiSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 
 namespace ImagePanelsTest {
@@ -173,6 +188,206 @@ TEST_F(ImageTintTest, PicturesOfTheTintPanel)
     ASSERT_NE(OpenTint(), nullptr);
     Frames(2);
     EXPECT_TRUE(Picture("image-tint-no-tint-portrait"));
+}
+#endif
+
+// The gallery stands in as a folder holding one small picture; the lights button's background
+// image is what the gallery browser sets.
+class ImageBrowseTest : public pva_test::PanelsFixture {
+protected:
+    // Drawn from the start, with no picture yet.
+    void PrepareLayout() override
+    {
+        PanelsFixture::PrepareLayout();
+        Background("h-lights");
+    }
+    void SetUp() override
+    {
+        PanelsFixture::SetUp();
+        folder_ = pva_test::UniqueTempPath("pva-gallery");
+        std::filesystem::create_directories(folder_);
+        engine::Texture picture{4, 2, {}, "cat"};
+        for (int i = 0; i < 8; ++i) {
+            picture.rgba.insert(picture.rgba.end(), {static_cast<std::uint8_t>(i * 30), 120, 200, 255});
+        }
+        const auto png = engine::TextureCodec::EncodeToPng(picture);
+        ASSERT_TRUE(png.Ok());
+        std::ofstream(folder_ / "cat.png", std::ios::binary).write(reinterpret_cast<const char*>(png.bytes.data()), static_cast<std::streamsize>(png.bytes.size()));
+        data_ = pva_test::UniqueTempPath("pva-gallery-data");
+        container_->Resolve<PVA::GUI::AssetDataFileManager>().SetDataFolder(data_);
+        gallery_ = std::make_unique<engine::FolderImageGallery>(scheduler_, folder_);
+        PVA::Core::AndroidBridge::SetGallery(gallery_.get());
+    }
+    void TearDown() override
+    {
+        PVA::Core::AndroidBridge::SetGallery(nullptr);
+        gallery_.reset();
+        PanelsFixture::TearDown();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::remove_all(data_);
+    }
+    AttributePtr Background(const std::string& uid) { return Attribute(uid, PropertyType::Background, AttributeType::ImageSource, DynamicValue(std::string())); }
+    void Browse(const AttributePtr& attribute, const char* mode)
+    {
+        Select({attribute->GetParentControl()->Uid()});
+        Open(attribute);
+        Command("edit_control_attribute_mode", mode);
+    }
+    // Past the picker's answer and the picture's load (which waits half a second at most for the
+    // photo's orientation): a write still due would have come by then.
+    void PastAnyPick() { Frames(90); }
+    // Frames until the condition holds, two seconds of the app's clock at most.
+    bool FramesUntil(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 125 && !condition(); ++i) {
+            Frames(1);
+        }
+        return condition();
+    }
+    engine::Image* DrawnPicture(const std::string& uid)
+    {
+        const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));
+        return facade && facade->GetControlView() ? facade->GetControlView()->ImageSourceImage() : nullptr;
+    }
+    PVA::GUI::AppIconPickerMenuController& Picker() { return container_->Resolve<PVA::GUI::AppIconPickerMenuController>(); }
+    PVA::GUI::AppIconPickerMenuIconView* IconView(const std::string& name)
+    {
+        for (auto* view : container_->Resolve<PVA::GUI::AppIconPickerMenuView>().MenuItems) {
+            if (view->Model() && view->Model()->IconName == name) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path folder_;
+    std::filesystem::path data_;
+    std::unique_ptr<engine::FolderImageGallery> gallery_;
+};
+
+TEST_F(ImageBrowseTest, AGalleryPickIsStoredByItsHashSetInOneUndoStepAndDrawn)
+{
+    const auto background = Background("h-lights");
+    const bool couldUndo = Undo().CanUndo();
+    Browse(background, "BrowseFile");
+    EXPECT_NE(Panels().CurrentState(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return ValueText(background).size() == 32; })) << "the picked picture's hash";
+    const auto hash = ValueText(background);
+    EXPECT_EQ(Shown<PVA::GUI::DynamicUiPanel>(), nullptr) << "no panel of its own";
+    const auto stored = data_ / "Images" / (hash + ".png");
+    EXPECT_TRUE(std::filesystem::exists(stored)) << "kept in the image folder under its hash";
+    const auto key = PVA::GUI::AssetDataFileManager::GetControlAssetKey(*Control("h-lights"));
+    EXPECT_TRUE(container_->Resolve<PVA::GUI::AssetDataFileManager>().IsFileLoaded(key, hash)) << "one of the widget's images";
+    ASSERT_TRUE(FramesUntil([&] { return DrawnPicture("h-lights") && DrawnPicture("h-lights")->GetSprite(); })) << "the button shows it";
+    EXPECT_EQ(DrawnPicture("h-lights")->GetSprite()->texture->width + DrawnPicture("h-lights")->GetSprite()->texture->height, 6);
+
+    Undo().Undo();
+    EXPECT_EQ(ValueText(background), "") << "one step";
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+}
+
+TEST_F(ImageBrowseTest, APickAfterTheStateWasLeftOrACancelledPickWritesNothingAndAnOpenGalleryIsNotAskedAgain)
+{
+    const auto background = Background("h-lights");
+    Browse(background, "BrowseFile");
+    ASSERT_TRUE(gallery_->IsPickerBusy()) << "entering opened the gallery";
+    Panels().ResetStateToDefault();
+    PastAnyPick();
+    EXPECT_EQ(ValueText(background), "") << "the user moved on before the pick came back";
+
+    // A pick while the gallery is still open: the second entry asks nothing more.
+    Browse(background, "BrowseFile");
+    ASSERT_TRUE(gallery_->IsPickerBusy());
+    Command("edit_control_attribute_mode", "BrowseFile");
+    ASSERT_TRUE(FramesUntil([&] { return ValueText(background).size() == 32; }));
+    const auto hash = ValueText(background);
+    Undo().Undo();
+    PastAnyPick();
+    EXPECT_EQ(ValueText(background), "") << "one pick, one write";
+
+    std::filesystem::remove(folder_ / "cat.png");
+    Panels().ResetStateToDefault();
+    Browse(background, "BrowseFile");
+    PastAnyPick();
+    EXPECT_EQ(ValueText(background), "") << "an empty gallery is a cancelled pick";
+}
+
+TEST_F(ImageBrowseTest, TheIconBrowserOpensThePickerOnTheAttributesIconAndEachPickIsAStep)
+{
+    const auto icon = Attribute("h-lights", PropertyType::Icon, AttributeType::ImageSource, DynamicValue(std::string("action_widgets.svg")));
+    Select({"h-lights"});
+    Open(icon);
+    Command("edit_control_attribute_mode", "BrowseIcon");
+    Frames(2);
+    auto* tabs = PVA::GUI::IconPickerStateController::Instance();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->CurrentType(), PVA::GUI::AppIconPickerStateType::Icons);
+    EXPECT_EQ(Picker().Mode(), PVA::GUI::IconPicketMenuModel::ControlAttribute);
+    EXPECT_EQ(Picker().MarkedIcon(), "action_widgets.svg") << "the attribute's icon is marked";
+
+    const auto& models = Picker().Models();
+    ASSERT_GE(models.size(), 2u);
+    const auto other = models[0].IconName == "action_widgets.svg" ? models[1].IconName : models[0].IconName;
+    ASSERT_NE(IconView(other), nullptr);
+    Picker().OnMenuIconClick(*IconView(other));
+    EXPECT_EQ(ValueText(icon), other);
+    Picker().OnMenuIconClick(*IconView(other));
+    EXPECT_EQ(ValueText(icon), other) << "the same icon again";
+    Undo().Undo();
+    EXPECT_EQ(ValueText(icon), other) << "was a step of its own";
+    Undo().Undo();
+    EXPECT_EQ(ValueText(icon), "action_widgets.svg");
+
+    // Reloaded for another control: the picker stays open and picks go there.
+    const auto music = Attribute("h-music", PropertyType::Icon, AttributeType::ImageSource, DynamicValue(std::string("action_widgets.svg")));
+    Select({"h-music"});
+    Panels().ReloadCurrentState(PVA::GUI::EditorPanelStateData{Control("h-music"), music, AttributeEditType::BrowseIcon});
+    EXPECT_EQ(tabs->CurrentType(), PVA::GUI::AppIconPickerStateType::Icons);
+    Picker().OnMenuIconClick(*IconView(other));
+    EXPECT_EQ(ValueText(music), other);
+    EXPECT_EQ(ValueText(icon), "action_widgets.svg");
+
+    // Left: the picker may stay, its picks write nothing.
+    Panels().ResetStateToDefault();
+    if (auto* view = IconView("action_widgets.svg")) {
+        Picker().OnMenuIconClick(*view);
+    }
+    EXPECT_EQ(ValueText(music), other);
+}
+
+TEST_F(ImageBrowseTest, TheIconPickersGalleryTabMakesThePictureTheWidgetsIcon)
+{
+    WidgetIcon("h-lights", AttributeType::ImageSource, DynamicValue(std::string("action_widgets.svg")));
+    const auto icon = PVA::Core::WidgetUtils::GetCurrentWidgetAttribute(PropertyType::Icon, AttributeType::ImageSource);
+    ASSERT_NE(icon, nullptr) << "the edited widget's icon";
+    const auto before = ValueText(icon);
+    PVA::GUI::IconPickerStateController::Instance()->SetState(PVA::GUI::AppIconPickerStateType::BrowseNative);
+    ASSERT_TRUE(FramesUntil([&] { return ValueText(icon).size() == 32; })) << "the picture's hash";
+    const auto widget = Control("h-lights")->GetParentWidget();
+    EXPECT_TRUE(container_->Resolve<PVA::GUI::AssetDataFileManager>().IsFileLoaded(PVA::GUI::AssetDataProvider::GetAssetKey(*widget), ValueText(icon)))
+        << "one of the widget's images";
+    Undo().Undo();
+    EXPECT_EQ(ValueText(icon), before);
+}
+
+#ifdef PVA_WITH_QT
+// The gallery's picture on the lights button, and the icon picker opened by the icon browser, to
+// build/screenshots/panels/.
+TEST_F(ImageBrowseTest, PicturesOfTheGalleryAndIconBrowsers)
+{
+    const auto background = Background("h-lights");
+    Browse(background, "BrowseFile");
+    ASSERT_TRUE(FramesUntil([&] { return DrawnPicture("h-lights") && DrawnPicture("h-lights")->GetSprite(); }));
+    Frames(2);
+    EXPECT_TRUE(Picture("image-browse-picked-portrait"));
+
+    Panels().ResetStateToDefault();
+    const auto icon = Attribute("h-lights", PropertyType::Icon, AttributeType::ImageSource, DynamicValue(std::string("action_widgets.svg")));
+    Select({"h-lights"});
+    Open(icon);
+    Command("edit_control_attribute_mode", "BrowseIcon");
+    Frames(30);
+    EXPECT_TRUE(Picture("icon-browser-portrait"));
 }
 #endif
 

@@ -16,6 +16,8 @@
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/properties/Property.h"
+#include "model/widgets/IEntityWithPropertiesExtensions.h"
+#include "model/contracts/IWidget.h"
 #include "model/values/AttributeValue.h"
 #include "network/ActionCommandParser.h"
 #include "network/events/NetworkEvents.h"
@@ -95,6 +97,27 @@ protected:
         // As the attributes of the edited widget are, so its edits are kept for undo.
         attribute->BeginEdit();
         attribute->SetDefaultValue(std::make_shared<PVA::Core::Models::AttributeValue>(fallback.HasValue() ? fallback : value));
+        attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)), false);
+        return attribute;
+    }
+    // The icon's attribute of that type on the widget that holds the control, made when missing,
+    // holding value.
+    AttributePtr WidgetIcon(const std::string& uid, PVA::Core::Models::AttributeType type, PVA::Core::Models::DynamicValue value)
+    {
+        const auto widget = Control(uid)->GetParentWidget();
+        auto property = PVA::Network::IEntityWithPropertiesExtensions::GetProperty(*widget, PVA::Core::Models::PropertyType::Icon);
+        if (!property) {
+            auto made = std::make_shared<PVA::Core::Models::Property>(PVA::Core::Models::PropertyType::Icon);
+            made->SetParent(widget);
+            widget->AddProperty(made);
+            property = made;
+        }
+        auto attribute = property->GetAttribute(type);
+        if (!attribute) {
+            attribute = container_->Resolve<PVA::Core::Models::Attribute::CustomFactory>().Create(type, property, nullptr, nullptr);
+        }
+        attribute->SetIsEditable(true);
+        attribute->BeginEdit();
         attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)), false);
         return attribute;
     }

@@ -36,6 +36,13 @@ protected:
             return type == PVA::Core::Models::AttributeType::Color ? colour_.attribute : image_.attribute;
         };
         sources.SetWidgetDirty = [this] { ++dirty_; };
+        sources.ShowClipboardImages = [this](std::function<void(const std::string&)> picked) { clipboardPick_ = std::move(picked); };
+        sources.HideClipboardImages = [this] { ++clipboardHidden_; };
+        sources.PickGalleryImage = [this](std::function<void(const std::string&)> picked) { galleryPick_ = std::move(picked); };
+        sources.AssignGalleryImage = [this](const std::string& path, std::function<void()> assigned) {
+            assignedPaths_.push_back(path);
+            assigned_ = std::move(assigned);
+        };
         menu_ = stack_.Menu(std::move(sources));
         commands_ = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([this](const auto& data) {
             data.Command->Do();
@@ -57,6 +64,11 @@ protected:
     pva_test::IconPickerStack stack_{harness_.GetScene(), harness_.RootCanvas(), pva_test::IconLibrary(pva_test::UniqueTempPath("icons"), 500)};
     std::unique_ptr<PVA::GUI::AppIconPickerMenuController> menu_;
     std::optional<std::string> search_;
+    std::function<void(const std::string&)> clipboardPick_;
+    int clipboardHidden_ = 0;
+    std::function<void(const std::string&)> galleryPick_;
+    std::vector<std::string> assignedPaths_;
+    std::function<void()> assigned_;
     ModelTest::ControlWithAttribute image_ = ModelTest::ControlWithAttribute::Make<ModelTest::ImageSourceAttribute>(ModelTest::PropertyType::Icon);
     ModelTest::ControlWithAttribute colour_ = ModelTest::ControlWithAttribute::Make<ModelTest::ColorAttribute>(ModelTest::PropertyType::Icon);
     int dirty_ = 0;
@@ -135,6 +147,41 @@ TEST_F(IconPickerTest, AWidgetIconPickSetsImageAndColourAndAResetUndoesInTwoStep
     EXPECT_EQ(Image(), "");
     done_[0]->Undo();
     EXPECT_EQ(Image(), "icon_007.svg");
+}
+
+TEST_F(IconPickerTest, AClipboardImageIsTheWidgetsIconInOneUndoStepAndTheStripIsPutAwayAfter)
+{
+    image_.attribute->SetValue(ModelTest::Holder(std::string("icon_001.svg")), false);
+    menu_->UpdateMenu(Tab::Clipboard);
+    ASSERT_TRUE(clipboardPick_) << "the clipboard tab shows the desktop's images";
+    EXPECT_TRUE(stack_.view.ClipboardPanel.Get()->ActiveSelf());
+    const int hiddenBefore = clipboardHidden_;
+    const std::string hash(32, 'a');
+    clipboardPick_(hash);
+    EXPECT_EQ(Image(), hash);
+    ASSERT_EQ(done_.size(), 1u) << "one undoable command";
+    EXPECT_GE(dirty_, 1);
+    done_[0]->Undo();
+    EXPECT_EQ(Image(), "icon_001.svg");
+
+    menu_->UpdateMenu(Tab::Icons);
+    EXPECT_GT(clipboardHidden_, hiddenBefore) << "another tab puts the strip away";
+    EXPECT_FALSE(stack_.view.ClipboardPanel.Get()->ActiveSelf());
+}
+
+TEST_F(IconPickerTest, TheGalleryTabLoadsThePickedFileAndTheBarRedrawsOnceItIsAssigned)
+{
+    menu_->UpdateMenu(Tab::Browse);
+    ASSERT_TRUE(galleryPick_) << "the browse tab opens the gallery";
+    galleryPick_("");
+    EXPECT_TRUE(assignedPaths_.empty()) << "a cancelled pick loads nothing";
+    const int dirtyBefore = dirty_;
+    galleryPick_("/pictures/cat.png");
+    EXPECT_EQ(assignedPaths_, std::vector<std::string>{"/pictures/cat.png"});
+    EXPECT_EQ(dirty_, dirtyBefore) << "nothing is marked before the picture is assigned";
+    ASSERT_TRUE(assigned_);
+    assigned_();
+    EXPECT_EQ(dirty_, dirtyBefore + 1);
 }
 
 TEST_F(IconPickerTest, ACallersPickGoesToItsModelAndLeavesTheWidgetAlone)

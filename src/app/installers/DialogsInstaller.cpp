@@ -124,12 +124,13 @@ void DialogsInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
-    // This platform has no image gallery yet: the attach button says so.
+    // Without a gallery on the device the attach button says there is none.
     container.Bind<GUI::SupportDialogMenuController>()
         .FromMethod<GUI::SupportDialogMenuController>([](engine::Container& c) {
             auto& view = GUI::SupportMessageDialogMenuView::Build(c.Resolve<engine::Scene>(), Layer(c));
             auto& dialogs = c.Resolve<GUI::DialogMenuStateController>();
-            auto controller = std::make_shared<GUI::SupportDialogMenuController>(view, dialogs, c.TryResolve<Network::RemoteServer>(), nullptr);
+            auto controller = std::make_shared<GUI::SupportDialogMenuController>(view, dialogs, c.TryResolve<Network::RemoteServer>(),
+                                                                           GUI::SupportDialogMenuController::GalleryPicker());
             dialogs.AddState(GUI::DialogMenuStateType::Support, [&view, &dialogs, controller = controller.get()] {
                 return std::make_unique<GUI::DialogMenuSendSupportState>(view.LayerParts(), dialogs, *controller, [] {
                     if (auto* drawer = GUI::INavigationDrawer::Instance()) {

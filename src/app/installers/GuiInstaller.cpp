@@ -88,8 +88,12 @@
 #include "foundation/app/OrientationTools.h"
 #include "shell/refresh/PluginCatalogRefreshService.h"
 #include "shell/refresh/PresetRefreshService.h"
+#include "panels/clipboard/ClipboardIconPickerView.h"
 #include "panels/events/PresetPanelBeginDragEvent.h"
 #include "panels/plugins/PluginCatalogMenuStateController.h"
+#include "presentation/images/AssetDataFileHelper.h"
+#include "runtime/clipboard/IClipboardImageHashService.h"
+#include "shell/iconpicker/ImageFromGallerySelector.h"
 #include "engine/scene/ScrollRect.h"
 #include "network/NetworkController.h"
 #include "foundation/preload/IPreloader.h"
@@ -571,6 +575,33 @@ void BindIconPicker(engine::Container& container)
                 }
                 files->CacheClipboardImageData(Core::WidgetUtils::GetCurrentWidget().get(), hash, *picture->Texture);
                 Network::LocalStorageService::ReturnStorageTexture(*picture);
+            };
+            // The clipboard images' strip, made in the sheet's clipboard panel when first shown.
+            auto strip = std::make_shared<GUI::ClipboardIconPickerView*>(nullptr);
+            sources.ShowClipboardImages = [&c, &view, strip](std::function<void(const std::string&)> picked) {
+                auto* panel = view.ClipboardPanel.Get();
+                if (panel == nullptr) {
+                    return;
+                }
+                if (*strip == nullptr) {
+                    *strip = static_cast<GUI::ClipboardIconPickerView*>(&GUI::ClipboardIconPickerView::Build(c.Resolve<engine::Scene>(), *panel));
+                }
+                const auto* images = c.TryResolve<Clipboard::IClipboardImageHashService>();
+                (*strip)->EnablePanel([picked = std::move(picked)](const GUI::ClipboardIconPickerView::Result& image) { picked(image.Hash); },
+                                      images ? images->GetClipboardImageHashDistinct() : GUI::ClipboardIconPickerView::ImageHashes{});
+                // At the sheet's foot, not where the editor puts its panels.
+                (*strip)->ResetToDefaultPosition();
+            };
+            sources.HideClipboardImages = [strip] {
+                if (*strip != nullptr) {
+                    (*strip)->DisablePanel();
+                }
+            };
+            sources.PickGalleryImage = [](std::function<void(const std::string&)> picked) { GUI::ImageFromGallerySelector(std::move(picked)).Request(); };
+            sources.AssignGalleryImage = [](const std::string& path, std::function<void()> assigned) {
+                GUI::AssetDataFileHelper::LoadAndAssignFileFromDevice(
+                    Core::WidgetUtils::GetCurrentWidgetAttribute(Core::Models::PropertyType::Icon, Core::Models::AttributeType::ImageSource), path,
+                    std::move(assigned));
             };
             auto menu = std::make_shared<GUI::AppIconPickerMenuController>(view, *settings, std::move(sources));
             c.Resolve<GUI::IconPickerStateController>().Attach(GUI::IconPickerStateController::Services{

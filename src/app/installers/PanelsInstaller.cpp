@@ -189,6 +189,11 @@ void BindDialogs(engine::Container& container)
 void PanelsInstaller::InstallBindings(engine::Container& container)
 {
     GUI::DynamicUiPanel::SetKeyboardHeightSource([] { return AndroidKeyboardUtils::GetHeightAdjusted(ToolBarHeight()); });
+    // The current palette is the widget icon's colours, as the widget editor's bar last found them.
+    GUI::PanelsUiSettings::SetCurrentPaletteColorsSource([] {
+        const auto* bar = GUI::ActionBarUiSettings::Instance();
+        return bar ? bar->WidgetEditorAppIconColors : std::vector<engine::Color>{};
+    });
     container.Bind<GUI::AttributeEditorPanelProvider>()
         .FromMethod<GUI::AttributeEditorPanelProvider>([](engine::Container& c) {
             return std::make_shared<GUI::AttributeEditorPanelProvider>(c.Resolve<engine::Scene>(), *GUI::PanelsUiSettings::Instance(),

@@ -10,6 +10,7 @@ namespace PVA::Core {
 namespace {
 
 engine::IDevice* currentDevice = nullptr;
+engine::IImageGallery* currentGallery = nullptr;
 
 } // namespace
 
@@ -28,5 +29,9 @@ engine::IDevice& AndroidBridge::Device()
 }
 
 bool AndroidBridge::HasDevice() { return currentDevice != nullptr; }
+
+void AndroidBridge::SetGallery(engine::IImageGallery* gallery) { currentGallery = gallery; }
+
+engine::IImageGallery* AndroidBridge::Gallery() { return currentGallery; }
 
 } // namespace PVA::Core

@@ -2,7 +2,8 @@
 
 namespace engine {
 class IDevice;
-}
+class IImageGallery;
+} // namespace engine
 
 namespace PVA::Core {
 
@@ -14,6 +15,9 @@ public:
     // Throws std::logic_error when no device has been set.
     static engine::IDevice& Device();
     static bool HasDevice();
+    // The gallery plug-in; none where the platform has no gallery.
+    static void SetGallery(engine::IImageGallery* gallery);
+    static engine::IImageGallery* Gallery();
 };
 
 } // namespace PVA::Core

@@ -1,10 +1,12 @@
 #include "menus/dialogs/SupportDialogMenuController.h"
 
+#include "foundation/android/AndroidBridge.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "menus/dialogs/ImagesFromGalleryCollection.h"
 #include "menus/dialogs/SupportMessageDialogMenuView.h"
 #include "menus/dialogs/SupportMessageSender.h"
 #include "presentation/images/AssetDataFileHelper.h"
+#include "shell/iconpicker/ImageFromGallerySelector.h"
 #include "shell/states/DialogMenuStateController.h"
 
 namespace PVA::GUI {
@@ -16,6 +18,18 @@ void Warn(const char* text)
 }
 
 } // namespace
+
+SupportDialogMenuController::PickImage SupportDialogMenuController::GalleryPicker()
+{
+    if (Core::AndroidBridge::Gallery() == nullptr) {
+        return nullptr;
+    }
+    return [](std::function<void(std::optional<std::filesystem::path>)> picked) {
+        ImageFromGallerySelector([picked = std::move(picked)](const std::string& path) {
+            picked(path.empty() ? std::nullopt : std::optional<std::filesystem::path>(path));
+        }).Request();
+    };
+}
 
 SupportDialogMenuController::SupportDialogMenuController(SupportMessageDialogMenuView& view, DialogMenuStateController& dialogs,
                                                          Network::RemoteServer* server, PickImage pickImage)

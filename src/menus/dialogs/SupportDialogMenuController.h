@@ -35,6 +35,9 @@ public:
     static constexpr const char* SameImageText = "Same image already exist";
     static constexpr const char* NoGalleryText = "No image gallery on this device";
 
+    // The device's gallery as the attach button's picker; none while the device has no gallery.
+    static PickImage GalleryPicker();
+
     SupportDialogMenuController(SupportMessageDialogMenuView& view, DialogMenuStateController& dialogs, Network::RemoteServer* server, PickImage pickImage);
     ~SupportDialogMenuController() override;
 

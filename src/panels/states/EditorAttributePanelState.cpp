@@ -253,10 +253,15 @@ void EditorAttributePanelState::OnAttributeInfoClick()
     services_.Dialogs->SetState(DialogMenuStateType::Info, info);
 }
 
-void EditorAttributePanelState::RefreshState(const EditorPanelStateData& data)
+void EditorAttributePanelState::TakeTarget(const EditorPanelStateData& data)
 {
     data_.Control = data.Control;
     data_.Attribute = data.Attribute;
+}
+
+void EditorAttributePanelState::RefreshState(const EditorPanelStateData& data)
+{
+    TakeTarget(data);
     OnStateExit();
     OnStateEnter({});
 }

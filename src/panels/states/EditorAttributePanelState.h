@@ -61,6 +61,8 @@ protected:
     // The UI name of the attribute, as the tool bar and the dialogs show it.
     std::string UiName() const;
     virtual std::string ResetTitleName() const { return UiName(); }
+    // The control and attribute of `data` become this state's, without leaving it.
+    void TakeTarget(const EditorPanelStateData& data);
     // The action, run only while this state lasts: for answers that come after it may be gone.
     std::function<void()> WhileAlive(std::function<void()> action) const;
 

@@ -17,6 +17,8 @@
 #include "panels/colors/EditorAttributePanelColorPaletteState.h"
 #include "panels/colors/EditorAttributePanelColorPickerState.h"
 #include "panels/colors/EditorAttributePanelCurrentPaletteState.h"
+#include "panels/images/EditorAttributePanelIconBrowserState.h"
+#include "panels/images/EditorAttributePanelImageBrowseState.h"
 #include "panels/images/EditorAttributePanelImageTintState.h"
 #include "panels/keys/EditorAttributePanelHotkeyState.h"
 #include "panels/keys/EditorAttributePanelKeystrokeState.h"
@@ -99,6 +101,12 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     case AttributeType::ImageSource:
         if (edit == AttributeEditType::FromClipboard) {
             return Make<EditorAttributePanelImageClipboardState>(data, services_);
+        }
+        if (edit == AttributeEditType::BrowseFile) {
+            return Make<EditorAttributePanelImageBrowseState>(data, services_);
+        }
+        if (edit == AttributeEditType::BrowseIcon) {
+            return Make<EditorAttributePanelIconBrowserState>(data, services_);
         }
         return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
     case AttributeType::Text:

@@ -129,7 +129,11 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
         texture = Core::Services::LegacyNetworkHelper::GetTextureFromBase64String(value);
     } else if (AssetDataFileManager::IsImageHash(value) && value != NoImageHash) {
         std::string stored;
-        if (auto* storage = Network::LocalStorageService::Instance()) {
+        // An image the device holds already, one just picked from the gallery say, is not asked
+        // of the desktop first: that would wait for an answer about an image it never had.
+        const auto owner = Control();
+        const bool held = assets_ && owner && assets_->HoldsImage(*owner, value);
+        if (auto* storage = held ? nullptr : Network::LocalStorageService::Instance()) {
             stored = (co_await storage->GetStorageItem(value)).value_or(std::string());
             if (!current()) {
                 co_return;

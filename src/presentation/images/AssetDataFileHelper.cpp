@@ -7,16 +7,24 @@
 #include "engine/scene/Sprite.h"
 #include "foundation/android/AndroidUtils.h"
 #include "engine/scene/Texture.h"
+#include "engine/storage/AtomicFile.h"
+#include "foundation/assets/FileLoadResult.h"
 #include "foundation/assets/TextureScaler.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/utils/EnumUtils.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
+#include "model/contracts/IEditorCommandFactory.h"
 #include "model/controls/ControlModel.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "model/values/AttributeValue.h"
+#include "presentation/images/AssetDataFileManager.h"
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -220,6 +228,117 @@ void AssetDataFileHelper::GetSpriteFromFileCompressed(const std::filesystem::pat
             callback(engine::SpriteUtils::CreateCentreCropped(result.Texture, containerSize));
         },
         SpriteOrientationTimeout);
+}
+
+namespace {
+
+void PublishSetValue(std::shared_ptr<Core::Models::IAttribute> attribute, const std::string& hash)
+{
+    if (const auto* commands = Core::Models::IEditorCommandFactory::Instance()) {
+        Core::Signals::ExecuteCommandEvent::Invoke(
+            {commands->CreateSetAttributeValueCommand(std::move(attribute), std::make_shared<Core::Models::AttributeValue>(Core::Models::DynamicValue(hash)), false)});
+    }
+}
+
+// The same attribute on the visible slaves beside a cloneable control: clones show what it shows.
+void AssignToClones(const Core::Models::IAttribute& attribute, const std::string& hash)
+{
+    const auto control = attribute.GetParentControl();
+    const auto property = attribute.GetProperty();
+    if (!control || !property || !control->IsCloneable() || attribute.GetAttributeType() == Core::Models::AttributeType::Cloneable) {
+        return;
+    }
+    const auto parent = std::dynamic_pointer_cast<Core::Models::ControlModel>(control->GetParent());
+    if (!parent) {
+        return;
+    }
+    for (const auto& child : parent->GetVisibleChildren()) {
+        if (child->ControlRole() != PVA::Control::Dynamic::ControlRole::Slave) {
+            continue;
+        }
+        const auto childProperty = child->GetProperty(property->GetPropertyType());
+        if (auto clone = childProperty ? childProperty->GetAttribute(attribute.GetAttributeType()) : nullptr) {
+            PublishSetValue(std::move(clone), hash);
+        }
+    }
+}
+
+} // namespace
+
+void AssetDataFileHelper::LoadAndAssignFileFromDevice(const std::shared_ptr<Core::Models::IAttribute>& attribute, const std::filesystem::path& file,
+                                                      std::function<void()> assigned)
+{
+    std::error_code error;
+    if (!attribute || file.empty() || !std::filesystem::is_regular_file(file, error)) {
+        return;
+    }
+    const auto control = attribute->GetParentControl();
+    const auto outer = control ? control->GetGridOuterScreenSize() : Core::Models::GSize{};
+    GetSpriteFromFileCompressed(file, {outer.width, outer.height}, [attribute, file, assigned = std::move(assigned)](std::shared_ptr<engine::Sprite> sprite) {
+        if (!sprite) {
+            return;
+        }
+        Core::Models::FileLoadResult result;
+        result.Path = file.string();
+        result.Extension = Core::Models::FileExtensionType::Texture;
+        result.FileContent = sprite;
+        if (!CopyAndMoveCompressedImageFile(result)) {
+            return;
+        }
+        auto* manager = AssetDataFileManager::Instance();
+        const auto replaced = attribute->GetValue() ? attribute->GetValue()->Value.ToString() : std::string();
+        if (const auto owner = attribute->GetParentControl()) {
+            if (manager) {
+                manager->TryDeleteAssetWithHash(*owner, replaced);
+                manager->OnFileSelectedFromExplorer(result, {attribute}, *owner);
+            }
+        } else if (const auto widget = attribute->ParentWidget()) {
+            if (manager) {
+                manager->TryDeleteAssetWithHash(*widget, replaced);
+                manager->OnFileSelectedFromExplorer(result, *attribute, widget.get());
+            }
+        }
+        AssignToClones(*attribute, result.NewFileName);
+        PublishSetValue(attribute, result.NewFileName);
+        if (assigned) {
+            assigned();
+        }
+    });
+}
+
+bool AssetDataFileHelper::CopyAndMoveCompressedImageFile(Core::Models::FileLoadResult& result)
+{
+    const auto* sprite = std::any_cast<std::shared_ptr<engine::Sprite>>(&result.FileContent);
+    if (sprite == nullptr || !*sprite || !(*sprite)->texture) {
+        MerrowinLab::Utils::AppLogger::PrintError("The picked image has no picture: " + result.Path);
+        return false;
+    }
+    const auto dot = result.Path.rfind('.');
+    const std::string extension = dot == std::string::npos ? std::string() : result.Path.substr(dot + 1);
+    std::string lower = extension;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto& texture = *(*sprite)->texture;
+    const auto encoded = lower == "png" ? engine::TextureCodec::EncodeToPng(texture) : engine::TextureCodec::EncodeToJpg(texture);
+    if (!encoded.Ok()) {
+        MerrowinLab::Utils::AppLogger::PrintError("Cannot encode the picked image " + result.Path + ": " + encoded.error);
+        return false;
+    }
+    result.NewFileName = GetHash(encoded.bytes);
+    const auto* manager = AssetDataFileManager::Instance();
+    const auto folder = manager ? manager->GetFilePathDirectory() : std::filesystem::path(".");
+    const auto target = folder / (result.NewFileName + "." + extension);
+    result.Path = target.string();
+    std::error_code error;
+    if (std::filesystem::exists(target, error)) {
+        return true;
+    }
+    try {
+        engine::AtomicFile::Write(target, std::string_view(reinterpret_cast<const char*>(encoded.bytes.data()), encoded.bytes.size()));
+    } catch (const std::exception& e) {
+        MerrowinLab::Utils::AppLogger::PrintError(std::string("Cannot store the picked image: ") + e.what());
+        return false;
+    }
+    return true;
 }
 
 NativeImageOrientation AssetDataFileHelper::GetNativeImageOrientation(const std::string& orientation)

@@ -21,6 +21,7 @@ struct Vector2;
 } // namespace engine
 
 namespace PVA::Core::Models {
+struct FileLoadResult;
 class ControlModel;
 class IAttribute;
 class IWidget;
@@ -82,6 +83,17 @@ public:
     // container without area).
     static void GetSpriteFromFileCompressed(const std::filesystem::path& file, engine::Vector2 containerSize,
                                             std::function<void(std::shared_ptr<engine::Sprite>)> callback);
+    // The picked image, capped in size and cropped for the outer size of the attribute's control,
+    // stored in the image folder and registered with the control's (or the widget's) images; then
+    // its hash becomes the value of the attribute and of its clones (undoable commands). Once the
+    // picture has loaded, at the end of a frame, and `assigned` runs; nothing for an empty path or
+    // a missing file.
+    static void LoadAndAssignFileFromDevice(const std::shared_ptr<Core::Models::IAttribute>& attribute, const std::filesystem::path& file,
+                                            std::function<void()> assigned = {});
+    // The picked sprite's texture encoded (PNG for a ".png" file, else JPEG), named by the hash of
+    // those bytes and written to the image folder unless a file of that name is there. False, with
+    // a log line, when it could not be encoded or written.
+    static bool CopyAndMoveCompressedImageFile(Core::Models::FileLoadResult& result);
     // The device's orientation text (the EXIF tag's number) as an orientation; unreadable text is 0.
     static NativeImageOrientation GetNativeImageOrientation(const std::string& orientation);
     // The hash of the sprite texture's raw pixels; std::invalid_argument without a sprite.

@@ -6,6 +6,7 @@
 #include "engine/loop/CancellationSource.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
+#include "foundation/assets/FileLoadResult.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/logging/ILogger.h"
@@ -167,6 +168,44 @@ void AssetDataFileManager::MarkDeleted(const std::string& key, const std::string
     if (IsImageHash(hash) && _assetDataProvider.HasAsset(key, hash)) {
         _assetDataProvider.GetAsset(key, hash)->SetState(AssetFileDataState::Deleted);
     }
+}
+
+void AssetDataFileManager::OnFileSelectedFromExplorer(const Core::Models::FileLoadResult& file,
+                                                      const std::vector<std::shared_ptr<Core::Models::IAttribute>>& attributes,
+                                                      const Core::Models::ControlModel& control)
+{
+    if (!attributes.empty()) {
+        AddPickedFile(GetControlAssetKey(control), file);
+    }
+}
+
+void AssetDataFileManager::OnFileSelectedFromExplorer(const Core::Models::FileLoadResult& file, const Core::Models::IAttribute&,
+                                                      const Core::Models::IWidget* widget)
+{
+    if (widget != nullptr) {
+        AddPickedFile(AssetDataProvider::GetAssetKey(*widget), file);
+    }
+}
+
+void AssetDataFileManager::AddPickedFile(const std::string& key, const Core::Models::FileLoadResult& file)
+{
+    if (_assetDataProvider.HasAsset(key, file.NewFileName)) {
+        // Picking an image again also takes back one an edit had dropped.
+        _assetDataProvider.GetAsset(key, file.NewFileName)->SetState(AssetFileDataState::Dirty);
+        return;
+    }
+    const auto* sprite = std::any_cast<std::shared_ptr<engine::Sprite>>(&file.FileContent);
+    _assetDataProvider.AddAsset(key, std::make_shared<AssetFileData>(file.Path, file.NewFileName, file.NewFileName, file.Extension,
+                                                                     sprite != nullptr ? *sprite : nullptr));
+}
+
+bool AssetDataFileManager::HoldsImage(const Core::Models::ControlModel& control, const std::string& hash) const
+{
+    if (control.IsPreset() && _assetDataProvider.HasAsset(AssetDataProvider::GetPresetAssetKey(control), hash)) {
+        return true;
+    }
+    const auto widget = control.GetParentWidget();
+    return widget && _assetDataProvider.HasAsset(AssetDataProvider::GetAssetKey(*widget), hash);
 }
 
 bool AssetDataFileManager::IsFileLoaded(const std::string& archiveName, const std::string& hash) const

@@ -31,6 +31,8 @@ class WidgetInfo;
 } // namespace NetworkCore
 
 namespace PVA::Core::Models {
+struct FileLoadResult;
+class IAttribute;
 class ControlModel;
 class IControlModelPreset;
 class IWidget;
@@ -96,6 +98,15 @@ public:
     // The same under the widget's archive.
     void TryDeleteAssetWithHash(const Core::Models::IWidget& widget, const std::string& hash);
 
+    // A picked image file of the control's attributes joins the control's key (nothing without
+    // attributes), or of a widget's attribute the widget's key (nothing without a widget): an entry
+    // of the same hash becomes Dirty again, else a Dirty entry is added.
+    void OnFileSelectedFromExplorer(const Core::Models::FileLoadResult& file, const std::vector<std::shared_ptr<Core::Models::IAttribute>>& attributes,
+                                    const Core::Models::ControlModel& control);
+    void OnFileSelectedFromExplorer(const Core::Models::FileLoadResult& file, const Core::Models::IAttribute& attribute, const Core::Models::IWidget* widget);
+
+    // Whether the image is at hand for the control: under its preset archive or its widget's.
+    bool HoldsImage(const Core::Models::ControlModel& control, const std::string& hash) const;
     // Whether the store holds that image under that archive name.
     bool IsFileLoaded(const std::string& archiveName, const std::string& hash) const;
 
@@ -210,6 +221,7 @@ private:
     struct UnpackResult;
     engine::Task<SpritePtr> FindStoredSprite(std::string key, std::string hash);
     void MarkDeleted(const std::string& key, const std::string& hash);
+    void AddPickedFile(const std::string& key, const Core::Models::FileLoadResult& file);
     // Every entry of the key whose hash is not among the shown ones becomes Deleted.
     void MarkDeadEntries(const std::string& key, const std::vector<std::string>& shown);
     void RemoveUnusedImageFile(const std::string& path) const;

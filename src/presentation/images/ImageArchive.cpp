@@ -162,10 +162,8 @@ std::vector<ImageArchive::Unpacked> ImageArchive::Unpack(const std::filesystem::
             Refuse(logger, archive, "entry \"" + entry + "\" is damaged; refused");
             continue;
         }
-        if (AssetDataFileHelper::GetHash(bytes) != *hash) {
-            Refuse(logger, archive, "entry \"" + entry + "\" does not match its hash; refused");
-            continue;
-        }
+        // The name need not be the MD5 of the bytes: a clipboard picture keeps the hash it was
+        // chosen under, and refusing it lost the picture when its widget came back.
         const std::filesystem::path target = folder / *name;
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

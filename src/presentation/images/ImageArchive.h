@@ -14,9 +14,9 @@ class ILogger;
 namespace PVA::GUI {
 
 // The zip archive of one widget's or preset's images, each file at the root under its own name
-// "<md5>.<extension>". Archives come from the desktop and are untrusted: unpacking takes only
-// flat file names whose hash part is the MD5 of their bytes, within the size limits, and refuses
-// every other entry with a log line.
+// "<hash>.<extension>" (the MD5 of the bytes, or the hash a clipboard picture was chosen under).
+// Archives come from the desktop and are untrusted: unpacking takes only flat file names named by
+// an image hash, within the size limits, and refuses every other entry with a log line.
 class ImageArchive {
 public:
     struct Limits {

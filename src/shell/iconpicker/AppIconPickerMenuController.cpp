@@ -97,6 +97,7 @@ void AppIconPickerMenuController::Open(IconPicketMenuModel mode, Tab tab)
                          settings_.GetMenuPanelContentMargin());
     view_.EnableColorPalette(false);
     view_.EnableClipboardPanel(false);
+    PutClipboardAway();
     view_.EnableClipboardPanel(tab == Tab::Clipboard);
     view_.EnableColorPalette(tab == Tab::Color && mode == IconPicketMenuModel::WidgetIcon);
     if (tab == Tab::Clipboard || tab == Tab::Browse) {
@@ -117,7 +118,15 @@ void AppIconPickerMenuController::Open(IconPicketMenuModel mode, Tab tab)
         view_.SubscribeToColorSelected([this](engine::Color colour) { OnColorSelected(colour); });
         break;
     }
-    case Tab::Clipboard: break;
+    case Tab::Clipboard:
+        if (sources_.ShowClipboardImages) {
+            sources_.ShowClipboardImages([this, alive = std::weak_ptr<bool>(alive_)](const std::string& hash) {
+                if (!alive.expired()) {
+                    OnClipboardImageSelected(hash);
+                }
+            });
+        }
+        break;
     case Tab::Browse:
         if (sources_.PickGalleryImage) {
             sources_.PickGalleryImage([this, alive = std::weak_ptr<bool>(alive_)](const std::string& path) {
@@ -291,6 +300,13 @@ void AppIconPickerMenuController::OnColorSelected(engine::Color colour)
     WidgetIconChanged();
 }
 
+void AppIconPickerMenuController::PutClipboardAway() const
+{
+    if (sources_.HideClipboardImages) {
+        sources_.HideClipboardImages();
+    }
+}
+
 void AppIconPickerMenuController::OnClipboardImageSelected(const std::string& hash)
 {
     SetWidgetIcon(AttributeType::ImageSource, Core::Models::DynamicValue(hash));
@@ -302,13 +318,15 @@ void AppIconPickerMenuController::OnClipboardImageSelected(const std::string& ha
 
 void AppIconPickerMenuController::OnImageGalleryCallback(const std::string& path)
 {
-    if (path.empty()) {
+    if (path.empty() || !sources_.AssignGalleryImage) {
         return; // a cancelled pick leaves the icon as it is
     }
-    if (sources_.AssignGalleryImage) {
-        sources_.AssignGalleryImage(path);
-    }
-    WidgetIconChanged();
+    // The bar shows the new icon once the picture is assigned, frames later.
+    sources_.AssignGalleryImage(path, [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) {
+            WidgetIconChanged();
+        }
+    });
 }
 
 void AppIconPickerMenuController::ResetWidgetIcon()

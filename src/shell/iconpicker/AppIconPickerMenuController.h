@@ -54,12 +54,16 @@ public:
         std::function<Core::States::ApplicationOrientation()> Orientation;
         // The theme's default white.
         engine::Color DefaultWhite{1, 1, 1, 1};
-        // Keeps the clipboard image of that hash with the current widget.
+        // Shows the desktop's clipboard images in the sheet's clipboard panel; the hash of a tapped
+        // one comes back. Put away again by HideClipboardImages.
+        std::function<void(std::function<void(const std::string&)>)> ShowClipboardImages;
+        std::function<void()> HideClipboardImages;
+        // Keeps the clipboard image of that hash with the current widget, for its next save.
         std::function<void(const std::string&)> CacheClipboardImage;
         // Opens the gallery for one image; the picked file's path comes back.
         std::function<void(std::function<void(const std::string&)>)> PickGalleryImage;
-        // Loads the file into the widget's icon image.
-        std::function<void(const std::string&)> AssignGalleryImage;
+        // Loads the file into the widget's icon image, then runs the callback.
+        std::function<void(const std::string&, std::function<void()>)> AssignGalleryImage;
     };
 
     AppIconPickerMenuController(AppIconPickerMenuView& view, const AppIconPickerMenuUiSettings& settings, Sources sources);
@@ -70,6 +74,8 @@ public:
     void UpdateMenu(Tab tab);
     void UpdateMenu(const std::shared_ptr<ContextMenuIconPickerModel>& model, Tab tab);
     void UpdateMenu(const std::shared_ptr<ControlAttributeIconPickerModel>& model, Tab tab);
+    // The clipboard tab is left: its images stop following the clipboard.
+    void PutClipboardAway() const;
     // Empties the widget's icon and makes it white: two undo steps.
     void ResetWidgetIcon();
 

@@ -64,6 +64,9 @@ void AppIconPickerTabState::OnStateExit()
     if (ExitSkipped()) {
         return;
     }
+    if (StateType() == AppIconPickerStateType::Clipboard) {
+        services_.Menu.PutClipboardAway();
+    }
     if (StateType() == AppIconPickerStateType::Icons) {
         if (const auto* control = std::any_cast<std::shared_ptr<ControlAttributeIconPickerModel>>(&Args()); control && *control && (*control)->OnMenuClosed) {
             (*control)->OnMenuClosed();

@@ -115,24 +115,28 @@ TEST_F(Archives, AFailedWriteKeepsTheOldArchiveAndSaysWhy)
     EXPECT_FALSE(fs::exists(root / "w_1.zip.new"));
 }
 
-TEST_F(Archives, EntriesOutsideTheFolderOrNotNamedByTheirHashAreRefusedWithALogLine)
+// A clipboard picture is named by the hash it was chosen under, not by its bytes': it is kept.
+TEST_F(Archives, EntriesOutsideTheFolderOrNotNamedByAnImageHashAreRefusedWithALogLine)
 {
     const auto png = Png(4, 7);
     const std::string hash = AssetDataFileHelper::GetHash(png);
+    const std::string chosenUnder = "0123456789abcdef0123456789abcdef";
     const auto archive = Zip("slip.zip", {{"../" + hash + ".png", png},
                                           {"/tmp/" + hash + ".png", png},
                                           {"sub/" + hash + ".png", png},
                                           {"..\\" + hash + ".png", png},
                                           {"C:" + hash + ".png", png},
-                                          {"0123456789abcdef0123456789abcdef.png", png},
+                                          {"not-a-hash.png", png},
+                                          {chosenUnder + ".jpg", png},
                                           {"nested.zip", png},
                                           {hash + ".png", png}});
     const auto unpacked = Unpack(archive);
-    ASSERT_EQ(unpacked.size(), 1U) << "only the plain, well-named entry";
-    EXPECT_EQ(unpacked[0].path, root / "out" / (hash + ".png"));
+    ASSERT_EQ(unpacked.size(), 2U) << "only the plain entries named by an image hash";
+    EXPECT_EQ(unpacked[0].hash, chosenUnder);
+    EXPECT_EQ(unpacked[1].path, root / "out" / (hash + ".png"));
     EXPECT_FALSE(fs::exists(root / (hash + ".png"))) << "nothing lands outside the target folder";
     EXPECT_TRUE(Logged("is not a plain file name"));
-    EXPECT_TRUE(Logged("does not match its hash"));
+    EXPECT_TRUE(Logged("is not named by an image hash"));
     EXPECT_EQ(logger.errors.size(), 6U) << "one line per refused entry; the nested archive is skipped quietly";
 }
 
