@@ -458,7 +458,7 @@ TEST_F(PresetsPanelTest, ControlInfoOpensTheInformationOfTheShownPreset)
 
 
 // A swipe up opens the big panel over the overlay's whole content, but only in portrait, with the
-// presets bar showing and the grid at rest; turning the device brings the strip back, and the
+// presets bar (or the widget editor's, under which the editor rests) showing and the grid at rest; turning the device brings the strip back, and the
 // list is loaded again into whichever panel shows.
 TEST_F(PresetsPanelTest, ASwipeUpOpensTheBigPanelOnlyInPortraitWithTheGridAtRest)
 {
@@ -468,14 +468,15 @@ TEST_F(PresetsPanelTest, ASwipeUpOpensTheBigPanelOnlyInPortraitWithTheGridAtRest
     const struct {
         const char* name;
         ApplicationOrientation orientation;
-        bool presetsBar;
+        PVA::GUI::ActionBarStateType bar;
         GridStateType grid;
         bool opens;
     } cases[] = {
-        {"portrait, at rest", ApplicationOrientation::P, true, GridStateType::Default, true},
-        {"landscape", ApplicationOrientation::L, true, GridStateType::Default, false},
-        {"the grid resizing", ApplicationOrientation::P, true, GridStateType::Resize, false},
-        {"another bar", ApplicationOrientation::P, false, GridStateType::Default, false},
+        {"portrait, at rest", ApplicationOrientation::P, PVA::GUI::ActionBarStateType::PresetsMenu, GridStateType::Default, true},
+        {"under the widget editor's bar", ApplicationOrientation::P, PVA::GUI::ActionBarStateType::WidgetEditor, GridStateType::Default, true},
+        {"landscape", ApplicationOrientation::L, PVA::GUI::ActionBarStateType::PresetsMenu, GridStateType::Default, false},
+        {"the grid resizing", ApplicationOrientation::P, PVA::GUI::ActionBarStateType::PresetsMenu, GridStateType::Resize, false},
+        {"another bar", ApplicationOrientation::P, PVA::GUI::ActionBarStateType::Search, GridStateType::Default, false},
     };
     auto& grid = container_->Resolve<PVA::Core::Controllers::GridStateController>();
     for (const auto& c : cases) {
@@ -485,11 +486,7 @@ TEST_F(PresetsPanelTest, ASwipeUpOpensTheBigPanelOnlyInPortraitWithTheGridAtRest
         ASSERT_FALSE(Switcher().IsBigPanelOpen()) << c.name;
         const auto small = ShownUids();
         ASSERT_FALSE(small.empty()) << c.name;
-        if (c.presetsBar) {
-            ShowPresetsBar();
-        } else {
-            container_->Resolve<PVA::GUI::ActionBarStateController>().ResetToDefault();
-        }
+        container_->Resolve<PVA::GUI::ActionBarStateController>().SetState(c.bar);
         grid.SetState(c.grid);
         SwipeUp();
         LoadAll();

@@ -162,7 +162,10 @@ void EditorPanelPresetsState::OnGlobalSwipeEvent(const Core::Signals::GlobalInpu
     }
     auto* switcher = _rentedPanel->Owner().GetComponent<PresetsMenuPanelSwitcher>();
     const auto* bar = ActionBarStateController::Instance();
-    if (!switcher || switcher->IsBigPanelOpen() || !bar || bar->CurrentType() != ActionBarStateType::PresetsMenu ||
+    // The editor rests in this state under the widget editor's own bar (undo, redo, its menu), which
+    // never turns to the presets bar: that bar counts as the presets bar here, or no swipe would open.
+    const bool presetsBar = bar && (bar->CurrentType() == ActionBarStateType::PresetsMenu || bar->CurrentType() == ActionBarStateType::WidgetEditor);
+    if (!switcher || switcher->IsBigPanelOpen() || !presetsBar ||
         Core::StateManager::GetGridStateType() != Core::States::GridStateType::Default ||
         OrientationTools::Current() != Core::States::ApplicationOrientation::P) {
         return;
