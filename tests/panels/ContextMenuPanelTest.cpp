@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -474,6 +476,31 @@ TEST_F(ContextMenuPanelTest, ThePanelHeightTweensToItsRows)
     EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [&](float h) { return h > before + 0.5f && h < target - 0.5f; }))
         << "through heights between";
     EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end())) << "growing only";
+}
+
+// Opening a row turns its one arrow half round over time, and closing turns it back.
+TEST_F(ContextMenuPanelTest, TheArrowTurnsWithTheRow)
+{
+    auto& view = OpenEditor();
+    auto& row = RowAt(view, 0);
+    auto& arrow = row.ExpandButton().Owner().Children().front()->Transform();
+    const auto turnTo = [&](float degrees) {
+        std::vector<float> angles;
+        for (int i = 0; i < 60 && std::abs(std::remainder(arrow.LocalRotation() - degrees, 360.0f)) > 0.5f; ++i) {
+            angles.push_back(arrow.LocalRotation());
+            Frame();
+        }
+        EXPECT_NEAR(std::remainder(arrow.LocalRotation() - degrees, 360.0f), 0, 0.5f) << "turned to " << degrees;
+        return angles;
+    };
+    EXPECT_NEAR(arrow.LocalRotation(), 0, 0.5f) << "closed";
+    TapOn(row.ExpandButton().Owner());
+    ASSERT_TRUE(row.IsExpanded());
+    const auto opening = turnTo(180);
+    EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [](float a) { return std::abs(a) > 1 && std::abs(a) < 179; }))
+        << "through the angles between";
+    TapOn(row.ExpandButton().Owner());
+    turnTo(0);
 }
 
 #ifdef PVA_WITH_QT

@@ -11,6 +11,9 @@
 #include "panels/framework/PanelViewParts.h"
 #include "panels/plugins/PluginSelectorPanelView.h"
 #include "shell/GuiRect.h"
+#include "shell/MenuItemViewExpandAnimation.h"
+#include "toolkit/gui/animation/ITransitionAnimation.h"
+#include "toolkit/gui/animation/TransitionAnimationFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
@@ -79,6 +82,10 @@ ContextMenuPanelItemView& ContextMenuPanelItemView::Build(engine::Scene& scene, 
 
     auto& expand = RightBox(scene, "Expand", header);
     view.expandButton_ = &PanelViewParts::BareIconButton(scene, expand, view.expandIcon_);
+    // One arrow that turns with the row's state, rather than two pictures swapped.
+    PanelViewParts::SetSprite(*view.expandIcon_, ThemeSprite{"navigation_expand_more"});
+    view.expandIconAnimation_ = &row.AddComponent<MenuItemViewExpandAnimation>();
+    view.expandIconAnimation_->ExpandIconTransform = view.expandIcon_->Owner().GetHandle();
     auto& remove = RightBox(scene, "Delete", header);
     view.deleteButton_ = &PanelViewParts::BareIconButton(scene, remove, view.deleteIcon_);
     PanelViewParts::SetSprite(*view.deleteIcon_, ThemeSprite{"action_delete"});
@@ -146,10 +153,19 @@ void ContextMenuPanelItemView::Initialize(const Network::ContextMenuItemModel& m
     area.SetAnchoredPosition({0, -height});
     area.SetSizeDelta({0, SelectorHeight()});
 
+    // A pooled row keeps the fade it made the first time; each filling plays it again.
+    if (!startAnimation_) {
+        if (const auto* factory = TransitionAnimationFactory::Instance()) {
+            startAnimation_ = factory->Create(TransitionAnimationType::Fade, Owner(), backgroundImage_);
+        }
+    }
     UpdateContent();
     UpdateState(model_.State());
     ShowInput(false);
     Owner().SetActive(true);
+    if (startAnimation_) {
+        startAnimation_->Enter(nullptr);
+    }
 }
 
 void ContextMenuPanelItemView::UpdateContent()
@@ -184,7 +200,9 @@ void ContextMenuPanelItemView::UpdateState(InteractableComponentStateType state)
     expandIcon_->SetColor(ThemeRules::GlobalIconColor(shown));
     deleteIcon_->SetColor(ThemeRules::GlobalIconColor(State::Enabled));
     isExpanded_ = shown == State::Selected;
-    PanelViewParts::SetSprite(*expandIcon_, ThemeSprite{isExpanded_ ? "navigation_expand_less" : "navigation_expand_more"});
+    if (expandIconAnimation_) {
+        expandIconAnimation_->UpdateState(shown);
+    }
     UpdateIcon();
     SetHeight();
 }
@@ -239,7 +257,9 @@ void ContextMenuPanelItemView::Unsubscribe()
 
 void ContextMenuPanelItemView::ManualFold()
 {
-    PanelViewParts::SetSprite(*expandIcon_, ThemeSprite{"navigation_expand_more"});
+    if (expandIconAnimation_) {
+        expandIconAnimation_->UpdateState(State::Enabled);
+    }
     expandButton_->OnClick.Invoke();
 }
 

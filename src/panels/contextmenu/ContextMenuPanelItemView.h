@@ -17,6 +17,9 @@ class SvgImage;
 
 namespace PVA::GUI {
 
+class ITransitionAnimation;
+class MenuItemViewExpandAnimation;
+
 class Button;
 class ContextMenuItemDragHandle;
 class PluginSelectorPanelView;
@@ -87,6 +90,8 @@ private:
     UiInputField* inputField_ = nullptr;
     engine::SvgImage* expandIcon_ = nullptr;
     Button* expandButton_ = nullptr;
+    MenuItemViewExpandAnimation* expandIconAnimation_ = nullptr;
+    ITransitionAnimation* startAnimation_ = nullptr; // made on the first Initialize
     engine::SvgImage* deleteIcon_ = nullptr;
     Button* deleteButton_ = nullptr;
     engine::SceneObject* pullerIcon_ = nullptr;
