@@ -254,7 +254,7 @@ void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelP
         }
         const auto attribute = c_.attributes.Create(attributeRecord.AttributeType, property, Models::IGridController::Instance(), nullptr);
         attribute->SetUid(Services::LegacyNetworkHelper::GetUId());
-        const auto entry = c_.catalogue.GetPropertyData(*attribute);
+        const auto entry = c_.catalogue.GetPropertyData(*attribute, control.get());
         if (entry) {
             attribute->SetControlParamUID(entry->ControlParamUID);
         }
@@ -267,7 +267,7 @@ void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelP
         // The entry serves the gateways too, looked up once per attribute; but an action's type
         // comes with its value, so an action's entry is looked up again under its type.
         const bool isAction = attribute->GetActionType() != Models::ActionType::None;
-        const auto actionEntry = isAction ? c_.catalogue.GetPropertyData(*attribute) : std::nullopt;
+        const auto actionEntry = isAction ? c_.catalogue.GetPropertyData(*attribute, control.get()) : std::nullopt;
         const auto& gatewayEntry = isAction ? actionEntry : entry;
         if (control) {
             c_.gateways.AssignControlGatewayUidAndDefaultValueToAttribute(*control, *attribute, gatewayEntry, gateways);
