@@ -1,9 +1,10 @@
 // A received layout's cost as it grows: one widget of 1k, 2k, 4k and 8k buttons (each with its own
 // tap gateway) taken from the desktop's record to its answer (decoded, cells computed, drawn and
-// answered, replacing the layout before; or the same layout again), next to the bare model build of the same layouts (the
-// same controls, properties and attributes straight from the factories). Then the memory each
-// control holds, for both; and a 20,000-button layout pushed by the stand-in desktop on loopback,
-// from its arrival to the app's LayoutDrawEnd, the frames paced at 60 Hz.
+// answered), replacing another layout, the same layout again, or a changed one; next to the bare
+// model build of the same layouts (the same controls, properties and attributes straight from the
+// factories). Then the memory each control holds, for both; and a 20,000-button layout pushed by
+// the stand-in desktop on loopback, from its arrival to the app's LayoutDrawEnd, the frames paced
+// at 60 Hz.
 #include "StubbedAppTest.h"
 #include "support/LargeLayout.h"
 
@@ -219,6 +220,28 @@ void BM_SameLayoutReceivedAgain(benchmark::State& state)
     app.Close();
 }
 BENCHMARK(BM_SameLayoutReceivedAgain)->ArgsProduct({Sizes})->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A layout on screen replaced by a changed one, as when the desktop sends an edited layout: the
+// same widget uid at another version (so it is built anew, not kept), one button fewer, every
+// other control and gateway of the same uid; the two alternate.
+void BM_LayoutReplacedByAChangedOne(benchmark::State& state)
+{
+    const int buttons = static_cast<int>(state.range(0));
+    App app;
+    app.Open();
+    auto changed = pva_test::LargeLayoutMessage(buttons - 1, "changed");
+    changed.mutable_layout()->mutable_widgets(0)->set_version("2");
+    const std::vector<NetworkCore::LayoutInfo> records{Record(buttons, "changed"),
+                                                       *NetworkCore::LayoutInfo::Deserialize(&changed.layout())};
+    app.Receive(records[1]);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        app.Receive(records[next]);
+        next = 1 - next;
+    }
+    app.Close();
+}
+BENCHMARK(BM_LayoutReplacedByAChangedOne)->ArgsProduct({Sizes})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Heap bytes per control: the bare models; the decoded layout's models (cells computed, not
 // drawn); and the drawn layout with every control's facade and view.

@@ -105,10 +105,16 @@ ControlType ControlMacrotypeDataDistributor::GetControlTypeByMacrotypeUid(const 
 
 PropertyData ControlMacrotypeDataDistributor::GetPropertyData(const PVA::Core::Models::IAttribute& attribute) const
 {
+    return GetPropertyData(attribute, attribute.Control().get());
+}
+
+PropertyData ControlMacrotypeDataDistributor::GetPropertyData(const PVA::Core::Models::IAttribute& attribute,
+                                                             const PVA::Core::Models::ControlModel* control) const
+{
     if (attribute.GetAttributeType() == PVA::Core::Models::AttributeType::SortingOrder) {
         return std::nullopt;
     }
-    return Copy(ControlMacrotypeDataFinder::Find(PropertyMacrotypeFindData::FromAttribute(attribute)));
+    return Copy(ControlMacrotypeDataFinder::Find(PropertyMacrotypeFindData::FromAttribute(attribute, control)));
 }
 
 PropertyData ControlMacrotypeDataDistributor::GetPropertyData(const PVA::Core::Models::ControlModel* control,

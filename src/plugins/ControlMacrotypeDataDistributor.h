@@ -57,6 +57,10 @@ public:
 
     // None for a SortingOrder attribute.
     std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::IAttribute& attribute) const;
+    // `control`: the attribute's control, which the caller holds (none for a widget's attribute),
+    // sparing the walk up the model for each attribute of a layout's build.
+    std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::IAttribute& attribute,
+                                                                                    const PVA::Core::Models::ControlModel* control) const;
     std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::ControlModel* control,
                                                                                     const GatewayParamItemWrapper& gateway) const;
     std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::ControlPreset* preset,

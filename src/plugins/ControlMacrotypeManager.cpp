@@ -309,6 +309,12 @@ PropertyData ControlMacrotypeManager::GetPropertyData(const PVA::Core::Models::I
     return distributor_.GetPropertyData(attribute);
 }
 
+PropertyData ControlMacrotypeManager::GetPropertyData(const PVA::Core::Models::IAttribute& attribute,
+                                                     const PVA::Core::Models::ControlModel* control) const
+{
+    return distributor_.GetPropertyData(attribute, control);
+}
+
 PropertyData ControlMacrotypeManager::GetPropertyData(const PVA::Core::Models::ControlModel* control,
                                                      const GatewayParamItemWrapper& gateway) const
 {

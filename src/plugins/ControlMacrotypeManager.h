@@ -58,6 +58,9 @@ public:
     static PVA::Core::Models::ActionType ParseActionType(std::string_view name);
 
     std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::IAttribute& attribute) const;
+    // With the attribute's control the caller holds (none for a widget's attribute).
+    std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::IAttribute& attribute,
+                                                                                    const PVA::Core::Models::ControlModel* control) const;
     std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(const PVA::Core::Models::ControlModel* control,
                                                                                     const GatewayParamItemWrapper& gateway) const;
     std::optional<PVA::Core::Services::ControlPropertyMacrotypeData> GetPropertyData(

@@ -6,18 +6,15 @@
 #include "model/controls/ControlModel.h"
 #include "model/services/AttributeHelper.h"
 #include "model/values/AttributeValue.h"
-#include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamIndex.h"
 #include "plugins/GatewayParamItemExtensions.h"
 
 namespace PVA::Network {
 
 void GatewayParamAssigner::AssignControlGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::ControlModel& control,
-                                                                             const PVA::Core::Models::IProperty&,
-                                                                             PVA::Core::Models::IAttribute& attributeModel,
+                                                                             PVA::Core::Models::IAttribute& attributeModel, const Entry& entry,
                                                                              const GatewayParamIndex& widgetGateways) const
 {
-    const auto entry = manager_.GetPropertyData(attributeModel);
     const auto* record = entry ? widgetGateways.ForControl(control.Uid(), entry->ControlParamUID) : nullptr;
     // Dynamic-data gateways give no default.
     if (record && !PVA::Core::Services::AttributeHelper::IsArrayType(GatewayParamItemExtensions::GetGatewayValueType(*record))) {
@@ -26,11 +23,9 @@ void GatewayParamAssigner::AssignControlGatewayUidAndDefaultValueToAttribute(con
 }
 
 void GatewayParamAssigner::AssignWidgetGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::IWidget& widget,
-                                                                            const PVA::Core::Models::IProperty&,
-                                                                            PVA::Core::Models::IAttribute& attributeModel,
+                                                                            PVA::Core::Models::IAttribute& attributeModel, const Entry& entry,
                                                                             const GatewayParamIndex& widgetGateways) const
 {
-    const auto entry = manager_.GetPropertyData(attributeModel);
     if (const auto* record = entry ? widgetGateways.ForWidget(widget.Uid(), entry->ControlParamUID) : nullptr) {
         Assign(attributeModel, *record);
     }

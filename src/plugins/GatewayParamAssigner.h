@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/container/Inject.h"
+#include "plugins/ControlPropertyMacrotypeData.h"
 
+#include <optional>
 
 namespace NetworkCore {
 class GatewayParamItem;
@@ -10,33 +11,30 @@ class GatewayParamItem;
 namespace PVA::Core::Models {
 class ControlModel;
 class IAttribute;
-class IProperty;
 class IWidget;
 } // namespace PVA::Core::Models
 
 namespace PVA::Network {
 
-class ControlMacrotypeManager;
 class GatewayParamIndex;
 
 // When models are built from a loaded layout, gives an attribute the uid of its gateway and the
 // gateway's control-side value as default.
 class GatewayParamAssigner {
 public:
-    using Inject = engine::Inject<ControlMacrotypeManager&>;
-
-    explicit GatewayParamAssigner(const ControlMacrotypeManager& manager) : manager_(manager) {}
+    // The attribute's catalogue entry, as ControlMacrotypeManager::GetPropertyData gives it: the
+    // builder has looked it up already, and a second lookup per attribute is a large share of a
+    // layout's build.
+    using Entry = std::optional<PVA::Core::Services::ControlPropertyMacrotypeData>;
 
     // Dynamic-data (array) gateways give a control attribute no default.
-    void AssignControlGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::ControlModel& control, const PVA::Core::Models::IProperty& model,
-                                                           PVA::Core::Models::IAttribute& attributeModel, const GatewayParamIndex& widgetGateways) const;
-    void AssignWidgetGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::IWidget& widget, const PVA::Core::Models::IProperty& model,
-                                                          PVA::Core::Models::IAttribute& attributeModel, const GatewayParamIndex& widgetGateways) const;
+    void AssignControlGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::ControlModel& control, PVA::Core::Models::IAttribute& attributeModel,
+                                                           const Entry& entry, const GatewayParamIndex& widgetGateways) const;
+    void AssignWidgetGatewayUidAndDefaultValueToAttribute(const PVA::Core::Models::IWidget& widget, PVA::Core::Models::IAttribute& attributeModel,
+                                                          const Entry& entry, const GatewayParamIndex& widgetGateways) const;
 
 private:
     void Assign(PVA::Core::Models::IAttribute& attribute, const NetworkCore::GatewayParamItem& record) const;
-
-    const ControlMacrotypeManager& manager_;
 };
 
 } // namespace PVA::Network

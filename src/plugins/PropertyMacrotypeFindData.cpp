@@ -62,13 +62,12 @@ void FillTypes(PropertyMacrotypeFindData& key, PropertyType propertyType, Attrib
 
 } // namespace
 
-PropertyMacrotypeFindData PropertyMacrotypeFindData::FromAttribute(const PVA::Core::Models::IAttribute& attribute)
+PropertyMacrotypeFindData PropertyMacrotypeFindData::FromAttribute(const PVA::Core::Models::IAttribute& attribute, const ControlModel* control)
 {
     PropertyMacrotypeFindData key;
     const auto property = attribute.GetProperty();
     FillTypes(key, property ? property->GetPropertyType() : PropertyType::None, attribute.GetAttributeType(), attribute.GetActionType());
-    const auto control = attribute.Control();
-    FillFromControl(key, control.get());
+    FillFromControl(key, control);
     if (!control) {
         key.CompoundParent = {PVA::Core::Models::ControlType::None, std::uint32_t{0}};
     }

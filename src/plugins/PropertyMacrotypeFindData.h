@@ -28,7 +28,8 @@ struct PropertyMacrotypeFindData {
     std::int32_t childIndex = -1;
     std::string ControlParamUid;
 
-    static PropertyMacrotypeFindData FromAttribute(const PVA::Core::Models::IAttribute& attribute);
+    // `control`: the attribute's control (none for a widget's attribute).
+    static PropertyMacrotypeFindData FromAttribute(const PVA::Core::Models::IAttribute& attribute, const PVA::Core::Models::ControlModel* control);
     static PropertyMacrotypeFindData FromGateway(const GatewayParamItemWrapper& gateway, const PVA::Core::Models::ControlModel* control);
     static PropertyMacrotypeFindData FromGateway(const GatewayParamItemWrapper& gateway, const PVA::Core::Models::ControlPreset* preset);
 

@@ -111,7 +111,7 @@ protected:
     PresentationSupport::PresentationStack stack;
     PVA::Network::ControlMacrotypeDataDistributor distributor;
     PVA::Network::ControlMacrotypeManager catalogue{distributor, "/macrotypes.json"};
-    PVA::Network::GatewayParamAssigner gateways{catalogue};
+    PVA::Network::GatewayParamAssigner gateways;
     PVA::Core::Controllers::AttributeController attributeParser;
     LayoutFactory layoutFactory{stack.containerForModels};
     PVA::Core::Controllers::LayoutController layouts{&layoutFactory, stack.layoutFacades, stack.widgetController, stack.controlFacades};

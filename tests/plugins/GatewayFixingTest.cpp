@@ -99,7 +99,7 @@ TEST_F(GatewayFixingTest, EmptyValuesAreFilledFromTheControl)
 
 TEST_F(GatewayFixingTest, LoadedAttributesTakeTheirGatewayUidAndValue)
 {
-    const PVA::Network::GatewayParamAssigner assigner{manager};
+    const PVA::Network::GatewayParamAssigner assigner;
     const auto label = Build(ControlType::Label, "label");
     const auto text = Attribute(*label, "Text.Text");
     const auto color = Attribute(*label, "Text.Color");
@@ -114,8 +114,8 @@ TEST_F(GatewayFixingTest, LoadedAttributesTakeTheirGatewayUidAndValue)
     const std::vector gateways{record("gText", "label", ControlParamUid(ControlType::Label, "Text.Text"), "string"),
                                record("gColor", "label", ControlParamUid(ControlType::Label, "Text.Color"), "string[]")};
     const PVA::Network::GatewayParamIndex index(gateways);
-    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *text->GetProperty(), *text, index);
-    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *color->GetProperty(), *color, index);
+    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *text, manager.GetPropertyData(*text), index);
+    assigner.AssignControlGatewayUidAndDefaultValueToAttribute(*label, *color, manager.GetPropertyData(*color), index);
     EXPECT_EQ(text->GatewayUid(), "gText");
     EXPECT_EQ(text->GetValue()->Value.ToString(), "from desktop");
     EXPECT_EQ(color->GatewayUid(), "") << "a dynamic-data gateway gives no default";
@@ -129,7 +129,7 @@ TEST_F(GatewayFixingTest, LoadedAttributesTakeTheirGatewayUidAndValue)
     }
     ASSERT_NE(hidden, nullptr);
     const std::vector widgetGateways{record("gHidden", "", "a00e3802", "string[]")};
-    assigner.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *hidden->GetProperty(), *hidden, PVA::Network::GatewayParamIndex(widgetGateways));
+    assigner.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *hidden, manager.GetPropertyData(*hidden), PVA::Network::GatewayParamIndex(widgetGateways));
     EXPECT_EQ(hidden->GatewayUid(), "gHidden") << "widget gateways of array type are assigned";
 }
 

@@ -191,7 +191,7 @@ TEST_F(ControlLookupTest, AttributeKeysFollowTheirControl)
     // No macrotype on the control: looked up at "0".
     EXPECT_FALSE(manager.GetPropertyData(*withMacrotype.attribute));
     withMacrotype.control->CreatedFromMacrotype = distributor.GetControlMacrotype(ControlType::Button, std::uint32_t{9});
-    const auto key = PropertyMacrotypeFindData::FromAttribute(*withMacrotype.attribute);
+    const auto key = PropertyMacrotypeFindData::FromAttribute(*withMacrotype.attribute, withMacrotype.attribute->Control().get());
     EXPECT_EQ(key.Version.VersionString(), "9");
     EXPECT_EQ(key.ControlType, ControlType::None);
     EXPECT_EQ(key.childIndex, -1);
@@ -201,6 +201,10 @@ TEST_F(ControlLookupTest, AttributeKeysFollowTheirControl)
     const auto entry = manager.GetPropertyData(*label.attribute);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->ControlParamUID, "l0");
+    const auto withControl = manager.GetPropertyData(*label.attribute, label.control.get());
+    ASSERT_TRUE(withControl);
+    EXPECT_EQ(withControl->ControlParamUID, "l0") << "the control given is the one the attribute's walk finds";
+    EXPECT_FALSE(manager.GetPropertyData(*withMacrotype.attribute, withMacrotype.control.get())) << "the given control's macrotype is in the key";
     EXPECT_EQ(manager.GetControlParamUid(*label.control, *label.attribute), "l0");
     EXPECT_EQ(manager.GetControlParamUid(*withMacrotype.control, *withMacrotype.attribute), "");
 }

@@ -254,8 +254,9 @@ void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelP
         }
         const auto attribute = c_.attributes.Create(attributeRecord.AttributeType, property, Models::IGridController::Instance(), nullptr);
         attribute->SetUid(Services::LegacyNetworkHelper::GetUId());
-        if (const auto data = c_.catalogue.GetPropertyData(*attribute)) {
-            attribute->SetControlParamUID(data->ControlParamUID);
+        const auto entry = c_.catalogue.GetPropertyData(*attribute, control.get());
+        if (entry) {
+            attribute->SetControlParamUID(entry->ControlParamUID);
         }
         attribute->SetDefaultValue(
             c_.attributeParser.ParseNetworkAttribute(std::make_shared<Network::NetworkEntityModelAttribute>(attributeRecord)));
@@ -263,10 +264,15 @@ void NetworkLayoutConverter::CreateAttributes(const Network::NetworkEntityModelP
         attribute->SetIsExternal(attributeRecord.IsExternal);
         attribute->SetIsEditable(attributeRecord.IsEditable);
         AttributeController::CheckAttributeOptions(*attribute);
+        // The entry serves the gateways too, looked up once per attribute; but an action's type
+        // comes with its value, so an action's entry is looked up again under its type.
+        const bool isAction = attribute->GetActionType() != Models::ActionType::None;
+        const auto actionEntry = isAction ? c_.catalogue.GetPropertyData(*attribute, control.get()) : std::nullopt;
+        const auto& gatewayEntry = isAction ? actionEntry : entry;
         if (control) {
-            c_.gateways.AssignControlGatewayUidAndDefaultValueToAttribute(*control, *property, *attribute, gateways);
+            c_.gateways.AssignControlGatewayUidAndDefaultValueToAttribute(*control, *attribute, gatewayEntry, gateways);
         } else if (widget) {
-            c_.gateways.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *property, *attribute, gateways);
+            c_.gateways.AssignWidgetGatewayUidAndDefaultValueToAttribute(*widget, *attribute, gatewayEntry, gateways);
         }
         UnbindRefusedOpenOnPcValue(*attribute, gateways);
     }
