@@ -42,35 +42,6 @@ class PluginSelectorWithStubTest : public pva_test::StubbedAppTest {
 protected:
     PluginSelectorWithStubTest() : StubbedAppTest("pvw-stub-plugin-selector.jsonl", "pva-stub-selector-assets") {}
 
-    // Connected, the desktop's layout shown, edit access granted and the widget's editor entered.
-    void EnterEditor()
-    {
-        const PVA::User::UserPrivilegeService privileges;
-        ASSERT_TRUE(RunUntil([] {
-            const auto* pva = PVA::Core::Controllers::IPVAController::Instance();
-            return pva && pva->GetActiveLayoutModel() && !pva->GetActiveLayoutModel()->Children().empty();
-        }));
-        auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
-        rights.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
-        rights.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::GetPluginCatalog));
-        widget_ = PVA::Core::Controllers::IPVAController::Instance()->GetActiveLayoutModel()->Children()[0];
-        PVA::Core::Controllers::EditorAccessController::Instance()->TryEnterWidgetEditor(widget_, {});
-        ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_EventSet, 1));
-        Message answer;
-        answer.set_request(Message::ServerToClient_EventSet);
-        auto* event = answer.mutable_event();
-        event->set_type(Message::LayoutEvent);
-        event->set_action(Message::WidgetEditAccess);
-        event->set_layouttype(Message::LayoutApplication);
-        event->set_layoutuid("stub-layout");
-        event->set_widgetuid(widget_->Uid());
-        event->set_info("");
-        event->set_result(true);
-        stub_->Push(answer);
-        ASSERT_TRUE(RunUntil([] {
-            return PVA::Core::Controllers::AppModeStateController::Instance()->CurrentState()->GetAppModeType() == PVA::Core::States::AppModeType::Editor;
-        }));
-    }
     PluginCatalogMenuItemView* Row(const std::string& text)
     {
         for (auto* row : container_->Resolve<PVA::GUI::PluginCatalogMenuController>().View().MenuItems()) {
@@ -114,13 +85,12 @@ protected:
         return last.find(text) != std::string::npos;
     }
 
-    std::shared_ptr<IWidget> widget_;
 };
 
 TEST_F(PluginSelectorWithStubTest, APickedParameterIsLinkedOnTheDesktopAndUndoRestoresTheOldRoute)
 {
-    EnterEditor();
-    const auto label = std::dynamic_pointer_cast<ControlModel>(widget_->FindChildByUID("c0000002"));
+    EnterFirstWidgetsEditor();
+    const auto label = std::dynamic_pointer_cast<ControlModel>(editedWidget_->FindChildByUID("c0000002"));
     ASSERT_NE(label, nullptr);
     container_->Resolve<PVA::Core::Services::ControlInputManager>().SelectControl(PVA::GUI::ControlFacade::Of(*label));
     const auto text = label->GetProperty(PropertyType::Text)->GetAttribute(AttributeType::Text);

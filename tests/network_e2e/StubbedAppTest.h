@@ -7,7 +7,14 @@
 #include "app/installers/ComposedAppTest.h"
 #include "support/TempPath.h"
 
+#include "editor/controllers/EditorAccessController.h"
 #include "engine/device/FakeDevice.h"
+#include "foundation/account/UserAccountData.h"
+#include "foundation/account/UserPrivilegeService.h"
+#include "foundation/app/AppModeStateController.h"
+#include "foundation/view/IPVAController.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/android/AndroidMetrics.h"
 #include "link/manager/NetworkManager.h"
@@ -57,6 +64,36 @@ protected:
         if (composed_ == Composed::InSetUp) {
             Start({}, requestLog_);
         }
+    }
+    // Connected, the desktop's layout shown, edit access and the plugin catalogue granted and the
+    // first widget's editor entered.
+    void EnterFirstWidgetsEditor()
+    {
+        const PVA::User::UserPrivilegeService privileges;
+        ASSERT_TRUE(RunUntil([] {
+            const auto* pva = PVA::Core::Controllers::IPVAController::Instance();
+            return pva && pva->GetActiveLayoutModel() && !pva->GetActiveLayoutModel()->Children().empty();
+        }));
+        auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
+        rights.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
+        rights.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::GetPluginCatalog));
+        editedWidget_ = PVA::Core::Controllers::IPVAController::Instance()->GetActiveLayoutModel()->Children()[0];
+        PVA::Core::Controllers::EditorAccessController::Instance()->TryEnterWidgetEditor(editedWidget_, {});
+        ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_EventSet, 1));
+        Message answer;
+        answer.set_request(Message::ServerToClient_EventSet);
+        auto* event = answer.mutable_event();
+        event->set_type(Message::LayoutEvent);
+        event->set_action(Message::WidgetEditAccess);
+        event->set_layouttype(Message::LayoutApplication);
+        event->set_layoutuid("stub-layout");
+        event->set_widgetuid(editedWidget_->Uid());
+        event->set_info("");
+        event->set_result(true);
+        stub_->Push(answer);
+        ASSERT_TRUE(RunUntil([] {
+            return PVA::Core::Controllers::AppModeStateController::Instance()->CurrentState()->GetAppModeType() == PVA::Core::States::AppModeType::Editor;
+        }));
     }
     // Starts the stub, with the sample when one is named, and composes the app on the device's
     // display metrics.
@@ -129,6 +166,8 @@ protected:
     std::filesystem::path assets_;
     std::filesystem::path data_;
     std::filesystem::path settings_;
+
+    std::shared_ptr<PVA::Core::Models::IWidget> editedWidget_; // the widget EnterFirstWidgetsEditor entered
 
 private:
     const std::string requestLog_;
