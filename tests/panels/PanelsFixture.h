@@ -82,20 +82,7 @@ protected:
                            PVA::Core::Models::DynamicValue value, PVA::Core::Models::DynamicValue fallback = {})
     {
         const auto control = Control(uid);
-        auto property = control->GetProperty(propertyType);
-        if (!property) {
-            auto made = std::make_shared<PVA::Core::Models::Property>(propertyType);
-            made->SetParent(control);
-            control->AddProperty(made);
-            property = made;
-        }
-        auto attribute = property->GetAttribute(type);
-        if (!attribute) {
-            attribute = container_->Resolve<PVA::Core::Models::Attribute::CustomFactory>().Create(type, property, nullptr, nullptr);
-        }
-        attribute->SetIsEditable(true);
-        // As the attributes of the edited widget are, so its edits are kept for undo.
-        attribute->BeginEdit();
+        auto attribute = EditableAttribute(control, control->GetProperty(propertyType), propertyType, type);
         attribute->SetDefaultValue(std::make_shared<PVA::Core::Models::AttributeValue>(fallback.HasValue() ? fallback : value));
         attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)), false);
         return attribute;
@@ -105,11 +92,21 @@ protected:
     AttributePtr WidgetIcon(const std::string& uid, PVA::Core::Models::AttributeType type, PVA::Core::Models::DynamicValue value)
     {
         const auto widget = Control(uid)->GetParentWidget();
-        auto property = PVA::Network::IEntityWithPropertiesExtensions::GetProperty(*widget, PVA::Core::Models::PropertyType::Icon);
+        auto attribute = EditableAttribute(widget, PVA::Network::IEntityWithPropertiesExtensions::GetProperty(*widget, PVA::Core::Models::PropertyType::Icon),
+                                           PVA::Core::Models::PropertyType::Icon, type);
+        attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)), false);
+        return attribute;
+    }
+    // The attribute of that type in `property` of `owner` (both made when missing), editable and
+    // in edit: as the attributes of the edited widget are, so its edits are kept for undo.
+    template <class Owner>
+    AttributePtr EditableAttribute(const std::shared_ptr<Owner>& owner, std::shared_ptr<PVA::Core::Models::IProperty> property,
+                                   PVA::Core::Models::PropertyType propertyType, PVA::Core::Models::AttributeType type)
+    {
         if (!property) {
-            auto made = std::make_shared<PVA::Core::Models::Property>(PVA::Core::Models::PropertyType::Icon);
-            made->SetParent(widget);
-            widget->AddProperty(made);
+            auto made = std::make_shared<PVA::Core::Models::Property>(propertyType);
+            made->SetParent(owner);
+            owner->AddProperty(made);
             property = made;
         }
         auto attribute = property->GetAttribute(type);
@@ -118,7 +115,6 @@ protected:
         }
         attribute->SetIsEditable(true);
         attribute->BeginEdit();
-        attribute->SetValue(std::make_shared<PVA::Core::Models::AttributeValue>(std::move(value)), false);
         return attribute;
     }
     // A link from the control's attribute (its "Property.Attribute" name) to a desktop plugin.

@@ -181,6 +181,16 @@ protected:
         Turn(orientation == PVA::Core::States::ApplicationOrientation::L);
     }
     PVA::GUI::PresetsMenuPanelSwitcher& Switcher() { return *Panel()->Owner().GetComponent<PVA::GUI::PresetsMenuPanelSwitcher>(); }
+    // A finger down at `from`, then pulled by `pull` in four steps, a frame each; still down.
+    void PressAndPull(engine::Vector2 from, engine::Vector2 pull)
+    {
+        scene_.PointerDown(0, from);
+        Frame();
+        for (int step = 1; step <= 4; ++step) {
+            scene_.PointerMove(0, from + pull * (static_cast<float>(step) / 4.0F));
+            Frame();
+        }
+    }
     static void SwipeUp() { Signals::GlobalInputEvent::Invoke({Signals::GlobalInputEventGestureType::SwipeUp, nullptr}); }
     // The bar as the editor's presets state shows it.
     void ShowPresetsBar() { container_->Resolve<PVA::GUI::ActionBarStateController>().SetState(PVA::GUI::ActionBarStateType::PresetsMenu); }
@@ -366,13 +376,8 @@ TEST_F(PresetsPanelTest, APullTowardTheGridDragsOutOneUndoableControl)
         ASSERT_FALSE(Panel()->Items().empty()) << c.name;
         const auto before = WidgetControls();
         const auto from = Centre(Panel()->Items().front()->Owner());
-        scene_.PointerDown(0, from);
-        Frame();
         // Held for under the press time, so the pull is judged, not dropped.
-        for (int step = 1; step <= 4; ++step) {
-            scene_.PointerMove(0, from + c.pull * (static_cast<float>(step) / 4.0F));
-            Frame();
-        }
+        PressAndPull(from, c.pull);
         Frame();
         scene_.PointerUp(0, from + c.pull);
         Frames(4);
@@ -542,12 +547,7 @@ TEST_F(PresetsPanelTest, TheBigPanelOpensByItsTabAndAPullSidewaysDragsAControlOu
     for (const auto& c : cases) {
         const auto before = WidgetControls();
         const auto from = Centre(Panel()->Items().front()->Owner());
-        scene_.PointerDown(0, from);
-        Frame();
-        for (int step = 1; step <= 4; ++step) {
-            scene_.PointerMove(0, from + c.pull * (static_cast<float>(step) / 4.0F));
-            Frame();
-        }
+        PressAndPull(from, c.pull);
         scene_.PointerUp(0, from + c.pull);
         Frames(4);
         EXPECT_EQ(WidgetControls(), before + (c.makes ? 1 : 0)) << c.name;

@@ -75,7 +75,7 @@ void ActionBarEditorStateFollower::Follow(int stateType)
         return; // the disconnected bar is the state's own, reverted when it ends
     default:
         // The bar kept the property's title after a back out of its levels: the widget's bar again.
-        if (std::exchange(_titled, false)) {
+        if (_bar.CurrentType() == ActionBarStateType::EditControlProperty) {
             _bar.ResetToDefault();
             // The control's level had its kind as the title when it was entered: the reset wiped it.
             if (const auto control = As<Core::Models::ControlModel>(args); control && _view) {
@@ -87,7 +87,6 @@ void ActionBarEditorStateFollower::Follow(int stateType)
     if (!tab) {
         return;
     }
-    _titled = true;
     _bar.SetState(ActionBarStateType::EditControlProperty, TitleOf(tab));
 }
 

@@ -28,7 +28,6 @@ private:
     ActionBarStateController& _bar;
     const ControlPropertyUiSettings* _catalogue; // none: no titles
     ActionBarController* _view;
-    bool _titled = false;
     engine::Subscription _changes;
     engine::Subscription _reloads;
 };

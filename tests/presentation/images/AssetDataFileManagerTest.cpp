@@ -291,6 +291,16 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         return hash;
     }
+    // The archive of `key`, copied into a folder of `other`'s own and unpacked there, as a fresh
+    // run reads it.
+    void UnpackACopyIn(AssetDataFileManager& other, const std::string& key)
+    {
+        other.SetDataFolder(folder / "other");
+        std::filesystem::create_directories(folder / "other");
+        std::filesystem::copy_file(assets.GetArchiveFullPath(key), other.GetArchiveFullPath(key));
+        other.LoadAssetsFromArchiveAsync(key);
+        Settle(other, {key});
+    }
     std::shared_ptr<AssetFileData> Stored(const std::string& hash)
     {
         const auto path = (assets.GetFilePathDirectory() / (hash + ".png")).string();
@@ -482,11 +492,7 @@ TEST_F(AssetArchiveFlowTest, AWidgetsArchiveLeavesOutTheImagesItNoLongerShows)
     ASSERT_TRUE(assets.GenerateWidgetAssetDataArchive(*widget, error)) << error;
     EXPECT_FALSE(assets.IsFileLoaded(key, unused));
     AssetDataFileManager other;
-    other.SetDataFolder(folder / "other");
-    std::filesystem::create_directories(folder / "other");
-    std::filesystem::copy_file(assets.GetArchiveFullPath(key), other.GetArchiveFullPath(key));
-    other.LoadAssetsFromArchiveAsync(key);
-    Settle(other, {key});
+    UnpackACopyIn(other, key);
     EXPECT_TRUE(other.IsFileLoaded(key, icon));
     EXPECT_TRUE(other.IsFileLoaded(key, inner));
     EXPECT_FALSE(other.IsFileLoaded(key, unused));
@@ -535,11 +541,7 @@ TEST_F(AssetArchiveFlowTest, SavesWithNewImagesLeaveOnlyTheShownImagesFiles)
     EXPECT_TRUE(assets.IsFileLoaded(key, last));
 
     AssetDataFileManager other;
-    other.SetDataFolder(folder / "other");
-    std::filesystem::create_directories(folder / "other");
-    std::filesystem::copy_file(assets.GetArchiveFullPath(key), other.GetArchiveFullPath(key));
-    other.LoadAssetsFromArchiveAsync(key);
-    Settle(other, {key});
+    UnpackACopyIn(other, key);
     EXPECT_EQ(other.GetAssetDataProvider().GetAssets(key).size(), 1u) << "the archive holds the last icon only";
     EXPECT_TRUE(other.IsFileLoaded(key, last));
 }
