@@ -47,10 +47,12 @@ void SetDropdown(GUI::DropdownMenuStateType type, const std::any& data = {})
 } // namespace
 
 AppManager::AppManager(AppStateController& appState, Installers::AppInstallerSettings& appSettings,
-                       engine::Application& application, engine::Scheduler& scheduler, engine::PreferenceStore* preferences)
+                       engine::Application& application, engine::Scheduler& scheduler,
+                       ExitPresetEditorSystem& exitPresetEditorSystem, engine::PreferenceStore* preferences)
     : appState_(appState),
       appSettings_(appSettings),
       scheduler_(scheduler),
+      exitPresetEditorSystem_(exitPresetEditorSystem),
       notificationManager_(std::make_unique<NotificationManager>(appSettings, preferences))
 {
     Signals::DeviceBackButtonClickEvent::Subscribe(this, &AppManager::OnDeviceBackButtonClick);

@@ -44,15 +44,16 @@ public:
 
     // Without a preference store the notification switch is not kept across runs.
     using Inject = engine::Inject<AppStateController&, Installers::AppInstallerSettings&, engine::Application&,
-                                  engine::Scheduler&, engine::PreferenceStore*>;
+                                  engine::Scheduler&, ExitPresetEditorSystem&, engine::PreferenceStore*>;
     AppManager(AppStateController& appState, Installers::AppInstallerSettings& appSettings,
-               engine::Application& application, engine::Scheduler& scheduler, engine::PreferenceStore* preferences);
+               engine::Application& application, engine::Scheduler& scheduler, ExitPresetEditorSystem& exitPresetEditorSystem,
+               engine::PreferenceStore* preferences);
     ~AppManager() override;
 
     const std::shared_ptr<Models::AppEntityModel>& AppEntity() const { return appEntity_; }
     Installers::AppInstallerSettings& AppSettings() const { return appSettings_; }
 
-    // Leaves the preset editor through this manager's own exit system.
+    // Leaves the preset editor through the app's one exit system.
     void ExitPresetEditor() { exitPresetEditorSystem_.ExitPresetEditor(); }
 
     // Stops listening for events, the quit notification and version announcements.
@@ -68,8 +69,8 @@ private:
     AppStateController& appState_;
     Installers::AppInstallerSettings& appSettings_;
     engine::Scheduler& scheduler_;
+    ExitPresetEditorSystem& exitPresetEditorSystem_;
     std::unique_ptr<NotificationManager> notificationManager_;
-    ExitPresetEditorSystem exitPresetEditorSystem_;
     std::shared_ptr<Models::AppEntityModel> appEntity_;
     engine::Subscription quitting_;
     engine::Subscription signInInfo_;

@@ -311,7 +311,8 @@ TEST_F(EditorSessionTest, PushedValuesReachOnlyTheEditedWidget)
 TEST_F(EditorSessionTest, ExitEditorAsksOnlyForAChangedWidget)
 {
     SaveDialog dialog;
-    PVA::Core::Controllers::ExitEditorSystem exit;
+    PVA::Core::Controllers::ExitPresetEditorSystem presetExit;
+    PVA::Core::Controllers::ExitEditorSystem exit(presetExit);
     exit.Initialize();
     const auto command = [] {
         PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
@@ -354,7 +355,8 @@ TEST_F(EditorSessionTest, ExitEditorAsksOnlyForAChangedWidget)
 TEST_F(EditorSessionTest, DiscardingANewWidgetDeletesIt)
 {
     SaveDialog dialog;
-    PVA::Core::Controllers::ExitEditorSystem exit;
+    PVA::Core::Controllers::ExitPresetEditorSystem presetExit;
+    PVA::Core::Controllers::ExitEditorSystem exit(presetExit);
     exit.Initialize();
     std::vector<std::shared_ptr<PVA::Core::Models::IWidget>> deleted;
     const auto deletions = PVA::Core::Signals::WidgetDeleteEvent::SubscribeToken([&](const auto& data) { deleted.push_back(data.Widget); });

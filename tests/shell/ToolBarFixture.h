@@ -63,7 +63,7 @@ protected:
         services.GatewayEditType = [this](const PVA::Core::Models::IAttribute&) { return gatewayEditType_; };
         services.IsEditorMode = [] { return PVA::Core::StateManager::AppModeStateType() == PVA::Core::States::AppModeType::Editor; };
         controller_ = std::make_unique<PVA::GUI::ToolBarController>(*bar_, *PVA::GUI::ToolBarUiSettings::Instance(),
-                                                                    PVA::GUI::ControlPropertyUiSettings::Instance(), std::move(services));
+                                                                    PVA::GUI::ControlPropertyUiSettings::Instance(), std::move(services), backButton_);
         states_.SetToolBarController(controller_.get());
         commands_ = PVA::Core::Signals::ActionCommandEvent::SubscribeToken([this](const PVA::Core::Signals::ActionCommandEventSignalData& data) {
             published_.push_back(data.CommandObject.Name + (data.CommandObject.Value.empty() ? "" : "=" + data.CommandObject.Value));
@@ -128,6 +128,7 @@ protected:
     engine::Container container_;
     PVA::GUI::ToolBarView* bar_ = nullptr;
     PVA::GUI::ToolBarStateController states_;
+    PVA::GUI::AnchoredToolBarBackButton backButton_;
     std::unique_ptr<PVA::GUI::ToolBarController> controller_;
     bool external_ = false;
     PVA::Core::Models::AttributeEditType gatewayEditType_ = PVA::Core::Models::AttributeEditType::NotDefined;

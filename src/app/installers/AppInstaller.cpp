@@ -9,6 +9,7 @@
 #include "foundation/app/AppPauseHandler.h"
 #include "foundation/app/AppStateController.h"
 #include "app/commands/ExitAppListener.h"
+#include "editor/systems/ExitPresetEditorSystem.h"
 #include "app/controllers/HiddenWidgetController.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "app/installers/ControllersInstaller.h"
@@ -161,6 +162,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::HiddenWidgetController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::ExitAppListener>().AsSingle().NonLazy();
+    container.Bind<Core::Controllers::ExitPresetEditorSystem>().AsSingle().NonLazy();
 
     NetworkInstaller network(settingsFolder_);
     container.Install(network);

@@ -356,7 +356,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     // The editor draws in the view layer, which View mode empties on leaving.
-    container.Bind<Core::Controllers::EditorSession>()
+    container.Bind<Core::Controllers::EditorSession, Core::Controllers::EditorController>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
             auto session = std::make_shared<Core::Controllers::EditorSession>(c.Resolve<Core::Services::EditorUndoRedoStackService>(),
                 c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner(), &c.Resolve<Network::INetworkAttributeParser>());

@@ -317,6 +317,7 @@ void BindToolBar(engine::Container& container)
             return std::shared_ptr<GUI::ToolBarView>(&view, [](auto*) {});
         })
         .AsSingle();
+    container.Bind<GUI::AnchoredToolBarBackButton>().AsSingle();
     container.Bind<GUI::ToolBarController>()
         .FromMethod<GUI::ToolBarController>([](engine::Container& c) {
             GUI::ToolBarController::Services services;
@@ -343,17 +344,24 @@ void BindToolBar(engine::Container& container)
             }
             services.GatewayEditType = &GatewayEditType;
             auto controller = std::make_shared<GUI::ToolBarController>(c.Resolve<GUI::ToolBarView>(), *GUI::ToolBarUiSettings::Instance(),
-                                                                       GUI::ControlPropertyUiSettings::Instance(), std::move(services));
+                                                                       GUI::ControlPropertyUiSettings::Instance(), std::move(services),
+                                                                       c.Resolve<GUI::AnchoredToolBarBackButton>());
             c.Resolve<GUI::ToolBarStateController>().SetToolBarController(controller.get());
             return controller;
         })
         .AsSingle()
         .NonLazy();
-    container.Bind<GUI::LayoutPaginator>()
-        .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
+    // The view belongs to its scene object, which the GUI layer owns.
+    container.Bind<GUI::LayoutPaginatorView>()
+        .FromMethod<GUI::LayoutPaginatorView>([](engine::Container& c) {
             auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
                                                          GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
-            return std::make_shared<GUI::LayoutPaginator>(view, GUI::LayoutPaginator::PullHandle{
+            return std::shared_ptr<GUI::LayoutPaginatorView>(&view, [](GUI::LayoutPaginatorView*) {});
+        })
+        .AsSingle();
+    container.Bind<GUI::LayoutPaginator>()
+        .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
+            return std::make_shared<GUI::LayoutPaginator>(c.Resolve<GUI::LayoutPaginatorView>(), GUI::LayoutPaginator::PullHandle{
                 &c.Resolve<GUI::IGuiScreenHelper>(), &c.Resolve<engine::GestureHost>(), [] {
                     if (auto* pva = Core::Controllers::PVAController::Instance()) {
                         pva->SelectSystemLayout();

@@ -272,13 +272,13 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>(), &c.Resolve<Network::OpenOnPcValueCheck>()});
         })
         .AsSingle();
-    container.Bind<Network::ILegacyLayoutDecoder>()
-        .FromMethod<Network::ILegacyLayoutDecoder>([](engine::Container& c) {
+    container.Bind<Core::Controllers::LegacyLayoutDecoder, Network::ILegacyLayoutDecoder>()
+        .FromMethod<Core::Controllers::LegacyLayoutDecoder>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::LegacyLayoutDecoder>(c.Resolve<Core::Controllers::NetworkLayoutConverter>());
         })
-        .AsSingle();
-    container.Bind<Network::ILegacyLayoutEncoder>()
-        .FromMethod<Network::ILegacyLayoutEncoder>([](engine::Container& c) {
+        .AsCached();
+    container.Bind<Core::Controllers::LegacyLayoutEncoder, Network::ILegacyLayoutEncoder>()
+        .FromMethod<Core::Controllers::LegacyLayoutEncoder>([](engine::Container& c) {
             auto* tracker = c.TryResolve<Core::Services::EditorWidgetPropertySaveTracker>();
             return std::make_shared<Core::Controllers::LegacyLayoutEncoder>(Core::Controllers::LegacyLayoutEncoder::Collaborators{
                 c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::AttributeGatewayConverter>(),
@@ -291,7 +291,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Core::Controllers::GridController>(),
                 &c.Resolve<Network::OpenOnPcValueCheck>()});
         })
-        .AsSingle();
+        .AsCached();
     container.Bind<Core::Controllers::WidgetSaver>()
         .FromMethod<Core::Controllers::WidgetSaver>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::WidgetSaver>(c.Resolve<Network::NetworkController>(), c.Resolve<Network::ILegacyLayoutEncoder>(),
@@ -304,13 +304,13 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
             return std::make_shared<Core::Controllers::PresetsEncoder>(&c.Resolve<Network::GatewayParamItemWrapperValueDistributor>(),
                 &c.Resolve<Network::OpenOnPcValueCheck>());
         })
-        .AsSingle();
+        .AsCached();
     container.Bind<Core::Controllers::PresetsDecoder>()
         .FromMethod<Core::Controllers::PresetsDecoder>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::PresetsDecoder>(c.Resolve<Network::ControlMacrotypeManager>(),
                 c.Resolve<Network::ControlMacrotypeDataDistributor>());
         })
-        .AsSingle();
+        .AsCached();
     container.Bind<Core::Controllers::PresetSaver>()
         .FromMethod<Core::Controllers::PresetSaver>([](engine::Container& c) {
             auto& network = c.Resolve<Network::NetworkController>();

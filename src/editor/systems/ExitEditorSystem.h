@@ -2,6 +2,7 @@
 
 #include "editor/systems/ExitPresetEditorSystem.h"
 #include "engine/container/Hooks.h"
+#include "engine/container/Inject.h"
 #include "engine/reactive/Disposable.h"
 
 #include <functional>
@@ -16,6 +17,9 @@ namespace PVA::Core::Controllers {
 // its edits); an unchanged one is reverted and the app returns to View mode. Main thread only.
 class ExitEditorSystem : public engine::IInitializable, public engine::IDisposable {
 public:
+    using Inject = engine::Inject<ExitPresetEditorSystem&>;
+    explicit ExitEditorSystem(ExitPresetEditorSystem& presetExit) : presetExit_(presetExit) {}
+
     void Initialize() override;
     void Dispose() override;
 
@@ -31,7 +35,7 @@ private:
     static void Discard();
     static void RevertEditor(std::function<void(bool)> done);
 
-    ExitPresetEditorSystem presetExit_;
+    ExitPresetEditorSystem& presetExit_;
     engine::Subscription subscription_;
 };
 

@@ -91,6 +91,44 @@ void Container::RecordInstance(detail::Binding& binding)
     AddRecord(std::shared_ptr<void>(provider.instance, [](void*) {}), provider, false);
 }
 
+std::vector<BindingDescription> Container::Bindings() const
+{
+    std::vector<BindingDescription> descriptions;
+    descriptions.reserve(bindings_.size());
+    for (const detail::Binding& binding : bindings_) {
+        BindingDescription& description = descriptions.emplace_back();
+        for (const detail::Contract& contract : binding.contracts) {
+            description.contracts.push_back(detail::Demangle(contract.type.name()));
+        }
+        if (binding.provider) {
+            const detail::Provider& provider = *binding.provider;
+            description.concrete = provider.name;
+            description.initialises = provider.hooks.initializable != nullptr;
+            description.ticks = provider.hooks.tickable != nullptr;
+            description.disposes = provider.hooks.disposable != nullptr;
+            if (!provider.make) {
+                description.lifetime = BindingDescription::Lifetime::Instance;
+            }
+            description.built = provider.instance != nullptr && binding.scope != detail::Scope::Transient;
+        }
+        if (description.lifetime != BindingDescription::Lifetime::Instance) {
+            switch (binding.scope) {
+            case detail::Scope::Transient: description.lifetime = BindingDescription::Lifetime::PerRequest; break;
+            case detail::Scope::Single: description.lifetime = BindingDescription::Lifetime::Single; break;
+            case detail::Scope::Cached: description.lifetime = BindingDescription::Lifetime::Cached; break;
+            }
+        }
+        description.builtAtStart = binding.nonLazy;
+        if (binding.id) {
+            description.key = binding.id->value;
+        }
+        if (binding.onlyFor) {
+            description.onlyFor = detail::Demangle(binding.onlyFor->name());
+        }
+    }
+    return descriptions;
+}
+
 std::string Container::Describe(const std::type_info& type, const detail::BindingId* id) const
 {
     std::string text = detail::TypeName(type);

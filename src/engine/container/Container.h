@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Binding.h"
+#include "engine/container/BindingDescription.h"
 #include "engine/container/Factory.h"
 #include "engine/container/Hooks.h"
 #include "engine/container/IInstaller.h"
@@ -116,6 +117,9 @@ public:
     // Runs the per-frame hooks; an exception from one is reported through UnhandledErrors and the
     // others still run.
     void Tick();
+
+    // This container's own bindings, in binding order (the container's binding of itself first).
+    std::vector<BindingDescription> Bindings() const;
 
 private:
     template <class... Contracts>

@@ -33,8 +33,10 @@ bool IsBackOrReset(const ToolBarViewModelBase& model)
 } // namespace
 
 ToolBarController::ToolBarController(::PVA::GUI::ToolBarView& bar, const ToolBarUiSettings& settings,
-                                     const ControlPropertyUiSettings* controlPropsSettings, Services services)
-    : _toolBarView(bar), _settings(settings), _controlPropsSettings(controlPropsSettings), _services(std::move(services))
+                                     const ControlPropertyUiSettings* controlPropsSettings, Services services,
+                                     AnchoredToolBarBackButton& anchoredBackButton)
+    : _toolBarView(bar), _settings(settings), _controlPropsSettings(controlPropsSettings), _services(std::move(services)),
+      _anchoredToolBarBackButton(anchoredBackButton)
 {
     _toolBarView.SubscribeToTabSelection([this](ToolBarTabView& tab, bool selected) { OnTabSelectedCallback(tab, selected, true); });
     _normalTabPool = std::make_unique<ToolBarTabPool>(_toolBarView.ScrollContent.Get(), *ToolBarViewBuilder::NormalTemplate(bar), PoolSize);

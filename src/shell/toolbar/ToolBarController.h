@@ -59,7 +59,7 @@ public:
     };
 
     ToolBarController(ToolBarView& bar, const ToolBarUiSettings& settings, const ControlPropertyUiSettings* controlPropsSettings,
-                      Services services);
+                      Services services, AnchoredToolBarBackButton& anchoredBackButton);
     ~ToolBarController();
 
     void UpdateToolBarFromSetState(StateType state);
@@ -113,7 +113,7 @@ private:
     StateType _currentState = StateType::View;
     std::unique_ptr<ToolBarTabPool> _normalTabPool;
     std::unique_ptr<ToolBarTabPool> _pinnedTabPool;
-    AnchoredToolBarBackButton _anchoredToolBarBackButton;
+    AnchoredToolBarBackButton& _anchoredToolBarBackButton;
     std::unique_ptr<ToolBarLifeTimeTabsController> _toolBarLifeTimeTabsController;
     std::unique_ptr<::PVA::GUI::ToolBarTabFactory> _toolBarTabFactory;
     std::unique_ptr<ToolBarScroller> _toolBarScroller;

@@ -54,6 +54,7 @@ protected:
         container.BindFactory<PVA::Core::States::ApplicationState::Factory>()
             .FromFactory<PVA::Core::States::ApplicationState::CustomFactory>();
         container.BindInterfacesAndSelfTo<PVA::Core::Controllers::AppStateController>().AsSingle().NonLazy();
+        container.Bind<PVA::Core::Controllers::ExitPresetEditorSystem>().AsSingle();
         container.BindInterfacesAndSelfTo<PVA::Core::Controllers::AppManager>().AsSingle().NonLazy();
         container.FinishComposition();
         manager = &container.Resolve<PVA::Core::Controllers::AppManager>();

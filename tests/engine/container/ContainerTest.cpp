@@ -473,4 +473,49 @@ TEST_F(ContainerTest, NoBindingsAfterComposition)
     EXPECT_THROW(container.Bind<Plain>(), std::logic_error);
 }
 
+// Read back as bound: what each binding builds, for how long, whether at start, under which key
+// and for whom; an instance stays an instance whatever scope it was given.
+TEST_F(ContainerTest, BindingsReadBackWhatWasBound)
+{
+    using Lifetime = engine::BindingDescription::Lifetime;
+    Container container;
+    Plain plain;
+    container.BindInterfacesAndSelfTo<A, IService>().AsSingle().NonLazy();
+    container.Bind<IService>().WithId(LoggerType::Network).To<B>().AsCached();
+    container.Bind<View>().To<LayoutView>().WhenInjectedInto<LayoutFacade>();
+    container.Bind<Plain>().FromInstance(plain).AsSingle();
+
+    EXPECT_FALSE(container.Bindings()[1].built);
+    container.FinishComposition();
+    container.Instantiate<LayoutFacade>();
+
+    const auto bindings = container.Bindings();
+    ASSERT_EQ(bindings.size(), 5u);
+    EXPECT_THAT(bindings[0].contracts, ElementsAre("engine::Container"));
+    EXPECT_EQ(bindings[0].lifetime, Lifetime::Instance);
+
+    const auto& a = bindings[1];
+    EXPECT_THAT(a.contracts, ElementsAre(HasSubstr("Tracked<"), HasSubstr("IService")));
+    EXPECT_THAT(a.concrete, HasSubstr("Tracked<"));
+    EXPECT_EQ(a.lifetime, Lifetime::Single);
+    EXPECT_TRUE(a.builtAtStart);
+    EXPECT_TRUE(a.built);
+    EXPECT_TRUE(a.initialises && a.ticks && a.disposes);
+    EXPECT_FALSE(a.key.has_value());
+
+    EXPECT_EQ(bindings[2].lifetime, Lifetime::Cached);
+    EXPECT_EQ(bindings[2].key, 1);
+    EXPECT_FALSE(bindings[2].builtAtStart);
+
+    EXPECT_EQ(bindings[3].lifetime, Lifetime::PerRequest);
+    EXPECT_THAT(bindings[3].concrete, HasSubstr("LayoutView"));
+    ASSERT_TRUE(bindings[3].onlyFor.has_value());
+    EXPECT_THAT(*bindings[3].onlyFor, HasSubstr("LayoutFacade"));
+    EXPECT_FALSE(bindings[3].initialises || bindings[3].ticks || bindings[3].disposes);
+    EXPECT_FALSE(bindings[3].built) << "a new object for each request is not held";
+
+    EXPECT_EQ(bindings[4].lifetime, Lifetime::Instance);
+    EXPECT_THAT(bindings[4].concrete, HasSubstr("Plain"));
+}
+
 } // namespace

@@ -61,6 +61,7 @@ protected:
         container.BindInterfacesAndSelfTo<Controllers::AppStateController>().AsSingle().NonLazy();
         container.BindInterfacesAndSelfTo<Controllers::AppModeStateController>().AsSingle().NonLazy();
         container.BindInterfacesAndSelfTo<Controllers::AppOrientationStateController>().AsSingle().NonLazy();
+        container.Bind<Controllers::ExitPresetEditorSystem>().AsSingle();
         container.BindInterfacesAndSelfTo<Controllers::AppManager>().AsSingle().NonLazy();
         StateManager::SetContainer(&container);
         container.FinishComposition();
