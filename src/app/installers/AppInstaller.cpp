@@ -55,19 +55,12 @@
 #include "editor/commands/PluginsGatewayRouteRequests.h"
 #include "plugins/AttributeDefaultValueTools.h"
 #include "plugins/AttributeGatewayConverter.h"
-#include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/GatewayCloner.h"
-#include "plugins/GatewayParamAssigner.h"
-#include "plugins/GatewayParamContextMenuHelper.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
-#include "plugins/GatewayParamItemWrapperFixer.h"
-#include "plugins/GatewayParamItemWrapperValidator.h"
-#include "plugins/GatewayParamItemWrapperValueDistributor.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/PluginLinkRequests.h"
 #include "plugins/PluginLinkEditing.h"
-#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
 #include "plugins/openonpc/OpenOnPcValueCheck.h"
 #include "plugins/openonpc/PcPluginHookStrategyFactory.h"
 #include "plugins/routes/PluginsGatewayService.h"
@@ -115,14 +108,6 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<Network::SetAttributeValueCommandWorker>().AsSingle().NonLazy();
     container.Bind<Network::PluginCatalogRequests>().AsSingle();
     container.BindInterfacesAndSelfTo<Network::NetworkPluginCatalogService>().AsSingle().NonLazy();
-    container.Bind<Network::EmptyGatewayParamItemWrapperValuesFixer>().AsSingle();
-    container.Bind<Network::GatewayParamItemWrapperFactory>().AsSingle();
-    container.Bind<Network::GatewayParamItemWrapperValueDistributor>().AsSingle();
-    container.Bind<Network::GatewayParamItemWrapperFixer>().AsSingle();
-    container.Bind<Network::GatewayParamAssigner>().AsSingle();
-    container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
-    container.Bind<Network::ContextMenuGatewayParamWrapperFactory>().AsSingle().NonLazy();
-    container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
     container.Bind<Network::AttributeGatewayConverter>().AsSingle();
     container.Bind<Services::GatewayCloner>().AsSingle();
     container.BindInterfacesAndSelfTo<Core::Commands::AttributeValueCommands, Network::IAttributeValueCommands>().AsSingle();

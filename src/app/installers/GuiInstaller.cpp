@@ -746,7 +746,6 @@ std::shared_ptr<Core::Models::IEntityModel> PresetPreview(engine::Container& c, 
 // control, over the bars and under the dialogs.
 void BindContextMenus(engine::Container& container)
 {
-    container.Bind<Network::ExistingPluginDistributor>().AsSingle();
     container.Bind<GUI::WidgetContextDropdownMenuController>()
         .FromMethod<GUI::WidgetContextDropdownMenuController>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();

@@ -14,6 +14,12 @@
 #include "editor/saving/WidgetSaver.h"
 #include "plugins/AttributeGatewayConverter.h"
 #include "plugins/GatewayParamItemWrapperFixer.h"
+#include "plugins/ContextMenuGatewayParamWrapperFactory.h"
+#include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
+#include "plugins/ExistingPluginDistributor.h"
+#include "plugins/GatewayParamContextMenuHelper.h"
+#include "plugins/GatewayParamItemWrapperFactory.h"
+#include "plugins/GatewayParamItemWrapperValidator.h"
 #include "editor/conversion/IRecordControlMaker.h"
 #include "editor/conversion/NetworkLayoutConverter.h"
 #include "engine/container/Container.h"
@@ -31,7 +37,7 @@
 #include "link/device/DeviceFacts.h"
 #include "network/ActionCommandParser.h"
 #include "network/BluetoothTransportTemplate.h"
-#include "network/DesktopInputLimits.h"
+#include "network/LayoutDataReceiver.h"
 #include "network/LayoutParser.h"
 #include "network/analytics/RemoteAnalyticsTracker.h"
 #include "network/analytics/RemoteServer.h"
@@ -176,9 +182,17 @@ Network::NetworkControlActionInfoConstructor::Lookups ControlActionLookups(const
 
 void NetworkInstaller::InstallBindings(engine::Container& container)
 {
+    container.Bind<Network::GatewayParamAssigner>().AsSingle();
     // Built at start, so it hears a lost link.
     container.Bind<Network::GatewayLifeTimeController>().AsSingle().NonLazy();
     container.Bind<Network::GatewayParamValidator>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperValueDistributor>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperFixer>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperFactory>().AsSingle();
+    container.Bind<Network::ExistingPluginDistributor>().AsSingle();
+    container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
+    container.Bind<Network::ContextMenuGatewayParamWrapperFactory>().AsSingle().NonLazy();
     // Initialised after the action road has subscribed: the road sees a stopping tap while its repeat runs.
     container.BindInterfacesAndSelfTo<Network::Services::ActionRepeatService>()
         .FromMethod<Network::Services::ActionRepeatService>(
@@ -245,22 +259,14 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
             if (auto* storage = c.TryResolve<Network::LocalStorageService>()) {
                 storage->SetRequests(controller.get());
             }
-            controller->SetLayoutReceiver([&c](const NetworkCore::LayoutInfo& info) {
-                // Built on the first layout; a failure to build it is logged by the message loop.
-                auto* parser = &c.Resolve<Network::LayoutParser>();
-                // A record past the limits is refused by the parser: its archives are not written.
-                if (!Network::DesktopInputLimits::CheckLayoutRecord(info)) {
-                    c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info);
-                }
-                // Layouts are built from the catalogue, which is read anew on every connection:
-                // one that arrives first waits for it.
-                Network::NetworkDependencyManager::ScheduleDependency(Network::NetworkDependencyType::MacrotypeData,
-                    [parser, info] { parser->ParseAndRenderLayout(info); });
-            });
+            // Built on the first layout; a failure to build it is logged by the message loop.
+            controller->SetLayoutReceiver(
+                [&c](const NetworkCore::LayoutInfo& info) { c.Resolve<Network::LayoutDataReceiver>().ReceiveLayoutData(info); });
             return controller;
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Network::EmptyGatewayParamItemWrapperValuesFixer>().AsSingle();
     // A pushed layout: parser, decoder, then the renderer; made on the first layout, when the
     // controllers above the network client are all bound.
     container.Bind<Core::Controllers::NetworkLayoutConverter>()
@@ -337,6 +343,12 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 [&c](const NetworkCore::LayoutInfo& info, const std::shared_ptr<Core::Models::ILayout>& layout, engine::FrameBudget& budget) {
                     return c.Resolve<Core::Controllers::LayoutDrawer>().DrawLayout(info, layout, budget);
                 });
+        })
+        .AsSingle();
+    container.Bind<Network::LayoutDataReceiver>()
+        .FromMethod<Network::LayoutDataReceiver>([](engine::Container& c) {
+            return std::make_shared<Network::LayoutDataReceiver>(c.Resolve<Network::LayoutParser>(),
+                [&c](const NetworkCore::LayoutInfo& info) { c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info); });
         })
         .AsSingle();
     container.Bind<Network::NetworkConnectionController>()
