@@ -89,7 +89,7 @@ protected:
     PresentationSupport::PresentationStack stack;
     PVA::Core::Controllers::GridController grid{stack.grid};
     PVA::Core::Controllers::PropertyController propertyController{stack.propertyModels, stack.attributeModels, nullptr};
-    EditorControlsController controller{grid, propertyController, stack.controlModels, nullptr, &stack.controlFacades};
+    EditorControlsController controller{grid, propertyController, stack.networkModels, nullptr, &stack.controlFacades};
     std::shared_ptr<WidgetModel> widget = WidgetTest::NewWidget("w");
 };
 

@@ -21,6 +21,7 @@
 #include "model/controls/factory/ControlModelCustomFactory.h"
 #include "model/presets/ControlPreset.h"
 #include "network/models/NetworkEntityModel.h"
+#include "presentation/facades/ControlModelNetworkFactory.h"
 #include "presentation/grid/GridHelper.h"
 #include "runtime/dynamic/IClipboardControlsSorter.h"
 
@@ -138,7 +139,8 @@ protected:
     QuietLogger logger;
     Attribute::CustomFactory attributes{logger};
     PVA::Core::Controllers::PropertyController propertyController{properties, attributes, nullptr};
-    EditorControlsController controller{grid, propertyController, controls, nullptr, nullptr};
+    PVA::GUI::ControlModelNetworkFactory models{controls};
+    EditorControlsController controller{grid, propertyController, models, nullptr, nullptr};
     std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("w");
     engine::Subscription toastSubscription;
     std::vector<ToastContextType> toasts;
@@ -396,7 +398,7 @@ TEST_F(EditorControlsControllerTest, AMovedMasterTakesItsSlavesAlong)
     const auto other = Child(source, ControlType::Button, {3, 1}, {1, 1}, "other");
 
     RecordingSorter sorter;
-    EditorControlsController sorting{grid, propertyController, controls, nullptr, nullptr, &sorter};
+    EditorControlsController sorting{grid, propertyController, models, nullptr, nullptr, &sorter};
     sorting.ChangeControlParent(master, target, engine::Vector2{2, 2});
     EXPECT_EQ(master->ParentControl(), target);
     EXPECT_EQ(master->Position().Value(), engine::Vector2(2, 2));

@@ -117,7 +117,7 @@ protected:
     PVA::Core::Controllers::LayoutController layouts{&layoutFactory, stack.layoutFacades, stack.widgetController, stack.controlFacades};
     PVA::Core::Controllers::GridController grid{stack.grid};
     PVA::Core::Controllers::PropertyController propertyController{stack.propertyModels, stack.attributeModels, nullptr};
-    PVA::Core::Controllers::EditorControlsController controls{grid, propertyController, stack.controlModels, nullptr, &stack.controlFacades};
+    PVA::Core::Controllers::EditorControlsController controls{grid, propertyController, stack.networkModels, nullptr, &stack.controlFacades};
     NetworkLayoutConverter converter{{layouts, stack.widgetController, controls, stack.propertyModels, stack.attributeModels,
                                       attributeParser, catalogue, gateways}};
     LegacyLayoutDecoder decoder{converter};

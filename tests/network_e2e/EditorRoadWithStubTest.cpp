@@ -538,6 +538,17 @@ TEST_F(EditorRoadWithStubTest, APresetsImageTravelsWithItToTheDesktopAndIntoTheW
     EXPECT_EQ(saved.layout().widgets(0).assethash(), saved.layout().assets(0).hash());
 }
 
+// Nothing to save: the editor reverts the widget, the check for a widget to drop after a revert
+// lets the exit go on, and the app is back in View mode with the desktop's widget.
+TEST_F(EditorRoadWithStubTest, LeavingAnUnchangedWidgetReturnsToViewModeWithoutADialog)
+{
+    EnterEditor();
+    ExitEditor();
+    EXPECT_FALSE(dialog_->shown);
+    ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::View; }));
+    EXPECT_EQ(ShownWidget(), widget_);
+}
+
 TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)
 {
     EnterEditor();

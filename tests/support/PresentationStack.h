@@ -16,6 +16,7 @@
 #include "model/contracts/IProperty.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/facades/ControlFacadeFactory.h"
+#include "presentation/facades/ControlModelNetworkFactory.h"
 #include "presentation/views/ControlView.h"
 #include "presentation/views/ControlViewPool.h"
 #include "presentation/views/ControlViewTemplates.h"
@@ -123,6 +124,7 @@ public:
     engine::Container containerForModels;
     PlainWidgets widgetModels;
     ControlModel::CustomFactory controlModels{containerForModels, nullptr};
+    PVA::GUI::ControlModelNetworkFactory networkModels{controlModels};
     Property::CustomFactory propertyModels;
     Attribute::CustomFactory attributeModels{logger};
     PVA::Core::Controllers::WidgetController widgetController{widgetModels, controlModels, propertyModels, attributeModels,

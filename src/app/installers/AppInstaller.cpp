@@ -47,7 +47,9 @@
 #include "app/widgets/GridManager.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
+#include "model/layouts/ApplicationLayoutModel.h"
 #include "model/version/AppEntityModel.h"
+#include "model/widgets/WidgetModel.h"
 #include "plugins/UiVersionService.h"
 #include "plugins/expressions/SetAttributeValueCommandWorker.h"
 #include "plugins/routes/NetworkConflictResolver.h"
@@ -148,6 +150,9 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.BindInterfacesAndSelfTo<Core::Controllers::HiddenWidgetController>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::ExitAppListener>().AsSingle().NonLazy();
     container.Bind<Core::Controllers::ExitPresetEditorSystem>().AsSingle().NonLazy();
+    // A new empty model per request; neither takes anything from the container.
+    container.Bind<Core::Models::ApplicationLayoutModel>().AsTransient();
+    container.Bind<Core::Models::WidgetModel>().AsTransient();
 
     NetworkInstaller network(settingsFolder_);
     container.Install(network);

@@ -78,6 +78,7 @@
 #include "presentation/grid/ScreenHelper.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/facades/ControlFacadeFactory.h"
+#include "presentation/facades/ControlModelNetworkFactory.h"
 #include "presentation/facades/IControlFacadeFactory.h"
 #include "presentation/facades/WidgetFacade.h"
 #include "app/views/ViewTemplateCatalogue.h"
@@ -218,12 +219,13 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<Core::Models::Attribute::CustomFactory>(), c.TryResolve<Network::ControlMacrotypeManager>());
         })
         .AsSingle();
+    container.Bind<GUI::ControlModelNetworkFactory>().AsSingle().NonLazy();
     // Built at start: the edit session reaches it through its static instance.
     container.BindInterfacesAndSelfTo<Core::Controllers::EditorControlsController, Core::Controllers::ControlsController,
                                      Core::Controllers::IRecordControlMaker>()
         .FromMethod<Core::Controllers::EditorControlsController>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::EditorControlsController>(c.Resolve<Core::Controllers::GridController>(),
-                c.Resolve<Core::Controllers::PropertyController>(), c.Resolve<Core::Models::ControlModel::Factory>(),
+                c.Resolve<Core::Controllers::PropertyController>(), c.Resolve<GUI::ControlModelNetworkFactory>(),
                 c.TryResolve<Network::ControlMacrotypeDataDistributor>(), c.TryResolve<GUI::ControlFacadeFactory>(),
                 c.TryResolve<Clipboard::ClipboardLayoutManager>());
         })

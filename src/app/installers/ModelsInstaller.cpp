@@ -2,12 +2,27 @@
 
 #include "engine/container/Container.h"
 #include "model/controls/ControlFilter.h"
+#include "model/controls/DefaultControlModel.h"
 
 namespace PVA::Installers {
 
+namespace {
+
+std::shared_ptr<Core::Models::DefaultControlModel> NewDefaultControl(engine::Container&)
+{
+    return Core::Models::ControlModel::Make<Core::Models::DefaultControlModel>();
+}
+
+} // namespace
+
 void ModelsInstaller::InstallBindings(engine::Container& container)
 {
-    container.Bind<Core::Models::ControlFilter>().To<Core::Models::ControlFilter>().AsTransient();
+    using namespace Core::Models;
+    // Control models.
+    container.Bind<ControlFilter>().To<ControlFilter>().AsTransient();
+    container.Bind<IEntityWithProperties>().FromMethod<DefaultControlModel>(&NewDefaultControl).AsTransient();
+    // Grid models.
+    container.Bind<ControlModel>().FromMethod<DefaultControlModel>(&NewDefaultControl).AsTransient();
 }
 
 } // namespace PVA::Installers

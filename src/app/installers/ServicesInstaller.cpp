@@ -43,6 +43,8 @@
 #include "presentation/images/AssetRemoteService.h"
 #include "app/editing/AssetArchiveSource.h"
 #include "app/editing/WidgetNameService.h"
+#include "editor/services/WidgetProviderService.h"
+#include "editor/session/EditorSession.h"
 #include "app/view/PVAController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/input/EditorInputHandler.h"
@@ -233,6 +235,15 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::ControlMacrotypeDataDistributor>().AsSingle();
     container.Bind<Network::UiVersionService>().AsSingle();
     container.Bind<Core::Services::WidgetNameService>().AsSingle().NonLazy();
+    // Built at start: nothing asks for it early, and the editor's first revert must find it
+    // listening, or the revert's callback is lost.
+    container.Bind<Core::Services::WidgetProviderService>()
+        .FromMethod<Core::Services::WidgetProviderService>([](engine::Container& c) {
+            return std::make_shared<Core::Services::WidgetProviderService>(c.Resolve<Core::Controllers::PVAController>(),
+                c.Resolve<User::UserAccountData>(), c.Resolve<Core::Controllers::EditorSession>());
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Services::FromNetworkPropertyChanger>().AsSingle().NonLazy();
     // After the services: the views are built at start, once the icons they show are there.
     InstallPreloaderViews(container);

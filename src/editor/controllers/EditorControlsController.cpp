@@ -14,7 +14,7 @@
 #include "network/models/NetworkEntityModel.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "presentation/facades/ControlFacadeFactory.h"
-#include "model/controls/ControlModelOrientationProperties.h"
+#include "presentation/facades/ControlModelNetworkFactory.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "presentation/facades/ControlFacade.h"
@@ -114,29 +114,6 @@ std::optional<MerrowinLab::Utils::Decimal> PreviewCellSize(GSize outer, GSize in
     return (width / GridDecimal::FromFloat(inner.width)).ToDecimal2();
 }
 
-// Places the control from the record's entry of the current orientation (the older placement
-// when it has none); both entries are kept on the control.
-void Place(Models::ControlModel& control, Network::NetworkEntityModel& record)
-{
-    if (record.GridProps) {
-        const auto& orientation = *control.OrientationProperties();
-        const auto& props = *record.GridProps;
-        if (!props.empty()) {
-            orientation.L()->SetValuesFromProp(props[0].get());
-        }
-        if (props.size() > 1) {
-            orientation.P()->SetValuesFromProp(props[1].get());
-        }
-    }
-    // The older placement only for a record without an entry: the desktop writes positions into
-    // the entries, and reading only the older position stacked every control at 0,0.
-    const auto& slot = record.GetGridProps(States::ApplicationOrientation::None);
-    const bool older = slot->IsDefault();
-    control.OuterSize().SetValue(older ? record.OuterSize : slot->OuterSize);
-    control.ResizeInner(older ? record.InnerSize : slot->InnerSize);
-    control.Position().SetValue(older ? record.Position : slot->Position());
-}
-
 // Previews show toggles switched on.
 void ShowToggleOn(const Models::ControlModel& control)
 {
@@ -162,10 +139,10 @@ void SwitchGridViewsOff(const GUI::EntityFacade& facade)
 } // namespace
 
 EditorControlsController::EditorControlsController(GridController& grid, PropertyController& properties,
-                                                   Models::ControlModel::Factory& factory,
+                                                   GUI::ControlModelNetworkFactory& models,
                                                    Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades,
                                                    Control::Dynamic::IClipboardControlsSorter* clipboard)
-    : grid_(grid), helper_(grid.GetGridHelper()), properties_(properties), factory_(factory), macrotypes_(macrotypes), facades_(facades),
+    : grid_(grid), helper_(grid.GetGridHelper()), properties_(properties), models_(models), macrotypes_(macrotypes), facades_(facades),
       clipboard_(clipboard)
 {
 }
@@ -239,11 +216,10 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(const
     const engine::Vector2 place = deep || manualInsert ? helper_.GetParentGridFreeSpace_OrExpandScroll(preset->OuterSize(), parent)
                                                        : helper_.GetParentGridFreeSpaceNearInput(preset->OuterSize(), parent);
     const auto widget = parent->GetParentWidget();
-    auto model = factory_.Create(preset->ControlType(), widget, parent, Role::None);
+    auto model = models_.GetModel(preset->ControlType(), widget, parent, nullptr, Role::None);
     if (!model) {
         return nullptr;
     }
-    model->SetUid(Services::LegacyNetworkHelper::GetUId());
     if (!HasPlace(place)) {
         parent->RemoveChild(model);
         model->Dispose();
@@ -409,20 +385,6 @@ void EditorControlsController::AlignChildren(const ControlPtr& controlParent, co
     }
 }
 
-EditorControlsController::ControlPtr EditorControlsController::MakeFromRecord(Network::NetworkEntityModel& netModel,
-                                                                            const std::shared_ptr<Models::IEntityModel>& parent,
-                                                                            const std::shared_ptr<Models::IWidget>& widget)
-{
-    auto control = factory_.Create(netModel.ControlType, widget, parent, Role::None);
-    if (!control) {
-        return nullptr;
-    }
-    // The uid first: the attributes made next find their gateways by it.
-    control->SetUid(netModel.ControlUid);
-    Place(*control, netModel);
-    return control;
-}
-
 EditorControlsController::ControlPtr EditorControlsController::CreateModel(Network::NetworkEntityModel& netModel,
                                                                          const std::shared_ptr<Models::IEntityModel>& parent,
                                                                          const std::shared_ptr<Models::IWidget>& widget)
@@ -430,7 +392,7 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(Netwo
     if (netModel.ControlType == ControlType::MainPanel) {
         return CreateWidgetMainPanel(netModel, widget);
     }
-    auto control = MakeFromRecord(netModel, parent, widget);
+    auto control = models_.GetModel(netModel.ControlType, widget, parent, &netModel, Role::None);
     if (control) {
         grid_.SetGridModelCells(control, false);
     }
@@ -440,7 +402,7 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(Netwo
 EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(Network::NetworkEntityModel& netModel,
                                                                                    const std::shared_ptr<Models::IWidget>& widget)
 {
-    auto panel = MakeFromRecord(netModel, widget, widget);
+    auto panel = models_.GetModel(netModel.ControlType, widget, widget, &netModel, Role::None);
     if (panel) {
         grid_.SetGridModelCells(panel, false);
     }
@@ -449,9 +411,10 @@ EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainP
 
 EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainPanel(const std::shared_ptr<Models::IWidget>& widget)
 {
-    auto panel = factory_.Create(ControlType::MainPanel, widget, widget, Role::None);
-    panel->SetUid(Services::LegacyNetworkHelper::GetUId());
-    grid_.InitializeMainPanelSizes(panel, widget);
+    auto panel = models_.GetModel(ControlType::MainPanel, widget, widget, nullptr, Role::None);
+    if (panel) {
+        grid_.InitializeMainPanelSizes(panel, widget);
+    }
     return panel;
 }
 
@@ -459,6 +422,9 @@ EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainP
                                                                                    GSize innerSize)
 {
     auto panel = CreateWidgetMainPanel(widget);
+    if (!panel) {
+        return nullptr;
+    }
     const GSize inner = panel->InnerSize().Value();
     if (inner.width < innerSize.width || innerSize.height > inner.height) {
         panel->ResizeInner(helper_.CalculateGridInnerSizeBasedOnWidth(panel, innerSize, false));
@@ -470,7 +436,7 @@ EditorControlsController::ControlPtr EditorControlsController::CreateWidgetMainP
 EditorControlsController::ControlPtr EditorControlsController::MakePreview(const Models::IControlModelPreset& preset, const ControlPtr& parent,
                                                                           std::string uid, bool deep)
 {
-    auto model = factory_.Create(preset.ControlType(), nullptr, parent, Role::None);
+    auto model = models_.GetModel(preset.ControlType(), nullptr, parent, nullptr, Role::None);
     if (!model) {
         return nullptr;
     }

@@ -12,6 +12,7 @@
 
 namespace PVA::GUI {
 class ControlFacadeFactory;
+class ControlModelNetworkFactory;
 class EntityFacade;
 class GridHelper;
 } // namespace PVA::GUI
@@ -42,7 +43,7 @@ public:
     // The distributor, the facade factory and the sorter are optional: without the first no
     // macrotype is recorded, without the second no facade is made, without the third a moved
     // dynamic list is not laid out again in item order.
-    EditorControlsController(GridController& grid, PropertyController& properties, Models::ControlModel::Factory& factory,
+    EditorControlsController(GridController& grid, PropertyController& properties, GUI::ControlModelNetworkFactory& models,
                              Network::ControlMacrotypeDataDistributor* macrotypes, GUI::ControlFacadeFactory* facades,
                              Control::Dynamic::IClipboardControlsSorter* clipboard = nullptr);
 
@@ -94,9 +95,6 @@ public:
 private:
     engine::Vector2 FreePlace(Models::GSize size, const ControlPtr& parent, const ControlPtr& sizeForMe = nullptr) const;
     void MoveFacade(const ControlPtr& control, const ControlPtr& parent, std::optional<engine::Vector2> newPos);
-    // The factory's control of the record's type with the record's uid, sizes and place.
-    ControlPtr MakeFromRecord(Network::NetworkEntityModel& netModel, const std::shared_ptr<Models::IEntityModel>& parent,
-                              const std::shared_ptr<Models::IWidget>& widget);
     // What both preset previews share: the control with the preset's properties and grid.
     ControlPtr MakePreview(const Models::IControlModelPreset& preset, const ControlPtr& parent, std::string uid, bool deep);
     // `controlSize` on screen, the cells fitted inside the grid padding.
@@ -105,7 +103,7 @@ private:
     GridController& grid_;
     GUI::GridHelper& helper_;
     PropertyController& properties_;
-    Models::ControlModel::Factory& factory_;
+    GUI::ControlModelNetworkFactory& models_;
     Network::ControlMacrotypeDataDistributor* macrotypes_;
     GUI::ControlFacadeFactory* facades_;
     Control::Dynamic::IClipboardControlsSorter* clipboard_;
