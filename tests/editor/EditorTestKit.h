@@ -2,6 +2,7 @@
 
 // What the editor tests share: the view layer's layout as the editor reaches it, and the app
 // mode machine composed as the app composes it.
+#include "editor/controllers/EditorController.h"
 #include "editor/states/AppModeStateCustomFactory.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/GridState.h"
@@ -14,6 +15,7 @@
 #include "foundation/states/StateManager.h"
 #include "foundation/view/IPVAController.h"
 #include "model/contracts/IControlFacade.h"
+#include "model/controls/ControlModel.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +35,22 @@ public:
     std::shared_ptr<PVA::Core::Models::ILayout> layout;
     std::shared_ptr<PVA::Core::Models::IWidget> current;
     std::vector<std::string> journal;
+};
+
+// The edited layout and widget; which controls got their views back.
+class EditedWidget final : public PVA::Core::Controllers::EditorController {
+public:
+    using ControlPtr = std::shared_ptr<PVA::Core::Models::ControlModel>;
+    void DeleteControl(const ControlPtr&) override {}
+    void CreateControlFacade(const ControlPtr& control) override { restored.push_back(control->Uid()); }
+    void Activate(const std::shared_ptr<PVA::Core::Models::IWidget>&, bool) override {}
+    void LoadWidget(const std::shared_ptr<PVA::Core::Models::IWidget>&) override {}
+    void UnloadDefaultLayout() override {}
+    std::shared_ptr<PVA::Core::Models::ILayout> CurrentLayoutModel() const override { return layout; }
+    std::shared_ptr<PVA::Core::Models::IWidget> CurrentWidgetModel() const override { return widget; }
+    std::shared_ptr<PVA::Core::Models::ILayout> layout;
+    std::shared_ptr<PVA::Core::Models::IWidget> widget;
+    std::vector<std::string> restored;
 };
 
 // A live facade with a visible view; what makes a control take its cells in a free-place search.

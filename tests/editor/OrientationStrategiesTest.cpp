@@ -42,21 +42,6 @@ using PVA::Core::States::ApplicationOrientation;
 using PVA::Core::States::EditorStateType;
 using ControlPtr = std::shared_ptr<ControlModel>;
 
-// The session's widget and layout; which controls got their views back.
-class FakeEditor final : public PVA::Core::Controllers::EditorController {
-public:
-    void DeleteControl(const ControlPtr&) override {}
-    void CreateControlFacade(const ControlPtr& control) override { restored.push_back(control->Uid()); }
-    void Activate(const std::shared_ptr<IWidget>&, bool) override {}
-    void LoadWidget(const std::shared_ptr<IWidget>&) override {}
-    void UnloadDefaultLayout() override {}
-    std::shared_ptr<ILayout> CurrentLayoutModel() const override { return layout; }
-    std::shared_ptr<IWidget> CurrentWidgetModel() const override { return widget; }
-    std::shared_ptr<ILayout> layout;
-    std::shared_ptr<IWidget> widget;
-    std::vector<std::string> restored;
-};
-
 struct Placement {
     engine::Vector2 position;
     GSize outer;
@@ -133,7 +118,7 @@ protected:
     PVA::GUI::GridHelper helper{nullptr, PVA::GUI::GridSettings{1, {1, 1}, {24, 24}, {4, 4}, {2, 2}}};
     PVA::Core::Controllers::GridController grid{helper};
     PVA::Core::Controllers::EditorStateController states;
-    FakeEditor editor;
+    EditorTest::EditedWidget editor;
     std::shared_ptr<ApplicationLayoutModel> layout = std::make_shared<ApplicationLayoutModel>();
     std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("w1");
     ControlPtr panel = WidgetTest::AddMainPanel(widget, "main");

@@ -24,19 +24,6 @@ using PVA::Core::Services::WidgetProviderService;
 using PVA::User::UserPrivilegeType;
 using ControlPtr = std::shared_ptr<ControlModel>;
 
-class FakeEditor final : public PVA::Core::Controllers::EditorController {
-public:
-    void DeleteControl(const ControlPtr&) override {}
-    void CreateControlFacade(const ControlPtr&) override {}
-    void Activate(const std::shared_ptr<IWidget>&, bool) override {}
-    void LoadWidget(const std::shared_ptr<IWidget>&) override {}
-    void UnloadDefaultLayout() override {}
-    std::shared_ptr<ILayout> CurrentLayoutModel() const override { return layout; }
-    std::shared_ptr<IWidget> CurrentWidgetModel() const override { return widget; }
-    std::shared_ptr<ILayout> layout;
-    std::shared_ptr<IWidget> widget;
-};
-
 class WidgetProvider : public ::testing::Test {
 protected:
     // Widgets <prefix>0..<prefix>(count-1) of one layout, each with an empty main panel.
@@ -68,7 +55,7 @@ protected:
 
     EditorTest::ActiveLayout pva;
     PVA::User::UserAccountData account{nullptr, {}};
-    FakeEditor editor;
+    EditorTest::EditedWidget editor;
     WidgetProviderService provider{pva, account, editor};
 };
 

@@ -9,6 +9,7 @@
 #include "network/LayoutParser.h"
 #include "network/NetworkController.h"
 #include "network/NetworkDependencyManager.h"
+#include "support/EventRecordingProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,6 @@ using Message = Pavox::Network::Proto::TcpMessage;
 using PVA::Core::Models::ILayout;
 using PVA::Network::NetworkDependencyManager;
 using PVA::Network::NetworkDependencyType;
-
-class EventProtocol final : public NetworkCore::IProtocol {
-public:
-    int SendEvent(const NetworkCore::EventInfo& event) override
-    {
-        events.push_back(event);
-        return 0;
-    }
-    std::vector<NetworkCore::EventInfo> events;
-};
 
 // Decodes to a layout with the record's uid and notes the step.
 class RecordingDecoder final : public PVA::Network::ILegacyLayoutDecoder {
@@ -73,7 +64,7 @@ protected:
 
     engine::ManualClock clock;
     engine::Scheduler scheduler{clock};
-    EventProtocol protocol;
+    pva_test::EventRecordingProtocol protocol;
     PVA::Network::NetworkController controller;
     std::string steps;
     RecordingDecoder decoder{steps};

@@ -8,6 +8,7 @@
 #include "network/LayoutDecodeException.h"
 #include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
+#include "support/EventRecordingProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,6 @@ namespace {
 
 using Message = Pavox::Network::Proto::TcpMessage;
 using PVA::Core::Models::ILayout;
-
-class EventProtocol final : public NetworkCore::IProtocol {
-public:
-    int SendEvent(const NetworkCore::EventInfo& event) override
-    {
-        events.push_back(event);
-        return 0;
-    }
-    std::vector<NetworkCore::EventInfo> events;
-};
 
 // Decodes to a layout with the record's uid, or fails with the reason it is given.
 class FakeDecoder final : public PVA::Network::ILegacyLayoutDecoder {
@@ -79,7 +70,7 @@ protected:
 
     engine::ManualClock clock;
     engine::Scheduler scheduler{clock};
-    EventProtocol protocol;
+    pva_test::EventRecordingProtocol protocol;
     PVA::Network::NetworkController controller;
     FakeDecoder decoder;
     bool renderFails = false;
