@@ -46,6 +46,7 @@
 #include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/saving/WidgetSaver.h"
+#include "editor/controllers/EditorController.h"
 #include "editor/session/EditorSession.h"
 #include "editor/systems/ExitEditorSystem.h"
 #include "network/INetworkAttributeParser.h"
@@ -173,13 +174,15 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<engine::Scheduler>(), c.Resolve<Core::Controllers::GridController>(), c.TryResolve<GUI::ControlFacadeFactory>(),
                 {settings.DynamicChildSuffix, settings.DynamicTargetSuffix}});
         })
-        .AsSingle();
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::ControlsStateController>()
         .FromMethod<Core::Controllers::ControlsStateController>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::ControlsStateController>(c.Resolve<Core::Services::ControlsCloneController>(),
                                                                                c.Resolve<Core::Controllers::GridController>(), c.Resolve<engine::Scheduler>());
         })
-        .AsSingle();
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::DynamicControlHighlightedService>()
         .FromMethod<Core::Controllers::DynamicControlHighlightedService>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::DynamicControlHighlightedService>(c.Resolve<Core::Controllers::ControlsStateController>());
@@ -356,7 +359,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
         .AsSingle()
         .NonLazy();
     // The editor draws in the view layer, which View mode empties on leaving.
-    container.Bind<Core::Controllers::EditorSession>()
+    container.BindInterfacesAndSelfTo<Core::Controllers::EditorSession, Core::Controllers::EditorController>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
             auto session = std::make_shared<Core::Controllers::EditorSession>(c.Resolve<Core::Services::EditorUndoRedoStackService>(),
                 c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner(), &c.Resolve<Network::INetworkAttributeParser>());

@@ -62,7 +62,6 @@
 #include "menus/plugins/PluginScrollItemView.h"
 #include "foundation/logging/ILogger.h"
 #include "shell/viewmode/LayoutPaginator.h"
-#include "shell/viewmode/LayoutPaginatorView.h"
 #include "shell/viewmode/SliderTooltipService.h"
 #include "shell/toolbar/ToolBarEditorStateFollower.h"
 #include "shell/toolbar/ToolBarView.h"
@@ -128,6 +127,11 @@
 #include "toolkit/gui/drag/DynamicPositionButton.h"
 #include "toolkit/gui/drag/IGuiScreenHelper.h"
 #include "shell/ToastrController.h"
+#include "app/views/ViewTemplateCatalogue.h"
+#include "shell/hints/HintManager.h"
+#include "presentation/views/HintView.h"
+#include "menus/dialogs/DialogMenuStates.h"
+#include "menus/dialogs/DialogMenuViews.h"
 #include "shell/ToastrView.h"
 #include "toolkit/ToastrUiSettings.h"
 #include "shell/UiStateManager.h"
@@ -349,18 +353,6 @@ void BindToolBar(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
-    container.Bind<GUI::LayoutPaginator>()
-        .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
-            auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
-                                                         GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
-            return std::make_shared<GUI::LayoutPaginator>(view, GUI::LayoutPaginator::PullHandle{
-                &c.Resolve<GUI::IGuiScreenHelper>(), &c.Resolve<engine::GestureHost>(), [] {
-                    if (auto* pva = Core::Controllers::PVAController::Instance()) {
-                        pva->SelectSystemLayout();
-                    }
-                }});
-        })
-        .AsSingle();
     container.Bind<GUI::ImageProvider>()
         .FromMethod<GUI::ImageProvider>([](engine::Container& c) { return std::make_shared<GUI::ImageProvider>(c.Resolve<GuiInstallerSettings>().Images); })
         .AsSingle();
@@ -857,6 +849,31 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    // Its bubble and the info dialog's blocker are taken on the first hint, so the bubble lies over
+    // every view of the GUI layer.
+    container.BindInterfacesAndSelfTo<GUI::HintManager>()
+        .FromMethod<GUI::HintManager>([](engine::Container& c) {
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            GUI::HintManager::Services services;
+            services.makeBubble = [&c]() -> GUI::HintView* {
+                const auto* toasts = GUI::ToastrUiSettings::Instance();
+                if (!toasts) {
+                    return nullptr;
+                }
+                auto& bubble = c.Resolve<engine::Scene>().Instantiate(GUI::Views::ViewTemplateCatalogue::Get(toasts->GetHintPrefab()),
+                                                                      &c.Resolve<GUI::GUIView>().Owner());
+                auto* view = bubble.GetComponent<GUI::HintView>();
+                if (view) {
+                    view->Tweens = &c.Resolve<engine::TweenManager>();
+                }
+                return view;
+            };
+            services.inAppNotifications = [&app] { return app.InAppNotifications; };
+            services.screenBlocker = [&c] { return c.Resolve<GUI::InfoDialogMenuController>().View()._screenBlocker; };
+            return std::make_shared<GUI::HintManager>(std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
     BindActionBar(container);
     BindToolBar(container);
     BindWidgetMenus(container);
@@ -912,21 +929,6 @@ void GuiInstaller::InstallBindings(engine::Container& container)
                 GUI::NavigationDrawerUiSettings::Instance(), &c.Resolve<GUI::BarIconLoader>(), std::move(sources));
         })
         .AsSingle();
-    container.Bind<Core::Services::HintTextSource>()
-        .FromMethod<Core::Services::HintTextSource>([](engine::Container& c) {
-            const auto& app = c.Resolve<AppInstallerSettings>();
-            const auto path = [](const std::string& file) { return file.empty() ? std::filesystem::path() : Core::Utils::StreamingAssets::Path() / file; };
-            return std::make_shared<Core::Services::HintTextSource>(path(app.HintFilePath), path(app.ListableHintFilePath));
-        })
-        .AsSingle()
-        .NonLazy();
-    container.Bind<GUI::ListableHintManager>()
-        .FromMethod<GUI::ListableHintManager>([](engine::Container& c) {
-            return std::make_shared<GUI::ListableHintManager>(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
-                c.Resolve<Core::Services::HintTextSource>());
-        })
-        .AsSingle()
-        .NonLazy();
     container.Bind<GUI::PopupHintController>()
         .FromMethod<GUI::PopupHintController>([](engine::Container& c) {
             const auto* settings = GUI::PopupHintUiSettings::Instance();
