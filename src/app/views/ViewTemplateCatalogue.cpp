@@ -3,6 +3,7 @@
 #include "app/views/DimmerScreenTemplate.h"
 #include "app/views/HintViewTemplate.h"
 #include "foundation/views/PreloaderTemplates.h"
+#include "presentation/rendering/EditorView.h"
 #include "presentation/rendering/PVAView.h"
 #include "shell/GUIView.h"
 
@@ -18,6 +19,7 @@ std::vector<engine::ViewTemplate> Catalogue()
     all.push_back(DimmerScreenTemplate::Build());
     all.push_back(HintViewTemplate::Build());
     all.push_back(PVAView::Template());
+    all.push_back(EditorView::Template());
     all.push_back(GUIView::Template());
     return all;
 }
