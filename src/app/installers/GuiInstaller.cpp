@@ -111,10 +111,13 @@
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
 #include "menus/popups/AppSettingsPopup.h"
+#include "menus/popups/AppSettingsPopupView.h"
 #include "menus/popups/AppSettingsPopupViewBuilder.h"
 #include "menus/popups/ControlPresetsPopup.h"
+#include "menus/popups/ControlPresetsPopupView.h"
 #include "menus/popups/ControlPresetsPopupViewBuilder.h"
 #include "menus/popups/HiddenControlsPopup.h"
+#include "menus/popups/HiddenControlsPopupView.h"
 #include "menus/popups/HiddenControlsPopupViewBuilder.h"
 #include "menus/popups/PopupFactory.h"
 #include "foundation/settings/InputInstallerSettings.h"
@@ -390,20 +393,37 @@ void BindToolBar(engine::Container& container)
         .NonLazy();
 }
 
+// A popup's view, keyed by its popup type, made on first use under the GUI layer.
+template <class View, class Builder>
+void BindPopupView(engine::Container& container, Core::Signals::PopupType type)
+{
+    container.Bind<GUI::PopupView, View>()
+        .WithId(type)
+        .template FromMethod<View>([](engine::Container& c) {
+            auto& view = Builder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner());
+            return std::shared_ptr<View>(&view, [](View*) {});
+        })
+        .AsSingle();
+}
+
 void BindPopups(engine::Container& container)
 {
+    using Core::Signals::PopupType;
+    BindPopupView<GUI::ControlPresetsPopupView, GUI::ControlPresetsPopupViewBuilder>(container, PopupType::PresetsMenu);
+    BindPopupView<GUI::AppSettingsPopupView, GUI::AppSettingsPopupViewBuilder>(container, PopupType::AppSettings);
+    BindPopupView<GUI::HiddenControlsPopupView, GUI::HiddenControlsPopupViewBuilder>(container, PopupType::HiddenControlsMenu);
     container.Bind<GUI::PopupHelper>().AsSingle();
     container.Bind<GUI::IPopupFactory>()
         .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {
             auto factory = std::make_shared<GUI::PopupFactory>();
             factory->Bind(Core::Signals::PopupType::AppSettings, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
-                auto& view = GUI::AppSettingsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                auto& view = c.Resolve<GUI::AppSettingsPopupView>(PopupType::AppSettings);
                 return std::make_unique<GUI::AppSettingsPopup>(view, scene, c.Resolve<ServicesInstallerSettings>(), c.Resolve<InputInstallerSettings>());
             });
             factory->Bind(Core::Signals::PopupType::PresetsMenu, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
-                auto& view = GUI::ControlPresetsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                auto& view = c.Resolve<GUI::ControlPresetsPopupView>(PopupType::PresetsMenu);
                 GUI::ControlPresetsPopup::Services services;
                 services.Editor = Core::Controllers::EditorController::Instance();
                 services.Preloader = &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::GuiLocal);
@@ -419,7 +439,7 @@ void BindPopups(engine::Container& container)
             });
             factory->Bind(Core::Signals::PopupType::HiddenControlsMenu, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
-                auto& view = GUI::HiddenControlsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                auto& view = c.Resolve<GUI::HiddenControlsPopupView>(PopupType::HiddenControlsMenu);
                 return std::make_unique<GUI::HiddenControlsPopup>(view, scene, Core::Controllers::EditorController::Instance(),
                                                                   c.Resolve<Core::Controllers::EditorControlsController>());
             });
