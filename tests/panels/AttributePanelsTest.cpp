@@ -19,7 +19,7 @@
 #include "panels/cloneable/CloneablePanelView.h"
 #include "panels/framework/AttributeListableHintTrigger.h"
 #include "panels/size/SizeEditorPanelView.h"
-#include "plugins/hints/HintTextSource.h"
+#include "plugins/hints/ListableHintDataDistributor.h"
 #include "shell/hints/ListableHintManager.h"
 #include "shell/hints/ListableHintView.h"
 #include "panels/timespan/EditorAttributePanelTimeSpanState.h"
@@ -270,7 +270,7 @@ TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("info-dialog"));
 #endif
-    Click(*scene_.FindObject("InfoDialogMenu")->Find("ScreenBlocker")->GetComponent<PVA::GUI::Button>());
+    Click(*scene_.FindObject("InfoDialogMenu")->GetComponent<PVA::GUI::InfoDialogMenuView>()->_screenBlocker->GetComponent<PVA::GUI::Button>());
     WaitForDialog();
     EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
 }
@@ -678,9 +678,9 @@ TEST_F(ChoicePanelTest, AHiddenSwitchIsLitOnItsTabAndTheOtherTabWritesFalse)
 // drawn, and Done closes it. The General property's Locked switch has its own.
 TEST_F(ChoicePanelTest, TheInfoIconOpensTheSwitchsOwnTourOverItsTiles)
 {
-    auto& texts = container_->Resolve<PVA::Core::Services::HintTextSource>();
+    auto& texts = container_->Resolve<PVA::Core::Services::ListableHintDataDistributor>();
     // The file is read on a worker: frames until the main thread has taken it, bounded in count.
-    for (int i = 0; i < 600 && texts.GetListableHint("LockedPanel").empty(); ++i) {
+    for (int i = 0; i < 600 && texts.GetHint("LockedPanel").empty(); ++i) {
         Frames(1);
         std::this_thread::yield();
     }
@@ -699,7 +699,7 @@ TEST_F(ChoicePanelTest, TheInfoIconOpensTheSwitchsOwnTourOverItsTiles)
         ASSERT_EQ(keys, std::vector<std::string>{c.key}) << "one tour asked for";
         const auto* tour = container_->Resolve<PVA::GUI::ListableHintManager>().View();
         ASSERT_TRUE(tour && tour->Tour());
-        EXPECT_EQ(tour->Tour()->HintsCount(), static_cast<int>(texts.GetListableHint(c.key).size())) << "every line has its tile";
+        EXPECT_EQ(tour->Tour()->HintsCount(), static_cast<int>(texts.GetHint(c.key).size())) << "every line has its tile";
         EXPECT_GE(tour->Tour()->HintsCount(), 2);
         Frames(20);
         EXPECT_GT(tour->Owner().Transform().GetWorldCorners()[0].y, view.Transform().GetWorldCorners()[1].y)

@@ -4,7 +4,11 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
 #include "plugins/hints/HintFileParser.h"
+#include "plugins/hints/HintDataDistributor.h"
+#include "plugins/hints/HintParser.h"
 #include "plugins/hints/HintTextSource.h"
+#include "plugins/hints/ListableHintDataDistributor.h"
+#include "plugins/hints/ListableHintParser.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +21,11 @@ namespace HintFilesTest {
 namespace {
 
 using PVA::Core::Services::HintFileParser;
+using PVA::Core::Services::HintDataDistributor;
+using PVA::Core::Services::HintParser;
 using PVA::Core::Services::HintTextSource;
+using PVA::Core::Services::ListableHintDataDistributor;
+using PVA::Core::Services::ListableHintParser;
 
 TEST(HintFilesTest, AHintFileReadsByKeyOrNotAtAll)
 {
@@ -67,22 +75,45 @@ TEST(HintFilesTest, TheMapsAreReplacedOnTheMainThreadAfterTheRead)
     engine::Scheduler scheduler(clock);
     engine::Scheduler::SetCurrent(&scheduler);
     {
-        HintTextSource source(folder / "hints.json", folder / "tours.json");
-        // The worker's read, picked up by a frame (or at once, when it ended before the first wait);
-        // bounded in frames and time.
+        const HintParser hintParser(folder / "hints.json");
+        HintDataDistributor hints;
+        const HintTextSource source(hintParser, hints);
+        const ListableHintParser tourParser(folder / "tours.json");
+        const ListableHintDataDistributor tours(tourParser);
+        EXPECT_EQ(source.GetHint("undo"), "unknown ui element") << "nothing is known before the read ends";
+        // The worker's read, picked up by a frame; bounded in frames and time.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while ((source.GetHint("undo") == HintTextSource::UnknownElement || source.GetListableHint("panel").empty())
+        while ((source.GetHint("undo") == HintDataDistributor::UnknownElement || tours.GetHint("panel").empty())
                && std::chrono::steady_clock::now() < deadline) {
             clock.Advance(std::chrono::milliseconds(16));
             scheduler.RunFrame();
             std::this_thread::yield();
         }
         EXPECT_EQ(source.GetHint("undo"), "Undo the last change.");
-        EXPECT_EQ(source.GetListableHint("panel").size(), 1u);
+        EXPECT_EQ(hints.GetHint("undo"), "Undo the last change.") << "the source fills the distributor";
+        EXPECT_EQ(tours.GetHint("panel").size(), 1u);
         EXPECT_EQ(source.GetHint("other"), "unknown ui element");
+        EXPECT_TRUE(tours.GetHint("other").empty());
     }
     engine::Scheduler::SetCurrent(nullptr);
     std::filesystem::remove_all(folder);
+}
+
+// A listable read that cannot start (no file named, or no frame loop to finish it) answers at once
+// with no lines, so its distributor knows no key rather than waiting for ever.
+TEST(HintFilesTest, AListableReadThatCannotStartAnswersAtOnceWithNoLines)
+{
+    ASSERT_EQ(engine::Scheduler::Current(), nullptr);
+    for (const std::filesystem::path& file : {std::filesystem::path(), std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "listable_hints.json"}) {
+        int answers = 0;
+        std::size_t lines = 99;
+        ListableHintParser(file).ParseHints([&](const auto& hints) {
+            ++answers;
+            lines = hints.size();
+        });
+        EXPECT_EQ(answers, 1) << file;
+        EXPECT_EQ(lines, 0u) << file;
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/SceneObject.h"
+#include "plugins/hints/HintDataDistributor.h"
+#include "plugins/hints/HintParser.h"
 #include "plugins/hints/HintTextSource.h"
 #include "shell/GuiRect.h"
 #include "shell/events/CreateHintEvent.h"
@@ -22,7 +24,7 @@ protected:
     HintTriggerTest()
     {
         engine::Scheduler::SetCurrent(&harness_.GetScheduler());
-        texts_.SetHints({{"undo", "Undo the last change."}});
+        hintData_.SetHints({{"undo", "Undo the last change."}});
         element_ = &PVA::GUI::GuiRect::Create(harness_.GetScene(), "Undo", harness_.RootCanvas(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
         element_->AddComponent<engine::Image>();
         element_->AddComponent<PVA::GUI::HintTrigger>().HitKey = "undo";
@@ -45,7 +47,9 @@ protected:
     }
 
     engine::SceneHarness harness_;
-    PVA::Core::Services::HintTextSource texts_{{}, {}};
+    PVA::Core::Services::HintParser parser_{{}};
+    PVA::Core::Services::HintDataDistributor hintData_;
+    PVA::Core::Services::HintTextSource texts_{parser_, hintData_};
     engine::SceneObject* element_ = nullptr;
     int clicked_ = 0;
     std::vector<std::string> heard_;

@@ -14,6 +14,7 @@
 #include "foundation/events/catalogue/AppEvents.h"
 #include "app/installers/ControllersInstaller.h"
 #include "app/installers/DynamicControlsInstaller.h"
+#include "app/installers/FacadesInstaller.h"
 #include "app/installers/FactoriesInstaller.h"
 #include "app/installers/GuiInstaller.h"
 #include "app/installers/ModelsInstaller.h"
@@ -48,6 +49,14 @@
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "model/layouts/ApplicationLayoutModel.h"
+#include "plugins/hints/HintDataDistributor.h"
+#include "plugins/hints/HintParser.h"
+#include "plugins/hints/HintTextSource.h"
+#include "plugins/hints/ListableHintDataDistributor.h"
+#include "plugins/hints/ListableHintParser.h"
+#include "foundation/assets/StreamingAssets.h"
+#include "shell/GUIView.h"
+#include "shell/hints/ListableHintManager.h"
 #include "model/version/AppEntityModel.h"
 #include "model/widgets/WidgetModel.h"
 #include "plugins/UiVersionService.h"
@@ -104,6 +113,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    InstallHints(container);
     container.Bind<Network::AttributeSearcher>().AsSingle();
     container.Bind<Network::SetCommandAttributeValueSetter>().AsSingle();
     container.Bind<Network::AttributeValueInCommandInserter>().AsSingle();
@@ -164,6 +174,7 @@ void AppInstaller::InstallBindings(engine::Container& container)
     container.Install<ControllersInstaller>();
     container.Install<ServicesInstaller>();
     container.Install<DynamicControlsInstaller>();
+    container.Install<FacadesInstaller>();
     container.Install<GuiInstaller>();
     container.Install<PanelsInstaller>();
     container.Install<DialogsInstaller>();
@@ -194,6 +205,38 @@ void AppInstaller::InstallManagers(engine::Container& container)
     Core::Services::PreloaderManager::SetContainer(&container);
     container.Bind<engine::Application>().FromInstance(application_);
     pauseHandler_ = std::make_unique<Core::Controllers::AppPauseHandler>(application_);
+}
+
+// The help files are read once, at start.
+void AppInstaller::InstallHints(engine::Container& container)
+{
+    using namespace Core::Services;
+    const auto path = [](engine::Container& c, std::string AppInstallerSettings::*file) {
+        const std::string& name = c.Resolve<AppInstallerSettings>().*file;
+        return name.empty() ? std::filesystem::path() : Core::Utils::StreamingAssets::Path() / name;
+    };
+    container.Bind<HintTextSource>().AsSingle().NonLazy();
+    container.Bind<HintParser>()
+        .FromMethod<HintParser>([path](engine::Container& c) { return std::make_shared<HintParser>(path(c, &AppInstallerSettings::HintFilePath)); })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<HintDataDistributor>().AsSingle().NonLazy();
+    // Its card goes into the GUI layer, resolved on the first listable hint so that the layers are
+    // still made in drawing order.
+    container.Bind<GUI::ListableHintManager>()
+        .FromMethod<GUI::ListableHintManager>([](engine::Container& c) {
+            return std::make_shared<GUI::ListableHintManager>(c.Resolve<engine::Scene>(),
+                [&c] { return &c.Resolve<GUI::GUIView>().Owner(); }, c.Resolve<ListableHintDataDistributor>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<ListableHintParser>()
+        .FromMethod<ListableHintParser>([path](engine::Container& c) {
+            return std::make_shared<ListableHintParser>(path(c, &AppInstallerSettings::ListableHintFilePath));
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<ListableHintDataDistributor>().AsSingle().NonLazy();
 }
 
 void AppInstaller::InstallLogger(engine::Container& container)

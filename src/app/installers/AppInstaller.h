@@ -59,6 +59,7 @@ public:
 private:
     void InstallSettings(engine::Container& container);
     void InstallManagers(engine::Container& container);
+    void InstallHints(engine::Container& container);
     void InstallLogger(engine::Container& container);
 
     engine::Application& application_;

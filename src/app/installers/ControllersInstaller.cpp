@@ -46,6 +46,7 @@
 #include "editor/preseteditor/PresetEditorStateSwitch.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/saving/WidgetSaver.h"
+#include "editor/controllers/EditorController.h"
 #include "editor/session/EditorSession.h"
 #include "editor/systems/ExitEditorSystem.h"
 #include "network/INetworkAttributeParser.h"
@@ -74,6 +75,7 @@
 #include "model/properties/PropertyFactory.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "presentation/facades/LayoutFacade.h"
+#include "presentation/rendering/EditorView.h"
 #include "presentation/rendering/PVAView.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "presentation/facades/ControlFacade.h"
@@ -174,13 +176,15 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<engine::Scheduler>(), c.Resolve<Core::Controllers::GridController>(), c.TryResolve<GUI::ControlFacadeFactory>(),
                 {settings.DynamicChildSuffix, settings.DynamicTargetSuffix}});
         })
-        .AsSingle();
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::ControlsStateController>()
         .FromMethod<Core::Controllers::ControlsStateController>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::ControlsStateController>(c.Resolve<Core::Services::ControlsCloneController>(),
                                                                                c.Resolve<Core::Controllers::GridController>(), c.Resolve<engine::Scheduler>());
         })
-        .AsSingle();
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::DynamicControlHighlightedService>()
         .FromMethod<Core::Controllers::DynamicControlHighlightedService>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::DynamicControlHighlightedService>(c.Resolve<Core::Controllers::ControlsStateController>());
@@ -280,9 +284,16 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<GUI::PVAView>()
         .FromMethod<GUI::PVAView>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();
-            auto view = GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::PVAView>(
+            return GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::PVAView>(
                 scene, c.Resolve<ControllersInstallerSettings>().PVATemplate, &ViewLayerRoot::GetCanvasContext(scene));
-            // The editor draws its widget into this layer too, so this is the layer it zooms.
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GUI::EditorView>()
+        .FromMethod<GUI::EditorView>([](engine::Container& c) {
+            auto& scene = c.Resolve<engine::Scene>();
+            auto view = GUI::Views::ViewTemplateCatalogue::InstantiateOwned<GUI::EditorView>(
+                scene, c.Resolve<ControllersInstallerSettings>().EditorTemplate, &ViewLayerRoot::GetCanvasContext(scene));
             c.Resolve<GUI::ScreenHelper>().SetEditorView(&view->Owner());
             return view;
         })
@@ -302,7 +313,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::PresetEditorStateSwitch>()
         .FromMethod<Core::Controllers::PresetEditorStateSwitch>([](engine::Container& c) {
             using Core::Models::ControlModel;
-            auto* view = &c.Resolve<GUI::PVAView>().Owner();
+            auto* view = &c.Resolve<GUI::EditorView>().Owner();
             const auto* app = c.TryResolve<AppInstallerSettings>();
             Core::States::PresetEditorEnableState::Services enable{
                 c.Resolve<engine::Scheduler>(),
@@ -357,11 +368,10 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
             [](engine::Container& c) { return std::make_shared<EditedWidgetSource>(c.Resolve<Core::Controllers::PresetEditorStateSwitch>()); })
         .AsSingle()
         .NonLazy();
-    // The editor draws in the view layer, which View mode empties on leaving.
-    container.Bind<Core::Controllers::EditorSession, Core::Controllers::EditorController>()
+    container.BindInterfacesAndSelfTo<Core::Controllers::EditorSession, Core::Controllers::EditorController>()
         .FromMethod<Core::Controllers::EditorSession>([](engine::Container& c) {
             auto session = std::make_shared<Core::Controllers::EditorSession>(c.Resolve<Core::Services::EditorUndoRedoStackService>(),
-                c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::PVAView>().Owner(), &c.Resolve<Network::INetworkAttributeParser>());
+                c.TryResolve<Core::Controllers::LayoutController>(), &c.Resolve<GUI::EditorView>().Owner(), &c.Resolve<Network::INetworkAttributeParser>());
             if (auto* network = c.TryResolve<Network::NetworkController>()) {
                 network->SetEditorHooks(
                     [](bool granted, const std::string& widgetUid, const std::string& info, bool preset) {

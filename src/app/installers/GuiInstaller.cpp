@@ -112,10 +112,13 @@
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionMenuViewBuilder.h"
 #include "menus/popups/AppSettingsPopup.h"
+#include "menus/popups/AppSettingsPopupView.h"
 #include "menus/popups/AppSettingsPopupViewBuilder.h"
 #include "menus/popups/ControlPresetsPopup.h"
+#include "menus/popups/ControlPresetsPopupView.h"
 #include "menus/popups/ControlPresetsPopupViewBuilder.h"
 #include "menus/popups/HiddenControlsPopup.h"
+#include "menus/popups/HiddenControlsPopupView.h"
 #include "menus/popups/HiddenControlsPopupViewBuilder.h"
 #include "menus/popups/PopupFactory.h"
 #include "foundation/settings/InputInstallerSettings.h"
@@ -128,6 +131,11 @@
 #include "toolkit/gui/drag/DynamicPositionButton.h"
 #include "toolkit/gui/drag/IGuiScreenHelper.h"
 #include "shell/ToastrController.h"
+#include "app/views/ViewTemplateCatalogue.h"
+#include "shell/hints/HintManager.h"
+#include "presentation/views/HintView.h"
+#include "menus/dialogs/DialogMenuStates.h"
+#include "menus/dialogs/DialogMenuViews.h"
 #include "shell/ToastrView.h"
 #include "toolkit/ToastrUiSettings.h"
 #include "shell/UiStateManager.h"
@@ -351,24 +359,6 @@ void BindToolBar(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
-    // The view belongs to its scene object, which the GUI layer owns.
-    container.Bind<GUI::LayoutPaginatorView>()
-        .FromMethod<GUI::LayoutPaginatorView>([](engine::Container& c) {
-            auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
-                                                         GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
-            return std::shared_ptr<GUI::LayoutPaginatorView>(&view, [](GUI::LayoutPaginatorView*) {});
-        })
-        .AsSingle();
-    container.Bind<GUI::LayoutPaginator>()
-        .FromMethod<GUI::LayoutPaginator>([](engine::Container& c) {
-            return std::make_shared<GUI::LayoutPaginator>(c.Resolve<GUI::LayoutPaginatorView>(), GUI::LayoutPaginator::PullHandle{
-                &c.Resolve<GUI::IGuiScreenHelper>(), &c.Resolve<engine::GestureHost>(), [] {
-                    if (auto* pva = Core::Controllers::PVAController::Instance()) {
-                        pva->SelectSystemLayout();
-                    }
-                }});
-        })
-        .AsSingle();
     container.Bind<GUI::ImageProvider>()
         .FromMethod<GUI::ImageProvider>([](engine::Container& c) { return std::make_shared<GUI::ImageProvider>(c.Resolve<GuiInstallerSettings>().Images); })
         .AsSingle();
@@ -389,6 +379,14 @@ void BindToolBar(engine::Container& container)
                 row, GUI::PluginScrollItemFacade::Services{&images, Sprites(c), &c.Resolve<engine::Scheduler>()});
         })
         .AsSingle();
+    // The view belongs to its scene object, which the GUI layer owns.
+    container.Bind<GUI::LayoutPaginatorView>()
+        .FromMethod<GUI::LayoutPaginatorView>([](engine::Container& c) {
+            auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
+                                                         GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
+            return std::shared_ptr<GUI::LayoutPaginatorView>(&view, [](GUI::LayoutPaginatorView*) {});
+        })
+        .AsSingle();
     container.Bind<GUI::SliderTooltipService>()
         .FromMethod<GUI::SliderTooltipService>([](engine::Container& c) { return std::make_shared<GUI::SliderTooltipService>(c.Resolve<engine::Scene>()); })
         .AsSingle()
@@ -406,20 +404,37 @@ void BindToolBar(engine::Container& container)
         .NonLazy();
 }
 
+// A popup's view, keyed by its popup type, made on first use under the GUI layer.
+template <class View, class Builder>
+void BindPopupView(engine::Container& container, Core::Signals::PopupType type)
+{
+    container.Bind<GUI::PopupView, View>()
+        .WithId(type)
+        .template FromMethod<View>([](engine::Container& c) {
+            auto& view = Builder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner());
+            return std::shared_ptr<View>(&view, [](View*) {});
+        })
+        .AsSingle();
+}
+
 void BindPopups(engine::Container& container)
 {
+    using Core::Signals::PopupType;
+    BindPopupView<GUI::ControlPresetsPopupView, GUI::ControlPresetsPopupViewBuilder>(container, PopupType::PresetsMenu);
+    BindPopupView<GUI::AppSettingsPopupView, GUI::AppSettingsPopupViewBuilder>(container, PopupType::AppSettings);
+    BindPopupView<GUI::HiddenControlsPopupView, GUI::HiddenControlsPopupViewBuilder>(container, PopupType::HiddenControlsMenu);
     container.Bind<GUI::PopupHelper>().AsSingle();
     container.Bind<GUI::IPopupFactory>()
         .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {
             auto factory = std::make_shared<GUI::PopupFactory>();
             factory->Bind(Core::Signals::PopupType::AppSettings, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
-                auto& view = GUI::AppSettingsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                auto& view = c.Resolve<GUI::AppSettingsPopupView>(PopupType::AppSettings);
                 return std::make_unique<GUI::AppSettingsPopup>(view, scene, c.Resolve<ServicesInstallerSettings>(), c.Resolve<InputInstallerSettings>());
             });
             factory->Bind(Core::Signals::PopupType::PresetsMenu, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
-                auto& view = GUI::ControlPresetsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                auto& view = c.Resolve<GUI::ControlPresetsPopupView>(PopupType::PresetsMenu);
                 GUI::ControlPresetsPopup::Services services;
                 services.Editor = Core::Controllers::EditorController::Instance();
                 services.Preloader = &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::GuiLocal);
@@ -435,7 +450,7 @@ void BindPopups(engine::Container& container)
             });
             factory->Bind(Core::Signals::PopupType::HiddenControlsMenu, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
-                auto& view = GUI::HiddenControlsPopupViewBuilder::Build(scene, c.Resolve<GUI::GUIView>().Owner());
+                auto& view = c.Resolve<GUI::HiddenControlsPopupView>(PopupType::HiddenControlsMenu);
                 return std::make_unique<GUI::HiddenControlsPopup>(view, scene, Core::Controllers::EditorController::Instance(),
                                                                   c.Resolve<Core::Controllers::EditorControlsController>());
             });
@@ -864,6 +879,31 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    // Its bubble and the info dialog's blocker are taken on the first hint, so the bubble lies over
+    // every view of the GUI layer.
+    container.BindInterfacesAndSelfTo<GUI::HintManager>()
+        .FromMethod<GUI::HintManager>([](engine::Container& c) {
+            const auto& app = c.Resolve<AppInstallerSettings>();
+            GUI::HintManager::Services services;
+            services.makeBubble = [&c]() -> GUI::HintView* {
+                const auto* toasts = GUI::ToastrUiSettings::Instance();
+                if (!toasts) {
+                    return nullptr;
+                }
+                auto& bubble = c.Resolve<engine::Scene>().Instantiate(GUI::Views::ViewTemplateCatalogue::Get(toasts->GetHintPrefab()),
+                                                                      &c.Resolve<GUI::GUIView>().Owner());
+                auto* view = bubble.GetComponent<GUI::HintView>();
+                if (view) {
+                    view->Tweens = &c.Resolve<engine::TweenManager>();
+                }
+                return view;
+            };
+            services.inAppNotifications = [&app] { return app.InAppNotifications; };
+            services.screenBlocker = [&c] { return c.Resolve<GUI::InfoDialogMenuController>().View()._screenBlocker; };
+            return std::make_shared<GUI::HintManager>(std::move(services));
+        })
+        .AsSingle()
+        .NonLazy();
     BindActionBar(container);
     BindToolBar(container);
     BindWidgetMenus(container);
@@ -919,21 +959,6 @@ void GuiInstaller::InstallBindings(engine::Container& container)
                 GUI::NavigationDrawerUiSettings::Instance(), &c.Resolve<GUI::BarIconLoader>(), std::move(sources));
         })
         .AsSingle();
-    container.Bind<Core::Services::HintTextSource>()
-        .FromMethod<Core::Services::HintTextSource>([](engine::Container& c) {
-            const auto& app = c.Resolve<AppInstallerSettings>();
-            const auto path = [](const std::string& file) { return file.empty() ? std::filesystem::path() : Core::Utils::StreamingAssets::Path() / file; };
-            return std::make_shared<Core::Services::HintTextSource>(path(app.HintFilePath), path(app.ListableHintFilePath));
-        })
-        .AsSingle()
-        .NonLazy();
-    container.Bind<GUI::ListableHintManager>()
-        .FromMethod<GUI::ListableHintManager>([](engine::Container& c) {
-            return std::make_shared<GUI::ListableHintManager>(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
-                c.Resolve<Core::Services::HintTextSource>());
-        })
-        .AsSingle()
-        .NonLazy();
     container.Bind<GUI::PopupHintController>()
         .FromMethod<GUI::PopupHintController>([](engine::Container& c) {
             const auto* settings = GUI::PopupHintUiSettings::Instance();

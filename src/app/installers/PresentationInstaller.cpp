@@ -47,14 +47,11 @@
 #include "presentation/facades/IControlFacadeFactory.h"
 #include "presentation/facades/LayoutFacade.h"
 #include "presentation/rendering/LayoutRenderingService.h"
-#include "presentation/views/LayoutView.h"
 #include "presentation/rendering/PVAView.h"
 #include "presentation/facades/PropertyFacadeFactory.h"
 #include "presentation/grid/ScreenGeometrySettings.h"
 #include "presentation/grid/GuiScreenHelper.h"
 #include "presentation/grid/ScreenHelper.h"
-#include "presentation/facades/WidgetFacade.h"
-#include "presentation/views/WidgetView.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -114,12 +111,6 @@ GUI::ScreenGeometrySettings ThemeGeometry()
     settings.actionBarHeight = GUI::ActionBarUiSettings::Instance()->GetActionBarHeight();
     settings.toolBarHeight = GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight();
     return settings;
-}
-
-template <class View>
-GUI::IFacadeView* MakeView(engine::Scene& scene, const engine::ViewTemplate& view)
-{
-    return scene.Instantiate(view, nullptr).template GetComponent<View>();
 }
 
 } // namespace
@@ -245,29 +236,16 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
             factory->SetInputAttacher([input](ControlFacade& facade) { return input.Attach(facade); });
             return factory;
         })
-        .AsSingle();
-    container.Bind<WidgetFacade::Factory>()
-        .FromMethod<WidgetFacade::Factory>([](engine::Container& c) {
-            auto& scene = c.Resolve<engine::Scene>();
-            auto& templates = c.Resolve<ControlViewTemplates>();
-            return std::make_shared<WidgetFacade::Factory>([&scene, &templates] { return MakeView<WidgetView>(scene, templates.Widget()); },
-                                                           std::function<void()>{}, std::function<std::optional<bool>()>{});
-        })
-        .AsSingle();
-    container.Bind<LayoutFacade::Factory>()
-        .FromMethod<LayoutFacade::Factory>([](engine::Container& c) {
-            auto& scene = c.Resolve<engine::Scene>();
-            auto& templates = c.Resolve<ControlViewTemplates>();
-            return std::make_shared<LayoutFacade::Factory>([&scene, &templates] { return MakeView<LayoutView>(scene, templates.Layout()); });
-        })
-        .AsSingle();
+        .AsSingle()
+        .NonLazy();
     container.Bind<Core::Controllers::LayoutController>()
         .FromMethod<Core::Controllers::LayoutController>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::LayoutController>(c.TryResolve<Core::Models::LayoutFactory>(), c.Resolve<LayoutFacade::Factory>(),
                                                                         c.Resolve<Core::Controllers::WidgetController>(),
                                                                         c.Resolve<ControlFacadeFactory>());
         })
-        .AsSingle();
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesAndSelfTo<LayoutRenderingService, ILayoutRenderingService>()
         .FromMethod<LayoutRenderingService>([](engine::Container& c) {
             auto* layer = &c.Resolve<PVAView>();

@@ -52,7 +52,7 @@
 #include "editor/input/ViewInputHandler.h"
 #include "engine/scene/gestures/GestureHost.h"
 #include "foundation/settings/InputInstallerSettings.h"
-#include "presentation/rendering/PVAView.h"
+#include "presentation/rendering/EditorView.h"
 #include "foundation/app/AppModeStateController.h"
 #include "app/editing/EditorWidgetPropertySaveTracker.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
@@ -98,9 +98,15 @@ void InstallInputHandlers(engine::Container& container)
     container.Bind<ViewInputHandler>()
         .FromMethod<ViewInputHandler>([](engine::Container& c) {
             ViewInputHandler::Services services;
-            services.controlsUnderScreenPos = [](engine::Vector2 at) {
-                const auto* pva = Core::Controllers::PVAController::Instance();
-                return pva ? pva->GetControlsUnderScreenPos(at.x, at.y) : ViewInputHandler::Facades{};
+            // The editor draws the edited widget in its own layer, over the view layer (empty or hidden
+            // while the other is in use).
+            services.controlsUnderScreenPos = [editor = &c.Resolve<GUI::EditorView>()](engine::Vector2 at) {
+                auto facades = editor->GetControlsUnderScreenPos(at.x, at.y);
+                if (const auto* pva = Core::Controllers::PVAController::Instance()) {
+                    const auto below = pva->GetControlsUnderScreenPos(at.x, at.y);
+                    facades.insert(facades.end(), below.begin(), below.end());
+                }
+                return facades;
             };
             return std::make_shared<ViewInputHandler>(c.Resolve<engine::GestureHost>(), c.Resolve<engine::Scene>(),
                                                       c.Resolve<InputInstallerSettings>().pressDelayTime, std::move(services));
@@ -109,7 +115,7 @@ void InstallInputHandlers(engine::Container& container)
     container.Bind<EditorInputHandler>()
         .FromMethod<EditorInputHandler>([](engine::Container& c) {
             return std::make_shared<EditorInputHandler>(c.Resolve<engine::GestureHost>(), c.Resolve<engine::Scene>(),
-                                                        &c.Resolve<GUI::PVAView>().Owner());
+                                                        &c.Resolve<GUI::EditorView>().Owner());
         })
         .AsSingle();
     container.Bind<GlobalInputHandler>().AsSingle().NonLazy();

@@ -181,23 +181,7 @@ void PVAController::CreateEmptyWidget()
 
 std::vector<std::shared_ptr<GUI::ControlFacade>> PVAController::GetControlsUnderScreenPos(float x, float y) const
 {
-    std::vector<std::shared_ptr<GUI::ControlFacade>> facades;
-    auto* raycaster = view_ ? view_->GuiReycaster() : nullptr;
-    if (!raycaster) {
-        return facades;
-    }
-    std::vector<engine::RaycastResult> hits;
-    raycaster->Raycast({x, y}, hits);
-    for (const auto& hit : hits) {
-        // A control's graphics sit two levels below its view's root.
-        const auto* parent = hit.gameObject ? hit.gameObject->Parent() : nullptr;
-        const auto* root = parent ? parent->Parent() : nullptr;
-        const auto* view = root ? root->GetComponent<GUI::ControlView>() : nullptr;
-        if (auto facade = view ? view->FacadeReference() : nullptr) {
-            facades.push_back(std::move(facade));
-        }
-    }
-    return facades;
+    return view_ ? view_->GetControlsUnderScreenPos(x, y) : std::vector<std::shared_ptr<GUI::ControlFacade>>{};
 }
 
 void PVAController::ReturnToPreviouslyFocusedWidget()

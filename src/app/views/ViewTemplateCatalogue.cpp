@@ -1,7 +1,9 @@
 #include "app/views/ViewTemplateCatalogue.h"
 
 #include "app/views/DimmerScreenTemplate.h"
+#include "app/views/HintViewTemplate.h"
 #include "foundation/views/PreloaderTemplates.h"
+#include "presentation/rendering/EditorView.h"
 #include "presentation/rendering/PVAView.h"
 #include "shell/GUIView.h"
 
@@ -15,7 +17,9 @@ std::vector<engine::ViewTemplate> Catalogue()
 {
     std::vector<engine::ViewTemplate> all = PreloaderTemplates::All();
     all.push_back(DimmerScreenTemplate::Build());
+    all.push_back(HintViewTemplate::Build());
     all.push_back(PVAView::Template());
+    all.push_back(EditorView::Template());
     all.push_back(GUIView::Template());
     return all;
 }

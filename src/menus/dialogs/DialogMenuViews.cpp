@@ -156,6 +156,12 @@ void SimpleDialogMenuView::Show(bool show) { Owner().SetActive(show); }
 InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer)
 {
     auto& view = FramedView<InfoDialogMenuView>(scene, guiLayer, "InfoDialogMenu");
+    // The blocker sits just below the box, beside it rather than in it: an element's hint raises
+    // it alone to dim the screen while the box is closed.
+    auto& blocker = *view._screenBlocker;
+    blocker.SetParent(&guiLayer, false);
+    blocker.SetSiblingIndex(view.Owner().SiblingIndex());
+    blocker.SetActive(false);
     auto& panel = *view._menuRect;
     auto& top = GuiRect::Create(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 40});
     view._title = &P::Label(top, "", P::Px(20), P::TextColor, engine::TextAnchor::UpperLeft);
@@ -290,6 +296,10 @@ void InfoDialogMenuView::SubscribeToClose(std::function<void()> onClose, bool de
     close_ = Subscribe(defaultCloseButtonActive ? *_closeButton : *_okCloseButton, {std::move(onClose)});
 }
 
-void InfoDialogMenuView::Show(bool show) { Owner().SetActive(show); }
+void InfoDialogMenuView::Show(bool show)
+{
+    _screenBlocker->SetActive(show);
+    Owner().SetActive(show);
+}
 
 } // namespace PVA::GUI

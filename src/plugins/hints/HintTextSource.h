@@ -1,37 +1,30 @@
 #pragma once
 
+#include "engine/container/Inject.h"
 #include "foundation/controllers/Singleton.h"
-#include "plugins/hints/HintFileParser.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace PVA::Core::Services {
 
-// The texts of the hint file by key, and the lines of the listable-hint file by key. Both files are
-// read once, on a worker, and their maps replaced on the main thread; until then every key is
-// unknown. Main thread only.
+class HintDataDistributor;
+class HintParser;
+
+// The hint texts that hint triggers show: the hint file is read once, when this is built, and its
+// map handed to the distributor; until then every key is unknown. Main thread only.
 class HintTextSource : public Controllers::Singleton<HintTextSource> {
 public:
-    static constexpr const char* UnknownElement = "unknown ui element";
-
-    // Empty paths read nothing.
-    HintTextSource(const std::filesystem::path& hintFile, const std::filesystem::path& listableHintFile);
+    using Inject = engine::Inject<HintParser&, HintDataDistributor&>;
+    HintTextSource(const HintParser& parser, HintDataDistributor& distributor);
     ~HintTextSource();
 
     // "unknown ui element" for a key the file does not have.
     std::string GetHint(const std::string& key) const;
-    // No lines for a key the file does not have.
-    std::vector<ListableHintElementInfo> GetListableHint(const std::string& key) const;
-    void SetHints(HintFileParser::Hints hints) { hints_ = std::move(hints); }
-    void SetListableHints(HintFileParser::ListableHints hints) { listableHints_ = std::move(hints); }
 
 private:
-    HintFileParser::Hints hints_;
-    HintFileParser::ListableHints listableHints_;
-    // Reads that end after this object find it gone.
+    HintDataDistributor& distributor_;
+    // A read that ends after this object finds it gone.
     std::shared_ptr<HintTextSource*> self_ = std::make_shared<HintTextSource*>(this);
 };
 

@@ -8,7 +8,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ViewTemplate.h"
 
+#include <memory>
+#include <vector>
+
 namespace PVA::GUI {
+
+class ControlFacade;
 
 // One of the app's view layers (view mode, GUI shell): an object covering its parent with a
 // canvas and a raycaster of its own, so it draws and takes hits whether or not the group it is
@@ -23,6 +28,9 @@ public:
         }
         return raycaster_.Get();
     }
+
+    // The facades of the controls drawn in this layer under a screen point, topmost first.
+    std::vector<std::shared_ptr<ControlFacade>> GetControlsUnderScreenPos(float x, float y);
 
     // The tag of the app's chrome layer (the bars, menus and dialogs), which a touch over it is in.
     static constexpr const char* GuiTag = "GUI";

@@ -3,6 +3,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/PointerEventData.h"
 #include "engine/scene/SceneObject.h"
+#include "plugins/hints/HintDataDistributor.h"
 #include "plugins/hints/HintTextSource.h"
 #include "shell/events/CreateHintEvent.h"
 
@@ -34,7 +35,7 @@ void HintTrigger::OnPointerUp(engine::PointerEventData&) { hold_ = {}; }
 void HintTrigger::ShowHint()
 {
     const auto* texts = Core::Services::HintTextSource::Instance();
-    const std::string text = texts ? texts->GetHint(HitKey) : Core::Services::HintTextSource::UnknownElement;
+    const std::string text = texts ? texts->GetHint(HitKey) : Core::Services::HintDataDistributor::UnknownElement;
     Core::Signals::CreateHintEvent::Invoke(Core::Signals::CreateHintEventSignalData(HintModel::HintText{text}, engine::ObjectHandle(&Owner())));
 }
 

@@ -2,27 +2,30 @@
 
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/PopupEvents.h"
-#include "plugins/hints/HintTextSource.h"
+#include "plugins/hints/ListableHintDataDistributor.h"
 #include "shell/hints/ListableHintView.h"
 #include "shell/hints/ListableHintViewBuilder.h"
 
 namespace PVA::GUI {
 
-ListableHintManager::ListableHintManager(engine::Scene& scene, engine::SceneObject& layer, Core::Services::HintTextSource& texts)
-    : scene_(scene), layer_(&layer), texts_(texts)
+ListableHintManager::ListableHintManager(engine::Scene& scene, Layer layer, Core::Services::ListableHintDataDistributor& hints)
+    : scene_(scene), layer_(std::move(layer)), hints_(hints)
 {
     requests_ = Core::Signals::CreateListHintEvent::SubscribeToken([this](const auto& data) {
         EnsureInstance();
         if (auto* view = view_.Get()) {
-            view->Show(texts_.GetListableHint(data.Key), data.Panel.Get(), data.TriggerButton.Get());
+            view->Show(hints_.GetHint(data.Key), data.Panel.Get(), data.TriggerButton.Get());
         }
     });
 }
 
 void ListableHintManager::EnsureInstance()
 {
-    if (!view_ && layer_) {
-        view_ = &ListableHintViewBuilder::Build(scene_, *layer_.Get());
+    if (view_) {
+        return;
+    }
+    if (auto* layer = layer_ ? layer_() : nullptr) {
+        view_ = &ListableHintViewBuilder::Build(scene_, *layer);
     }
 }
 

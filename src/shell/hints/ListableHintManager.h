@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -11,7 +12,7 @@ class SceneObject;
 } // namespace engine
 
 namespace PVA::Core::Services {
-class HintTextSource;
+class ListableHintDataDistributor;
 } // namespace PVA::Core::Services
 
 namespace PVA::GUI {
@@ -19,18 +20,19 @@ namespace PVA::GUI {
 class ListableHintView;
 
 // Opens the listable hint of a help button's key on its panel (a second press closes it), with the
-// one card made on first use under `layer`. Main thread only.
+// one card made on first use under the layer `layer` gives then. Main thread only.
 class ListableHintManager {
 public:
-    ListableHintManager(engine::Scene& scene, engine::SceneObject& layer, Core::Services::HintTextSource& texts);
+    using Layer = std::function<engine::SceneObject*()>;
+    ListableHintManager(engine::Scene& scene, Layer layer, Core::Services::ListableHintDataDistributor& hints);
     ListableHintView* View() const { return view_.Get(); }
 
 private:
     void EnsureInstance();
 
     engine::Scene& scene_;
-    engine::ObjectHandle layer_;
-    Core::Services::HintTextSource& texts_;
+    Layer layer_;
+    Core::Services::ListableHintDataDistributor& hints_;
     engine::Handle<ListableHintView> view_;
     engine::Subscription requests_;
 };

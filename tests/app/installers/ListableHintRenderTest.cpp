@@ -8,7 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/PopupEvents.h"
-#include "plugins/hints/HintTextSource.h"
+#include "plugins/hints/ListableHintDataDistributor.h"
 #include "shell/GUIView.h"
 #include "shell/GuiRect.h"
 #include "shell/hints/ListableHintManager.h"
@@ -49,14 +49,14 @@ protected:
 
 TEST_F(ListableHintRenderTest, ATourStepShowsItsLineCounterAndTheBorderOnItsElement)
 {
-    auto& texts = container_->Resolve<PVA::Core::Services::HintTextSource>();
+    auto& texts = container_->Resolve<PVA::Core::Services::ListableHintDataDistributor>();
     // The file is read on a worker: frames until the main thread has taken it, bounded in time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (texts.GetListableHint("EditorAttributePanel").empty() && std::chrono::steady_clock::now() < deadline) {
+    while (texts.GetHint("EditorAttributePanel").empty() && std::chrono::steady_clock::now() < deadline) {
         Frame();
         std::this_thread::yield();
     }
-    ASSERT_FALSE(texts.GetListableHint("EditorAttributePanel").empty()) << "the shipped listable-hint file is read";
+    ASSERT_FALSE(texts.GetHint("EditorAttributePanel").empty()) << "the shipped listable-hint file is read";
     auto& layer = container_->Resolve<PVA::GUI::GUIView>().Owner();
     // The whole screen below the action bar.
     auto& panel = GuiRect::Create(scene_, "EditorAttributePanel", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

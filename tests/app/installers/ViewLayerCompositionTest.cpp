@@ -29,6 +29,7 @@
 #include "presentation/views/ControlView.h"
 #include "presentation/rendering/LayoutRenderingService.h"
 #include "presentation/rendering/LayoutWidgetCacheService.h"
+#include "presentation/rendering/EditorView.h"
 #include "presentation/rendering/PVAView.h"
 #include "shell/GUIView.h"
 #include "support/TempPath.h"
@@ -97,14 +98,18 @@ TEST_F(ViewLayerCompositionTest, TheKitsScreenHelperIsTheViewLayersScreen)
     }
 }
 
-TEST_F(ViewLayerCompositionTest, PVAViewSitsUnderCanvasContextBehindTheGuiLayer)
+TEST_F(ViewLayerCompositionTest, TheViewAndEditorLayersSitUnderCanvasContextBehindTheGuiLayer)
 {
     auto& pvaView = container_->Resolve<PVA::GUI::PVAView>().Owner();
+    auto& editorView = container_->Resolve<PVA::GUI::EditorView>().Owner();
     auto& guiView = container_->Resolve<PVA::GUI::GUIView>().Owner();
     auto& group = ViewLayerRoot::GetCanvasContext(scene_);
     EXPECT_EQ(pvaView.Parent(), &group);
+    EXPECT_EQ(editorView.Parent(), &group);
     EXPECT_EQ(guiView.Parent(), &group);
-    EXPECT_LT(pvaView.SiblingIndex(), guiView.SiblingIndex()) << "drawn first, under the GUI";
+    EXPECT_LT(pvaView.SiblingIndex(), editorView.SiblingIndex()) << "the view layer drawn first";
+    EXPECT_LT(editorView.SiblingIndex(), guiView.SiblingIndex()) << "the editor's layer under the GUI";
+    EXPECT_EQ(container_->Resolve<PVA::GUI::ScreenHelper>().EditorView(), &editorView) << "the layer the editor zooms";
     EXPECT_NE(container_->Resolve<PVA::GUI::PVAView>().GuiReycaster(), nullptr);
 
     TearDownApp();

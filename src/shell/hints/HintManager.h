@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/reactive/Disposable.h"
+#include "engine/scene/Handle.h"
+#include "shell/HintModel.h"
+
+#include <functional>
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+
+namespace PVA::Core::Signals {
+struct CreateHintEventSignalData;
+} // namespace PVA::Core::Signals
+
+namespace PVA::GUI {
+
+class HintView;
+class ITransitionAnimation;
+
+// Shows an element's hint in the one hint bubble over the info dialog's dimming screen blocker,
+// and hides it on a tap on the bubble or the blocker, or on any change of the connection status.
+// A blocker that was up before the hint (a dialog open) stays up after it. Main thread only.
+class HintManager final : public engine::IDisposable {
+public:
+    struct Services {
+        // The bubble, made under the GUI layer on the first hint; null leaves hints unshown.
+        std::function<HintView*()> makeBubble;
+        std::function<bool()> inAppNotifications;
+        // Asked for on the first hint, with the bubble; a Button on it is listened to from then on.
+        // May give null (no dimming then).
+        std::function<engine::SceneObject*()> screenBlocker;
+    };
+
+    explicit HintManager(Services services);
+    ~HintManager() override;
+    void Dispose() override;
+
+    void CreateHint(HintView& view, const HintModel::HintText& text, engine::ObjectHandle target);
+    void HideHint();
+    HintView* CurrentHint() const { return currentHint_.Get(); }
+
+private:
+    void OnCreateToastSignal(const Core::Signals::CreateHintEventSignalData& data);
+    // Before the first hint a blocker click has nothing to hide, so listening can wait for it.
+    void EnsureBubble();
+
+    Services services_;
+    engine::Handle<HintView> currentHint_;
+    engine::ObjectHandle blocker_;
+    ITransitionAnimation* screenBlockerTransition_ = nullptr;
+    bool isBlockerBeenActive_ = true;
+    engine::Subscription hints_;
+    engine::Subscription networkStatusChangedEventSubscription_;
+    engine::Subscription blockerClick_;
+};
+
+} // namespace PVA::GUI
