@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "menus/connection/NetworkConnectionInternetMenuView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
+#include "shell/IDialogMenuStateController.h"
+#include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 
 namespace PVA::GUI {
@@ -54,6 +56,21 @@ void NetworkConnectionMenuView::SetVersion(const std::string& version)
 {
     if (auto* label = VersionLabel.Get()) {
         label->SetText("Version " + version);
+    }
+}
+
+void NetworkConnectionMenuView::SendLinkToEmail()
+{
+    if (auto* dialogs = IDialogMenuStateController::Instance()) {
+        dialogs->SetState(DialogMenuStateType::SendToEmail);
+    }
+}
+
+void NetworkConnectionMenuView::BindSendLink()
+{
+    sendLinkClick_ = {};
+    if (auto* button = SendLinkButton.Get()) {
+        sendLinkClick_ = button->OnClick.Subscribe([this] { SendLinkToEmail(); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "menus/connection/NetworkConnectionView.h"
@@ -12,9 +13,11 @@
 
 namespace PVA::GUI {
 
+class Button;
 class UiLabel;
 
-// The connection screen's root: its panel, the version label and every view of the screen.
+// The connection screen's root: its panel, the version label, the control that asks for the
+// desktop app's link by e-mail and every view of the screen.
 class NetworkConnectionMenuView final : public engine::Component {
 public:
     using MenuType = Network::NetworkConnectionMenuStateType;
@@ -30,6 +33,10 @@ public:
     void SubscribeToInternetConnect(std::function<void(const NetworkCore::ConnectionData&)> callback);
     // "Version " and the app's version text.
     void SetVersion(const std::string& version);
+    // Opens the dialog that e-mails the link to the desktop app's installer.
+    void SendLinkToEmail();
+    // Makes SendLinkToEmail the send-link control's only action.
+    void BindSendLink();
 
     template <class T>
     T* FindView() const
@@ -45,7 +52,11 @@ public:
     // Scene wiring, set by the screen's builder.
     engine::ObjectHandle Panel;
     engine::Handle<UiLabel> VersionLabel;
+    engine::Handle<Button> SendLinkButton;
     std::vector<engine::Handle<NetworkConnectionView>> Views;
+
+private:
+    engine::Subscription sendLinkClick_;
 };
 
 } // namespace PVA::GUI

@@ -228,7 +228,7 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     menu.Panel = panel.GetHandle();
 
     const float item = settings ? settings->GetConnectionMenuItemHeight() : P::Px(56);
-    auto& title = P::TopRow(scene, "Title", panel, P::Px(24), P::Px(40), P::Px(16));
+    auto& title = P::TopRow(scene, "Title", panel, P::Px(16), P::Px(40), P::Px(16));
     if (settings) {
         const auto& onboarding = settings->Onboarding();
         P::Label(title, onboarding.TitleText, static_cast<float>(ThemeRules::Font(onboarding.TitleLabelFontSize)),
@@ -236,7 +236,7 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     } else {
         P::Label(title, "", P::Px(24), TextColor);
     }
-    auto& message = P::TopRow(scene, "Message", panel, P::Px(68), P::Px(48), P::Px(16));
+    auto& message = P::TopRow(scene, "Message", panel, P::Px(56), P::Px(44), P::Px(16));
     if (settings) {
         const auto& onboarding = settings->Onboarding();
         P::Label(message, onboarding.MessageText, static_cast<float>(ThemeRules::Font(onboarding.MessageLabelFontSize)),
@@ -244,6 +244,12 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     } else {
         P::Label(message, "", P::Px(15), MutedText);
     }
+    // For a user without the desktop app yet: a link-coloured line under the message.
+    auto& sendLink = P::TopRow(scene, "SendLink", panel, P::Px(100), P::Px(36), P::Px(16));
+    P::Fill(sendLink, {0, 0, 0, 0}); // transparent, it takes the line's taps
+    P::Label(P::Stretch(scene, "Label", sendLink), "No desktop app yet? E-mail me the link", P::Px(15), NetworkConnectionTypePanelView::SwitchOn);
+    menu.SendLinkButton = sendLink.AddComponent<Button>();
+    menu.BindSendLink();
     auto& version = GuiRect::Create(scene, "Version", panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(12)}, {-P::Px(32), P::Px(24)});
     menu.VersionLabel = P::Label(version, "", P::Px(12), MutedText, engine::TextAnchor::MiddleCenter);
     menu.SetVersion(services.Version);

@@ -1,7 +1,7 @@
 #include "shell/hints/ListableHintManager.h"
 
 #include "engine/scene/SceneObject.h"
-#include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "plugins/hints/ListableHintDataDistributor.h"
 #include "shell/hints/ListableHintView.h"
 #include "shell/hints/ListableHintViewBuilder.h"
@@ -12,9 +12,16 @@ ListableHintManager::ListableHintManager(engine::Scene& scene, Layer layer, Core
     : scene_(scene), layer_(std::move(layer)), hints_(hints)
 {
     requests_ = Core::Signals::CreateListHintEvent::SubscribeToken([this](const auto& data) {
+        lastSignalData_ = data;
         EnsureInstance();
         if (auto* view = view_.Get()) {
             view->Show(hints_.GetHint(data.Key), data.Panel.Get(), data.TriggerButton.Get());
+        }
+    });
+    orientation_ = Core::Signals::AppOrientationStateChangedEvent::SubscribeToken([this](const auto&) {
+        auto* view = view_.Get();
+        if (view && view->Owner().ActiveSelf() && lastSignalData_) {
+            view->Redraw(lastSignalData_->Panel.Get(), lastSignalData_->TriggerButton.Get());
         }
     });
 }

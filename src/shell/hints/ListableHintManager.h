@@ -2,9 +2,10 @@
 
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
+#include "foundation/events/catalogue/PopupEvents.h"
 
 #include <functional>
-#include <vector>
+#include <optional>
 
 namespace engine {
 class Scene;
@@ -20,7 +21,8 @@ namespace PVA::GUI {
 class ListableHintView;
 
 // Opens the listable hint of a help button's key on its panel (a second press closes it), with the
-// one card made on first use under the layer `layer` gives then. Main thread only.
+// one card made on first use under the layer `layer` gives then; an open card is placed again
+// when the device turns. Main thread only.
 class ListableHintManager {
 public:
     using Layer = std::function<engine::SceneObject*()>;
@@ -34,7 +36,9 @@ private:
     Layer layer_;
     Core::Services::ListableHintDataDistributor& hints_;
     engine::Handle<ListableHintView> view_;
+    std::optional<Core::Signals::CreateListHintEventSignalData> lastSignalData_;
     engine::Subscription requests_;
+    engine::Subscription orientation_;
 };
 
 } // namespace PVA::GUI

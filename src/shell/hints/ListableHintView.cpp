@@ -1,7 +1,9 @@
 #include "shell/hints/ListableHintView.h"
 
+#include "engine/loop/Scheduler.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "toolkit/ITweenRemoteControl.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
@@ -69,7 +71,6 @@ void ListableHintView::Show(const std::vector<Core::Services::ListableHintElemen
             label->SetText(line);
         }
     }, std::move(resolved));
-    fromButton_ = triggerButton;
     Owner().SetActive(true);
     Animate(triggerButton, targetPanel);
     Next();
@@ -81,6 +82,19 @@ void ListableHintView::Show(const std::vector<Core::Services::ListableHintElemen
     }
     StopPulse();
     Pulse(true);
+}
+
+void ListableHintView::Redraw(engine::SceneObject* targetPanel, engine::SceneObject* triggerButton)
+{
+    if (!Owner().ActiveSelf()) {
+        return;
+    }
+    redraw_ = GetScene().GetScheduler().AfterFrames(RedrawDelayFrames, [this, panel = engine::ObjectHandle(targetPanel), trigger = engine::ObjectHandle(triggerButton)] {
+        // The card may have closed, or the panel gone, in between.
+        if (tour_) {
+            Animate(trigger.Get(), panel.Get());
+        }
+    });
 }
 
 void ListableHintView::Next()
@@ -149,6 +163,7 @@ void ListableHintView::StopPulse()
 // the panel leaves no room above it); in landscape low in the middle.
 void ListableHintView::Animate(engine::SceneObject* fromButton, engine::SceneObject* targetPanel)
 {
+    fromButton_ = fromButton;
     auto* parent = Owner().Parent();
     if (!parent) {
         return;
@@ -198,6 +213,7 @@ void ListableHintView::Drop()
         tour_->DisableSelectedBorder();
     }
     tour_.reset();
+    redraw_ = {};
     StopPulse();
     StopMove();
     // A card closed while flying out keeps no half scale for the next tour.

@@ -32,6 +32,9 @@ public:
     // Binds the four buttons.
     void Bind();
     void Show(const std::vector<Core::Services::ListableHintElementInfo>& lines, engine::SceneObject* targetPanel, engine::SceneObject* triggerButton);
+    // While the card is open, flies it out of the trigger again to its place two frames later,
+    // once the screen's layout has followed a turn of the device.
+    void Redraw(engine::SceneObject* targetPanel, engine::SceneObject* triggerButton);
     void Next();
     void Right();
     void Left();
@@ -51,6 +54,7 @@ public:
     static constexpr float PulseSeconds = 0.5f;
     static constexpr float PulseGrowth = 20;
     static constexpr float AnimationSeconds = 0.2f;
+    static constexpr int RedrawDelayFrames = 2;
 
 private:
     void UpdateTexts();
@@ -65,6 +69,7 @@ private:
     std::shared_ptr<ITweenRemoteControl> pulse_;
     std::shared_ptr<ITweenRemoteControl> move_;
     std::shared_ptr<ITweenRemoteControl> grow_;
+    engine::Subscription redraw_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<engine::Subscription> clicks_;
 };

@@ -16,6 +16,10 @@
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
+#include "menus/dialogs/SendToEmailDialogMenuView.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
 #include "network/NetworkConnectionUtils.h"
 #include "toolkit/gui/selection/UiSwitch.h"
 #include "network/events/NetworkHostAvailableEvent.h"
@@ -210,6 +214,46 @@ TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCom
 
     PVA::Core::Signals::DeviceBackButtonClickEvent::Invoke();
     EXPECT_FALSE(window->ActiveInHierarchy()) << "the back key closes it";
+}
+
+TEST_F(ConnectionScreenRenderTest, TheSendLinkLineUnderTheMessageOpensTheSendToEmailDialog)
+{
+    const auto* button = View().SendLinkButton.Get();
+    ASSERT_NE(button, nullptr);
+    const auto& link = button->Owner();
+    ASSERT_TRUE(link.ActiveInHierarchy());
+    const QImage& image = Render();
+    // Between the message and the Wi-Fi row, its text drawn in the link colour.
+    const auto rows = Rows(link, image);
+    EXPECT_GE(rows[0], Rows(*View().Panel.Get()->Find("Message"), image)[1]) << "below the message";
+    EXPECT_LE(rows[1], Rows(*View().Panel.Get()->Find("Connections/WifiPanel/Row"), image)[0]) << "above the Wi-Fi row";
+    EXPECT_GE(rows[1] - rows[0], static_cast<int>(32 * Density)) << "tall enough to tap";
+    const auto ground = At(*View().Panel.Get(), image, -image.width() / 2.0f + 2);
+    int linkInk = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        linkInk += Near(image.pixelColor(x, (rows[0] + rows[1]) / 2), PVA::GUI::NetworkConnectionTypePanelView::SwitchOn) ? 1 : 0;
+    }
+    EXPECT_GT(linkInk, 20) << "the line is drawn";
+    EXPECT_LT(FirstInk(image, rows[0], rows[1], ground), image.width() / 4) << "from the left, under the message";
+    EXPECT_TRUE(SavePicture("connection-send-link.png"));
+
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
+    const auto corners = link.Transform().GetWorldCorners();
+    const engine::Vector2 at = (corners[0] + corners[2]) / 2;
+    scene_.PointerDown(0, at);
+    Frame();
+    scene_.PointerUp(0, at);
+    Frames(30); // the dialog fades in
+    EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::SendToEmail) << "the tap opens the dialog";
+    const auto* dialog = scene_.FindObject("SendToEmailDialogMenu");
+    ASSERT_NE(dialog, nullptr);
+    const auto* form = dialog->GetComponent<PVA::GUI::SendToEmailDialogMenuView>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->_menuRect, nullptr);
+    EXPECT_TRUE(form->_menuRect->ActiveInHierarchy());
+    EXPECT_EQ(form->_title->GetText(), "Send me the link to Pavox app for Windows");
+    EXPECT_TRUE(SavePicture("connection-send-to-email-dialog.png"));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace ListableHintRenderTest {
@@ -44,34 +45,46 @@ protected:
         label.SetText(caption);
         return row;
     }
-
+    void ReadHints()
+    {
+        auto& texts = container_->Resolve<PVA::Core::Services::ListableHintDataDistributor>();
+        // The file is read on a worker: frames until the main thread has taken it, bounded in time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (texts.GetHint("EditorAttributePanel").empty() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::yield();
+        }
+        ASSERT_FALSE(texts.GetHint("EditorAttributePanel").empty()) << "the shipped listable-hint file is read";
+    }
+    // An attribute panel across the screen below the action bar, its help button at the header's
+    // right end.
+    engine::SceneObject& AttributePanel()
+    {
+        auto& layer = container_->Resolve<PVA::GUI::GUIView>().Owner();
+        // The whole screen below the action bar.
+        auto& panel = GuiRect::Create(scene_, "EditorAttributePanel", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        panel.Transform().SetOffsetMax({0, -ThemeRules::Px(56)});
+        panel.AddComponent<engine::Image>().SetColor({0.13f, 0.145f, 0.165f, 1});
+        auto& header = GuiRect::Create(scene_, "Header", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ThemeRules::Px(64)});
+        Row(header, "Title", 12, 44, "Background colour");
+        auto& content = GuiRect::Create(scene_, "Content", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -ThemeRules::Px(64)});
+        Row(content, "Value", 16, 56, "#2196F3");
+        Row(content, "Reset", 88, 48, "Reset to default");
+        Row(content, "Link", 152, 48, "Link to a plugin parameter");
+        auto& footer = GuiRect::Create(scene_, "Footer", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -ThemeRules::Px(280)}, {0, ThemeRules::Px(72)});
+        Row(footer, "Accept", 12, 48, "Accept");
+        auto& help = GuiRect::Create(scene_, "Help", header, {1, 1}, {1, 1}, {1, 1}, {-ThemeRules::Px(8), -ThemeRules::Px(8)}, {ThemeRules::Px(40), ThemeRules::Px(40)});
+        help.AddComponent<engine::Image>().SetColor({0.31f, 0.76f, 0.97f, 1});
+        return panel;
+    }
 };
 
 TEST_F(ListableHintRenderTest, ATourStepShowsItsLineCounterAndTheBorderOnItsElement)
 {
-    auto& texts = container_->Resolve<PVA::Core::Services::ListableHintDataDistributor>();
-    // The file is read on a worker: frames until the main thread has taken it, bounded in time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (texts.GetHint("EditorAttributePanel").empty() && std::chrono::steady_clock::now() < deadline) {
-        Frame();
-        std::this_thread::yield();
-    }
-    ASSERT_FALSE(texts.GetHint("EditorAttributePanel").empty()) << "the shipped listable-hint file is read";
-    auto& layer = container_->Resolve<PVA::GUI::GUIView>().Owner();
-    // The whole screen below the action bar.
-    auto& panel = GuiRect::Create(scene_, "EditorAttributePanel", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    panel.Transform().SetOffsetMax({0, -ThemeRules::Px(56)});
-    panel.AddComponent<engine::Image>().SetColor({0.13f, 0.145f, 0.165f, 1});
-    auto& header = GuiRect::Create(scene_, "Header", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, ThemeRules::Px(64)});
-    Row(header, "Title", 12, 44, "Background colour");
-    auto& content = GuiRect::Create(scene_, "Content", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -ThemeRules::Px(64)});
-    Row(content, "Value", 16, 56, "#2196F3");
-    Row(content, "Reset", 88, 48, "Reset to default");
-    Row(content, "Link", 152, 48, "Link to a plugin parameter");
-    auto& footer = GuiRect::Create(scene_, "Footer", panel, {0, 1}, {1, 1}, {0.5f, 1}, {0, -ThemeRules::Px(280)}, {0, ThemeRules::Px(72)});
-    Row(footer, "Accept", 12, 48, "Accept");
-    auto& help = GuiRect::Create(scene_, "Help", header, {1, 1}, {1, 1}, {1, 1}, {-ThemeRules::Px(8), -ThemeRules::Px(8)}, {ThemeRules::Px(40), ThemeRules::Px(40)});
-    help.AddComponent<engine::Image>().SetColor({0.31f, 0.76f, 0.97f, 1});
+    ASSERT_NO_FATAL_FAILURE(ReadHints());
+    auto& panel = AttributePanel();
+    auto& content = *panel.Find("Content");
+    auto& help = *panel.Find("Header")->Find("Help");
 
     PVA::Core::Signals::CreateListHintEvent::Invoke(PVA::Core::Signals::CreateListHintEventSignalData("EditorAttributePanel", &help, &panel));
     auto* view = container_->Resolve<PVA::GUI::ListableHintManager>().View();
@@ -87,6 +100,77 @@ TEST_F(ListableHintRenderTest, ATourStepShowsItsLineCounterAndTheBorderOnItsElem
     EXPECT_LT(card[1].y, value[0].y) << "the card lies below the framed element";
 
     EXPECT_TRUE(SavePicture("listable-hint-tour-step.png"));
+}
+
+TEST_F(ListableHintRenderTest, TurningTheDeviceFliesAnOpenCardOutOfItsHelpButtonAgainToItsNewPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(ReadHints());
+    auto& panel = AttributePanel();
+    auto& help = *panel.Find("Header")->Find("Help");
+    auto& manager = container_->Resolve<PVA::GUI::ListableHintManager>();
+    const auto turn = [this](bool landscape) { scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920}); };
+    const auto middle = [](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        return (corners[0] + corners[2]) / 2;
+    };
+    // The card grows from the middle of its lower edge.
+    const auto foot = [](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        return (corners[0] + corners[3]) / 2;
+    };
+
+    turn(true);
+    Frames(5);
+    turn(false);
+    Frames(5);
+    EXPECT_EQ(manager.View(), nullptr) << "a turn before any tour makes no card";
+
+    PVA::Core::Signals::CreateListHintEvent::Invoke(PVA::Core::Signals::CreateListHintEventSignalData("EditorAttributePanel", &help, &panel));
+    auto* view = manager.View();
+    ASSERT_NE(view, nullptr);
+    view->Next();
+    Frames(20);
+    auto& card = view->Owner().Transform();
+    ASSERT_FLOAT_EQ(card.LocalScale().x, 1);
+
+    turn(true);
+    // Within a few frames the card starts again from nothing.
+    std::optional<engine::Vector2> start;
+    float startScale = 1;
+    for (int i = 0; i < 10 && !start; ++i) {
+        Frame();
+        if (card.LocalScale().x < 0.2f) {
+            start = foot(view->Owner());
+            startScale = card.LocalScale().x;
+        }
+    }
+    ASSERT_TRUE(start.has_value()) << "the card flies out again";
+    Frames(30);
+    // It moves and grows together, so a card at scale s is s of the way from the help button.
+    const auto button = middle(help);
+    const auto end = foot(view->Owner());
+    EXPECT_NEAR(start->x, button.x + startScale * (end.x - button.x), 2) << "out of the help button's new place";
+    EXPECT_NEAR(start->y, button.y + startScale * (end.y - button.y), 2);
+    const auto area = view->Owner().Parent()->Transform().GetWorldCorners();
+    const auto placed = card.GetWorldCorners();
+    const float width = area[2].x - area[0].x;
+    const float height = area[2].y - area[0].y;
+    ASSERT_GT(width, height) << "the layout follows the turn";
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 1);
+    EXPECT_NEAR(placed[2].x - placed[0].x, width / 2, 1) << "half the screen's width in landscape";
+    EXPECT_NEAR((placed[0].x + placed[2].x) / 2, (area[0].x + area[2].x) / 2, 1) << "in the middle";
+    EXPECT_NEAR(placed[0].y, area[0].y + 0.2f * height, 1) << "low on the screen";
+    EXPECT_EQ(view->Counter->GetText(), "2/5") << "the tour goes on where it was";
+    EXPECT_TRUE(SavePicture("listable-hint-tour-landscape.png"));
+
+    view->Close();
+    const auto closedPosition = card.AnchoredPosition();
+    turn(false);
+    Frames(10);
+    EXPECT_FALSE(view->Owner().ActiveSelf()) << "a turn leaves a closed card closed";
+    EXPECT_EQ(card.AnchoredPosition().x, closedPosition.x);
+    EXPECT_EQ(card.AnchoredPosition().y, closedPosition.y);
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 1);
 }
 
 } // namespace
