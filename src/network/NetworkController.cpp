@@ -23,12 +23,14 @@
 #include "link/session/ServerCallbackInfo.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
+#include "model/controls/ControlModel.h"
 #include "foundation/utils/EnumText.h"
 #include "network/INetworkConnectionMenu.h"
 #include "network/LocalStorageService.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionTypeNames.h"
 #include "network/NetworkConnectionUtils.h"
+#include "network/NetworkControlParametersSystem.h"
 #include "network/NetworkException.h"
 #include "network/events/NetworkActiveLayoutBeginToChangeEvent.h"
 #include "network/states/NetworkStateController.h"
@@ -69,6 +71,7 @@ void NetworkController::Subscribe()
     subscriptions_.Add(Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { OnLayoutRefreshEvent(); }));
     subscriptions_.Add(Core::Signals::WidgetDeleteEvent::SubscribeToken(
         [this](const Core::Signals::WidgetDeleteEventSignalData& data) { OnWidgetDeleteEvent(data.Widget); }));
+    subscriptions_.Add(Core::Signals::NetworkEvent::SubscribeToken([this](const Core::Signals::NetworkEventSignalData& data) { OnNetworkEvent(data); }));
     // The link threads read the app's lifecycle through this flag, never through the state machine.
     subscriptions_.Add(Core::Signals::AppStateChangedEvent::SubscribeToken([this](const Core::Signals::AppStateChangedEventSignalData& data) {
         inBackground_.store(data.CurrentAppState == Core::States::ApplicationStateType::Background, std::memory_order_release);
@@ -77,6 +80,7 @@ void NetworkController::Subscribe()
 
 NetworkController::NetworkController(Link link, ServerMessageQueueLimits inbound)
     : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader)), app_(std::move(link.App))
+    , controlParams_(link.ControlParams)
     , serverCallbackData_(inbound)
 {
     manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),
@@ -392,10 +396,10 @@ void NetworkController::Dispatch(const std::shared_ptr<const NetworkCore::Server
     }
     case Kind::EServerCallbackInfoType_WidgetLayoutInfo: {
         const auto& layout = static_cast<const NetworkCore::ServerCallbackInfo_WidgetLayoutInfo&>(info).WidgetLayoutInfo();
-        if (set && layout && app_.ReceiveLayout) {
-            app_.ReceiveLayout(layout->LayoutConfig);
+        if (set && layout) {
+            ReceiveLayoutData(layout->LayoutConfig);
         } else if (set) {
-            AppLogger::Print(layout ? "A desktop layout arrived before its receiver was composed" : "A desktop layout message without a layout was dropped");
+            AppLogger::Print("A desktop layout message without a layout was dropped");
         }
         break;
     }
@@ -539,11 +543,32 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
             pendingPvwResponse_.erase(e.LayoutUId.value_or(""));
             StopNetworkPreloader();
         }
-        const auto* modes = Core::Controllers::AppModeStateController::Instance();
-        const auto* state = modes ? modes->CurrentState() : nullptr;
-        if (state && state->GetAppModeType() == Core::States::AppModeType::Editor && app_.WidgetSaved) {
+        if (InAppMode(Core::States::AppModeType::Editor) && app_.WidgetSaved) {
             app_.WidgetSaved(e);
         }
+    }
+}
+
+bool NetworkController::InAppMode(Core::States::AppModeType mode) const
+{
+    const auto* modes = Core::Controllers::AppModeStateController::Instance();
+    const auto* state = modes ? modes->CurrentState() : nullptr;
+    return state && state->GetAppModeType() == mode;
+}
+
+bool NetworkController::LayoutReceiveEnabled() const { return !(app_.EnteringEditor && app_.EnteringEditor()); }
+
+void NetworkController::ReceiveLayoutData(const NetworkCore::LayoutInfo& layout)
+{
+    if (!LayoutReceiveEnabled() || !InAppMode(Core::States::AppModeType::View)) {
+        AppLogger::Print("A desktop layout arrived while a widget is edited or about to be; it is not drawn");
+        StopNetworkPreloader();
+        return;
+    }
+    if (app_.ReceiveLayout) {
+        app_.ReceiveLayout(layout);
+    } else {
+        AppLogger::Print("A desktop layout arrived before its receiver was composed");
     }
 }
 
@@ -758,6 +783,47 @@ void NetworkController::DeleteWidget(const std::shared_ptr<Core::Models::ILayout
     if (auto* protocol = Protocol()) {
         protocol->SendWidgetEvent(Message::WidgetDeleted, layout ? layout->Uid() : std::string(), widget->Uid(), std::string(), OrientationText());
     }
+}
+
+void NetworkController::OnNetworkEvent(const Core::Signals::NetworkEventSignalData& data)
+{
+    if (data.Type != Core::Signals::NetworkEventSignalType::DeleteControl) {
+        return;
+    }
+    const auto* control = data.Data.Get<std::shared_ptr<Core::Models::ControlModel>>();
+    const auto widget = control && *control ? (*control)->GetParentWidget() : nullptr;
+    if (!widget) {
+        return;
+    }
+    const auto layout = std::dynamic_pointer_cast<Core::Models::ILayout>(widget->GetParent());
+    DeleteControl(layout ? layout->Uid() : std::string(), widget->Uid(), *control);
+}
+
+void NetworkController::DeleteControl(const std::string& layoutUid, const std::string& widgetUid,
+                                      const std::shared_ptr<Core::Models::ControlModel>& control)
+{
+    if (!control || control->Uid().empty()) {
+        return;
+    }
+    const auto forget = [&](const std::shared_ptr<Core::Models::ControlModel>& each) {
+        // A control without a uid never reached the desktop.
+        if (!each || each->Uid().empty()) {
+            return;
+        }
+        if (controlParams_) {
+            controlParams_->RemoveParametersByControlUid(widgetUid, each->Uid());
+        }
+        if (app_.DeleteControlGateways) {
+            app_.DeleteControlGateways(each, widgetUid);
+        }
+        if (auto* protocol = Protocol()) {
+            protocol->SendControlEvent(Message::ControlDeleted, layoutUid, widgetUid, each->Uid());
+        }
+    };
+    for (const auto& descendant : control->GetChildrenRecursive()) {
+        forget(descendant);
+    }
+    forget(control);
 }
 
 void NetworkController::GetPvwStorageItem(const std::string& id)

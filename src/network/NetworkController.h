@@ -4,6 +4,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/SubscriberList.h"
+#include "foundation/app/AppModeType.h"
 #include "foundation/controllers/Singleton.h"
 #include "network/INetworkWidgetRequests.h"
 #include "network/IStorageItemRequests.h"
@@ -44,12 +45,19 @@ namespace PVA::Core::Services {
 class IPreloader;
 } // namespace PVA::Core::Services
 
+namespace PVA::Core::Signals {
+struct NetworkEventSignalData;
+} // namespace PVA::Core::Signals
+
 namespace PVA::Core::Models {
+class ControlModel;
 class ILayout;
 class IWidget;
 } // namespace PVA::Core::Models
 
 namespace PVA::Network {
+
+class NetworkControlParametersSystem;
 
 enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
 
@@ -103,6 +111,10 @@ public:
         std::function<void(const NetworkCore::WidgetLayoutInfo& presets)> ReceivePresets;
         // Outside Editor mode, before a widget is asked for: slides the shown widgets towards it.
         std::function<void(const std::string& widgetUid)> SlideToWidget;
+        // True while the app waits for the desktop's answer to an edit access request.
+        std::function<bool()> EnteringEditor;
+        // A control deleted in the editor: its gateways leave the widget's store as an undoable edit.
+        std::function<void(const std::shared_ptr<Core::Models::ControlModel>& control, const std::string& widgetUid)> DeleteControlGateways;
     };
 
     // What the controller is built from; every reference must outlive it.
@@ -116,6 +128,8 @@ public:
         // The desktop-wait indicator, asked for on first use (it is composed after the network client).
         std::function<Core::Services::IPreloader*()> Preloader;
         AppHooks App;
+        // The pushed control parameters kept per widget; may be null.
+        NetworkControlParametersSystem* ControlParams = nullptr;
     };
     static constexpr const char* NetworkTypeKey = "NetworkType";
     static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
@@ -166,6 +180,10 @@ public:
     NetworkCore::IProtocol* Protocol() const;
     void SetProtocol(NetworkCore::IProtocol* protocol) { protocol_ = protocol; }
     NetworkCore::NetworkManager* Manager() const { return manager_.get(); }
+    // False while the editor is being entered.
+    bool LayoutReceiveEnabled() const;
+    // A layout the desktop pushed: drawn in View mode only, so that a widget being edited keeps its edits.
+    void ReceiveLayoutData(const NetworkCore::LayoutInfo& layout);
     // The layout receiver is composed after the controller.
     void SetLayoutReceiver(std::function<void(const NetworkCore::LayoutInfo&)> receive) { app_.ReceiveLayout = std::move(receive); }
     void SetControlParamReceiver(std::function<void(const NetworkCore::ControlParamItem&)> receive)
@@ -191,6 +209,9 @@ public:
     // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).
     void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);
     void DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget);
+    // Tells the desktop that the control and its descendants are gone (descendants first) and
+    // drops what the app kept for each of them.
+    void DeleteControl(const std::string& layoutUid, const std::string& widgetUid, const std::shared_ptr<Core::Models::ControlModel>& control);
     void GetPvwStorageItem(const std::string& id) override;
     // Asks for the preset catalogue; `callback`, when given, waits for the preset data. Without
     // the ModifyWidget right, or when the request cannot go out, it runs at once (with the
@@ -209,6 +230,8 @@ public:
 
 private:
     void Subscribe();
+    void OnNetworkEvent(const Core::Signals::NetworkEventSignalData& data);
+    bool InAppMode(Core::States::AppModeType mode) const;
     void ProcessTransportStatus();
     void ProcessTransportStatus(NetworkCore::ETransportStatus status);
     void OnReady();
@@ -233,6 +256,7 @@ private:
     Installers::NetworkInstallerSettings* settings_ = nullptr;
     std::function<Core::Services::IPreloader*()> preloader_;
     AppHooks app_;
+    NetworkControlParametersSystem* controlParams_ = nullptr;
     NetworkCore::IProtocol* protocol_ = nullptr;
 
     mutable std::mutex transportMutex_;  // guards the statuses not yet acted on

@@ -1,4 +1,5 @@
 #include "editor/EditorTestKit.h"
+#include "support/CountingPreloader.h"
 #include "editor/controllers/EditorAccessController.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/preload/IPreloader.h"
@@ -34,23 +35,7 @@ public:
     std::vector<std::string> sent;
 };
 
-// Counts the busy indicators that are running.
-class CountingPreloader final : public PVA::Core::Services::IPreloader {
-public:
-    PVA::Core::Services::PreloaderView* View() const override { return nullptr; }
-    PVA::Core::Services::PreloaderType GetPreloaderType() const override { return PVA::Core::Services::PreloaderType::GuiGlobal; }
-    std::string Start() override
-    {
-        const auto id = "p" + std::to_string(next++);
-        running.insert(id);
-        return id;
-    }
-    std::string StartLocal(engine::SceneObject&, engine::Vector2) override { return Start(); }
-    void End(const std::string& id) override { running.erase(id); }
-    bool IsLoading() const override { return !running.empty(); }
-    std::set<std::string> running;
-    int next = 0;
-};
+using pva_test::CountingPreloader;
 
 class EditorAccessControllerTest : public ::testing::Test {
 protected:

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ protected:
     {
         connectionState = std::make_unique<PVA::Network::NetworkConnectionStateController>();
         controller = std::make_unique<PVA::Network::NetworkController>(
-            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, {}, hooks}, inbound);
+            PVA::Network::NetworkController::Link{scheduler, preferences, settings, factory, "device-test", 3, preloader, hooks}, inbound);
         connection = std::make_unique<PVA::Network::NetworkConnectionController>(
             *controller, settings, *connectionState, preferences, scheduler);
         saver = std::make_unique<PVA::Network::SuccessConnectionInfoSaver>(*controller, *connectionState, preferences);
@@ -137,6 +138,7 @@ protected:
     PVA::Network::NetworkFactorySettings factory;
     // What the client reaches above it; set before Compose.
     PVA::Network::NetworkController::AppHooks hooks;
+    std::function<PVA::Core::Services::IPreloader*()> preloader;
     PVA::Network::ServerMessageQueue::Limits inbound;
     RecordingMenu menu;
     std::unique_ptr<PVA::Network::NetworkConnectionStateController> connectionState;

@@ -1,5 +1,8 @@
 #include "network/NetworkClientFixture.h"
 
+#include "app/widgets/ModeFixture.h"
+#include "support/CountingPreloader.h"
+
 #include "link/session/ServerCallbackInfo.h"
 
 #include <algorithm>
@@ -29,6 +32,14 @@ class NetworkControllerTest : public NetworkClientFixture {
 protected:
     NetworkControllerTest()
     {
+        // Pushed layouts are drawn in View mode only: the app-mode machine is there, in View.
+        modeContainer.BindFactory<PVA::Core::States::AppModeState::Factory>().FromFactory<ModeTest::PlainModeFactory>();
+        modeContainer.BindInterfacesAndSelfTo<PVA::Core::Controllers::AppModeStateController>().AsSingle();
+        modeContainer.FinishComposition();
+        modes = &modeContainer.Resolve<PVA::Core::Controllers::AppModeStateController>();
+        modes->SetAppModeState(PVA::Core::States::AppModeType::View);
+        hooks.EnteringEditor = [this] { return enteringEditor; };
+        preloader = [this] { return &busy; };
         Compose();
         handled = PVA::Core::Signals::NetworkEvent::SubscribeToken([this](const PVA::Core::Signals::NetworkEventSignalData& data) {
             const auto* info = data.Data.Get<Info>();
@@ -48,6 +59,10 @@ protected:
         toastTexts.clear();
     }
 
+    engine::Container modeContainer;
+    PVA::Core::Controllers::AppModeStateController* modes = nullptr;
+    bool enteringEditor = false;
+    pva_test::CountingPreloader busy;
     std::vector<NetworkCore::EServerCallbackInfoType> kinds;
     std::function<void()> onHandled;
     engine::Subscription handled;
@@ -381,6 +396,47 @@ TEST_F(NetworkControllerTest, ReconnectsAfterShortLinksBackOff)
     }
     controller->Disconnect(NetworkDisconnectReason::PingTimeout);
     EXPECT_EQ(NetworkState(), StateType::Reconnection);
+}
+
+} // namespace
+
+namespace {
+
+// A pushed layout reaches the parser in View mode only, and not while edit access is asked for;
+// a dropped one ends the desktop-wait indicator.
+TEST_F(NetworkControllerTest, APushedLayoutIsAppliedOnlyInViewModeOutsideAnEditRequest)
+{
+    using PVA::Core::States::AppModeType;
+    struct Case {
+        AppModeType mode;
+        bool entering;
+        bool applied;
+    };
+    const Case cases[] = {
+        {AppModeType::View, false, true},
+        {AppModeType::View, true, false},
+        {AppModeType::Editor, false, false},
+        {AppModeType::Editor, true, false},
+    };
+    Connect();
+    int received = 0;
+    controller->SetLayoutReceiver([&](const NetworkCore::LayoutInfo&) { ++received; });
+    const NetworkCore::LayoutInfo record(21, std::nullopt, std::nullopt, std::string("L1"), std::nullopt, std::nullopt, Message::LayoutApplication);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode == AppModeType::View ? "View" : "Editor") + (c.entering ? ", entering the editor" : ""));
+        modes->SetAppModeState(c.mode, std::string("W"));
+        enteringEditor = c.entering;
+        received = 0;
+        busy.running.clear();
+        controller->StartNetworkPreloader();
+        ASSERT_TRUE(busy.IsLoading());
+        EXPECT_EQ(controller->LayoutReceiveEnabled(), !c.entering);
+        controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_WidgetLayoutInfo>(
+            NetworkCore::WidgetLayoutInfo(record), ECallbackActionType::ECallbackActionType_Set));
+        Frame();
+        EXPECT_EQ(received, c.applied ? 1 : 0);
+        EXPECT_EQ(busy.IsLoading(), c.applied) << "a dropped layout ends the wait; an applied one leaves it to the parser";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "editor/clipboard/ControlTransferService.h"
 #include "editor/commands/CloneControlByPasteCommand.h"
+#include "editor/commands/DeleteControlCommand.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/commands/PresetRequests.h"
 #include "editor/events/EditorEvents.h"
@@ -72,6 +73,8 @@
 #include "model/contracts/IWidget.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "network/ConnectionHostData.h"
+#include "network/LayoutParser.h"
+#include "network/NetworkControlParametersSystem.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
@@ -79,6 +82,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -904,3 +908,118 @@ TEST_F(EditorRoadWithStubTest, ThePresetEditorOpensOnThePresetsControlAndLeavesW
     }
     EXPECT_EQ(editEnds(), 1) << "exactly one, also when the widget's editor is left next";
 }
+
+namespace {
+
+// A layout the desktop pushes is drawn in View mode; while edit access is asked for and while the
+// widget is edited it is dropped, and the widget being edited keeps its edits.
+TEST_F(EditorRoadWithStubTest, ALayoutPushedWhileEditingLeavesTheEditsAndIsDrawnInViewMode)
+{
+    using PVA::Core::Signals::NetworkEventSignalType;
+    int loaded = 0;
+    std::vector<bool> handedOver;  // per handled layout message: did it reach the parser
+    int loadedAtHandling = 0;
+    const auto layoutEvents = PVA::Core::Signals::NetworkEvent::SubscribeToken([&](const PVA::Core::Signals::NetworkEventSignalData& data) {
+        if (data.Type == NetworkEventSignalType::LayoutLoaded) {
+            ++loaded;
+            return;
+        }
+        const auto* info = data.Data.Get<std::shared_ptr<const NetworkCore::ServerCallbackInfo>>();
+        if (data.Type == NetworkEventSignalType::None && info && *info
+            && (*info)->ServerCallbackInfoType() == NetworkCore::EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo) {
+            handedOver.push_back(PVA::Network::LayoutParser::IsParsing() || loaded != loadedAtHandling);
+        }
+    });
+    const auto pushLayout = [&] {
+        const std::size_t before = handedOver.size();
+        loadedAtHandling = loaded;
+        stub_->ResendOnConnect();
+        return RunUntil([&] { return handedOver.size() > before; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr && loaded > 0; }));
+
+    ASSERT_TRUE(pushLayout());
+    EXPECT_TRUE(handedOver.back()) << "in View mode the layout is drawn";
+    ASSERT_TRUE(RunUntil([&] { return loaded == loadedAtHandling + 1; }));
+
+    const PVA::User::UserPrivilegeService privileges;
+    PVA::User::UserAccountData::Instance()->Privileges.SetGlobalPrivilege(privileges.GetPrivilegeUid(PVA::User::UserPrivilegeType::ModifyWidget));
+    widget_ = ShownWidget();
+    const std::string desktopName = widget_->Name();
+    PVA::Core::Controllers::EditorAccessController::Instance()->TryEnterWidgetEditor(widget_, {});
+    ASSERT_TRUE(PVA::Core::Controllers::EditorAccessController::EnteringEditor());
+    ASSERT_TRUE(pushLayout());
+    EXPECT_FALSE(handedOver.back()) << "a layout that comes while edit access is asked for is dropped";
+    EXPECT_EQ(ShownWidget(), widget_);
+    stub_->Push(EventAnswer(Message::WidgetEditAccess, true, widget_->Uid()));
+    ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::Editor; }));
+
+    Rename("Hall");
+    const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
+    ASSERT_NE(button, nullptr);
+    const auto before = button->Position().Value();
+    const engine::Vector2 moved{before.x + 1, before.y};
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetControlPositionCommand>(button, moved, before)});
+    ASSERT_TRUE(pushLayout());
+    EXPECT_FALSE(handedOver.back()) << "a layout that comes while the widget is edited is dropped";
+    EXPECT_EQ(loaded, loadedAtHandling);
+    EXPECT_EQ(Mode(), AppModeType::Editor);
+    EXPECT_EQ(PVA::Core::Controllers::EditorController::Instance()->CurrentWidgetModel(), widget_);
+    EXPECT_EQ(ShownWidget(), widget_);
+    EXPECT_EQ(widget_->Name(), "Hall");
+    EXPECT_NE(desktopName, "Hall");
+    EXPECT_EQ(widget_->FindChildByUID("c0000001"), button);
+    EXPECT_EQ(button->Position().Value(), moved);
+}
+
+// Deleting a panel tells the desktop of its two descendants first and of the panel last; a
+// deleted control's kept parameter and its gateways go with it, and undo brings the gateways back.
+TEST_F(EditorRoadWithStubTest, ADeletedControlIsReportedChildrenFirstAndTakesItsBindingsWithIt)
+{
+    EnterEditor();
+    const std::string widgetUid = widget_->Uid();
+    auto& params = container_->Resolve<PVA::Network::NetworkControlParametersSystem>();
+    for (const char* control : {"c0000002", "c0000005"}) {
+        params.SwapWithSameOrAdd(NetworkCore::ControlParamItem(std::string("stub-layout"), widgetUid, std::string(control), std::nullopt,
+                                                               std::string("p0500007"), std::string("Text.Text"), std::string("kept"), std::nullopt));
+    }
+    const auto keptFor = [&](const std::string& control) {
+        const auto* items = params.TryGetControlParamItemsForThisWidget(widgetUid);
+        return items && std::ranges::any_of(*items, [&](const auto& item) { return item.ControlUId() == control; });
+    };
+    const auto deletedUids = [&] {
+        std::vector<std::string> uids;
+        for (const auto& recorded : stub_->Requests()) {
+            const auto json = nlohmann::json::parse(recorded.Json);
+            if (recorded.Request == Message::ClientToServer_EventSet && json.contains("Event")
+                && json["Event"].value("Action", 0) == Message::ControlDeleted) {
+                uids.push_back(json["Event"]["ControlParam"].value("ControlUId", ""));
+            }
+        }
+        return uids;
+    };
+    const auto remove = [&](const char* uid, std::size_t events) {
+        const auto control = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID(uid));
+        ASSERT_NE(control, nullptr) << uid;
+        const std::size_t sent = stub_->CountOf(Message::ClientToServer_EventSet);
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::DeleteControlCommand>(control)});
+        ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_EventSet, sent + events));
+    };
+    ASSERT_FALSE(PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(widgetUid, "c0000002").empty());
+
+    remove("c0000003", 3);
+    remove("c0000002", 1);
+    EXPECT_EQ(deletedUids(), (std::vector<std::string>{"c0000004", "c0000005", "c0000003", "c0000002"}));
+    EXPECT_FALSE(keptFor("c0000005"));
+    EXPECT_FALSE(keptFor("c0000002"));
+    EXPECT_TRUE(PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(widgetUid, "c0000002").empty());
+    EXPECT_FALSE(PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(widgetUid, "c0000001").empty())
+        << "the gateways of other controls stay";
+
+    container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>().Undo();
+    EXPECT_NE(widget_->FindChildByUID("c0000002"), nullptr);
+    EXPECT_FALSE(PVA::Network::GatewayParamItemWrapperDistributor::GetGatewayParams(widgetUid, "c0000002").empty())
+        << "undoing the deletion puts the label's gateway back";
+}
+
+} // namespace

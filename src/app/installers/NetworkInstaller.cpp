@@ -1,6 +1,8 @@
 #include "app/installers/NetworkInstaller.h"
 
+#include "editor/commands/DeleteGatewayParamCommand.h"
 #include "editor/controllers/AttributeController.h"
+#include "editor/controllers/EditorAccessController.h"
 #include "editor/controllers/GridController.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/controllers/WidgetController.h"
@@ -31,6 +33,7 @@
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/events/ExecuteCommandEvent.h"
 #include "foundation/preload/IPreloader.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/settings/NetworkInstallerSettings.h"
@@ -126,6 +129,13 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
     hooks.RemoveWidgetGateways = [](const std::string& uid) {
         Network::GatewayParamItemWrapperCollection::RemoveGatewaysFromParamsToRemove(uid);
         Network::GatewayParamItemWrapperCollection::RemoveGatewaysFromParams(uid);
+    };
+    hooks.EnteringEditor = [] { return Core::Controllers::EditorAccessController::EnteringEditor(); };
+    hooks.DeleteControlGateways = [](const std::shared_ptr<Core::Models::ControlModel>& control, const std::string& widgetUid) {
+        auto gateways = Network::GatewayParamItemWrapperDistributor::GetGatewayParams(widgetUid, control->Uid());
+        if (!gateways.empty()) {
+            Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<Core::Commands::DeleteGatewayParamCommand>(control, std::move(gateways))});
+        }
     };
     hooks.OnConnected = [](const NetworkCore::IProtocol& protocol) {
         if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {
@@ -253,7 +263,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
             auto controller = std::make_shared<Network::NetworkController>(Network::NetworkController::Link{scheduler,
                 c.Resolve<engine::PreferenceStore>(), settings, std::move(factory),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
-                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c)});
+                [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c),
+                &c.Resolve<Network::NetworkControlParametersSystem>()});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());
             // Images kept on the desktop are asked for through this link.
             if (auto* storage = c.TryResolve<Network::LocalStorageService>()) {
