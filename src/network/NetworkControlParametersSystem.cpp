@@ -46,12 +46,13 @@ void NetworkControlParametersSystem::RemoveParametersByControlUid(const std::str
         return;
     }
     WidgetItems& widget = found->second;
-    const auto first = std::ranges::find_if(widget.Stored, [&](const NetworkCore::ControlParamItem& item) { return item.ControlUId() == controlUid; });
-    if (first == widget.Stored.end()) {
+    // All of them: a deleted control's items left behind would be saved to the desktop with the
+    // widget, for a control it no longer has.
+    const auto removed = std::erase_if(widget.Stored, [&](const NetworkCore::ControlParamItem& item) { return item.ControlUId() == controlUid; });
+    if (removed == 0) {
         return;
     }
-    widget.Stored.erase(first);
-    // Positions after it moved down by one.
+    // Positions after them moved down.
     widget.Index.clear();
     for (std::size_t i = 0; i < widget.Stored.size(); ++i) {
         widget.Index.emplace(KeyOf(widget.Stored[i]), i);

@@ -22,7 +22,7 @@ public:
     const Items* TryGetControlParamItemsForThisWidget(const std::string& widgetUid) const;
     // The items of the widget itself (no or empty control uid), in stored order.
     Items GetWidgetPropertyParamItems(const std::string& widgetUid) const;
-    // Removes the first stored item of that control only.
+    // Removes every stored item of that control.
     void RemoveParametersByControlUid(const std::string& widgetUid, const std::string& controlUid);
 
 private:

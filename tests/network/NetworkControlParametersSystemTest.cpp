@@ -47,14 +47,15 @@ TEST(NetworkControlParametersSystemTest, WidgetItemsAndRemovalByControl)
     EXPECT_EQ(own[0].ControlParamValue(), InfoText("c"));
     EXPECT_EQ(own[1].ControlParamValue(), InfoText("d"));
 
+    // Every item of the control goes: none is left to be saved for a control that is gone.
     system.RemoveParametersByControlUid("W", "C1");
     const auto* items = system.TryGetControlParamItemsForThisWidget("W");
-    ASSERT_EQ(items->size(), 3u);
-    EXPECT_EQ((*items)[0].ControlParamUId(), InfoText("P2"));
-    // The items after the removed one are still found in place.
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[0].ControlParamUId(), InfoText("P3"));
+    // The items after the removed ones are still found in place.
     system.SwapWithSameOrAdd(Item(std::nullopt, "P4", "e"));
-    ASSERT_EQ(items->size(), 3u);
-    EXPECT_EQ((*items)[2].ControlParamValue(), InfoText("e"));
+    ASSERT_EQ(items->size(), 2u);
+    EXPECT_EQ((*items)[1].ControlParamValue(), InfoText("e"));
     system.RemoveParametersByControlUid("none", "C1");
 }
 
