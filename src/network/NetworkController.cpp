@@ -1,5 +1,6 @@
 #include "network/NetworkController.h"
 
+#include "network/ControlParamItemFactory.h"
 #include "network/DesktopInputLimits.h"
 #include "network/NetworkDependencyManager.h"
 
@@ -69,6 +70,8 @@ NetworkController::NetworkController() { Subscribe(); }
 void NetworkController::Subscribe()
 {
     subscriptions_.Add(Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { OnLayoutRefreshEvent(); }));
+    subscriptions_.Add(Core::Signals::GatewayMenuItemActonEvent::SubscribeToken(
+        [this](const Core::Signals::GatewayMenuItemActonEventSignalData& data) { OnGatewayMenuActionSignal(data); }));
     subscriptions_.Add(Core::Signals::WidgetDeleteEvent::SubscribeToken(
         [this](const Core::Signals::WidgetDeleteEventSignalData& data) { OnWidgetDeleteEvent(data.Widget); }));
     subscriptions_.Add(Core::Signals::NetworkEvent::SubscribeToken([this](const Core::Signals::NetworkEventSignalData& data) { OnNetworkEvent(data); }));
@@ -752,6 +755,24 @@ void NetworkController::OnLayoutRefreshEvent()
     const NetworkCore::InfoText layoutUid = app_.ActiveLayoutUid ? app_.ActiveLayoutUid() : std::nullopt;
     protocol->SendEvent(NetworkCore::EventInfo(
         Message::LayoutEvent, Message::LayoutRefresh, Message::LayoutApplication, layoutUid, std::string(), true, std::nullopt));
+}
+
+void NetworkController::OnGatewayMenuActionSignal(const Core::Signals::GatewayMenuItemActonEventSignalData& data)
+{
+    auto* protocol = Protocol();
+    const auto gateway = protocol && app_.MenuItem ? app_.MenuItem(data) : std::nullopt;
+    if (!gateway || gateway->Local) {
+        return;
+    }
+    const NetworkCore::InfoText layoutUid = app_.ActiveLayoutUid ? app_.ActiveLayoutUid() : std::nullopt;
+    protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::ControlTapLong, Message::LayoutApplication, layoutUid, std::string(),
+                                               true, ControlParam(*gateway, layoutUid)));
+}
+
+NetworkCore::ControlParamItem NetworkController::ControlParam(const MenuItemGateway& gateway, const NetworkCore::InfoText& layoutUid)
+{
+    return ControlParamItemFactory::Create(layoutUid, gateway.WidgetUid, gateway.ControlUid, std::string(), gateway.ControlParamUid,
+                                           gateway.ControlParamName, gateway.Value, gateway.ValueType);
 }
 
 void NetworkController::SendEmailWithDistributiveLink(const std::string& emailAddress, DistributiveLinkMailer::Callback done)

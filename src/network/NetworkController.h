@@ -55,6 +55,10 @@ class ILayout;
 class IWidget;
 } // namespace PVA::Core::Models
 
+namespace PVA::Core::Signals {
+struct GatewayMenuItemActonEventSignalData;
+} // namespace PVA::Core::Signals
+
 namespace PVA::Network {
 
 class NetworkControlParametersSystem;
@@ -76,6 +80,17 @@ class NetworkController : public Core::Controllers::Singleton<NetworkController>
 public:
     using Core::Controllers::Singleton<NetworkController>::Instance;
     using Core::Controllers::Singleton<NetworkController>::ResetInstance;
+    // A chosen context-menu item as the desktop knows it: its gateway's record and the value to send.
+    struct MenuItemGateway {
+        // Run by the app itself: nothing goes to the desktop.
+        bool Local = false;
+        std::string WidgetUid;
+        std::string ControlUid;
+        std::string ControlParamUid;
+        std::string ControlParamName;
+        std::string Value;
+        std::string ValueType;
+    };
     // The app's parts above the network client that it reaches; bound by the composition root,
     // each may be empty.
     struct AppHooks {
@@ -115,6 +130,8 @@ public:
         std::function<bool()> EnteringEditor;
         // A control deleted in the editor: its gateways leave the widget's store as an undoable edit.
         std::function<void(const std::shared_ptr<Core::Models::ControlModel>& control, const std::string& widgetUid)> DeleteControlGateways;
+        // The chosen item's gateway, read from the gateway records; nothing without a gateway.
+        std::function<std::optional<MenuItemGateway>(const Core::Signals::GatewayMenuItemActonEventSignalData& data)> MenuItem;
     };
 
     // What the controller is built from; every reference must outlive it.
@@ -206,6 +223,9 @@ public:
     void ListenToControlActions(INetworkControlActionInfoConstructor& constructor);
     void SendToPvwEventGetWidget(const std::string& widgetUid, const std::string& layoutUid) override;
     void OnLayoutRefreshEvent();
+    // A desktop-side context-menu item was chosen: the desktop gets it as a long tap of the control.
+    void OnGatewayMenuActionSignal(const Core::Signals::GatewayMenuItemActonEventSignalData& data);
+    static NetworkCore::ControlParamItem ControlParam(const MenuItemGateway& gateway, const NetworkCore::InfoText& layoutUid);
     // A widget the user deleted: only widgets that exist for the desktop (lifetime Default).
     void OnWidgetDeleteEvent(const std::shared_ptr<Core::Models::IWidget>& widget);
     void DeleteWidget(const std::shared_ptr<Core::Models::ILayout>& layout, const std::shared_ptr<Core::Models::IWidget>& widget);

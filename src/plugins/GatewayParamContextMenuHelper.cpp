@@ -1,6 +1,7 @@
 #include "plugins/GatewayParamContextMenuHelper.h"
 
 #include "model/controls/ControlModel.h"
+#include "model/controls/extensions/ControlModelExtensions.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamConstValues.h"
 #include "plugins/GatewayParamItemWrapper.h"
@@ -62,6 +63,16 @@ std::int32_t GatewayParamContextMenuHelper::GetNextMenuItemIndex(const PVA::Core
         furthest = std::max(furthest, manager_.GetContextMenuIndex(control.GetControlType(), key));
     }
     return furthest + 1;
+}
+
+std::string GatewayParamContextMenuHelper::ParseContextGatewayValueForPvw(const std::shared_ptr<PVA::Core::Models::ControlModel>& dataTarget,
+                                                                       const GatewayParamItemWrapper& dataAction)
+{
+    auto value = dataAction.Value();
+    if (value == GatewayParamConstValues::CloneableActionSelectorValue) {
+        return PVA::Core::Models::ControlModelExtensions::GetDynamicControlNetworkId(dataTarget);
+    }
+    return value;
 }
 
 } // namespace PVA::Network

@@ -5,6 +5,7 @@
 #include "plugins/GatewayParamItemWrapperCollection.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@ class ControlModel;
 namespace PVA::Network {
 
 class ControlMacrotypeManager;
+class GatewayParamItemWrapper;
 class GatewayParamValidator;
 
 // Groups a control's context-menu gateways by menu item and finds the next free item.
@@ -35,6 +37,10 @@ public:
     std::int32_t GetGatewayContextMenuItemsCount(const PVA::Core::Models::ControlModel& control) const;
     // One past the furthest listed item that has gateways; 0 without menu gateways.
     std::int32_t GetNextMenuItemIndex(const PVA::Core::Models::ControlModel& control) const;
+    // The value the desktop gets for a chosen item: "@id" stands for the id of the data item the
+    // target shows; any other value goes as it is.
+    static std::string ParseContextGatewayValueForPvw(const std::shared_ptr<PVA::Core::Models::ControlModel>& dataTarget,
+                                                      const GatewayParamItemWrapper& dataAction);
 
 private:
     const GatewayParamValidator& validator_;

@@ -1,7 +1,8 @@
-// A control's context-menu gateways grouped by item, the next free item, and the menu entries
-// built from them.
+// A control's context-menu gateways grouped by item, the next free item, the menu entries
+// built from them, and the value the desktop gets for a chosen item.
 #include "PluginsTestKit.h"
 
+#include "model/controls/DynamicControlData.h"
 #include "model/widgets/WidgetModel.h"
 #include "plugins/ExistingPluginDistributor.h"
 #include "plugins/GatewayParamContextMenuHelper.h"
@@ -119,6 +120,46 @@ TEST_F(ContextMenuGroupingTest, AnEntryWithoutActionOrCaptionIsUnlinkedAndBlank)
     EXPECT_EQ(items[0].ContextMenuType(), PVA::Network::GatewayContextMenuType::None);
     EXPECT_EQ(items[0].Caption(), "");
     EXPECT_EQ(items[0].IconName(), "x.svg");
+}
+
+// "@id" stands for the data item the target shows (a clone of a list row); only the whole value
+// is the placeholder, and the control-side value is read whichever way the gateway runs.
+TEST_F(ContextMenuGroupingTest, TheValueSentForAChosenItem)
+{
+    auto clone = Build(ControlType::Button, "clone");
+    clone->SetRole(PVA::Control::Dynamic::ControlRole::Slave);
+    clone->SetMasterControl(button);
+    clone->SetDynamicData(std::make_shared<PVA::Core::Models::DynamicControlData>("17", "row 17", "h17", false));
+    enum class Target { Clone, NoItem, None };
+    const struct {
+        const char* name;
+        bool output;
+        std::optional<std::string> value;
+        Target target;
+        std::string expected;
+    } cases[] = {
+        {"the clone's item id", false, "@id", Target::Clone, "17"},
+        {"read from the input side of an outbound gateway", true, "@id", Target::Clone, "17"},
+        {"a control that shows no item", false, "@id", Target::NoItem, ""},
+        {"no target", false, "@id", Target::None, ""},
+        {"a plain value on a clone", false, "2", Target::Clone, "2"},
+        {"a value that only holds the placeholder", false, "row-@id", Target::Clone, "row-@id"},
+        {"an unset value", false, std::nullopt, Target::Clone, ""},
+    };
+    for (const auto& c : cases) {
+        PluginsTest::Record record("g1", "w1", "b1");
+        if (c.output) {
+            record.Output("x");
+            record.values.IParamValue = c.value;
+            record.values.OParamValue = "other side";
+        } else {
+            record.Input("x", "PVA");
+            record.values.OParamValue = c.value;
+            record.values.IParamValue = "other side";
+        }
+        const auto target = c.target == Target::Clone ? clone : c.target == Target::NoItem ? button : nullptr;
+        EXPECT_EQ(PVA::Network::GatewayParamContextMenuHelper::ParseContextGatewayValueForPvw(target, *record.Wrap()), c.expected) << c.name;
+    }
 }
 
 } // namespace

@@ -84,8 +84,21 @@ public:
         return problems_.empty() ? std::string() : problems_.front();
     }
 
-    // Uids a desktop record may carry; every one must be in the last checked catalogue.
-    bool Knows(const std::string& uid) const { return uids_.count(uid) || controlParamUids_.count(uid); }
+    // Uids a desktop record may carry; every one must be in the last checked catalogue. A menu
+    // item's gateways name the item with their role's postfix.
+    bool Knows(const std::string& uid) const
+    {
+        if (uids_.count(uid) || controlParamUids_.count(uid)) {
+            return true;
+        }
+        using PVA::Network::GatewayParamConstValues;
+        for (const auto postfix : {GatewayParamConstValues::ACTION_POSTFIX, GatewayParamConstValues::CAPTION_POSTFIX, GatewayParamConstValues::ICON_POSTFIX}) {
+            if (uid.ends_with(postfix) && uids_.count(uid.substr(0, uid.size() - postfix.size()))) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     void Expect(bool holds, const std::string& problem)

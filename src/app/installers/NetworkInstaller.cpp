@@ -53,6 +53,7 @@
 #include "network/NetworkControlParametersSystem.h"
 #include "network/NetworkController.h"
 #include "network/NetworkDependencyManager.h"
+#include "network/events/NetworkEvents.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/states/NetworkConnectionStateController.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
@@ -136,6 +137,16 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
         if (!gateways.empty()) {
             Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<Core::Commands::DeleteGatewayParamCommand>(control, std::move(gateways))});
         }
+    };
+    hooks.MenuItem = [](const Core::Signals::GatewayMenuItemActonEventSignalData& data) -> std::optional<Network::NetworkController::MenuItemGateway> {
+        if (!data.Action) {
+            return std::nullopt;
+        }
+        const auto& gateway = *data.Action;
+        const auto& record = gateway.GatewayItem();
+        return Network::NetworkController::MenuItemGateway{gateway.GetContextMenuType() == Network::GatewayContextMenuType::Local,
+            record.WidgetUId().value_or(""), record.ControlUId().value_or(""), gateway.ControlParamUid(), gateway.ControlParamName(),
+            Network::GatewayParamContextMenuHelper::ParseContextGatewayValueForPvw(data.Target, gateway), gateway.PluginParamValueType()};
     };
     hooks.OnConnected = [](const NetworkCore::IProtocol& protocol) {
         if (auto* macrotypes = Network::ControlMacrotypeManager::Instance()) {

@@ -9,6 +9,7 @@
 #include "model/controls/ControlModel.h"
 #include "model/controls/ControlVisibilityChangedEvent.h"
 #include "model/controls/DynamicControlData.h"
+#include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "network/events/NetworkEvents.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
@@ -160,7 +161,7 @@ bool DynamicControlManager::IsExistedDynamicControl(const std::string& controlUi
 
 std::string DynamicControlManager::GetDynamicControlNetworkId(const ControlPtr& control)
 {
-    return control && control->DynamicData() ? control->DynamicData()->Id() : std::string();
+    return Core::Models::ControlModelExtensions::GetDynamicControlNetworkId(control);
 }
 
 void DynamicControlManager::RemoveDynamicControlData(const std::shared_ptr<DynamicControlCluster>& cluster)

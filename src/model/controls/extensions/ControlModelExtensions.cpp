@@ -59,6 +59,11 @@ ControlModelExtensions::ControlPtr ControlModelExtensions::GetDynamicClusterMast
     return FirstCloneableOnChain(control);
 }
 
+std::string ControlModelExtensions::GetDynamicControlNetworkId(const ControlPtr& control)
+{
+    return control && control->DynamicData() ? control->DynamicData()->Id() : std::string();
+}
+
 ControlModelExtensions::ControlPtr ControlModelExtensions::GetMasterControl(const ControlPtr& controlModel)
 {
     return controlModel->ControlRole() == ControlRole::Master ? controlModel : controlModel->MasterControl();

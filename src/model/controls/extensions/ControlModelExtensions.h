@@ -26,6 +26,8 @@ public:
 
     static std::optional<std::string> GetDynamicClusterKey(const ControlPtr& control);
     static ControlPtr GetDynamicClusterMasterControl(const ControlPtr& control);
+    // The id of the data item the control shows, or the empty text.
+    static std::string GetDynamicControlNetworkId(const ControlPtr& control);
     static ControlPtr GetMasterControl(const ControlPtr& controlModel);
     static bool IsDynamicSelfOrChildOfDynamic(const ControlPtr& controlModel);
     static bool IsDynamicParent(const ControlPtr& controlModel);
