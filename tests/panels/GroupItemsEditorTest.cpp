@@ -10,6 +10,8 @@
 #include "panels/groups/GroupItemsEditor.h"
 #include "panels/groups/GroupPanelItemView.h"
 #include "panels/groups/RadioButtonGroupPanelView.h"
+#include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,51 @@ TEST_F(GroupItemsEditorTest, TheCaptionsPanelDeletesARowWholeAndTheValuesPanelEd
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("radio-group-values"));
 #endif
+}
+
+// The caption field has its clear button in the captions list, the value field in the values list;
+// a clear stores the emptied list as one undo step, and the emptied caption shows its placeholder.
+TEST_F(GroupItemsEditorTest, AnEditableFieldsClearButtonEmptiesItAsOneUndoStepAndAReadOnlyFieldHasNone)
+{
+    const auto group = Group(R"(["Low","Mid","High"])", R"(["1","2","3"])", "1");
+    const struct {
+        const char* name;
+        AttributeType opened;
+        AttributeEditType mode;
+        bool caption;
+        const char* captions;
+        const char* values;
+    } cases[] = {
+        {"caption", AttributeType::Text, AttributeEditType::Manual, true, R"(["Low","","High"])", R"(["1","2","3"])"},
+        {"value", AttributeType::Action, AttributeEditType::EditValues, false, R"(["Low","Mid","High"])", R"(["1","","3"])"},
+    };
+    for (const auto& c : cases) {
+        auto* panel = OpenList(group->GetProperty(PropertyType::Group)->GetAttribute(c.opened), c.mode);
+        ASSERT_NE(panel, nullptr) << c.name;
+        ASSERT_EQ(panel->Rows().size(), 3U) << c.name;
+        auto* row = panel->Rows()[1];
+        auto& clear = c.caption ? row->ClearCaptionButton() : row->ClearValueButton();
+        EXPECT_TRUE(clear.Owner().ActiveSelf()) << c.name;
+        EXPECT_TRUE(clear.Interactable) << c.name;
+        EXPECT_FALSE((c.caption ? row->ClearValueButton() : row->ClearCaptionButton()).Owner().ActiveSelf()) << c.name << ": the read-only field has none";
+        Click(clear);
+        EXPECT_EQ(Stored(group, AttributeType::Text), c.captions) << c.name;
+        EXPECT_EQ(Stored(group, AttributeType::Action), c.values) << c.name;
+        auto& field = c.caption ? panel->Rows()[1]->CaptionField() : panel->Rows()[1]->ValueField();
+        EXPECT_EQ(field.Text(), "") << c.name;
+        EXPECT_FALSE(clear.Interactable) << c.name << ": nothing more to clear";
+        if (c.caption) {
+            ASSERT_NE(field.PlaceholderLabel(), nullptr);
+            EXPECT_EQ(field.PlaceholderLabel()->GetText(), panel->Editor()->ShownCaption(1)) << "the emptied caption's placeholder";
+            EXPECT_FALSE(field.PlaceholderLabel()->GetText().empty());
+        }
+#ifdef PVA_WITH_QT
+        EXPECT_TRUE(Picture(std::string("radio-group-") + c.name + "-cleared"));
+#endif
+        Undo().Undo();
+        EXPECT_EQ(Stored(group, AttributeType::Text), R"(["Low","Mid","High"])") << c.name << ": one undo step";
+        EXPECT_EQ(Stored(group, AttributeType::Action), R"(["1","2","3"])") << c.name;
+    }
 }
 
 TEST_F(GroupItemsEditorTest, ARowDraggedByItsGripOneRowDownTakesItsValueAlongAsOneUndoStep)

@@ -63,6 +63,7 @@ GUI::EditorPanelServices Services(engine::Container& c)
     GUI::EditorPanelServices services;
     services.Provider = &c.Resolve<GUI::AttributeEditorPanelProvider>();
     services.PanelBase = [&c] { return c.Resolve<GUI::EditorOverlayMenuView>().ContentRect(); };
+    services.ManualTextField = [&c] { return c.Resolve<GUI::EditorOverlayMenuView>().GetTextAttributeManualEditView(); };
     services.DefaultValues = &c.Resolve<Network::AttributeDefaultValueTools>();
     services.Dialogs = &c.Resolve<GUI::DialogMenuStateController>();
     services.Scheduler = &c.Resolve<engine::Scheduler>();

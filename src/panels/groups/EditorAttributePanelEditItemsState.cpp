@@ -6,6 +6,7 @@
 #include "model/controls/kinds/RadioButtonGroupModel.h"
 #include "model/controls/kinds/ToggleBarModel.h"
 #include "panels/groups/RadioButtonGroupPanelView.h"
+#include "panels/overlay/TextAttributeManualEditView.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 
 namespace PVA::GUI {
@@ -51,11 +52,19 @@ void EditorAttributePanelEditItemsState::OnStateEnter(const std::any&)
     }
 }
 
+TextAttributeManualEditView* EditorAttributePanelEditItemsState::ManualTextField() const
+{
+    return Services().ManualTextField ? Services().ManualTextField() : nullptr;
+}
+
 void EditorAttributePanelEditItemsState::OnStateExit()
 {
     if (rentedPanel_) {
         ReturnPanel(rentedPanel_);
         rentedPanel_ = nullptr;
+    }
+    if (auto* field = ManualTextField()) {
+        field->DisablePanel();
     }
 }
 

@@ -8,6 +8,7 @@
 namespace PVA::GUI {
 
 class RadioButtonGroupPanelView;
+class TextAttributeManualEditView;
 
 // The item editor of a radio-button group's or a toggle bar's values: the list of items in the
 // radio-group panel.
@@ -24,6 +25,7 @@ public:
 protected:
     // The list's mode for the attribute edited; none when the control has no list to edit.
     virtual std::optional<GroupItemsEditor::Mode> ListMode() const;
+    TextAttributeManualEditView* ManualTextField() const;
 
 private:
     RadioButtonGroupPanelView* rentedPanel_ = nullptr;

@@ -28,7 +28,27 @@ UiInputField& Field(engine::Scene& scene, engine::SceneObject& row, const char* 
     label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     auto& field = object.AddComponent<UiInputField>();
     field.SetTextComponent(&label);
+    auto& placeholder = PanelViewParts::Stretch(scene, "Placeholder", object);
+    PanelViewParts::Label(placeholder, "", engine::TextAnchor::MiddleLeft).SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    field.SetPlaceholder(placeholder.GetComponent<UiLabel>());
     return field;
+}
+
+engine::Subscription OnTap(Button& button, GroupPanelItemView& row, GroupPanelItemView::RowCallback callback)
+{
+    if (!callback) {
+        return {};
+    }
+    return button.OnClick.Subscribe([&row, callback = std::move(callback)] { callback(row); });
+}
+
+// Over the field's right end, drawn after it so it takes its own taps.
+Button& ClearButton(engine::Scene& scene, engine::SceneObject& row, const char* name, engine::SvgImage*& icon)
+{
+    auto& object = GuiRect::Create(scene, name, row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& button = PanelViewParts::BareIconButton(scene, object, icon);
+    PanelViewParts::SetSprite(*icon, ThemeSprite{"content_clear"});
+    return button;
 }
 
 } // namespace
@@ -51,6 +71,8 @@ GroupPanelItemView& GroupPanelItemView::Build(engine::Scene& scene, engine::Scen
     view.caption_ = &Field(scene, row, "Caption", captionBackground);
     engine::Image* valueBackground = nullptr;
     view.value_ = &Field(scene, row, "Value", valueBackground);
+    view.clearCaption_ = &ClearButton(scene, row, "ClearCaption", view.clearCaptionIcon_);
+    view.clearValue_ = &ClearButton(scene, row, "ClearValue", view.clearValueIcon_);
     auto& remove = GuiRect::Create(scene, "Delete", row, {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     view.delete_ = &PanelViewParts::BareIconButton(scene, remove, view.deleteIcon_);
     PanelViewParts::SetSprite(*view.deleteIcon_, ThemeSprite{"action_delete"});
@@ -88,17 +110,44 @@ void GroupPanelItemView::Show(int index, const GroupPanelItemModel& model, const
     const float fields = std::max(width - x - right - 2 * gap, 2.0f);
     const float fieldHeight = height - 2 * gap;
     const int fontSize = settings ? settings->GetRadioButtonGroupEditorPanelItemLabelFontSize() : ThemeRules::Font(16);
-    for (auto [field, left, w, text, editable] :
-         {std::tuple{caption_, x + gap, fields * 0.55f, caption, parts.CaptionEditable},
-          std::tuple{value_, x + 2 * gap + fields * 0.55f, fields * 0.45f, model.ItemValue, parts.ValueEditable}}) {
-        PanelViewParts::Place(field->Owner(), {0, 0.5f}, {left + w / 2, 0}, {w, fieldHeight});
+    const struct {
+        UiInputField* field;
+        Button* clear;
+        engine::SvgImage* clearIcon;
+        float left;
+        float width;
+        // An editable caption shows its own text, an empty one its placeholder in the hint colour.
+        const std::string& text;
+        const std::string& placeholder;
+        bool editable;
+    } fieldParts[] = {
+        {caption_, clearCaption_, clearCaptionIcon_, x + gap, fields * 0.55f, parts.CaptionEditable ? model.Caption : caption, caption,
+         parts.CaptionEditable},
+        {value_, clearValue_, clearValueIcon_, x + 2 * gap + fields * 0.55f, fields * 0.45f, model.ItemValue, model.ItemValue,
+         parts.ValueEditable},
+    };
+    for (const auto& part : fieldParts) {
+        auto* field = part.field;
+        PanelViewParts::Place(field->Owner(), {0, 0.5f}, {part.left + part.width / 2, 0}, {part.width, fieldHeight});
         field->Owner().Transform().SetPivot({0.5f, 0.5f});
-        field->SetText(text);
-        field->SetInteractable(editable);
+        field->SetText(part.text);
+        field->SetPlaceholderText(part.text.empty() ? part.placeholder : std::string());
+        field->SetInteractable(part.editable);
         field->SetFontSize(fontSize);
-        field->SetFontColor(ThemeRules::GlobalLabelColor(editable ? State::Enabled : State::Disabled), true);
-        if (auto* label = field->Label()) {
-            label->Owner().Transform().SetOffsetMin({gap, 0});
+        field->SetLabelFontColor(ThemeRules::GlobalLabelColor(part.editable ? State::Enabled : State::Disabled));
+        field->SetPlaceholderFontColor(ThemeRules::GlobalLabelColor(State::Disabled));
+        // Only a field the user may edit has a clear button; it is greyed while the field is empty.
+        part.clear->Owner().SetActive(part.editable);
+        const float clearWidth = part.editable ? fieldHeight : 0.0f;
+        PanelViewParts::Place(part.clear->Owner(), {0, 0.5f}, {part.left + part.width - fieldHeight / 2, 0}, {fieldHeight, fieldHeight});
+        part.clearIcon->Owner().Transform().SetSizeDelta({icon / 2, icon / 2});
+        part.clear->Interactable = !part.text.empty();
+        part.clearIcon->SetColor(ThemeRules::GlobalIconColor(part.text.empty() ? State::Disabled : State::Enabled));
+        for (auto* label : {field->Label(), field->PlaceholderLabel()}) {
+            if (label) {
+                label->Owner().Transform().SetOffsetMin({gap, 0});
+                label->Owner().Transform().SetOffsetMax({-std::max(clearWidth, gap), 0});
+            }
         }
         field->Owner().GetComponent<engine::Image>()->SetColor(
             settings ? settings->GetRadioButtonGroupEditorPanelItemInputBackgroundColor() : engine::Color{0.2f, 0.22f, 0.25f, 1});
@@ -124,6 +173,10 @@ void GroupPanelItemView::Show(int index, const GroupPanelItemModel& model, const
         }
     });
 }
+
+void GroupPanelItemView::SubscribeToClearCaption(RowCallback callback) { clearCaptionClick_ = OnTap(*clearCaption_, *this, std::move(callback)); }
+
+void GroupPanelItemView::SubscribeToClearItemValue(RowCallback callback) { clearValueClick_ = OnTap(*clearValue_, *this, std::move(callback)); }
 
 void GroupPanelItemView::SetSlot(float y)
 {

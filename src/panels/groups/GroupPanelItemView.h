@@ -20,8 +20,9 @@ class Button;
 class ContextMenuItemDragHandle;
 class UiInputField;
 
-// One item row of the group editor panel: the default-item circle, the caption and value fields,
-// the delete button and the grip the panel's draggable list moves the row by.
+// One item row of the group editor panel: the default-item circle, the caption and value fields
+// (each editable one with its clear button), the delete button and the grip the panel's draggable
+// list moves the row by.
 class GroupPanelItemView final : public engine::Component, public Core::Models::IGroupPanelItem {
 public:
     struct Handlers {
@@ -30,6 +31,7 @@ public:
         std::function<void(int, const std::string&)> OnCaptionEdited;
         std::function<void(int, const std::string&)> OnValueEdited;
     };
+    using RowCallback = std::function<void(GroupPanelItemView&)>;
     // What the row shows and which of its parts work.
     struct Parts {
         bool CaptionEditable = false;
@@ -43,6 +45,10 @@ public:
 
     void Show(int index, const GroupPanelItemModel& model, const std::string& caption, Parts parts, float width, float height);
     void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+    // A tap on the clear button of the caption or of the value field; each replaces the last.
+    void SubscribeToClearCaption(RowCallback callback);
+    void SubscribeToClearItemValue(RowCallback callback);
+    int Index() const { return index_; }
     const GroupPanelItemModel& Model() const { return model_; }
     const std::string& Caption() const override { return model_.Caption; }
     const std::string& ItemValue() const override { return model_.ItemValue; }
@@ -55,6 +61,8 @@ public:
     Button& DeleteButton() const { return *delete_; }
     UiInputField& CaptionField() const { return *caption_; }
     UiInputField& ValueField() const { return *value_; }
+    Button& ClearCaptionButton() const { return *clearCaption_; }
+    Button& ClearValueButton() const { return *clearValue_; }
 
 private:
     engine::Image* background_ = nullptr;
@@ -62,6 +70,10 @@ private:
     engine::SvgImage* radioIcon_ = nullptr;
     UiInputField* caption_ = nullptr;
     UiInputField* value_ = nullptr;
+    Button* clearCaption_ = nullptr;
+    engine::SvgImage* clearCaptionIcon_ = nullptr;
+    Button* clearValue_ = nullptr;
+    engine::SvgImage* clearValueIcon_ = nullptr;
     Button* delete_ = nullptr;
     engine::SvgImage* deleteIcon_ = nullptr;
     engine::SceneObject* handle_ = nullptr;
@@ -74,6 +86,8 @@ private:
     engine::Subscription deleteClick_;
     engine::Subscription captionEdit_;
     engine::Subscription valueEdit_;
+    engine::Subscription clearCaptionClick_;
+    engine::Subscription clearValueClick_;
 };
 
 } // namespace PVA::GUI

@@ -92,6 +92,8 @@ void RadioButtonGroupPanelView::Redraw()
                           [this](int at) { editor_->Delete(at), Redraw(); },
                           [this](int at, const std::string& text) { editor_->SetCaption(at, text), Redraw(); },
                           [this](int at, const std::string& text) { editor_->SetValue(at, text), Redraw(); }});
+        row->SubscribeToClearCaption([this](GroupPanelItemView& cleared) { OnClearCaption(cleared); });
+        row->SubscribeToClearItemValue([this](GroupPanelItemView& cleared) { OnClearItemValue(cleared); });
         row->Show(index, editor_->Rows()[i], editor_->ShownCaption(index), parts, width, rowHeight);
     }
     if (grown || static_cast<int>(dragList_->Items().size()) != count) {
@@ -99,6 +101,22 @@ void RadioButtonGroupPanelView::Redraw()
     }
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
+}
+
+void RadioButtonGroupPanelView::OnClearCaption(const GroupPanelItemView& row)
+{
+    if (editor_) {
+        editor_->SetCaption(row.Index(), "");
+        Redraw();
+    }
+}
+
+void RadioButtonGroupPanelView::OnClearItemValue(const GroupPanelItemView& row)
+{
+    if (editor_) {
+        editor_->SetValue(row.Index(), "");
+        Redraw();
+    }
 }
 
 void RadioButtonGroupPanelView::RebuildDragList()
@@ -132,6 +150,8 @@ void RadioButtonGroupPanelView::DisablePanel()
     addClick_.Dispose();
     for (auto* row : rows_) {
         row->SetHandlers({});
+        row->SubscribeToClearCaption(nullptr);
+        row->SubscribeToClearItemValue(nullptr);
     }
     dragList_->ClearItems();
     editor_.reset();

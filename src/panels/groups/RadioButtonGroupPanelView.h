@@ -40,6 +40,9 @@ public:
 private:
     // The rows a drag on their grips reorders.
     void RebuildDragList();
+    // The row's caption or value emptied, stored as any edit is.
+    void OnClearCaption(const GroupPanelItemView& row);
+    void OnClearItemValue(const GroupPanelItemView& row);
 
     engine::SceneObject* content_ = nullptr;
     PanelDraggableListItemGroup* dragList_ = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "panels/framework/PanelViewParts.h"
+#include "panels/overlay/TextAttributeManualEditView.h"
 
 namespace PVA::GUI {
 
@@ -12,6 +13,7 @@ EditorOverlayMenuView& EditorOverlayMenuView::Build(engine::Scene& scene, engine
     auto& view = root.AddComponent<EditorOverlayMenuView>();
     view._menuView = root.GetHandle();
     view._contentRect = PanelViewParts::Stretch(scene, "Content", root).GetHandle();
+    view._textAttributeManualEditView = &TextAttributeManualEditView::Build(scene, root);
     view.UpdateLayout(actionBarHeight, toolBarHeight);
     root.SetActive(false);
     return view;

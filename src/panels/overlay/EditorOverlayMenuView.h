@@ -10,6 +10,8 @@ class SceneObject;
 
 namespace PVA::GUI {
 
+class TextAttributeManualEditView;
+
 // The area of the editor between the action bar and the tool bar that holds the attribute panels.
 class EditorOverlayMenuView final : public engine::Component {
 public:
@@ -21,9 +23,11 @@ public:
     void Show(bool show);
     bool IsShown() const;
     engine::SceneObject* ContentRect() const { return _contentRect.Get(); }
+    TextAttributeManualEditView* GetTextAttributeManualEditView() const { return _textAttributeManualEditView.Get(); }
 
     engine::ObjectHandle _menuView;
     engine::ObjectHandle _contentRect;
+    engine::Handle<TextAttributeManualEditView> _textAttributeManualEditView;
 };
 
 } // namespace PVA::GUI

@@ -85,9 +85,6 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
     if (data.EditType == AttributeEditType::EditValues && data.Attribute->GetAttributeType() == AttributeType::Action) {
         return Make<EditorAttributePanelEditItemsState>(data, services_);
     }
-    if (manual && data.Attribute->GetAttributeType() == AttributeType::Text && propertyType == PropertyType::Group) {
-        return Make<EditorAttributePanelTextManualState>(data, services_);
-    }
     const auto edit = data.EditType;
     switch (data.Attribute->GetAttributeType()) {
     case AttributeType::Color:
@@ -110,6 +107,9 @@ std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::
         }
         return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
     case AttributeType::Text:
+        if (edit == AttributeEditType::Manual) {
+            return Make<EditorAttributePanelTextManualState>(data, services_);
+        }
         return edit == AttributeEditType::FromClipboard ? Make<EditorAttributePanelTextClipboardState>(data, services_) : fallback();
     case AttributeType::Action:
         if (edit == AttributeEditType::FromHotkey) {

@@ -43,6 +43,7 @@ namespace PVA::GUI {
 
 class AttributeEditorPanelProvider;
 class IDialogMenuStateController;
+class TextAttributeManualEditView;
 
 // What the tool bar offers the panels; any hook may be missing while the bar is absent.
 struct ToolBarHooks {
@@ -56,6 +57,8 @@ struct EditorPanelServices {
     AttributeEditorPanelProvider* Provider = nullptr;
     // Where the panels go: the overlay menu's content rectangle.
     std::function<engine::SceneObject*()> PanelBase;
+    // The overlay menu's own one-line field for a text typed by hand.
+    std::function<TextAttributeManualEditView*()> ManualTextField;
     const Network::AttributeDefaultValueTools* DefaultValues = nullptr;
     IDialogMenuStateController* Dialogs = nullptr;
     engine::Scheduler* Scheduler = nullptr;
