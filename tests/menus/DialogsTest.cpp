@@ -1,6 +1,7 @@
 // The confirmation and information dialogs in the composed app, opened through the dialog layer
 // as every caller opens them.
 #include "app/installers/ComposedAppTest.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
@@ -11,9 +12,12 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+#include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,33 @@ TEST_F(DialogsTest, TheKindsTextsShowWithLineBreaksAndACustomTitleStandsAsGiven)
     Show(data);
     EXPECT_EQ(Text("SimpleDialogMenu", "Menu/Title"), "Reset Size|now?") << "a caller's title keeps its bar";
     EXPECT_EQ(PVA::GUI::SimpleDialogMenuController::TransformText("a|b"), "a\nb");
+}
+
+// The box's ground is rounded by its theme's corner value (multiplier 4 - corner, limited to 1..3)
+// and casts the global shadow, twice as round, past each edge by the global overlaps.
+TEST_F(DialogsTest, TheBoxIsRoundedAndCastsTheGlobalShadow)
+{
+    BinaryDialogData data;
+    data.Type = SimpleDialogType::DeleteWidget;
+    Show(data);
+    auto* view = scene_.FindObject("SimpleDialogMenu")->GetComponent<PVA::GUI::SimpleDialogMenuView>();
+    ASSERT_NE(view, nullptr);
+    auto* ground = view->_ground.Background();
+    auto* shadow = view->_ground.Shadow();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(shadow, nullptr);
+    const float multiplier = std::clamp(4 - PVA::GUI::SimpleDialogMenuUiSettings::Instance()->GetDialogPanelCornerRadius(), 1.0f, 3.0f);
+    EXPECT_NEAR(ground->PixelsPerUnitMultiplier(), multiplier, 1e-4f);
+    EXPECT_NEAR(shadow->PixelsPerUnitMultiplier(), multiplier / 2, 1e-4f);
+    EXPECT_GT(ground->SlicedBorders().left, 0.0f) << "its corners are drawn round";
+    const auto& global = *PVA::GUI::GlobalUiSettings::Instance();
+    EXPECT_EQ(shadow->GetColor(), global.GetShadowColor());
+    scene_.ForceUpdateCanvases();
+    const auto panel = view->_menuRect->Transform().GetWorldCorners();
+    const auto cast = shadow->Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(panel[0].y - cast[0].y, global.GetShadowOverlap().ShadowOverlapBottomPx, 0.5f);
+    EXPECT_NEAR(cast[2].x - panel[2].x, global.GetShadowOverlap().ShadowOverlapRightPx, 0.5f);
+    EXPECT_GT(global.GetShadowOverlap().ShadowOverlapBottomPx, 0.0f);
 }
 
 TEST_F(DialogsTest, EachButtonClosesFirstThenRunsItsActionAndTheBlockerOnlyCloses)

@@ -1,7 +1,11 @@
 // The action bar's widget menus in the composed app: the view-mode menu's rows over a table of
-// rights, the hidden-widgets row, what its taps do, and the editor's menu and its pin switch.
+// rights, the hidden-widgets row, what its taps do, and the editor's menu and its pin switch; the
+// rounded, shadowed panels of the widget menus and a control's context menu, and their pictures
+// (build/screenshots/menus/).
 #include "app/account/UserAccountUtils.h"
 #include "app/installers/ComposedAppTest.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectMask2D.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/account/UserAccountData.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
@@ -13,13 +17,19 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "network/events/NetworkEvents.h"
 #include "shell/GUIView.h"
+#include "support/PhonePicture.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/selection/UiSwitch.h"
+#include "toolkit/theme/GlobalUiSettings.h"
+#include "toolkit/theme/WidgetContextDropdownMenuUiSettings.h"
+#include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,7 +48,10 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
+        // The phone's density before the views are built, for the corners and the pictures.
+        picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
         Compose();
+        ModelTest::Attach(main_, button_);
         commands_ = PVA::Core::Signals::ActionCommandEvent::SubscribeToken(
             [this](const auto& data) { published_.push_back(data.CommandObject.CommandType); });
     }
@@ -46,7 +59,10 @@ protected:
     {
         commands_.Dispose();
         PVA::User::UserAccountData::Instance()->Clear();
+        Dropdowns().SetState(DropdownMenuStateType::Default);
+        Frame();
         ComposedAppTest::TearDown();
+        picture_.reset();
     }
     PVA::GUI::DropdownMenuStateController& Dropdowns() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
     static Texts Shown(const PVA::GUI::DropdownMenuPanelView& view)
@@ -67,11 +83,21 @@ protected:
         ADD_FAILURE() << "no row " << text;
         return nullptr;
     }
+    // The menus' fades run their course.
+    void Settle()
+    {
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+        }
+    }
     static PVA::GUI::DropdownMenuPanelView& ComposedView(engine::Scene& scene, const char* name)
     {
         return *scene.FindObject(name)->GetComponent<PVA::GUI::DropdownMenuPanelView>();
     }
 
+    std::unique_ptr<pva_test::PhonePicture> picture_;
+    std::shared_ptr<PVA::Core::Models::ControlModel> main_ = WidgetTest::NewTyped("main", PVA::Core::Models::ControlType::MainPanel);
+    std::shared_ptr<PVA::Core::Models::ControlModel> button_ = WidgetTest::NewTyped("button", PVA::Core::Models::ControlType::Button);
     std::vector<CommandType> published_;
     engine::Subscription commands_;
 };
@@ -248,6 +274,84 @@ TEST_F(WidgetMenusTest, EditorMenuRowsPublishTheirCommandsAndThePinSwitchOnlyWhe
     }
     EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default) << "deleting closes the menu";
 }
+
+// Each menu opened the way the app opens it, with the corner value its theme gives.
+struct PanelCase {
+    const char* name;
+    const char* object;
+    std::function<void(PVA::GUI::DropdownMenuStateController&)> open;
+    std::function<float()> corner;
+};
+
+// `target` is the control whose context menu opens; it outlives the cases.
+std::vector<PanelCase> Panels(const std::shared_ptr<PVA::Core::Models::ControlModel>& target)
+{
+    using namespace PVA::GUI;
+    return {
+        {"widget-view-menu", "WidgetViewDropdownMenu", [](auto& menus) { menus.SetState(DropdownMenuStateType::WidgetView); },
+         [] { return WidgetViewDropdownMenuUiSettings::Instance()->GetDropdownMenuRoundedCornerMultiplier(); }},
+        {"widget-editor-menu", "WidgetEditorDropdownMenu", [](auto& menus) { menus.SetState(DropdownMenuStateType::WidgetEditor); },
+         [] { return WidgetEditorDropdownMenuUiSettings::Instance()->GetMenuPanelRoundedCornerMultiplier(); }},
+        {"widget-context-menu", "WidgetContextDropdownMenu",
+         [target](auto& menus) { menus.SetState(DropdownMenuStateType::WidgetEditorControlContext, target); },
+         [] { return WidgetContextDropdownMenuUiSettings::Instance()->GetRoundedCornerMultiplier(); }},
+    };
+}
+
+// The ground's pixels-per-unit multiplier is 4 - the theme's corner value (limited to 1..3), the
+// shadow's half of it; the shadow reaches past each edge by the global overlaps, in the global
+// shadow colour, under the ground and outside the rows' clip, so it is drawn beside the panel.
+TEST_F(WidgetMenusTest, EachMenusPanelIsRoundedAndCastsTheThemesShadow)
+{
+    const auto& global = *PVA::GUI::GlobalUiSettings::Instance();
+    const auto overlap = global.GetShadowOverlap();
+    ASSERT_GT(overlap.ShadowOverlapBottomPx, 0.0f);
+    for (const auto& c : Panels(button_)) {
+        c.open(Dropdowns());
+        Settle();
+        auto& view = ComposedView(scene_, c.object);
+        auto* ground = view.Background();
+        auto* shadow = view.Shadow();
+        ASSERT_NE(ground, nullptr) << c.name;
+        ASSERT_NE(shadow, nullptr) << c.name;
+        const float multiplier = std::clamp(4 - c.corner(), 1.0f, 3.0f);
+        EXPECT_LT(multiplier, 3.0f) << c.name << ": the shipped corner is a visible rounding";
+        EXPECT_NEAR(ground->PixelsPerUnitMultiplier(), multiplier, 1e-4f) << c.name;
+        EXPECT_NEAR(shadow->PixelsPerUnitMultiplier(), multiplier / 2, 1e-4f) << c.name;
+        for (auto* image : {ground, shadow}) {
+            EXPECT_EQ(image->GetType(), engine::Image::Type::Sliced) << c.name;
+            EXPECT_GT(image->SlicedBorders().left, 0.0f) << c.name << ": its corners are drawn round";
+        }
+        EXPECT_EQ(shadow->GetColor(), global.GetShadowColor()) << c.name;
+
+        scene_.ForceUpdateCanvases();
+        const auto panel = view.Panel()->Transform().GetWorldCorners();
+        const auto cast = shadow->Owner().Transform().GetWorldCorners();
+        EXPECT_NEAR(panel[0].x - cast[0].x, overlap.ShadowOverlapLeftPx, 0.5f) << c.name;
+        EXPECT_NEAR(panel[0].y - cast[0].y, overlap.ShadowOverlapBottomPx, 0.5f) << c.name;
+        EXPECT_NEAR(cast[2].x - panel[2].x, overlap.ShadowOverlapRightPx, 0.5f) << c.name;
+        EXPECT_NEAR(cast[2].y - panel[2].y, overlap.ShadowOverlapTopPx, 0.5f) << c.name;
+        EXPECT_EQ(shadow->Owner().GetComponentInParent<engine::RectMask2D>(), nullptr) << c.name << ": no clip cuts the shadow off";
+        EXPECT_LT(shadow->Owner().SiblingIndex(), ground->Owner().SiblingIndex()) << c.name;
+        Dropdowns().SetState(DropdownMenuStateType::Default);
+        Settle();
+    }
+}
+
+#ifdef PVA_WITH_QT
+TEST_F(WidgetMenusTest, PicturesOfEachMenu)
+{
+    Settle(); // the screen laid out, as it is long before a finger opens a menu
+    for (const auto& c : Panels(button_)) {
+        c.open(Dropdowns());
+        Settle();
+        EXPECT_TRUE(ComposedView(scene_, c.object).Panel()->ActiveInHierarchy()) << c.name;
+        EXPECT_TRUE(picture_->Save("menus", c.name)) << c.name;
+        Dropdowns().SetState(DropdownMenuStateType::Default);
+        Settle();
+    }
+}
+#endif
 
 } // namespace
 } // namespace WidgetMenusTest

@@ -14,7 +14,6 @@
 #include "menus/dialogs/AddToFavouriteDropdownInput.h"
 #include "menus/dialogs/AddToFavouriteDropdownInputGroup.h"
 #include "menus/dialogs/AddToFavouriteDropdownInputListItem.h"
-#include "presentation/views/CornerSprites.h"
 #include "shell/MenuItemViewExpandAnimation.h"
 #include "shell/GuiRect.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
@@ -92,14 +91,6 @@ AddToFavouriteDropdownInput& Field(engine::Scene& scene, engine::SceneObject& co
     return field;
 }
 
-// Drawn sliced over a rounded sprite: its pixels-per-unit multiplier sets how round it is.
-engine::Image& Rounded(engine::Image& image)
-{
-    image.SetSprite(CornerSprites::Rounded(AddToFavouriteDialogMenuView::CornerSpriteRadius));
-    image.SetType(engine::Image::Type::Sliced);
-    return image;
-}
-
 } // namespace
 
 AddToFavouriteDialogMenuView& AddToFavouriteDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& layer)
@@ -114,12 +105,7 @@ AddToFavouriteDialogMenuView& AddToFavouriteDialogMenuView::Build(engine::Scene&
     auto& panel = GuiRect::Create(scene, "Menu", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {P::Px(312), P::Px(320)});
     panel.SetActive(false);
     view._dropdownRect = panel.GetHandle();
-    // The shadow, then the ground, under the panel's content: both grow and fade with the panel.
-    auto& shadow = P::Stretch(scene, "Shadow", panel);
-    view._shadow = shadow.GetHandle();
-    view._shadowImg = Rounded(P::Fill(shadow, {0, 0, 0, 0.6f}));
-    view._shadowImg.Get()->SetRaycastTarget(false);
-    view._backgroundImage = Rounded(P::Fill(P::Stretch(scene, "Background", panel), P::RowColor));
+    view.ground_ = RoundedPanelGround::Build(scene, panel, P::RowColor);
     auto& content = P::Stretch(scene, "Content", panel);
     view._contentRect = content.GetHandle();
     auto& title = P::TopRow(scene, "Title", content, 0, P::Px(28));
@@ -153,7 +139,7 @@ MenuLayerViewParts AddToFavouriteDialogMenuView::LayerParts() const
 {
     MenuLayerViewParts parts;
     parts.Panel = _dropdownRect;
-    parts.Background = _backgroundImage;
+    parts.Background = ground_.BackgroundHandle();
     parts.ScreenBlocker = _screenBlocker;
     parts.BlockerImage = _blockerImage;
     return parts;
@@ -193,30 +179,8 @@ void AddToFavouriteDialogMenuView::SetTopMargin(float top)
 
 void AddToFavouriteDialogMenuView::SetColor(engine::Color color)
 {
-    if (auto* background = _backgroundImage.Get()) {
+    if (auto* background = ground_.Background()) {
         background->SetColor(color);
-    }
-}
-
-void AddToFavouriteDialogMenuView::SetShadow(const ShadowOverlapSetting& overlap, engine::Color color)
-{
-    if (auto* shadow = _shadow.Get()) {
-        shadow->Transform().SetOffsetMin({-overlap.ShadowOverlapLeftPx, -overlap.ShadowOverlapBottomPx});
-        shadow->Transform().SetOffsetMax({overlap.ShadowOverlapRightPx, overlap.ShadowOverlapTopPx});
-    }
-    if (auto* image = _shadowImg.Get()) {
-        image->SetColor(color);
-    }
-}
-
-void AddToFavouriteDialogMenuView::SetCornerRounding(float corner)
-{
-    const float multiplier = std::clamp(4.0f - corner, 1.0f, 3.0f);
-    if (auto* background = _backgroundImage.Get()) {
-        background->SetPixelsPerUnitMultiplier(multiplier);
-    }
-    if (auto* shadow = _shadowImg.Get()) {
-        shadow->SetPixelsPerUnitMultiplier(multiplier / 2);
     }
 }
 

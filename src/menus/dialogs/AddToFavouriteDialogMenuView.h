@@ -4,6 +4,7 @@
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "menus/RoundedPanelGround.h"
 #include "shell/MenuLayerViewParts.h"
 #include "toolkit/gui/animation/ITransitionAnimationEventReceiver.h"
 #include "toolkit/theme/ThemeSharedRecords.h"
@@ -32,8 +33,6 @@ class UiLabel;
 // description fields and the cancel and accept buttons. The panel grows under an expanded field.
 class AddToFavouriteDialogMenuView final : public engine::Component, public ITransitionAnimationEventReceiver {
 public:
-    // The corner radius, in sprite pixels, of the ground's and the shadow's sprite at multiplier 1.
-    static constexpr float CornerSpriteRadius = 32;
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     void OnDestroy() override;
 
@@ -46,11 +45,8 @@ public:
     void SetPadding(int left, int right, int top, int bottom);
     void SetTopMargin(float top);
     void SetColor(engine::Color color);
-    // The drop shadow reaches out past each edge of the panel by the overlaps, in its colour.
-    void SetShadow(const ShadowOverlapSetting& overlap, engine::Color color);
-    // The ground's pixels-per-unit multiplier is 4 - corner, limited to 1..3, the shadow's half of
-    // it: the larger the corner value, the rounder the panel, and the shadow rounder still.
-    void SetCornerRounding(float corner);
+    void SetShadow(const ShadowOverlapSetting& overlap, engine::Color color) { ground_.SetShadow(overlap, color); }
+    void SetCornerRounding(float corner) { ground_.SetCornerRounding(corner); }
     void SetTitle(const std::string& text, float height, float top, std::int32_t fontSize, float letterSpacing, engine::Color color);
     void SetFieldTops(float name, float description);
     // The cancel button left of the centre, the accept button right of it.
@@ -71,8 +67,8 @@ public:
     Button* AcceptButton() const { return _acceptButton.Get(); }
     Button* CancelButton() const { return _cancelButton.Get(); }
     UiLabel* Title() const { return _title.Get(); }
-    engine::Image* Background() const { return _backgroundImage.Get(); }
-    engine::Image* Shadow() const { return _shadowImg.Get(); }
+    engine::Image* Background() const { return ground_.Background(); }
+    engine::Image* Shadow() const { return ground_.Shadow(); }
 
 private:
     static void Subscribe(Button* button, std::vector<std::function<void()>> callbacks, std::vector<engine::Subscription>& kept);
@@ -80,9 +76,7 @@ private:
     engine::ObjectHandle _dropdownRect;
     engine::Handle<Button> _screenBlocker;
     engine::Handle<engine::Image> _blockerImage;
-    engine::Handle<engine::Image> _backgroundImage;
-    engine::ObjectHandle _shadow;
-    engine::Handle<engine::Image> _shadowImg;
+    RoundedPanelGround ground_;
     engine::ObjectHandle _contentRect;
     engine::ObjectHandle _buttonsRow;
     engine::Handle<UiLabel> _title;

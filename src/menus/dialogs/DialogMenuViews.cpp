@@ -10,6 +10,7 @@
 #include "foundation/assets/IconsBundleProvider.h"
 #include "foundation/assets/SvgIconBundle.h"
 #include "menus/MenuViewParts.h"
+#include "menus/RoundedPanelGround.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -32,7 +33,7 @@ constexpr float ScrollBarGapDp = 8;
 constexpr engine::Color ScrollBarColor{1, 1, 1, 0.38f};
 
 // The blocker over the whole layer and the dialog panel in its middle.
-engine::SceneObject& Frame(engine::Scene& scene, engine::SceneObject& layer, const char* name, engine::SceneObject*& blocker, engine::Image*& background)
+engine::SceneObject& Frame(engine::Scene& scene, engine::SceneObject& layer, const char* name, engine::SceneObject*& blocker, RoundedPanelGround& ground)
 {
     auto& root = P::Stretch(scene, name, layer);
     root.SetActive(false);
@@ -40,7 +41,7 @@ engine::SceneObject& Frame(engine::Scene& scene, engine::SceneObject& layer, con
     P::Fill(*blocker, {0, 0, 0, 0.6f});
     blocker->AddComponent<Button>();
     auto& panel = GuiRect::Create(scene, "Menu", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-    background = &P::Fill(panel, P::RowColor);
+    ground = RoundedPanelGround::Build(scene, panel, P::RowColor);
     return panel;
 }
 
@@ -59,12 +60,15 @@ template <class View>
 View& FramedView(engine::Scene& scene, engine::SceneObject& guiLayer, const char* name)
 {
     engine::SceneObject* blocker = nullptr;
-    engine::Image* background = nullptr;
-    auto& panel = Frame(scene, guiLayer, name, blocker, background);
+    RoundedPanelGround ground;
+    auto& panel = Frame(scene, guiLayer, name, blocker, ground);
     auto& view = panel.Parent()->AddComponent<View>();
     view._menuRect = &panel;
     view._screenBlocker = blocker;
-    view._backgroundImage = background;
+    view._backgroundImage = ground.Background();
+    if constexpr (requires { view._ground; }) {
+        view._ground = ground;
+    }
     return view;
 }
 
@@ -105,6 +109,10 @@ void SimpleDialogMenuView::ApplyTheme()
     const auto& t = *SimpleDialogMenuUiSettings::Instance();
     _menuRect->Transform().SetSizeDelta({t.GetDialogPanelWidth(), t.GetDialogMinPanelHeight()});
     _backgroundImage->SetColor(t.GetDialogPanelColor());
+    if (const auto* global = GlobalUiSettings::Instance()) {
+        _ground.SetShadow(global->GetShadowOverlap(), global->GetShadowColor());
+    }
+    _ground.SetCornerRounding(t.GetDialogPanelCornerRadius());
     auto& title = _title->Owner().Transform();
     title.SetSizeDelta({t.GetDialogTitleWidth(), t.GetDialogMinTitleHeight()});
     title.SetAnchoredPosition({0, -t.GetDialogTitleMarginTop()});

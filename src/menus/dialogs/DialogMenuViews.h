@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "menus/RoundedPanelGround.h"
 
 #include <functional>
 #include <string>
@@ -41,6 +42,7 @@ public:
     UiLabel* _acceptButtonLabel = nullptr;
     UiLabel* _cancelButtonLabel = nullptr;
     engine::Image* _backgroundImage = nullptr;
+    RoundedPanelGround _ground;
 
 private:
     void ApplyTheme();

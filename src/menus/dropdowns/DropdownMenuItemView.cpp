@@ -186,7 +186,8 @@ void DropdownMenuItemView::SetLayout(float iconLeft, float iconWidth, float labe
 {
     if (auto* icon = icon_.Get()) {
         auto& rect = icon->Owner().Transform();
-        rect.SetAnchoredPosition({iconLeft, 0});
+        // Only across: the height keeps the icon in the middle of the label line.
+        rect.SetAnchoredPosition({iconLeft, rect.AnchoredPosition().y});
         rect.SetSizeDelta({iconWidth, iconWidth});
     }
     if (auto* forward = forward_.Get()) {

@@ -28,14 +28,16 @@ DropdownMenuPanelView& DropdownMenuPanelView::Build(engine::Scene& scene, engine
     view.blockerImage_ = blockerImage;
 
     auto& panel = GuiRect::Create(scene, "Menu", root, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0});
-    view.background_ = panel.AddComponent<engine::Image>();
+    view.ground_ = RoundedPanelGround::Build(scene, panel, {1, 1, 1, 1});
     view.panel_ = engine::ObjectHandle(&panel);
-    auto& content = GuiRect::Create(scene, "Content", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    // Rows past the panel's bottom are clipped and reached by a vertical drag; the clip is the
+    // viewport's, so the shadow beside the panel stays drawn.
+    auto& viewport = GuiRect::Create(scene, "Viewport", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& content = GuiRect::Create(scene, "Content", viewport, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     view.content_ = engine::ObjectHandle(&content);
-    // Rows past the panel's bottom are clipped and reached by a vertical drag.
-    panel.AddComponent<engine::RectMask2D>();
-    auto& scroll = panel.AddComponent<engine::ScrollRect>();
-    scroll.SetViewport(&panel);
+    viewport.AddComponent<engine::RectMask2D>();
+    auto& scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&viewport);
     scroll.SetContent(&content);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
@@ -43,7 +45,7 @@ DropdownMenuPanelView& DropdownMenuPanelView::Build(engine::Scene& scene, engine
     return view;
 }
 
-MenuLayerViewParts DropdownMenuPanelView::Parts() const { return {panel_, background_, blocker_, blockerImage_}; }
+MenuLayerViewParts DropdownMenuPanelView::Parts() const { return {panel_, ground_.BackgroundHandle(), blocker_, blockerImage_}; }
 
 std::vector<DropdownMenuItemView*> DropdownMenuPanelView::Rows(std::size_t count)
 {
@@ -77,7 +79,7 @@ void DropdownMenuPanelView::ClearItems()
 
 void DropdownMenuPanelView::SetColor(engine::Color color)
 {
-    if (auto* background = background_.Get()) {
+    if (auto* background = ground_.Background()) {
         background->SetColor(color);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/RectOffset.h"
 #include "engine/scene/Vector2.h"
+#include "menus/RoundedPanelGround.h"
 #include "shell/MenuLayerViewParts.h"
 #include "toolkit/gui/animation/ITransitionAnimationEventReceiver.h"
 
@@ -38,6 +39,8 @@ public:
     void ClearItems();
 
     void SetColor(engine::Color color);
+    void SetShadow(const ShadowOverlapSetting& overlap, engine::Color color) { ground_.SetShadow(overlap, color); }
+    void SetCornerRounding(float corner) { ground_.SetCornerRounding(corner); }
     // The panel's corner at (-right, -top) from the screen's top right.
     void SetPosition(const engine::RectOffset& offset);
     // The panel's upper-left corner at `point` (pixels from the screen's bottom left), moved back
@@ -50,6 +53,8 @@ public:
     engine::SceneObject* Panel() const { return panel_.Get(); }
     // What the rows sit in; a menu may add its own parts under them.
     engine::SceneObject* Content() const { return content_.Get(); }
+    engine::Image* Background() const { return ground_.Background(); }
+    engine::Image* Shadow() const { return ground_.Shadow(); }
 
     void OnTransitionEnter() override;
     void OnTransitionExit() override;
@@ -58,7 +63,7 @@ private:
     engine::Scene* scene_ = nullptr;
     engine::ObjectHandle panel_;
     engine::ObjectHandle content_;
-    engine::Handle<engine::Image> background_;
+    RoundedPanelGround ground_;
     engine::Handle<Button> blocker_;
     engine::Handle<engine::Image> blockerImage_;
     std::vector<engine::Handle<DropdownMenuItemView>> rows_;

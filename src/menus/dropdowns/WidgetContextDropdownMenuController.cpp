@@ -165,6 +165,8 @@ void WidgetContextDropdownMenuController::Show(engine::Vector2 topLeft)
         }
     }
     view_.SetColor(settings_.GetDropdownColor());
+    view_.SetCornerRounding(settings_.GetRoundedCornerMultiplier());
+    view_.SetShadow(settings_.GetShadowOverlap(), settings_.GetShadowColor());
     view_.SetSize(width, y + static_cast<float>(padding.bottom));
     view_.PlaceAt(topLeft, ThemeRules::Px(10), services_.TopBar, services_.BottomBar);
 }

@@ -33,6 +33,10 @@ void WidgetEditorDropdownMenuController::UpdateDropdownUi()
     view_.SetPosition(settings_.GetMenuPaneAbsolutePosition());
     const auto size = settings_.GetMenuPanelSize(presetEditor);
     view_.SetSize(size.width, size.height);
+    view_.SetCornerRounding(settings_.GetMenuPanelRoundedCornerMultiplier());
+    if (const auto* global = GlobalUiSettings::Instance()) {
+        view_.SetShadow(global->GetShadowOverlap(), global->GetShadowColor());
+    }
 
     models_.clear();
     for (const auto& item : settings_.GetMenuItemSettings(presetEditor)) {

@@ -101,6 +101,8 @@ void WidgetViewDropdownMenuController::UpdateMenuItems()
     const auto size = settings_.GetDropdownMenuSize(kinds);
     view_.SetSize(size.width, size.height);
     view_.SetColor(settings_.GetDropdownMenuColor());
+    view_.SetCornerRounding(settings_.GetDropdownMenuRoundedCornerMultiplier());
+    view_.SetShadow(settings_.GetDropdownShadowOverlap(), settings_.GetShadowColor());
     float y = settings_.GetDropdownMenuPaddingTop();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto& row = *rows[i];

@@ -20,6 +20,7 @@ std::unique_ptr<engine::Component> ControlPresetFacade::Clone() const
     auto copy = std::make_unique<ControlPresetFacade>();
     copy->ControlBase = ControlBase;
     copy->Label = Label;
+    copy->EditIcon = EditIcon;
     copy->ClickButton = ClickButton;
     copy->PresetView = PresetView;
     return copy;
@@ -29,6 +30,7 @@ void ControlPresetFacade::RemapReferences(const engine::CloneMap& map)
 {
     ControlBase = map.Map(ControlBase.Get());
     Label = map.MapComponent(Label.Get());
+    EditIcon = map.Map(EditIcon.Get());
     ClickButton = map.MapComponent(ClickButton.Get());
     PresetView = map.MapComponent(PresetView.Get());
 }
@@ -37,7 +39,7 @@ void ControlPresetFacade::Initialize(engine::SceneObject& parent, Preset preset,
 {
     model_ = std::move(preset);
     facade_ = std::move(facade);
-    Wire(parent, model_ ? model_->Name() : std::string());
+    Wire(parent, model_ ? model_->Name() : std::string(), model_ && model_->IsEditable());
 }
 
 void ControlPresetFacade::Initialize(engine::SceneObject& parent, std::shared_ptr<Core::Models::ControlModel> control,
@@ -45,16 +47,19 @@ void ControlPresetFacade::Initialize(engine::SceneObject& parent, std::shared_pt
 {
     controlModel_ = std::move(control);
     facade_ = std::move(facade);
-    Wire(parent, controlModel_ ? controlModel_->Name : std::string());
+    Wire(parent, controlModel_ ? controlModel_->Name : std::string(), controlModel_ && controlModel_->IsEditable);
 }
 
-void ControlPresetFacade::Wire(engine::SceneObject& parent, const std::string& name)
+void ControlPresetFacade::Wire(engine::SceneObject& parent, const std::string& name, bool editable)
 {
     if (auto* label = Label.Get()) {
         label->SetText(name);
     }
     Owner().SetParent(&parent, false);
     Owner().SetActive(true);
+    if (auto* icon = EditIcon.Get()) {
+        icon->SetActive(editable);
+    }
     if (auto* button = ClickButton.Get()) {
         click_ = button->OnClick.Subscribe([this] { OnClickHandler(); });
     }

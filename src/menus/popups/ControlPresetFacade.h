@@ -45,11 +45,13 @@ public:
     std::function<void(ControlPresetFacade&)> OnHiddenClick;
     engine::ObjectHandle ControlBase;
     engine::Handle<UiLabel> Label;
+    // Shown only on an item that may be edited.
+    engine::ObjectHandle EditIcon;
     engine::Handle<Button> ClickButton;
     engine::Handle<ControlPresetView> PresetView;
 
 private:
-    void Wire(engine::SceneObject& parent, const std::string& name);
+    void Wire(engine::SceneObject& parent, const std::string& name, bool editable);
     void OnClickHandler();
     void OnPressHandler() const;
 

@@ -34,6 +34,7 @@ constexpr float Gap = 12;
 constexpr float TitleHeight = 56;
 constexpr float TabsHeight = 56;
 constexpr float TabIcon = 24;
+constexpr float EditIconSize = 20;
 constexpr float CloseRowHeight = 72;
 // The landscape panel shows two items side by side; the portrait sheet is as high as one row.
 constexpr float PanelWidth = 2 * CellWidth + Gap + 32;
@@ -55,6 +56,16 @@ ControlPresetFacade& ItemTemplate(engine::Scene& scene, engine::SceneObject& par
     holder.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     auto& label = GuiRect::Create(scene, "Label", item, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(8)}, {-P::Px(12), P::Px(56)});
     facade.Label = P::Label(label, "", P::Px(15), P::TextColor, engine::TextAnchor::MiddleCenter);
+    // The pencil in the top right corner, over the preview, marks a preset that may be edited.
+    auto& edit = GuiRect::Create(scene, "EditIcon", item, {1, 1}, {1, 1}, {1, 1}, {-P::Px(6), -P::Px(6)}, {P::Px(EditIconSize), P::Px(EditIconSize)});
+    auto& pencil = edit.AddComponent<engine::SvgImage>();
+    pencil.SetRaycastTarget(false);
+    pencil.SetColor(P::MutedText);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
+        pencil.SetIcon(icons->GetIconSprite("editor_mode_edit"));
+    }
+    edit.SetActive(false);
+    facade.EditIcon = edit.GetHandle();
     return facade;
 }
 

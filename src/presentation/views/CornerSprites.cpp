@@ -29,7 +29,17 @@ std::uint8_t Coverage(int x, int y, float r)
     return static_cast<std::uint8_t>(255 * inside / (Samples * Samples));
 }
 
-std::shared_ptr<const engine::Sprite> Make(int radius)
+// How opaque a texel of a soft corner is: fully inside the corner's centre, fading smoothly to
+// clear at the radius.
+std::uint8_t Fade(int x, int y, float r)
+{
+    const float dx = std::max(0.0F, r - (static_cast<float>(x) + 0.5F));
+    const float dy = std::max(0.0F, r - (static_cast<float>(y) + 0.5F));
+    const float t = std::clamp(1.0F - std::sqrt(dx * dx + dy * dy) / r, 0.0F, 1.0F);
+    return static_cast<std::uint8_t>(std::lround(255 * t * t * (3 - 2 * t)));
+}
+
+std::shared_ptr<const engine::Sprite> Make(int radius, std::uint8_t (*alpha)(int, int, float))
 {
     // Each corner is a radius-sized square; two texels of plain middle lie between them.
     const int side = 2 * radius + 2;
@@ -43,7 +53,7 @@ std::shared_ptr<const engine::Sprite> Make(int radius)
             // Mirrored into the lower-left quarter, where the corner's centre is (r, r).
             const int qx = x < side / 2 ? x : side - 1 - x;
             const int qy = y < side / 2 ? y : side - 1 - y;
-            texture->rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = Coverage(qx, qy, r);
+            texture->rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = alpha(qx, qy, r);
         }
     }
     auto sprite = engine::Sprite::Create(texture);
@@ -97,6 +107,8 @@ std::map<int, std::shared_ptr<const engine::Sprite>>& RoundedMade()
     return made;
 }
 
+int WholeRadius(float radius) { return static_cast<int>(std::lround(std::clamp(radius, 0.0F, CornerSprites::PillRadius))); }
+
 } // namespace
 
 bool CornerSprites::IsPlainOrRounded(const engine::Sprite* sprite)
@@ -111,13 +123,27 @@ bool CornerSprites::IsPlainOrRounded(const engine::Sprite* sprite)
 
 std::shared_ptr<const engine::Sprite> CornerSprites::Rounded(float radius)
 {
-    const int whole = static_cast<int>(std::lround(std::clamp(radius, 0.0F, PillRadius)));
+    const int whole = WholeRadius(radius);
     if (whole < 1) {
         return nullptr;
     }
     auto& sprite = RoundedMade()[whole];
     if (!sprite) {
-        sprite = Make(whole);
+        sprite = Make(whole, Coverage);
+    }
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> CornerSprites::SoftRounded(float radius)
+{
+    static std::map<int, std::shared_ptr<const engine::Sprite>> made;
+    const int whole = WholeRadius(radius);
+    if (whole < 1) {
+        return nullptr;
+    }
+    auto& sprite = made[whole];
+    if (!sprite) {
+        sprite = Make(whole, Fade);
     }
     return sprite;
 }

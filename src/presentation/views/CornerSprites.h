@@ -18,6 +18,9 @@ public:
     static std::shared_ptr<const engine::Sprite> Rounded(float radius);
     // A radius no control reaches: the image's shorter side decides, a pill or a circle.
     static std::shared_ptr<const engine::Sprite> Pill() { return Rounded(PillRadius); }
+    // The same rounded rectangle with its edge faded out over the whole radius, for soft shadows:
+    // opaque from the radius inwards, clear at the sprite's border.
+    static std::shared_ptr<const engine::Sprite> SoftRounded(float radius);
     // Whether the sprite is one of the rounded rectangles above (or none): a shape or a picture
     // put on an image is not replaced by corners.
     static bool IsPlainOrRounded(const engine::Sprite* sprite);

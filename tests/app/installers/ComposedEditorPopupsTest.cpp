@@ -138,6 +138,8 @@ protected:
             preset->SetName(std::string("Preset ") + uid);
             preset->SetPresetUid(uid);
             preset->SetControlGroup(type == ControlType::Button ? ControlGroup::Button : ControlGroup::Label);
+            // One of each: the list marks the preset that may be edited.
+            preset->SetIsEditable(type == ControlType::Button);
             presets.push_back(preset);
         }
         Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
@@ -685,7 +687,7 @@ TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
 }
 
 // The presets sheet drawn along the bottom: each item's square holds its drawn preview and the
-// preset's name is written under it.
+// preset's name is written under it; the editable preset alone carries the drawn pencil.
 TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
 {
     ReceivePresets();
@@ -703,6 +705,12 @@ TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
         const bool paints = item->Model()->ControlType() == ControlType::Button;
         EXPECT_EQ(picture.Marks(*item->ControlBase.Get()) > 20, paints) << item->Model()->Name() << ": its preview is drawn";
         EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
+        auto* pencil = item->EditIcon.Get();
+        ASSERT_NE(pencil, nullptr);
+        EXPECT_EQ(pencil->ActiveInHierarchy(), item->Model()->IsEditable()) << item->Model()->Name();
+        if (item->Model()->IsEditable()) {
+            EXPECT_GT(picture.Marks(*pencil), 5) << "the pencil is drawn";
+        }
     }
 }
 

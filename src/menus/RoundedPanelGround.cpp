@@ -1,0 +1,50 @@
+#include "menus/RoundedPanelGround.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "menus/MenuViewParts.h"
+#include "presentation/views/CornerSprites.h"
+
+#include <algorithm>
+
+namespace PVA::GUI {
+
+RoundedPanelGround RoundedPanelGround::Build(engine::Scene& scene, engine::SceneObject& panel, engine::Color color)
+{
+    RoundedPanelGround ground;
+    auto& shadow = MenuViewParts::Stretch(scene, "Shadow", panel);
+    ground.shadowRect_ = shadow.GetHandle();
+    auto& shadowImage = MenuViewParts::Fill(shadow, {0, 0, 0, 0});
+    shadowImage.SetRaycastTarget(false);
+    ground.shadow_ = shadowImage;
+    ground.background_ = MenuViewParts::Fill(MenuViewParts::Stretch(scene, "Background", panel), color);
+    return ground;
+}
+
+void RoundedPanelGround::SetShadow(const ShadowOverlapSetting& overlap, engine::Color color)
+{
+    if (auto* shadow = shadowRect_.Get()) {
+        shadow->Transform().SetOffsetMin({-overlap.ShadowOverlapLeftPx, -overlap.ShadowOverlapBottomPx});
+        shadow->Transform().SetOffsetMax({overlap.ShadowOverlapRightPx, overlap.ShadowOverlapTopPx});
+    }
+    if (auto* image = shadow_.Get()) {
+        image->SetColor(color);
+    }
+}
+
+void RoundedPanelGround::SetCornerRounding(float corner)
+{
+    const float multiplier = std::clamp(4.0f - corner, 1.0f, 3.0f);
+    if (auto* background = background_.Get()) {
+        background->SetSprite(CornerSprites::Rounded(CornerSpriteRadius));
+        background->SetType(engine::Image::Type::Sliced);
+        background->SetPixelsPerUnitMultiplier(multiplier);
+    }
+    if (auto* shadow = shadow_.Get()) {
+        shadow->SetSprite(CornerSprites::SoftRounded(CornerSpriteRadius));
+        shadow->SetType(engine::Image::Type::Sliced);
+        shadow->SetPixelsPerUnitMultiplier(multiplier / 2);
+    }
+}
+
+} // namespace PVA::GUI

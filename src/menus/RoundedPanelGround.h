@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Color.h"
+#include "engine/scene/Handle.h"
+#include "toolkit/theme/ThemeSharedRecords.h"
+
+namespace engine {
+class Image;
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace PVA::GUI {
+
+// A menu panel's ground and the soft drop shadow reaching out past its edges, both made first
+// under the panel so they grow and fade with it, and both sliced over sprites of one corner radius
+// so that one multiplier rounds them together. Until the theme sets them the ground is square and
+// the shadow invisible.
+class RoundedPanelGround {
+public:
+    // The corner radius, in sprite pixels, of the ground's and the shadow's sprite at multiplier 1.
+    static constexpr float CornerSpriteRadius = 32;
+
+    static RoundedPanelGround Build(engine::Scene& scene, engine::SceneObject& panel, engine::Color color);
+
+    // The shadow reaches out past each edge of the panel by the overlaps, in its colour.
+    void SetShadow(const ShadowOverlapSetting& overlap, engine::Color color);
+    // The ground's pixels-per-unit multiplier is 4 - corner, limited to 1..3, the shadow's half of
+    // it: the larger the corner value, the rounder the panel, and the shadow rounder still.
+    void SetCornerRounding(float corner);
+
+    engine::Image* Background() const { return background_.Get(); }
+    engine::Image* Shadow() const { return shadow_.Get(); }
+    const engine::Handle<engine::Image>& BackgroundHandle() const { return background_; }
+
+private:
+    engine::ObjectHandle shadowRect_;
+    engine::Handle<engine::Image> shadow_;
+    engine::Handle<engine::Image> background_;
+};
+
+} // namespace PVA::GUI
