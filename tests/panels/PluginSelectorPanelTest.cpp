@@ -20,6 +20,7 @@
 #include "panels/widgets/EditorAttributePanelWidgetChoiceState.h"
 #include "panels/widgets/SelectWidgetPanelItemView.h"
 #include "panels/widgets/SelectWidgetPanelView.h"
+#include "engine/loop/Awaitables.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/SvgImage.h"
@@ -531,6 +532,59 @@ TEST_F(PluginSelectorPanelTest, TheWidgetListScrollsToTheChosenWidgetAndShowsEac
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("widget-selector-many"));
 #endif
+}
+
+// An icon that arrives once released.
+engine::Task<PVA::Core::SpriteData> IconWhenReleased(std::shared_ptr<bool> released)
+{
+    // Made outside the co_await: this compiler destroys an awaited call's temporaries twice.
+    auto waiting = engine::WaitUntil([released] { return *released; });
+    co_await waiting;
+    co_return PVA::Core::SpriteData{};
+}
+
+// Rows wait for their icons and keep the layout's order; closing the panel meanwhile leaves no row
+// behind and adds none when the icons arrive later.
+TEST_F(PluginSelectorPanelTest, TheWidgetListWaitsForIconsAndClosingItDropsTheRowsStillComing)
+{
+    const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-media"));
+    Select({"h-lights"});
+    Open(action);
+    PVA::GUI::EditorPanelStateData data;
+    data.Control = Control("h-lights");
+    data.Attribute = action;
+    data.EditType = AttributeEditType::SelectWidget;
+    Panels().SetStateFromStateData(data);
+    auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->Panel(), nullptr);
+    auto& panel = *state->Panel();
+    const auto widgets = PVA::GUI::LayoutUtils::GetActiveLayout()->Children();
+    ASSERT_GE(widgets.size(), 2U);
+    for (const bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "closed while loading" : "left open");
+        panel.DisablePanel();
+        auto released = std::make_shared<bool>(false);
+        panel.EnablePanel([released](std::shared_ptr<IWidget>, engine::CancellationToken) { return IconWhenReleased(released); });
+        panel.CreateTabs(widgets);
+        Frames(1);
+        EXPECT_TRUE(panel.Items().empty()) << "no row before its icon";
+        if (closeFirst) {
+            panel.DisablePanel();
+        }
+        *released = true;
+        Frames(static_cast<int>(widgets.size()) + 2);
+        std::vector<std::string> shown;
+        for (const auto* item : panel.Items()) {
+            shown.push_back(item->Model().Uid);
+        }
+        std::vector<std::string> expected;
+        for (const auto& widget : closeFirst ? std::vector<std::shared_ptr<IWidget>>{} : widgets) {
+            expected.push_back(widget->Uid());
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(panel.Content().ChildCount(), static_cast<int>(expected.size())) << "and nothing else under the list";
+    }
 }
 
 TEST(PluginSelectorArrayValues, ElementsAreValidatedAndFormattedInColour)

@@ -38,7 +38,10 @@ engine::Task<SelectWidgetPanelItemView*> SelectWidgetPanelFactory::CreateTab(std
     Core::SpriteData icon;
     if (icons_) {
         try {
-            icon = co_await icons_(widget, token);
+            // Called outside the co_await: this compiler destroys the temporary arguments of an
+            // awaited call twice.
+            auto lookup = icons_(widget, token);
+            icon = co_await lookup;
         } catch (const std::exception& error) {
             MerrowinLab::Utils::AppLogger::PrintException(error);
         }

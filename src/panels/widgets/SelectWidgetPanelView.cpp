@@ -91,7 +91,9 @@ engine::Task<void> SelectWidgetPanelView::BuildTabs(std::vector<std::shared_ptr<
         if (!widget) {
             continue;
         }
-        SelectWidgetPanelItemView* item = co_await factory_->CreateTab(std::move(widget));
+        // Called outside the co_await, as the icon lookup is (see the factory).
+        auto creating = factory_->CreateTab(std::move(widget));
+        SelectWidgetPanelItemView* item = co_await creating;
         if (token.IsCancellationRequested()) {
             co_return;
         }
