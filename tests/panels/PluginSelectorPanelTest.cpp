@@ -20,6 +20,15 @@
 #include "panels/widgets/EditorAttributePanelWidgetChoiceState.h"
 #include "panels/widgets/SelectWidgetPanelItemView.h"
 #include "panels/widgets/SelectWidgetPanelView.h"
+#include "engine/loop/Awaitables.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/SvgImage.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/text/StringExtend.h"
+#include "model/widgets/WidgetTestKit.h"
+#include "network/LocalStorageService.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 #include "presentation/rendering/LayoutUtils.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
@@ -34,6 +43,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <map>
 
 namespace PluginSelectorPanelTest {
 namespace {
@@ -422,6 +433,158 @@ TEST_F(PluginSelectorPanelTest, TheWidgetPanelsListTheLayoutsWidgetsAndAPickWait
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("widget-selector"));
 #endif
+}
+
+// Thirty more widgets than the panel has room for: the list scrolls inside the panel and opens
+// with the action's widget centred; each row shows its widget's own icon (an app icon or a picture
+// from the desktop's storage), else the tool bar's tab icon for pinned or other widgets.
+TEST_F(PluginSelectorPanelTest, TheWidgetListScrollsToTheChosenWidgetAndShowsEachWidgetsOwnIcon)
+{
+    const auto layout = PVA::GUI::LayoutUtils::GetActiveLayout();
+    ASSERT_NE(layout, nullptr);
+    auto* storage = PVA::Network::LocalStorageService::Instance();
+    ASSERT_NE(storage, nullptr);
+    const std::string pictureHash = "00112233445566778899aabbccddeeff";
+    engine::Texture texture;
+    texture.width = 2;
+    texture.height = 2;
+    texture.rgba.assign(2 * 2 * 4, 200);
+    const auto png = engine::TextureCodec::EncodeToPng(texture);
+    storage->AddBase64StorageItem(pictureHash, PVA::Core::StringExtend::ToBase64(std::string(png.bytes.begin(), png.bytes.end())));
+    enum class Icon { App, Picture, None };
+    std::map<std::string, Icon> icons;
+    for (int i = 0; i < 30; ++i) {
+        const std::string uid = "w-many-" + std::to_string(i);
+        auto widget = WidgetTest::NewWidget(uid, 100.0F + static_cast<float>(i), i % 2 == 0 ? layout->Uid() : std::string());
+        widget->SetName("Widget " + std::to_string(i));
+        const Icon icon = i % 3 == 0 ? Icon::App : i % 3 == 1 ? Icon::Picture : Icon::None;
+        if (icon != Icon::None) {
+            WidgetTest::AddAttribute(widget, PropertyType::Icon, AttributeType::ImageSource,
+                                     DynamicValue(icon == Icon::App ? std::string("action_done.svg") : pictureHash));
+        }
+        icons[uid] = icon;
+        widget->SetParent(layout);
+        layout->AddChild(widget);
+    }
+    const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-many-20"));
+    Select({"h-lights"});
+    Open(action);
+    PVA::GUI::EditorPanelStateData data;
+    data.Control = Control("h-lights");
+    data.Attribute = action;
+    data.EditType = AttributeEditType::SelectWidget;
+    Panels().SetStateFromStateData(data);
+    auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->Panel(), nullptr);
+    auto& panel = *state->Panel();
+    Frames(1);
+    scene_.ForceUpdateCanvases();
+
+    const auto box = [](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        return std::array<float, 2>{corners[0].y, corners[2].y};
+    };
+    const auto viewport = box(panel.Viewport());
+    const auto whole = box(panel.Owner());
+    EXPECT_GE(viewport[0], whole[0] - 0.5F);
+    EXPECT_LE(viewport[1], whole[1] + 0.5F) << "the list stays inside its panel";
+    EXPECT_GT(box(panel.Content())[1] - box(panel.Content())[0], 2 * (viewport[1] - viewport[0])) << "and scrolls";
+
+    const PVA::GUI::SelectWidgetPanelItemView* chosen = nullptr;
+    std::size_t checked = 0;
+    for (const auto* item : panel.Items()) {
+        const auto found = icons.find(item->Model().Uid);
+        if (found == icons.end()) {
+            continue;
+        }
+        ++checked;
+        const bool pinned = std::stoi(item->Model().Uid.substr(7)) % 2 == 0;
+        const auto& bar = *PVA::GUI::ToolBarUiSettings::Instance();
+        SCOPED_TRACE(item->Model().Uid);
+        switch (found->second) {
+        case Icon::App:
+            EXPECT_TRUE(item->VectorIcon().Owner().ActiveSelf());
+            EXPECT_FALSE(item->ImageIcon().Owner().ActiveSelf());
+            EXPECT_EQ(item->VectorIcon().GetIcon(), PVA::Core::Utils::IconsBundleProvider::Instance()->GetIconSprite("action_done.svg"));
+            break;
+        case Icon::Picture:
+            EXPECT_TRUE(item->ImageIcon().Owner().ActiveSelf());
+            EXPECT_FALSE(item->VectorIcon().Owner().ActiveSelf());
+            ASSERT_TRUE(item->ImageIcon().GetSprite());
+            EXPECT_EQ(item->ImageIcon().GetSprite()->texture->width, 2) << "the stored picture";
+            break;
+        case Icon::None:
+            EXPECT_TRUE(item->VectorIcon().Owner().ActiveSelf());
+            EXPECT_EQ(item->VectorIcon().GetIcon(),
+                      PVA::Core::Utils::IconsBundleProvider::Instance()->GetIconSprite(bar.GetToolBarViewTabDefaultWidgetIcon(pinned).Key));
+            break;
+        }
+        if (item->Model().Uid == "w-many-20") {
+            chosen = item;
+        }
+    }
+    EXPECT_EQ(checked, icons.size()) << "a row for every widget";
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->Framed());
+    const auto row = box(chosen->Owner());
+    EXPECT_NEAR((row[0] + row[1]) / 2, (viewport[0] + viewport[1]) / 2, 1.0F) << "the chosen widget's row is centred";
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("widget-selector-many"));
+#endif
+}
+
+// An icon that arrives once released.
+engine::Task<PVA::Core::SpriteData> IconWhenReleased(std::shared_ptr<bool> released)
+{
+    // Made outside the co_await: this compiler destroys an awaited call's temporaries twice.
+    auto waiting = engine::WaitUntil([released] { return *released; });
+    co_await waiting;
+    co_return PVA::Core::SpriteData{};
+}
+
+// Rows wait for their icons and keep the layout's order; closing the panel meanwhile leaves no row
+// behind and adds none when the icons arrive later.
+TEST_F(PluginSelectorPanelTest, TheWidgetListWaitsForIconsAndClosingItDropsTheRowsStillComing)
+{
+    const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-media"));
+    Select({"h-lights"});
+    Open(action);
+    PVA::GUI::EditorPanelStateData data;
+    data.Control = Control("h-lights");
+    data.Attribute = action;
+    data.EditType = AttributeEditType::SelectWidget;
+    Panels().SetStateFromStateData(data);
+    auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->Panel(), nullptr);
+    auto& panel = *state->Panel();
+    const auto widgets = PVA::GUI::LayoutUtils::GetActiveLayout()->Children();
+    ASSERT_GE(widgets.size(), 2U);
+    for (const bool closeFirst : {true, false}) {
+        SCOPED_TRACE(closeFirst ? "closed while loading" : "left open");
+        panel.DisablePanel();
+        auto released = std::make_shared<bool>(false);
+        panel.EnablePanel([released](std::shared_ptr<IWidget>, engine::CancellationToken) { return IconWhenReleased(released); });
+        panel.CreateTabs(widgets);
+        Frames(1);
+        EXPECT_TRUE(panel.Items().empty()) << "no row before its icon";
+        if (closeFirst) {
+            panel.DisablePanel();
+        }
+        *released = true;
+        Frames(static_cast<int>(widgets.size()) + 2);
+        std::vector<std::string> shown;
+        for (const auto* item : panel.Items()) {
+            shown.push_back(item->Model().Uid);
+        }
+        std::vector<std::string> expected;
+        for (const auto& widget : closeFirst ? std::vector<std::shared_ptr<IWidget>>{} : widgets) {
+            expected.push_back(widget->Uid());
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(panel.Content().ChildCount(), static_cast<int>(expected.size())) << "and nothing else under the list";
+    }
 }
 
 TEST(PluginSelectorArrayValues, ElementsAreValidatedAndFormattedInColour)

@@ -8,7 +8,7 @@
 #include "shell/images/BorderProvider.h"
 #include "shell/images/ImageProvider.h"
 #include "toolkit/gui/ripple/UIBorder.h"
-#include "shell/images/SpriteHelper.h"
+#include "presentation/images/SpriteHelper.h"
 
 #include <gtest/gtest.h>
 

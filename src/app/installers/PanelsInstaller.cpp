@@ -1,5 +1,6 @@
 #include "app/installers/PanelsInstaller.h"
 
+#include "app/widgets/WidgetUtils.h"
 #include "editor/controllers/ControlPresetController.h"
 #include "editor/controllers/EditorControlsController.h"
 #include "editor/services/ControlInputManager.h"
@@ -78,6 +79,9 @@ GUI::EditorPanelServices Services(engine::Container& c)
     services.MenuHelper = &c.Resolve<Network::GatewayParamContextMenuHelper>();
     services.ExistingMenuItems = &c.Resolve<Network::ExistingPluginDistributor>();
     services.MenuGateways = &c.Resolve<Network::ContextMenuGatewayParamWrapperFactory>();
+    services.WidgetIcon = [](std::shared_ptr<Core::Models::IWidget> widget, engine::CancellationToken token) {
+        return Core::WidgetUtils::GetWidgetIcon(std::move(widget), std::move(token), nullptr);
+    };
     services.SelectedControls = [&c] {
         std::vector<std::shared_ptr<Core::Models::ControlModel>> controls;
         for (const auto& facade : c.Resolve<Core::Services::ControlInputManager>().GetSelectedControlsFromInput()) {

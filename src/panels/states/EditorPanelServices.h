@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/values/DynamicValue.h"
+#include "panels/widgets/SelectWidgetPanelFactory.h"
 
 #include <functional>
 #include <memory>
@@ -82,6 +83,8 @@ struct EditorPanelServices {
     const Network::GatewayParamContextMenuHelper* MenuHelper = nullptr;
     const Network::ExistingPluginDistributor* ExistingMenuItems = nullptr;
     const Network::ContextMenuGatewayParamWrapperFactory* MenuGateways = nullptr;
+    // A widget's own icon, for the widget list.
+    SelectWidgetPanelFactory::IconLookup WidgetIcon;
 };
 
 } // namespace PVA::GUI

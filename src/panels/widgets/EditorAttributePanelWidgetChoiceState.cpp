@@ -29,7 +29,7 @@ void EditorAttributePanelWidgetChoiceState::OnStateEnter(const std::any&)
         MerrowinLab::Utils::AppLogger::PrintError(std::string(StateName()) + ": OnStateEnter: _rentedPanel is null");
         return;
     }
-    rentedPanel_->EnablePanel();
+    rentedPanel_->EnablePanel(Services().WidgetIcon);
     if (const auto layout = LayoutUtils::GetActiveLayout()) {
         rentedPanel_->CreateTabs(layout->Children());
     }
@@ -59,6 +59,7 @@ void EditorAttributePanelWidgetChoiceState::SelectExistingValue()
     const auto value = attribute && attribute->GetValue() ? attribute->GetValue()->Value.ToString() : std::string();
     if (!value.empty() && rentedPanel_) {
         rentedPanel_->HighlightWidget(value);
+        rentedPanel_->MoveToWidget(value);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <stdexcept>
+
 namespace PVA::GUI {
 
 SelectWidgetPanelItemView& SelectWidgetPanelItemView::Build(engine::Scene& scene, engine::SceneObject& parent)
@@ -22,9 +24,17 @@ SelectWidgetPanelItemView& SelectWidgetPanelItemView::Build(engine::Scene& scene
     view.selectedBorder_->SetAlpha(0.25f);
     view.selectedBorder_->SetRaycastTarget(false);
     frame.SetActive(false);
-    auto& icon = PanelViewParts::Icon(scene, row, ThemeSprite{"action_widgets"});
-    PanelViewParts::Place(icon.Owner(), {0, 0.5f}, {ThemeRules::Px(36), 0}, {ThemeRules::Px(24), ThemeRules::Px(24)});
-    icon.SetColor(ThemeRules::GlobalIconColor(InteractableComponentStateType::Enabled));
+    const engine::Vector2 iconSize{ThemeRules::Px(24), ThemeRules::Px(24)};
+    view.icon_ = &PanelViewParts::Icon(scene, row, {});
+    PanelViewParts::Place(view.icon_->Owner(), {0, 0.5f}, {ThemeRules::Px(36), 0}, iconSize);
+    view.icon_->SetColor(ThemeRules::GlobalIconColor(InteractableComponentStateType::Enabled));
+    view.icon_->SetPreserveAspect(true);
+    auto& picture = GuiRect::Create(scene, "ImageIcon", row, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, iconSize);
+    PanelViewParts::Place(picture, {0, 0.5f}, {ThemeRules::Px(36), 0}, iconSize);
+    view.imageIcon_ = &picture.AddComponent<engine::Image>();
+    view.imageIcon_->SetRaycastTarget(false);
+    view.imageIcon_->SetPreserveAspect(true);
+    picture.SetActive(false);
     auto& label = PanelViewParts::Stretch(scene, "Name", row);
     label.Transform().SetOffsetMin({ThemeRules::Px(72), 0});
     view.text_ = &PanelViewParts::Label(label, "", engine::TextAnchor::MiddleLeft);
@@ -37,6 +47,26 @@ SelectWidgetPanelItemView& SelectWidgetPanelItemView::Build(engine::Scene& scene
 void SelectWidgetPanelItemView::SetModel(SelectWidgetPanelItemModel model)
 {
     model_ = std::move(model);
+    UpdateLayout();
+}
+
+void SelectWidgetPanelItemView::UpdateLayout()
+{
+    const auto& sprite = model_.SpriteData;
+    switch (sprite.Type) {
+    case Core::SpriteDataType::Svg:
+        imageIcon_->Owner().SetActive(false);
+        icon_->SetIcon(sprite.Icon);
+        icon_->Owner().SetActive(true);
+        break;
+    case Core::SpriteDataType::Image:
+        imageIcon_->SetSprite(sprite.Sprite);
+        imageIcon_->Owner().SetActive(true);
+        icon_->Owner().SetActive(false);
+        break;
+    default:
+        throw std::out_of_range("SpriteDataType");
+    }
     text_->SetText(model_.Name);
 }
 

@@ -9,13 +9,17 @@
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
+#include "model/events/ControlEvents.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "network/LocalStorageService.h"
 #include "presentation/images/AssetDataFileManager.h"
+#include "presentation/images/SpriteHelper.h"
 
 namespace PVA::GUI {
 
 using Core::Models::AttributeType;
+using Core::Models::ControlType;
+using Core::Models::GridPropType;
 using Core::Models::PropertyType;
 
 namespace {
@@ -29,6 +33,15 @@ bool IsDrawnProperty(PropertyType type)
 bool ShowsVectorOnly(PropertyType type)
 {
     return type == PropertyType::Icon || type == PropertyType::State0 || type == PropertyType::State1;
+}
+
+bool FillsWithBackground(const Core::Models::ControlModel* control)
+{
+    if (!control || control->IsDisposed()) {
+        return false;
+    }
+    const ControlType type = control->GetControlType();
+    return type == ControlType::MainPanel || type == ControlType::Panel || type == ControlType::RadioButtonGroup;
 }
 
 } // namespace
@@ -59,6 +72,8 @@ ImageSourceAttributeFacade::ImageSourceAttributeFacade(std::shared_ptr<Core::Mod
     } else if (target && ShowsVectorOnly(type)) {
         svgImageComponent_ = target->GetComponentInChildren<engine::SvgImage>(true);
     }
+    onGridPropChanged_ = Core::Signals::ControlGridPropertyChangedEvent::SubscribeToken(
+        [this](const Core::Signals::ControlGridPropertyChangedEvent::SignalData& data) { OnGridPropChanged(data); });
     InstallParentPropertyHook();
 }
 
@@ -163,7 +178,7 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
         co_return;
     }
     if (texture) {
-        ShowRaster(texture);
+        ShowRaster(CreateSprite(Control().get(), std::move(texture)));
         co_return;
     }
     // Whatever shows stays; the other kind is hidden.
@@ -176,15 +191,40 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
     }
 }
 
-void ImageSourceAttributeFacade::ShowRaster(std::shared_ptr<const engine::Texture> texture)
+std::shared_ptr<engine::Sprite> ImageSourceAttributeFacade::CreateSprite(const Core::Models::ControlModel* control,
+                                                                         std::shared_ptr<const engine::Texture> texture)
+{
+    if (!FillsWithBackground(control)) {
+        return SpriteHelper::CreateSprite(std::move(texture));
+    }
+    const auto size = control->GetGridOuterScreenSize();
+    return SpriteHelper::CreateSpriteCroppedToContainer(std::move(texture), size.width, size.height);
+}
+
+void ImageSourceAttributeFacade::ShowRaster(std::shared_ptr<engine::Sprite> sprite)
 {
     engine::Image* image = imageComponent_.Get();
-    if (!image) {
+    if (!image || !sprite || !sprite->texture) {
         return;
     }
     image->SetPreserveAspect(true);
-    image->SetSprite(engine::Sprite::Create(std::move(texture)));
+    image->SetSprite(std::move(sprite));
     image->Owner().SetActive(true);
+}
+
+void ImageSourceAttributeFacade::OnGridPropChanged(const Core::Signals::ControlGridPropertyChangedEvent::SignalData& data)
+{
+    if (data.PropType != GridPropType::InnerSize && data.PropType != GridPropType::OuterSize) {
+        return;
+    }
+    const engine::Image* image = imageComponent_.Get();
+    const auto control = Control();
+    if (!image || !image->GetSprite() || !image->GetSprite()->texture || !data.Control || data.Control != control ||
+        !FillsWithBackground(control.get())) {
+        return;
+    }
+    // A new rectangle over the same texture; no pixels are copied.
+    ShowRaster(CreateSprite(control.get(), image->GetSprite()->texture));
 }
 
 void ImageSourceAttributeFacade::RasterOff()
@@ -209,6 +249,7 @@ void ImageSourceAttributeFacade::Dispose()
         return;
     }
     latestDraw_.reset();
+    onGridPropChanged_.Dispose();
     RasterOff();
     VectorOff();
     AttributeFacade::Dispose();

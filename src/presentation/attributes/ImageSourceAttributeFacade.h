@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Task.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
 #include "presentation/attributes/AttributeFacade.h"
 
@@ -16,6 +17,10 @@ struct SvgIcon;
 struct Texture;
 } // namespace engine
 
+namespace PVA::Core::Signals {
+struct ControlGridPropertyChangedEventSignalData;
+} // namespace PVA::Core::Signals
+
 namespace PVA::GUI {
 
 class AssetDataFileManager;
@@ -23,7 +28,8 @@ class AssetDataFileManager;
 // An image on the background, foreground, icon or state images: a vector icon named "….svg", an
 // inline PNG in base64, or an image hash looked up in the desktop's storage, then in the widget's
 // image archive. Hash draws finish later; of overlapping draws the latest one asked for is shown,
-// and a draw still waiting when the facade is disposed shows nothing.
+// and a draw still waiting when the facade is disposed shows nothing. A panel's background fills
+// it: the image is cropped to the panel's shape, and cropped again when the panel is resized.
 class ImageSourceAttributeFacade final : public AttributeFacade {
 public:
     static constexpr const char* NoImageHash = "38c4a66810cf9004dfce022f13647242";
@@ -36,10 +42,14 @@ public:
     void Draw() override;
     void Dispose() override;
 
+    // The whole texture, or for panels its largest centred part with the panel's shape on screen.
+    static std::shared_ptr<engine::Sprite> CreateSprite(const Core::Models::ControlModel* control, std::shared_ptr<const engine::Texture> texture);
+
 private:
     std::string Value() const;
     engine::Task<void> DrawRaster(std::weak_ptr<int> latest, int generation, std::string value);
-    void ShowRaster(std::shared_ptr<const engine::Texture> texture);
+    void ShowRaster(std::shared_ptr<engine::Sprite> sprite);
+    void OnGridPropChanged(const Core::Signals::ControlGridPropertyChangedEventSignalData& data);
     void RasterOff();
     void VectorOff();
     void LogError(const std::string& message) const;
@@ -51,6 +61,7 @@ private:
     engine::Handle<engine::SvgImage> svgImageComponent_;
     // The number of the latest draw; gone once disposed, so waiting draws drop their result.
     std::shared_ptr<int> latestDraw_ = std::make_shared<int>(0);
+    engine::Subscription onGridPropChanged_;
 };
 
 } // namespace PVA::GUI

@@ -5,6 +5,7 @@
 #include "model/ObjectDisposedException.h"
 #include "model/controls/ControlModel.h"
 #include "foundation/utils/EnumText.h"
+#include "presentation/controls/ButtonFacade.h"
 #include "presentation/controls/CheckboxFacade.h"
 #include "presentation/views/ComponentExtend.h"
 #include "presentation/views/ControlView.h"
@@ -17,6 +18,7 @@
 #include "presentation/controls/SliderFacade.h"
 #include "presentation/controls/StepperFacade.h"
 #include "presentation/controls/SwitchFacade.h"
+#include "presentation/controls/TabFacade.h"
 #include "presentation/controls/TabsFacade.h"
 #include "presentation/controls/ToggleBarFacade.h"
 #include "presentation/controls/ToggleFacade.h"
@@ -133,6 +135,8 @@ std::shared_ptr<ControlFacade> ControlViewPool::CustomFactory::CreateKind(const 
                                                                           ControlView& view, const std::shared_ptr<EntityFacade>& parent)
 {
     switch (model->GetControlType()) {
+    case ControlType::Button:
+        return ControlFacade::Create<ButtonFacade>(model, view, parent, services_);
     case ControlType::Checkbox:
     case ControlType::Radiobutton:
         return ControlFacade::Create<CheckboxFacade>(model, view, parent, services_);
@@ -156,6 +160,8 @@ std::shared_ptr<ControlFacade> ControlViewPool::CustomFactory::CreateKind(const 
         return ControlFacade::Create<LineFacade>(model, view, parent, services_);
     case ControlType::Tabs:
         return ControlFacade::Create<TabsFacade>(model, view, parent, services_);
+    case ControlType::Tab:
+        return ControlFacade::Create<TabFacade>(model, view, parent, services_);
     case ControlType::ToggleBar:
         return ControlFacade::Create<ToggleBarFacade>(model, view, parent, services_);
     case ControlType::TouchpadInputEmulator:

@@ -266,12 +266,12 @@ TEST_F(Wrapping, ANarrowTextIsNeverCut)
 
 class Images : public Attributes {
 protected:
-    static std::string RedPng()
+    static std::string RedPng(int width = 4, int height = 4)
     {
         engine::Texture texture;
-        texture.width = 4;
-        texture.height = 4;
-        texture.rgba.assign(4 * 4 * 4, 0);
+        texture.width = width;
+        texture.height = height;
+        texture.rgba.assign(static_cast<std::size_t>(width * height * 4), 0);
         for (std::size_t i = 0; i < texture.rgba.size(); i += 4) {
             texture.rgba[i] = 255;
             texture.rgba[i + 3] = 255;
@@ -292,6 +292,41 @@ TEST_F(Images, AnInlinePngShowsAtOnceAndAnEmptyValueClearsIt)
     Set(source, std::string());
     EXPECT_FALSE(Picture().GetSprite());
     EXPECT_FALSE(Picture().Owner().ActiveSelf());
+}
+
+// The panel is 6 by 3 cells, twice as wide as high; the button is never cropped.
+TEST_F(Images, APanelsBackgroundIsCroppedToItsShapeAndCroppedAgainWhenResized)
+{
+    struct Case {
+        int width, height;
+        engine::Rect panel, square;
+    };
+    const auto panel = AddAttribute(models.at("pnl"), PropertyType::Background, AttributeType::ImageSource, std::string());
+    const auto button = AddAttribute(models.at("btn"), PropertyType::Background, AttributeType::ImageSource, std::string());
+    Render();
+    const auto picture = [this](const std::string& uid) -> const engine::Image& {
+        return *View(uid).ImageSourceProp.Get()->GetComponent<engine::Image>();
+    };
+    const auto shown = [&](const std::string& uid) { return picture(uid).GetSprite() ? picture(uid).GetSprite()->rect : engine::Rect{}; };
+    for (const auto& c : {Case{16, 4, {4, 0, 8, 4}, {6, 0, 4, 4}}, Case{4, 16, {0, 7, 4, 2}, {0, 6, 4, 4}},
+                          Case{8, 4, {0, 0, 8, 4}, {2, 0, 4, 4}}}) {
+        models.at("pnl")->ResizeOuter({6, 3});
+        models.at("btn")->ResizeOuter({6, 2});
+        Set(panel, RedPng(c.width, c.height));
+        Set(button, RedPng(c.width, c.height));
+        const engine::Rect whole{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+        EXPECT_EQ(shown("pnl"), c.panel) << c.width << "x" << c.height;
+        EXPECT_EQ(shown("btn"), whole);
+        ASSERT_TRUE(picture("pnl").GetSprite());
+        const auto* texture = picture("pnl").GetSprite()->texture.get();
+
+        models.at("pnl")->ResizeOuter({3, 3});
+        models.at("btn")->ResizeOuter({2, 2});
+        EXPECT_EQ(shown("pnl"), c.square) << c.width << "x" << c.height << " once square";
+        EXPECT_EQ(picture("pnl").GetSprite()->texture.get(), texture) << "the same texture, not a copy";
+        EXPECT_EQ(shown("btn"), whole);
+        Render();
+    }
 }
 
 TEST_F(Images, AHashWithNothingStoredLogsAndShowsNothingNew)

@@ -5,6 +5,7 @@
 #include "model/events/ControlEvents.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/events/NetworkEvents.h"
+#include "presentation/controls/TabFacade.h"
 #include "presentation/controls/TabsFacade.h"
 #include "presentation/controls/ToggleBarFacade.h"
 
@@ -123,6 +124,21 @@ TEST_F(Compound, APressOnATabsButtonSelectsItsPanelOnlyForItsOwnTabs)
     ControlEditorClickEvent::Invoke(ControlEditorClickEventSignalData{models.at("t-b1")});
     EXPECT_FLOAT_EQ(Alpha("t-b1"), 1);
     EXPECT_FLOAT_EQ(Alpha("t-b2"), TabsModel::DisableAlpha);
+}
+
+// Selecting shows a grid: a tab's button shows the grid of its own tab panel, a tab its own, and
+// any other control the grid of the control it lies in.
+TEST_F(Compound, SelectingATabsButtonOrATabShowsThatTabsGrid)
+{
+    harness.Render(layout);
+    ASSERT_TRUE(std::dynamic_pointer_cast<PVA::GUI::TabFacade>(models.at("t-p1")->Facade()));
+    const std::pair<const char*, const char*> cases[] = {
+        {"t-b1", "t-p1"}, {"t-b2", "t-p2"}, {"t-p1", "t-p1"}, {"t-p2", "t-p2"}, {"b1", "bar"}, {"loose", "main"}, {"tabs", "main"}};
+    for (const auto& [selected, shown] : cases) {
+        const auto facade = PVA::GUI::ControlFacade::Of(*models.at(selected));
+        ASSERT_TRUE(facade) << selected;
+        EXPECT_EQ(facade->GetFacadeToDrawGridOnSelect(), PVA::GUI::ControlFacade::Of(*models.at(shown))) << selected;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/contracts/IDynamicControlManager.h"
 #include "model/events/ControlEvents.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "presentation/controls/ButtonFacade.h"
 #include "presentation/controls/CheckboxFacade.h"
 #include "presentation/controlviews/CheckboxView.h"
 #include "presentation/controls/InputFieldFacade.h"
@@ -115,9 +116,7 @@ TEST_F(ControlKinds, EachTypeGetsItsFacadeKind)
     EXPECT_TRUE(FacadeOf<PVA::GUI::LineFacade>("line"));
     EXPECT_TRUE(FacadeOf<PVA::GUI::TouchpadInputEmulatorFacade>("pad"));
     EXPECT_TRUE(FacadeOf<PVA::GUI::StepperFacade>("step"));
-    const auto button = FacadeOf("push");
-    ASSERT_TRUE(button);
-    EXPECT_EQ(typeid(*button), typeid(ControlFacade)) << "a kind without behaviour of its own keeps the base";
+    EXPECT_TRUE(FacadeOf<PVA::GUI::ButtonFacade>("push"));
     EXPECT_TRUE(models.at("step")->IsCompound && models.at("step")->IsCompoundAllowSelectingChild && models.at("step")->CanBeParent());
     EXPECT_FALSE(models.at("line")->CanBeParent()) << "a line never holds other controls";
 }

@@ -5,7 +5,10 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "engine/media/TextureCodec.h"
 #include "engine/scene/Image.h"
+#include "foundation/android/AndroidMetrics.h"
+#include "foundation/text/StringExtend.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "model/widgets/WidgetTestKit.h"
@@ -176,6 +179,121 @@ TEST_F(ControlGallery, EveryKindIsDrawnWithItsAttributes)
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer);
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/control-kinds.png"));
+}
+
+// Two panels and a button showing one square picture: a yellow band along one edge, the rest green
+// on the left and blue on the right.
+constexpr const char* Backgrounds = R"({"uid": "pictures", "widgets": [{"uid": "w", "name": "Pictures", "sortingOrder": 1, "pinned": "", "controls": [
+  {"uid": "main", "type": "MainPanel", "position": [1, 1], "outerSize": [6, 10], "innerSize": [6, 10], "children": [
+    {"uid": "wide", "type": "Panel", "position": [1, 1], "outerSize": [6, 3], "innerSize": [6, 3]},
+    {"uid": "tall", "type": "Panel", "position": [1, 5], "outerSize": [3, 5], "innerSize": [3, 5]},
+    {"uid": "button", "type": "Button", "position": [4, 5], "outerSize": [3, 2]}
+  ]}]}]})";
+
+constexpr QRgb Yellow = 0xFFFFDD00, Green = 0xFF20A040, Blue = 0xFF2050D0;
+
+std::string BandedPng()
+{
+    constexpr int side = 40;
+    engine::Texture texture;
+    texture.width = side;
+    texture.height = side;
+    texture.rgba.resize(side * side * 4);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const QRgb rgb = y < 8 ? Yellow : x < side / 2 ? Green : Blue;
+            auto* px = &texture.rgba[static_cast<std::size_t>((y * side + x) * 4)];
+            px[0] = static_cast<std::uint8_t>(qRed(rgb));
+            px[1] = static_cast<std::uint8_t>(qGreen(rgb));
+            px[2] = static_cast<std::uint8_t>(qBlue(rgb));
+            px[3] = 255;
+        }
+    }
+    const auto png = engine::TextureCodec::EncodeToPng(texture);
+    return PVA::Core::StringExtend::ToBase64(std::string(png.bytes.begin(), png.bytes.end()));
+}
+
+class PanelBackgrounds : public ::testing::Test {
+protected:
+    static constexpr float Density = 2.625F;
+
+    PanelBackgrounds()
+    {
+        PVA::Core::AndroidMetrics::SetDensity(Density);
+        text.AttachTo(renderer);
+        layout = harness.LoadText(Backgrounds, models);
+    }
+    ~PanelBackgrounds() override { PVA::Core::AndroidMetrics::SetDensity(1); }
+
+    QColor At(float x, float y) const
+    {
+        const QImage& image = renderer.Image();
+        return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y));
+    }
+    engine::Rect BoxOf(const std::string& uid) const
+    {
+        const auto corners = harness.Find(EnumText(models.at(uid)->GetControlType()) + "_" + uid)->Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+    // How the picture meets a panel's edges: the colour just inside each edge's middle, and
+    // whether the yellow band shows along the top or bottom edge.
+    struct Edges {
+        QColor left, right;
+        bool band;
+    };
+    Edges EdgesOf(const std::string& uid) const
+    {
+        const engine::Rect box = BoxOf(uid);
+        const float inset = 6;
+        const float midY = box.y + box.height * 0.55F;
+        const QColor top = At(box.x + box.width / 2, box.y + box.height - inset);
+        const QColor bottom = At(box.x + box.width / 2, box.y + inset);
+        return {At(box.x + inset, midY), At(box.x + box.width - inset, midY), Near(top, QColor(Yellow), 12) || Near(bottom, QColor(Yellow), 12)};
+    }
+    void Draw(const std::string& picture)
+    {
+        harness.Render(layout);
+        harness.scene.Step(60);
+        renderer.Render();
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+        engine::qt::ScreenCapture capture(renderer);
+        EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + picture));
+    }
+
+    PresentationHarness harness;
+    engine::qt::SceneRenderer renderer{harness.scene.GetScene()};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    std::shared_ptr<LayoutModel> layout;
+    std::map<std::string, std::shared_ptr<ControlModel>> models;
+};
+
+// A panel's picture fills it edge to edge, its middle kept: the wide panel loses the band, the
+// tall one keeps it; once the wide panel is made square the whole picture shows.
+TEST_F(PanelBackgrounds, APictureFillsEachPanelCroppedToItsShapeAndAgainAfterAResize)
+{
+    const std::string picture = BandedPng();
+    for (const char* uid : {"wide", "tall", "button"}) {
+        AddAttribute(models.at(uid), PropertyType::Background, AttributeType::ImageSource, picture);
+    }
+    Draw("panel-background-cropped.png");
+    struct Case {
+        const char* uid;
+        bool band;
+    };
+    for (const auto& c : {Case{"wide", false}, Case{"tall", true}}) {
+        const Edges edges = EdgesOf(c.uid);
+        EXPECT_TRUE(Near(edges.left, QColor(Green), 12)) << c.uid << " filled to its left edge, " << edges.left.name().toStdString();
+        EXPECT_TRUE(Near(edges.right, QColor(Blue), 12)) << c.uid << " filled to its right edge, " << edges.right.name().toStdString();
+        EXPECT_EQ(edges.band, c.band) << c.uid;
+    }
+
+    models.at("wide")->ResizeOuter({3, 3});
+    models.at("wide")->ResizeInner({3, 3});
+    Draw("panel-background-resized.png");
+    const Edges square = EdgesOf("wide");
+    EXPECT_TRUE(Near(square.left, QColor(Green), 12)) << square.left.name().toStdString();
+    EXPECT_TRUE(Near(square.right, QColor(Blue), 12)) << square.right.name().toStdString();
+    EXPECT_TRUE(square.band) << "the whole square picture, band and all";
 }
 
 // A line the layout gives no thickness: a thin line across its middle in the line colour, not a

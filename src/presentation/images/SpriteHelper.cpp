@@ -1,4 +1,4 @@
-#include "shell/images/SpriteHelper.h"
+#include "presentation/images/SpriteHelper.h"
 
 namespace PVA::GUI {
 
