@@ -80,8 +80,8 @@ TEST(HintFilesTest, TheMapsAreReplacedOnTheMainThreadAfterTheRead)
         const HintTextSource source(hintParser, hints);
         const ListableHintParser tourParser(folder / "tours.json");
         const ListableHintDataDistributor tours(tourParser);
-        EXPECT_EQ(source.GetHint("undo"), "unknown ui element") << "nothing is known before the read ends";
-        // The worker's read, picked up by a frame; bounded in frames and time.
+        // The worker's read, picked up by a frame (or at once, when it ended before the first wait);
+        // bounded in frames and time.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while ((source.GetHint("undo") == HintDataDistributor::UnknownElement || tours.GetHint("panel").empty())
                && std::chrono::steady_clock::now() < deadline) {
