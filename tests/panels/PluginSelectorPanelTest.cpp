@@ -56,6 +56,18 @@ using Level = PVA::Network::NetworkPluginEntityType;
 
 class PluginSelectorPanelTest : public pva_test::PanelsFixture {
 protected:
+    // The widget list of h-lights' action, opened as the editor opens it for that kind of edit.
+    PVA::GUI::EditorAttributePanelWidgetChoiceState* OpenWidgetChoice(const AttributePtr& action, AttributeEditType type)
+    {
+        Select({"h-lights"});
+        Open(action);
+        PVA::GUI::EditorPanelStateData data;
+        data.Control = Control("h-lights");
+        data.Attribute = action;
+        data.EditType = type;
+        Panels().SetStateFromStateData(data);
+        return dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+    }
     void SetUp() override
     {
         PanelsFixture::SetUp();
@@ -390,14 +402,7 @@ TEST_F(PluginSelectorPanelTest, TheWidgetPanelsListTheLayoutsWidgetsAndAPickWait
 {
     for (const auto type : {AttributeEditType::SelectWidget, AttributeEditType::MinimizeWidget}) {
         const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-media"));
-        Select({"h-lights"});
-        Open(action);
-        PVA::GUI::EditorPanelStateData data;
-        data.Control = Control("h-lights");
-        data.Attribute = action;
-        data.EditType = type;
-        Panels().SetStateFromStateData(data);
-        auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+        auto* state = OpenWidgetChoice(action, type);
         ASSERT_NE(state, nullptr);
         ASSERT_NE(state->Panel(), nullptr);
         const auto& items = state->Panel()->Items();
@@ -467,14 +472,7 @@ TEST_F(PluginSelectorPanelTest, TheWidgetListScrollsToTheChosenWidgetAndShowsEac
         layout->AddChild(widget);
     }
     const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-many-20"));
-    Select({"h-lights"});
-    Open(action);
-    PVA::GUI::EditorPanelStateData data;
-    data.Control = Control("h-lights");
-    data.Attribute = action;
-    data.EditType = AttributeEditType::SelectWidget;
-    Panels().SetStateFromStateData(data);
-    auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+    auto* state = OpenWidgetChoice(action, AttributeEditType::SelectWidget);
     ASSERT_NE(state, nullptr);
     ASSERT_NE(state->Panel(), nullptr);
     auto& panel = *state->Panel();
@@ -548,14 +546,7 @@ engine::Task<PVA::Core::SpriteData> IconWhenReleased(std::shared_ptr<bool> relea
 TEST_F(PluginSelectorPanelTest, TheWidgetListWaitsForIconsAndClosingItDropsTheRowsStillComing)
 {
     const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-media"));
-    Select({"h-lights"});
-    Open(action);
-    PVA::GUI::EditorPanelStateData data;
-    data.Control = Control("h-lights");
-    data.Attribute = action;
-    data.EditType = AttributeEditType::SelectWidget;
-    Panels().SetStateFromStateData(data);
-    auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+    auto* state = OpenWidgetChoice(action, AttributeEditType::SelectWidget);
     ASSERT_NE(state, nullptr);
     ASSERT_NE(state->Panel(), nullptr);
     auto& panel = *state->Panel();
