@@ -7,10 +7,16 @@
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/actionbar/ActionBarViewBuilder.h"
+#include "shell/hints/HintTrigger.h"
 #include "toolkit/gui/Button.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +78,31 @@ TEST_F(ActionBarViewBuilderTest, EveryComponentOnceAndEachButtonReachesItsHandle
         heard_.clear();
         view->Click.Get()->OnClick.Invoke();
         EXPECT_EQ(heard_, c.heard.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.heard});
+    }
+}
+
+// A finger held on these shows their hint: each carries a trigger whose key the shipped hint file
+// holds, and the others carry none.
+TEST_F(ActionBarViewBuilderTest, TheExplainedButtonsCarryAHintTriggerWithAShippedKey)
+{
+    std::set<std::string> shipped;
+    const auto file = std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "hints.json";
+    for (const auto& hint : nlohmann::json::parse(std::ifstream(file))) {
+        shipped.insert(hint.at("key").get<std::string>());
+    }
+    const std::vector<std::pair<Type, std::string>> explained{{Type::WidgetIcon, "ActionBar_WidgetIcon"}, {Type::UndoIcon, "ActionBar_Undo"},
+        {Type::RedoIcon, "ActionBar_Redo"}, {Type::AcceptMenuIcon, "ActionBar_Accept"}, {Type::SearchIcon, "ActionBar_Search"}};
+    for (const auto* view : bar_->Views()) {
+        SCOPED_TRACE(PVA::Core::Models::EnumText(view->Type));
+        const auto* trigger = view->Owner().GetComponent<PVA::GUI::HintTrigger>();
+        const auto found = std::find_if(explained.begin(), explained.end(), [view](const auto& each) { return each.first == view->Type; });
+        if (found == explained.end()) {
+            EXPECT_EQ(trigger, nullptr);
+            continue;
+        }
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_EQ(trigger->HitKey, found->second);
+        EXPECT_TRUE(shipped.contains(trigger->HitKey)) << "the hint file has no text for " << trigger->HitKey;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/GuiRect.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/actionbar/ActionBarView.h"
+#include "shell/hints/HintTrigger.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
@@ -22,6 +23,7 @@ using Handler = void (GUIView::*)() const;
 struct ComponentSpec {
     Type type;
     Handler click;  // null: no layer handler (the controller answers taps on the two widget icons)
+    const char* hint = nullptr;  // the hint file's key a held finger shows, where it has one
 };
 
 // The bar's components in the order every redraw pass walks them.
@@ -29,15 +31,15 @@ constexpr std::array Specs{
     ComponentSpec{Type::LeftMenuIcon, &GUIView::OnLeftMenuClick},
     ComponentSpec{Type::ExitEditorIcon, &GUIView::OnBackButtonClick},
     ComponentSpec{Type::AppIcon, nullptr},
-    ComponentSpec{Type::WidgetIcon, nullptr},
+    ComponentSpec{Type::WidgetIcon, nullptr, "ActionBar_WidgetIcon"},
     ComponentSpec{Type::WidgetSvgIcon, nullptr},
     ComponentSpec{Type::Title, &GUIView::OnTitleClick},
     ComponentSpec{Type::TitleInput, nullptr},
     ComponentSpec{Type::SearchInput, nullptr},
-    ComponentSpec{Type::UndoIcon, &GUIView::OnUndoClick},
-    ComponentSpec{Type::RedoIcon, &GUIView::OnRedoClick},
-    ComponentSpec{Type::AcceptMenuIcon, &GUIView::OnAcceptClick},
-    ComponentSpec{Type::SearchIcon, &GUIView::OnSearchClick},
+    ComponentSpec{Type::UndoIcon, &GUIView::OnUndoClick, "ActionBar_Undo"},
+    ComponentSpec{Type::RedoIcon, &GUIView::OnRedoClick, "ActionBar_Redo"},
+    ComponentSpec{Type::AcceptMenuIcon, &GUIView::OnAcceptClick, "ActionBar_Accept"},
+    ComponentSpec{Type::SearchIcon, &GUIView::OnSearchClick, "ActionBar_Search"},
     ComponentSpec{Type::CancelIcon, &GUIView::OnCancelClick},
     ComponentSpec{Type::RightMenuIcon, &GUIView::OnRightMenuClick},
     ComponentSpec{Type::RightMenuEditorIcon, &GUIView::OnRightMenuClick},
@@ -90,6 +92,9 @@ ActionBarView& ActionBarViewBuilder::Build(engine::Scene& scene, GUIView& layer)
             if (spec.click) {
                 view.Clicks.Add(button.OnClick.Subscribe([&layer, click = spec.click] { (layer.*click)(); }));
             }
+        }
+        if (spec.hint) {
+            object.AddComponent<HintTrigger>().HitKey = spec.hint;
         }
         view.Components.emplace_back(&component);
     }
