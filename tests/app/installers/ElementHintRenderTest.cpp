@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 namespace ElementHintRenderTest {
 namespace {
@@ -31,13 +29,8 @@ class ElementHintRenderTest : public pva_test::PhoneScreenAppTest {};
 TEST_F(ElementHintRenderTest, AHeldElementShowsItsHintOverTheDimmedScreenAndATapOutsideClosesIt)
 {
     auto& hints = container_->Resolve<PVA::Core::Services::HintDataDistributor>();
-    // The file is read on a worker: frames until the main thread has taken it, bounded in time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (hints.GetHint("ActionBar_Undo") == PVA::Core::Services::HintDataDistributor::UnknownElement
-           && std::chrono::steady_clock::now() < deadline) {
-        Frame();
-        std::this_thread::yield();
-    }
+    // The file is read on a worker and taken by the main thread on a frame.
+    FramesUntil([&] { return hints.GetHint("ActionBar_Undo") != PVA::Core::Services::HintDataDistributor::UnknownElement; });
     const std::string text = hints.GetHint("ActionBar_Undo");
     ASSERT_NE(text, PVA::Core::Services::HintDataDistributor::UnknownElement) << "the shipped hint file is read";
 

@@ -9,6 +9,10 @@
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "network/NetworkConnectionUtils.h"
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace pva_test {
 
 class FirstStartAppTest : public ComposedAppTest {
@@ -35,6 +39,16 @@ protected:
         for (int i = 0; i < count; ++i) {
             Frame();
         }
+    }
+    // Frames until `done`, for a worker's result the main thread takes on a frame; bounded in time.
+    bool FramesUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::yield();
+        }
+        return done();
     }
 
     engine::FakeDevice device_;

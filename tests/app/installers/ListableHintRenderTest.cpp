@@ -19,10 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 namespace ListableHintRenderTest {
 namespace {
@@ -48,12 +46,8 @@ protected:
     void ReadHints()
     {
         auto& texts = container_->Resolve<PVA::Core::Services::ListableHintDataDistributor>();
-        // The file is read on a worker: frames until the main thread has taken it, bounded in time.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (texts.GetHint("EditorAttributePanel").empty() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::yield();
-        }
+        // The file is read on a worker and taken by the main thread on a frame.
+        FramesUntil([&] { return !texts.GetHint("EditorAttributePanel").empty(); });
         ASSERT_FALSE(texts.GetHint("EditorAttributePanel").empty()) << "the shipped listable-hint file is read";
     }
     // An attribute panel across the screen below the action bar, its help button at the header's
