@@ -4,7 +4,8 @@
 // model build of the same layouts (the same controls, properties and attributes straight from the
 // factories). Then the memory each control holds, for both; and a 20,000-button layout pushed by
 // the stand-in desktop on loopback, from its arrival to the app's LayoutDrawEnd, the frames paced
-// at 60 Hz.
+// at 60 Hz. Last, a layout's time to be drawn after a flood of parameter pushes, next to the same
+// layout with no flood.
 #include "StubbedAppTest.h"
 #include "support/LargeLayout.h"
 
@@ -307,6 +308,7 @@ public:
         return true;
     }
     std::size_t Answers() const { return DrawEnds().size(); }
+    using StubbedAppTest::Drawn;
     pvwstub::StubServer& Stub() { return *stub_; }
 };
 
@@ -341,5 +343,63 @@ void BM_LargeLayoutArrivalToAnswer(benchmark::State& state)
     state.counters["pings_meanwhile"] = pings;
 }
 BENCHMARK(BM_LargeLayoutArrivalToAnswer)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A hostile desktop's flood: one message of N parameter pushes for controls that do not exist, then
+// the desktop's own layout again under a new uid; the time from that layout's push to its
+// LayoutDrawEnd. N = 0 is the baseline: the same layout with nothing before it. The target is a
+// second after a flood of 100,000.
+Message ParamFlood(int count)
+{
+    Message message;
+    message.set_request(Message::ServerToClient_ControlParamsSet);
+    for (int i = 0; i < count; ++i) {
+        auto* param = message.add_controlparams();
+        param->set_layoutuid("stub-layout");
+        param->set_widgetuid("5a11e001");
+        param->set_controluid("nc" + std::to_string(i));
+        param->set_controltype("Label");
+        param->set_controlparamuid("p0500001");
+        param->set_paramname("General.Text");
+        param->set_paramvalue("v");
+        param->set_paramtype("string");
+    }
+    return message;
+}
+
+void BM_LayoutAfterParamFlood(benchmark::State& state)
+{
+    const auto flood = ParamFlood(static_cast<int>(state.range(0)));
+    double ms = 0;
+    for (auto _ : state) {
+        StubbedApp app;
+        app.Open();
+        if (!app.PacedUntil([&] { return app.Answers() == 1; }, 30s)) {
+            state.SkipWithError("the app did not draw the stub's sample layout");
+            app.Close();
+            return;
+        }
+        Message layout;
+        for (auto message : app.Stub().OnConnectMessages()) {
+            if (message.has_layout()) {
+                layout = std::move(message);
+            }
+        }
+        layout.mutable_layout()->set_uid("after-flood");
+        if (state.range(0) > 0) {
+            app.Stub().Push(flood);
+        }
+        const auto pushed = std::chrono::steady_clock::now();
+        app.Stub().Push(layout);
+        const bool drawn = app.PacedUntil([&] { return app.Drawn("after-flood"); }, 60s);
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pushed).count();
+        app.Close();
+        if (!drawn) {
+            state.SkipWithError("the layout after the flood was not drawn");
+            return;
+        }
+    }
+    state.counters["layout_push_to_drawn_ms"] = ms;
+}
+BENCHMARK(BM_LayoutAfterParamFlood)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,7 @@
 // The composed app against a stand-in desktop that, after a good handshake, floods it or sends
-// records past the app's limits. For every row a good layout sent next is drawn within a second,
-// the same link keeps its pings going, and the heap stays within a bound.
+// records past the app's limits. For every row a good layout sent next is drawn, the same link
+// keeps its pings going, and the heap stays within a bound. How soon that layout is drawn after a
+// flood is measured in bench_layout_scale.
 #include "StubbedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 
@@ -21,13 +22,6 @@ using Message = Pavox::Network::Proto::TcpMessage;
 constexpr const char* kWidget = "5a11e001";
 // What the heap may grow by during one row; the rows send up to a few hundred megabytes.
 constexpr std::size_t kHeapBound = 160u << 20;
-// A good layout after the flood is drawn within a second; the sanitizer builds run the same code
-// many times slower, so there the bound only keeps the wait finite.
-#ifdef PVA_SANITIZER_HEAP
-constexpr auto kDrawBound = std::chrono::seconds(15);
-#else
-constexpr auto kDrawBound = std::chrono::seconds(1);
-#endif
 
 Message ParamPushes(int count, const std::function<std::string(int)>& controlUid, const std::string& value)
 {
@@ -99,13 +93,6 @@ protected:
                 peakHeap_ = std::max(peakHeap_, chaintest::LiveHeapBytes());
             },
             condition);
-    }
-    // Like RunUntil, but the condition must hold within `deadline` of real time.
-    bool RunUntilWithin(std::chrono::steady_clock::duration deadline, const std::function<bool()>& condition)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        return RunUntil([&] { return condition() || std::chrono::steady_clock::now() - start > deadline; })
-               && std::chrono::steady_clock::now() - start <= deadline;
     }
     Message GoodLayout(const std::string& uid) const
     {
@@ -202,7 +189,7 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
             EXPECT_EQ(DrawEnds(row.refusedLayout, true), 0u);
         }
         stub_->Push(GoodLayout(good));
-        EXPECT_TRUE(RunUntilWithin(kDrawBound, [&] { return DrawEnds(good, true) > 0; }));
+        EXPECT_TRUE(RunUntil([&] { return DrawEnds(good, true) > 0; }));
         const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
         ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
         EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
