@@ -32,18 +32,34 @@ void RoundedPanelGround::SetShadow(const ShadowOverlapSetting& overlap, engine::
     }
 }
 
-void RoundedPanelGround::SetCornerRounding(float corner)
+void RoundedPanelGround::SetCornerRounding(float corner) { SetCornerMultiplier(4.0f - corner); }
+
+void RoundedPanelGround::SetCornerMultiplier(float multiplier)
 {
-    const float multiplier = std::clamp(4.0f - corner, 1.0f, 3.0f);
+    multiplier = std::clamp(multiplier, 1.0f, 3.0f);
     if (auto* background = background_.Get()) {
         background->SetSprite(CornerSprites::Rounded(CornerSpriteRadius));
         background->SetType(engine::Image::Type::Sliced);
         background->SetPixelsPerUnitMultiplier(multiplier);
     }
+    SoftenShadow(multiplier / 2);
+}
+
+void RoundedPanelGround::SetSheetShadow(float bottom, engine::Color color)
+{
+    bottom = std::max(bottom, 1.0f);
+    const float fade = 2 * bottom;
+    // The fade over the sheet's upper edge lies under the ground, so nothing shows over the bar.
+    SetShadow({fade, fade, 0, bottom}, color);
+    SoftenShadow(CornerSpriteRadius / fade);
+}
+
+void RoundedPanelGround::SoftenShadow(float multiplier)
+{
     if (auto* shadow = shadow_.Get()) {
         shadow->SetSprite(CornerSprites::SoftRounded(CornerSpriteRadius));
         shadow->SetType(engine::Image::Type::Sliced);
-        shadow->SetPixelsPerUnitMultiplier(multiplier / 2);
+        shadow->SetPixelsPerUnitMultiplier(multiplier);
     }
 }
 

@@ -28,12 +28,22 @@ public:
     // The ground's pixels-per-unit multiplier is 4 - corner, limited to 1..3, the shadow's half of
     // it: the larger the corner value, the rounder the panel, and the shadow rounder still.
     void SetCornerRounding(float corner);
+    // The same for a theme whose corner value is already the ground's multiplier.
+    void SetCornerMultiplier(float multiplier);
+    // A sheet across the whole screen, hung flush under a bar: its ground stays square and only its
+    // lower edge casts the soft shadow, `bottom` down past it, fading over twice that. The shadow
+    // runs on past the screen's sides, so it is as dark at them as in the middle, and none of it
+    // falls over the bar.
+    void SetSheetShadow(float bottom, engine::Color color);
 
     engine::Image* Background() const { return background_.Get(); }
     engine::Image* Shadow() const { return shadow_.Get(); }
     const engine::Handle<engine::Image>& BackgroundHandle() const { return background_; }
 
 private:
+    // The shadow over the soft sprite: the smaller the multiplier, the wider its fade.
+    void SoftenShadow(float multiplier);
+
     engine::ObjectHandle shadowRect_;
     engine::Handle<engine::Image> shadow_;
     engine::Handle<engine::Image> background_;

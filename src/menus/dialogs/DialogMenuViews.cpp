@@ -219,6 +219,10 @@ void InfoDialogMenuView::ApplyTheme()
     const auto size = t.GetInfoDialogMinPanelSize();
     _menuRect->Transform().SetSizeDelta({size.width, size.height});
     _backgroundImage->SetColor(t.GetInfoDialogPanelColor());
+    if (const auto* global = GlobalUiSettings::Instance()) {
+        _ground.SetShadow(global->GetShadowOverlap(), global->GetShadowColor());
+    }
+    _ground.SetCornerMultiplier(t.GetInfoDialogPanelCornerRadius());
     _title->Owner().Transform().SetSizeDelta({t.GetInfoDialogTitleWidth(), t.GetInfoDialogMinTitleHeight()});
     _title->Owner().Transform().SetAnchoredPosition({0, -t.GetInfoDialogTitleMarginTop()});
     _title->SetFontSize(t.GetInfoDialogTitleFontSize());

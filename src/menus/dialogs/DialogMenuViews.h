@@ -76,6 +76,7 @@ public:
     UiLabel* _okCloseButtonTextField = nullptr;
     engine::Image* _backgroundImage = nullptr;
     engine::SceneObject* _scrollBar = nullptr;
+    RoundedPanelGround _ground;
 
 private:
     void ApplyTheme();

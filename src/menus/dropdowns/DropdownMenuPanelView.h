@@ -41,6 +41,7 @@ public:
     void SetColor(engine::Color color);
     void SetShadow(const ShadowOverlapSetting& overlap, engine::Color color) { ground_.SetShadow(overlap, color); }
     void SetCornerRounding(float corner) { ground_.SetCornerRounding(corner); }
+    void SetSheetShadow(float bottom, engine::Color color) { ground_.SetSheetShadow(bottom, color); }
     // The panel's corner at (-right, -top) from the screen's top right.
     void SetPosition(const engine::RectOffset& offset);
     // The panel's upper-left corner at `point` (pixels from the screen's bottom left), moved back

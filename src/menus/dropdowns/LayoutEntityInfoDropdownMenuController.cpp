@@ -173,6 +173,8 @@ void LayoutEntityInfoDropdownMenuController::UpdateDropdownUi(const std::any& mo
             row.SubscribeToClick([this, i](DropdownMenuItemView&) { OnMenuItemClick(i); });
         }
     }
+    // The sheet lies across the layout under the action bar: its lower edge casts the shadow.
+    _menuView.SetSheetShadow(global.GetShadowOverlap().ShadowOverlapBottomPx, global.GetShadowColor());
     LayOut();
 }
 

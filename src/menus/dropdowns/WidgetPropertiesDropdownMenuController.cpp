@@ -66,6 +66,10 @@ void WidgetPropertiesDropdownMenuController::UpdateDropdownUi(const std::any& mo
         services_.PluginSelector->Hide();
     }
     view_.SetColor(settings_.GetDropdownMenuColor());
+    // The sheet lies across the layout under the action bar: its lower edge casts the shadow.
+    if (const auto* global = GlobalUiSettings::Instance()) {
+        view_.SetSheetShadow(global->GetShadowOverlap().ShadowOverlapBottomPx, global->GetShadowColor());
+    }
 
     models_.clear();
     for (const auto& item : settings_.GetMenuItemSettings()) {
