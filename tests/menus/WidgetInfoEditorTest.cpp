@@ -1,6 +1,6 @@
 // The widget's description editor in the composed app: what opening shows, one undoable edit per
-// change, the sheet's growth with the lines, its closers, and a picture in both orientations
-// (build/screenshots/menus/).
+// change, the clipboard strip under the field, the sheet's growth with the lines, its closers, and
+// a picture in both orientations (build/screenshots/menus/).
 #include "app/installers/ComposedAppTest.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/AppEvents.h"
@@ -8,8 +8,12 @@
 #include "model/contracts/ICommand.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/widgets/WidgetTestKit.h"
+#include "panels/ClipboardHistory.h"
+#include "panels/clipboard/ClipboardTextPickerView.h"
 #include "support/PhonePicture.h"
+#include "presentation/grid/ScreenHelper.h"
 #include "shell/states/DropdownMenuStateController.h"
+#include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/input/UiInputField.h"
 
@@ -29,6 +33,7 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_); // as the app host does, for the next-frame rebuilds
         picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
         Compose();
         commands_ = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([this](const auto& data) { published_.push_back(data.Command); });
@@ -40,17 +45,31 @@ protected:
     {
         commands_.Dispose();
         ComposedAppTest::TearDown();
+        engine::Scheduler::SetCurrent(nullptr);
         picture_.reset();
     }
+    // Longer than the slides and the sheet's 0.2 s height tween.
     void Settle()
     {
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 20; ++i) {
             Frame();
         }
     }
     PVA::GUI::DropdownMenuStateController& Dropdowns() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
     PVA::GUI::WidgetInfoEditorMenuView& View() { return *scene_.FindObject("WidgetInfoEditorMenu")->GetComponent<PVA::GUI::WidgetInfoEditorMenuView>(); }
     float Height() { return scene_.FindObject("WidgetInfoEditorMenu")->Find("Menu")->Transform().SizeDelta().y; }
+    PVA::GUI::ClipboardTextPickerView& Picker()
+    {
+        return *scene_.FindObject("WidgetInfoEditorMenu")->Find("Menu/Content/ClipboardTexts/ClipboardTextPicker")->GetComponent<PVA::GUI::ClipboardTextPickerView>();
+    }
+    std::vector<std::string> Tiles()
+    {
+        std::vector<std::string> shown;
+        for (const auto* item : Picker().Strip().Items()) {
+            shown.push_back(item->Model());
+        }
+        return shown;
+    }
     void Open()
     {
         Dropdowns().SetState(DropdownMenuStateType::WidgetInfoEditor, std::shared_ptr<PVA::Core::Models::IWidget>(widget_));
@@ -86,20 +105,98 @@ TEST_F(WidgetInfoEditorTest, EachChangeIsOneEditAndUndoingThemRestoresTheEarlier
     EXPECT_EQ(undone, (std::vector<std::string>{"Lights!!", "Lights!", "Lights"}));
 }
 
+TEST_F(WidgetInfoEditorTest, AClipboardTextGoesOnTheEndAsOneUndoableEdit)
+{
+    pva_test::ReceiveClipboardHistory(PVA::Core::Models::AttributeType::Text, {" on", "Kitchen", " on"});
+    Open();
+    EXPECT_TRUE(published_.empty()) << "opening the strip edits nothing";
+    ASSERT_EQ(Tiles(), (std::vector<std::string>{"Kitchen", " on"}));
+    EXPECT_FALSE(Picker().Strip().EmptyPlug().ActiveSelf());
+
+    Picker().Strip().Items()[1]->_button->OnClick.Invoke();
+    ASSERT_EQ(published_.size(), 1u);
+    EXPECT_EQ(View().Info()->GetText(), "Lights on") << "appended with no separator";
+    published_.back()->Do();
+    EXPECT_EQ(widget_->Description(), "Lights on");
+    EXPECT_TRUE(widget_->IsDirty());
+    published_.back()->Undo();
+    EXPECT_EQ(widget_->Description(), "Lights") << "the edit held the text before the pick";
+
+    published_.back()->Do();
+    Picker().Strip().Items()[1]->_button->OnClick.Invoke();
+    ASSERT_EQ(published_.size(), 2u) << "the same tile again is a second edit";
+    published_.back()->Do();
+    EXPECT_EQ(widget_->Description(), "Lights on on");
+    published_.back()->Undo();
+    EXPECT_EQ(widget_->Description(), "Lights on");
+}
+
+TEST_F(WidgetInfoEditorTest, TheStripFollowsTheHistoryWhileOpenAndLetsItGoWithTheSheet)
+{
+    pva_test::ReceiveClipboardHistory(PVA::Core::Models::AttributeType::Text, {"Kitchen"});
+    Open();
+    ASSERT_TRUE(Picker().Strip().IsFollowingClipboard());
+    pva_test::ReceiveClipboardHistory(PVA::Core::Models::AttributeType::Text, {"Hall", "Porch"});
+    EXPECT_TRUE(Tiles().empty()) << "cleared at once, rebuilt on a later frame";
+    for (int i = 0; i < 5 && Tiles().empty(); ++i) {
+        Frame();
+    }
+    EXPECT_EQ(Tiles(), (std::vector<std::string>{"Porch", "Hall"}));
+
+    Dropdowns().SetState(DropdownMenuStateType::Default);
+    Settle();
+    EXPECT_FALSE(Picker().Strip().IsFollowingClipboard());
+    EXPECT_FALSE(Picker().Owner().ActiveSelf());
+    EXPECT_TRUE(Tiles().empty());
+    pva_test::ReceiveClipboardHistory(PVA::Core::Models::AttributeType::Text, {"Attic"});
+    Settle();
+    EXPECT_TRUE(Tiles().empty()) << "a closed sheet builds no tiles";
+    EXPECT_TRUE(published_.empty());
+
+    Open();
+    EXPECT_TRUE(Picker().Strip().IsFollowingClipboard()) << "each opening follows the history again";
+    EXPECT_EQ(Tiles(), (std::vector<std::string>{"Attic"}));
+}
+
+TEST_F(WidgetInfoEditorTest, AnEmptyHistoryShowsThePlaceholderAndTheFieldWorksAsUsual)
+{
+    Settle(); // the app's start, so the picture shows the sheet over the started app
+    Open();
+    EXPECT_TRUE(Picker().Owner().ActiveSelf());
+    EXPECT_TRUE(Tiles().empty());
+    EXPECT_TRUE(Picker().Strip().EmptyPlug().ActiveSelf());
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(picture_->Save("menus", "widget-info-editor-no-clipboard-texts"));
+#endif
+    View().Info()->SetTextWithNotify("Lights!");
+    ASSERT_EQ(published_.size(), 1u);
+    published_.back()->Do();
+    EXPECT_EQ(widget_->Description(), "Lights!");
+}
+
 TEST_F(WidgetInfoEditorTest, TheSheetGrowsFromTheSecondLineAndNeverPastTheRoomBetweenTheBars)
 {
     Open();
     auto& field = *View().Info();
     const float least = Height();
+    const float line = PVA::GUI::WidgetInfoEditorMenuUiSettings::Instance()->GetAdditionalPanelHeightPerInputTextLines(2) / 2;
+    ASSERT_GT(line, 0.0f);
     field.SetTextWithNotify("one line");
+    Settle();
     EXPECT_FLOAT_EQ(Height(), least);
     field.SetTextWithNotify("one\ntwo");
-    const float two = Height();
-    EXPECT_GT(two, least);
+    Frame();
+    EXPECT_GT(Height(), least) << "the sheet grows in steps";
+    EXPECT_LT(Height(), least + 2 * line);
+    Settle();
+    EXPECT_NEAR(Height(), least + 2 * line, 0.01f) << "the second line adds two lines' worth";
     field.SetTextWithNotify("one\ntwo\nthree");
-    EXPECT_GT(Height(), two);
+    Settle();
+    EXPECT_NEAR(Height(), least + 3 * line, 0.01f);
     field.SetTextWithNotify(std::string(200, '\n'));
-    EXPECT_LT(Height(), 1920.0f);
+    Settle();
+    const auto& bars = container_->Resolve<PVA::GUI::ScreenHelper>().Settings();
+    EXPECT_NEAR(Height(), 1920.0f - bars.actionBarHeight - bars.toolBarHeight, 0.01f);
 }
 
 TEST_F(WidgetInfoEditorTest, AcceptTheBlockerAndTheBackKeyCloseWithoutAnEdit)
@@ -121,14 +218,31 @@ TEST_F(WidgetInfoEditorTest, AcceptTheBlockerAndTheBackKeyCloseWithoutAnEdit)
 #ifdef PVA_WITH_QT
 TEST_F(WidgetInfoEditorTest, PicturesInBothOrientations)
 {
-    widget_->SetDescription("Lights of the living room.\nDimmed at night, off at midnight.");
+    pva_test::ReceiveClipboardHistory(PVA::Core::Models::AttributeType::Text, {"Kitchen lights", "Movie night"});
+    const auto bounds = [this](const char* path) {
+        const auto corners = scene_.FindObject("WidgetInfoEditorMenu")->Find(path)->Transform().GetWorldCorners();
+        return std::pair{corners[0], corners[2]};
+    };
     for (const bool landscape : {false, true}) {
+        // The app ran the first picture's edit, so each picture starts from the same text.
+        widget_->SetDescription("Lights of the living room.\nDimmed at night, off at midnight.");
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
         Settle();
         Open();
         View().Info()->SetTextWithNotify(View().Info()->GetText() + "\nThird line.");
         Settle();
         EXPECT_TRUE(picture_->Save("menus", std::string("widget-info-editor") + (landscape ? "-landscape" : "-portrait")));
+        EXPECT_EQ(Tiles(), (std::vector<std::string>{"Movie night", "Kitchen lights"}));
+        // Under the field, inside the sheet, across the sheet's content: world y grows upwards.
+        const auto [sheetLow, sheetHigh] = bounds("Menu");
+        const auto [fieldLow, fieldHigh] = bounds("Menu/Content/InfoInput");
+        const auto [stripLow, stripHigh] = bounds("Menu/Content/ClipboardTexts/ClipboardTextPicker");
+        EXPECT_LE(stripHigh.y, fieldLow.y);
+        EXPECT_GE(stripLow.y, sheetLow.y);
+        EXPECT_GE(stripLow.y, 0.0f);
+        EXPECT_FLOAT_EQ(stripLow.x, fieldLow.x);
+        EXPECT_FLOAT_EQ(stripHigh.x, fieldHigh.x);
+        EXPECT_GT(stripHigh.y - stripLow.y, 0.0f);
         EXPECT_FLOAT_EQ(scene_.FindObject("WidgetInfoEditorMenu")->Find("Menu")->Transform().SizeDelta().x, landscape ? 1920.0f : 1080.0f);
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Settle();

@@ -19,11 +19,13 @@
 #include "model/contracts/ILayout.h"
 #include "model/version/AppEntityModel.h"
 #include "network/NetworkConnectionController.h"
+#include "panels/clipboard/EmbeddedClipboardTextPicker.h"
 #include "panels/plugins/WidgetPropertiesPluginSelector.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamValidator.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "presentation/rendering/LayoutUtils.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 #include "shell/GUIView.h"
 #include "shell/INavigationDrawer.h"
 #include "shell/dropdowns/DropdownMenuAboutApplicationState.h"
@@ -142,10 +144,13 @@ void InfoSheetMenus::Bind(engine::Container& container)
     container.Bind<GUI::WidgetInfoEditorMenuController>()
         .FromMethod<GUI::WidgetInfoEditorMenuController>([](engine::Container& c) {
             const auto& settings = *GUI::WidgetInfoEditorMenuUiSettings::Instance();
-            auto& view = GUI::WidgetInfoEditorMenuView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), settings);
+            auto& scene = c.Resolve<engine::Scene>();
+            auto& view = GUI::WidgetInfoEditorMenuView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), settings);
+            view.SetClipboardTextPicker(std::make_unique<GUI::EmbeddedClipboardTextPicker>(scene, view.ClipboardTextRoom()));
             const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
             auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
-            auto controller = std::make_shared<GUI::WidgetInfoEditorMenuController>(view, settings, dropdowns, bars.actionBarHeight + bars.toolBarHeight);
+            auto controller = std::make_shared<GUI::WidgetInfoEditorMenuController>(view, settings, c.Resolve<Clipboard::IClipboardTextService>(), dropdowns,
+                                                                                    bars.actionBarHeight + bars.toolBarHeight);
             dropdowns.AddState(GUI::DropdownMenuStateType::WidgetInfoEditor, [parts = view.Parts(), &dropdowns, editor = controller.get()] {
                 return std::make_unique<GUI::DropdownMenuWidgetInfoEditorState>(parts, dropdowns, *editor);
             });

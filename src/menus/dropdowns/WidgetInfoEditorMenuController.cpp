@@ -1,10 +1,12 @@
 #include "menus/dropdowns/WidgetInfoEditorMenuController.h"
 
 #include "editor/commands/SetWidgetDescriptionCommand.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/dropdowns/WidgetInfoEditorMenuView.h"
 #include "model/contracts/IWidget.h"
 #include "model/events/ExecuteCommandEvent.h"
+#include "runtime/clipboard/IClipboardTextService.h"
 #include "shell/IDropdownMenuStateController.h"
 #include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
 
@@ -13,8 +15,9 @@
 namespace PVA::GUI {
 
 WidgetInfoEditorMenuController::WidgetInfoEditorMenuController(WidgetInfoEditorMenuView& view, const WidgetInfoEditorMenuUiSettings& settings,
+                                                               const Clipboard::IClipboardTextService& clipboardTextService,
                                                                IDropdownMenuStateController& dropdowns, float bars)
-    : _menuView(view), _settings(settings), dropdowns_(dropdowns), bars_(bars)
+    : _menuView(view), _settings(settings), _clipboardTextService(clipboardTextService), dropdowns_(dropdowns), bars_(bars)
 {
 }
 
@@ -25,7 +28,7 @@ void WidgetInfoEditorMenuController::UpdateDropdownUi(const std::any& model)
     _menuView.UpdateLayout();
     _menuView.SetModel(_model ? _model->Description() : std::string(),
                        [this](const std::string& text, const std::string& previous) { OnInfoTextChanged(text, previous); },
-                       [this] { OnAcceptClick(); });
+                       [this] { OnAcceptClick(); }, _clipboardTextService.GetClipboardTextsDistinct());
     UpdatePanelHeight();
 }
 
@@ -45,8 +48,8 @@ void WidgetInfoEditorMenuController::OnAcceptClick() { dropdowns_.SetState(Dropd
 void WidgetInfoEditorMenuController::UpdatePanelHeight()
 {
     const float least = _settings.GetPanelMinHeight();
-    const float most = std::max(least, _menuView.Owner().Transform().GetRect().height - bars_);
-    _menuView.SetHeight(std::clamp(least + _menuView.CalculateAdditionalPanelHeight(), least, most));
+    const float most = std::max(least, _menuView.Owner().GetScene().ScreenSize().y - bars_);
+    _menuView.SetHeight(std::clamp(least + _menuView.CalculateAdditionalPanelHeight(), least, most), true);
 }
 
 } // namespace PVA::GUI

@@ -9,6 +9,10 @@ namespace PVA::Core::Models {
 class IWidget;
 } // namespace PVA::Core::Models
 
+namespace PVA::Clipboard {
+class IClipboardTextService;
+} // namespace PVA::Clipboard
+
 namespace PVA::GUI {
 
 class IDropdownMenuStateController;
@@ -20,8 +24,8 @@ class WidgetInfoEditorMenuView;
 class WidgetInfoEditorMenuController final : public IDropdownMenuUi {
 public:
     // `bars`: the heights of the action and tool bars, which the sheet never grows past.
-    WidgetInfoEditorMenuController(WidgetInfoEditorMenuView& view, const WidgetInfoEditorMenuUiSettings& settings, IDropdownMenuStateController& dropdowns,
-                                   float bars);
+    WidgetInfoEditorMenuController(WidgetInfoEditorMenuView& view, const WidgetInfoEditorMenuUiSettings& settings,
+                                   const Clipboard::IClipboardTextService& clipboardTextService, IDropdownMenuStateController& dropdowns, float bars);
 
     void UpdateDropdownUi(const std::any& model) override;
     void CloseMenu() override;
@@ -33,6 +37,7 @@ private:
 
     WidgetInfoEditorMenuView& _menuView;
     const WidgetInfoEditorMenuUiSettings& _settings;
+    const Clipboard::IClipboardTextService& _clipboardTextService;
     IDropdownMenuStateController& dropdowns_;
     float bars_;
     std::shared_ptr<Core::Models::IWidget> _model;

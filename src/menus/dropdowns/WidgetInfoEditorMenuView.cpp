@@ -2,11 +2,14 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/RectMask2D.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "foundation/assets/IconsBundleProvider.h"
 #include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
+#include "toolkit/ITweenRemoteControl.h"
+#include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
@@ -65,6 +68,7 @@ WidgetInfoEditorMenuView& WidgetInfoEditorMenuView::Build(engine::Scene& scene, 
     field.SetLineType(engine::InputField::LineType::MultiLineNewline);
     field.TextComponent()->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     view._info = field;
+    view.clipboardTextRoom_ = engine::ObjectHandle(&GuiRect::Create(scene, "ClipboardTexts", content, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 0}));
     panel.SetActive(false);
     view.UpdateLayout();
     return view;
@@ -79,7 +83,7 @@ void WidgetInfoEditorMenuView::UpdateLayout()
         return;
     }
     const auto& s = *settings_;
-    SetHeight(s.GetPanelMinHeight());
+    SetHeight(s.GetPanelMinHeight(), false);
     const auto margin = s.GetPanelMargin();
     panel->Transform().SetAnchoredPosition({0, -static_cast<float>(margin.top)});
     if (auto* blocker = _screenBlocker.Get()) {
@@ -115,8 +119,13 @@ void WidgetInfoEditorMenuView::UpdateLayout()
         title->SetLetterSpacing(s.GetTitleLetterSpacing());
         title->SetColor(s.GetTitleLabelColor(State::Enabled));
     }
+    const auto inputMargin = s.GetInfoInputMargin();
     if (auto* input = _infoInputRect.Get()) {
-        Inset(*input, s.GetInfoInputMargin());
+        Inset(*input, inputMargin);
+    }
+    // The clipboard strip fills what the field's bottom margin leaves under it.
+    if (auto* room = clipboardTextRoom_.Get()) {
+        room->Transform().SetSizeDelta({0, static_cast<float>(inputMargin.bottom)});
     }
     if (auto* field = _info.Get()) {
         if (auto* text = field->TextComponent()) {
@@ -132,8 +141,11 @@ void WidgetInfoEditorMenuView::UpdateLayout()
 }
 
 void WidgetInfoEditorMenuView::SetModel(const std::string& infoText, std::function<void(const std::string&, const std::string&)> onInfoTextChanged,
-                                        std::function<void()> onAcceptClick)
+                                        std::function<void()> onAcceptClick, IClipboardTextPicker::ClipboardTexts clipboardText)
 {
+    if (_clipboardTextView) {
+        _clipboardTextView->Open(std::move(clipboardText), [this](const std::string& text) { OnValueSelected(text); });
+    }
     if (auto* field = _info.Get()) {
         changed_ = {};
         field->SetText(infoText);
@@ -143,19 +155,63 @@ void WidgetInfoEditorMenuView::SetModel(const std::string& infoText, std::functi
     if (auto* accept = _accept.Get()) {
         accepted_ = accept->OnClick.Subscribe(std::move(onAcceptClick));
     }
+    if (_clipboardTextView) {
+        _clipboardTextView->SetPosition(0, 0);
+    }
+}
+
+void WidgetInfoEditorMenuView::OnValueSelected(const std::string& clipboardText)
+{
+    if (auto* field = _info.Get()) {
+        field->SetTextWithNotify(field->GetText() + clipboardText);
+    }
 }
 
 void WidgetInfoEditorMenuView::Close()
 {
+    if (_clipboardTextView) {
+        _clipboardTextView->Close();
+    }
     changed_ = {};
     accepted_ = {};
 }
 
-void WidgetInfoEditorMenuView::SetHeight(float height)
+void WidgetInfoEditorMenuView::SetHeight(float height, bool tween)
 {
-    if (auto* panel = _dropdownRect.Get()) {
-        panel->Transform().SetSizeDelta({Owner().Transform().GetRect().width, height});
+    if (tween) {
+        TweenHeight(height);
+        return;
     }
+    // A running tween would carry on over the new height.
+    KillHeightTween();
+    if (auto* panel = _dropdownRect.Get()) {
+        // The screen's, not the layer's rectangle, which is empty until the first layout pass.
+        panel->Transform().SetSizeDelta({Owner().GetScene().ScreenSize().x, height});
+    }
+}
+
+void WidgetInfoEditorMenuView::KillHeightTween()
+{
+    if (_sizeTween) {
+        _sizeTween->Kill(false);
+        _sizeTween = nullptr;
+    }
+}
+
+void WidgetInfoEditorMenuView::TweenHeight(float height)
+{
+    auto* panel = _dropdownRect.Get();
+    if (!panel) {
+        return;
+    }
+    KillHeightTween();
+    auto& rect = panel->Transform();
+    if (!TweenHandlerStaticFactory::HasTweenManager()) {
+        rect.SetSizeDelta({rect.SizeDelta().x, height});
+        return;
+    }
+    constexpr float Seconds = 0.2f;
+    _sizeTween = TweenHandlerStaticFactory::TweenSizeDelta2D(rect, {rect.SizeDelta().x, height}, Seconds, TweenerPlayStyle::Once);
 }
 
 float WidgetInfoEditorMenuView::CalculateAdditionalPanelHeight() const

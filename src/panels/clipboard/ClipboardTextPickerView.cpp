@@ -1,6 +1,7 @@
 #include "panels/clipboard/ClipboardTextPickerView.h"
 
 #include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/app/OrientationTools.h"
 #include "panels/clipboard/ClipboardItemOrientation.h"
@@ -19,10 +20,18 @@ DynamicUiPanel& ClipboardTextPickerView::Build(engine::Scene& scene, engine::Sce
 void ClipboardTextPickerView::UpdateLayout()
 {
     const auto& t = *PanelsUiSettings::Instance();
-    ClipboardItemOrientation::SetPanelPosition(*this);
+    if (embedded_) {
+        auto& rect = Transform();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetSizeDelta({0, 0});
+    } else {
+        ClipboardItemOrientation::SetPanelPosition(*this);
+    }
     strip_.Strip().Inset(t.GetClipboardTextPanelScrollMargin());
     const auto cell = t.GetClipboardTextItemSize();
-    strip_.Strip().Layout(OrientationTools::SelectOnOrientation(true, false), 1, {cell.width, cell.height}, t.GetClipboardTextItemSpacing(), false);
+    strip_.Strip().Layout(!embedded_ && OrientationTools::SelectOnOrientation(true, false), 1, {cell.width, cell.height}, t.GetClipboardTextItemSpacing(), false);
     strip_.SetLook(ClipboardTextPickerItemView::ClipboardTextLook());
     _background->SetColor(t.GetClipboardTextPanelColor());
 }

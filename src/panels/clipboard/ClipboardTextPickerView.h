@@ -21,6 +21,9 @@ public:
     void EnablePanel(ClipboardTexts clipboardText, std::function<void(const std::string&)> onValueSelected);
     void DisablePanel() override;
     void RedrawOnOrientationChanged() override { UpdateLayout(); }
+    // Placed by the sheet that embeds it: stretched over its parent and a row in either
+    // orientation, instead of an attribute editor panel's place and shape.
+    void Embed() { embedded_ = true; }
 
     ClipboardTextStrip& Strip() { return strip_; }
 
@@ -28,6 +31,7 @@ private:
     void UpdateLayout();
 
     ClipboardTextStrip strip_;
+    bool embedded_ = false;
 };
 
 } // namespace PVA::GUI
