@@ -8,15 +8,12 @@
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/actionbar/ActionBarViewBuilder.h"
 #include "shell/hints/HintTrigger.h"
+#include "support/ShippedHints.h"
 #include "toolkit/gui/Button.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -85,11 +82,7 @@ TEST_F(ActionBarViewBuilderTest, EveryComponentOnceAndEachButtonReachesItsHandle
 // holds, and the others carry none.
 TEST_F(ActionBarViewBuilderTest, TheExplainedButtonsCarryAHintTriggerWithAShippedKey)
 {
-    std::set<std::string> shipped;
-    const auto file = std::filesystem::path(PVA_SOURCE_DIR) / "assets" / "hints.json";
-    for (const auto& hint : nlohmann::json::parse(std::ifstream(file))) {
-        shipped.insert(hint.at("key").get<std::string>());
-    }
+    const auto shipped = pva_test::ShippedHints();
     const std::vector<std::pair<Type, std::string>> explained{{Type::WidgetIcon, "ActionBar_WidgetIcon"}, {Type::UndoIcon, "ActionBar_Undo"},
         {Type::RedoIcon, "ActionBar_Redo"}, {Type::AcceptMenuIcon, "ActionBar_Accept"}, {Type::SearchIcon, "ActionBar_Search"}};
     for (const auto* view : bar_->Views()) {

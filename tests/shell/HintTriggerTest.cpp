@@ -19,6 +19,14 @@
 namespace HintTriggerTest {
 namespace {
 
+// Counts the releases the element hears, as its pressed look (a ripple) does.
+class ReleaseCounter final : public engine::Component, public engine::IPointerUpHandler {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ReleaseCounter>(*this); }
+    void OnPointerUp(engine::PointerEventData&) override { ++released; }
+    int released = 0;
+};
+
 class HintTriggerTest : public ::testing::Test {
 protected:
     HintTriggerTest()
@@ -28,10 +36,11 @@ protected:
         element_ = &PVA::GUI::GuiRect::Create(harness_.GetScene(), "Undo", harness_.RootCanvas(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
         element_->AddComponent<engine::Image>();
         element_->AddComponent<PVA::GUI::HintTrigger>().HitKey = "undo";
+        releases_ = &element_->AddComponent<ReleaseCounter>();
         clicks_ = element_->AddComponent<PVA::GUI::Button>().OnClick.Subscribe([this] { ++clicked_; });
         hints_ = PVA::Core::Signals::CreateHintEvent::SubscribeToken([this](const auto& data) {
             heard_.push_back(data.Text.Value);
-            target_ = data.Target.Get();
+            target_ = data.Target;
         });
     }
     ~HintTriggerTest() override { engine::Scheduler::SetCurrent(nullptr); }
@@ -45,6 +54,11 @@ protected:
         harness_.PointerUp(centre);
         harness_.Step();
     }
+    engine::Rect ElementRect() const
+    {
+        const auto corners = element_->Transform().GetWorldCorners();
+        return engine::Rect::MinMax(corners[0], corners[2]);
+    }
 
     engine::SceneHarness harness_;
     PVA::Core::Services::HintParser parser_{{}};
@@ -53,7 +67,8 @@ protected:
     engine::SceneObject* element_ = nullptr;
     int clicked_ = 0;
     std::vector<std::string> heard_;
-    engine::SceneObject* target_ = nullptr;
+    engine::Rect target_;
+    ReleaseCounter* releases_ = nullptr;
     engine::Subscription clicks_;
     engine::Subscription hints_;
 };
@@ -66,8 +81,9 @@ TEST_F(HintTriggerTest, AHoldShowsTheHintAndIsNoClickWhileAShortPressIsAClick)
 
     Hold(63); // 1.05 s
     EXPECT_EQ(heard_, std::vector<std::string>{"Undo the last change."});
-    EXPECT_EQ(target_, element_) << "the hint points at the held element";
+    EXPECT_EQ(target_, ElementRect()) << "the hint points at the held element";
     EXPECT_EQ(clicked_, 1) << "the release after a hint is no click";
+    EXPECT_EQ(releases_->released, 2) << "but the element's press ended, so its pressed look goes";
 
     element_->GetComponent<PVA::GUI::HintTrigger>()->HitKey = "nothing";
     Hold(63);

@@ -2,7 +2,7 @@
 
 // Show a hint; its text is the shell's hint model.
 
-#include "engine/scene/Handle.h"
+#include "engine/scene/Rect.h"
 #include "foundation/events/EventBase.h"
 #include "shell/HintModel.h"
 
@@ -13,10 +13,11 @@ namespace PVA::Core::Signals {
 // The payload of CreateHintEvent.
 struct CreateHintEventSignalData {
     PVA::GUI::HintModel::HintText Text;
-    engine::ObjectHandle Target;
+    // The explained element's rectangle in screen pixels.
+    engine::Rect Target;
 
     CreateHintEventSignalData() = default;
-    CreateHintEventSignalData(PVA::GUI::HintModel::HintText text, engine::ObjectHandle target) : Text(std::move(text)), Target(std::move(target)) {}
+    CreateHintEventSignalData(PVA::GUI::HintModel::HintText text, engine::Rect target) : Text(std::move(text)), Target(target) {}
 };
 
 // Show a hint pointing at an on-screen rectangle.

@@ -47,7 +47,7 @@ void HintManager::OnCreateToastSignal(const Core::Signals::CreateHintEventSignal
     }
 }
 
-void HintManager::CreateHint(HintView& view, const HintModel::HintText& text, engine::ObjectHandle /*target*/)
+void HintManager::CreateHint(HintView& view, const HintModel::HintText& text, engine::Rect /*target*/)
 {
     if (services_.inAppNotifications && !services_.inAppNotifications()) {
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Rect.h"
 #include "shell/HintModel.h"
 
 #include <functional>
@@ -37,7 +38,7 @@ public:
     ~HintManager() override;
     void Dispose() override;
 
-    void CreateHint(HintView& view, const HintModel::HintText& text, engine::ObjectHandle target);
+    void CreateHint(HintView& view, const HintModel::HintText& text, engine::Rect target);
     void HideHint();
     HintView* CurrentHint() const { return currentHint_.Get(); }
 

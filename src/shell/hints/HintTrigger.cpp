@@ -1,7 +1,9 @@
 #include "shell/hints/HintTrigger.h"
 
 #include "engine/loop/Scheduler.h"
+#include "engine/scene/ExecuteEvents.h"
 #include "engine/scene/PointerEventData.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "plugins/hints/HintDataDistributor.h"
 #include "plugins/hints/HintTextSource.h"
@@ -24,6 +26,8 @@ void HintTrigger::OnPointerDown(engine::PointerEventData& data)
         ShowHint();
         pointer->Use();
         pointer->eligibleForClick = false;
+        // The pressed element hears its release now, or its pressed look (a ripple) would stay on.
+        engine::ExecuteEvents::Execute(pointer->pointerPress.Get(), *pointer, &engine::IPointerUpHandler::OnPointerUp);
         pointer->pointerPress.Reset();
         pointer->pointerClick.Reset();
         pointer->pointerDrag.Reset();
@@ -36,7 +40,9 @@ void HintTrigger::ShowHint()
 {
     const auto* texts = Core::Services::HintTextSource::Instance();
     const std::string text = texts ? texts->GetHint(HitKey) : Core::Services::HintDataDistributor::UnknownElement;
-    Core::Signals::CreateHintEvent::Invoke(Core::Signals::CreateHintEventSignalData(HintModel::HintText{text}, engine::ObjectHandle(&Owner())));
+    const auto corners = Owner().Transform().GetWorldCorners();
+    Core::Signals::CreateHintEvent::Invoke(
+        Core::Signals::CreateHintEventSignalData(HintModel::HintText{text}, engine::Rect::MinMax(corners[0], corners[2])));
 }
 
 } // namespace PVA::GUI

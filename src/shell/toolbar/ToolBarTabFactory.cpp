@@ -10,9 +10,43 @@
 #include "toolkit/ControlPropertySettingsRecords.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 
+#include <array>
+
 namespace PVA::GUI {
 
 using Parser = Network::ActionCommandParser;
+
+namespace {
+
+struct TabHint {
+    Parser::CommandType command;
+    const char* value;  // null: any value but none (the back tabs that return to a level carry none)
+    const char* key;
+};
+
+// The hint file's key a finger held on a tab shows, by the tab's command; other tabs explain nothing.
+constexpr std::array TabHints{
+    TabHint{Parser::CommandType::OpenUiMenu, "PresetsMenu", "ToolBar_AddControl"},
+    TabHint{Parser::CommandType::OpenUiMenu, "HiddenControlsMenu", "ToolBar_HiddenControls"},
+    TabHint{Parser::CommandType::OpenPresetsMenuPanel, "", "ToolBar_Presets"},
+    TabHint{Parser::CommandType::EditControlProperty, nullptr, "ToolBar_Properties"},
+    TabHint{Parser::CommandType::ToolbarAppIconPickerAction, "Color", "IconPicker_Colour"},
+    TabHint{Parser::CommandType::ToolbarAppIconPickerAction, "Reset", "IconPicker_Reset"},
+};
+
+std::string HintKeyOf(const Parser::ActionCommand& command)
+{
+    // Authored tabs may name their command without its type.
+    const auto type = command.CommandType != Parser::CommandType::None ? command.CommandType : Parser::ParseCommandName(command.Name);
+    for (const auto& hint : TabHints) {
+        if (hint.command == type && (hint.value ? command.Value == hint.value : !command.Value.empty())) {
+            return hint.key;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 ToolBarTabView& ToolBarTabFactory::Rent(ToolBarTabPool& pool, std::shared_ptr<ToolBarViewModelBase> model)
 {
@@ -21,6 +55,7 @@ ToolBarTabView& ToolBarTabFactory::Rent(ToolBarTabPool& pool, std::shared_ptr<To
         tab.Owner().SetParent(content, false);
     }
     tab.Owner().SetActive(true);
+    tab.SetHintKey(HintKeyOf(model->ActionCommand()));
     tab.SetModel(std::move(model));
     return tab;
 }

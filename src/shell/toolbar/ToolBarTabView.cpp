@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "model/enums/InteractableComponentStateType.h"
+#include "shell/hints/HintTrigger.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/UiLabelWrapMask.h"
@@ -55,6 +56,7 @@ std::unique_ptr<engine::Component> ToolBarTabView::Clone() const
     copy->LabelWrapMask = LabelWrapMask;
     copy->Outline = Outline;
     copy->Ripple = Ripple;
+    copy->Hint = Hint;
     return copy;
 }
 
@@ -70,6 +72,7 @@ void ToolBarTabView::RemapReferences(const engine::CloneMap& map)
     Remap(LabelWrapMask, map);
     Remap(Outline, map);
     Remap(Ripple, map);
+    Remap(Hint, map);
 }
 
 void ToolBarTabView::Awake()
@@ -190,6 +193,14 @@ void ToolBarTabView::UpdateInteractableState()
     }
     if (UiRipplePressedVfx* ripple = Ripple.Get()) {
         ripple->Enable(interactable);
+    }
+}
+
+void ToolBarTabView::SetHintKey(const std::string& key)
+{
+    if (HintTrigger* hint = Hint.Get()) {
+        hint->HitKey = key;
+        hint->SetEnabled(!key.empty());
     }
 }
 

@@ -21,6 +21,7 @@ class SvgImage;
 namespace PVA::GUI {
 
 class Button;
+class HintTrigger;
 class UiLabel;
 class UiLabelWrapMask;
 class UiRipplePressedVfx;
@@ -44,6 +45,8 @@ public:
     engine::Handle<UiLabelWrapMask> LabelWrapMask;
     engine::Handle<engine::Image> Outline;
     engine::Handle<UiRipplePressedVfx> Ripple;
+    // Explains the tab to a held finger; off while the tab has no hint key.
+    engine::Handle<HintTrigger> Hint;
 
     engine::Signal<ToolBarTabView&> OnClick;
     engine::Signal<ToolBarTabView&> OnDisabled;
@@ -68,6 +71,8 @@ public:
     void SetLabelColor(engine::Color colour);
     void SetOutlineColor(engine::Color colour);
     void SetOverlayColor(engine::Color) {}
+    // Empty: a held finger shows nothing.
+    void SetHintKey(const std::string& key);
     void SetOutlineHeight(float height);
     void UpdateLabelWrapping();
     void UpdateInteractableState();

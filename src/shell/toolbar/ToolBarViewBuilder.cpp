@@ -7,6 +7,7 @@
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/SvgImage.h"
 #include "shell/GuiRect.h"
+#include "shell/hints/HintTrigger.h"
 #include "shell/toolbar/ToolBarTabGroup.h"
 #include "shell/toolbar/ToolBarTabView.h"
 #include "shell/toolbar/ToolBarView.h"
@@ -50,6 +51,10 @@ ToolBarTabView& ToolBarViewBuilder::BuildTab(engine::Scene& scene, engine::Scene
     view.Ripple = tab.AddComponent<UiRipplePressedVfx>();
     auto& button = tab.AddComponent<Button>();
     view.TabButton = button;
+    // Off until a rented tab's command gives it a key.
+    auto& hint = tab.AddComponent<HintTrigger>();
+    hint.SetEnabled(false);
+    view.Hint = hint;
 
     auto& top = GuiRect::Create(scene, "TopPanel", tab, {0, LabelTop}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0});
     const float iconY = (IconCentre - LabelTop) / (1 - LabelTop);

@@ -22,7 +22,12 @@
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
 #include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
+#include "plugins/hints/HintDataDistributor.h"
+#include "engine/scene/text/Text.h"
+#include "presentation/views/HintView.h"
 #include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/events/CreateHintEvent.h"
+#include "shell/hints/HintManager.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/ToolBarStateController.h"
@@ -405,6 +410,51 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
     Editor().NavigateToPreviousState();
     Settle();
     EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "back from the properties to the widget's resting state";
+}
+
+// A finger held on a tab of the default tools shows the hint file's text for it in the bubble next
+// to the tab, and the tab is not switched.
+TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
+{
+    using Distributor = PVA::Core::Services::HintDataDistributor;
+    auto& texts = container_->Resolve<Distributor>();
+    // The hint file is read on a worker; the app's clock barely moves meanwhile.
+    ASSERT_TRUE(chaintest::WaitUntil([&] {
+        Frame(std::chrono::microseconds(1));
+        return texts.GetHint("ToolBar_HiddenControls") != Distributor::UnknownElement;
+    }));
+#ifdef PVA_WITH_QT
+    // The bubble fits its text as the app's text engine measures it, so that engine measures here too.
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend measure{PVA_FONT_DIR};
+    measure.AttachTo(renderer);
+#endif
+    container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::EditorDefault);
+    Settle();
+    auto* hidden = TabWithText("Hidden");
+    ASSERT_NE(hidden, nullptr);
+    std::vector<PVA::Core::Signals::CreateHintEventSignalData> heard;
+    const auto listening = PVA::Core::Signals::CreateHintEvent::SubscribeToken([&heard](const auto& data) { heard.push_back(data); });
+    const auto corners = hidden->Owner().Transform().GetWorldCorners();
+    const engine::Rect tab = engine::Rect::MinMax(corners[0], corners[2]);
+    scene_.PointerDown(0, tab.Center());
+    Frames(70); // past the trigger's hold time of one second
+    scene_.PointerUp(0, tab.Center());
+    Frames(40); // the bubble's growth
+
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].Target, tab);
+    EXPECT_FALSE(hidden->Model()->IsActive()) << "the held tab is not switched";
+    const auto* bubble = container_->Resolve<PVA::GUI::HintManager>().CurrentHint();
+    ASSERT_TRUE(bubble && bubble->Owner().ActiveInHierarchy());
+    EXPECT_EQ(bubble->TextLabel->GetText(), texts.GetHint("ToolBar_HiddenControls"));
+    const auto box = bubble->Owner().Transform().GetWorldCorners();
+    const engine::Vector2 screen = scene_.ScreenSize();
+    EXPECT_TRUE(box[0].x >= 0 && box[0].y >= 0 && box[2].x <= screen.x && box[2].y <= screen.y) << "inside the screen";
+    EXPECT_LE(box[0].y - tab.Max().y, tab.height) << "just above the tab";
+    const engine::Text* label = bubble->TextLabel.Get();
+    EXPECT_LE(label->PreferredHeight(), label->Owner().Transform().GetRect().height + 1) << "every line of the text inside the bubble";
+    Shoot("element-hint-toolbar-tab.png");
 }
 
 // The action bar names what is edited: the property at its attributes' level, the attribute at
