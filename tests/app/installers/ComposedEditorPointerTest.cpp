@@ -333,6 +333,70 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
     EXPECT_FALSE(ControlFacade::Of(*Control("h-lights"))->GetControlView()->OuterText->Owner().ActiveInHierarchy())
         << "only the resized control shows its size";
 }
+
+// A cloneable button fills its panel with dummies; when its size changes while they are up (an
+// undone resize does this), they take the new size and are laid out again, none over another.
+class PhoneEditorDummiesTest : public PhoneEditorPointerTest {
+protected:
+    void PrepareLayout() override
+    {
+        for (const char* uid : {"h-night", "h-secret"}) {
+            Control("h-scenes")->RemoveChild(Control(uid));
+        }
+        // A list scrolls: its copies are lined up in it.
+        Control("h-scenes")->IsScrollable().SetValue(true);
+        Control("h-movie")->ResizeOuter({2, 1});
+        Control("h-movie")->SetCloneable(true);
+    }
+    std::vector<ControlPtr> Shown() const
+    {
+        std::vector<ControlPtr> shown;
+        for (const auto& child : Control("h-scenes")->Children()) {
+            if (!child->IsDisposed() && child->IsVisible().Value()) {
+                shown.push_back(child);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(PhoneEditorDummiesTest, TheDummiesAreLaidOutAgainAfterTheMastersSizeChanges)
+{
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    const auto master = Control("h-movie");
+    const auto overlapping = [this] {
+        const auto shown = Shown();
+        int pairs = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                pairs += shown[i]->IsGridIntersect(shown[j]->GetBounds()) ? 1 : 0;
+            }
+        }
+        return pairs;
+    };
+
+    PVA::Core::Signals::DynamicControlHighlightEvent::Invoke({master, true, false});
+    Frames(4);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-dummies.png");
+    ASSERT_GT(Shown().size(), 1u) << "the dummies are up";
+    EXPECT_EQ(overlapping(), 0);
+
+    master->ResizeOuter({3, 1});
+    Frames(4);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-dummies-resized.png");
+    for (const auto& each : Shown()) {
+        EXPECT_EQ(each->OuterSize().Value(), (GSize{3, 1})) << each->Uid();
+    }
+    EXPECT_EQ(overlapping(), 0) << "the dummies of the new size are laid out again";
+}
 #endif
 
 } // namespace
