@@ -348,6 +348,54 @@ protected:
         Control("h-movie")->ResizeOuter({2, 1});
         Control("h-movie")->SetCloneable(true);
     }
+    // What of each shown copy is drawn, after the clipping of the masks above it, lies inside the
+    // panel; the copies start at the panel's top row and some overflow it, clipped. The pictures
+    // of the fault: a viewport twice the panel's size, its content's top row above the panel.
+    void ExpectTheCopiesDrawnInsideThePanel()
+    {
+        const auto panelControl = Control("h-scenes");
+        const auto panel = scene_.FindObject("Panel_h-scenes")->Transform().GetWorldCorners();
+        const engine::Vector2 padding = PVA::GUI::GridHelper::GetGridPaddingOffset(panelControl);
+        const auto& list = scene_.BuildDrawList();
+        int clipped = 0;
+        for (const auto& child : Shown()) {
+            const engine::SceneObject& view = ControlFacade::Of(*child)->GetControlView()->Owner();
+            for (const engine::GraphicEntry& entry : list.items) {
+                if (!entry.drawn || !entry.graphic->Owner().IsChildOf(view)) {
+                    continue;
+                }
+                engine::Vector2 low{1e9F, 1e9F};
+                engine::Vector2 high{-1e9F, -1e9F};
+                for (const engine::Vector2 corner : {entry.rect.Min(), entry.rect.Max(), engine::Vector2{entry.rect.x, entry.rect.Max().y},
+                                                     engine::Vector2{entry.rect.Max().x, entry.rect.y}}) {
+                    const engine::Vector2 at = entry.toScreen.Apply(corner);
+                    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+                }
+                const bool overflows = low.x < panel[0].x - 1 || low.y < panel[0].y - 1 || high.x > panel[2].x + 1 || high.y > panel[2].y + 1;
+                if (entry.clipSet >= 0) {
+                    for (const engine::ClipQuad& quad : list.clipSets[static_cast<std::size_t>(entry.clipSet)].quads) {
+                        low = {std::max(low.x, std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x})),
+                               std::max(low.y, std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y}))};
+                        high = {std::min(high.x, std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x})),
+                                std::min(high.y, std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y}))};
+                    }
+                }
+                if (low.x >= high.x || low.y >= high.y) {
+                    ++clipped;
+                    continue;
+                }
+                clipped += overflows ? 1 : 0;
+                EXPECT_TRUE(low.x >= panel[0].x - 1 && low.y >= panel[0].y - 1 && high.x <= panel[2].x + 1 && high.y <= panel[2].y + 1)
+                    << child->Uid() << " " << entry.graphic->Owner().Name() << ": drawn from (" << low.x << ", " << low.y << ") to ("
+                    << high.x << ", " << high.y << "), the panel from (" << panel[0].x << ", " << panel[0].y << ") to (" << panel[2].x
+                    << ", " << panel[2].y << ")";
+            }
+        }
+        EXPECT_GT(clipped, 0) << "the copies overflow the panel and are clipped: it scrolls";
+        const auto top = ControlFacade::Of(*Control("h-movie"))->GetControlView()->Owner().Transform().GetWorldCorners();
+        EXPECT_NEAR(top[2].y, panel[2].y - padding.y, 1.0F) << "the master in the first row, at the panel's top";
+    }
     std::vector<ControlPtr> Shown() const
     {
         std::vector<ControlPtr> shown;
@@ -386,6 +434,7 @@ TEST_F(PhoneEditorDummiesTest, TheDummiesAreLaidOutAgainAfterTheMastersSizeChang
     engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-dummies.png");
     ASSERT_GT(Shown().size(), 1u) << "the dummies are up";
     EXPECT_EQ(overlapping(), 0);
+    ExpectTheCopiesDrawnInsideThePanel();
 
     master->ResizeOuter({3, 1});
     Frames(4);
@@ -396,6 +445,7 @@ TEST_F(PhoneEditorDummiesTest, TheDummiesAreLaidOutAgainAfterTheMastersSizeChang
         EXPECT_EQ(each->OuterSize().Value(), (GSize{3, 1})) << each->Uid();
     }
     EXPECT_EQ(overlapping(), 0) << "the dummies of the new size are laid out again";
+    ExpectTheCopiesDrawnInsideThePanel();
 }
 #endif
 
