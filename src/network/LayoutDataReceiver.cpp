@@ -7,7 +7,8 @@
 
 namespace PVA::Network {
 
-LayoutDataReceiver::LayoutDataReceiver(LayoutParser& parser, AssetLoader loadAssets) : parser_(parser), loadAssets_(std::move(loadAssets))
+LayoutDataReceiver::LayoutDataReceiver(LayoutParser& parser, AssetLoader loadAssets, Gate mayDraw)
+    : parser_(parser), loadAssets_(std::move(loadAssets)), mayDraw_(std::move(mayDraw))
 {
 }
 
@@ -19,7 +20,8 @@ void LayoutDataReceiver::ReceiveLayoutData(const NetworkCore::LayoutInfo& layout
     }
     NetworkDependencyManager::ScheduleDependency(NetworkDependencyType::MacrotypeData,
         [this, alive = std::weak_ptr<bool>(alive_), layout] {
-            if (alive.lock()) {
+            // A layout that waited was let in for the mode of its arrival, which may be gone.
+            if (alive.lock() && (!mayDraw_ || mayDraw_())) {
                 parser_.ParseAndRenderLayout(layout);
             }
         });

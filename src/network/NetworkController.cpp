@@ -561,11 +561,19 @@ bool NetworkController::InAppMode(Core::States::AppModeType mode) const
 
 bool NetworkController::LayoutReceiveEnabled() const { return !(app_.EnteringEditor && app_.EnteringEditor()); }
 
+bool NetworkController::AcceptLayout()
+{
+    if (LayoutReceiveEnabled() && InAppMode(Core::States::AppModeType::View)) {
+        return true;
+    }
+    AppLogger::Print("A desktop layout arrived while a widget is edited or about to be; it is not drawn");
+    StopNetworkPreloader();
+    return false;
+}
+
 void NetworkController::ReceiveLayoutData(const NetworkCore::LayoutInfo& layout)
 {
-    if (!LayoutReceiveEnabled() || !InAppMode(Core::States::AppModeType::View)) {
-        AppLogger::Print("A desktop layout arrived while a widget is edited or about to be; it is not drawn");
-        StopNetworkPreloader();
+    if (!AcceptLayout()) {
         return;
     }
     if (app_.ReceiveLayout) {

@@ -2,6 +2,7 @@
 
 #include "editor/states/EditorState.h"
 #include "editor/states/EditorStateController.h"
+#include "editor/states/GridStateController.h"
 #include "editor/states/PresetEditorState.h"
 #include "editor/states/PresetEditorStateController.h"
 #include "foundation/app/AppModeStateController.h"
@@ -48,6 +49,8 @@ UiStateManager::UiStateManager(Machines machines) : machines_(std::move(machines
 void UiStateManager::Initialize()
 {
     subscriptions_.push_back(machines_.AppMode.OnStateChanged().Subscribe([this](const auto&) { OnAppModeChanged(); }));
+    subscriptions_.push_back(Core::Controllers::GridStateController::OnStateChanged().Subscribe(
+        [this](const Core::States::GridStateType& state) { OnControlGridStateChanged(state); }));
     subscriptions_.push_back(machines_.Dropdowns.OnStateChanged().Subscribe(
         [this](const DropdownMenuStateType& state) { OnDropdownStateChanged(state); }));
     subscriptions_.push_back(Core::Signals::ActionCommandEvent::SubscribeToken(
@@ -103,6 +106,16 @@ void UiStateManager::OnIconPickerStateChanged(AppIconPickerStateType state)
         machines_.ActionBar.ResetToDefault();
     } else if (bar == ActionBarStateType::ContextIconMenu || bar == ActionBarStateType::AttributeIconMenu) {
         machines_.Editor.ReloadCurrentState();
+    }
+}
+
+// A finger held on a control opens its context menu and may go on to drag the control out from
+// under it: the menu is not left open over the drag.
+void UiStateManager::OnControlGridStateChanged(Core::States::GridStateType state)
+{
+    const bool moving = state == Core::States::GridStateType::Dragging || state == Core::States::GridStateType::Resize;
+    if (moving && machines_.Dropdowns.CurrentType() != DropdownMenuStateType::Default) {
+        machines_.Dropdowns.SetState(DropdownMenuStateType::Default);
     }
 }
 

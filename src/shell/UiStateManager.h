@@ -13,6 +13,10 @@ class AppModeStateController;
 class EditorStateController;
 } // namespace PVA::Core::Controllers
 
+namespace PVA::Core::States {
+enum class GridStateType;
+} // namespace PVA::Core::States
+
 namespace PVA::Core::Signals {
 struct ActionCommandEventSignalData;
 } // namespace PVA::Core::Signals
@@ -78,6 +82,7 @@ public:
 private:
     void ListenToActionBarClicks(GUIView& layer);
     void OnAppModeChanged();
+    void OnControlGridStateChanged(Core::States::GridStateType state);
     void OnIconPickerStateChanged(AppIconPickerStateType state);
     void OnNavigationDrawerStateChanged(NavigationDrawerStateType state);
     void OnDropdownStateChanged(DropdownMenuStateType state);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ namespace ControlCloningTest {
 namespace {
 
 using EditorTest::QuietGridState;
+using EditorTest::RecordingSorter;
 using EditorTest::StubFacade;
 
 using namespace PVA::Core::Models;
@@ -104,7 +106,8 @@ protected:
     PVA::GUI::GridHelper helper{nullptr, PVA::GUI::GridSettings{1, {1, 1}, {24, 24}, {4, 4}, {2, 2}}};
     PVA::Core::Controllers::GridController grid{helper};
     ControlsCloneController cloner{{scheduler, grid, nullptr, {"_dc", "_dt"}}};
-    ControlsStateController states{cloner, grid, scheduler};
+    RecordingSorter sorter;
+    ControlsStateController states{cloner, grid, scheduler, &sorter};
     DynamicControlHighlightedService highlights{states};
     std::shared_ptr<WidgetTest::WidgetModel> widget = WidgetTest::NewWidget("w1");
     ControlPtr mainPanel = WidgetTest::AddMainPanel(widget, "main");
@@ -168,7 +171,7 @@ TEST_F(ControlCloningTest, TheDummiesFillTheParentsVisibleAreaTwice)
     for (const Case& c : {Case{{4, 3}, {1, 1}, 24}, Case{{5, 3}, {2, 2}, 4}, Case{{3, 3}, {4, 1}, 0}}) {
         const auto parent = Panel("p", c.parent);
         const auto master = Child(parent, "m", c.master);
-        DynamicControlHighlightState state(cloner, grid, scheduler);
+        DynamicControlHighlightState state(cloner, grid, scheduler, &sorter);
         EXPECT_EQ(state.GetDummyControlCount(master), c.dummies) << c.parent.width << "x" << c.parent.height;
     }
 }
@@ -209,6 +212,58 @@ TEST_F(ControlCloningTest, HidingOneHighlightedControlClearsOnlyItsOwnDummies)
     EXPECT_EQ(HighlightState()->DummyCount("b"), 4u);
     EXPECT_FALSE(highlights.IsControlHighlighted(a));
     EXPECT_TRUE(highlights.IsControlHighlighted(b));
+}
+
+// The dummies sit beside their master: a new master size, or a new inner size or scroll direction
+// of its parent, lays the parent out again two frames later, once per burst; nothing else does.
+TEST_F(ControlCloningTest, ASizeOrDirectionChangeLaysTheDummiesOutAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const ControlPtr& list, const ControlPtr& master, const ControlPtr& other)> change;
+        bool laidOut;
+    };
+    const Case cases[] = {
+        {"MasterOuterSize", [](const ControlPtr&, const ControlPtr& master, const ControlPtr&) { master->ResizeOuter({2, 1}); }, true},
+        {"ParentInnerSize", [](const ControlPtr& list, const ControlPtr&, const ControlPtr&) { list->ResizeInner({4, 6}); }, true},
+        {"ParentScrollDirection",
+         [](const ControlPtr& list, const ControlPtr&, const ControlPtr&) { list->ChangeScrollOrientation(Orientation::Horizontal); }, true},
+        {"ABurstOnce",
+         [](const ControlPtr& list, const ControlPtr& master, const ControlPtr&) {
+             master->ResizeOuter({2, 1});
+             list->ChangeScrollOrientation(Orientation::Horizontal);
+             list->ResizeInner({4, 6});
+         },
+         true},
+        {"MasterMoved", [](const ControlPtr&, const ControlPtr& master, const ControlPtr&) { master->Move({2, 2}); }, false},
+        {"AnotherPanel", [](const ControlPtr&, const ControlPtr&, const ControlPtr& other) { other->ResizeInner({4, 6}); }, false},
+        {"HighlightEndsFirst",
+         [](const ControlPtr&, const ControlPtr& master, const ControlPtr&) {
+             master->ResizeOuter({2, 1});
+             Highlight(master, false);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto list = Panel(std::string("list-") + c.name, {4, 3});
+        const auto other = Panel(std::string("other-") + c.name, {4, 3});
+        const auto master = Master(list, std::string("m-") + c.name, {1, 1});
+        Highlight(master, true);
+        Frame();
+        Frame();
+        ASSERT_NE(HighlightState(), nullptr);
+        ASSERT_GT(HighlightState()->DummyCount(master->Uid()), 0u);
+        sorter.sorted.clear();
+
+        c.change(list, master, other);
+        Frame();
+        EXPECT_TRUE(sorter.sorted.empty()) << "not in the next frame: the copies take the new size first";
+        Frame();
+        Frame();
+        EXPECT_EQ(sorter.sorted, c.laidOut ? std::vector<std::string>{list->Uid()} : std::vector<std::string>{});
+        Highlight(master, false);
+    }
 }
 
 TEST_F(ControlCloningTest, ViewModeMakesNoDummies)

@@ -23,7 +23,8 @@
 #include "network/models/NetworkEntityModel.h"
 #include "presentation/facades/ControlModelNetworkFactory.h"
 #include "presentation/grid/GridHelper.h"
-#include "runtime/dynamic/IClipboardControlsSorter.h"
+
+#include "editor/EditorTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -58,17 +59,6 @@ public:
     void OnStateEnter(const std::any&) override {}
     void OnStateExit() override {}
     void Dispose() override {}
-};
-
-// The parents laid out again in item order.
-class RecordingSorter final : public PVA::Control::Dynamic::IClipboardControlsSorter {
-public:
-    void SortClipboardControls(const std::shared_ptr<ControlModel>& parent, const std::shared_ptr<ControlModel>&,
-                               const std::shared_ptr<PVA::Control::Dynamic::DynamicControlCluster>&) override
-    {
-        sorted.push_back(parent->Uid());
-    }
-    std::vector<std::string> sorted;
 };
 
 class QuietLogger final : public PVA::Core::Services::ILogger {
@@ -397,7 +387,7 @@ TEST_F(EditorControlsControllerTest, AMovedMasterTakesItsSlavesAlong)
     bare->SetUid("bare");
     const auto other = Child(source, ControlType::Button, {3, 1}, {1, 1}, "other");
 
-    RecordingSorter sorter;
+    EditorTest::RecordingSorter sorter;
     EditorControlsController sorting{grid, propertyController, models, nullptr, nullptr, &sorter};
     sorting.ChangeControlParent(master, target, engine::Vector2{2, 2});
     EXPECT_EQ(master->ParentControl(), target);

@@ -16,6 +16,7 @@
 #include "foundation/view/IPVAController.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
+#include "runtime/dynamic/IClipboardControlsSorter.h"
 
 #include <memory>
 #include <string>
@@ -51,6 +52,18 @@ public:
     std::shared_ptr<PVA::Core::Models::ILayout> layout;
     std::shared_ptr<PVA::Core::Models::IWidget> widget;
     std::vector<std::string> restored;
+};
+
+// The parents laid out again in item order.
+class RecordingSorter final : public PVA::Control::Dynamic::IClipboardControlsSorter {
+public:
+    void SortClipboardControls(const std::shared_ptr<PVA::Core::Models::ControlModel>& parent,
+                               const std::shared_ptr<PVA::Core::Models::ControlModel>&,
+                               const std::shared_ptr<PVA::Control::Dynamic::DynamicControlCluster>&) override
+    {
+        sorted.push_back(parent->Uid());
+    }
+    std::vector<std::string> sorted;
 };
 
 // A live facade with a visible view; what makes a control take its cells in a free-place search.

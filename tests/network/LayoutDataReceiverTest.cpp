@@ -81,7 +81,8 @@ protected:
             if (assetsFail) {
                 throw std::runtime_error("archive not written");
             }
-        });
+        },
+        [] { return true; });
 };
 
 // The archives load at once; the parse waits for this connection's catalogue, or runs at once

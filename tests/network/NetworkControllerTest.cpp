@@ -4,6 +4,11 @@
 #include "support/CountingPreloader.h"
 
 #include "link/session/ServerCallbackInfo.h"
+#include "model/layouts/LayoutModel.h"
+#include "network/ILegacyLayoutDecoder.h"
+#include "network/LayoutDataReceiver.h"
+#include "network/LayoutParser.h"
+#include "network/NetworkDependencyManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -436,6 +441,92 @@ TEST_F(NetworkControllerTest, APushedLayoutIsAppliedOnlyInViewModeOutsideAnEditR
         Frame();
         EXPECT_EQ(received, c.applied ? 1 : 0);
         EXPECT_EQ(busy.IsLoading(), c.applied) << "a dropped layout ends the wait; an applied one leaves it to the parser";
+    }
+}
+
+} // namespace
+
+namespace {
+
+using PVA::Network::NetworkDependencyManager;
+using PVA::Network::NetworkDependencyType;
+
+// Decodes every record to an empty layout with the record's uid.
+class UidDecoder final : public PVA::Network::ILegacyLayoutDecoder {
+public:
+    std::shared_ptr<PVA::Core::Models::ILayout> Decode(const NetworkCore::LayoutInfo* info) override
+    {
+        auto layout = std::make_shared<PVA::Core::Models::LayoutModel>();
+        layout->SetUid(info->UId().value_or(""));
+        return layout;
+    }
+};
+
+// The controller over the app's receiver and a real parser; what reaches the renderer.
+class PendingLayoutTest : public NetworkControllerTest {
+protected:
+    PendingLayoutTest()
+    {
+        NetworkDependencyManager::Reset();
+        engine::Scheduler::SetCurrent(&scheduler);
+        // The parser reports on the bus in its own records, which the base's handler does not take.
+        handled = {};
+        controller->SetLayoutReceiver([this](const NetworkCore::LayoutInfo& info) { receiver.ReceiveLayoutData(info); });
+    }
+    ~PendingLayoutTest() override
+    {
+        engine::Scheduler::SetCurrent(nullptr);
+        NetworkDependencyManager::Reset();
+    }
+
+    UidDecoder decoder;
+    std::shared_ptr<PVA::Core::Models::ILayout> drawn;
+    PVA::Network::LayoutParser parser{decoder, *controller,
+        [this](const NetworkCore::LayoutInfo&, const std::shared_ptr<PVA::Core::Models::ILayout>& layout, engine::FrameBudget&) -> engine::Task<> {
+            drawn = layout;
+            co_return;
+        }};
+    PVA::Network::LayoutDataReceiver receiver{parser, nullptr, [this] { return controller->AcceptLayout(); }};
+};
+
+// A layout that waits for the catalogue is let in for the mode of its arrival; when the user has
+// entered the editor (or asked to) by the time the catalogue comes, it is dropped as it would have
+// been on arrival, and the widget being edited is not replaced.
+TEST_F(PendingLayoutTest, AWaitingLayoutIsDroppedWhenTheEditorWasEnteredMeanwhile)
+{
+    using PVA::Core::States::AppModeType;
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"StaysInView", [] {}, true},
+        {"EditorEntered", [this] { modes->SetAppModeState(AppModeType::Editor, std::string("W")); }, false},
+        {"EditAccessAsked", [this] { enteringEditor = true; }, false},
+    };
+    Connect();
+    const NetworkCore::LayoutInfo record(21, std::nullopt, std::nullopt, std::string("L1"), std::nullopt, std::nullopt, Message::LayoutApplication);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkDependencyManager::Reset();
+        modes->SetAppModeState(AppModeType::View);
+        enteringEditor = false;
+        drawn.reset();
+        busy.running.clear();
+        controller->StartNetworkPreloader();
+        controller->OnServerCallback(std::make_shared<NetworkCore::ServerCallbackInfo_WidgetLayoutInfo>(
+            NetworkCore::WidgetLayoutInfo(record), ECallbackActionType::ECallbackActionType_Set));
+        Frame();
+        ASSERT_FALSE(drawn) << "the layout waits for the catalogue";
+
+        c.meanwhile();
+        NetworkDependencyManager::AddCompletedDependency(NetworkDependencyType::MacrotypeData);
+        Frame();
+        EXPECT_EQ(drawn != nullptr, c.drawn);
+        if (!c.drawn) {
+            EXPECT_FALSE(busy.IsLoading()) << "a dropped layout ends the desktop-wait indicator";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "editor/states/EditorStateController.h"
+#include "editor/states/GridStateController.h"
 #include "network/ActionCommandParser.h"
 #include "network/INetworkConnectionMenu.h"
 #include "network/events/NetworkEvents.h"
@@ -42,6 +43,8 @@ public:
     }
 
     FakeConnectionMenu connectionMenu;
+    // Built before the manager subscribes: a new grid machine replaces the grid's announcer.
+    PVA::Core::Controllers::GridStateController grid;
     PVA::Core::Controllers::EditorStateController editor;
     PVA::GUI::UiStateManager manager{{*appMode, editor, dialogs, dropdowns, actionBar, connectionMenu,
                                       [] { return std::any(std::string("app entity")); }, [] { return std::any(); },
@@ -138,6 +141,27 @@ TEST_F(BackChainTest, TheDropdownDrivesTheBarAndANewLayoutClosesIt)
     }
     Signals::NetworkLayoutReceivedEvent::Invoke();
     EXPECT_EQ(dropdowns.CurrentType(), M::Default);
+}
+
+// A drag or a resize of the grid closes whatever dropdown is open; drawing the grid does not.
+TEST_F(BackChainTest, AGridDragOrResizeClosesTheOpenDropdown)
+{
+    using G = PVA::Core::States::GridStateType;
+    const std::vector<std::pair<G, M>> table = {
+        {G::Dragging, M::Default}, {G::Resize, M::Default}, {G::Drawing, M::WidgetEditorControlContext}, {G::Default, M::WidgetEditorControlContext}};
+    appMode->SetAppModeState(AppModeType::Editor, std::string("w1"));
+    for (const auto& [gridState, after] : table) {
+        grid.SetState(G::Default);
+        dropdowns.SetState(M::WidgetEditorControlContext);
+        log.clear();
+        grid.SetState(gridState);
+        EXPECT_EQ(dropdowns.CurrentType(), after) << static_cast<int>(gridState);
+    }
+    grid.SetState(G::Default);
+    dropdowns.SetState(M::Default);
+    log.clear();
+    grid.SetState(G::Dragging);
+    EXPECT_TRUE(log.empty()) << "with nothing open no dropdown switch is made";
 }
 
 // Back in View mode the editor machine is at its default and a preset being edited is left.

@@ -181,7 +181,7 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::ControlsStateController>()
         .FromMethod<Core::Controllers::ControlsStateController>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::ControlsStateController>(c.Resolve<Core::Services::ControlsCloneController>(),
-                                                                               c.Resolve<Core::Controllers::GridController>(), c.Resolve<engine::Scheduler>());
+                c.Resolve<Core::Controllers::GridController>(), c.Resolve<engine::Scheduler>(), c.TryResolve<Clipboard::ClipboardLayoutManager>());
         })
         .AsSingle()
         .NonLazy();

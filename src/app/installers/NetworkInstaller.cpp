@@ -370,7 +370,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::LayoutDataReceiver>()
         .FromMethod<Network::LayoutDataReceiver>([](engine::Container& c) {
             return std::make_shared<Network::LayoutDataReceiver>(c.Resolve<Network::LayoutParser>(),
-                [&c](const NetworkCore::LayoutInfo& info) { c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info); });
+                [&c](const NetworkCore::LayoutInfo& info) { c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info); },
+                [&c] { return c.Resolve<Network::NetworkController>().AcceptLayout(); });
         })
         .AsSingle();
     container.Bind<Network::NetworkConnectionController>()

@@ -4,8 +4,9 @@
 
 namespace PVA::Core::Controllers {
 
-ControlsStateController::ControlsStateController(Services::ControlsCloneController& cloner, GridController& grid, engine::Scheduler& scheduler)
-    : cloner_(cloner), grid_(grid), scheduler_(scheduler)
+ControlsStateController::ControlsStateController(Services::ControlsCloneController& cloner, GridController& grid, engine::Scheduler& scheduler,
+                                                 Control::Dynamic::IClipboardControlsSorter* sorter)
+    : cloner_(cloner), grid_(grid), scheduler_(scheduler), sorter_(sorter)
 {
     SetStateType(States::ControlStateType::Default);
 }
@@ -13,7 +14,7 @@ ControlsStateController::ControlsStateController(Services::ControlsCloneControll
 void ControlsStateController::SetStateType(States::ControlStateType type, const std::any& args)
 {
     if (type == States::ControlStateType::DynamicControlHighlight) {
-        SetState(std::make_unique<States::DynamicControlHighlightState>(cloner_, grid_, scheduler_), args);
+        SetState(std::make_unique<States::DynamicControlHighlightState>(cloner_, grid_, scheduler_, sorter_), args);
     } else {
         SetState(std::make_unique<States::ControlState>(), args);
     }

@@ -10,9 +10,12 @@
 #include "foundation/states/StateManager.h"
 #include "model/contracts/IControlFacade.h"
 #include "model/controls/ControlModel.h"
+#include "model/enums/GridPropType.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/grid/GridHelper.h"
+#include "runtime/dynamic/IClipboardControlsSorter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PVA::Core::States {
@@ -51,8 +54,8 @@ void DisposeDummy(const std::shared_ptr<Models::ControlModel>& dummy)
 } // namespace
 
 DynamicControlHighlightState::DynamicControlHighlightState(Services::ControlsCloneController& cloner, Controllers::GridController& grid,
-                                                           engine::Scheduler& scheduler)
-    : ControlState(ControlStateType::DynamicControlHighlight), cloner_(cloner), grid_(grid), scheduler_(scheduler)
+                                                           engine::Scheduler& scheduler, Control::Dynamic::IClipboardControlsSorter* sorter)
+    : ControlState(ControlStateType::DynamicControlHighlight), cloner_(cloner), grid_(grid), scheduler_(scheduler), sorter_(sorter)
 {
 }
 
@@ -65,6 +68,8 @@ void DynamicControlHighlightState::OnStateEnter(const std::any& args)
     }
     subscriptions_.push_back(GridDraggingState::SubscribeToStartMoving([this](const ControlPtr& control) { OnEditStart(control, false); }));
     subscriptions_.push_back(GridResizeState::SubscribeToStartResize([this](const ControlPtr& control) { OnEditStart(control, true); }));
+    subscriptions_.push_back(Signals::ControlGridPropertyChangedEvent::SubscribeToken(
+        [this](const Signals::ControlGridPropertyChangedEvent::SignalData& data) { OnGridPropChanged(data); }));
 }
 
 void DynamicControlHighlightState::OnStateExit() { Clear(); }
@@ -74,6 +79,7 @@ void DynamicControlHighlightState::Clear()
     subscriptions_.clear();
     editEnd_ = {};
     rehighlights_.clear();
+    relayouts_.clear();
     for (auto& [uid, master] : *masters_) {
         RemoveDummies(master);
         EndHook(master);
@@ -94,6 +100,7 @@ void DynamicControlHighlightState::OnControlHighlighted(const Args& args)
             RemoveDummies(found->second);
             EndHook(found->second);
             masters_->erase(found);
+            grid_.RefreshScrollPanel(control->ParentControl());
         }
         return;
     }
@@ -118,7 +125,7 @@ void DynamicControlHighlightState::OnControlHighlighted(const Args& args)
     cloner_
         .CloneDynamicControlJob(
             control, count, master.job,
-            [masters, uid](const std::vector<ControlPtr>& slaves) {
+            [masters, uid, &grid = grid_, parent = std::weak_ptr(control->ParentControl())](const std::vector<ControlPtr>& slaves) {
                 const auto live = masters.lock();
                 const auto found = live ? live->find(uid) : decltype(live->end()){};
                 if (!live || found == live->end()) {
@@ -131,6 +138,8 @@ void DynamicControlHighlightState::OnControlHighlighted(const Args& args)
                     slave->SetDummyMode();
                     found->second.dummies.push_back(slave);
                 }
+                // The copies start on the master's cell: a list lines them up.
+                grid.RefreshScrollPanel(parent.lock());
             },
             {}, {})
         ->Start();
@@ -155,6 +164,16 @@ bool DynamicControlHighlightState::IsControlHighlightedSelf(const ControlPtr& co
 {
     const auto found = control ? masters_->find(control->Uid()) : masters_->end();
     return found != masters_->end() && !found->second.dummies.empty();
+}
+
+bool DynamicControlHighlightState::IsControlHighlightedDependency(const ControlPtr& control) const
+{
+    if (!control) {
+        return false;
+    }
+    const auto& children = control->Children();
+    return std::any_of(children.begin(), children.end(),
+                       [this](const ControlPtr& child) { return child && child->IsVisible().Value() && IsControlHighlightedSelf(child); });
 }
 
 std::size_t DynamicControlHighlightState::DummyCount(const std::string& masterUid) const
@@ -202,6 +221,36 @@ void DynamicControlHighlightState::OnEditStart(const ControlPtr& control, bool r
         }));
     };
     editEnd_ = resize ? GridResizeState::SubscribeToEndResize(onEnd) : GridDraggingState::SubscribeToEndMoving(onEnd);
+}
+
+void DynamicControlHighlightState::OnGridPropChanged(const Signals::ControlGridPropertyChangedEventSignalData& data)
+{
+    using Models::GridPropType;
+    if (!sorter_ || (data.PropType != GridPropType::InnerSize && data.PropType != GridPropType::OuterSize &&
+                     data.PropType != GridPropType::ScrollOrientation)) {
+        return;
+    }
+    // The dummies are the master's siblings: a master that changed lays its parent out again, a
+    // parent that changed lays out itself.
+    ControlPtr panel;
+    if (IsControlHighlightedDependency(data.Control)) {
+        panel = data.Control;
+    } else if (IsControlHighlightedSelf(data.Control)) {
+        panel = data.Control->ParentControl();
+    }
+    if (!panel) {
+        return;
+    }
+    // Two frames on, so that the copies have taken the master's new size first.
+    relayouts_[panel->Uid()] = scheduler_.AfterFrames(2, [this, panel] {
+        if (panel->IsDisposed()) {
+            return;
+        }
+        sorter_->SortClipboardControls(panel, nullptr, nullptr);
+        if (const auto facade = GUI::ControlFacade::Of(*panel)) {
+            facade->ReDraw();
+        }
+    });
 }
 
 } // namespace PVA::Core::States

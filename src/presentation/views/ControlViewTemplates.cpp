@@ -238,10 +238,14 @@ void Finish(ControlView& view, const ControlViewStyle& style)
     view.Blocked = &blocked;
 }
 
-// A scroll view over the whole panel, its content centred, the cell-grid view inside it.
+// A scroll view over the panel, its content centred, the cell-grid view inside it. The viewport
+// is anchored at the centre, not stretched: the draw gives it the panel's size less the padding as
+// its size delta, which on a stretched viewport came on top of the panel's size and let the
+// content spill past the panel, unclipped.
 void Scroll(PanelView& view, const ControlViewStyle& style)
 {
-    SceneObject& scrollObject = Stretched(view.Owner(), "Scroll");
+    SceneObject& scrollObject = Child(view.Owner(), "Scroll");
+    Centred(scrollObject, {100, 100});
     scrollObject.AddComponent<engine::RectMask2D>();
     auto& scroll = scrollObject.AddComponent<engine::ScrollRect>();
     scroll.SetHorizontal(false);

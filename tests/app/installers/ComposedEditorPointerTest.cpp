@@ -333,6 +333,120 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
     EXPECT_FALSE(ControlFacade::Of(*Control("h-lights"))->GetControlView()->OuterText->Owner().ActiveInHierarchy())
         << "only the resized control shows its size";
 }
+
+// A cloneable button fills its panel with dummies; when its size changes while they are up (an
+// undone resize does this), they take the new size and are laid out again, none over another.
+class PhoneEditorDummiesTest : public PhoneEditorPointerTest {
+protected:
+    void PrepareLayout() override
+    {
+        for (const char* uid : {"h-night", "h-secret"}) {
+            Control("h-scenes")->RemoveChild(Control(uid));
+        }
+        // A list scrolls: its copies are lined up in it.
+        Control("h-scenes")->IsScrollable().SetValue(true);
+        Control("h-movie")->ResizeOuter({2, 1});
+        Control("h-movie")->SetCloneable(true);
+    }
+    // What of each shown copy is drawn, after the clipping of the masks above it, lies inside the
+    // panel; the copies start at the panel's top row and some overflow it, clipped. The pictures
+    // of the fault: a viewport twice the panel's size, its content's top row above the panel.
+    void ExpectTheCopiesDrawnInsideThePanel()
+    {
+        const auto panelControl = Control("h-scenes");
+        const auto panel = scene_.FindObject("Panel_h-scenes")->Transform().GetWorldCorners();
+        const engine::Vector2 padding = PVA::GUI::GridHelper::GetGridPaddingOffset(panelControl);
+        const auto& list = scene_.BuildDrawList();
+        int clipped = 0;
+        for (const auto& child : Shown()) {
+            const engine::SceneObject& view = ControlFacade::Of(*child)->GetControlView()->Owner();
+            for (const engine::GraphicEntry& entry : list.items) {
+                if (!entry.drawn || !entry.graphic->Owner().IsChildOf(view)) {
+                    continue;
+                }
+                engine::Vector2 low{1e9F, 1e9F};
+                engine::Vector2 high{-1e9F, -1e9F};
+                for (const engine::Vector2 corner : {entry.rect.Min(), entry.rect.Max(), engine::Vector2{entry.rect.x, entry.rect.Max().y},
+                                                     engine::Vector2{entry.rect.Max().x, entry.rect.y}}) {
+                    const engine::Vector2 at = entry.toScreen.Apply(corner);
+                    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+                }
+                const bool overflows = low.x < panel[0].x - 1 || low.y < panel[0].y - 1 || high.x > panel[2].x + 1 || high.y > panel[2].y + 1;
+                if (entry.clipSet >= 0) {
+                    for (const engine::ClipQuad& quad : list.clipSets[static_cast<std::size_t>(entry.clipSet)].quads) {
+                        low = {std::max(low.x, std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x})),
+                               std::max(low.y, std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y}))};
+                        high = {std::min(high.x, std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x})),
+                                std::min(high.y, std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y}))};
+                    }
+                }
+                if (low.x >= high.x || low.y >= high.y) {
+                    ++clipped;
+                    continue;
+                }
+                clipped += overflows ? 1 : 0;
+                EXPECT_TRUE(low.x >= panel[0].x - 1 && low.y >= panel[0].y - 1 && high.x <= panel[2].x + 1 && high.y <= panel[2].y + 1)
+                    << child->Uid() << " " << entry.graphic->Owner().Name() << ": drawn from (" << low.x << ", " << low.y << ") to ("
+                    << high.x << ", " << high.y << "), the panel from (" << panel[0].x << ", " << panel[0].y << ") to (" << panel[2].x
+                    << ", " << panel[2].y << ")";
+            }
+        }
+        EXPECT_GT(clipped, 0) << "the copies overflow the panel and are clipped: it scrolls";
+        const auto top = ControlFacade::Of(*Control("h-movie"))->GetControlView()->Owner().Transform().GetWorldCorners();
+        EXPECT_NEAR(top[2].y, panel[2].y - padding.y, 1.0F) << "the master in the first row, at the panel's top";
+    }
+    std::vector<ControlPtr> Shown() const
+    {
+        std::vector<ControlPtr> shown;
+        for (const auto& child : Control("h-scenes")->Children()) {
+            if (!child->IsDisposed() && child->IsVisible().Value()) {
+                shown.push_back(child);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(PhoneEditorDummiesTest, TheDummiesAreLaidOutAgainAfterTheMastersSizeChanges)
+{
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    const auto master = Control("h-movie");
+    const auto overlapping = [this] {
+        const auto shown = Shown();
+        int pairs = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                pairs += shown[i]->IsGridIntersect(shown[j]->GetBounds()) ? 1 : 0;
+            }
+        }
+        return pairs;
+    };
+
+    PVA::Core::Signals::DynamicControlHighlightEvent::Invoke({master, true, false});
+    Frames(4);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-dummies.png");
+    ASSERT_GT(Shown().size(), 1u) << "the dummies are up";
+    EXPECT_EQ(overlapping(), 0);
+    ExpectTheCopiesDrawnInsideThePanel();
+
+    master->ResizeOuter({3, 1});
+    Frames(4);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-dummies-resized.png");
+    for (const auto& each : Shown()) {
+        EXPECT_EQ(each->OuterSize().Value(), (GSize{3, 1})) << each->Uid();
+    }
+    EXPECT_EQ(overlapping(), 0) << "the dummies of the new size are laid out again";
+    ExpectTheCopiesDrawnInsideThePanel();
+}
 #endif
 
 } // namespace
