@@ -816,6 +816,13 @@ void NetworkController::DeleteWidget(const std::shared_ptr<Core::Models::ILayout
 
 void NetworkController::OnNetworkEvent(const Core::Signals::NetworkEventSignalData& data)
 {
+    if (data.Type == Core::Signals::NetworkEventSignalType::SendControlPropertyData) {
+        const auto* item = data.Data.Get<NetworkCore::ControlParamItem>();
+        if (item && app_.ReceiveControlParam) {
+            app_.ReceiveControlParam(*item);
+        }
+        return;
+    }
     if (data.Type != Core::Signals::NetworkEventSignalType::DeleteControl) {
         return;
     }

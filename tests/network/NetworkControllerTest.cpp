@@ -313,6 +313,25 @@ TEST_F(NetworkControllerTest, LayoutsAndCoalescedControlParametersReachTheirRece
     EXPECT_EQ(received, (std::vector<std::string>{"P=3", "Q=1", "layout L1", "P=4", "P=1"}));
 }
 
+// A control parameter handed over as a network event reaches the parameter receiver like a pushed
+// one; a payload of another kind is ignored.
+TEST_F(NetworkControllerTest, AControlParameterSentAsANetworkEventReachesTheParameterReceiver)
+{
+    using PVA::Core::Signals::NetworkEvent;
+    using PVA::Core::Signals::NetworkEventSignalType;
+    handled = {}; // the fixture's listener expects link records only
+    std::vector<std::string> received;
+    controller->SetControlParamReceiver([&](const NetworkCore::ControlParamItem& item) { received.push_back(item.ControlParamValue().value_or("")); });
+    const NetworkCore::ControlParamItem item(std::string("L1"), std::string("W"), std::string("C"), std::nullopt, std::string("P"),
+                                             std::string("General.Enabled"), std::string("true"), std::nullopt);
+
+    NetworkEvent::Invoke({item, NetworkEventSignalType::SendControlPropertyData});
+    NetworkEvent::Invoke({std::string("not an item"), NetworkEventSignalType::SendControlPropertyData});
+    NetworkEvent::Invoke({item, NetworkEventSignalType::ReceivePropertyData});
+
+    EXPECT_EQ(received, std::vector<std::string>{"true"});
+}
+
 TEST_F(NetworkControllerTest, PushesForWidgetsOutsideTheLayoutAreDroppedWithOneLogLine)
 {
     Teardown();
