@@ -308,6 +308,18 @@ public:
         return true;
     }
     std::size_t Answers() const { return DrawEnds().size(); }
+    // Opens the app and waits for the stub's sample layout on connect; false, with the run marked
+    // skipped and the app closed, when it is not drawn.
+    bool OpenUntilSampleDrawn(benchmark::State& state)
+    {
+        Open();
+        if (PacedUntil([&] { return Answers() == 1; }, 30s)) {
+            return true;
+        }
+        state.SkipWithError("the app did not draw the stub's sample layout");
+        Close();
+        return false;
+    }
     using StubbedAppTest::Drawn;
     pvwstub::StubServer& Stub() { return *stub_; }
 };
@@ -320,11 +332,8 @@ void BM_LargeLayoutArrivalToAnswer(benchmark::State& state)
     double pings = 0;
     for (auto _ : state) {
         StubbedApp app;
-        app.Open();
         // The sample layout on connect first: the large one replaces it.
-        if (!app.PacedUntil([&] { return app.Answers() == 1; }, 30s)) {
-            state.SkipWithError("the app did not draw the stub's sample layout");
-            app.Close();
+        if (!app.OpenUntilSampleDrawn(state)) {
             return;
         }
         const std::size_t pingsBefore = app.Stub().CountOf(Message::ClientToServer_PingRequest);
@@ -372,10 +381,7 @@ void BM_LayoutAfterParamFlood(benchmark::State& state)
     double ms = 0;
     for (auto _ : state) {
         StubbedApp app;
-        app.Open();
-        if (!app.PacedUntil([&] { return app.Answers() == 1; }, 30s)) {
-            state.SkipWithError("the app did not draw the stub's sample layout");
-            app.Close();
+        if (!app.OpenUntilSampleDrawn(state)) {
             return;
         }
         Message layout;
