@@ -19,10 +19,12 @@
 #include "model/contracts/ILayout.h"
 #include "model/version/AppEntityModel.h"
 #include "network/NetworkConnectionController.h"
+#include "network/PluginCatalogRequests.h"
 #include "panels/clipboard/EmbeddedClipboardTextPicker.h"
 #include "panels/plugins/WidgetPropertiesPluginSelector.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamValidator.h"
+#include "plugins/NetworkPluginCatalogService.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "presentation/rendering/LayoutUtils.h"
 #include "runtime/clipboard/IClipboardTextService.h"
@@ -114,6 +116,8 @@ void InfoSheetMenus::Bind(engine::Container& container)
             const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
             services.TopBar = bars.actionBarHeight;
             services.BottomBar = bars.toolBarHeight;
+            services.Catalog = &c.Resolve<Network::NetworkPluginCatalogService>();
+            services.Requests = &c.Resolve<Network::PluginCatalogRequests>();
             auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
             auto controller = std::make_shared<GUI::LayoutEntityInfoDropdownMenuController>(
                 view, *GUI::LayoutEntityInfoDropdownMenuUiSettings::Instance(), dropdowns, std::move(services));

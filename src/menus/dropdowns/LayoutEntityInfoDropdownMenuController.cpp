@@ -9,6 +9,13 @@
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
 #include "model/services/AttributeHelper.h"
+#include "network/NetworkDependencyType.h"
+#include "network/PluginCatalogRequests.h"
+#include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperDistributor.h"
+#include "plugins/GatewayParamValidator.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "plugins/catalog/NetworkPluginModel.h"
 #include "shell/IDropdownMenuStateController.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
@@ -43,6 +50,13 @@ std::string Number(float value)
     return text;
 }
 
+// The attribute's gateway when it is external or serves a context menu, else none.
+std::shared_ptr<Network::GatewayParamItemWrapper> PluginGateway(const IAttribute& attribute)
+{
+    auto gateway = Network::GatewayParamItemWrapperDistributor::GetGatewayParam(&attribute);
+    return gateway && gateway->GatewayItemPtr() && Network::GatewayParamValidator::IsRouteBearing(*gateway) ? gateway : nullptr;
+}
+
 } // namespace
 
 LayoutEntityInfoDropdownMenuController::LayoutEntityInfoDropdownMenuController(DropdownMenuPanelView& view,
@@ -66,7 +80,14 @@ std::string LayoutEntityInfoDropdownMenuController::GetItemSettingAttributeSourc
     if (!row.ControlAttrbiute) {
         return row.Text;
     }
-    return Core::Services::AttributeHelper::GetUiAttributeValue(*row.ControlAttrbiute);
+    const auto gateway = PluginGateway(*row.ControlAttrbiute);
+    if (!gateway) {
+        return Core::Services::AttributeHelper::GetUiAttributeValue(*row.ControlAttrbiute);
+    }
+    const auto plugin = services_.Catalog ? services_.Catalog->GetPluginById(gateway->PluginUid()) : nullptr;
+    return " " + gateway->Value() + "\n" + (gateway->IsInputDirection() ? "From" : "To") + ": " + gateway->PluginParamName() +
+           "\nPlugin: " + (plugin ? plugin->PluginName : std::string("Unknown")) + "\nCPUID: " + row.ControlAttrbiute->ControlParamUID() +
+           "\nPPUID: " + gateway->PluginParamUid();
 }
 
 std::string LayoutEntityInfoDropdownMenuController::GetItemSettingText(const Row& row) const
@@ -129,6 +150,23 @@ std::string LayoutEntityInfoDropdownMenuController::GetItemSettingDropdownRawTex
     return _dropDownSettingsItemConstructor->GetItemSettingDropdownRawText(role);
 }
 
+bool LayoutEntityInfoDropdownMenuController::NeedsPluginCatalog(const std::vector<Row>& rows) const
+{
+    if (services_.Catalog && services_.Catalog->IsCatalogUpToDate()) {
+        return false;
+    }
+    return std::any_of(rows.begin(), rows.end(), [](const Row& row) {
+        if (!row.ControlProperty) {
+            return false;
+        }
+        const auto& attributes = row.ControlProperty->GetAttributes();
+        return std::any_of(attributes.begin(), attributes.end(),
+                           [](const auto& attribute) { return attribute && attribute->IsEditable() && PluginGateway(*attribute); });
+    });
+}
+
+void LayoutEntityInfoDropdownMenuController::CloseMenu() { opening_.reset(); }
+
 void LayoutEntityInfoDropdownMenuController::UpdateDropdownUi(const std::any& model)
 {
     const auto* entity = std::any_cast<std::shared_ptr<IEntityModel>>(&model);
@@ -136,9 +174,32 @@ void LayoutEntityInfoDropdownMenuController::UpdateDropdownUi(const std::any& mo
     _dropDownSettingsItemConstructor = std::make_unique<DropDownSettingsItemConstructor>(_entity, services_.Values);
     _menuView.ClearItems();
     expanded_.reset();
-
     models_.clear();
-    for (auto row : _settings.GetMenuItemSettings(_entity)) {
+    // The sheet lies across the layout under the action bar: its lower edge casts the shadow.
+    const auto& global = *GlobalUiSettings::Instance();
+    _menuView.SetSheetShadow(global.GetShadowOverlap().ShadowOverlapBottomPx, global.GetShadowColor());
+
+    auto rows = _settings.GetMenuItemSettings(_entity);
+    opening_ = std::make_shared<int>(0);
+    if (!services_.Requests || !NeedsPluginCatalog(rows)) {
+        GenerateMenuItemModels(std::move(rows));
+        return;
+    }
+    // The empty sheet stands until the catalogue arrives; without the right to ask for it the
+    // request builds at once.
+    LayOut();
+    services_.Requests->RequestPluginCatalog(
+        [this, opening = std::weak_ptr<int>(opening_), rows = std::move(rows)]() mutable {
+            if (!opening.expired()) {
+                GenerateMenuItemModels(std::move(rows));
+            }
+        },
+        Network::NetworkDependencyType::PluginData);
+}
+
+void LayoutEntityInfoDropdownMenuController::GenerateMenuItemModels(std::vector<Row> rows)
+{
+    for (auto& row : rows) {
         Model item;
         item.ContextType = row.ContextType;
         item.Text = GetItemSettingText(row);
@@ -153,9 +214,9 @@ void LayoutEntityInfoDropdownMenuController::UpdateDropdownUi(const std::any& mo
     }
 
     const auto& global = *GlobalUiSettings::Instance();
-    const auto rows = _menuView.Rows(models_.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto& row = *rows[i];
+    const auto views = _menuView.Rows(models_.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        auto& row = *views[i];
         const auto& item = models_[i];
         row.SetType(item.MenuItemType);
         row.SetHeight(_settings.GetMenuItemHeight(item.MenuItemType));
@@ -173,8 +234,6 @@ void LayoutEntityInfoDropdownMenuController::UpdateDropdownUi(const std::any& mo
             row.SubscribeToClick([this, i](DropdownMenuItemView&) { OnMenuItemClick(i); });
         }
     }
-    // The sheet lies across the layout under the action bar: its lower edge casts the shadow.
-    _menuView.SetSheetShadow(global.GetShadowOverlap().ShadowOverlapBottomPx, global.GetShadowColor());
     LayOut();
 }
 

@@ -16,6 +16,11 @@ class ControlModel;
 class IEntityModel;
 } // namespace PVA::Core::Models
 
+namespace PVA::Network {
+class NetworkPluginCatalogService;
+class PluginCatalogRequests;
+} // namespace PVA::Network
+
 namespace PVA::GUI {
 
 class DropdownMenuPanelView;
@@ -40,17 +45,26 @@ public:
         // Heights of the bars the sheet stays between.
         float TopBar = 0;
         float BottomBar = 0;
+        // Where a linked attribute's plugin is named; without it every plugin reads "Unknown".
+        const Network::NetworkPluginCatalogService* Catalog = nullptr;
+        // Fetches the catalogue before a sheet that names plugins; without it the sheet is built at once.
+        Network::PluginCatalogRequests* Requests = nullptr;
     };
 
     LayoutEntityInfoDropdownMenuController(DropdownMenuPanelView& view, const LayoutEntityInfoDropdownMenuUiSettings& settings,
                                            IDropdownMenuStateController& dropdowns, Services services);
 
     void UpdateDropdownUi(const std::any& model) override;
+    // A catalogue still on its way for the closed sheet builds nothing.
+    void CloseMenu() override;
     void OnMenuItemClick(std::size_t row);
     void DeselectAllItems();
     std::string GetItemSettingDropdownRawText(LayoutEntityInfoDropdownContextType role);
 
 private:
+    // Some row shows a plugin link and the catalogue is not up to date.
+    bool NeedsPluginCatalog(const std::vector<Row>& rows) const;
+    void GenerateMenuItemModels(std::vector<Row> rows);
     bool IsWidgetFlag(LayoutEntityInfoDropdownContextType role) const;
     std::string GetItemSettingText(const Row& row) const;
     std::string GetItemSettingSecondaryText(const Row& row) const;
@@ -69,6 +83,8 @@ private:
     std::vector<Model> models_;
     std::optional<std::size_t> expanded_;
     std::unique_ptr<DropDownSettingsItemConstructor> _dropDownSettingsItemConstructor;
+    // The opening a catalogue answer may still build; replaced at each opening, dropped on close.
+    std::shared_ptr<int> opening_;
 };
 
 } // namespace PVA::GUI

@@ -32,6 +32,8 @@ std::shared_ptr<Core::Models::IEntityModel> DropdownMenuLayoutEntityInfoState::E
     return FirstOf<IEntityModel, AppEntityModel, ControlModel, IWidget, WidgetModel, ILayout, LayoutModel>(args);
 }
 
+void DropdownMenuLayoutEntityInfoState::BeforeExit() { sheet_.CloseMenu(); }
+
 bool DropdownMenuLayoutEntityInfoState::Fill(const std::any& args)
 {
     const auto entity = Entity(args);

@@ -29,6 +29,7 @@ public:
 
 private:
     bool Fill(const std::any& args) override;
+    void BeforeExit() override;
 
     IDropdownMenuUi& sheet_;
     DropdownSheetBars bars_;
