@@ -1,15 +1,18 @@
 #include "shell/UiStateManager.h"
 
+#include "editor/services/ControlInputManager.h"
 #include "editor/states/EditorState.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/GridStateController.h"
 #include "editor/states/PresetEditorState.h"
 #include "editor/states/PresetEditorStateController.h"
 #include "foundation/app/AppModeStateController.h"
+#include "model/controls/ControlModel.h"
 #include "model/events/LayoutEvents.h"
 #include "network/ActionCommandParser.h"
 #include "network/INetworkConnectionMenu.h"
 #include "network/events/NetworkEvents.h"
+#include "presentation/facades/ControlFacade.h"
 #include "shell/ActionBarStateData.h"
 #include "shell/GUIView.h"
 #include "shell/states/ActionBarStateController.h"
@@ -49,6 +52,7 @@ UiStateManager::UiStateManager(Machines machines) : machines_(std::move(machines
 void UiStateManager::Initialize()
 {
     subscriptions_.push_back(machines_.AppMode.OnStateChanged().Subscribe([this](const auto&) { OnAppModeChanged(); }));
+    subscriptions_.push_back(machines_.Editor.OnStateChanged().Subscribe([this](const EditorStateType& state) { OnEditorStateChanged(state); }));
     subscriptions_.push_back(Core::Controllers::GridStateController::OnStateChanged().Subscribe(
         [this](const Core::States::GridStateType& state) { OnControlGridStateChanged(state); }));
     subscriptions_.push_back(machines_.Dropdowns.OnStateChanged().Subscribe(
@@ -107,6 +111,27 @@ void UiStateManager::OnIconPickerStateChanged(AppIconPickerStateType state)
     } else if (bar == ActionBarStateType::ContextIconMenu || bar == ActionBarStateType::AttributeIconMenu) {
         machines_.Editor.ReloadCurrentState();
     }
+}
+
+// Announced before the editor's own panels follow the new state: the panel reset here comes
+// first, so an attribute state still opens its panel after it.
+void UiStateManager::OnEditorStateChanged(EditorStateType state)
+{
+    if (state != EditorStateType::Initial) {
+        if (machines_.ResetAttributePanel) {
+            machines_.ResetAttributePanel();
+        }
+        return;
+    }
+    if (machines_.ToolBar) {
+        machines_.ToolBar->ResetToDefault();
+    }
+    if (!machines_.Input) {
+        return;
+    }
+    machines_.Input->RegisteredControlsDisableGridButAllowRaycast(
+        [](const ControlFacade& each) { return !each.Control() || each.Control()->GetControlType() != Core::Models::ControlType::MainPanel; });
+    machines_.Input->DeselectAllControls();
 }
 
 // A finger held on a control opens its context menu and may go on to drag the control out from

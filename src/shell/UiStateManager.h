@@ -13,7 +13,12 @@ class AppModeStateController;
 class EditorStateController;
 } // namespace PVA::Core::Controllers
 
+namespace PVA::Core::Services {
+class ControlInputManager;
+} // namespace PVA::Core::Services
+
 namespace PVA::Core::States {
+enum class EditorStateType;
 enum class GridStateType;
 } // namespace PVA::Core::States
 
@@ -65,6 +70,11 @@ public:
         NavigationDrawerStateController* Drawer = nullptr;
         // Rebuilds the plugin catalog's current level (after its bar turned to search or back).
         std::function<void()> ReloadPluginCatalog;
+        // The editor's control registry, whose facades an empty widget's editor deselects and
+        // takes the grid input from.
+        Core::Services::ControlInputManager* Input = nullptr;
+        // Closes the attribute panel of the editor's previous state.
+        std::function<void()> ResetAttributePanel;
     };
 
     explicit UiStateManager(Machines machines);
@@ -82,6 +92,7 @@ public:
 private:
     void ListenToActionBarClicks(GUIView& layer);
     void OnAppModeChanged();
+    void OnEditorStateChanged(Core::States::EditorStateType state);
     void OnControlGridStateChanged(Core::States::GridStateType state);
     void OnIconPickerStateChanged(AppIconPickerStateType state);
     void OnNavigationDrawerStateChanged(NavigationDrawerStateType state);

@@ -1,13 +1,22 @@
 #include "ShellFixture.h"
+#include "support/PresentationStack.h"
 
+#include "editor/services/ControlInputManager.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/GridStateController.h"
 #include "network/ActionCommandParser.h"
 #include "network/INetworkConnectionMenu.h"
+#include "engine/scene/Image.h"
+#include "foundation/states/StateManager.h"
+#include "model/widgets/WidgetTestKit.h"
 #include "network/events/NetworkEvents.h"
+#include "presentation/facades/GridFacade.h"
+#include "presentation/views/GridView.h"
 #include "shell/GUIView.h"
 #include "shell/UiStateManager.h"
 #include "shell/states/NavigationDrawerStateController.h"
+#include "shell/states/ToolBarState.h"
+#include "shell/states/ToolBarStateController.h"
 
 #include <gtest/gtest.h>
 
@@ -242,6 +251,128 @@ TEST_F(ActionBarClicksTest, TheDrawersSettingsTitleTheBar)
     EXPECT_EQ(actionBar.CurrentType(), B::AppSettings);
     drawer.SetState(PVA::GUI::NavigationDrawerStateType::Default);
     EXPECT_EQ(actionBar.CurrentType(), B::WidgetView);
+}
+
+// The editor's state switches reach the manager: an empty widget's editor (Initial) gets the bare
+// tool bar, no selection and no grid input on its controls but the main panel; every other state
+// closes the attribute panel the previous one had open.
+class EditorStateFollowTest : public BackChainTest {
+public:
+    using ControlType = PVA::Core::Models::ControlType;
+    using Role = PVA::Control::Dynamic::ControlRole;
+    using EditorStateType = PVA::Core::States::EditorStateType;
+
+    EditorStateFollowTest()
+    {
+        PVA::Core::StateManager::SetContainer(&container);
+        appMode->SetAppModeState(AppModeType::Editor, std::string("w1"));
+        stack.mode = AppModeType::Editor;
+        for (const auto& control : {mainPanel, panel, button}) {
+            control->ResizeInner({4, 4});
+            stack.grid.RefreshGridCells(control);
+        }
+        mainFacade = stack.controlFacades.SetFacadeToControl(mainPanel, nullptr);
+        panelFacade = stack.controlFacades.SetFacadeToControl(panel, mainFacade);
+        buttonFacade = stack.controlFacades.SetFacadeToControl(button, panelFacade);
+        for (const auto& facade : {mainFacade, panelFacade, buttonFacade, bare}) {
+            input.Register(facade);
+        }
+        follower->Initialize();
+    }
+    ~EditorStateFollowTest() override
+    {
+        mainFacade->Dispose();
+        PVA::Core::StateManager::SetContainer(nullptr);
+    }
+
+    // Whether a facade's grid lines are drawn; none without a grid.
+    static std::optional<bool> GridDrawn(const PVA::GUI::ControlFacade& facade)
+    {
+        auto* view = facade.GetControlView();
+        auto* grid = view ? view->GetGridView() : nullptr;
+        if (!facade.Grid() || !grid || !grid->Cell()) {
+            return std::nullopt;
+        }
+        return grid->Cell()->GetMaterial() != nullptr && grid->Cell()->GetColor().a > 0;
+    }
+    std::optional<PVA::GUI::ToolBarStateType> ToolBar() const
+    {
+        const auto* state = toolBar.CurrentState();
+        return state ? std::optional(state->GetToolBarStateType()) : std::nullopt;
+    }
+
+    PresentationSupport::PresentationStack stack;
+    std::shared_ptr<PVA::Core::Models::WidgetModel> widget = WidgetTest::NewWidget("w");
+    std::shared_ptr<PVA::Core::Models::ControlModel> mainPanel = stack.controlModels.Create(ControlType::MainPanel, widget, nullptr, Role::None);
+    std::shared_ptr<PVA::Core::Models::ControlModel> panel = stack.controlModels.Create(ControlType::Panel, widget, mainPanel, Role::None);
+    std::shared_ptr<PVA::Core::Models::ControlModel> button = stack.controlModels.Create(ControlType::Button, widget, panel, Role::None);
+    std::shared_ptr<PVA::GUI::ControlFacade> mainFacade;
+    std::shared_ptr<PVA::GUI::ControlFacade> panelFacade;
+    std::shared_ptr<PVA::GUI::ControlFacade> buttonFacade;
+    // A facade whose control is gone counts as no main panel.
+    std::shared_ptr<PVA::GUI::ControlFacade> bare = std::make_shared<PVA::GUI::ControlFacade>();
+    PVA::Core::Services::ControlInputManager input{grid, editor};
+    PVA::GUI::ToolBarStateController toolBar;
+    int panelResets = 0;
+    std::unique_ptr<PVA::GUI::UiStateManager> follower = std::make_unique<PVA::GUI::UiStateManager>(PVA::GUI::UiStateManager::Machines{
+        *appMode, editor, dialogs, dropdowns, actionBar, connectionMenu, [] { return std::any(); }, [] { return std::any(); }, {}, nullptr,
+        &toolBar, nullptr, nullptr, {}, &input, [this] { ++panelResets; }});
+};
+
+TEST_F(EditorStateFollowTest, AnEmptyWidgetsEditorDeselectsAndTakesTheGridInputButTheMainPanels)
+{
+    struct Row {
+        const char* name;
+        std::shared_ptr<PVA::GUI::ControlFacade> facade;
+        std::optional<bool> gridDrawnAfter;
+    };
+    const std::vector<Row> table = {
+        {"main panel", mainFacade, true}, {"panel", panelFacade, false}, {"button", buttonFacade, false}, {"no control", bare, std::nullopt}};
+    for (const auto& row : table) {
+        if (row.facade->Grid()) {
+            row.facade->Grid()->EnableGridView(true);
+            row.facade->Grid()->Draw(PVA::Core::Models::GridPropType::All);
+            ASSERT_EQ(GridDrawn(*row.facade), true) << row.name << ": drawn before";
+        }
+        row.facade->IsSelected = true;
+    }
+    toolBar.SetState(PVA::GUI::ToolBarStateType::Empty);
+    ASSERT_EQ(ToolBar(), PVA::GUI::ToolBarStateType::Empty);
+
+    editor.SetStateType(EditorStateType::Initial);
+
+    EXPECT_EQ(ToolBar(), PVA::GUI::ToolBarStateType::EditorDefault);
+    for (const auto& row : table) {
+        EXPECT_FALSE(row.facade->IsSelected) << row.name;
+        EXPECT_EQ(GridDrawn(*row.facade), row.gridDrawnAfter) << row.name;
+    }
+    EXPECT_EQ(input.SelectedControl(), nullptr);
+    EXPECT_EQ(panelResets, 0) << "the empty editor has no attribute panel to close";
+}
+
+TEST_F(EditorStateFollowTest, EveryOtherEditorStateClosesTheAttributePanel)
+{
+    const std::vector<std::pair<EditorStateType, std::any>> table = {{EditorStateType::Default, {}},
+        {EditorStateType::ControlProperties, button}, {EditorStateType::ControlPresets, {}}, {EditorStateType::Disconnect, {}}};
+    for (const auto& [state, args] : table) {
+        const int before = panelResets;
+        toolBar.SetState(PVA::GUI::ToolBarStateType::Empty);
+        buttonFacade->IsSelected = true;
+        editor.SetStateType(state, args);
+        EXPECT_EQ(panelResets, before + 1) << static_cast<int>(state);
+        EXPECT_TRUE(buttonFacade->IsSelected) << static_cast<int>(state) << ": only the empty editor deselects";
+        EXPECT_EQ(ToolBar(), PVA::GUI::ToolBarStateType::Empty) << static_cast<int>(state);
+    }
+}
+
+TEST_F(EditorStateFollowTest, TheManagerGoneTheEditorsSwitchesReachNoOne)
+{
+    follower.reset();
+    buttonFacade->IsSelected = true;
+    editor.SetStateType(EditorStateType::ControlProperties, button);
+    editor.SetStateType(EditorStateType::Initial);
+    EXPECT_EQ(panelResets, 0);
+    EXPECT_TRUE(buttonFacade->IsSelected);
 }
 
 } // namespace

@@ -91,6 +91,7 @@
 #include "panels/clipboard/ClipboardIconPickerView.h"
 #include "panels/events/PresetPanelBeginDragEvent.h"
 #include "panels/plugins/PluginCatalogMenuStateController.h"
+#include "panels/states/EditorAttributePanelStateController.h"
 #include "presentation/images/AssetDataFileHelper.h"
 #include "runtime/clipboard/IClipboardImageHashService.h"
 #include "shell/iconpicker/ImageFromGallerySelector.h"
@@ -1004,6 +1005,12 @@ void GuiInstaller::InstallBindings(engine::Container& container)
                 [&c] {
                     if (auto* catalog = c.TryResolve<GUI::PluginCatalogMenuStateController>()) {
                         catalog->ReloadCurrentState();
+                    }
+                },
+                c.TryResolve<Core::Services::ControlInputManager>(),
+                [&c] {
+                    if (auto* panels = c.TryResolve<GUI::EditorAttributePanelStateController>()) {
+                        panels->ResetStateToDefault();
                     }
                 }});
         })

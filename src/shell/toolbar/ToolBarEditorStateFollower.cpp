@@ -102,7 +102,6 @@ void ToolBarEditorStateFollower::Follow(int stateType)
         }
         break;
     case EditorStateType::Disconnect: _toolBar.SetState(Type::Empty); break;
-    case EditorStateType::Initial: _toolBar.ResetToDefault(); break;
     default: break;
     }
 }
