@@ -6,6 +6,8 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "engine/log/LogCapture.h"
 #include "engine/log/PlatformLog.h"
+#include "engine/scene/Graphic.h"
+#include "engine/scene/Image.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "menus/dropdowns/WidgetPropertiesDropdownMenuController.h"
@@ -25,9 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace WidgetPropertiesMenuTest {
@@ -352,6 +356,135 @@ TEST_F(WidgetPropertiesMenuTest, AnAuthoringSlipIsLoggedAndItsRowDisabled)
     };
     EXPECT_TRUE(logged("Attribute is required!")) << "the missing Focused attribute";
     EXPECT_TRUE(logged("Order in the tool bar")) << "the order authored as a switch";
+}
+
+// The options fade in and out with their row over 0.2 s: frames of a tenth of a second show the
+// panel's graphics part-way and then at their own alphas.
+class WidgetPropertiesFadeTest : public WidgetPropertiesMenuTest {
+protected:
+    using Alphas = std::vector<std::pair<engine::Graphic*, float>>;
+    static constexpr auto kTenth = std::chrono::milliseconds(100);
+
+    void Click(const std::string& text)
+    {
+        const auto& models = Controller().Models();
+        const auto found = std::find_if(models.begin(), models.end(), [&](const auto& model) { return model.Text == text; });
+        ASSERT_NE(found, models.end()) << text;
+        Controller().OnMenuItemClicked(static_cast<std::size_t>(found - models.begin()));
+    }
+    Alphas Visible()
+    {
+        Alphas alphas;
+        for (auto* graphic : Options().Owner().GetComponentsInChildren<engine::Graphic>()) {
+            alphas.emplace_back(graphic, graphic->Alpha());
+        }
+        return alphas;
+    }
+    // The graphics seen at full, the line's transparent tap areas left out.
+    Alphas Full()
+    {
+        Alphas full;
+        for (const auto& [graphic, alpha] : Visible()) {
+            if (alpha > 0.1f) {
+                full.emplace_back(graphic, alpha);
+            }
+        }
+        return full;
+    }
+    // Each graphic at `share` of its full alpha.
+    static void ExpectAt(const Alphas& full, float share, const std::string& when)
+    {
+        ASSERT_FALSE(full.empty());
+        for (const auto& [graphic, alpha] : full) {
+            EXPECT_NEAR(graphic->Alpha(), alpha * share, 0.1f * alpha) << when << ": " << graphic->Owner().Name();
+        }
+    }
+    Alphas Expanded(const std::string& text)
+    {
+        Click(text);
+        Frames(30);
+        return Full();
+    }
+};
+
+TEST_F(WidgetPropertiesFadeTest, SelectingFadesTheOptionsInAndDeselectingFadesThemOutToHidden)
+{
+    Open();
+    const auto full = Expanded("Hidden");
+    Click("Hidden");
+    Frames(30);
+    ASSERT_FALSE(Options().IsShown());
+
+    Click("Hidden");
+    EXPECT_TRUE(Options().IsShown()) << "shown from the start of the fade";
+    const auto* background = Options().Owner().GetComponent<engine::Image>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_FLOAT_EQ(background->Alpha(), 0) << "the panel starts transparent";
+    Frame(kTenth);
+    ExpectAt(full, 0.5f, "after a tenth");
+    Frame(kTenth);
+    Frame();
+    ExpectAt(full, 1, "at the end");
+    EXPECT_TRUE(Options().Radio(Option::Disable)->IsChecked()) << "the radios show the value once the panel is up";
+    EXPECT_FALSE(Options().Radio(Option::Enable)->IsChecked());
+
+    Click("Hidden");
+    EXPECT_TRUE(Options().IsShown()) << "still there while it fades";
+    Frame(kTenth);
+    ExpectAt(full, 0.5f, "fading out");
+    Frame(kTenth);
+    Frame();
+    EXPECT_FALSE(Options().IsShown());
+    Frames(30);
+    EXPECT_FALSE(Options().IsShown()) << "it stays hidden";
+    EXPECT_TRUE(Options().Radio(Option::Disable)->IsChecked()) << "the radios were set after the fade-out began too";
+}
+
+// A second Selected while the panel is up, or a second collapse while it is hidden, leaves the
+// running fade alone; the radios follow the value given each time.
+TEST_F(WidgetPropertiesFadeTest, ARepeatedStateDoesNotRestartTheFade)
+{
+    Open();
+    const auto full = Expanded("Hidden");
+    Click("Hidden");
+    Frames(30);
+
+    Click("Hidden");
+    Frame(kTenth);
+    Options().UpdateState(PVA::GUI::InteractableComponentStateType::Selected, Option::Enable);
+    EXPECT_TRUE(Options().Radio(Option::Enable)->IsChecked());
+    EXPECT_FALSE(Options().Radio(Option::Disable)->IsChecked());
+    Frame(); // 0.116 s into the first fade, 0.016 s into a restarted one
+    ExpectAt(full, 0.58f, "selected again half-way");
+    Frame(kTenth);
+    ExpectAt(full, 1, "the first fade's end");
+
+    Options().UpdateState(PVA::GUI::InteractableComponentStateType::Enabled, Option::Disable);
+    Frames(30);
+    ASSERT_FALSE(Options().IsShown());
+    Options().UpdateState(PVA::GUI::InteractableComponentStateType::Enabled, Option::Enable);
+    EXPECT_FALSE(Options().IsShown()) << "a hidden panel is not shown to fade it out again";
+    EXPECT_TRUE(Options().Radio(Option::Enable)->IsChecked());
+}
+
+// A rebuild in the middle of a fade hides the panel at once; the next opening still fades up to
+// the panel's own alphas, not to the half-faded ones the rebuild found.
+TEST_F(WidgetPropertiesFadeTest, ARebuildMidFadeHidesTheOptionsAndTheNextFadeReachesFull)
+{
+    Open();
+    const auto full = Expanded("Hidden");
+    Click("Hidden");
+    Frames(30);
+    Click("Hidden");
+    Frame(kTenth);
+    Controller().UpdateDropdownUi({});
+    EXPECT_FALSE(Options().IsShown());
+    Frames(30);
+    EXPECT_FALSE(Options().IsShown()) << "the cut fade does not show it again";
+
+    Click("Hidden");
+    Frames(30);
+    ExpectAt(full, 1, "after the rebuild");
 }
 
 #ifdef PVA_WITH_QT

@@ -61,7 +61,7 @@ void WidgetPropertiesDropdownMenuController::UpdateDropdownUi(const std::any& mo
 {
     TryCacheModel(std::any_cast<Model>(&model));
     view_.ClearItems();
-    options_.SetShown(false);
+    options_.InitializeAnimation();
     if (services_.PluginSelector) {
         services_.PluginSelector->Hide();
     }
@@ -179,11 +179,10 @@ void WidgetPropertiesDropdownMenuController::OnMenuItemSelected(std::size_t row,
     ShowRowState(row);
     if (selected) {
         options_.InitializeModel(model, settings_);
-        options_.InitializeRadios(model.GetAttributeOption());
         options_.SubscribeToPluginSelected([this, row](SetOption option, bool chosen) { UpdateMenuItemPanelOnSelect(row, option, chosen, true); });
         options_.SubscribeToSortingOrderButtons([this] { StepSortingOrder(false); }, [this] { StepSortingOrder(true); });
     }
-    options_.SetShown(SelectedRow().has_value());
+    options_.UpdateState(SelectedRow() ? State::Selected : State::Enabled, model.GetAttributeOption());
     UpdateMenuItemPanelOnSelect(row, model.GetAttributeOption(), selected, false);
     if (selected && model.OptionType == PropertyAttributeOptionType::Numeric && services_.SortingOrderText) {
         options_.SetSortingOrderText(services_.SortingOrderText());

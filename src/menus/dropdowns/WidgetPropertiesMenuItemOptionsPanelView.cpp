@@ -11,6 +11,7 @@
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/animation/FadeTransitionAnimation.h"
 #include "toolkit/gui/selection/UiRadioButton.h"
 #include "toolkit/gui/selection/UiRadioButtonGroup.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -159,7 +160,8 @@ WidgetPropertiesMenuItemOptionsPanelView& WidgetPropertiesMenuItemOptionsPanelVi
     }
     view.BuildStepper(scene);
     view.radioReports_ = group.OnRadioSelected.Subscribe([&view](UiRadioButton* radio, bool chosen) { view.OnRadioSelected(radio, chosen); });
-    object.SetActive(false);
+    view.animation_ = object.AddComponent<FadeTransitionAnimation>();
+    view.InitializeAnimation();
     return view;
 }
 
@@ -233,7 +235,32 @@ void WidgetPropertiesMenuItemOptionsPanelView::InitializeRadios(SetOption curren
 
 void WidgetPropertiesMenuItemOptionsPanelView::Place(float top) { Owner().Transform().SetAnchoredPosition({0, -top}); }
 
-void WidgetPropertiesMenuItemOptionsPanelView::SetShown(bool shown) { Owner().SetActive(shown); }
+void WidgetPropertiesMenuItemOptionsPanelView::InitializeAnimation()
+{
+    constexpr float Seconds = 0.2f;
+    auto& fade = *animation_.Get();
+    fade.Stop();
+    // Shown with the alphas of the last gathering, so a fade cut short is not taken for the
+    // panel's own look, and so the panel's own graphic is gathered to become the base.
+    fade.ResetToDefaultValues();
+    fade.Initialize();
+    fade.SetTransitionData(background_.Get(), Seconds, 1);
+    fade.SetToTargetValues();
+}
+
+void WidgetPropertiesMenuItemOptionsPanelView::UpdateState(InteractableComponentStateType state, SetOption current)
+{
+    auto& fade = *animation_.Get();
+    const bool shown = fade.State() == TransitionAnimationState::Entered;
+    if (state == State::Selected) {
+        if (!shown) {
+            fade.Enter({});
+        }
+    } else if (shown) {
+        fade.Exit({});
+    }
+    InitializeRadios(current);
+}
 
 bool WidgetPropertiesMenuItemOptionsPanelView::IsShown() const { return Owner().ActiveSelf(); }
 

@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "model/enums/InteractableComponentStateType.h"
 #include "toolkit/theme/MenuThemeEnums.h"
 
 #include <array>
@@ -20,6 +21,7 @@ class SvgImage;
 namespace PVA::GUI {
 
 class Button;
+class FadeTransitionAnimation;
 class UiLabel;
 class UiRadioButton;
 class UiRadioButtonGroup;
@@ -35,7 +37,7 @@ public:
     using OptionCallback = std::function<void(SetOption option, bool chosen)>;
     static constexpr std::array<SetOption, 3> SwitchOptions{SetOption::Enable, SetOption::Disable, SetOption::FromPlugin};
 
-    // Hidden until a row expands.
+    // Hidden until a row expands; it fades in and out with its row.
     static WidgetPropertiesMenuItemOptionsPanelView& Build(engine::Scene& scene, engine::SceneObject& content);
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
@@ -43,9 +45,14 @@ public:
     void InitializeModel(const WidgetPropertiesDropdownMenuItemModel& model, const WidgetPropertiesDropdownMenuUiSettings& settings);
     // The radio of the option chosen, the others not, without reports.
     void InitializeRadios(SetOption current);
+    // Hidden at once, any running fade stopped; the fade gathers the panel's graphics afresh.
+    void InitializeAnimation();
+    // Selected fades the panel in, any other state fades it out, each unless already there;
+    // then the radios show `current`.
+    void UpdateState(InteractableComponentStateType state, SetOption current);
     // `top` down from the content's top.
     void Place(float top);
-    void SetShown(bool shown);
+    // True from the start of a fade-in to the end of the fade-out.
     bool IsShown() const;
 
     // Each replaces the earlier binding.
@@ -74,6 +81,7 @@ private:
 
     engine::Handle<engine::Image> background_;
     engine::Handle<UiRadioButtonGroup> group_;
+    engine::Handle<FadeTransitionAnimation> animation_;
     std::array<Line, 3> lines_;
     engine::ObjectHandle stepper_;
     engine::Handle<UiLabel> caption_;

@@ -38,11 +38,10 @@ void FadeTransitionAnimation::SetTransitionData(engine::Graphic* graphicBase, fl
 {
     _duration = duration;
     _scaleFactor = scaleFactor;
-    for (const FadeTransitionData& data : _affectedObjects) {
-        if (graphicBase && data.Target.Is(graphicBase)) {
-            _baseObject = data;
-            _baseObject->DefaultScale = ScaleOf(Transform());
-        }
+    // Taken as given, not looked up among the gathered graphics: a panel woken while hidden
+    // gathers none, and without a base its fade-in never started from transparent.
+    if (graphicBase) {
+        _baseObject = FadeTransitionData{graphicBase, graphicBase->Alpha(), ScaleOf(Transform())};
     }
     _transitionDataSet = true;
 }
