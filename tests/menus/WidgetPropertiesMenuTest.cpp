@@ -405,6 +405,18 @@ protected:
         Frames(30);
         return Full();
     }
+    // Opens the menu, expands "Hidden" to learn its options' full alphas, collapses it, and
+    // expands it again for a tenth of a second: half-way through a fade-in.
+    Alphas HalfWayIntoASecondFadeIn()
+    {
+        Open();
+        const auto full = Expanded("Hidden");
+        Click("Hidden");
+        Frames(30);
+        Click("Hidden");
+        Frame(kTenth);
+        return full;
+    }
 };
 
 TEST_F(WidgetPropertiesFadeTest, SelectingFadesTheOptionsInAndDeselectingFadesThemOutToHidden)
@@ -444,13 +456,7 @@ TEST_F(WidgetPropertiesFadeTest, SelectingFadesTheOptionsInAndDeselectingFadesTh
 // running fade alone; the radios follow the value given each time.
 TEST_F(WidgetPropertiesFadeTest, ARepeatedStateDoesNotRestartTheFade)
 {
-    Open();
-    const auto full = Expanded("Hidden");
-    Click("Hidden");
-    Frames(30);
-
-    Click("Hidden");
-    Frame(kTenth);
+    const auto full = HalfWayIntoASecondFadeIn();
     Options().UpdateState(PVA::GUI::InteractableComponentStateType::Selected, Option::Enable);
     EXPECT_TRUE(Options().Radio(Option::Enable)->IsChecked());
     EXPECT_FALSE(Options().Radio(Option::Disable)->IsChecked());
@@ -471,12 +477,7 @@ TEST_F(WidgetPropertiesFadeTest, ARepeatedStateDoesNotRestartTheFade)
 // the panel's own alphas, not to the half-faded ones the rebuild found.
 TEST_F(WidgetPropertiesFadeTest, ARebuildMidFadeHidesTheOptionsAndTheNextFadeReachesFull)
 {
-    Open();
-    const auto full = Expanded("Hidden");
-    Click("Hidden");
-    Frames(30);
-    Click("Hidden");
-    Frame(kTenth);
+    const auto full = HalfWayIntoASecondFadeIn();
     Controller().UpdateDropdownUi({});
     EXPECT_FALSE(Options().IsShown());
     Frames(30);
