@@ -42,6 +42,12 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/Button.h"
 #include "engine/scene/SvgImage.h"
+#include "engine/scene/Image.h"
+#include "engine/device/FolderImageGallery.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Texture.h"
+#include "foundation/android/AndroidBridge.h"
+#include "app/widgets/WidgetUtils.h"
 #include "presentation/rendering/LayoutUtils.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 
@@ -728,6 +734,92 @@ TEST_F(EditorToolBarTest, TheWidgetIconOpensTheIconPickerAndTheBackArrowClosesIt
     EXPECT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor) << "the picker closed and the bar is the editor's again";
     EXPECT_NE(State(), ToolBarStateType::EditorAppIconPicker);
     EXPECT_EQ(Editor().CurrentState()->StateType(), EditorStateType::ControlPresets) << "the back arrow closed only the picker";
+}
+
+// A picture picked from the gallery becomes the widget's icon: the editor's bar and the widget's tab draw
+// that picture, not a vector icon, and the widget is marked changed.
+TEST_F(EditorToolBarTest, AGalleryPictureBecomesTheWidgetsIconInTheBarAndItsTab)
+{
+    using PVA::GUI::ActionBarComponentType;
+    const auto widget = PVA::Core::WidgetUtils::GetCurrentWidget();
+    ASSERT_NE(widget, nullptr);
+    WidgetTest::AddAttribute(widget, PropertyType::Icon, AttributeType::ImageSource, DynamicValue(std::string()));
+    widget->SetDirty(false);
+    // Left half orange, right half blue: a picture no vector icon draws.
+    engine::Texture texture{64, 64, std::vector<std::uint8_t>(64 * 64 * 4), "picked"};
+    for (int i = 0; i < 64 * 64; ++i) {
+        const bool left = i % 64 < 32;
+        const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(left ? 255 : 30), static_cast<std::uint8_t>(left ? 140 : 90),
+                                       static_cast<std::uint8_t>(left ? 0 : 255), 255};
+        std::copy(std::begin(pixel), std::end(pixel), texture.rgba.begin() + i * 4);
+    }
+    const auto gallery = dataDir_ / "gallery";
+    std::filesystem::create_directories(gallery);
+    const auto png = engine::TextureCodec::EncodeToPng(texture);
+    ASSERT_TRUE(png.Ok());
+    std::ofstream(gallery / "picked.png", std::ios::binary).write(reinterpret_cast<const char*>(png.bytes.data()), static_cast<std::streamsize>(png.bytes.size()));
+    engine::FolderImageGallery phone(scheduler_, gallery);
+    PVA::Core::AndroidBridge::SetGallery(&phone);
+
+    auto& view = container_->Resolve<PVA::GUI::ActionBarView>();
+    auto* icon = view.GetComponent(ActionBarComponentType::WidgetIcon);
+    ASSERT_TRUE(icon && icon->Owner().ActiveInHierarchy());
+    Tap(Centre(icon->Owner()));
+    Settle();
+    ASSERT_EQ(State(), ToolBarStateType::EditorAppIconPicker);
+    Tap(Centre(TabWithText("Gallery")->Owner()));
+    const auto source = [&] {
+        return PVA::Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(*widget, PropertyType::Icon, AttributeType::ImageSource);
+    };
+    // The picture is read after the device's orientation answer or its half-second wait.
+    const bool assigned = chaintest::WaitUntil(
+        [&] {
+            Frame(std::chrono::milliseconds(50));
+            return !source().empty();
+        },
+        std::chrono::seconds(10));
+    PVA::Core::AndroidBridge::SetGallery(nullptr);
+    ASSERT_TRUE(assigned) << "the picked picture is assigned to the widget's icon";
+    EXPECT_EQ(source().size(), 32u) << "the icon names the stored picture by its hash: " << source();
+    EXPECT_TRUE(widget->IsDirty());
+
+    // The picker's bar has no widget icon; the editor's, back from the picker, draws the picture.
+    auto* back = view.GetComponent(ActionBarComponentType::ExitEditorIcon);
+    ASSERT_TRUE(back && back->Owner().ActiveInHierarchy());
+    Tap(Centre(back->Owner()));
+    Settle();
+    ASSERT_EQ(container_->Resolve<PVA::GUI::ActionBarStateController>().CurrentType(), PVA::GUI::ActionBarStateType::WidgetEditor);
+    const auto* image = icon->Image.Get();
+    ASSERT_NE(image, nullptr);
+    const bool shown = chaintest::WaitUntil(
+        [&] {
+            Frame(std::chrono::microseconds(1));
+            return image->Owner().ActiveInHierarchy() && image->GetSprite() && image->GetSprite()->texture;
+        },
+        std::chrono::seconds(10));
+    ASSERT_TRUE(shown) << "the bar's widget icon shows a picture";
+    EXPECT_FALSE(icon->Svg.Get() && icon->Svg.Get()->Owner().ActiveInHierarchy()) << "not a vector icon";
+    const auto& drawn = *image->GetSprite()->texture;
+    ASSERT_GT(drawn.width, 0);
+    const auto at = [&](int x) { return drawn.rgba.begin() + ((drawn.height / 2) * drawn.width + x) * 4; };
+    EXPECT_GT(*at(drawn.width / 4), 200) << "the picture's orange half";
+    EXPECT_GT(*(at(drawn.width * 3 / 4) + 2), 200) << "the picture's blue half";
+    Shoot("widget-icon-gallery.png");
+
+    // The widget's tab in the widget list draws the same picture.
+    container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::View);
+    PVA::GUI::ToolBarTabView* tab = nullptr;
+    const bool listed = chaintest::WaitUntil(
+        [&] {
+            Frame(std::chrono::microseconds(1));
+            tab = TabWithText(widget->Name());
+            const auto* picture = tab ? tab->WidgetIcon.Get() : nullptr;
+            return picture && picture->Owner().ActiveInHierarchy() && picture->GetSprite() && picture->GetSprite()->texture == image->GetSprite()->texture;
+        },
+        std::chrono::seconds(10));
+    EXPECT_TRUE(listed) << "the widget's tab shows the picked picture";
+    Frames(20);
+    Shoot("widget-icon-gallery-tab.png");
 }
 
 } // namespace
