@@ -21,7 +21,6 @@ public:
     void Open(ClipboardTexts clipboardText, std::function<void(const std::string&)> onValueSelected) override;
     void SetPosition(float x, float y) override;
     void Close() override;
-    ClipboardTextPickerView& Panel() const { return panel_; }
 
 private:
     ClipboardTextPickerView& panel_;
