@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace pva_app {
@@ -125,31 +126,31 @@ bool ParseDuration(const std::vector<std::string>& fields, std::size_t index, do
     return fields.size() <= index || (fields.size() == index + 1 && ParseSeconds(fields[index], duration) && duration > 0);
 }
 
+// A drag's or hold's kind and lasting set, its @after:TEXT cut off into the step: the ':' fields of the rest.
+std::optional<std::vector<std::string>> StepFields(const std::string& text, TimedTap& step, TimedTap::Kind kind, double duration)
+{
+    std::string body = text;
+    step.kind = kind;
+    step.duration = duration;
+    if (!CutAfterLine(body, step)) {
+        return std::nullopt;
+    }
+    return Fields(body);
+}
+
 // "FROM:TO[:SECONDS][@after:TEXT]" → a drag (half a second unless told).
 bool ParseDrag(const std::string& text, TimedTap& drag)
 {
-    std::string body = text;
-    drag.kind = TimedTap::Kind::Drag;
-    drag.duration = 0.5;
-    if (!CutAfterLine(body, drag)) {
-        return false;
-    }
-    const auto fields = Fields(body);
-    return fields.size() >= 2 && ParsePoint(fields[0], drag.at, false) && ParsePoint(fields[1], drag.to, true)
-        && ParseDuration(fields, 2, drag.duration);
+    const auto fields = StepFields(text, drag, TimedTap::Kind::Drag, 0.5);
+    return fields && fields->size() >= 2 && ParsePoint((*fields)[0], drag.at, false) && ParsePoint((*fields)[1], drag.to, true)
+        && ParseDuration(*fields, 2, drag.duration);
 }
 
 // "AT[:SECONDS][@after:TEXT]" → a long press (a second unless told).
 bool ParseHold(const std::string& text, TimedTap& hold)
 {
-    std::string body = text;
-    hold.kind = TimedTap::Kind::Hold;
-    hold.duration = 1;
-    if (!CutAfterLine(body, hold)) {
-        return false;
-    }
-    const auto fields = Fields(body);
-    return !fields.empty() && ParsePoint(fields[0], hold.at, false) && ParseDuration(fields, 1, hold.duration);
+    const auto fields = StepFields(text, hold, TimedTap::Kind::Hold, 1);
+    return fields && !fields->empty() && ParsePoint((*fields)[0], hold.at, false) && ParseDuration(*fields, 1, hold.duration);
 }
 
 // "TEXT[@after:LINE]" → the text typed into the open keyboard's field.

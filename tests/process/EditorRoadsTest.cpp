@@ -165,7 +165,9 @@ class EditorRoadsTest : public ::testing::TestWithParam<Road> {};
 TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
 {
     const Road& road = GetParam();
-    if (!road.pendingFault.empty()) {
+    // PVA_ROADS_PENDING=1 runs the waiting rows too, to see which the mended faults let through.
+    const char* pending = std::getenv("PVA_ROADS_PENDING");
+    if (!road.pendingFault.empty() && !(pending && std::string(pending) == "1")) {
         GTEST_SKIP() << road.pendingFault;
     }
     const fs::path dir = FreshDir(std::string("pva-editor-road-") + road.name);
@@ -185,7 +187,11 @@ TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
                                + Options(road.steps));
     ASSERT_NE(result.output.find("Layout drawn"), std::string::npos) << "the desktop's layout was not drawn:\n" << result.output;
     ASSERT_EQ(result.output.find("Tap on NEXT"), std::string::npos) << "a returning user sees no first-start slides:\n" << result.output;
-    ASSERT_NE(result.output.find("Scripted input done"), std::string::npos) << "a step was never played:\n" << result.output;
+    if (result.output.find("Scripted input done") == std::string::npos) {
+        const auto last = result.output.rfind("[Play] ");
+        const std::string played = last == std::string::npos ? "none" : result.output.substr(last + 7, result.output.find('\n', last) - last - 7);
+        FAIL() << "the steps stopped after " << played << ": the next one's target was never shown\n" << result.output;
+    }
     ASSERT_NE(result.output.find("Screenshot written"), std::string::npos) << result.output;
     result.log = ReadFile(log);
     result.saves = Saves(result.log);
@@ -224,9 +230,13 @@ std::string MovedAndResized(const RoadResult& result)
     if (resized != json::array({2.0, 2.0})) {
         return "the caption was saved " + resized.dump() + " in size, not narrowed to [2.0,2.0]";
     }
-    return result.drawnAfter.find(std::string("Control Button_") + kFirstButton + " ") == std::string::npos
-        ? "the next start draws no button:\n" + result.drawnAfter
-        : std::string();
+    // Drawn from the layout the desktop sends back: a column right of the first one's centre (298).
+    std::smatch drawn;
+    if (!std::regex_search(result.drawnAfter, drawn, std::regex(std::string("Control Button_") + kFirstButton + " at ([0-9]+),"))
+        || std::stoi(drawn[1]) < 400) {
+        return "the next start does not draw the button a column right:\n" + result.drawnAfter;
+    }
+    return {};
 }
 
 // The caption beside the button deleted: gone from the saved tree, or (it has a landscape place of
@@ -329,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  return "the desktop was sent no new widget with one control";
              },
-             {}, "a new widget's main panel has no outer size: the editor draws an empty area with nothing to add to"},
+             {}, "a new widget's main panel has no outer size (the editor draws an empty area), and the Add tab's presets popup lists no preset"},
         // (h) A favourite made from the recoloured button through its context menu, then placed again
         // from the presets, keeping the colour and the caption.
         Road{"Favourite",
@@ -350,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  return "no second button with the favourite's colour " + colour.value_or("(none)") + " was saved";
              },
-             {}, "a favourite comes back as a grey \"Button\": its values are dropped and error logs are sent"},
+             {}, "after \"Add to favourites\" both bars vanish and no dialog is drawn; a favourite placed again comes back as a grey \"Button\", "
+                 "its values dropped and error logs sent"},
         // (i) The desktop refuses the save: the editor and the edit stay, the dialog closes, the
         // reason shows.
         Road{"RefusedSave", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}),
