@@ -197,7 +197,9 @@ TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
     result.saves = Saves(result.log);
     result.drawnAfter = RunCommand(app + " --seconds 3 --list-controls");
     const std::string problem = road.check(result);
-    EXPECT_TRUE(problem.empty()) << problem << "\nthe app's output:\n" << result.output;
+    if (!problem.empty()) {
+        ADD_FAILURE() << problem << "\nthe app's output:\n" << result.output;
+    }
     // The app's error logs (request 60) tell the desktop of a fault: none on a road that works.
     EXPECT_EQ(result.log.find("\"ClientToServer_SendErrorLog\""), std::string::npos) << "an error log reached the desktop:\n" << result.log;
     fs::remove_all(dir);
