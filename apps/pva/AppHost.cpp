@@ -29,6 +29,7 @@
 #include "network/ConnectionHostData.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
+#include "network/NetworkController.h"
 #include "presentation/views/ControlView.h"
 #include "shell/GUIView.h"
 
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace pva_app {
 
@@ -53,6 +55,9 @@ using MerrowinLab::Utils::AppLogger;
 constexpr engine::Vector2 HeadlessScreen{1080, 1920};
 // How long an injected finger stays down: well under the long-tap delay, a few frames long.
 constexpr auto TapLength = std::chrono::milliseconds(50);
+// How long a dragging finger rests before it moves: past the editor's press delay, well short of
+// a long press.
+constexpr auto DragRest = std::chrono::milliseconds(300);
 // How long a tap's target must have been in sight before the finger comes: menus and panels
 // have moved into place by then.
 constexpr auto SettleTime = std::chrono::milliseconds(700);
@@ -214,6 +219,8 @@ AppHost::AppHost(const Options& options) : options_(options)
         // The record the connection screen writes after a successful Wi-Fi connect.
         const PVA::Network::ConnectionHostData host{*options_.host, *options_.host, true, NetworkCore::NetworkConnectionType::WiFi};
         preferences_->SetString(PVA::Network::NetworkConnectionController::ConnectionHostKey, host.ToJson());
+        // A returning user: the first-start slides are behind them.
+        preferences_->SetInt(PVA::Network::NetworkController::ConnectedOnceKey, 1);
     }
     saveFile_ = std::make_unique<engine::SaveFileStore>();
     bluetooth_ = std::make_unique<QtBluetoothPorts>();
@@ -230,6 +237,9 @@ AppHost::AppHost(const Options& options) : options_(options)
     tick_ = scheduler_.OnUpdate([this] { container_->Tick(); });
     ReportLifecycle();
     ReportNetworkStatus();
+    // Scripts type once the keyboard is open: say when it opens and closes.
+    lifecycle_.Add(softKeyboard_.OnVisibilityChanged().Subscribe(
+        [](bool visible) { AppLogger::Print(visible ? "Keyboard opened" : "Keyboard closed"); }));
     PlayEvents();
     PlayTaps();
     AppLogger::Print(std::string("PVA started (") + (window_ ? "window" : "headless") + ")");
@@ -316,8 +326,21 @@ void AppHost::PlayEvents()
             case TimedEvent::Kind::FocusLost: application_.NotifyFocus(false); break;
             case TimedEvent::Kind::Focus: application_.NotifyFocus(true); break;
             case TimedEvent::Kind::Quit: application_.Quit(); break;
+            case TimedEvent::Kind::Rotate: Rotate(); break;
             }
         }, engine::TimeKind::Unscaled));
+    }
+}
+
+void AppHost::Rotate()
+{
+    const engine::Vector2 size = scene_.ScreenSize();
+    const engine::Vector2 turned{size.y, size.x};
+    AppLogger::Print(std::string("Screen turned to ") + (turned.x > turned.y ? "landscape " : "portrait ") + PointText(turned));
+    if (window_) {
+        window_->resize(window_->height(), window_->width());
+    } else {
+        scene_.SetScreenSize(turned);
     }
 }
 
@@ -335,7 +358,7 @@ void AppHost::PlayTaps()
     bool logged = false;
     for (const TimedTap& tap : options_.taps) {
         if (!tap.Queued()) {
-            Tap({static_cast<float>(tap.x), static_cast<float>(tap.y)}, SecondsToDuration(tap.seconds));
+            Tap({static_cast<float>(tap.at.x), static_cast<float>(tap.at.y)}, SecondsToDuration(tap.seconds));
         } else {
             logged = true;
         }
@@ -359,16 +382,109 @@ void AppHost::PlayTaps()
     loggedTaps_ = scheduler_.OnUpdate([this] { PlayLoggedTap(); });
 }
 
+std::optional<engine::Vector2> AppHost::Locate(const ScriptedPoint& point) const
+{
+    if (point.target.empty()) {
+        return engine::Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
+    }
+    // "Leave|SAVE": the first of those that is shown, for a step whose screen depends on the widget.
+    std::stringstream choices(point.target);
+    for (std::string choice; std::getline(choices, choice, '|');) {
+        if (const auto found = FindShown(scene_, choice)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+bool AppHost::Settled(const TimedTap& step)
+{
+    if (step.kind == TimedTap::Kind::Type || step.kind == TimedTap::Kind::Key) {
+        return softKeyboard_.Visible();
+    }
+    const bool shown = Locate(step.at) && (step.kind != TimedTap::Kind::Drag || step.to.offset || Locate(step.to));
+    if (!shown) {
+        targetSeenSince_.reset();
+        return false;
+    }
+    if (step.at.target.empty() && step.to.target.empty()) {
+        return true;
+    }
+    if (!targetSeenSince_) {
+        targetSeenSince_ = scheduler_.UnscaledTime();
+    }
+    if (scheduler_.UnscaledTime() - *targetSeenSince_ < SettleTime) {
+        return false;
+    }
+    targetSeenSince_.reset();
+    return true;
+}
+
+engine::Duration AppHost::Play(const TimedTap& step)
+{
+    const auto named = [](const ScriptedPoint& point, engine::Vector2 at) {
+        return (point.target.empty() ? std::string() : point.target + " at ") + PointText(at);
+    };
+    switch (step.kind) {
+    case TimedTap::Kind::Tap: {
+        const engine::Vector2 point = *Locate(step.at);
+        if (!step.at.target.empty()) {
+            AppLogger::Print("Tap on " + named(step.at, point));
+        }
+        Tap(point, engine::Duration::zero());
+        return TapLength;
+    }
+    case TimedTap::Kind::Hold: {
+        const engine::Vector2 point = *Locate(step.at);
+        const auto length = SecondsToDuration(step.duration);
+        AppLogger::Print("Hold on " + named(step.at, point));
+        scene_.PointerDown(0, point);
+        lifecycle_.Add(scheduler_.After(length, [this, point] { scene_.PointerUp(0, point); }, engine::TimeKind::Unscaled));
+        return length;
+    }
+    case TimedTap::Kind::Drag: {
+        const engine::Vector2 from = *Locate(step.at);
+        const engine::Vector2 to = step.to.offset
+            ? from + engine::Vector2{static_cast<float>(step.to.x), static_cast<float>(step.to.y)}
+            : *Locate(step.to);
+        const auto length = SecondsToDuration(step.duration);
+        AppLogger::Print("Drag from " + named(step.at, from) + " to " + named(step.to, to));
+        scene_.PointerDown(0, from);
+        // The finger rests a moment before it moves, as a hand does: the editor takes the control
+        // then, and a move at once would scroll instead. Then a move each frame's worth of time.
+        const int moves = std::max(2, static_cast<int>(step.duration * 60));
+        for (int i = 1; i <= moves; ++i) {
+            const float share = static_cast<float>(i) / static_cast<float>(moves);
+            const engine::Vector2 point = from + (to - from) * share;
+            lifecycle_.Add(scheduler_.After(DragRest + length * i / moves, [this, point] { scene_.PointerMove(0, point); },
+                engine::TimeKind::Unscaled));
+        }
+        lifecycle_.Add(scheduler_.After(DragRest + length + TapLength, [this, to] { scene_.PointerUp(0, to); }, engine::TimeKind::Unscaled));
+        return DragRest + length + TapLength;
+    }
+    case TimedTap::Kind::Type:
+        AppLogger::Print("Typed " + step.text);
+        softKeyboard_.HandleKey(engine::KeyPress{engine::KeyPress::Key::Text, step.text});
+        return engine::Duration::zero();
+    case TimedTap::Kind::Key:
+        AppLogger::Print("Key " + step.text);
+        softKeyboard_.HandleKey(engine::KeyPress{step.key, {}});
+        return engine::Duration::zero();
+    }
+    return engine::Duration::zero();
+}
+
 void AppHost::PlayLoggedTap()
 {
     while (nextLoggedTap_ < options_.taps.size() && !options_.taps[nextLoggedTap_].Queued()) {
         ++nextLoggedTap_;
     }
     if (nextLoggedTap_ >= options_.taps.size()) {
+        AppLogger::Print("Scripted input done");
         loggedTaps_.Dispose();
         logWatch_.Dispose();
         if (options_.stopAfterTaps) {
-            // Time for the screen and the desktop to answer the last tap.
+            // Time for the screen and the desktop to answer the last step.
             lifecycle_.Add(scheduler_.After(std::chrono::seconds(3), [this] { loop_.Stop(); }, engine::TimeKind::Unscaled));
         }
         return;
@@ -382,23 +498,9 @@ void AppHost::PlayLoggedTap()
             return;
         }
     }
-    const TimedTap& tap = options_.taps[nextLoggedTap_];
-    engine::Vector2 point{static_cast<float>(tap.x), static_cast<float>(tap.y)};
-    if (!tap.target.empty()) {
-        const auto shown = FindShown(scene_, tap.target);
-        if (!shown) {
-            targetSeenSince_.reset();
-            return;
-        }
-        if (!targetSeenSince_) {
-            targetSeenSince_ = scheduler_.UnscaledTime();
-        }
-        if (scheduler_.UnscaledTime() - *targetSeenSince_ < SettleTime) {
-            return;
-        }
-        targetSeenSince_.reset();
-        point = *shown;
-        AppLogger::Print("Tap on " + tap.target + " at " + PointText(point));
+    const TimedTap& step = options_.taps[nextLoggedTap_];
+    if (!Settled(step)) {
+        return;
     }
     ++nextLoggedTap_;
     if (options_.stepShots) {
@@ -407,8 +509,7 @@ void AppHost::PlayLoggedTap()
         SaveScreenshot(*options_.stepShots + "-" + number + ".png");
     }
     // The next one waits until this finger is up and the screen has had a few frames to answer.
-    loggedTapFingerUp_ = scheduler_.UnscaledTime() + 4 * TapLength;
-    Tap(point, engine::Duration::zero());
+    loggedTapFingerUp_ = scheduler_.UnscaledTime() + Play(step) + 3 * TapLength;
 }
 
 void AppHost::ListControls() const

@@ -66,11 +66,20 @@ private:
     void ReportNetworkStatus();
     // The platform events asked for on the command line.
     void PlayEvents();
-    // The taps asked for on the command line, each a finger down and up on the scene.
+    // The scripted input asked for on the command line: taps, drags and holds as a finger on the
+    // scene, text and keys on the open keyboard.
     void PlayTaps();
-    // The next @after tap, once its line has been logged.
+    // The next queued step, once its line has been logged and what it touches is in sight.
     void PlayLoggedTap();
+    // Where a step touches now: nothing while its target is not in sight.
+    std::optional<engine::Vector2> Locate(const ScriptedPoint& point) const;
+    // Whether the step's targets have been in sight for the settle time.
+    bool Settled(const TimedTap& step);
+    // The step done, from now; returns how long its finger stays down.
+    engine::Duration Play(const TimedTap& step);
     void Tap(engine::Vector2 point, engine::Duration delay);
+    // Turns the phone a quarter: the headless screen, or the window, swaps its sides.
+    void Rotate();
     // Says on the log where each drawn control is, for scripts that tap them.
     void ListControls() const;
 
@@ -102,7 +111,7 @@ private:
     std::mutex loggedMutex_;
     std::vector<bool> logged_;
     std::size_t nextLoggedTap_ = 0;
-    engine::Duration loggedTapFingerUp_{};  // no @after tap before this time
+    engine::Duration loggedTapFingerUp_{};  // no queued step before this time
     std::optional<engine::Duration> targetSeenSince_;  // the next tap's target in sight since then
     std::size_t stepShot_ = 0;
     engine::Subscription loggedTaps_;

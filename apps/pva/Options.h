@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/input/KeyPress.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,22 +12,37 @@ namespace pva_app {
 
 // A platform notification to play at a time of the run (seconds of real time from the start).
 struct TimedEvent {
-    enum class Kind { Pause, Resume, FocusLost, Focus, Quit };
+    // Rotate turns the phone a quarter: portrait to landscape, landscape to portrait.
+    enum class Kind { Pause, Resume, FocusLost, Focus, Quit, Rotate };
     Kind kind;
     double seconds;
 };
 
-// A tap at a screen point (pixels, origin bottom left as the scene counts) at a time of the run,
-// or, when `afterLine` is set, once the app has logged a line holding that text and the taps of
-// that kind before it are done. With `target` set the point is the centre of the text the screen
-// shows (of the object of that name for "#NAME"), once it is shown and has settled.
-struct TimedTap {
-    double x;
-    double y;
-    double seconds;
-    std::string afterLine;
+// Where scripted input touches: a screen point (pixels, origin bottom left as the scene counts), or,
+// with `target` set, the centre of the text the screen shows (of the object of that name for
+// "#NAME"), once it is shown and has settled. A drag's end may be an offset from its start instead.
+struct ScriptedPoint {
+    double x = 0;
+    double y = 0;
     std::string target;
-    bool Queued() const { return !afterLine.empty() || !target.empty(); }
+    bool offset = false;
+};
+
+// One step of scripted input. A tap at a point may come at a time of the run; every other step,
+// and a tap with `afterLine` or a target, is queued: it comes once the app has logged a line holding
+// `afterLine` and the queued steps before it are done. Text and keys go to the field the keyboard
+// is open for, once it is open.
+struct TimedTap {
+    enum class Kind { Tap, Drag, Hold, Type, Key };
+    Kind kind = Kind::Tap;
+    ScriptedPoint at;
+    ScriptedPoint to;         // where a drag ends
+    double seconds = 0;       // when an unqueued tap comes
+    double duration = 0;      // how long a drag moves or a hold stays down
+    std::string text;         // what is typed; the key's name for a key
+    engine::KeyPress::Key key = engine::KeyPress::Key::Enter;
+    std::string afterLine;
+    bool Queued() const { return kind != Kind::Tap || !afterLine.empty() || !at.target.empty(); }
 };
 
 // What the command line asked for.
@@ -40,8 +57,8 @@ struct Options {
     std::optional<std::string> screenshot;  // write a PNG of the screen when the run ends
     std::vector<TimedEvent> events;
     std::vector<TimedTap> taps;
-    std::optional<std::string> stepShots;  // PREFIX-NN.png just before each queued tap
-    bool stopAfterTaps = false;  // stop a few seconds after the last queued tap
+    std::optional<std::string> stepShots;  // PREFIX-NN.png just before each queued step
+    bool stopAfterTaps = false;  // stop a few seconds after the last queued step
     bool listControls = false;  // print the drawn controls with their centres when the run ends
     bool logging = true;
     bool help = false;

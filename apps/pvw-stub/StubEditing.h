@@ -8,17 +8,20 @@
 namespace pvwstub {
 
 // A desktop whose signed-in user may edit its widgets: the grant sent on connecting, edit access
-// given to every widget asked for, and every save accepted under the widget's own uid.
+// given to every widget asked for, and every save accepted under the widget's own uid (or refused
+// with a reason).
 class StubEditing {
 public:
     using Message = Pavox::Network::Proto::TcpMessage;
 
-    static Message UserConfiguration();
+    // The right to modify widgets; with `allRights` to view, create and delete them too.
+    static Message UserConfiguration(bool allRights);
     // The desktop's layout event `action` for that widget of an application layout.
     static Message EventAnswer(Message::EventInfoAction action, bool result, const std::string& layoutUid, const std::string& widgetUid,
                                const std::string& info = {});
-    // The answer to an edit-access request or a saved layout; none for any other request.
-    static std::optional<Message> Answer(const Message& request);
+    // The answer to an edit-access request or a saved layout (refused with `refusal` when it is not
+    // empty); none for any other request.
+    static std::optional<Message> Answer(const Message& request, const std::string& refusal);
 };
 
 } // namespace pvwstub

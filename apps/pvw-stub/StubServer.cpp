@@ -206,7 +206,8 @@ std::vector<Message> StubServer::OnConnectLayouts() const
 
 std::vector<Message> StubServer::AnswersFor(const Message& request)
 {
-    if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout()) {
+    const bool refused = settings_.GrantEditing && !settings_.RefuseSaves.empty();
+    if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout() && !refused) {
         saved_.Keep(request.layout());
     }
     if (request.request() == Message::ClientToServer_EventSet && request.has_event() && request.event().action() == Message::LayoutRefresh) {
@@ -217,10 +218,10 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
         return {std::move(*answer)};
     }
     if (settings_.GrantEditing) {
-        if (auto answer = StubEditing::Answer(request)) {
+        if (auto answer = StubEditing::Answer(request, settings_.RefuseSaves)) {
             std::vector<Message> answers{std::move(*answer)};
             // After a save the desktop sends its layout again, the saved widget in it.
-            if (request.request() == Message::ClientToServer_LayoutSet) {
+            if (request.request() == Message::ClientToServer_LayoutSet && !refused) {
                 for (auto& layout : OnConnectLayouts()) {
                     answers.push_back(std::move(layout));
                 }
@@ -264,7 +265,7 @@ std::vector<Message> StubServer::OnConnectMessages() const
     }
     std::vector<Message> messages;
     if (settings_.GrantEditing) {
-        messages.push_back(StubEditing::UserConfiguration());
+        messages.push_back(StubEditing::UserConfiguration(settings_.GrantAllRights));
     }
     const auto folder = settings_.DataDir / "on_connect";
     if (settings_.DataDir.empty() || !std::filesystem::is_directory(folder)) {

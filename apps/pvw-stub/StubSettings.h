@@ -29,6 +29,10 @@ struct StubSettings {
     // Grants the user the right to edit on connecting, edit access to every widget asked for, and
     // accepts every save and sends the layout again, as a desktop whose user may edit does.
     bool GrantEditing = false;
+    // With GrantEditing: the user may also view, create and delete widgets, as an owner's desktop grants.
+    bool GrantAllRights = false;
+    // With GrantEditing: every save is refused with this reason, nothing of it kept; empty: accepted.
+    std::string RefuseSaves;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;

@@ -18,7 +18,12 @@ void Usage()
     std::cerr << "usage: pvw-stub [--client] [--bind ADDRESS] [--port N] [--discovery-port N] [--answer-port N]\n"
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
-                 "                [--sample NAME] [--screenshots DIR] [--grant-editing]\n";
+                 "                [--sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
+                 "                [--refuse-saves REASON]\n"
+                 "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
+                 "                   the saved layout is sent back\n"
+                 "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
+                 "  --refuse-saves REASON  with either grant, every save is refused with REASON and not kept\n";
 }
 
 // A whole number from `min` to `max`, nothing before or after it.
@@ -72,6 +77,8 @@ int main(int argc, char** argv)
             else if (arg == "--sample") settings.Sample = value();
             else if (arg == "--screenshots") settings.ScreenshotDir = value();
             else if (arg == "--grant-editing") settings.GrantEditing = true;
+            else if (arg == "--grant-all") settings.GrantEditing = settings.GrantAllRights = true;
+            else if (arg == "--refuse-saves") settings.RefuseSaves = value();
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
             else {
                 Usage();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,30 @@ inline std::string TapsOn(const std::vector<std::string>& targets)
         options += " --tap-on '" + target + "'";
     }
     return options;
+}
+
+// One step of the app's scripted input: its option and value, as --tap-on and "Edit".
+struct Step {
+    std::string option;
+    std::string value;
+};
+
+inline std::string Options(const std::vector<Step>& steps)
+{
+    std::string options;
+    for (const auto& step : steps) {
+        options += " " + step.option + " '" + step.value + "'";
+    }
+    return options;
+}
+
+// Where the demo's pictures go: build/demo/NAME.png, or under PVA_DEMO_OUT when it is set.
+inline fs::path DemoPicture(const std::string& name)
+{
+    const char* out = std::getenv("PVA_DEMO_OUT");
+    const fs::path dir = out && *out ? fs::path(out) : fs::path(PVA_SOURCE_DIR) / "build" / "demo";
+    fs::create_directories(dir);
+    return dir / (name + ".png");
 }
 
 // A first start shows the onboarding slides: the user taps through them first.

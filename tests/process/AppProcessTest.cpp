@@ -57,14 +57,18 @@ TEST_F(AppProcessTest, HeadlessRunStopsByItselfAndLogsInTheAppFormat)
     EXPECT_NE(run.output.find("PVA stopping after 5 frames"), std::string::npos) << run.output;
 }
 
-// With a desktop address the app connects to it by itself; without one it asks for a connection.
+// With a desktop address the app connects to it by itself, as for a returning user: no first-start
+// slides; without one it shows the slides and asks for a connection. A tap on the slides' NEXT
+// finds it only where it is shown.
 TEST_F(AppProcessTest, TheHostOptionLeadsToAutoConnectAndItsAbsenceToSelectConnection)
 {
-    const RunResult asking = RunPva("--headless --seconds 0.5 " + DataDir());
+    const RunResult asking = RunPva("--headless --seconds 2 --tap-on NEXT " + DataDir());
     ASSERT_EQ(asking.exitCode, 0) << asking.output;
     EXPECT_NE(asking.output.find("Network state SelectConnection"), std::string::npos) << asking.output;
-    const RunResult connecting = RunPva("--headless --seconds 0.5 --host 127.0.0.1 " + DataDir());
+    EXPECT_NE(asking.output.find("Tap on NEXT at"), std::string::npos) << "a first start shows the slides:\n" << asking.output;
+    const RunResult connecting = RunPva("--headless --seconds 2 --tap-on NEXT --host 127.0.0.1 " + DataDir());
     ASSERT_EQ(connecting.exitCode, 0) << connecting.output;
+    EXPECT_EQ(connecting.output.find("Tap on NEXT"), std::string::npos) << "--host starts as a returning user:\n" << connecting.output;
     EXPECT_NE(connecting.output.find("Network state AutoConnect"), std::string::npos) << connecting.output;
     EXPECT_NE(connecting.output.find("Connecting to the cached host 127.0.0.1"), std::string::npos) << connecting.output;
 }
@@ -164,6 +168,15 @@ INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
                       BadArguments{"--tap 540", "--tap takes a screen point and an optional time like 540,960@2.5"},
                       BadArguments{"--tap 540,nan", "not '540,nan'"},
                       BadArguments{"--tap 1,2@-1", "not '1,2@-1'"},
-                      BadArguments{"--tap 1,2@after:", "not '1,2@after:'"}));
+                      BadArguments{"--tap 1,2@after:", "not '1,2@after:'"},
+                      BadArguments{"--drag 1,2", "--drag takes FROM:TO[:SECONDS][@after:TEXT]"},
+                      BadArguments{"--drag 1,2:+3:0.5", "not '1,2:+3:0.5'"},
+                      BadArguments{"--drag 1,2:3,4:0", "not '1,2:3,4:0'"},
+                      BadArguments{"--drag 1,2:3,4:1:2", "not '1,2:3,4:1:2'"},
+                      BadArguments{"--hold Edit:soon", "--hold takes AT[:SECONDS][@after:TEXT]"},
+                      BadArguments{"--hold ''", "--hold takes"},
+                      BadArguments{"--type @after:Layout", "--type takes a text to type"},
+                      BadArguments{"--key space", "--key takes enter, backspace"},
+                      BadArguments{"--events rotate", "not 'rotate'"}));
 
 } // namespace

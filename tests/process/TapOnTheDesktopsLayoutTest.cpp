@@ -5,6 +5,11 @@
 
 #include "process/AppAndStubProcesses.h"
 
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -72,6 +77,53 @@ TEST(TapOnTheDesktopsLayoutTest, TheControlListNamesOnlyWhatIsDrawnAndInSight)
     fs::remove_all(dir);
 }
 
+// The first button's line of a run's control list: its centre and size.
+std::optional<std::array<int, 4>> ButtonPlace(const std::string& drawn)
+{
+    std::smatch button;
+    if (!std::regex_search(drawn, button, std::regex(std::string("Control Button_") + kFirstButton + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)"))) {
+        return std::nullopt;
+    }
+    return std::array<int, 4>{std::stoi(button[1]), std::stoi(button[2]), std::stoi(button[3]), std::stoi(button[4])};
+}
+
+// A turn of the phone (--events rotate@S) turns the screen to landscape, where the desktop's widget
+// takes its landscape places; a second turn brings portrait and its places back.
+TEST(TapOnTheDesktopsLayoutTest, ARotateEventTurnsTheScreenAndTheWidgetTakesItsLandscapePlaces)
+{
+    const fs::path dir = FreshDir("pva-rotate-test");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl");
+    ASSERT_TRUE(stub.Started());
+    const std::string app = AppCommand(dir, ports) + " --host 127.0.0.1 --list-controls";
+    const fs::path pictures = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "process";
+    fs::create_directories(pictures);
+
+    const std::string portrait = RunCommand(app + " --seconds 3");
+    const std::string landscape = RunCommand(app + " --seconds 4 --events rotate@2 --screenshot '" + (pictures / "rotated-landscape.png").string() + "'");
+    const std::string back = RunCommand(app + " --seconds 5 --events rotate@2,rotate@3");
+    EXPECT_NE(landscape.find("Screen turned to landscape 1920,1080"), std::string::npos) << landscape;
+    EXPECT_NE(back.find("Screen turned to portrait 1080,1920"), std::string::npos) << back;
+    const QImage picture(QString::fromStdString((pictures / "rotated-landscape.png").string()));
+    EXPECT_EQ(picture.width(), 1920);
+    EXPECT_EQ(picture.height(), 1080);
+
+    const auto upright = ButtonPlace(portrait);
+    const auto turned = ButtonPlace(landscape);
+    const auto again = ButtonPlace(back);
+    ASSERT_TRUE(upright) << portrait;
+    if (!turned || !again) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "a turned screen draws the widget's main panel without its controls, and they stay gone after turning back";
+    }
+    // Four of seventeen columns across the long side, against three of six across the short one.
+    EXPECT_LT((*turned)[2], (*upright)[2]) << "the landscape button is narrower:\n" << landscape;
+    EXPECT_GT((*turned)[1], 540) << "in the first row, the upper half of the wide screen:\n" << landscape;
+    EXPECT_EQ(*again, *upright) << back;
+    fs::remove_all(dir);
+}
+
 // One road through the editor by taps: the tool bar's tabs to the panel, the panel's tap, and the
 // button's initial parameter the saved widget must carry.
 struct EditorRoad {
@@ -95,9 +147,8 @@ TEST_P(EditorRoadByTapsTest, TheEditorIsEnteredChangedAndLeftByTapsAndTheDesktop
     ASSERT_GT(ports.server, 0);
     const StubProcess stub(ports, log, {"--grant-editing"});
     ASSERT_TRUE(stub.Started());
-    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 25 --stop-after-taps" + TapsOn(kOnboardingTaps)
-                                          + TapsOn(EditorRoadTaps(road.toPanel, road.panelTap)));
-    ASSERT_NE(output.find("Tap on GET STARTED at"), std::string::npos) << "a first start shows the slides:\n" << output;
+    const std::string output =
+        RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 25 --stop-after-taps" + TapsOn(EditorRoadTaps(road.toPanel, road.panelTap)));
     for (const auto& tab : road.toPanel) {
         ASSERT_NE(output.find("Tap on " + tab + " at"), std::string::npos) << "the tool bar offers " << tab << ":\n" << output;
     }

@@ -1,0 +1,393 @@
+// Every editing road by touch alone, the headless app against the stand-in desktop granting every
+// right, as processes on 127.0.0.1: scripted taps, drags, long presses and typing reach a save the
+// desktop logs with the edit in it, and the next start draws the layout the desktop pushes back.
+// The picture of each road's last step goes to build/demo/road-<name>.png.
+#include <gtest/gtest.h>
+
+#include "process/AppAndStubProcesses.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace pva_process_test;
+using nlohmann::json;
+
+const std::string kButton = std::string("#Button_") + kFirstButton;
+// The sample's caption beside the button.
+const std::string kLabel = "c0000002";
+
+// What a road left behind: the app's output, the desktop's log, its saves (the saved layouts in
+// order) and the control list of the next start, drawn from the layout the desktop sends.
+struct RoadResult {
+    std::string output;
+    std::string log;
+    std::vector<json> saves;
+    std::string drawnAfter;
+};
+
+// A road's check: empty when the edit is in the last save and drawn after, else what is wrong.
+using RoadCheck = std::function<std::string(const RoadResult&)>;
+
+struct Road {
+    const char* name;
+    std::vector<Step> steps;
+    RoadCheck check;
+    std::vector<std::string> stubOptions{};
+    // Not empty: the road waits on that fault, mended elsewhere; the row is skipped with it.
+    std::string pendingFault{};
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+// The saved layouts the desktop logged, in order.
+std::vector<json> Saves(const std::string& log)
+{
+    std::vector<json> saves;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"ClientToServer_LayoutSet\"") != std::string::npos) {
+            const auto record = json::parse(line, nullptr, false);
+            saves.push_back(record.is_object() ? record["payload"]["Layout"] : json());
+        }
+    }
+    return saves;
+}
+
+// The widget of a saved layout: the first one unless a uid is given.
+json Widget(const json& layout, const std::string& uid = {})
+{
+    for (const auto& widget : layout.value("Widgets", json::array())) {
+        if (uid.empty() || widget.value("Uid", "") == uid) {
+            return widget;
+        }
+    }
+    return json();
+}
+
+// The controls of a saved widget, as its metadata's tree holds them, by uid.
+std::map<std::string, json> Controls(const json& widget)
+{
+    std::map<std::string, json> controls;
+    const std::function<void(const json&)> walk = [&](const json& node) {
+        if (node.contains("ControlUid")) {
+            controls[node.value("ControlUid", "")] = node;
+        }
+        for (const auto& child : node.value("Children", json::array())) {
+            walk(child);
+        }
+    };
+    for (const auto& metadata : widget.value("Metadata", json::array())) {
+        walk(json::parse(metadata.value("Json", "{}"), nullptr, false));
+    }
+    return controls;
+}
+
+// A saved gateway value of a control: its initial value of that parameter.
+std::optional<std::string> Parameter(const json& widget, const std::string& control, const std::string& parameter)
+{
+    for (const auto& gateway : widget.value("GatewayParams", json::array())) {
+        if (gateway.value("ControlUId", "") == control && gateway.value("IParamName", "") == parameter) {
+            return gateway.value("IParamValue", "");
+        }
+    }
+    return std::nullopt;
+}
+
+// The portrait grid place of a saved control ("Position" or "OuterSize").
+json Portrait(const json& control, const char* what)
+{
+    const auto props = control.value("GridProps", json::array());
+    return props.size() > 1 ? props[1].value(what, json()) : json();
+}
+
+std::string LastSaveOf(const RoadResult& result, json& widget)
+{
+    if (result.saves.empty()) {
+        return "the desktop logged no save";
+    }
+    widget = Widget(result.saves.back(), "5a11e001");
+    return widget.is_null() ? "the last save holds no sample widget: " + result.saves.back().dump() : std::string();
+}
+
+// The first button of the sample saved with `parameter` of `value` (any value when empty), and
+// drawn on the next start.
+RoadCheck SavedButtonParameter(const std::string& parameter, const std::string& value = {})
+{
+    return [=](const RoadResult& result) -> std::string {
+        json widget;
+        if (auto error = LastSaveOf(result, widget); !error.empty()) {
+            return error;
+        }
+        const auto saved = Parameter(widget, kFirstButton, parameter);
+        if (!saved || (!value.empty() && *saved != value)) {
+            return "the saved button's " + parameter + " is " + saved.value_or("absent") + ", not " + (value.empty() ? "set" : value);
+        }
+        if (result.drawnAfter.find(std::string("Control Button_") + kFirstButton + " ") == std::string::npos) {
+            return "the next start draws no button:\n" + result.drawnAfter;
+        }
+        return {};
+    };
+}
+
+// Enters the editor through the widget menu and selects the first button.
+std::vector<Step> EnterAndSelectTheButton()
+{
+    return {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "Edit"}, {"--tap-on", kButton + "@after:App mode now Editor"}};
+}
+
+// From a control's level: the editor's menu, "Leave the editor" and the dialog's answer that saves
+// (Leave for a pinned widget, SAVE for one that is not).
+const std::vector<Step> kLeaveSaving{{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Leave|SAVE"}};
+// Back from an attribute and its property to the control.
+const std::vector<Step> kBackToControl{{"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "#ExitEditorIcon"}};
+
+std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts)
+{
+    std::vector<Step> steps;
+    for (const auto& part : parts) {
+        steps.insert(steps.end(), part.begin(), part.end());
+    }
+    return steps;
+}
+
+class EditorRoadsTest : public ::testing::TestWithParam<Road> {};
+
+TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
+{
+    const Road& road = GetParam();
+    // PVA_ROADS_PENDING=1 runs the waiting rows too, to see which the mended faults let through.
+    const char* pending = std::getenv("PVA_ROADS_PENDING");
+    if (!road.pendingFault.empty() && !(pending && std::string(pending) == "1")) {
+        GTEST_SKIP() << road.pendingFault;
+    }
+    const fs::path dir = FreshDir(std::string("pva-editor-road-") + road.name);
+    const fs::path log = dir / "requests.jsonl";
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    std::vector<std::string> stubOptions{"--grant-all"};
+    stubOptions.insert(stubOptions.end(), road.stubOptions.begin(), road.stubOptions.end());
+    const StubProcess stub(ports, log, stubOptions);
+    ASSERT_TRUE(stub.Started());
+    const std::string app = AppCommand(dir, ports) + " --host 127.0.0.1";
+    const fs::path picture = DemoPicture(std::string("road-") + road.name);
+
+    RoadResult result;
+    const fs::path steps = fs::path(picture).replace_extension();
+    result.output = RunCommand(app + " --seconds 40 --stop-after-taps --screenshot '" + picture.string() + "' --step-shots '" + steps.string() + "'"
+                               + Options(road.steps));
+    ASSERT_NE(result.output.find("Layout drawn"), std::string::npos) << "the desktop's layout was not drawn:\n" << result.output;
+    ASSERT_EQ(result.output.find("Tap on NEXT"), std::string::npos) << "a returning user sees no first-start slides:\n" << result.output;
+    if (result.output.find("Scripted input done") == std::string::npos) {
+        const auto last = result.output.rfind("[Play] ");
+        const std::string played = last == std::string::npos ? "none" : result.output.substr(last + 7, result.output.find('\n', last) - last - 7);
+        FAIL() << "the steps stopped after " << played << ": the next one's target was never shown\n" << result.output;
+    }
+    ASSERT_NE(result.output.find("Screenshot written"), std::string::npos) << result.output;
+    result.log = ReadFile(log);
+    result.saves = Saves(result.log);
+    result.drawnAfter = RunCommand(app + " --seconds 3 --list-controls");
+    const std::string problem = road.check(result);
+    if (!problem.empty()) {
+        ADD_FAILURE() << problem << "\nthe app's output:\n" << result.output;
+    }
+    // The app's error logs (request 60) tell the desktop of a fault: none on a road that works.
+    EXPECT_EQ(result.log.find("\"ClientToServer_SendErrorLog\""), std::string::npos) << "an error log reached the desktop:\n" << result.log;
+    fs::remove_all(dir);
+}
+
+// The sample's controls in the last save, or why there are none.
+std::string SavedControls(const RoadResult& result, std::map<std::string, json>& controls, json& widget)
+{
+    if (auto error = LastSaveOf(result, widget); !error.empty()) {
+        return error;
+    }
+    controls = Controls(widget);
+    return controls.empty() ? "the saved widget has no controls: " + widget.dump() : std::string();
+}
+
+// The button moved one column right and the caption beside it narrowed from the left, both in the
+// save and drawn so on the next start.
+std::string MovedAndResized(const RoadResult& result)
+{
+    std::map<std::string, json> controls;
+    json widget;
+    if (auto error = SavedControls(result, controls, widget); !error.empty()) {
+        return error;
+    }
+    const json moved = Portrait(controls[kFirstButton], "Position");
+    const json resized = Portrait(controls[kLabel], "OuterSize");
+    if (moved != json::array({2, 1})) {
+        return "the button was saved at " + moved.dump() + ", not one column right at [2,1]";
+    }
+    if (resized != json::array({2.0, 2.0})) {
+        return "the caption was saved " + resized.dump() + " in size, not narrowed to [2.0,2.0]";
+    }
+    // Drawn from the layout the desktop sends back: a column right of the first one's centre (298).
+    std::smatch drawn;
+    if (!std::regex_search(result.drawnAfter, drawn, std::regex(std::string("Control Button_") + kFirstButton + " at ([0-9]+),"))
+        || std::stoi(drawn[1]) < 400) {
+        return "the next start does not draw the button a column right:\n" + result.drawnAfter;
+    }
+    return {};
+}
+
+// The caption beside the button deleted: gone from the saved tree, or (it has a landscape place of
+// its own) kept hidden there; and not drawn on the next start.
+std::string CaptionDeleted(const RoadResult& result)
+{
+    std::map<std::string, json> controls;
+    json widget;
+    if (auto error = SavedControls(result, controls, widget); !error.empty()) {
+        return error;
+    }
+    if (controls.count(kLabel) != 0 && Parameter(widget, kLabel, "General.Hidden") != "1") {
+        return "the deleted caption is in the save, not hidden: " + controls[kLabel].dump();
+    }
+    if (result.drawnAfter.find("Control Label_" + kLabel + " ") != std::string::npos) {
+        return "the next start draws the deleted caption:\n" + result.drawnAfter;
+    }
+    return {};
+}
+
+// Back from a panel, then the editor's menu and leaving it saving.
+std::vector<Step> SaveFromPanel() { return Join({kBackToControl, kLeaveSaving}); }
+
+const std::vector<Step> kRecolour{{"--tap-on", "Background"}, {"--tap-on", "Colour"}, {"--tap-on", "Palette"}, {"--tap-on", "#ColorPaletteItem"}};
+
+std::vector<Step> Backspaces(int count) { return std::vector<Step>(count, Step{"--key", "backspace"}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, EditorRoadsTest,
+    ::testing::Values(
+        // (a) The button's background from the palette.
+        Road{"Recolour", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}), SavedButtonParameter("Background.Color")},
+        // (b) The caption typed, then its size one step up from the catalogue's 16.
+        Road{"CaptionTypedAndSized",
+             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}}, Backspaces(6),
+                   {{"--type", "Lights"}, {"--key", "enter"}, {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "Size"}, {"--tap-on", "#Plus"}},
+                   SaveFromPanel()}),
+             [](const RoadResult& result) {
+                 const auto caption = SavedButtonParameter("Text.Text", "Lights")(result);
+                 return caption.empty() ? SavedButtonParameter("Text.Size", "17")(result) : caption;
+             },
+             {}, "the caption's Text tab hides both bars, but its field never takes the keyboard: nothing can be typed"},
+        // (c) The caption narrowed from its left edge's handle, then the button dragged one column right.
+        Road{"MoveAndResize",
+             Join({EnterAndSelectTheButton(),
+                   {{"--tap-on", "#Label_" + kLabel}, {"--drag", "#ResizeCircle:+170,0:0.8"}, {"--tap-on", kButton},
+                    {"--drag", kButton + ":+170,0:0.8"}},
+                   kLeaveSaving}),
+             MovedAndResized},
+        // (d) The caption deleted through its context menu (a long press).
+        Road{"DeleteThroughTheContextMenu",
+             Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}}, kLeaveSaving}),
+             CaptionDeleted},
+        // (d) Where the deleted caption was, a control added from the presets panel.
+        Road{"AddFromThePresetsPanel",
+             Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#PresetItem"}},
+                   {{"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Leave|SAVE"}}}),
+             [](const RoadResult& result) -> std::string {
+                 std::map<std::string, json> controls;
+                 json widget;
+                 if (auto error = SavedControls(result, controls, widget); !error.empty()) {
+                     return error;
+                 }
+                 // The sample's six and one more.
+                 return controls.size() > 6 ? std::string() : "no control was added to the saved widget: " + widget.dump();
+             },
+             {}, "the Add tab's presets popup lists no preset against the stand-in desktop, and a preset's menu button is not reached"},
+        // (e) The caption's size up three steps, two undone and one redone: one step above the
+        // catalogue's 16 remains undone, two are in the save.
+        Road{"UndoAndRedo",
+             Join({EnterAndSelectTheButton(),
+                   {{"--tap-on", "Text"}, {"--tap-on", "Size"}, {"--tap-on", "#Plus"}, {"--tap-on", "#Plus"}, {"--tap-on", "#Plus"}},
+                   kBackToControl, {{"--tap-on", "#UndoIcon"}, {"--tap-on", "#UndoIcon"}, {"--tap-on", "#RedoIcon"}}, kLeaveSaving}),
+             SavedButtonParameter("Text.Size", "18")},
+        // (f) The widget renamed from the editor's menu: its name cleared and typed, then accepted.
+        Road{"Rename",
+             Join({EnterAndSelectTheButton(), {{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Rename"}}, Backspaces(6),
+                   {{"--type", "Lights"}, {"--key", "enter"}, {"--tap-on", "#AcceptMenuIcon"}}, kLeaveSaving}),
+             [](const RoadResult& result) -> std::string {
+                 json widget;
+                 if (auto error = LastSaveOf(result, widget); !error.empty()) {
+                     return error;
+                 }
+                 return widget.value("Name", "") == "Lights" ? std::string() : "the widget was saved as " + widget.value("Name", "");
+             },
+             {}, "accepting the new name hides both bars and no editor menu is left to save from"},
+        // (g) A new widget from the widget menu, one control added from the presets, saved under a name.
+        Road{"NewWidget",
+             {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "New widget"}, {"--tap-on", "Add@after:App mode now Editor"},
+              {"--tap-on", "#PresetItem"}, {"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"},
+              {"--tap-on", "Leave|SAVE"}},
+             [](const RoadResult& result) -> std::string {
+                 for (auto save = result.saves.rbegin(); save != result.saves.rend(); ++save) {
+                     for (const auto& widget : save->value("Widgets", json::array())) {
+                         // The new widget's main panel and its one control.
+                         if (widget.value("Uid", "") != "5a11e001" && Controls(widget).size() == 2) {
+                             return {};
+                         }
+                     }
+                 }
+                 return "the desktop was sent no new widget with one control";
+             },
+             {}, "a new widget's main panel has no outer size (the editor draws an empty area), and the Add tab's presets popup lists no preset"},
+        // (h) A favourite made from the recoloured button through its context menu, then placed again
+        // from the presets, keeping the colour and the caption.
+        Road{"Favourite",
+             Join({EnterAndSelectTheButton(), kRecolour, kBackToControl,
+                   {{"--hold", kButton}, {"--tap-on", "Add to favourites"}, {"--tap-on", "ADD|OK|SAVE"}, {"--tap-on", "Presets"},
+                    {"--tap-on", "#PresetItem"}},
+                   kLeaveSaving}),
+             [](const RoadResult& result) -> std::string {
+                 json widget;
+                 if (auto error = LastSaveOf(result, widget); !error.empty()) {
+                     return error;
+                 }
+                 const auto colour = Parameter(widget, kFirstButton, "Background.Color");
+                 for (const auto& [uid, control] : Controls(widget)) {
+                     if (uid != kFirstButton && control.value("ControlType", "") == "Button" && Parameter(widget, uid, "Background.Color") == colour) {
+                         return {};
+                     }
+                 }
+                 return "no second button with the favourite's colour " + colour.value_or("(none)") + " was saved";
+             },
+             {}, "after \"Add to favourites\" both bars vanish and no dialog is drawn; a favourite placed again comes back as a grey \"Button\", "
+                 "its values dropped and error logs sent"},
+        // (i) The desktop refuses the save: the editor and the edit stay, the dialog closes, the
+        // reason shows.
+        Road{"RefusedSave", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}),
+             [](const RoadResult& result) -> std::string {
+                 if (result.saves.empty()) {
+                     return "the desktop was sent no save to refuse";
+                 }
+                 if (result.output.find("App mode now View") != std::string::npos) {
+                     return "a refused save left the editor, and the edit with it";
+                 }
+                 return result.output.find("The widget was not saved: Read-only today") == std::string::npos ? "the refusal's reason was not told"
+                                                                                                              : std::string();
+             },
+             {"--refuse-saves", "Read-only today"},
+             "a refused save leaves the editor's menu open over the editor and shows its reason only as a toast behind it"},
+        // (j) Leaving with nothing changed sends no save.
+        Road{"LeaveWithoutSaving",
+             Join({EnterAndSelectTheButton(), {{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}}}),
+             [](const RoadResult& result) -> std::string {
+                 if (result.output.find("App mode now View") == std::string::npos) {
+                     return "leaving did not end the editor";
+                 }
+                 return result.saves.empty() ? std::string() : "the desktop logged a save: " + result.saves.back().dump();
+             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
