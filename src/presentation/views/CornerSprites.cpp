@@ -39,7 +39,8 @@ std::uint8_t Fade(int x, int y, float r)
     return static_cast<std::uint8_t>(std::lround(255 * t * t * (3 - 2 * t)));
 }
 
-std::shared_ptr<const engine::Sprite> Make(int radius, std::uint8_t (*alpha)(int, int, float))
+template <class Alpha>
+std::shared_ptr<const engine::Sprite> Make(int radius, Alpha alpha)
 {
     // Each corner is a radius-sized square; two texels of plain middle lie between them.
     const int side = 2 * radius + 2;
@@ -86,7 +87,52 @@ std::shared_ptr<const engine::Sprite> MakeRing(float strokeShare)
     return engine::Sprite::Create(texture);
 }
 
+// Distance from p to the segment a-b.
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by)
+{
+    const float dx = bx - ax;
+    const float dy = by - ay;
+    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0F, 1.0F);
+    const float ex = px - (ax + t * dx);
+    const float ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+std::shared_ptr<const engine::Sprite> MakeCheck()
+{
+    constexpr int Side = 96;
+    constexpr int Samples = 4;
+    // The two strokes of the mark, in shares of the side from the texture's first row (drawn at
+    // the top): down to the elbow, then up right.
+    constexpr float Points[3][2] = {{0.16F, 0.50F}, {0.40F, 0.74F}, {0.86F, 0.26F}};
+    constexpr float HalfStroke = 0.085F;
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = Side;
+    texture->height = Side;
+    texture->rgba.assign(static_cast<std::size_t>(Side) * Side * 4, 255);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            int inside = 0;
+            for (int s = 0; s < Samples * Samples; ++s) {
+                const float px = (static_cast<float>(x) + (static_cast<float>(s % Samples) + 0.5F) / Samples) / Side;
+                const float py = (static_cast<float>(y) + (static_cast<float>(s / Samples) + 0.5F) / Samples) / Side;
+                const float d = std::min(SegmentDistance(px, py, Points[0][0], Points[0][1], Points[1][0], Points[1][1]),
+                                         SegmentDistance(px, py, Points[1][0], Points[1][1], Points[2][0], Points[2][1]));
+                inside += d <= HalfStroke ? 1 : 0;
+            }
+            texture->rgba[(static_cast<std::size_t>(y) * Side + x) * 4 + 3] = static_cast<std::uint8_t>(255 * inside / (Samples * Samples));
+        }
+    }
+    return engine::Sprite::Create(texture);
+}
+
 } // namespace
+
+std::shared_ptr<const engine::Sprite> CornerSprites::Check()
+{
+    static const std::shared_ptr<const engine::Sprite> sprite = MakeCheck();
+    return sprite;
+}
 
 std::shared_ptr<const engine::Sprite> CornerSprites::Ring(float strokeShare)
 {
@@ -130,6 +176,28 @@ std::shared_ptr<const engine::Sprite> CornerSprites::Rounded(float radius)
     auto& sprite = RoundedMade()[whole];
     if (!sprite) {
         sprite = Make(whole, Coverage);
+    }
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> CornerSprites::RoundedFrame(float radius, float stroke)
+{
+    static std::map<std::pair<int, int>, std::shared_ptr<const engine::Sprite>> made;
+    const int whole = WholeRadius(radius);
+    const int width = std::clamp(static_cast<int>(std::lround(stroke)), 1, std::max(1, whole));
+    if (whole < 1) {
+        return nullptr;
+    }
+    auto& sprite = made[{whole, width}];
+    if (!sprite) {
+        // The outer corner less the inner one, which shares its centre and is `width` smaller.
+        const auto ring = [width](int x, int y, float r) {
+            const float inner = r - static_cast<float>(width);
+            const std::uint8_t outer = Coverage(x, y, r);
+            const std::uint8_t hole = x < width || y < width ? 0 : inner <= 0 ? 255 : Coverage(x - width, y - width, inner);
+            return static_cast<std::uint8_t>(std::max(0, outer - hole));
+        };
+        sprite = Make(whole, ring);
     }
     return sprite;
 }
