@@ -412,7 +412,16 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             auto& view = Base<SwitchView>(root, type, style, style.trackBackground);
             auto* track = view.BackgroundProp.Get()->GetComponent<engine::Image>();
             track->SetSprite(CornerSprites::Pill());
-            SceneObject& thumb = Child(*view.PropertyObject.Get(), "Foreground");
+            // Track and thumb keep a switch's proportions in cells of any shape, centred in them.
+            const auto switchShape = [](SceneObject& object) {
+                auto& fitter = object.AddComponent<engine::AspectRatioFitter>();
+                fitter.SetAspectRatio(2);
+                fitter.SetMode(engine::AspectRatioFitter::AspectMode::FitInParent);
+            };
+            switchShape(*view.BackgroundProp.Get());
+            SceneObject& area = Stretched(*view.PropertyObject.Get(), "SwitchArea");
+            switchShape(area);
+            SceneObject& thumb = Child(area, "Foreground");
             thumb.Transform().SetAnchorMin({0, 0});
             thumb.Transform().SetAnchorMax({0, 1});
             thumb.Transform().SetPivot({0, 0.5F});
