@@ -62,29 +62,39 @@ std::shared_ptr<const engine::Sprite> Make(int radius, Alpha alpha)
     return sprite;
 }
 
-std::shared_ptr<const engine::Sprite> MakeRing(float strokeShare)
+// A white square texture whose alpha is the share of 4 x 4 samples per texel that `inside`
+// takes, given the sample's position in texels from the first row's first texel.
+template <class Inside>
+std::shared_ptr<const engine::Sprite> Sampled(int side, Inside inside)
 {
-    constexpr int Side = 128;
     constexpr int Samples = 4;
-    const float outer = Side / 2.0F;
-    const float inner = outer - std::max(1.0F, strokeShare * Side);
     auto texture = std::make_shared<engine::Texture>();
-    texture->width = Side;
-    texture->height = Side;
-    texture->rgba.assign(static_cast<std::size_t>(Side) * Side * 4, 255);
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            int inside = 0;
+    texture->width = side;
+    texture->height = side;
+    texture->rgba.assign(static_cast<std::size_t>(side) * side * 4, 255);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            int count = 0;
             for (int s = 0; s < Samples * Samples; ++s) {
-                const float dx = static_cast<float>(x) + (static_cast<float>(s % Samples) + 0.5F) / Samples - outer;
-                const float dy = static_cast<float>(y) + (static_cast<float>(s / Samples) + 0.5F) / Samples - outer;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                inside += d <= outer && d >= inner ? 1 : 0;
+                const float px = static_cast<float>(x) + (static_cast<float>(s % Samples) + 0.5F) / Samples;
+                const float py = static_cast<float>(y) + (static_cast<float>(s / Samples) + 0.5F) / Samples;
+                count += inside(px, py) ? 1 : 0;
             }
-            texture->rgba[(static_cast<std::size_t>(y) * Side + x) * 4 + 3] = static_cast<std::uint8_t>(255 * inside / (Samples * Samples));
+            texture->rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = static_cast<std::uint8_t>(255 * count / (Samples * Samples));
         }
     }
     return engine::Sprite::Create(texture);
+}
+
+std::shared_ptr<const engine::Sprite> MakeRing(float strokeShare)
+{
+    constexpr int Side = 128;
+    const float outer = Side / 2.0F;
+    const float inner = outer - std::max(1.0F, strokeShare * Side);
+    return Sampled(Side, [outer, inner](float px, float py) {
+        const float d = std::sqrt((px - outer) * (px - outer) + (py - outer) * (py - outer));
+        return d <= outer && d >= inner;
+    });
 }
 
 // Distance from p to the segment a-b.
@@ -101,29 +111,16 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 std::shared_ptr<const engine::Sprite> MakeCheck()
 {
     constexpr int Side = 96;
-    constexpr int Samples = 4;
     // The two strokes of the mark, in shares of the side from the texture's first row (drawn at
     // the top): down to the elbow, then up right.
-    constexpr float Points[3][2] = {{0.16F, 0.50F}, {0.40F, 0.74F}, {0.86F, 0.26F}};
-    constexpr float HalfStroke = 0.085F;
-    auto texture = std::make_shared<engine::Texture>();
-    texture->width = Side;
-    texture->height = Side;
-    texture->rgba.assign(static_cast<std::size_t>(Side) * Side * 4, 255);
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            int inside = 0;
-            for (int s = 0; s < Samples * Samples; ++s) {
-                const float px = (static_cast<float>(x) + (static_cast<float>(s % Samples) + 0.5F) / Samples) / Side;
-                const float py = (static_cast<float>(y) + (static_cast<float>(s / Samples) + 0.5F) / Samples) / Side;
-                const float d = std::min(SegmentDistance(px, py, Points[0][0], Points[0][1], Points[1][0], Points[1][1]),
-                                         SegmentDistance(px, py, Points[1][0], Points[1][1], Points[2][0], Points[2][1]));
-                inside += d <= HalfStroke ? 1 : 0;
-            }
-            texture->rgba[(static_cast<std::size_t>(y) * Side + x) * 4 + 3] = static_cast<std::uint8_t>(255 * inside / (Samples * Samples));
-        }
-    }
-    return engine::Sprite::Create(texture);
+    static constexpr float Points[3][2] = {{0.16F, 0.50F}, {0.40F, 0.74F}, {0.86F, 0.26F}};
+    static constexpr float HalfStroke = 0.085F;
+    return Sampled(Side, [](float px, float py) {
+        px /= Side;
+        py /= Side;
+        return std::min(SegmentDistance(px, py, Points[0][0], Points[0][1], Points[1][0], Points[1][1]),
+                        SegmentDistance(px, py, Points[1][0], Points[1][1], Points[2][0], Points[2][1])) <= HalfStroke;
+    });
 }
 
 } // namespace

@@ -274,40 +274,34 @@ private:
                 if (cp == 0 || cp == U'\n' || IsBlank(t[index]) || IsInvisible(cp)) {
                     continue;
                 }
-                if (text_.styleIndex[index] != runStyle) {
-                    runStyle = text_.styleIndex[index];
-                    const StyleMetrics& s = styles_[static_cast<std::size_t>(runStyle)];
-                    const RichStyle& rich = text_.styles[static_cast<std::size_t>(runStyle)];
-                    TextRun run;
-                    run.face = s.face;
-                    run.size = s.size;
-                    run.ownColor = rich.color.has_value();
-                    run.color = rich.color.value_or(Color::White());
-                    layout.runs.push_back(std::move(run));
-                }
-                TextRun& run = layout.runs.back();
-                run.codePoints.push_back(cp);
-                run.positions.push_back({layout.characters[index].x, line.baseline});
+                Place(layout, runStyle, text_.styleIndex[index], cp, {layout.characters[index].x, line.baseline});
             }
             if (cut >= 0) {
                 const int style = line.startCharIdx + line.length > line.startCharIdx
                                       ? text_.styleIndex[static_cast<std::size_t>(line.startCharIdx + line.length - 1)]
                                       : 0;
-                if (style != runStyle) {
-                    const StyleMetrics& s = styles_[static_cast<std::size_t>(style)];
-                    const RichStyle& rich = text_.styles[static_cast<std::size_t>(style)];
-                    TextRun run;
-                    run.face = s.face;
-                    run.size = s.size;
-                    run.ownColor = rich.color.has_value();
-                    run.color = rich.color.value_or(Color::White());
-                    layout.runs.push_back(std::move(run));
-                }
-                TextRun& run = layout.runs.back();
-                run.codePoints.push_back(Ellipsis);
-                run.positions.push_back({line.x + ellipsisX_[static_cast<std::size_t>(l)], line.baseline});
+                Place(layout, runStyle, style, Ellipsis, {line.x + ellipsisX_[static_cast<std::size_t>(l)], line.baseline});
             }
         }
+    }
+
+    // One glyph at its pen position, in the run of its style: a new run where the style changes.
+    void Place(TextLayout& layout, int& runStyle, int style, char32_t cp, Vector2 pen)
+    {
+        if (style != runStyle) {
+            runStyle = style;
+            const StyleMetrics& s = styles_[static_cast<std::size_t>(style)];
+            const RichStyle& rich = text_.styles[static_cast<std::size_t>(style)];
+            TextRun run;
+            run.face = s.face;
+            run.size = s.size;
+            run.ownColor = rich.color.has_value();
+            run.color = rich.color.value_or(Color::White());
+            layout.runs.push_back(std::move(run));
+        }
+        TextRun& run = layout.runs.back();
+        run.codePoints.push_back(cp);
+        run.positions.push_back(pen);
     }
 
     const RichText& text_;
