@@ -101,13 +101,14 @@ SpriteBorder Image::SlicedBorders() const
     float border[4] = {sprite_->border.left * scale, sprite_->border.bottom * scale, sprite_->border.right * scale,
                        sprite_->border.top * scale};
     // Borders too big for the rect shrink on both axes by the same share, so a round corner
-    // stays round (a pill, not an ellipse, on a long rect).
+    // stays round (a pill, not an ellipse, on a long rect); an axis of no size draws nothing and
+    // sets no share.
     const Rect rect = Transform().GetRect();
     float ratio = 1;
     for (int axis = 0; axis < 2; ++axis) {
         const float combined = border[axis] + border[axis + 2];
         const float size = rect.Size()[axis];
-        if (size < combined && combined != 0) {
+        if (size > 0 && size < combined && combined != 0) {
             ratio = std::min(ratio, size / combined);
         }
     }
