@@ -6,28 +6,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/GuiRect.h"
+#include "shell/SwitchShape.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
-#include "presentation/views/CornerSprites.h"
 #include "toolkit/gui/selection/UiSwitch.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
 namespace PVA::GUI {
-
-namespace {
-
-// Round ends of that radius, not a hit target.
-void Round(engine::Image& image, float radius)
-{
-    image.SetSprite(CornerSprites::Rounded(radius));
-    image.SetType(engine::Image::Type::Sliced);
-    image.SetRaycastTarget(false);
-}
-
-} // namespace
 
 float MenuViewParts::Px(float dp) { return ThemeRules::Px(dp); }
 
@@ -61,23 +49,10 @@ UiLabel& MenuViewParts::Label(engine::SceneObject& object, const std::string& te
 
 UiSwitch& MenuViewParts::Switch(engine::Scene& scene, engine::SceneObject& object, engine::Color offColor)
 {
-    const bool wasActive = object.ActiveSelf();
-    object.SetActive(false);
-    auto& control = object.AddComponent<UiSwitch>();
-    control._initializeFromGlobal = false; // its own switch and thumb sizes
-    // A rounded track, a little shorter than the round thumb that slides along it.
     const auto* theme = GlobalUiSettings::Instance();
     const auto offState = InteractableComponentStateType::Enabled;
-    auto& track = GuiRect::Create(scene, "Track", object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-Px(6), -Px(8)});
-    Round(Fill(track, theme ? theme->GetSwitchStateColor(offState, SwitchComponentType::Track, offColor, false) : offColor), Px(7));
-    auto& base = GuiRect::Create(scene, "ThumbBase", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-Px(11), 0}, {Px(22), Px(22)});
-    auto& thumb = Stretch(scene, "Thumb", base);
-    Round(Fill(thumb, theme ? theme->GetSwitchStateColor(offState, SwitchComponentType::Thumb, TextColor, false) : TextColor), Px(11));
-    control._track = track;
-    control._thumbBase = base;
-    control._thumb = thumb;
-    object.SetActive(wasActive);
-    return control;
+    return SwitchShape::Build(scene, object, theme ? theme->GetSwitchStateColor(offState, SwitchComponentType::Track, offColor, false) : offColor,
+                              theme ? theme->GetSwitchStateColor(offState, SwitchComponentType::Thumb, TextColor, false) : TextColor);
 }
 
 std::pair<UiButton*, Button*> MenuViewParts::TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text, engine::Color background)

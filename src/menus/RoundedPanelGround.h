@@ -2,6 +2,7 @@
 
 #include "engine/scene/Color.h"
 #include "engine/scene/Handle.h"
+#include "presentation/views/CornerSprites.h"
 #include "toolkit/theme/ThemeSharedRecords.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace PVA::GUI {
 class RoundedPanelGround {
 public:
     // The corner radius, in sprite pixels, of the ground's and the shadow's sprite at multiplier 1.
-    static constexpr float CornerSpriteRadius = 32;
+    static constexpr float CornerSpriteRadius = CornerSprites::PanelRadius;
 
     static RoundedPanelGround Build(engine::Scene& scene, engine::SceneObject& panel, engine::Color color);
 

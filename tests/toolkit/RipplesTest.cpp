@@ -2,6 +2,9 @@
 #include "support/KitBorder.h"
 #include "engine/scene/Mask.h"
 #include "engine/scene/RectMask2D.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/ripple/UiRipplePressedVfx_FullMask.h"
 #include "toolkit/gui/ripple/UiRipplePressedVfx_NoMask.h"
@@ -32,6 +35,35 @@ protected:
         return TextureStaticFactory::GetTextureRGBA32(size, size) == texture;
     }
 };
+
+// A control drawn rounded is tinted whole in its shape: no circle cut square by a clipper.
+TEST_F(Ripples, APressOnARoundedControlTintsItsShapeAndTheNextPressOnASquareOneGrowsACircle)
+{
+    auto& ripple = Control<PVA::GUI::UiRipplePressedVfx>({400, 100});
+    auto& shape = *ripple.Owner().GetComponent<engine::Image>();
+    auto rounded = std::make_shared<engine::Sprite>(*engine::Sprite::Create(std::make_shared<engine::Texture>()));
+    rounded->border = {16, 16, 16, 16};
+    shape.SetSprite(rounded);
+    shape.SetType(engine::Image::Type::Sliced);
+    ripple._shape = &shape;
+    ripple._color = {0.2f, 0.4f, 0.8f, 0.5f};
+    harness_.PointerDown({640, 960});
+    ASSERT_NE(ripple.RippleImage(), nullptr);
+    EXPECT_EQ(ripple.RippleImage()->GetSprite(), shape.GetSprite()) << "the shape's own corners";
+    EXPECT_EQ(ripple.RippleImage()->Transform().AnchorMax(), (engine::Vector2{1, 1})) << "over the whole control";
+    EXPECT_EQ(ripple.Owner().GetComponent<engine::RectMask2D>(), nullptr) << "no square clip";
+    Run(0.31);
+    EXPECT_NEAR(ripple.RippleImage()->GetColor().a, 0.5f, 1e-3);
+    harness_.PointerUp({640, 960});
+    Run(0.31);
+    EXPECT_NEAR(ripple.RippleImage()->GetColor().a, 0, 1e-3);
+
+    shape.SetType(engine::Image::Type::Simple);
+    harness_.PointerDown({640, 960});
+    EXPECT_EQ(ripple.RippleImage()->Transform().SizeDelta(), (engine::Vector2{100, 100})) << "a circle again";
+    EXPECT_NE(ripple.Owner().GetComponent<engine::RectMask2D>(), nullptr);
+    harness_.PointerUp({640, 960});
+}
 
 TEST_F(Ripples, APressedRippleGrowsFromTheTouchClippedAndGivesItsTextureBackAfterTheRelease)
 {

@@ -88,6 +88,7 @@ GUI::ControlViewStyle ThemeStyle(Core::Utils::IconsBundleProvider& icons)
     style.captionSizing = [](engine::SceneObject& caption) { caption.AddComponent<GUI::FontSizeFixerLegacy>(GUI::FontPresetType::Custom); };
     style.captionPadding = GUI::ThemeRules::Px(8);
     style.cornerRadius = GUI::ThemeRules::Px(8);
+    style.controlInset = GUI::ThemeRules::Px(1.5F);
     style.borderWidth = GUI::ThemeRules::Px(2);
     style.thumbSize = GUI::ThemeRules::Px(16);
     style.tickWidth = GUI::ThemeRules::Px(2);

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/VerticalLayoutGroup.h"
 #include "menus/MenuViewParts.h"
+#include "presentation/views/CornerSprites.h"
 #include "presentation/views/HintView.h"
 #include "toolkit/gui/UiLabel.h"
 
@@ -23,7 +24,10 @@ engine::ViewTemplate HintViewTemplate::Build()
 {
     return engine::ViewTemplate{Name,
         [](engine::SceneObject& root) {
-            P::Fill(root, P::FieldColor);
+            // Rounded like the menus and the popup hint.
+            auto& ground = P::Fill(root, P::FieldColor);
+            ground.SetSprite(CornerSprites::Rounded(P::Px(8)));
+            ground.SetType(engine::Image::Type::Sliced);
             auto& layout = root.AddComponent<engine::VerticalLayoutGroup>();
             const auto padding = static_cast<int>(P::Px(PaddingDp));
             layout.SetPadding({padding, padding, padding, padding});

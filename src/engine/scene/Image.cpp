@@ -100,17 +100,19 @@ SpriteBorder Image::SlicedBorders() const
     const float scale = 1.0f / (PixelsPerUnit() * pixelsPerUnitMultiplier_);
     float border[4] = {sprite_->border.left * scale, sprite_->border.bottom * scale, sprite_->border.right * scale,
                        sprite_->border.top * scale};
+    // Borders too big for the rect shrink on both axes by the same share, so a round corner
+    // stays round (a pill, not an ellipse, on a long rect); an axis of no size draws nothing and
+    // sets no share.
     const Rect rect = Transform().GetRect();
+    float ratio = 1;
     for (int axis = 0; axis < 2; ++axis) {
         const float combined = border[axis] + border[axis + 2];
         const float size = rect.Size()[axis];
-        if (size < combined && combined != 0) {
-            const float ratio = size / combined;
-            border[axis] *= ratio;
-            border[axis + 2] *= ratio;
+        if (size > 0 && size < combined && combined != 0) {
+            ratio = std::min(ratio, size / combined);
         }
     }
-    return {border[0], border[1], border[2], border[3]};
+    return {border[0] * ratio, border[1] * ratio, border[2] * ratio, border[3] * ratio};
 }
 
 Rect Image::DrawingRect(Rect rect) const

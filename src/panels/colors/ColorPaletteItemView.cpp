@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "panels/framework/PanelViewParts.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/theme/ColorContrast.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 
 namespace PVA::GUI {
@@ -38,9 +39,25 @@ void ColorPaletteItemView::UpdateLayout()
     _color->SetPixelsPerUnitMultiplier(theme->GetPaletteItemColorCornerMultiplier());
 }
 
+namespace {
+
+// A swatch of about the panel's colour (black on a dark panel) keeps a light rim, so it is seen.
+engine::Color RimFor(engine::Color color)
+{
+    const auto* theme = PanelsUiSettings::Instance();
+    if (theme == nullptr || ColorContrast::Ratio(color, theme->GetPaletteBackgroundColor()) >= ColorContrast::MarkMinimum) {
+        return color;
+    }
+    constexpr engine::Color Light{0.62f, 0.65f, 0.70f, 1};
+    constexpr engine::Color Dark{0.10f, 0.11f, 0.13f, 1};
+    return ColorContrast::Ratio(Light, theme->GetPaletteBackgroundColor()) >= ColorContrast::MarkMinimum ? Light : Dark;
+}
+
+} // namespace
+
 void ColorPaletteItemView::SetColor(engine::Color color)
 {
-    _selectedBackground->SetColor(color);
+    _selectedBackground->SetColor(RimFor(color));
     _selectedForeground->SetColor(color);
     _color->SetColor(color);
 }
@@ -53,7 +70,7 @@ void ColorPaletteItemView::UpdateState(InteractableComponentStateType state)
     using State = InteractableComponentStateType;
     const auto* theme = PanelsUiSettings::Instance();
     if (state == State::Enabled) {
-        _selectedBackground->SetColor(GetColor());
+        _selectedBackground->SetColor(RimFor(GetColor()));
         _selectedForeground->SetColor(GetColor());
     } else if ((state == State::Active || state == State::Selected) && theme != nullptr) {
         _selectedBackground->SetColor(theme->GetPaletteItemSelectedColor());

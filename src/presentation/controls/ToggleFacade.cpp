@@ -8,6 +8,7 @@
 #include "model/controls/kinds/ToggleModel.h"
 #include "presentation/views/ControlView.h"
 #include "presentation/views/ControlViewTemplates.h"
+#include "presentation/views/CornerSprites.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 
 namespace PVA::GUI {
@@ -64,11 +65,24 @@ engine::SceneObject* ToggleFacade::Overlay(bool create) const
     tint.SetColor(ThemeColor(false));
     engine::Image& outline = StretchedImage(tint.Owner(), "Outline");
     outline.SetColor(ThemeColor(true));
-    outline.SetSprite(ControlViewTemplates::FrameSprite());
+    const float density = Core::AndroidMetrics::Density();
+    const float stroke = OutlineDp * (density > 0 ? density : 1);
+    // The tint and its outline follow the background's round corners.
+    engine::SceneObject* ground = view->BackgroundProp.Get();
+    const auto* background = ground ? ground->GetComponent<engine::Image>() : nullptr;
+    const auto* corners = background ? background->GetSprite().get() : nullptr;
+    if (corners && CornerSprites::IsPlainOrRounded(corners) && CornerSprites::RoundedFrame(corners->border.left, stroke)) {
+        tint.SetSprite(background->GetSprite());
+        tint.SetType(engine::Image::Type::Sliced);
+        tint.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
+        outline.SetSprite(CornerSprites::RoundedFrame(corners->border.left, stroke));
+        outline.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
+    } else {
+        outline.SetSprite(ControlViewTemplates::FrameSprite());
+        outline.SetPixelsPerUnitMultiplier(1 / stroke);
+    }
     outline.SetType(engine::Image::Type::Sliced);
     outline.SetFillCenter(false);
-    const float density = Core::AndroidMetrics::Density();
-    outline.SetPixelsPerUnitMultiplier(1 / (OutlineDp * (density > 0 ? density : 1)));
     // Over the background and border, under the parts in the scroll content.
     const auto children = root.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "presentation/facades/ControlFacade.h"
 
 #include <memory>
@@ -11,13 +12,24 @@ class ToggleSwitchModel;
 namespace PVA::GUI {
 
 // The on/off switch control: its two states are drawn by its State0 and State1 attribute
-// facades, so the facade adds only the typed model.
+// facades; the facade moves the view's knob to the state shown, again after every tap.
 class ToggleSwitchFacade final : public ControlFacade {
 public:
     using ControlFacade::ControlFacade;
 
     // None when the model is of another kind.
     std::shared_ptr<Core::Models::ToggleSwitchModel> ToggleSwitchModel() const;
+    // Whether State.Selected reads true.
+    bool IsOn() const;
+    void Dispose() override;
+
+protected:
+    void Initialize() override;
+
+private:
+    void ShowState() const;
+
+    engine::Subscription actionSubscription_;
 };
 
 } // namespace PVA::GUI

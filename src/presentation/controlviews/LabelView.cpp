@@ -53,7 +53,7 @@ void LabelView::ResetTextViewToDefault()
     fitter->SetEnabled(false);
     text->Transform().SetAnchorMin({0, 0});
     text->Transform().SetAnchorMax({1, 1});
-    text->Transform().SetOffsetMin({TextPadding, 0});
+    text->Transform().SetOffsetMin({TextPadding + TextIndent, 0});
     text->Transform().SetOffsetMax({-TextPadding, 0});
     SetGridRaycastable(true);
 }

@@ -31,6 +31,8 @@ public:
     void SetText(engine::SceneObject& text, engine::Text& label, engine::ContentSizeFitter& fitter);
     // The caption's inset from the view's sides, canvas units: a reset puts the text back there.
     float TextPadding = 0;
+    // More room at the text's left, past the padding, for a part of the kind drawn there.
+    float TextIndent = 0;
 
 private:
     // The text's fitter and label, found once: a pooled view is reset at every return, and each

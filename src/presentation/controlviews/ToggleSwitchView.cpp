@@ -1,9 +1,36 @@
 #include "presentation/controlviews/ToggleSwitchView.h"
 
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+
 namespace PVA::GUI {
 
 using Core::Models::AttributeType;
 using Core::Models::PropertyType;
+
+void ToggleSwitchView::RemapReferences(const engine::CloneMap& map)
+{
+    LabelView::RemapReferences(map);
+    SwitchTrack = map.MapComponent(SwitchTrack.Get());
+    SwitchKnob = map.Map(SwitchKnob.Get());
+}
+
+void ToggleSwitchView::ShowOn(bool on)
+{
+    on_ = on;
+    if (engine::Image* track = SwitchTrack.Get()) {
+        track->SetColor(on ? TrackOnColor : TrackOffColor);
+    }
+    if (engine::SceneObject* knob = SwitchKnob.Get()) {
+        const float side = on ? 1.0F : 0.0F;
+        knob->Transform().SetAnchorMin({side, 0.5F});
+        knob->Transform().SetAnchorMax({side, 0.5F});
+        knob->Transform().SetPivot({side, 0.5F});
+        knob->Transform().SetAnchoredPosition({0, 0});
+    }
+}
 
 engine::SceneObject* ToggleSwitchView::GetTargetObject(PropertyType property, AttributeType attribute) const
 {

@@ -25,7 +25,8 @@ struct ControlViewStyle {
     engine::Color labelBackground{0, 0, 0, 0};
     engine::Color inputBackground{0.24F, 0.25F, 0.26F, 1};
     engine::Color trackBackground{0.30F, 0.33F, 0.40F, 1};
-    engine::Color trackForeground{0.20F, 0.45F, 0.85F, 1};
+    // The fill reads against its track (over 3:1), the track against the panel.
+    engine::Color trackForeground{0.31F, 0.76F, 0.97F, 1};
     engine::Color thumbColor{0.95F, 0.96F, 0.98F, 1};
     engine::Color switchForeground{0.95F, 0.96F, 0.98F, 1};
     engine::Color lineColor{0.55F, 0.58F, 0.65F, 1};
@@ -50,6 +51,9 @@ struct ControlViewStyle {
     // A caption's inset from its control's sides, and the round corners of a control's
     // background until its layout gives a radius, canvas units.
     float captionPadding = 8;
+    // Each control's background is inset by this from its cells, so neighbours of one colour
+    // keep a gap between them, canvas units.
+    float controlInset = 2;
     float cornerRadius = 8;
     // Empty: the text renderer's default family.
     std::string captionFont;

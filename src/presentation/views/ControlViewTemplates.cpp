@@ -171,7 +171,9 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     SceneObject& viewBase = Stretched(root, "ViewBase");
     view.ViewBase = &viewBase;
     SceneObject& backgroundProp = Stretched(viewBase, "Background");
-    RoundedFill(backgroundProp, background, true, style.cornerRadius);
+    backgroundProp.Transform().SetOffsetMin({style.controlInset, style.controlInset});
+    backgroundProp.Transform().SetOffsetMax({-style.controlInset, -style.controlInset});
+    auto& ground = RoundedFill(backgroundProp, background, true, style.cornerRadius);
     view.BackgroundProp = &backgroundProp;
     SceneObject& properties = Stretched(root, "Properties");
     properties.Transform().SetOffsetMin({1, 1});
@@ -197,7 +199,9 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     auto& scale = root.AddComponent<ControlScalableObjects>();
     scale.ObjectsToScale = {&viewBase, &properties};
     view.ScaleObjects = &scale;
-    view.RippleVfx = &root.AddComponent<UiRipplePressedVfx>();
+    auto& ripple = root.AddComponent<UiRipplePressedVfx>();
+    ripple._shape = &ground;
+    view.RippleVfx = &ripple;
     return view;
 }
 
@@ -339,6 +343,24 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         case ControlType::ToggleSwitch: {
             auto& view = Base<ToggleSwitchView>(root, type, style, style.toggleBackground);
             LabelText(view, *view.PropertyObject.Get(), style, style.toggleCaptionColor);
+            // The switch at the left edge; the caption takes the rest.
+            const float knob = style.thumbSize * 1.5F;
+            SceneObject& track = Child(*view.PropertyObject.Get(), "SwitchTrack");
+            track.Transform().SetAnchorMin({0, 0.5F});
+            track.Transform().SetAnchorMax({0, 0.5F});
+            track.Transform().SetPivot({0, 0.5F});
+            track.Transform().SetSizeDelta({knob * 1.8F, knob * 0.6F});
+            track.Transform().SetAnchoredPosition({style.captionPadding + knob * 0.1F, 0});
+            view.SwitchTrack = &RoundedFill(track, style.trackBackground, false, CornerSprites::PillRadius);
+            SceneObject& thumb = Child(track, "Knob");
+            thumb.Transform().SetSizeDelta({knob, knob});
+            RoundedFill(thumb, style.switchForeground, false, CornerSprites::PillRadius);
+            view.SwitchKnob = &thumb;
+            view.TrackOnColor = style.trackForeground;
+            view.TrackOffColor = style.lineColor;
+            view.TextIndent = style.captionPadding + knob * 2;
+            view.TextProp.Get()->Transform().SetOffsetMin({style.captionPadding + view.TextIndent, 0});
+            view.ShowOn(false);
             Finish(view, style);
             break;
         }
@@ -364,24 +386,42 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             }
             view.PanelSwitch = &panel;
             SceneObject& mark = Stretched(box, "Switch");
-            const float inset = style.thumbSize * (round ? 0.4F : 0.3F);
+            // A dot in the radio's ring; a check mark in the checkbox's box.
+            const float inset = style.thumbSize * (round ? 0.4F : 0.15F);
             mark.Transform().SetOffsetMin({inset, inset});
             mark.Transform().SetOffsetMax({-inset, -inset});
             auto& toggle = mark.AddComponent<SwitchView>(ControlType::Switch);
             toggle.ForegroundProp = &mark;
-            RoundedFill(mark, style.switchForeground, false, round ? CornerSprites::PillRadius : style.borderWidth);
+            if (round) {
+                RoundedFill(mark, style.switchForeground, false, CornerSprites::PillRadius);
+            } else {
+                Fill(mark, style.switchForeground, false).SetSprite(CornerSprites::Check());
+            }
             mark.SetActive(false);
             view.Switch = &toggle;
             auto& label = LabelPart(*view.PropertyObject.Get(), "Label", style, style.captionColor);
             label.Owner().Transform().SetOffsetMin({style.thumbSize * 1.5F + 16, 0});
+            // The caption starts beside its mark.
+            label.TextProp.Get()->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
             view.Label = &label;
             Finish(view, style);
             break;
         }
         case ControlType::Switch: {
-            // A track with a round thumb at its off end, until the layout gives it a look.
+            // A pill-shaped track with a round thumb at its off end, until the layout gives it a look.
             auto& view = Base<SwitchView>(root, type, style, style.trackBackground);
-            SceneObject& thumb = Child(*view.PropertyObject.Get(), "Foreground");
+            auto* track = view.BackgroundProp.Get()->GetComponent<engine::Image>();
+            track->SetSprite(CornerSprites::Pill());
+            // Track and thumb keep a switch's proportions in cells of any shape, centred in them.
+            const auto switchShape = [](SceneObject& object) {
+                auto& fitter = object.AddComponent<engine::AspectRatioFitter>();
+                fitter.SetAspectRatio(2);
+                fitter.SetMode(engine::AspectRatioFitter::AspectMode::FitInParent);
+            };
+            switchShape(*view.BackgroundProp.Get());
+            SceneObject& area = Stretched(*view.PropertyObject.Get(), "SwitchArea");
+            switchShape(area);
+            SceneObject& thumb = Child(area, "Foreground");
             thumb.Transform().SetAnchorMin({0, 0});
             thumb.Transform().SetAnchorMax({0, 1});
             thumb.Transform().SetPivot({0, 0.5F});

@@ -39,7 +39,8 @@ std::uint8_t Fade(int x, int y, float r)
     return static_cast<std::uint8_t>(std::lround(255 * t * t * (3 - 2 * t)));
 }
 
-std::shared_ptr<const engine::Sprite> Make(int radius, std::uint8_t (*alpha)(int, int, float))
+template <class Alpha>
+std::shared_ptr<const engine::Sprite> Make(int radius, Alpha alpha)
 {
     // Each corner is a radius-sized square; two texels of plain middle lie between them.
     const int side = 2 * radius + 2;
@@ -61,32 +62,74 @@ std::shared_ptr<const engine::Sprite> Make(int radius, std::uint8_t (*alpha)(int
     return sprite;
 }
 
-std::shared_ptr<const engine::Sprite> MakeRing(float strokeShare)
+// A white square texture whose alpha is the share of 4 x 4 samples per texel that `inside`
+// takes, given the sample's position in texels from the first row's first texel.
+template <class Inside>
+std::shared_ptr<const engine::Sprite> Sampled(int side, Inside inside)
 {
-    constexpr int Side = 128;
     constexpr int Samples = 4;
-    const float outer = Side / 2.0F;
-    const float inner = outer - std::max(1.0F, strokeShare * Side);
     auto texture = std::make_shared<engine::Texture>();
-    texture->width = Side;
-    texture->height = Side;
-    texture->rgba.assign(static_cast<std::size_t>(Side) * Side * 4, 255);
-    for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) {
-            int inside = 0;
+    texture->width = side;
+    texture->height = side;
+    texture->rgba.assign(static_cast<std::size_t>(side) * side * 4, 255);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            int count = 0;
             for (int s = 0; s < Samples * Samples; ++s) {
-                const float dx = static_cast<float>(x) + (static_cast<float>(s % Samples) + 0.5F) / Samples - outer;
-                const float dy = static_cast<float>(y) + (static_cast<float>(s / Samples) + 0.5F) / Samples - outer;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                inside += d <= outer && d >= inner ? 1 : 0;
+                const float px = static_cast<float>(x) + (static_cast<float>(s % Samples) + 0.5F) / Samples;
+                const float py = static_cast<float>(y) + (static_cast<float>(s / Samples) + 0.5F) / Samples;
+                count += inside(px, py) ? 1 : 0;
             }
-            texture->rgba[(static_cast<std::size_t>(y) * Side + x) * 4 + 3] = static_cast<std::uint8_t>(255 * inside / (Samples * Samples));
+            texture->rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] = static_cast<std::uint8_t>(255 * count / (Samples * Samples));
         }
     }
     return engine::Sprite::Create(texture);
 }
 
+std::shared_ptr<const engine::Sprite> MakeRing(float strokeShare)
+{
+    constexpr int Side = 128;
+    const float outer = Side / 2.0F;
+    const float inner = outer - std::max(1.0F, strokeShare * Side);
+    return Sampled(Side, [outer, inner](float px, float py) {
+        const float d = std::sqrt((px - outer) * (px - outer) + (py - outer) * (py - outer));
+        return d <= outer && d >= inner;
+    });
+}
+
+// Distance from p to the segment a-b.
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by)
+{
+    const float dx = bx - ax;
+    const float dy = by - ay;
+    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0F, 1.0F);
+    const float ex = px - (ax + t * dx);
+    const float ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+std::shared_ptr<const engine::Sprite> MakeCheck()
+{
+    constexpr int Side = 96;
+    // The two strokes of the mark, in shares of the side from the texture's first row (drawn at
+    // the top): down to the elbow, then up right.
+    static constexpr float Points[3][2] = {{0.16F, 0.50F}, {0.40F, 0.74F}, {0.86F, 0.26F}};
+    static constexpr float HalfStroke = 0.085F;
+    return Sampled(Side, [](float px, float py) {
+        px /= Side;
+        py /= Side;
+        return std::min(SegmentDistance(px, py, Points[0][0], Points[0][1], Points[1][0], Points[1][1]),
+                        SegmentDistance(px, py, Points[1][0], Points[1][1], Points[2][0], Points[2][1])) <= HalfStroke;
+    });
+}
+
 } // namespace
+
+std::shared_ptr<const engine::Sprite> CornerSprites::Check()
+{
+    static const std::shared_ptr<const engine::Sprite> sprite = MakeCheck();
+    return sprite;
+}
 
 std::shared_ptr<const engine::Sprite> CornerSprites::Ring(float strokeShare)
 {
@@ -130,6 +173,28 @@ std::shared_ptr<const engine::Sprite> CornerSprites::Rounded(float radius)
     auto& sprite = RoundedMade()[whole];
     if (!sprite) {
         sprite = Make(whole, Coverage);
+    }
+    return sprite;
+}
+
+std::shared_ptr<const engine::Sprite> CornerSprites::RoundedFrame(float radius, float stroke)
+{
+    static std::map<std::pair<int, int>, std::shared_ptr<const engine::Sprite>> made;
+    const int whole = WholeRadius(radius);
+    const int width = std::clamp(static_cast<int>(std::lround(stroke)), 1, std::max(1, whole));
+    if (whole < 1) {
+        return nullptr;
+    }
+    auto& sprite = made[{whole, width}];
+    if (!sprite) {
+        // The outer corner less the inner one, which shares its centre and is `width` smaller.
+        const auto ring = [width](int x, int y, float r) {
+            const float inner = r - static_cast<float>(width);
+            const std::uint8_t outer = Coverage(x, y, r);
+            const std::uint8_t hole = x < width || y < width ? 0 : inner <= 0 ? 255 : Coverage(x - width, y - width, inner);
+            return static_cast<std::uint8_t>(std::max(0, outer - hole));
+        };
+        sprite = Make(whole, ring);
     }
     return sprite;
 }

@@ -24,10 +24,18 @@ public:
     // Whether the sprite is one of the rounded rectangles above (or none): a shape or a picture
     // put on an image is not replaced by corners.
     static bool IsPlainOrRounded(const engine::Sprite* sprite);
+    // The outline of a rounded rectangle of that radius, `stroke` wide along the inside; drawn
+    // sliced without its centre. None for a radius below one unit.
+    static std::shared_ptr<const engine::Sprite> RoundedFrame(float radius, float stroke);
+    // A white check mark filling its square; drawn simple.
+    static std::shared_ptr<const engine::Sprite> Check();
     // A white circle's outline filling its square, the stroke a share of the side; drawn simple.
     static std::shared_ptr<const engine::Sprite> Ring(float strokeShare);
 
     static constexpr float PillRadius = 512;
+    // The radius of the sprite under menus, sheets and hints, whose pixels-per-unit multiplier
+    // (the theme's corner value) sets the radius drawn.
+    static constexpr float PanelRadius = 32;
 };
 
 } // namespace PVA::GUI

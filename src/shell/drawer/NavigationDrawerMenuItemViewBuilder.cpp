@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "shell/GuiRect.h"
+#include "shell/SwitchShape.h"
 #include "shell/drawer/NavigationDrawerMenuItemView.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -58,19 +59,10 @@ NavigationDrawerMenuItemView& NavigationDrawerMenuItemViewBuilder::Build(engine:
     label.SetRaycastTarget(false);
     view.Label = label;
 
-    // A 36 x 20 switch whose track and thumb take the state colours.
+    // A 36 x 20 switch whose track and thumb take the state colours, rounded as the connection
+    // screen's.
     auto& toggleObject = GuiRect::Create(scene, "Switch", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-edge, 0}, {ThemeRules::Px(36), ThemeRules::Px(20)});
-    auto& toggle = toggleObject.AddComponent<UiSwitch>();
-    toggle._initializeFromGlobal = false;
-    auto& track = StretchPart(scene, "Track", toggleObject);
-    track.AddComponent<engine::Image>().SetRaycastTarget(false);
-    auto& base = GuiRect::Create(scene, "ThumbBase", toggleObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ThemeRules::Px(20), ThemeRules::Px(20)});
-    auto& thumb = StretchPart(scene, "Thumb", base);
-    thumb.AddComponent<engine::Image>().SetRaycastTarget(false);
-    toggle._track = track;
-    toggle._thumbBase = base;
-    toggle._thumb = thumb;
-    view.Switch = toggle;
+    view.Switch = SwitchShape::Build(scene, toggleObject, engine::Color::White(), engine::Color::White());
 
     view.ForwardIcon = EdgeIcon(scene, "Forward", row, -edge);
     auto& line = GuiRect::Create(scene, "Delimiter", row, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 1});

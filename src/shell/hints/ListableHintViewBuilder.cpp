@@ -2,6 +2,8 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "foundation/assets/IconsBundleProvider.h"
 #include "shell/GuiRect.h"
 #include "shell/hints/ListableHintView.h"
 #include "toolkit/gui/Button.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr engine::Color CardColor{0.2f, 0.216f, 0.243f, 1};
 constexpr engine::Color TextColor{0.93f, 0.94f, 0.95f, 1};
 constexpr engine::Color MutedText{0.71f, 0.73f, 0.76f, 1};
+constexpr engine::Color Accent{0.31f, 0.76f, 0.97f, 1};
 
 float Px(float dp) { return ThemeRules::Px(dp); }
 
@@ -39,7 +42,7 @@ Button& RowButton(engine::Scene& scene, const char* name, engine::SceneObject& c
 {
     auto& object = GuiRect::Create(scene, name, card, {1, 0}, {1, 0}, {1, 0}, {-Px(rightDp), Px(8)}, {Px(widthDp), Px(44)});
     object.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-    auto& label = Text(scene, "Label", object, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 16, {0.31f, 0.76f, 0.97f, 1}, engine::TextAnchor::MiddleCenter);
+    auto& label = Text(scene, "Label", object, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 16, Accent, engine::TextAnchor::MiddleCenter);
     label.SetText(text);
     if (labelOut) {
         *labelOut = &label;
@@ -65,6 +68,23 @@ UIBorder& Border(engine::Scene& scene, engine::SceneObject& parent)
     return border;
 }
 
+// A tappable icon `sideDp` square, its top-right corner `offset` in from the card's corner `anchor`.
+Button& IconButton(engine::Scene& scene, const char* name, engine::SceneObject& card, engine::Vector2 anchor, engine::Vector2 offset,
+                   float sideDp, const char* icon, engine::Color colour)
+{
+    auto& object = GuiRect::Create(scene, name, card, anchor, anchor, anchor, offset, {Px(sideDp), Px(sideDp)});
+    object.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    auto& glyph = GuiRect::Create(scene, "Icon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {Px(24), Px(24)});
+    auto& svg = glyph.AddComponent<engine::SvgImage>();
+    svg.SetRaycastTarget(false);
+    svg.SetPreserveAspect(true);
+    svg.SetColor(colour);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
+        svg.SetIcon(icons->GetIconSprite(icon));
+    }
+    return object.AddComponent<Button>();
+}
+
 } // namespace
 
 ListableHintView& ListableHintViewBuilder::Build(engine::Scene& scene, engine::SceneObject& parent)
@@ -80,12 +100,9 @@ ListableHintView& ListableHintViewBuilder::Build(engine::Scene& scene, engine::S
     UiLabel* next = nullptr;
     view.NextButton = RowButton(scene, "Next", card, 8, 88, "Next", &next);
     view.NextLabel = next;
-    view.RightButton = RowButton(scene, "Right", card, 104, 48, ">");
-    view.LeftButton = RowButton(scene, "Left", card, 152, 48, "<");
-    auto& close = GuiRect::Create(scene, "Close", card, {1, 1}, {1, 1}, {1, 1}, {-Px(4), -Px(4)}, {Px(40), Px(40)});
-    close.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
-    Text(scene, "Label", close, {0, 0}, {1, 1}, {0, 0}, {0, 0}, 18, MutedText, engine::TextAnchor::MiddleCenter).SetText("x");
-    view.CloseButton = close.AddComponent<Button>();
+    view.RightButton = IconButton(scene, "Right", card, {1, 0}, {-Px(104), Px(8)}, 44, "navigation_chevron_right", Accent);
+    view.LeftButton = IconButton(scene, "Left", card, {1, 0}, {-Px(152), Px(8)}, 44, "navigation_chevron_left", Accent);
+    view.CloseButton = IconButton(scene, "Close", card, {1, 1}, {-Px(4), -Px(4)}, 40, "navigation_close", MutedText);
     view.Border = Border(scene, card);
     view.Bind();
     card.SetActive(false);

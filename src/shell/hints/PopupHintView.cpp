@@ -4,6 +4,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/views/CornerSprites.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/animation/TransitionAnimationFactory.h"
 #include "toolkit/theme/PopupHintUiSettings.h"
@@ -40,6 +41,10 @@ void PopupHintView::SetUp()
     panel.SetSizeDelta({panel.SizeDelta().x, Settings->GetPopupMinHeight()});
     if (auto* background = Background.Get()) {
         background->SetColor(Settings->GetPopupBackgroundColor());
+        // Rounded like the menus: the theme's corner value is the ground's multiplier.
+        background->SetSprite(CornerSprites::Rounded(CornerSprites::PanelRadius));
+        background->SetType(engine::Image::Type::Sliced);
+        background->SetPixelsPerUnitMultiplier(Settings->GetRoundedCornerMultiplier());
     }
     const auto margin = Settings->GetLabelMargin();
     const auto style = [&](UiLabel* label, float y, std::int32_t size, float spacing, const ThemeFont& font, engine::Color colour) {

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "shell/BarIconLoader.h"
+#include "presentation/views/CornerSprites.h"
 #include "shell/GuiRect.h"
 #include "shell/onboarding/View.h"
 #include "toolkit/gui/Button.h"
@@ -86,11 +87,16 @@ engine::SceneObject& BuildSlide(engine::Scene& scene, engine::SceneObject& panel
     Label(scene, page, "Text", TextY, TextHeight, slide.text, 16, MutedText);
     auto& button = GuiRect::Create(scene, "Button", page, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, ThemeRules::Px(ButtonY)},
                                    {ThemeRules::Px(220), ThemeRules::Px(ButtonHeight)});
-    button.AddComponent<engine::Image>().SetColor(Accent);
+    // A rounded accent button whose dark caption reads on it (the light text did not, 2.5:1).
+    auto& fill = button.AddComponent<engine::Image>();
+    fill.SetColor(Accent);
+    fill.SetSprite(CornerSprites::Rounded(ThemeRules::Px(ButtonHeight) / 2));
+    fill.SetType(engine::Image::Type::Sliced);
     auto& caption = GuiRect::Create(scene, "Label", button, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& label = caption.AddComponent<UiLabel>();
     label.SetFontSize(ThemeRules::Px(16));
-    label.SetColor(TextColour);
+    label.SetColor(Ground);
+    label.SetFontStyle(engine::FontStyle::Bold);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.SetRaycastTarget(false);
     label.SetText(slide.button);

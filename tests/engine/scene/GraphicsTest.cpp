@@ -40,6 +40,8 @@ TEST_F(GraphicsTest, SlicedBordersScaleWithThePixelsPerUnitMultiplierAndShrinkTo
     EXPECT_EQ(image.SlicedBorders(), (SpriteBorder{80, 40, 80, 40}));
     image.Transform().SetSizeDelta({80, 40});
     EXPECT_EQ(image.SlicedBorders(), (SpriteBorder{40, 20, 40, 20})) << "too big for the rect: shrunk in proportion";
+    image.Transform().SetSizeDelta({200, 40});
+    EXPECT_EQ(image.SlicedBorders(), (SpriteBorder{40, 20, 40, 20})) << "too big on one axis: both shrink alike, the corners stay round";
     EXPECT_EQ(image.PreferredWidth(), 40) << "a sliced image prefers its borders";
 }
 

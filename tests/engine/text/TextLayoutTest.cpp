@@ -45,7 +45,7 @@ struct WrapCase {
 
 class TextWrapTest : public TextLayoutTest, public ::testing::WithParamInterface<WrapCase> {};
 
-TEST_P(TextWrapTest, BreaksAtBlanksThenCharacters)
+TEST_P(TextWrapTest, BreaksAtBlanksOnly)
 {
     const WrapCase& c = GetParam();
     Text& text = MakeText(c.text, c.width, 200);
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, TextWrapTest,
     ::testing::Values(WrapCase{"abc def", 100, 1, {0}},
                       WrapCase{"abc def", 20, 2, {0, 4}},
                       WrapCase{"abc   def", 20, 2, {0, 6}},   // blanks hang at the line end
-                      WrapCase{"abcdefgh", 20, 2, {0, 4}},    // a long word breaks at characters
-                      WrapCase{"ab cdefghij", 20, 3, {0, 3, 7}},
+                      WrapCase{"abcdefgh", 20, 1, {0}},       // a long word is not broken
+                      WrapCase{"ab cdefghij", 20, 2, {0, 3}},
                       WrapCase{"a\nb", 100, 2, {0, 2}},
                       WrapCase{"a\n", 100, 2, {0, 2}},        // a trailing line feed opens an empty line
                       WrapCase{"", 100, 1, {0}}));
@@ -127,12 +127,42 @@ TEST_F(TextLayoutTest, TruncateHidesTheLinesBelowTheBox)
     EXPECT_EQ(text.Layout().visibleCharacterCount, 8);
     EXPECT_TRUE(text.IsTruncated());
     ASSERT_EQ(text.Layout().runs.size(), 2u); // a run per drawn line
-    EXPECT_EQ(text.Layout().runs[1].codePoints, U"two");
+    EXPECT_EQ(text.Layout().runs[1].codePoints, U"two\u2026"); // the last line shown says more follows
 
     text.SetVerticalOverflow(VerticalWrapMode::Overflow);
     EXPECT_EQ(text.Layout().visibleLineCount, 3);
     EXPECT_FALSE(text.IsTruncated());
 }
+
+struct EllipsisCase {
+    const char* text;
+    float width;
+    float height;
+    std::vector<std::u32string> drawn; // each drawn line's code points
+};
+
+class TextEllipsisTest : public TextLayoutTest, public ::testing::WithParamInterface<EllipsisCase> {};
+
+// Where the box clips, the cut line ends in an ellipsis inside the box.
+TEST_P(TextEllipsisTest, CutLinesEndInAnEllipsisInsideTheBox)
+{
+    const EllipsisCase& c = GetParam();
+    Text& text = MakeText(c.text, c.width, c.height);
+    const TextLayout& layout = text.Layout();
+    ASSERT_EQ(layout.runs.size(), c.drawn.size());
+    for (std::size_t i = 0; i < c.drawn.size(); ++i) {
+        EXPECT_EQ(layout.runs[i].codePoints, c.drawn[i]) << "line " << i;
+        const TextLine& line = layout.lines[i];
+        EXPECT_LE(line.x + line.width, c.width + 0.01f) << "line " << i;
+        EXPECT_GE(layout.runs[i].positions.back().x + 5, line.x + line.width - 0.01f) << "the ellipsis ends the line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, TextEllipsisTest,
+    ::testing::Values(EllipsisCase{"abcdefgh", 20, 100, {U"abc\u2026"}},            // a word longer than the line
+                      EllipsisCase{"ab cdefghij", 20, 100, {U"ab", U"cde\u2026"}},
+                      EllipsisCase{"ab cd ef", 20, 10, {U"ab\u2026"}},              // the lines below are hidden
+                      EllipsisCase{"abc", 20, 100, {U"abc"}}));                    // what fits is drawn whole
 
 TEST_F(TextLayoutTest, TheFirstLineShowsEvenInAFlatBox)
 {
@@ -232,7 +262,7 @@ TEST_F(TextLayoutTest, MeasuresAgainWhenTheBoxTheTextOrTheMeasurerChanges)
         }
     };
     TextMeasurers::Install(std::make_shared<Wide>());
-    EXPECT_EQ(text.LineCount(), 2);
+    EXPECT_EQ(text.Layout().runs[0].codePoints, U"a\u2026") << "now wider than its box: cut with an ellipsis";
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 30);
     TextMeasurers::Reset();
 }

@@ -1,5 +1,8 @@
 #ifdef PVA_WITH_QT
 
+#include "presentation/controlviews/CheckboxView.h"
+#include "presentation/controlviews/ToggleSwitchView.h"
+
 #include "presentation/PresentationHarness.h"
 
 #include "engine/qt/SceneRenderer.h"
@@ -332,6 +335,57 @@ TEST_F(ControlGallery, ASwitchWithNoAuthoredLookIsATrackWithARoundThumb)
     EXPECT_FALSE(Near(At(thumb.x + 2, thumb.y + 2), Rgb(style.switchForeground), 40)) << "the thumb's corners cut round";
     EXPECT_TRUE(Near(At(control.x + control.width * 0.75F, control.y + control.height / 2), Rgb(style.trackBackground))) << "the track beside it";
     EXPECT_FALSE(Near(At(control.x + 1, control.y + 1), Rgb(style.trackBackground), 10)) << "the track's ends cut round";
+}
+
+// The selection kinds drawn as their shapes: a check mark, not a filled square, in the checked
+// box; a toggle switch with a track and a round knob at the end of its state; a toggle that is on
+// outlined and tinted inside its round corners, not in a square.
+TEST_F(ControlGallery, SelectionKindsShowTheirStateInTheirShapes)
+{
+    AddAttribute(models.at("check"), PropertyType::State, AttributeType::Selected, true);
+    AddAttribute(models.at("check"), PropertyType::Foreground, AttributeType::Color, engine::Color{0.3F, 0.9F, 0.4F, 1});
+    AddAttribute(models.at("tswitch"), PropertyType::State, AttributeType::Selected, true);
+    AddAttribute(models.at("toggle"), PropertyType::State, AttributeType::Selected, true);
+    harness.Render(layout);
+    harness.scene.Step(60);
+    renderer.Render();
+    const auto& style = harness.templates.Style();
+
+    // The mark fills some of the box's middle, not all of it: a check's strokes.
+    auto* check = dynamic_cast<PVA::GUI::CheckboxView*>(ControlFacade::Of(*models.at("check"))->GetControlView());
+    ASSERT_TRUE(check && check->Switch.Get());
+    const engine::Rect mark = Box(*check->Switch.Get()->ForegroundProp.Get());
+    int marked = 0;
+    int all = 0;
+    for (float y = mark.y + 1; y < mark.y + mark.height - 1; y += 1) {
+        for (float x = mark.x + 1; x < mark.x + mark.width - 1; x += 1) {
+            marked += Near(At(x, y), QColor::fromRgbF(0.3F, 0.9F, 0.4F), 40) ? 1 : 0;
+            ++all;
+        }
+    }
+    EXPECT_GT(marked, all / 8) << "a mark is drawn";
+    EXPECT_LT(marked, all / 2) << "a check, not a filled square";
+
+    // The knob at the track's on end, the track in the fill colour.
+    auto* toggleSwitch = dynamic_cast<PVA::GUI::ToggleSwitchView*>(ControlFacade::Of(*models.at("tswitch"))->GetControlView());
+    ASSERT_TRUE(toggleSwitch && toggleSwitch->SwitchTrack.Get() && toggleSwitch->SwitchKnob.Get());
+    EXPECT_TRUE(toggleSwitch->ShowsOn());
+    const engine::Rect track = Box(toggleSwitch->SwitchTrack.Get()->Owner());
+    const engine::Rect knob = Box(*toggleSwitch->SwitchKnob.Get());
+    EXPECT_NEAR(knob.x + knob.width, track.x + track.width, 1) << "the knob at the on end";
+    EXPECT_TRUE(Near(At(knob.x + knob.width / 2, knob.y + knob.height / 2), Rgb(style.switchForeground))) << "the knob";
+    EXPECT_TRUE(Near(At(track.x + 3, track.y + track.height / 2), Rgb(style.trackForeground), 8)) << "the track, on";
+    const engine::Rect caption = Box(*toggleSwitch->TextProp.Get());
+    EXPECT_GE(caption.x, track.x + track.width) << "the caption beside the switch, not over it";
+
+    // The toggle's outline follows its background's round corners.
+    auto* toggle = ControlFacade::Of(*models.at("toggle"))->GetControlView();
+    const engine::Rect ground = Box(*toggle->BackgroundProp.Get());
+    const engine::Rect whole = BoxOf("toggle");
+    const QColor outline = At(whole.x + whole.width / 2, whole.y + 1);
+    EXPECT_FALSE(Near(At(whole.x + 1, whole.y + 1), outline, 30)) << "no square corner on the outline";
+    EXPECT_FALSE(Near(At(ground.x + 1, ground.y + 1), At(ground.x + ground.width / 2, ground.y + ground.height / 2), 6))
+        << "no square corner on the tint";
 }
 
 TEST_F(ControlGallery, AShapeCutsABackgroundToItsSprite)

@@ -76,8 +76,10 @@ TEST_F(LayoutPixelTest, ButtonsFillTheirCellsWithTheirCaptionInsideAndHiddenCont
     const float inset = style.borderWidth + 4;
     EXPECT_TRUE(Near(At(lights.x0 + inset, lights.y0 + inset), Rgb(style.buttonBackground)));
     EXPECT_TRUE(Near(At(lights.x1 - inset, lights.y1 - inset), Rgb(style.buttonBackground)));
-    EXPECT_TRUE(Near(At(lights.x0 + 1, (lights.y0 + lights.y1) / 2), Rgb(style.buttonBackground)))
+    EXPECT_TRUE(Near(At(lights.x0 + style.controlInset + 1, (lights.y0 + lights.y1) / 2), Rgb(style.buttonBackground)))
         << "no outline until the layout gives the border a width";
+    EXPECT_FALSE(Near(At(lights.x0 + style.controlInset / 2, (lights.y0 + lights.y1) / 2), Rgb(style.buttonBackground)))
+        << "a gap to the neighbour";
     int caption = 0;
     for (float y = lights.y0 + inset; y < lights.y1 - inset; y += 1) {
         for (float x = lights.x0 + inset; x < lights.x1 - inset; x += 1) {

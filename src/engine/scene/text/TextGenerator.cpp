@@ -12,6 +12,7 @@ namespace {
 
 // Layout tolerance for sizes computed in float.
 constexpr float Slack = 0.01f;
+constexpr char32_t Ellipsis = U'\u2026';
 
 struct StyleMetrics {
     FontFace face;
@@ -107,9 +108,14 @@ private:
             }
             const float advance = advances_[static_cast<std::size_t>(i)];
             if (wrap && !IsBlank(c) && i > start && x + advance - settings_.letterSpacing > width + Slack) {
-                const bool atBlank = lastBreak > start;
-                const int at = atBlank ? lastBreak : i;
-                splitWord_ = splitWord_ || !atBlank;
+                // A word is never broken between its characters: one wider than the line runs
+                // on and is cut with an ellipsis where it is drawn.
+                if (lastBreak <= start) {
+                    splitWord_ = true;
+                    x += advance;
+                    continue;
+                }
+                const int at = lastBreak;
                 lines_.push_back({start, at, false});
                 start = at;
                 lastBreak = -1;
@@ -178,6 +184,7 @@ private:
             }
         }
         layout.visibleLineCount = visible;
+        Ellipsize(layout, visible);
         const TextLine& lastVisible = layout.lines[static_cast<std::size_t>(visible - 1)];
         layout.visibleCharacterCount = lastVisible.startCharIdx + lastVisible.length;
 
@@ -189,6 +196,50 @@ private:
             line.top += dy;
             line.baseline += dy;
             line.x = (settings_.extents.x - line.width) * static_cast<float>(column) / 2;
+        }
+    }
+
+    // Where the text is bounded and does not fit, a line ends in an ellipsis inside the box: a
+    // line wider than a wrapping box (a word longer than the line), and the last one shown when
+    // the box hides the lines below it. The units cut off are not drawn.
+    void Ellipsize(TextLayout& layout, int visible)
+    {
+        cuts_.assign(layout.lines.size(), -1);
+        const float width = settings_.extents.x;
+        const bool wrap = settings_.horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
+        for (int l = 0; l < visible; ++l) {
+            TextLine& line = layout.lines[static_cast<std::size_t>(l)];
+            const bool hidesBelow = l == visible - 1 && visible < static_cast<int>(layout.lines.size());
+            const bool tooWide = wrap && line.width > width + Slack;
+            if (!hidesBelow && !tooWide) {
+                continue;
+            }
+            const int end = line.startCharIdx + line.length;
+            const int lastStyle = end > line.startCharIdx ? text_.styleIndex[static_cast<std::size_t>(end - 1)] : 0;
+            const StyleMetrics& s = styles_[static_cast<std::size_t>(lastStyle)];
+            const float dots = TextMeasurers::Glyphs().Advance(s.face, Ellipsis) * s.size;
+            const float room = width > 0 ? width : line.width + dots;
+            // Keep whole units while they and the ellipsis fit, then drop the blanks before it.
+            int cut = line.startCharIdx;
+            float pen = 0;
+            for (int i = line.startCharIdx; i < end; ++i) {
+                const char16_t c = text_.text[static_cast<std::size_t>(i)];
+                const float advance = advances_[static_cast<std::size_t>(i)];
+                if (c == u'\n' || pen + advance - settings_.letterSpacing + dots > room + Slack) {
+                    break;
+                }
+                pen += advance;
+                cut = i + 1;
+            }
+            while (cut > line.startCharIdx && IsBlank(text_.text[static_cast<std::size_t>(cut - 1)])) {
+                pen -= advances_[static_cast<std::size_t>(cut - 1)];
+                --cut;
+            }
+            cuts_[static_cast<std::size_t>(l)] = cut;
+            ellipsisX_.resize(layout.lines.size());
+            ellipsisX_[static_cast<std::size_t>(l)] = pen;
+            line.width = pen + dots;
+            layout.contentSize.x = std::max(layout.contentSize.x, std::min(line.width, room));
         }
     }
 
@@ -215,28 +266,42 @@ private:
         for (int l = 0; l < layout.visibleLineCount; ++l) {
             const TextLine& line = layout.lines[static_cast<std::size_t>(l)];
             int runStyle = -1;
-            for (int i = line.startCharIdx; i < line.startCharIdx + line.length; ++i) {
+            const int cut = cuts_[static_cast<std::size_t>(l)];
+            const int end = cut >= 0 ? cut : line.startCharIdx + line.length;
+            for (int i = line.startCharIdx; i < end; ++i) {
                 const auto index = static_cast<std::size_t>(i);
                 const char32_t cp = codePoints_[index];
                 if (cp == 0 || cp == U'\n' || IsBlank(t[index]) || IsInvisible(cp)) {
                     continue;
                 }
-                if (text_.styleIndex[index] != runStyle) {
-                    runStyle = text_.styleIndex[index];
-                    const StyleMetrics& s = styles_[static_cast<std::size_t>(runStyle)];
-                    const RichStyle& rich = text_.styles[static_cast<std::size_t>(runStyle)];
-                    TextRun run;
-                    run.face = s.face;
-                    run.size = s.size;
-                    run.ownColor = rich.color.has_value();
-                    run.color = rich.color.value_or(Color::White());
-                    layout.runs.push_back(std::move(run));
-                }
-                TextRun& run = layout.runs.back();
-                run.codePoints.push_back(cp);
-                run.positions.push_back({layout.characters[index].x, line.baseline});
+                Place(layout, runStyle, text_.styleIndex[index], cp, {layout.characters[index].x, line.baseline});
+            }
+            if (cut >= 0) {
+                const int style = line.startCharIdx + line.length > line.startCharIdx
+                                      ? text_.styleIndex[static_cast<std::size_t>(line.startCharIdx + line.length - 1)]
+                                      : 0;
+                Place(layout, runStyle, style, Ellipsis, {line.x + ellipsisX_[static_cast<std::size_t>(l)], line.baseline});
             }
         }
+    }
+
+    // One glyph at its pen position, in the run of its style: a new run where the style changes.
+    void Place(TextLayout& layout, int& runStyle, int style, char32_t cp, Vector2 pen)
+    {
+        if (style != runStyle) {
+            runStyle = style;
+            const StyleMetrics& s = styles_[static_cast<std::size_t>(style)];
+            const RichStyle& rich = text_.styles[static_cast<std::size_t>(style)];
+            TextRun run;
+            run.face = s.face;
+            run.size = s.size;
+            run.ownColor = rich.color.has_value();
+            run.color = rich.color.value_or(Color::White());
+            layout.runs.push_back(std::move(run));
+        }
+        TextRun& run = layout.runs.back();
+        run.codePoints.push_back(cp);
+        run.positions.push_back(pen);
     }
 
     const RichText& text_;
@@ -245,6 +310,8 @@ private:
     std::vector<char32_t> codePoints_; // per unit; 0 for the second unit of a pair
     std::vector<float> advances_;
     std::vector<LineRange> lines_;
+    std::vector<int> cuts_;         // per line: where an ellipsis replaces the rest; -1 none
+    std::vector<float> ellipsisX_;  // per cut line: the ellipsis's pen offset from the line's left
     bool splitWord_ = false;
 };
 

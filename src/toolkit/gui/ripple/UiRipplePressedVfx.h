@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/EventHandlers.h"
+#include "engine/scene/Handle.h"
 #include "toolkit/gui/ripple/UiRipple.h"
 
 namespace PVA::GUI {
@@ -13,6 +14,7 @@ public:
     UiRipplePressedVfx(const UiRipplePressedVfx&) = default;
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<UiRipplePressedVfx>(*this); }
 
+    void RemapReferences(const engine::CloneMap& map) override;
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
     void OnDisable() override { Clear(); }
@@ -21,9 +23,16 @@ public:
     void Kill();
     virtual void Clear();
 
+    // The image whose round corners a press keeps inside: a control drawn rounded is tinted whole
+    // in that shape, where the growing circle would be cut square by the control's rectangle.
+    engine::Handle<engine::Image> _shape;
+
 protected:
     virtual void BeginPress() { Clear(); }
     virtual void ApplyMask() { ClipToControl(); }
+
+private:
+    void Tint(const engine::Image& shape);
 };
 
 } // namespace PVA::GUI
