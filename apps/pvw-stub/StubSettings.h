@@ -29,6 +29,8 @@ struct StubSettings {
     // Grants the user the right to edit on connecting, edit access to every widget asked for, and
     // accepts every save and sends the layout again, as a desktop whose user may edit does.
     bool GrantEditing = false;
+    // Sends the layout again when the app ends an edit; off: a desktop that does not.
+    bool LayoutAfterEditEnd = true;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;

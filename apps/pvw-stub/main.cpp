@@ -18,7 +18,8 @@ void Usage()
     std::cerr << "usage: pvw-stub [--client] [--bind ADDRESS] [--port N] [--discovery-port N] [--answer-port N]\n"
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
-                 "                [--sample NAME] [--screenshots DIR] [--grant-editing]\n";
+                 "                [--sample NAME] [--screenshots DIR] [--grant-editing]\n"
+                 "                [--no-layout-after-edit]\n";
 }
 
 // A whole number from `min` to `max`, nothing before or after it.
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
             else if (arg == "--sample") settings.Sample = value();
             else if (arg == "--screenshots") settings.ScreenshotDir = value();
             else if (arg == "--grant-editing") settings.GrantEditing = true;
+            else if (arg == "--no-layout-after-edit") settings.LayoutAfterEditEnd = false;
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
             else {
                 Usage();
