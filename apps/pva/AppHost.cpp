@@ -30,6 +30,7 @@
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
 #include "network/NetworkController.h"
+#include "presentation/facades/ControlFacade.h"
 #include "presentation/views/ControlView.h"
 #include "shell/GUIView.h"
 
@@ -121,8 +122,18 @@ std::optional<engine::Vector2> FindShown(const engine::Scene& scene, const std::
     const engine::Vector2 screen = scene.ScreenSize();
     std::optional<engine::Vector2> found;
     const auto consider = [&](const engine::SceneObject& object) {
-        if (const auto shown = object.InOffstage() ? std::nullopt : ShownRect(object, screen)) {
-            found = ((*shown)[0] + (*shown)[1]) * 0.5F;
+        // A caption laid out in no room of its own (a rectangle without width or height) is drawn
+        // over what holds it: the finger goes to the first holder with room. One with room that
+        // is out of sight hides the caption.
+        for (const engine::SceneObject* at = &object; at; at = at->Parent()) {
+            if (const auto shown = at->InOffstage() ? std::nullopt : ShownRect(*at, screen)) {
+                found = ((*shown)[0] + (*shown)[1]) * 0.5F;
+                return;
+            }
+            const auto corners = at->Transform().GetWorldCorners();
+            if (byName || (corners[2].x - corners[0].x >= 1 && corners[2].y - corners[0].y >= 1)) {
+                return;
+            }
         }
     };
     const std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& object) {
@@ -518,6 +529,11 @@ void AppHost::ListControls() const
     const engine::Vector2 screen = scene_.ScreenSize();
     for (const engine::SceneObject* root : scene_.Roots()) {
         for (const auto* view : root->GetComponentsInChildren<PVA::GUI::ControlView>()) {
+            // The parts a control's view is drawn with are no controls of their own.
+            const auto facade = view->FacadeReference();
+            if (!facade || facade->GetControlView() != view) {
+                continue;
+            }
             const engine::SceneObject& object = view->Owner();
             const auto shown = object.InOffstage() ? std::nullopt : ShownRect(object, screen);
             if (!shown || !Paints(object)) {

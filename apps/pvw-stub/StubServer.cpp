@@ -210,8 +210,9 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout() && !refused) {
         saved_.Keep(request.layout());
     }
-    if (request.request() == Message::ClientToServer_EventSet && request.has_event() && request.event().action() == Message::LayoutRefresh) {
-        // A desktop answers a refresh with its layout again.
+    if (request.request() == Message::ClientToServer_EventSet && request.has_event()
+        && (request.event().action() == Message::LayoutRefresh || (request.event().action() == Message::LayoutEditEnd && settings_.LayoutAfterEditEnd))) {
+        // A desktop answers a refresh, and the end of an edit, with its layout again.
         return OnConnectLayouts();
     }
     if (auto answer = WidgetEventAnswer(request)) {

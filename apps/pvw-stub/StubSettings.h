@@ -33,6 +33,8 @@ struct StubSettings {
     bool GrantAllRights = false;
     // With GrantEditing: every save is refused with this reason, nothing of it kept; empty: accepted.
     std::string RefuseSaves;
+    // Sends the layout again when the app ends an edit; off: a desktop that does not.
+    bool LayoutAfterEditEnd = true;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;

@@ -227,9 +227,9 @@ TEST_F(AppModeStatesTest, ViewModeActivatesAfterItsDelayAndUnloadsOnLeaving)
     Modes().SetAppModeState(AppModeType::View);
     pva.journal.clear();
     Wait(PVA::Core::States::AppModeViewState::ActivationDelayMs + 10);
-    EXPECT_EQ(pva.journal, std::vector<std::string>{"activate"});
+    EXPECT_EQ(pva.journal, (std::vector<std::string>{"activate", "draw unloaded"}));
     Modes().SetAppModeState(AppModeType::Editor, std::string("w1"));
-    EXPECT_EQ(pva.journal, (std::vector<std::string>{"activate", "activate", "unload view"}));
+    EXPECT_EQ(pva.journal, (std::vector<std::string>{"activate", "draw unloaded", "activate", "unload view"}));
 }
 
 // Records the scroll requests a parent's view gets.

@@ -43,6 +43,7 @@ public:
     void ReturnToPreviouslyFocusedWidget() override {}
     void Activate() override {}
     void UnloadActiveLayout() override {}
+    void DrawUnloadedLayout() override {}
     std::shared_ptr<PVA::Core::Models::ILayout> layout;
     std::shared_ptr<PVA::Core::Models::IWidget> widget;
 };

@@ -33,6 +33,7 @@ public:
     void ReturnToPreviouslyFocusedWidget() override {}
     void Activate() override { journal.push_back("activate"); }
     void UnloadActiveLayout() override { journal.push_back("unload view"); }
+    void DrawUnloadedLayout() override { journal.push_back("draw unloaded"); }
     std::shared_ptr<PVA::Core::Models::ILayout> layout;
     std::shared_ptr<PVA::Core::Models::IWidget> current;
     std::vector<std::string> journal;

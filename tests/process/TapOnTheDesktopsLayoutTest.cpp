@@ -124,6 +124,32 @@ TEST(TapOnTheDesktopsLayoutTest, ARotateEventTurnsTheScreenAndTheWidgetTakesItsL
     fs::remove_all(dir);
 }
 
+// The toggles sample by the words it shows: each word a user sees is found and tapped, the control
+// list names controls and not the parts they are drawn with, and no tap sends the desktop an error
+// report.
+TEST(TapOnTheDesktopsLayoutTest, TheTogglesSamplesWordsAreTappedAndSendNoErrorReport)
+{
+    const fs::path dir = FreshDir("pva-toggles-test");
+    const fs::path log = dir / "requests.jsonl";
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, log, {"--sample", "toggles"});
+    ASSERT_TRUE(stub.Started());
+    // The words drawn on the toggle, the checkbox, the toggle switch and the radios.
+    const std::vector<std::string> words{"Toggle@after:Layout drawn", "Check", "Off", "Low", "High"};
+    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 25 --stop-after-taps --list-controls"
+                                          + TapsOn(words));
+    for (const char* word : {"Toggle", "Check", "Off", "Low", "High"}) {
+        EXPECT_NE(output.find(std::string("Tap on ") + word + " at"), std::string::npos) << word << " is found and tapped:\n" << output;
+    }
+    EXPECT_NE(output.find("Control Toggle_b1000002 "), std::string::npos) << output;
+    // Every listed control names its uid: a part such as "Control Label" or "Control Switch" is no control.
+    EXPECT_FALSE(std::regex_search(output, std::regex("Control [A-Za-z]+ at "))) << output;
+    const std::string sent = ReadFile(log);
+    EXPECT_EQ(sent.find("ClientToServer_SendErrorLog"), std::string::npos) << "an error report reached the desktop:\n" << sent;
+    fs::remove_all(dir);
+}
+
 // One road through the editor by taps: the tool bar's tabs to the panel, the panel's tap, and the
 // button's initial parameter the saved widget must carry.
 struct EditorRoad {

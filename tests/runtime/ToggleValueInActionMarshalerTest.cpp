@@ -104,14 +104,28 @@ TEST(ToggleValueInActionMarshalerTest, ARadioTapSelectsOnlyThatRadioAndTheGroupC
     EXPECT_EQ(target, lone);
 }
 
-TEST(ToggleValueInActionMarshalerTest, AToggleFlipsAndKeepsItsOwnActionValue)
+// A toggle flips on each tap; an off-and-on pair sends the text of the new state, any other value
+// of its own is left for the action to send.
+TEST(ToggleValueInActionMarshalerTest, AToggleFlipsAndSendsThePairsTextOrKeepsItsOwnValue)
 {
-    auto toggle = NewToggle(ControlType::Toggle, false, "lamp");
-    const auto selected = toggle->GetProperty(PropertyType::State)->GetAttribute(AttributeType::Selected);
-    EXPECT_EQ(Resolve(toggle), std::nullopt);
-    EXPECT_TRUE(selected->GetValue()->Value.As<bool>().value_or(false));
-    EXPECT_EQ(Resolve(toggle), std::nullopt);
-    EXPECT_FALSE(selected->GetValue()->Value.As<bool>().value_or(true));
+    struct Case {
+        const char* name;
+        std::string tapValue;
+        std::optional<std::string> first, second;
+    };
+    const Case cases[] = {
+        {"a value of its own", "lamp", std::nullopt, std::nullopt},
+        {"an off-and-on pair", R"(["Off","On"])", "On", "Off"},
+        {"a pair after spaces", R"( ["dark","lit"])", "lit", "dark"},
+    };
+    for (const auto& c : cases) {
+        auto toggle = NewToggle(ControlType::Toggle, false, c.tapValue);
+        const auto selected = toggle->GetProperty(PropertyType::State)->GetAttribute(AttributeType::Selected);
+        EXPECT_EQ(Resolve(toggle), c.first) << c.name;
+        EXPECT_TRUE(selected->GetValue()->Value.As<bool>().value_or(false)) << c.name;
+        EXPECT_EQ(Resolve(toggle), c.second) << c.name;
+        EXPECT_FALSE(selected->GetValue()->Value.As<bool>().value_or(true)) << c.name;
+    }
 }
 
 TEST(ToggleValueInActionMarshalerTest, AButtonInAToggleBarSendsTheBarsValueForIt)

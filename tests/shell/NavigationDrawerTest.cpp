@@ -222,8 +222,9 @@ TEST_F(NavigationDrawerTest, AnUnavailableConnectionIsDisabledAndIgnoresTouchesA
     EXPECT_EQ(RowOf(NavMenuItemContextType::ConnectionBluetooth).GetState(), State::Disabled);
     Flip(NavMenuItemContextType::ConnectionBluetooth);
     Tap(NavMenuItemContextType::ConnectionBluetooth);
+    EXPECT_TRUE(heard_.empty()) << "a disabled switch row answers neither its switch nor a tap";
     Tap(NavMenuItemContextType::Notifications);
-    EXPECT_TRUE(heard_.empty()) << "switch rows answer only through their switch; a disabled one not at all";
+    EXPECT_EQ(heard_, std::vector<std::string>{"TurnNotificationsOnOff="}) << "a tap on an enabled switch row works its switch";
 }
 
 TEST_F(NavigationDrawerTest, EachRowPublishesItsCommandWithTheStateItReads)

@@ -930,10 +930,14 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
-    // Over the connection screen and the bars, under the popups.
+    // Over the connection screen, the bars and the page dots, under the popups: its blocker then
+    // takes the taps meant for what lies beneath while it is open.
     container.Bind<GUI::NavigationDrawerView>()
         .FromMethod<GUI::NavigationDrawerView>([](engine::Container& c) {
-            c.Resolve<GUI::NetworkConnectionMenuView>(); // built first, so the drawer lies above it
+            // Built first, so the drawer lies above them.
+            c.Resolve<GUI::NetworkConnectionMenuView>();
+            c.Resolve<GUI::ToolBarView>();
+            c.Resolve<GUI::LayoutPaginatorView>();
             auto& view = GUI::NavigationDrawerViewBuilder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>(), GUI::NavigationDrawerUiSettings::Instance());
             return std::shared_ptr<GUI::NavigationDrawerView>(&view, [](auto*) {});
         })

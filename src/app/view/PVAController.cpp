@@ -26,6 +26,7 @@
 #include "model/controls/ControlModel.h"
 #include "network/FromNetworkPropertyChanger.h"
 #include "network/INetworkWidgetRequests.h"
+#include "network/NetworkController.h"
 #include "network/models/LegacyNetworkControlPropertyModel.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/views/ControlView.h"
@@ -82,6 +83,21 @@ std::shared_ptr<GUI::LayoutFacade> PVAController::GetActiveLayoutFacade() const
 bool PVAController::HasActiveLayout() const { return layoutRenderingService_.HasActiveLayout(); }
 
 void PVAController::UnloadActiveLayout() { layoutRenderingService_.Unload(); }
+
+void PVAController::DrawUnloadedLayout()
+{
+    if (!layoutRenderingService_.RenderUnloaded()) {
+        return;
+    }
+    // The widget the user was on comes back in its place among the others.
+    if (const auto layout = layoutRenderingService_.ActiveLayout()) {
+        layout->SetActiveWidget(layout->GetActiveWidget());
+    }
+    // The page is back: the wait for the desktop's copy no longer holds the user's taps.
+    if (auto* network = Network::NetworkController::Instance()) {
+        network->StopNetworkPreloader();
+    }
+}
 
 std::string PVAController::GetActiveLayoutPassportHash() const
 {

@@ -79,6 +79,7 @@ public:
     std::shared_ptr<GUI::LayoutFacade> GetActiveLayoutFacade() const;
     bool HasActiveLayout() const;
     void UnloadActiveLayout() override;
+    void DrawUnloadedLayout() override;
     // The empty text without an active layout, its desktop record or a hash.
     std::string GetActiveLayoutPassportHash() const;
     // The active layout's entity of that uid when it is a widget.

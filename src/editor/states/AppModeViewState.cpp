@@ -16,6 +16,7 @@ void AppModeViewState::OnStateEnter(const std::any& /*args*/)
     activation_ = scheduler->After(std::chrono::milliseconds(ActivationDelayMs), [] {
         if (auto* pva = Controllers::IPVAController::Instance()) {
             pva->Activate();
+            pva->DrawUnloadedLayout();
         }
     });
 }

@@ -20,6 +20,8 @@ public:
     virtual std::shared_ptr<Core::Models::ILayout> ActiveLayout() const = 0;
     virtual bool HasActiveLayout() const = 0;
     virtual void Unload() = 0;
+    // Builds the facades of an unloaded layout again from its models; true when it did.
+    virtual bool RenderUnloaded() = 0;
     // The facade of the layout on screen, or none.
     virtual std::shared_ptr<LayoutFacade> ActiveLayoutFacade() const = 0;
 };

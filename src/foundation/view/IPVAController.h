@@ -27,6 +27,9 @@ public:
     virtual void Activate() = 0;
     // Detaches and disposes the rendered layout's widget facades; the model stays.
     virtual void UnloadActiveLayout() = 0;
+    // Draws an unloaded layout again from its model, so that view mode never stays blank when
+    // the desktop does not send the layout again; a drawn layout is left as it is.
+    virtual void DrawUnloadedLayout() = 0;
 
     // The live controller's shown layout; none without a controller.
     static std::shared_ptr<Models::ILayout> GetActiveLayout()

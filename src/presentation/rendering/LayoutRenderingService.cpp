@@ -162,6 +162,24 @@ void LayoutRenderingService::Unload()
     }
 }
 
+bool LayoutRenderingService::RenderUnloaded()
+{
+    if (!activeLayoutFacade_ || !services_.layoutBuilder || !activeLayoutFacade_->EntityFacade::Children().empty()) {
+        return false;
+    }
+    const auto layout = activeLayoutFacade_->Layout();
+    engine::SceneObject* base = services_.layoutLayer ? services_.layoutLayer() : nullptr;
+    if (!layout || layout->GetVisibleWidgets().empty() || ComponentExtend::IsDisposed(base)) {
+        return false;
+    }
+    // The old facade alone: its widget models are the ones drawn again.
+    activeLayoutFacade_->Dispose();
+    activeLayoutFacade_ = services_.layoutBuilder->CreateLayout(layout, base);
+    layout->SortWidgets();
+    Core::Signals::LayoutActiveEvent::Invoke({activeLayoutFacade_});
+    return activeLayoutFacade_ != nullptr;
+}
+
 void LayoutRenderingService::Redraw()
 {
     if (activeLayoutFacade_) {

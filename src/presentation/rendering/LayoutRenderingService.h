@@ -66,6 +66,8 @@ public:
     // Detaches and disposes the widget facades; the layout facade and its layout stay active and
     // the widget models are kept.
     void Unload() override;
+    // Into the layout layer, raising LayoutActiveEvent; nothing while a widget is drawn.
+    bool RenderUnloaded() override;
     void Redraw();
     std::shared_ptr<LayoutFacade> ActiveLayoutFacade() const override { return activeLayoutFacade_; }
     // Puts a newly built layout facade on screen: the widget models of the old one and the old

@@ -8,6 +8,7 @@
 #include "foundation/view/ILayoutRenderingService.h"
 #include "model/contracts/IEntityModel.h"
 #include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
 #include "presentation/facades/LayoutFacade.h"
 #include "presentation/grid/ScreenHelper.h"
 
@@ -53,6 +54,15 @@ void WidgetCarouselService::SlideTo(const std::string& widgetTo)
     }
     const auto layout = facade->Layout();
     const int active = layout ? layout->ActiveWidgetVisibleIndex() : 0;
+    // The widget slid to is the active one at once: the title, the page dots and the tabs follow
+    // the page the user sees, whether the desktop answers or not. Placing it for the change first,
+    // the slide below then starts from where the pages were.
+    if (layout && target >= 0) {
+        if (const auto model = std::dynamic_pointer_cast<Core::Models::IWidget>(widgets[static_cast<std::size_t>(target)]->Model());
+            model && model != layout->GetActiveWidget()) {
+            layout->SetActiveWidget(model);
+        }
+    }
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         engine::RectTransform* rect = widgets[i]->GetRectTransform();
         if (!rect) {

@@ -46,6 +46,19 @@ std::shared_ptr<IAttribute> TapActionOf(const ControlModel& control)
     return action ? action->GetAttribute(AttributeType::Action, ActionType::Tap) : nullptr;
 }
 
+std::string TapTextOf(const ControlModel& control)
+{
+    const auto action = TapActionOf(control);
+    return action && action->GetValue() ? action->GetValue()->Value.ToString() : std::string();
+}
+
+// A JSON array's text: its first character that is not a space opens it.
+bool IsArrayText(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text[first] == '[';
+}
+
 // The group selects only this radio button; the value is the group's item value at the new index.
 std::optional<std::string> SelectRadio(RadioButtonGroupModel& group, const std::shared_ptr<RadiobuttonModel>& radio)
 {
@@ -93,8 +106,12 @@ std::optional<std::string> ToggleValueInActionMarshaler::ResolveToggleControlCli
         break;
     }
     case ControlType::Toggle:
-        // A toggle keeps its own action value; only its shown state flips.
         FlipSelected(*target);
+        // An off-and-on pair sends the text of the new state, as a toggle switch does; any other
+        // value of its own is sent as it is.
+        if (IsArrayText(gatewayValue ? *gatewayValue : TapTextOf(*target))) {
+            value = SelecteActionArrayValue(target, gatewayValue);
+        }
         break;
     case ControlType::ToggleSwitch:
         if (!desktopOwnsState) {
@@ -137,13 +154,9 @@ void ToggleValueInActionMarshaler::ToggleSelectedAttribute(const ControlPtr& con
 std::string ToggleValueInActionMarshaler::SelecteActionArrayValue(const ControlPtr& toggleSwitch, const std::optional<std::string>& gatewayValue)
 {
     const int index = IsSelected(*toggleSwitch) ? 1 : 0;
-    std::string array;
-    if (gatewayValue) {
-        array = *gatewayValue;
-    } else if (const auto action = TapActionOf(*toggleSwitch); action && action->GetValue()) {
-        array = action->GetValue()->Value.ToString();
-    }
-    const std::string element = GetStringArrayElement(array, index);
+    const std::string array = gatewayValue ? *gatewayValue : TapTextOf(*toggleSwitch);
+    // No text at all is no pair to choose from: the state's number, with nothing to report.
+    const std::string element = array.empty() || array == "null" ? std::string() : GetStringArrayElement(array, index);
     return element.empty() ? std::string(index == 1 ? "1" : "0") : element;
 }
 

@@ -204,8 +204,13 @@ void NavigationDrawerController::RefreshStates()
 void NavigationDrawerController::OnClick(NavigationDrawerMenuItemView& row)
 {
     const auto& model = *row.GetModel();
-    if (model.State() == State::Disabled || (model.MenuItemType == UiMenuItemType::ItemSwitch && model.ContextType != Context::SignIn)) {
-        return; // switch rows answer through their switch
+    if (model.State() == State::Disabled) {
+        return;
+    }
+    if (model.MenuItemType == UiMenuItemType::ItemSwitch && model.ContextType != Context::SignIn) {
+        // A tap on the row works its switch, as a finger on the switch does.
+        OnSwitch(row, model.State() == State::Active ? State::Enabled : State::Active);
+        return;
     }
     Core::Signals::ActionCommandEvent::Invoke(Core::Signals::ActionCommandEventSignalData(model.ActionCommand(), nullptr, ""));
 }

@@ -96,6 +96,7 @@ public:
     std::shared_ptr<PVA::Core::Models::ILayout> ActiveLayout() const override { return layout; }
     bool HasActiveLayout() const override { return layout != nullptr; }
     void Unload() override { layout.reset(); }
+    bool RenderUnloaded() override { return false; }
     std::shared_ptr<PVA::GUI::LayoutFacade> ActiveLayoutFacade() const override { return nullptr; }
     std::shared_ptr<PVA::Core::Models::ILayout> layout;
 };

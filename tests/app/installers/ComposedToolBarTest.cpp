@@ -36,6 +36,17 @@
 #include "shell/toolbar/ToolBarTabView.h"
 #include "shell/toolbar/ToolBarTabView_ViewModel.h"
 #include "shell/toolbar/ToolBarView.h"
+#include "shell/viewmode/LayoutPaginatorView.h"
+#include "shell/NavigationDrawerView.h"
+#include "shell/drawer/NavigationDrawerMenuItemView.h"
+#include "shell/drawer/NavigationDrawerMenuItemViewModel.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "shell/states/NavigationDrawerStateController.h"
+#include "network/states/NetworkConnectionStateController.h"
+#include "toolkit/gui/selection/UiSwitch.h"
+#include "app/settings/AppInstallerSettings.h"
+#include "menus/connection/NetworkConnectionMenuController.h"
+#include "toolkit/theme/NavigationDrawerSettingsInstaller.h"
 #include "shell/viewmode/SliderTooltipService.h"
 #include "shell/viewmode/SliderTooltipView.h"
 #include "toolkit/ControlPropertyUiSettings.h"
@@ -49,6 +60,7 @@
 #include "foundation/android/AndroidBridge.h"
 #include "app/widgets/WidgetUtils.h"
 #include "presentation/rendering/LayoutUtils.h"
+#include "toolkit/theme/ThemeRules.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 
 #ifdef PVA_WITH_QT
@@ -65,6 +77,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -263,6 +276,144 @@ TEST_F(ViewModeToolBarTest, ShowsTheWidgetTabsAndATapPublishesItsCommandOnce)
         }
     }
     Shoot("toolbar-view.png");
+}
+
+// A tap on a widget tab, as the user makes it, brings that widget's page with its name as the
+// title and its dot lit, and back again on the first tab.
+TEST_F(ViewModeToolBarTest, ATappedWidgetTabBringsItsTitleAndLightsItsDot)
+{
+    const auto title = [this] {
+        for (auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
+            if (component->Type == PVA::GUI::ActionBarComponentType::Title && component->Owner().ActiveInHierarchy() && component->Label.Get()) {
+                return component->Label.Get()->GetText();
+            }
+        }
+        return std::string();
+    };
+    const auto litDot = [this] {
+        const auto* container = container_->Resolve<PVA::GUI::LayoutPaginatorView>().DotContainer.Get();
+        const auto lit = PVA::GUI::ThemeRules::GlobalColor(PVA::GUI::UiComponentType::Icon, PVA::GUI::InteractableComponentStateType::Active);
+        int found = -1;
+        for (int i = 0; container && i < static_cast<int>(container->Children().size()); ++i) {
+            const auto* dot = container->Children()[static_cast<std::size_t>(i)];
+            if (dot->ActiveInHierarchy() && dot->GetComponent<engine::SvgImage>()->GetColor() == lit) {
+                EXPECT_EQ(found, -1) << "one dot is lit";
+                found = i;
+            }
+        }
+        return found;
+    };
+    const auto widgets = layout_->GetVisibleWidgets();
+    ASSERT_GE(widgets.size(), 2u);
+    ASSERT_EQ(title(), widgets[0]->Name());
+    ASSERT_EQ(litDot(), 0);
+    for (const std::size_t index : {std::size_t{1}, std::size_t{0}}) {
+        auto* tab = TabWithText(widgets[index]->Name());
+        ASSERT_NE(tab, nullptr);
+        Tap(Centre(tab->Owner()));
+        Frames(20);
+        EXPECT_EQ(title(), widgets[index]->Name());
+        EXPECT_EQ(litDot(), static_cast<int>(index));
+        EXPECT_TRUE(tab->Model()->IsActive()) << widgets[index]->Name();
+        if (index == 1) {
+            Shoot("toolbar-view-second-tab.png");
+        }
+    }
+}
+
+// The open drawer lies over the widget tabs and the page dots: a tap on a tab then closes the
+// drawer and leaves the page as it was.
+TEST_F(ViewModeToolBarTest, TheOpenDrawerCoversTheTabsAndDotsAndATabTapOnlyClosesIt)
+{
+    auto& drawer = container_->Resolve<PVA::GUI::NavigationDrawerStateController>();
+    drawer.Toggle();
+    Frames(60);
+    scene_.ForceUpdateCanvases();
+    auto& view = container_->Resolve<PVA::GUI::NavigationDrawerView>();
+    const auto panel = view.MenuRect->Transform().GetWorldCorners();
+    const auto bar = Bar().Owner().Transform().GetWorldCorners();
+    EXPECT_LE(panel[0].y, bar[0].y + 1) << "the panel reaches down over the tool bar";
+    const auto* root = &view.Owner();
+    const auto above = [root](const engine::SceneObject& other) {
+        // Siblings under the GUI layer: a later one is drawn over an earlier one.
+        const engine::SceneObject* mine = root;
+        const engine::SceneObject* theirs = &other;
+        while (theirs->Parent() && theirs->Parent() != mine->Parent()) {
+            theirs = theirs->Parent();
+        }
+        return theirs->Parent() == mine->Parent() && mine->SiblingIndex() > theirs->SiblingIndex();
+    };
+    EXPECT_TRUE(above(Bar().Owner())) << "the drawer is drawn over the tool bar";
+    EXPECT_TRUE(above(container_->Resolve<PVA::GUI::LayoutPaginatorView>().Owner())) << "and over the page dots";
+    Shoot("navigation-drawer-over-widget-tabs.png");
+
+    // The create-widget tab shows beside the panel, under the dimmed blocker.
+    const auto first = layout_->GetActiveWidget();
+    const auto widgets = layout_->Children().size();
+    auto* tab = TabWithText("New widget");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_GT(Centre(tab->Owner()).x, panel[2].x) << "the tab lies beside the panel";
+    Tap(Centre(tab->Owner()));
+    Frames(20);
+    EXPECT_EQ(layout_->GetActiveWidget(), first) << "the page behind the drawer stays";
+    EXPECT_EQ(layout_->Children().size(), widgets) << "no widget is created";
+    EXPECT_EQ(drawer.CurrentType(), PVA::GUI::NavigationDrawerStateType::Default) << "the tap closes the drawer";
+}
+
+// Each of the drawer's rows a tap reaches does what it says, seen on the screen.
+TEST_F(ViewModeToolBarTest, EachDrawerRowATapReachesDoesWhatItSays)
+{
+    using Context = PVA::GUI::NavMenuItemContextType;
+    auto& drawer = container_->Resolve<PVA::GUI::NavigationDrawerStateController>();
+    auto& view = container_->Resolve<PVA::GUI::NavigationDrawerView>();
+    auto& app = container_->Resolve<PVA::Installers::AppInstallerSettings>();
+    const auto rowOf = [&view](Context context) -> PVA::GUI::NavigationDrawerMenuItemView* {
+        for (auto* row : view.MenuItems()) {
+            if (row->GetModel() && row->GetModel()->ContextType == context) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* name;
+        Context context;
+        bool onSwitch;  // the finger on the row's switch, else on its label
+        std::function<bool()> done;
+    };
+    const auto notificationsWere = app.InAppNotifications;
+    const auto dropdown = [this] { return container_->Resolve<PVA::GUI::DropdownMenuStateController>().CurrentType(); };
+    const std::vector<Case> cases{
+        {"Version opens the app's information", Context::Version, false,
+         [&] { return dropdown() == PVA::GUI::DropdownMenuStateType::LayoutEntityInfo; }},
+        {"Notifications row turns them over", Context::Notifications, false, [&] { return app.InAppNotifications != notificationsWere; }},
+        {"Notifications switch turns them back", Context::Notifications, true, [&] { return app.InAppNotifications == notificationsWere; }},
+        {"Internet row makes it the connection", Context::ConnectionInternet, false,
+         [] { return PVA::Network::NetworkConnectionStateController::Instance()->CurrentType() == NetworkCore::NetworkConnectionType::Internet; }},
+        {"Wi-Fi switch makes it the connection again", Context::ConnectionWifi, true,
+         [] { return PVA::Network::NetworkConnectionStateController::Instance()->CurrentType() == NetworkCore::NetworkConnectionType::WiFi; }},
+        {"Connect opens the connection list", Context::Disconnect, false,
+         [this] { return container_->Resolve<PVA::GUI::NetworkConnectionMenuController>().CurrentType() == PVA::Network::NetworkConnectionMenuStateType::Connections; }},
+    };
+    for (const auto& c : cases) {
+        // The sheet a row before opened is put away, and the drawer opened again when a row closed it.
+        container_->Resolve<PVA::GUI::DropdownMenuStateController>().SetState(PVA::GUI::DropdownMenuStateType::Default);
+        Frames(30);
+        if (drawer.CurrentType() != PVA::GUI::NavigationDrawerStateType::ViewSettings) {
+            drawer.Toggle();
+            Frames(60);
+        }
+        scene_.ForceUpdateCanvases();
+        auto* row = rowOf(c.context);
+        ASSERT_NE(row, nullptr) << c.name;
+        const bool wasOn = row->Switch.Get() && row->Switch.Get()->IsOn();
+        Tap(Centre(c.onSwitch ? row->Switch.Get()->Owner() : row->Label.Get()->Owner()));
+        Frames(10);
+        EXPECT_TRUE(c.done()) << c.name;
+        if (c.context != Context::Version && c.context != Context::Disconnect && drawer.CurrentType() == PVA::GUI::NavigationDrawerStateType::ViewSettings) {
+            EXPECT_NE(row->Switch.Get()->IsOn(), wasOn) << c.name << ": the switch shows it";
+        }
+    }
 }
 
 // A finger on the slider shows its whole-number value beside the thumb until it lifts.

@@ -21,6 +21,7 @@ struct ActiveLayout final : PVA::Core::Controllers::IPVAController {
     void ReturnToPreviouslyFocusedWidget() override {}
     void Activate() override {}
     void UnloadActiveLayout() override {}
+    void DrawUnloadedLayout() override {}
     std::shared_ptr<ILayout> layout;
 };
 
