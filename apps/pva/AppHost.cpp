@@ -30,6 +30,8 @@
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
 #include "presentation/views/ControlView.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "shell/states/NavigationDrawerStateController.h"
 #include "shell/GUIView.h"
 
 #include <QObject>
@@ -298,6 +300,13 @@ void AppHost::ReportLifecycle()
         lifecycle_.Add(modes->OnStateChanged().Subscribe(
             [](PVA::Core::States::AppModeType mode) { AppLogger::Print("App mode now " + PVA::Core::Models::EnumText(mode)); }));
     }
+    // What a script's back key closed or asked.
+    lifecycle_.Add(container_->Resolve<PVA::GUI::NavigationDrawerStateController>().OnStateChanged().Subscribe(
+        [](PVA::GUI::NavigationDrawerStateType state) {
+            AppLogger::Print(state == PVA::GUI::NavigationDrawerStateType::ViewSettings ? "Drawer opened" : "Drawer closed");
+        }));
+    lifecycle_.Add(container_->Resolve<PVA::GUI::DialogMenuStateController>().OnStateChanged().Subscribe(
+        [](PVA::GUI::DialogMenuStateType state) { AppLogger::Print("Dialog now " + PVA::Core::Models::EnumText(state)); }));
 }
 
 void AppHost::ReportNetworkStatus()
@@ -398,7 +407,9 @@ void AppHost::PlayLoggedTap()
         }
         targetSeenSince_.reset();
         point = *shown;
-        AppLogger::Print("Tap on " + tap.target + " at " + PointText(point));
+        if (!tap.back) {
+            AppLogger::Print("Tap on " + tap.target + " at " + PointText(point));
+        }
     }
     ++nextLoggedTap_;
     if (options_.stepShots) {
@@ -408,6 +419,11 @@ void AppHost::PlayLoggedTap()
     }
     // The next one waits until this finger is up and the screen has had a few frames to answer.
     loggedTapFingerUp_ = scheduler_.UnscaledTime() + 4 * TapLength;
+    if (tap.back) {
+        AppLogger::Print("Back key with " + tap.target + " shown");
+        installer_->FireDeviceBackButtonClick();
+        return;
+    }
     Tap(point, engine::Duration::zero());
 }
 

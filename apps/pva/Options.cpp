@@ -84,7 +84,8 @@ std::string Usage()
 {
     return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR] [--gallery DIR]\n"
            "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS|@after:TEXT]]...\n"
-           "           [--tap-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--stop-after-taps]\n"
+           "           [--tap-on WHAT[@after:TEXT]]... [--back-on WHAT[@after:TEXT]]... [--step-shots PREFIX]\n"
+           "           [--stop-after-taps]\n"
            "           [--list-controls] [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
@@ -103,6 +104,7 @@ std::string Usage()
            "  --tap-on WHAT[@after:TEXT]  touch the centre of the shown text WHAT (or, for #NAME, of the\n"
            "                  shown object NAME) once it has been in sight for a moment (and TEXT logged),\n"
            "                  in turn with the @after taps\n"
+           "  --back-on WHAT[@after:TEXT]  press the back key as --tap-on would touch WHAT, in turn with those taps\n"
            "  --step-shots PREFIX  write PREFIX-01.png, PREFIX-02.png, ... just before each of those taps\n"
            "  --stop-after-taps  stop three seconds after the last of those taps\n"
            "  --list-controls print each drawn control with its centre and size when the run ends\n"
@@ -190,6 +192,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 return result;
             }
             o.taps.push_back(tap);
+        } else if (arg == "--back-on") {
+            TimedTap back{};
+            if (!value(text)) {
+                return result;
+            }
+            if (!ParseTargetTap(text, back)) {
+                result.error = "--back-on takes a name or a text and an optional @after:TEXT, not '" + text + "'";
+                return result;
+            }
+            back.back = true;
+            o.taps.push_back(back);
         } else if (arg == "--stop-after-taps") {
             o.stopAfterTaps = true;
         } else if (arg == "--step-shots") {

@@ -25,6 +25,7 @@ struct TimedTap {
     double seconds;
     std::string afterLine;
     std::string target;
+    bool back = false;  // the device's back key instead of a finger, once the target is shown
     bool Queued() const { return !afterLine.empty() || !target.empty(); }
 };
 
