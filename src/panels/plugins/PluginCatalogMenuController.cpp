@@ -85,6 +85,7 @@ void PluginCatalogMenuController::GenerateCatalogLayout(Entity entity)
 void PluginCatalogMenuController::GenerateMenuItemModels(const Entity& entity, int attempt)
 {
     if (IsSearching()) {
+        FollowSearchInput();
         OnPluginEntitiesReceived(SearchModels());
         return;
     }
@@ -114,6 +115,20 @@ void PluginCatalogMenuController::GenerateMenuItemModels(const Entity& entity, i
     } catch (const std::exception& error) {
         MerrowinLab::Utils::AppLogger::PrintException(error);
         StopPreloader();
+    }
+}
+
+void PluginCatalogMenuController::FollowSearchInput()
+{
+    if (searchInput_.Text) {
+        searchText_ = searchInput_.Text().value_or(std::string());
+    }
+    if (searchInput_.Listen) {
+        searchInput_.Listen([this, alive = std::weak_ptr<bool>(alive_)](const std::string& text) {
+            if (!alive.expired()) {
+                SetSearchText(text);
+            }
+        });
     }
 }
 
