@@ -17,17 +17,13 @@
 
 namespace PVA::GUI {
 
-namespace {
-
-// Round ends of that radius, not a hit target.
-void Round(engine::Image& image, float radius)
+engine::Image& MenuViewParts::Round(engine::Image& image, float radius)
 {
     image.SetSprite(CornerSprites::Rounded(radius));
     image.SetType(engine::Image::Type::Sliced);
     image.SetRaycastTarget(false);
+    return image;
 }
-
-} // namespace
 
 float MenuViewParts::Px(float dp) { return ThemeRules::Px(dp); }
 
