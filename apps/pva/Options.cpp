@@ -182,27 +182,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args)
                 return result;
             }
             o.taps.push_back(tap);
-        } else if (arg == "--tap-on") {
+        } else if (arg == "--tap-on" || arg == "--back-on") {
             TimedTap tap{};
             if (!value(text)) {
                 return result;
             }
             if (!ParseTargetTap(text, tap)) {
-                result.error = "--tap-on takes a name or a text and an optional @after:TEXT, not '" + text + "'";
+                result.error = arg + " takes a name or a text and an optional @after:TEXT, not '" + text + "'";
                 return result;
             }
+            tap.back = arg == "--back-on";
             o.taps.push_back(tap);
-        } else if (arg == "--back-on") {
-            TimedTap back{};
-            if (!value(text)) {
-                return result;
-            }
-            if (!ParseTargetTap(text, back)) {
-                result.error = "--back-on takes a name or a text and an optional @after:TEXT, not '" + text + "'";
-                return result;
-            }
-            back.back = true;
-            o.taps.push_back(back);
         } else if (arg == "--stop-after-taps") {
             o.stopAfterTaps = true;
         } else if (arg == "--step-shots") {
