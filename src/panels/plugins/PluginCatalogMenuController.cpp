@@ -65,7 +65,10 @@ void PluginCatalogMenuController::SetSearchText(std::string text)
     }
     searchText_ = std::move(text);
     if (IsSearching() && view_.Shown()) {
+        // The list is built over this text, not over what the bar's input read before it.
+        settingText_ = true;
         UpdateDropdownUi(sharedData_);
+        settingText_ = false;
     }
 }
 
@@ -120,7 +123,7 @@ void PluginCatalogMenuController::GenerateMenuItemModels(const Entity& entity, i
 
 void PluginCatalogMenuController::FollowSearchInput()
 {
-    if (searchInput_.Text) {
+    if (searchInput_.Text && !settingText_) {
         searchText_ = searchInput_.Text().value_or(std::string());
     }
     if (searchInput_.Listen) {

@@ -101,6 +101,7 @@ private:
     std::string preloaderId_;
     std::string searchText_;
     SearchInput searchInput_;
+    bool settingText_ = false;
     std::function<void()> onUpdateCompleted_;
     // Each build has its number: an answer for a level already left fills nothing.
     std::uint64_t build_ = 0;
