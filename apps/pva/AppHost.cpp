@@ -32,6 +32,8 @@
 #include "network/NetworkController.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/views/ControlView.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "shell/states/NavigationDrawerStateController.h"
 #include "shell/GUIView.h"
 
 #include <QObject>
@@ -319,6 +321,13 @@ void AppHost::ReportLifecycle()
         lifecycle_.Add(modes->OnStateChanged().Subscribe(
             [](PVA::Core::States::AppModeType mode) { AppLogger::Print("App mode now " + PVA::Core::Models::EnumText(mode)); }));
     }
+    // What a script's back key closed or asked.
+    lifecycle_.Add(container_->Resolve<PVA::GUI::NavigationDrawerStateController>().OnStateChanged().Subscribe(
+        [](PVA::GUI::NavigationDrawerStateType state) {
+            AppLogger::Print(state == PVA::GUI::NavigationDrawerStateType::ViewSettings ? "Drawer opened" : "Drawer closed");
+        }));
+    lifecycle_.Add(container_->Resolve<PVA::GUI::DialogMenuStateController>().OnStateChanged().Subscribe(
+        [](PVA::GUI::DialogMenuStateType state) { AppLogger::Print("Dialog now " + PVA::Core::Models::EnumText(state)); }));
 }
 
 void AppHost::ReportNetworkStatus()
@@ -481,6 +490,10 @@ engine::Duration AppHost::Play(const TimedTap& step)
         AppLogger::Print("Key " + step.text);
         softKeyboard_.HandleKey(engine::KeyPress{step.key, {}});
         return engine::Duration::zero();
+    case TimedTap::Kind::Back:
+        AppLogger::Print("Back key with " + step.at.target + " shown");
+        installer_->FireDeviceBackButtonClick();
+        return TapLength;
     }
     return engine::Duration::zero();
 }

@@ -109,6 +109,13 @@ bool ParseTargetTap(const std::string& text, TimedTap& tap)
     return !body.empty();
 }
 
+// "WHAT[@after:TEXT]" → the device's back key, once WHAT is shown.
+bool ParseBackOn(const std::string& text, TimedTap& back)
+{
+    back.kind = TimedTap::Kind::Back;
+    return ParseTargetTap(text, back);
+}
+
 // "A:B:C" → its fields.
 std::vector<std::string> Fields(const std::string& text)
 {
@@ -193,6 +200,7 @@ const StepOption* FindStep(const std::string& arg)
     static const StepOption steps[] = {
         {"--tap", ParseTap, "a screen point and an optional time like 540,960@2.5 (seconds from 0 to 1000000) or @after:TEXT"},
         {"--tap-on", ParseTargetTap, "a name or a text and an optional @after:TEXT"},
+        {"--back-on", ParseBackOn, "a name or a text and an optional @after:TEXT"},
         {"--drag", ParseDrag, "FROM:TO[:SECONDS][@after:TEXT] (each a point X,Y, a #NAME or a text; TO may be +DX,DY)"},
         {"--hold", ParseHold, "AT[:SECONDS][@after:TEXT] (a point X,Y, a #NAME or a text)"},
         {"--type", ParseType, "a text to type and an optional @after:TEXT"},
@@ -209,7 +217,8 @@ std::string Usage()
            "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS|@after:TEXT]]...\n"
            "           [--tap-on WHAT[@after:TEXT]]... [--drag FROM:TO[:SECONDS][@after:TEXT]]...\n"
            "           [--hold AT[:SECONDS][@after:TEXT]]... [--type TEXT[@after:LINE]]... [--key KEY[@after:LINE]]...\n"
-           "           [--step-shots PREFIX] [--stop-after-taps] [--list-controls] [--no-logging]\n"
+           "           [--back-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--stop-after-taps] [--list-controls]\n"
+           "           [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds (at most 1000000, as for event times)\n"
@@ -237,6 +246,8 @@ std::string Usage()
            "  --type TEXT     type TEXT into the field the keyboard is open for, once it is open; queued\n"
            "  --key KEY       press enter, backspace, delete, left, right, home, end or back on the open\n"
            "                  keyboard (enter is Done on a single line, back cancels); queued\n"
+           "  --back-on WHAT[@after:TEXT]  press the device's back key once WHAT is shown, as --tap-on would\n"
+           "                  touch it; queued\n"
            "  --step-shots PREFIX  write PREFIX-01.png, PREFIX-02.png, ... just before each queued step\n"
            "  --stop-after-taps  stop three seconds after the last queued step\n"
            "  --list-controls print each drawn control with its centre and size when the run ends\n"

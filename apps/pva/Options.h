@@ -33,7 +33,7 @@ struct ScriptedPoint {
 // `afterLine` and the queued steps before it are done. Text and keys go to the field the keyboard
 // is open for, once it is open.
 struct TimedTap {
-    enum class Kind { Tap, Drag, Hold, Type, Key };
+    enum class Kind { Tap, Drag, Hold, Type, Key, Back };  // Back: the device's back key once `at` is shown
     Kind kind = Kind::Tap;
     ScriptedPoint at;
     ScriptedPoint to;         // where a drag ends

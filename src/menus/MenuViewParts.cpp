@@ -17,6 +17,14 @@
 
 namespace PVA::GUI {
 
+engine::Image& MenuViewParts::Round(engine::Image& image, float radius)
+{
+    image.SetSprite(CornerSprites::Rounded(radius));
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 float MenuViewParts::Px(float dp) { return ThemeRules::Px(dp); }
 
 engine::SceneObject& MenuViewParts::TopRow(engine::Scene& scene, const char* name, engine::SceneObject& parent, float top, float height, float inset)

@@ -37,6 +37,8 @@ public:
     static engine::SceneObject& TopRow(engine::Scene& scene, const char* name, engine::SceneObject& parent, float top, float height, float inset = 0);
     static engine::SceneObject& Stretch(engine::Scene& scene, const char* name, engine::SceneObject& parent);
     static engine::Image& Fill(engine::SceneObject& object, engine::Color color);
+    // Round ends of that radius (a radius of half the side or more: a circle), not a hit target.
+    static engine::Image& Round(engine::Image& image, float radius);
     static UiLabel& Label(engine::SceneObject& object, const std::string& text, float size, engine::Color color,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
     // A 44 x 22 switch on the object: a rounded track and a round thumb on the off side, both in

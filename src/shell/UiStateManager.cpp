@@ -285,12 +285,30 @@ bool UiStateManager::ValidateNavigationBackForDropdowns()
         case ActionBarStateType::LayoutEntityInfo:
             // The open sheet closes; the new state has nothing to show.
             machines_.Dropdowns.SetState(DropdownMenuStateType::LayoutEntityInfo);
-            machines_.Dropdowns.SetState(DropdownMenuStateType::Default);
+            ReopenDrawerUnderSheet();
             return true;
+        case ActionBarStateType::UserSettings: ReopenDrawerUnderSheet(); return true;
         default: machines_.Dropdowns.SetState(DropdownMenuStateType::Default); return true;
         }
     case DropdownMenuStateType::PluginCatalog: machines_.Dropdowns.CurrentState()->StepBack(); return true;
+    case DropdownMenuStateType::Default:
+        if (!machines_.Drawer || machines_.Drawer->CurrentType() != NavigationDrawerStateType::ViewSettings) {
+            return false;
+        }
+        machines_.Dropdowns.SetState(DropdownMenuStateType::Default);
+        machines_.Drawer->SetState(NavigationDrawerStateType::Default);
+        return true;
     default: return false;
+    }
+}
+
+// The info and settings sheets are opened from the drawer and closed it: back shows it again. The
+// sheet closes first, so the bar ends on the drawer's settings title, as when it was opened.
+void UiStateManager::ReopenDrawerUnderSheet()
+{
+    machines_.Dropdowns.SetState(DropdownMenuStateType::Default);
+    if (machines_.Drawer) {
+        machines_.Drawer->SetState(NavigationDrawerStateType::ViewSettings);
     }
 }
 

@@ -102,6 +102,7 @@ private:
     bool ValidateNavigationBackForDialogMenu();
     bool ValidateNavigationBackForConnectionScreen();
     bool ValidateNavigationBackForDropdowns();
+    void ReopenDrawerUnderSheet();
     bool ValidateNavigationBackForAppIconMenu();
     bool ValidateNavigationBackForEditorState();
     bool ValidateActionBarBackForEditWidgetName();

@@ -191,7 +191,7 @@ TEST_F(AppDrawsStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIcons
         const auto* svg = bar.GetComponent(type)->Svg.Get();
         return svg && svg->GetIcon() != nullptr;
     };
-    ASSERT_TRUE(RunUntil([&] { return loaded(Type::LeftMenuIcon) && loaded(Type::RightMenuIcon) && loaded(Type::SearchIcon); }))
+    ASSERT_TRUE(RunUntil([&] { return loaded(Type::LeftMenuIcon) && loaded(Type::RightMenuIcon); }))
         << "the view state's icons arrive from the background loads";
     scene_.ForceUpdateCanvases();
 
@@ -208,10 +208,11 @@ TEST_F(AppDrawsStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIcons
     const auto widget = renderer.GetLayoutModel()->GetVisibleWidgets().at(0);
     const bool pinned = widget->PinnedLayoutUid() && !widget->PinnedLayoutUid()->Value().empty();
     EXPECT_EQ(bar.GetComponent(Type::AppIcon)->Owner().ActiveInHierarchy(), !pinned) << "the app icon only for an unpinned widget";
-    for (const auto type : {Type::LeftMenuIcon, Type::Title, Type::SearchIcon, Type::RightMenuIcon}) {
+    for (const auto type : {Type::LeftMenuIcon, Type::Title, Type::RightMenuIcon}) {
         EXPECT_TRUE(bar.GetComponent(type)->Owner().ActiveInHierarchy()) << static_cast<int>(type);
     }
-    for (const auto type : {Type::UndoIcon, Type::ExitEditorIcon, Type::TitleInput, Type::CancelIcon}) {
+    // View mode has nothing to search: search belongs to the plugin catalog and the icon picker.
+    for (const auto type : {Type::UndoIcon, Type::ExitEditorIcon, Type::TitleInput, Type::CancelIcon, Type::SearchIcon}) {
         EXPECT_FALSE(bar.GetComponent(type)->Owner().ActiveInHierarchy()) << static_cast<int>(type);
     }
     const auto part = [&bar](Type type) {
@@ -222,11 +223,9 @@ TEST_F(AppDrawsStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIcons
     const auto title = part(Type::Title);
     const auto right = part(Type::RightMenuIcon);
     EXPECT_LT(left[2], title[0] + 1) << "menu, app icon, then the title from the left";
-    const auto search = part(Type::SearchIcon);
     const float spacing = PVA::GUI::ActionBarUiSettings::Instance()->GetActionBarComponentSpacing();
     EXPECT_NEAR(right[2], barBox[2] - spacing, 1) << "the overflow menu at the right edge";
-    EXPECT_NEAR(search[2], right[0] - spacing, 1) << "search just left of it";
-    EXPECT_NEAR(title[2], search[0] - spacing, 1) << "the title fills the bar up to the right icons";
+    EXPECT_NEAR(title[2], right[0] - spacing, 1) << "the title fills the bar up to the overflow menu";
     EXPECT_EQ(bar.GetComponent(Type::Title)->Label.Get()->GetText(), widget->Name()) << "the title is the widget's name";
 
 #ifdef PVA_WITH_QT

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
+
+#include <optional>
+#include <string>
 
 namespace pva_test {
 
@@ -17,6 +21,20 @@ T* ShownComponent(const engine::Scene& scene)
             }
         });
     }
+    return found;
+}
+
+// The centre of the last shown text under `root` that reads `text`, where a finger would touch it.
+inline std::optional<engine::Vector2> ShownTextCentre(engine::SceneObject& root, const std::string& text)
+{
+    std::optional<engine::Vector2> found;
+    root.ForEachInHierarchy([&](engine::SceneObject& object) {
+        const auto* label = object.GetComponent<engine::Text>();
+        if (label && label->Enabled() && object.ActiveInHierarchy() && label->GetText() == text) {
+            const auto corners = object.Transform().GetWorldCorners();
+            found = (corners[0] + corners[2]) / 2;
+        }
+    });
     return found;
 }
 

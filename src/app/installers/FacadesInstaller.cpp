@@ -11,6 +11,7 @@
 #include "presentation/views/DefaultFacadeView.h"
 #include "presentation/views/LayoutView.h"
 #include "presentation/views/WidgetView.h"
+#include "shell/events/ShowHintEvent.h"
 #include "shell/viewmode/LayoutPaginator.h"
 #include "shell/viewmode/LayoutPaginatorView.h"
 #include "toolkit/gui/drag/IGuiScreenHelper.h"
@@ -36,8 +37,10 @@ void FacadesInstaller::InstallBindings(engine::Container& container)
         .FromMethod<WidgetFacade::Factory>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();
             auto& templates = c.Resolve<ControlViewTemplates>();
-            return std::make_shared<WidgetFacade::Factory>([&scene, &templates] { return MakeView<WidgetView>(scene, templates.Widget()); },
-                                                           std::function<void()>{}, std::function<std::optional<bool>()>{});
+            return std::make_shared<WidgetFacade::Factory>(
+                [&scene, &templates] { return MakeView<WidgetView>(scene, templates.Widget()); },
+                [] { ShowHintEvent::Invoke(ShowHintEventData{PopupHintType::DisabledWidgetHint, nullptr}); },
+                std::function<std::optional<bool>()>{});
         })
         .AsSingle();
     container.Bind<LayoutFacade::Factory>()

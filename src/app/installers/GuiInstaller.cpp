@@ -589,6 +589,9 @@ void BindIconPicker(engine::Container& container)
                 [&screen, bars] { return screen.UICanvasSize().height - bars.actionBarHeight - bars.toolBarHeight; },
                 &GUI::OrientationTools::Current,
                 global ? global->GetDefaultWhiteColor() : engine::Color{1, 1, 1, 1}};
+            sources.ListenToSearchText = [&c](std::function<void(const std::string&)> changed) {
+                c.Resolve<GUI::ActionBarView>().SubscribeToSearchInputTextChange(std::move(changed));
+            };
             // The desktop's clipboard picture goes with the widget's next save, in its archive.
             sources.CacheClipboardImage = [](const std::string& hash) {
                 auto* storage = Network::LocalStorageService::Instance();

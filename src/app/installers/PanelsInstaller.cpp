@@ -19,6 +19,7 @@
 #include "panels/overlay/EditorOverlayMenuView.h"
 #include "panels/plugins/DropdownMenuPluginCatalogState.h"
 #include "panels/plugins/PluginCatalogMenuController.h"
+#include "shell/actionbar/ActionBarView.h"
 #include "panels/plugins/PluginCatalogMenuStateController.h"
 #include "panels/plugins/PluginCatalogMenuView.h"
 #include "panels/plugins/PluginSelectorController.h"
@@ -127,10 +128,15 @@ void BindPluginLinks(engine::Container& container)
         .FromMethod<GUI::PluginCatalogMenuController>([](engine::Container& c) {
             auto& scene = c.Resolve<engine::Scene>();
             auto& view = GUI::PluginCatalogMenuView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), ActionBarHeight());
-            return std::make_shared<GUI::PluginCatalogMenuController>(
+            auto menu = std::make_shared<GUI::PluginCatalogMenuController>(
                 scene, view, &c.Resolve<GUI::ActionBarStateController>(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); },
                 &c.Resolve<Network::ControlMacrotypeManager>());
+            menu->SetSearchInput({[&c] { return c.Resolve<GUI::ActionBarView>().GetSearchInputTextValue(); },
+                                  [&c](std::function<void(const std::string&)> edited) {
+                                      c.Resolve<GUI::ActionBarView>().SubscribeToSearchInputTextChange(std::move(edited));
+                                  }});
+            return menu;
         })
         .AsSingle();
     container.Bind<GUI::PluginCatalogMenuStateController>()

@@ -3,6 +3,8 @@
 #include "toolkit/gui/input/UiInputField.h"
 
 #include "engine/scene/Image.h"
+#include "engine/scene/RectMask2D.h"
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -40,6 +42,8 @@ constexpr engine::Color HostColor = P::FieldColor;
 constexpr engine::Color TextColor = P::TextColor;
 constexpr engine::Color MutedText = P::MutedText;
 constexpr engine::Color FadeColor{0.071f, 0.078f, 0.090f, 0.6f};
+// The auto-connect row and the connect button under the host list.
+float ConnectPanelHeight() { return P::Px(120); }
 // The searching spinner's stroke, a share of its side.
 constexpr float SpinnerStroke = 0.12f;
 
@@ -79,15 +83,14 @@ void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {P::Px(16), 0}, {P::Px(20), P::Px(20)});
     radio.SetActive(false);
     auto& radioButton = radio.AddComponent<UiRadioButton>();
-    auto& back = P::Fill(radio, MutedText);
-    back.SetRaycastTarget(false);
+    // A ring with a dot in it, all three parts circles.
+    auto& back = P::Round(P::Fill(radio, MutedText), CornerSprites::PillRadius);
     radioButton._circleBack = back;
     // The row's colour inside the outline: the dot shows in it only when chosen.
     auto& hole = GuiRect::Create(scene, "Hole", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(14), P::Px(14)});
-    P::Fill(hole, HostColor).SetRaycastTarget(false);
+    P::Round(P::Fill(hole, HostColor), CornerSprites::PillRadius);
     auto& dot = GuiRect::Create(scene, "Dot", radio, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(10), P::Px(10)});
-    auto& check = P::Fill(dot, NetworkConnectionTypePanelView::SwitchOn);
-    check.SetRaycastTarget(false);
+    auto& check = P::Round(P::Fill(dot, NetworkConnectionTypePanelView::SwitchOn), CornerSprites::PillRadius);
     dot.Transform().SetLocalScale({0, 0, 1});
     radioButton._circleCheck = check;
     radio.SetActive(true);
@@ -103,7 +106,7 @@ void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
 
 void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, engine::SceneObject& body, float item)
 {
-    auto& object = P::TopRow(scene, "ConnectPanel", body, item, P::Px(120));
+    auto& object = P::TopRow(scene, "ConnectPanel", body, item, ConnectPanelHeight());
     auto& panel = object.AddComponent<NetworkConnectionWifiConnectPanelView>();
     auto& checkbox = GuiRect::Create(scene, "AutoConnect", object, {0, 1}, {0, 1}, {0, 1}, {P::Px(16), -P::Px(12)}, {P::Px(24), P::Px(24)});
     checkbox.SetActive(false);
@@ -121,7 +124,11 @@ void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     checkbox.SetActive(true);
     panel.Checkbox = box;
     auto& label = GuiRect::Create(scene, "AutoConnectLabel", object, {0, 1}, {1, 1}, {0, 1}, {P::Px(52), -P::Px(12)}, {-P::Px(60), P::Px(24)});
-    panel.AutoConnectLabel = P::Label(label, "Connect automatically", P::Px(15), TextColor);
+    auto& caption = P::Label(label, "Connect automatically", P::Px(15), TextColor);
+    // The label is the checkbox's: a tap on it ticks the box as well.
+    caption.SetRaycastTarget(true);
+    panel.AutoConnectLabel = caption;
+    panel.AutoConnectLabelClick = label.AddComponent<Button>();
     auto& connect = GuiRect::Create(scene, "Connect", object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -P::Px(56)}, {-P::Px(32), P::Px(52)});
     auto& background = P::Fill(connect, NetworkConnectionTypePanelView::SwitchOn);
     auto& text = P::Stretch(scene, "Label", connect);
@@ -160,10 +167,22 @@ NetworkConnectionWifiMenuView& WifiPanel(engine::Scene& scene, engine::SceneObje
     P::Label(missing, "No desktop server is connected. Start the desktop app on your computer.", P::Px(15), MutedText);
     missing.SetActive(false);
     wifi.NotConnectedPanel = missing.GetHandle();
-    auto& list = P::TopRow(scene, "List", body, P::Px(48), hostHeight * 4, P::Px(8));
+    // The list scrolls in the room the connect panel leaves below it (the panel stops at the
+    // viewport's height below one row), so however many desktops answer, nothing runs under the
+    // panel or out of the Wi-Fi panel.
+    auto& list = GuiRect::Create(scene, "List", body, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (ConnectPanelHeight() + P::Px(16) - P::Px(48)) / 2},
+                                 {-2 * P::Px(8), -(P::Px(48) + ConnectPanelHeight() + P::Px(16))});
+    list.AddComponent<engine::RectMask2D>();
+    P::Fill(list, {0, 0, 0, 0});
+    auto& rows = GuiRect::Create(scene, "Rows", list, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& scroll = list.AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&list);
+    scroll.SetContent(&rows);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
     wifi.ScrollRect = list.GetHandle();
-    wifi.ListContent = list.GetHandle();
-    HostTemplate(scene, wifi, list, hostHeight);
+    wifi.ListContent = rows.GetHandle();
+    HostTemplate(scene, wifi, rows, hostHeight);
     ConnectPanel(scene, wifi, body, 0);
     body.SetActive(false);
     return wifi;

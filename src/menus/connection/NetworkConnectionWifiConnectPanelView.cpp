@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/PointerEventData.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
@@ -26,6 +27,22 @@ void NetworkConnectionWifiConnectPanelView::UpdateState(InteractableComponentSta
     if (auto* click = ConnectClick.Get()) {
         click->Interactable = state != InteractableComponentStateType::Disabled;
     }
+}
+
+void NetworkConnectionWifiConnectPanelView::OnEnable()
+{
+    auto* click = AutoConnectLabelClick.Get();
+    if (!click || !labelClick_.IsDisposed()) {
+        return;
+    }
+    labelClick_ = click->OnClick.Subscribe([this] {
+        if (auto* checkbox = Checkbox.Get()) {
+            // As a finger on the box: a disabled box takes nothing.
+            engine::PointerEventData tap;
+            checkbox->OnPointerDown(tap);
+            checkbox->OnPointerClick(tap);
+        }
+    });
 }
 
 bool NetworkConnectionWifiConnectPanelView::AutoConnectTicked() const

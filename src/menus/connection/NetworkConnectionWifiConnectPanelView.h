@@ -23,6 +23,8 @@ class UiLabel;
 class NetworkConnectionWifiConnectPanelView final : public engine::Component {
 public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<NetworkConnectionWifiConnectPanelView>(); }
+    // A tap on the label goes on to the checkbox.
+    void OnEnable() override;
 
     // Every update unticks the checkbox (set without notification).
     void UpdateState(InteractableComponentStateType state);
@@ -37,12 +39,14 @@ public:
     // Scene wiring, set by the screen's builder.
     engine::Handle<UiCheckbox> Checkbox;
     engine::Handle<UiLabel> AutoConnectLabel;
+    engine::Handle<Button> AutoConnectLabelClick;
     engine::Handle<UiButton> ConnectButton;
     engine::Handle<Button> ConnectClick;
 
 private:
     InteractableComponentStateType state_ = InteractableComponentStateType::Enabled;
     engine::Subscription connect_;
+    engine::Subscription labelClick_;
 };
 
 } // namespace PVA::GUI

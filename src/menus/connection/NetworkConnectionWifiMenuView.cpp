@@ -326,6 +326,10 @@ void NetworkConnectionWifiMenuView::PlaceHostViews()
         rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
         y -= item;
     }
+    // The scrolled rows are as tall as the hosts.
+    if (auto* rows = ListContent.Get(); rows && rows != &Owner()) {
+        rows->Transform().SetSizeDelta({rows->Transform().SizeDelta().x, -y});
+    }
 }
 
 void NetworkConnectionWifiMenuView::SetStateEnable()

@@ -65,7 +65,10 @@ void PluginCatalogMenuController::SetSearchText(std::string text)
     }
     searchText_ = std::move(text);
     if (IsSearching() && view_.Shown()) {
+        // The list is built over this text, not over what the bar's input read before it.
+        settingText_ = true;
         UpdateDropdownUi(sharedData_);
+        settingText_ = false;
     }
 }
 
@@ -85,6 +88,7 @@ void PluginCatalogMenuController::GenerateCatalogLayout(Entity entity)
 void PluginCatalogMenuController::GenerateMenuItemModels(const Entity& entity, int attempt)
 {
     if (IsSearching()) {
+        FollowSearchInput();
         OnPluginEntitiesReceived(SearchModels());
         return;
     }
@@ -114,6 +118,20 @@ void PluginCatalogMenuController::GenerateMenuItemModels(const Entity& entity, i
     } catch (const std::exception& error) {
         MerrowinLab::Utils::AppLogger::PrintException(error);
         StopPreloader();
+    }
+}
+
+void PluginCatalogMenuController::FollowSearchInput()
+{
+    if (searchInput_.Text && !settingText_) {
+        searchText_ = searchInput_.Text().value_or(std::string());
+    }
+    if (searchInput_.Listen) {
+        searchInput_.Listen([this, alive = std::weak_ptr<bool>(alive_)](const std::string& text) {
+            if (!alive.expired()) {
+                SetSearchText(text);
+            }
+        });
     }
 }
 

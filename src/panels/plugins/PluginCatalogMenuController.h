@@ -59,6 +59,13 @@ public:
     // One level up: the popped entity's level and what to build it from.
     void StepBackInHistory(const StepBackCallback& callback);
     void UpdateMenuPanel();
+    // The action bar's search input: its text, and making a callback the one listener of its edits.
+    struct SearchInput {
+        std::function<std::optional<std::string>()> Text;
+        std::function<void(std::function<void(const std::string&)>)> Listen;
+    };
+    // A list built while the bar is searching reads the input and follows its edits.
+    void SetSearchInput(SearchInput input) { searchInput_ = std::move(input); }
     // The action bar's search text; a change rebuilds the list while the bar is searching.
     void SetSearchText(std::string text);
     const std::string& SearchText() const { return searchText_; }
@@ -73,6 +80,7 @@ public:
 
 private:
     void GenerateMenuItemModels(const Entity& entity, int attempt);
+    void FollowSearchInput();
     Models SearchModels() const;
     void OnPluginEntitiesReceived(const Models& models);
     void ClearList();
@@ -92,6 +100,8 @@ private:
     std::vector<PluginCatalogMenuItemView*> idleRows_;
     std::string preloaderId_;
     std::string searchText_;
+    SearchInput searchInput_;
+    bool settingText_ = false;
     std::function<void()> onUpdateCompleted_;
     // Each build has its number: an answer for a level already left fills nothing.
     std::uint64_t build_ = 0;

@@ -140,7 +140,12 @@ void ActionBarComponentView::OnUserEdited(const std::string& text)
     if (!textChanged_ || !scheduler) {
         return;
     }
-    debounce_ = scheduler->After(InputDebounce, [this, text] { textChanged_(text); }, engine::TimeKind::Unscaled);
+    debounce_ = scheduler->After(InputDebounce, [this, text] {
+        // The listener may put a new one in its place (a search reopening its list): it runs from a copy.
+        const auto listener = textChanged_;
+        const std::string edited = text;
+        listener(edited);
+    }, engine::TimeKind::Unscaled);
 }
 
 void ActionBarComponentView::SubscribeToInputTextChange(TextChanged callback)

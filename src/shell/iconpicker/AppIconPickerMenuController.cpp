@@ -12,6 +12,7 @@
 #include "shell/actionbar/ActionBarController.h"
 #include "shell/iconpicker/AppIconPickerMenuIconView.h"
 #include "shell/iconpicker/AppIconPickerMenuView.h"
+#include "toolkit/ScrollRectExtend.h"
 #include "toolkit/theme/AppIconPickerMenuUiSettings.h"
 
 #include <algorithm>
@@ -116,6 +117,15 @@ void AppIconPickerMenuController::Open(IconPicketMenuModel mode, Tab tab)
         CreateIconsMenuItems();
         view_.SubscribeToContentScroll([this](float y) { OnContentScrolled(y); });
         view_.SubscribeToColorSelected([this](engine::Color colour) { OnColorSelected(colour); });
+        ScrollToMarkedIcon();
+        if (sources_.SearchText && sources_.SearchText() && sources_.ListenToSearchText) {
+            // Each change of the text opens the grid again over it, in the same mode.
+            sources_.ListenToSearchText([this, alive = std::weak_ptr<bool>(alive_)](const std::string&) {
+                if (!alive.expired()) {
+                    Open(mode_, Tab::Icons);
+                }
+            });
+        }
         break;
     }
     case Tab::Clipboard:
@@ -218,6 +228,17 @@ void AppIconPickerMenuController::CreateIconsMenuItems()
         view.SetPosition(static_cast<float>(model.Index % columns_) * step, -static_cast<float>(model.Index / columns_) * step);
         view.SubscribeToClick([this](AppIconPickerMenuIconView& clicked) { OnMenuIconClick(clicked); });
         items.push_back(&view);
+    }
+}
+
+// The window was moved to the marked icon: the grid is scrolled to it, or it opens on an empty top.
+void AppIconPickerMenuController::ScrollToMarkedIcon() const
+{
+    auto* scroll = view_.ScrollView.Get();
+    const auto marked = std::find_if(view_.MenuItems.begin(), view_.MenuItems.end(),
+                                     [this](const auto* item) { return item->Model() && item->Model()->IconName == lastSelectedIcon_; });
+    if (scroll && marked != view_.MenuItems.end()) {
+        Core::Utils::ScrollRectExtend::ScrollToCenterVertical(*scroll, (*marked)->Owner().Transform());
     }
 }
 

@@ -64,6 +64,8 @@ public:
         std::function<void(std::function<void(const std::string&)>)> PickGalleryImage;
         // Loads the file into the widget's icon image, then runs the callback.
         std::function<void(const std::string&, std::function<void()>)> AssignGalleryImage;
+        // Makes the callback the one listener of the search text's changes.
+        std::function<void(std::function<void(const std::string&)>)> ListenToSearchText;
     };
 
     AppIconPickerMenuController(AppIconPickerMenuView& view, const AppIconPickerMenuUiSettings& settings, Sources sources);
@@ -102,6 +104,7 @@ private:
     void ClearGrid();
     void UpdateScrollableViewModel();
     void CreateIconsMenuItems();
+    void ScrollToMarkedIcon() const;
     engine::Color GetIconColor() const;
     // One undoable command on the widget's Icon attribute of that type.
     void SetWidgetIcon(Core::Models::AttributeType type, Core::Models::DynamicValue value) const;

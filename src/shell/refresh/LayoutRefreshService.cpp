@@ -89,7 +89,7 @@ bool LayoutRefreshService::CanStartRefresherAnimationJob(const ControlFacade& fa
             return false;
         }
     }
-    return PullRefreshSpinner::Approximately(p, 0);
+    return PullRefreshSpinner::AtStart(p);
 }
 
 void LayoutRefreshService::OnControlBeginDrag(const ControlFacade& facade)

@@ -30,7 +30,7 @@ void PluginCatalogRefreshService::Run(const std::function<void()>& action) const
 void PluginCatalogRefreshService::OnPluginCatalogBeginDrag(engine::ScrollRect& scroll)
 {
     const float p = scroll.VerticalNormalizedPosition();
-    if (!PullRefreshSpinner::AtEnd(p) && p != 0) {
+    if (!PullRefreshSpinner::AtEnd(p) && !PullRefreshSpinner::AtStart(p)) {
         return;
     }
     spinner_.StartPull([this](PullRefreshSpinner::Outcome outcome) {

@@ -49,6 +49,8 @@ public:
     static bool Approximately(float a, float b);
     // A list's normalised position at its far end (1).
     static bool AtEnd(float normalized) { return normalized > 0.999f || Approximately(normalized, 1); }
+    // At its near end (0): a list scrolled there reads a few hundred-millionths off, either side.
+    static bool AtStart(float normalized) { return normalized < 0.001f; }
 
     PullRefreshSpinner(engine::Scene& scene, engine::Scheduler& scheduler, Parts parts, Offsets offsets, Axis axis);
     ~PullRefreshSpinner();

@@ -15,12 +15,14 @@
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "menus/connection/NetworkConnectionMenuView.h"
 #include "menus/connection/NetworkConnectionTypePanelView.h"
+#include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "menus/dialogs/SendToEmailDialogMenuView.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "network/NetworkConnectionUtils.h"
+#include "toolkit/gui/selection/UiCheckbox.h"
 #include "toolkit/gui/selection/UiSwitch.h"
 #include "network/events/NetworkHostAvailableEvent.h"
 
@@ -33,6 +35,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <vector>
 
 namespace ConnectionScreenRenderTest {
 namespace {
@@ -187,6 +190,73 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     EXPECT_LT(busyRow.lightness() + 10, freeRow.lightness());
 
     EXPECT_TRUE(SavePicture("connection-screen.png"));
+}
+
+// Three free desktops: the rows apart in a list that scrolls in the room above the connect panel,
+// all inside the Wi-Fi panel; a radio is a round ring; the checkbox's label ticks and unticks the
+// box as the box does.
+TEST_F(ConnectionScreenRenderTest, ThreeDesktopsAreListedApartAndTheAutoConnectLabelTicksTheBox)
+{
+    auto& wifi = *View().FindView<PVA::GUI::NetworkConnectionWifiMenuView>();
+    for (int round = 0; round < 2; ++round) {
+        Announce("Studio PC#0", "127.0.0.1");
+        Announce("Office#0", "127.0.0.2");
+        Announce("Lab#0", "127.0.0.3");
+        Frames(40);
+    }
+    ASSERT_EQ(wifi.HostViews().size(), 3u);
+    scene_.ForceUpdateCanvases();
+    const auto box = [](const engine::SceneObject& object) { return object.Transform().GetWorldCorners(); };
+    const auto apart = [&box](const engine::SceneObject& a, const engine::SceneObject& b) {
+        const auto p = box(a);
+        const auto q = box(b);
+        return p[0].y >= q[2].y - 0.5f || q[0].y >= p[2].y - 0.5f;
+    };
+    // The rows apart from each other, in the list that scrolls and clips them; the list apart from
+    // the connect panel.
+    std::vector<const engine::SceneObject*> rows;
+    for (const auto* host : wifi.HostViews()) {
+        rows.push_back(host->Owner().Find(PVA::GUI::NetworkConnectionHostView::RowName));
+    }
+    for (std::size_t a = 0; a < rows.size(); ++a) {
+        for (std::size_t b = a + 1; b < rows.size(); ++b) {
+            EXPECT_TRUE(apart(*rows[a], *rows[b])) << "rows " << a << " and " << b << " overlap";
+        }
+    }
+    std::vector<const engine::SceneObject*> parts{wifi.ScrollRect.Get()};
+    auto& panel = *wifi.ConnectPanel.Get();
+    ASSERT_TRUE(panel.Owner().ActiveInHierarchy());
+    parts.push_back(&panel.Checkbox.Get()->Owner());
+    parts.push_back(&panel.ConnectClick.Get()->Owner());
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        for (std::size_t b = a + 1; b < parts.size(); ++b) {
+            EXPECT_TRUE(apart(*parts[a], *parts[b])) << parts[a]->Name() << " " << a << " and " << parts[b]->Name() << " " << b << " overlap";
+        }
+        const auto inner = box(*parts[a]);
+        const auto outer = box(wifi.Owner());
+        EXPECT_GE(inner[0].y, outer[0].y - 0.5f) << parts[a]->Name() << " " << a << " inside the Wi-Fi panel";
+    }
+
+    const QImage& image = Render();
+    EXPECT_EQ(wifi.HostViews().back()->Radio(), InteractableComponentStateType::Selected) << "the last free desktop to come is picked";
+    const auto& radio = *wifi.HostViews().front()->Owner().Find(PVA::GUI::NetworkConnectionHostView::RadioName);
+    const auto ring = radio.GetComponent<engine::Image>()->GetColor();
+    const float side = radio.Transform().GetRect().width;
+    EXPECT_TRUE(Near(At(radio, image, side * 0.45f), ring)) << "the ring is drawn";
+    EXPECT_FALSE(Near(NearCorner(radio, image, 1), ring)) << "round, not a square";
+    EXPECT_TRUE(SavePicture("connection-three-hosts.png"));
+
+    ASSERT_FALSE(panel.AutoConnectTicked());
+    const auto& label = panel.AutoConnectLabel.Get()->Owner();
+    const auto corners = box(label);
+    const engine::Vector2 onText{corners[0].x + 40 * Density, (corners[0].y + corners[2].y) / 2.0f};
+    for (const bool ticked : {true, false}) {
+        scene_.PointerDown(0, onText);
+        Frame();
+        scene_.PointerUp(0, onText);
+        Frames(20);
+        EXPECT_EQ(panel.AutoConnectTicked(), ticked) << "a tap on the label " << (ticked ? "ticks" : "unticks") << " the box";
+    }
 }
 
 TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCommand)

@@ -1,0 +1,209 @@
+// The action bar's search in the composed editor, used with a finger and the keyboard: typed into
+// the icon picker's and the plugin catalog's search field, it leaves only what matches; and the
+// icon picker opened on a marked icon shows that icon, wherever it is in the library. Pictures of
+// both at the phone's density (build/screenshots/search/).
+#include "PanelsFixture.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/input/KeyPress.h"
+#include "engine/scene/input/SoftKeyboard.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "panels/plugins/PluginCatalogMenuController.h"
+#include "panels/plugins/PluginCatalogMenuItemView.h"
+#include "panels/plugins/PluginCatalogMenuView.h"
+#include "panels/plugins/PluginSelectorChoosePluginFieldView.h"
+#include "panels/plugins/PluginSelectorPanelView.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "shell/iconpicker/AppIconPickerMenuController.h"
+#include "shell/iconpicker/AppIconPickerMenuIconView.h"
+#include "shell/iconpicker/AppIconPickerMenuView.h"
+#include "shell/states/ActionBarStateController.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "shell/states/IconPickerStateController.h"
+#include "toolkit/gui/UiLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace IconAndCatalogSearchTest {
+namespace {
+
+using namespace PVA::Core::Models;
+using PVA::GUI::ActionBarComponentType;
+using PVA::GUI::ActionBarStateType;
+
+class SearchTest : public pva_test::PanelsFixture {
+protected:
+    void SetUp() override
+    {
+        PanelsFixture::SetUp();
+        PutConnectionScreenAway();
+        CloseToasts();
+        ASSERT_TRUE(UseStubCatalog());
+    }
+
+public:
+    PVA::GUI::ActionBarStateController& Bar() { return container_->Resolve<PVA::GUI::ActionBarStateController>(); }
+    PVA::GUI::ActionBarComponentView& BarPart(ActionBarComponentType type)
+    {
+        return *container_->Resolve<PVA::GUI::ActionBarView>().GetComponent(type);
+    }
+    PVA::GUI::AppIconPickerMenuController& Picker() { return container_->Resolve<PVA::GUI::AppIconPickerMenuController>(); }
+    PVA::GUI::AppIconPickerMenuView& Sheet() { return container_->Resolve<PVA::GUI::AppIconPickerMenuView>(); }
+    // A finger on the bar's part, which must be shown; then the sheets slide.
+    void TapBar(ActionBarComponentType type)
+    {
+        scene_.ForceUpdateCanvases();
+        auto& part = BarPart(type);
+        ASSERT_TRUE(part.Owner().ActiveInHierarchy()) << "the bar shows part " << static_cast<int>(type);
+        Tap(Centre(part.Owner()));
+        Frames(40);
+    }
+    // The widget's icon in the editor's bar opens the picker.
+    void OpenIconPicker() { ASSERT_NO_FATAL_FAILURE(TapBar(ActionBarComponentType::WidgetIcon)); }
+    // The title's text attribute linked from a plugin: its field opens the catalog.
+    void OpenCatalog()
+    {
+        const auto text = Control("h-title")->GetProperty(PropertyType::Text)->GetAttribute(AttributeType::Text);
+        ASSERT_NE(text, nullptr);
+        Select({"h-title"});
+        Open(text);
+        Command("edit_control_attribute_mode", "FromPlugin");
+        Frames(2);
+        auto* selector = Shown<PVA::GUI::PluginSelectorPanelView>();
+        ASSERT_NE(selector, nullptr);
+        Click(selector->PluginField().FieldButton());
+        Frames(40);
+        ASSERT_EQ(container_->Resolve<PVA::GUI::DropdownMenuStateController>().CurrentType(), PVA::GUI::DropdownMenuStateType::PluginCatalog);
+    }
+    // The keyboard that opened for the focused search field takes the text, a key at a time;
+    // then typing pauses.
+    void Type(const std::string& text)
+    {
+        ASSERT_TRUE(keyboard_.Visible()) << "the search field has the keyboard";
+        for (const char c : text) {
+            keyboard_.HandleKey(engine::KeyPress{engine::KeyPress::Key::Text, std::string(1, c)});
+            Frames(2);
+        }
+        Frames(60);
+    }
+    std::vector<std::string> IconsShown()
+    {
+        std::vector<std::string> names;
+        for (const auto* item : Sheet().MenuItems) {
+            if (item->Owner().ActiveInHierarchy()) {
+                names.push_back(item->Model()->IconName);
+            }
+        }
+        return names;
+    }
+    std::vector<std::string> RowsShown()
+    {
+        std::vector<std::string> texts;
+        for (const auto* row : container_->Resolve<PVA::GUI::PluginCatalogMenuController>().View().MenuItems()) {
+            texts.push_back(row->Label().GetText());
+        }
+        return texts;
+    }
+    // The marked icon's view lies inside the grid's viewport.
+    bool OnScreen(const PVA::GUI::AppIconPickerMenuIconView& icon)
+    {
+        scene_.ForceUpdateCanvases();
+        const auto box = icon.Owner().Transform().GetWorldCorners();
+        const auto view = Sheet().ScrollView.Get()->Owner().Transform().GetWorldCorners();
+        return box[0].y >= view[0].y - 0.5f && box[2].y <= view[2].y + 0.5f && box[0].x >= view[0].x - 0.5f && box[2].x <= view[2].x + 0.5f;
+    }
+
+    engine::SoftKeyboard keyboard_;
+};
+
+struct SearchCase {
+    const char* name;
+    std::function<void(SearchTest&)> open;
+    const char* typed;
+    std::function<std::vector<std::string>(SearchTest&)> shown;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
+
+class SearchCases : public SearchTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(SearchCases, TheBarsSearchIconOpensTheFieldAndTypingLeavesOnlyWhatMatches)
+{
+    const SearchCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    const auto before = c.shown(*this);
+    ASSERT_GT(before.size(), c.expected.size()) << "more than the matches show before the search";
+    ASSERT_NO_FATAL_FAILURE(TapBar(ActionBarComponentType::SearchIcon));
+    EXPECT_EQ(Bar().CurrentType(), ActionBarStateType::Search);
+    EXPECT_TRUE(BarPart(ActionBarComponentType::SearchInput).Owner().ActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(Type(c.typed));
+    EXPECT_EQ(BarPart(ActionBarComponentType::SearchInput).InputText(), c.typed);
+    EXPECT_EQ(c.shown(*this), c.expected) << "typed " << c.typed;
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(picture_->Save("search", std::string(c.name) + "-filtered"));
+#endif
+    // Cancel leaves the search: everything shows again.
+    ASSERT_NO_FATAL_FAILURE(TapBar(ActionBarComponentType::CancelIcon));
+    EXPECT_NE(Bar().CurrentType(), ActionBarStateType::Search);
+    EXPECT_EQ(c.shown(*this), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SearchCases,
+    ::testing::Values(SearchCase{"IconPicker", [](SearchTest& t) { t.OpenIconPicker(); }, "arrow",
+                                 [](SearchTest& t) { return t.IconsShown(); }, {"av_play_arrow.svg", "navigation_arrow_back.svg"}},
+                      SearchCase{"PluginCatalog", [](SearchTest& t) { t.OpenCatalog(); }, "open u",
+                                 [](SearchTest& t) { return t.RowsShown(); }, {"Open URL (I)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The widget's icon set to the library's first, a middle and the last icon: the picker opens
+// with that icon marked and in sight.
+class MarkedIconCases : public SearchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MarkedIconCases, ThePickerOpensWithTheMarkedIconInSight)
+{
+    const auto& names = container_->Resolve<PVA::Core::Utils::IconsBundleProvider>().GetAllIconNames();
+    ASSERT_GT(names.size(), 65U) << "a library longer than the window";
+    const int wanted = GetParam();
+    const std::size_t index = wanted < 0 ? names.size() - 1 : static_cast<std::size_t>(wanted) * (names.size() - 1) / 2;
+    const std::string marked = names[index];
+    // The widget's icon off its catalogue default: the picker marks it.
+    ASSERT_TRUE(ReadShippedMacrotypes());
+    WidgetIcon("h-title", AttributeType::ImageSource, DynamicValue(marked));
+    ASSERT_NO_FATAL_FAILURE(OpenIconPicker());
+    ASSERT_EQ(Picker().MarkedIcon(), marked);
+    const PVA::GUI::AppIconPickerMenuIconView* view = nullptr;
+    for (const auto* item : Sheet().MenuItems) {
+        if (item->Model()->IconName == marked) {
+            view = item;
+        }
+    }
+    ASSERT_NE(view, nullptr) << marked << " has a view";
+    EXPECT_EQ(view->Model()->State(), PVA::GUI::InteractableComponentStateType::Selected);
+    EXPECT_TRUE(OnScreen(*view)) << marked << " (index " << index << ") is in sight";
+    // What is in sight is drawn: more than a row of icons lies inside the viewport.
+    int inSight = 0;
+    for (const auto* item : Sheet().MenuItems) {
+        inSight += OnScreen(*item) ? 1 : 0;
+    }
+    EXPECT_GT(inSight, Picker().Columns()) << "the grid around it is filled";
+#ifdef PVA_WITH_QT
+    if (wanted < 0) {
+        EXPECT_TRUE(picture_->Save("search", "icon-picker-on-the-last-icon"));
+    }
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, MarkedIconCases, ::testing::Values(0, 1, -1), [](const auto& info) {
+    return info.param == 0 ? std::string("First") : info.param == 1 ? std::string("Middle") : std::string("Last");
+});
+
+} // namespace
+} // namespace IconAndCatalogSearchTest
