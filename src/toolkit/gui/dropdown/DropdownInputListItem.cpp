@@ -1,6 +1,7 @@
 #include "toolkit/gui/dropdown/DropdownInputListItem.h"
 
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/PointerEventData.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/text/InputUtils.h"
 #include "toolkit/gui/UiLabel.h"
@@ -50,9 +51,10 @@ void DropdownInputListItem::OnPointerDown(engine::PointerEventData&)
     _cachedInputPos = Core::Utils::InputUtils::GetInputPosition(GetScene());
 }
 
-void DropdownInputListItem::OnPointerUp(engine::PointerEventData&)
+void DropdownInputListItem::OnPointerUp(engine::PointerEventData& data)
 {
-    if (!_enable) {
+    // Not when a button inside the item took the tap.
+    if (!_enable || !data.eligibleForClick) {
         return;
     }
     const engine::Vector2 now = Core::Utils::InputUtils::GetInputPosition(GetScene());
