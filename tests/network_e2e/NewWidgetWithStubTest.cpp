@@ -158,16 +158,7 @@ protected:
         }
         return nullptr;
     }
-    std::string LastJson(int request) const
-    {
-        std::string json;
-        for (const auto& recorded : stub_->Requests()) {
-            if (recorded.Request == request) {
-                json = recorded.Json;
-            }
-        }
-        return json;
-    }
+    std::string LastJson(int request) const { return pva_test::LastRequestJson(*stub_, request); }
     // The main panel's record of the widget the desktop was last sent.
     nlohmann::json SavedMainPanel() const
     {

@@ -1,7 +1,6 @@
 #include "toolkit/gui/dropdown/DropdownInputListItem.h"
 
 #include "engine/scene/CloneMap.h"
-#include "engine/scene/PointerEventData.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/text/InputUtils.h"
 #include "toolkit/gui/UiLabel.h"
@@ -51,10 +50,9 @@ void DropdownInputListItem::OnPointerDown(engine::PointerEventData&)
     _cachedInputPos = Core::Utils::InputUtils::GetInputPosition(GetScene());
 }
 
-void DropdownInputListItem::OnPointerUp(engine::PointerEventData& data)
+void DropdownInputListItem::OnPointerUp(engine::PointerEventData&)
 {
-    // Not when a button inside the item took the tap.
-    if (!_enable || !data.eligibleForClick) {
+    if (!_enable) {
         return;
     }
     const engine::Vector2 now = Core::Utils::InputUtils::GetInputPosition(GetScene());
