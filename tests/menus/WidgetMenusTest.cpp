@@ -245,7 +245,7 @@ TEST_F(WidgetMenusTest, ViewMenuTapsActThenCloseAndDisabledRowsIgnoreThem)
     EXPECT_NE(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetView) << "the info sheet takes the menu's place";
 }
 
-TEST_F(WidgetMenusTest, EditorMenuRowsPublishTheirCommandsAndThePinSwitchOnlyWhenToggled)
+TEST_F(WidgetMenusTest, EditorMenuRowsPublishTheirCommandsAndThePinRowFlipsItsSwitch)
 {
     auto& view = ComposedView(scene_, "WidgetEditorDropdownMenu");
     Dropdowns().SetState(DropdownMenuStateType::WidgetEditor);
@@ -257,8 +257,10 @@ TEST_F(WidgetMenusTest, EditorMenuRowsPublishTheirCommandsAndThePinSwitchOnlyWhe
     ASSERT_NE(pin, nullptr);
     EXPECT_FALSE(pin->Switch()->IsOn()) << "no widget is pinned";
     pin->RowButton()->OnClick.Invoke();
-    EXPECT_TRUE(published_.empty()) << "a switch row's label does nothing";
-    pin->Switch()->SetState(State::Active, false);
+    EXPECT_EQ(published_, std::vector<CommandType>{CommandType::SetWidgetPinnedState}) << "a switch row's label flips its switch";
+    EXPECT_TRUE(pin->Switch()->IsOn());
+    published_.clear();
+    pin->Switch()->SetState(State::Enabled, false);
     EXPECT_EQ(published_, std::vector<CommandType>{CommandType::SetWidgetPinnedState});
     EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetEditor) << "pinning leaves the menu open";
 

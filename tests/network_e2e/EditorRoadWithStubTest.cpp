@@ -154,16 +154,7 @@ protected:
     {
         return pvwstub::StubEditing::EventAnswer(action, result, "stub-layout", widgetUid, info);
     }
-    std::string LastJson(int request) const
-    {
-        std::string json;
-        for (const auto& recorded : stub_->Requests()) {
-            if (recorded.Request == request) {
-                json = recorded.Json;
-            }
-        }
-        return json;
-    }
+    std::string LastJson(int request) const { return pva_test::LastRequestJson(*stub_, request); }
     // Connected, the desktop's layout shown, access granted and the widget's editor entered.
     void EnterEditor()
     {

@@ -88,6 +88,18 @@ inline std::vector<std::string> StubEvents(const pvwstub::StubServer& stub, int 
     return out;
 }
 
+// The JSON of the last request of that code the stub has received; empty when none.
+inline std::string LastRequestJson(const pvwstub::StubServer& stub, int request)
+{
+    std::string json;
+    for (const auto& recorded : stub.Requests()) {
+        if (recorded.Request == request) {
+            json = recorded.Json;
+        }
+    }
+    return json;
+}
+
 // Frames, each with a millisecond of real time for the loopback traffic, until the condition
 // holds; false after 30 seconds.
 inline bool FramesUntil(const std::function<void()>& frame, const std::function<bool()>& condition)

@@ -10,6 +10,9 @@
 #include "foundation/states/StateManager.h"
 #include "foundation/view/EditorCachedObjects.h"
 #include "shell/states/DropdownMenuStateController.h"
+#include "foundation/account/UserAccountData.h"
+#include "menus/dropdowns/DropdownMenuItemView.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "link/info/WidgetInfo.h"
 #include "model/controls/factory/ControlModelFactory.h"
 #include "model/enums/ControlRole.h"
@@ -22,6 +25,7 @@
 #include "panels/presets/PresetsMenuPanelView.h"
 #include "engine/scene/Graphic.h"
 #include "shell/states/ActionBarStateController.h"
+#include "toolkit/gui/UiIcon.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 
@@ -431,6 +435,63 @@ TEST_F(PresetsPanelTest, TheHiddenTabListsHiddenControlsAndATapShowsOneAgain)
     ASSERT_EQ(Panel()->Items().size(), 1u) << "the list is built again without it";
     EXPECT_EQ(Panel()->Items().front()->HiddenControl()->Uid(), "h-secret");
     EXPECT_EQ(Panel()->FilteredPresetGroup(), ControlGroup::Hidden);
+}
+
+// A finger's tap on an item's menu icon opens that item's menu and makes nothing: a preset's menu
+// offers its edit, delete and information rows, a hidden control's its delete row. A tap beside
+// the icon still makes the control.
+TEST_F(PresetsPanelTest, ATapOnAnItemsMenuIconOpensItsMenuAndMakesNoControl)
+{
+    Receive(TwoGroups());
+    Hide("h-lights");
+    auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
+    for (const auto type : {PVA::User::UserPrivilegeType::ModifyWidget, PVA::User::UserPrivilegeType::DeleteWidget}) {
+        rights.SetWidgetPrivilege(type, "w-p-ok");
+    }
+    auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
+    const struct {
+        const char* tab;
+        PVA::GUI::DropdownMenuStateType menu;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"None", PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext, {"Edit preset", "Delete preset", "Information"}},
+        {"Hidden", PVA::GUI::DropdownMenuStateType::WidgetEditorHiddenControlContext, {"Delete"}},
+    };
+    CloseToasts();
+    for (const auto& c : cases) {
+        menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+        Frames(2);
+        OpenPresets();
+        Command("select_presets_tab", c.tab);
+        LoadAll();
+        ASSERT_FALSE(Panel()->Items().empty()) << c.tab;
+        const auto* item = Panel()->Items().front();
+        ASSERT_NE(item->_menu.Get(), nullptr) << c.tab;
+        ASSERT_TRUE(item->_menu->Owner().ActiveInHierarchy()) << c.tab;
+        const auto before = WidgetControls();
+        const bool couldUndo = Undo().CanUndo();
+
+        Tap(Centre(item->_menu->Owner()));
+        EXPECT_EQ(menus.CurrentType(), c.menu) << c.tab << ": the menu opens";
+        EXPECT_EQ(WidgetControls(), before) << c.tab << ": no control is made";
+        EXPECT_EQ(Undo().CanUndo(), couldUndo) << c.tab;
+        EXPECT_TRUE(Control("h-lights")->IsHidden()) << c.tab << ": the hidden control stays hidden";
+        std::vector<std::string> shown;
+        for (const auto* row : scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+            if (row->Owner().ActiveInHierarchy() && !row->Text().empty()) {
+                shown.push_back(row->Text());
+            }
+        }
+        EXPECT_EQ(shown, c.rows) << c.tab;
+    }
+    menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+    Frames(2);
+    OpenPresets();
+    Command("select_presets_tab", "None");
+    LoadAll();
+    const auto before = WidgetControls();
+    Tap(Centre(Panel()->Items().front()->Owner()));
+    EXPECT_EQ(WidgetControls(), before + 1) << "a tap on the item's preview makes its control";
 }
 
 // The control context menu's "ControlInfo" on a preset opens the information of the preview that

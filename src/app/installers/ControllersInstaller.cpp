@@ -25,6 +25,7 @@
 #include "editor/controllers/AttributeController.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/controllers/EditorAccessController.h"
+#include "foundation/settings/NetworkInstallerSettings.h"
 #include "editor/clipboard/ControlTransferService.h"
 #include "app/installers/EditedWidgetSource.h"
 #include "app/settings/AppInstallerSettings.h"

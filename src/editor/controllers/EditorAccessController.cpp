@@ -1,5 +1,6 @@
 #include "editor/controllers/EditorAccessController.h"
 
+#include "engine/loop/Scheduler.h"
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/app/AppModeType.h"
 #include "model/events/LayoutEvents.h"
@@ -7,6 +8,7 @@
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/preload/IPreloader.h"
+#include "foundation/settings/NetworkInstallerSettings.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/view/IPVAController.h"
 #include "link/info/WidgetInfo.h"
@@ -39,7 +41,9 @@ std::shared_ptr<Models::ILayout> EditableLayout()
 
 } // namespace
 
-EditorAccessController::EditorAccessController(Services::IPreloader* preloader) : preloader_(preloader)
+EditorAccessController::EditorAccessController(Services::IPreloader* preloader, const Installers::NetworkInstallerSettings* settings)
+    : preloader_(preloader),
+      answerTimeout_(settings && settings->PvwTimeoutSeconds > 0 ? std::chrono::seconds(settings->PvwTimeoutSeconds) : DefaultAnswerTimeout)
 {
     Signals::NetworkDisconnectedEvent::Subscribe(this, &EditorAccessController::OnNetworkDisconnected);
 }
@@ -95,7 +99,11 @@ void EditorAccessController::Send(EditorAccessRequestData request)
         return;
     }
     request.PreloaderId = preloader_ ? preloader_->Start() : std::string();
+    request.Serial = nextSerial_++;
     const bool widget = request.Mode == EditAccessMode::Widget;
+    if (auto* scheduler = engine::Scheduler::Current()) {
+        timeouts_[request.Serial] = scheduler->After(answerTimeout_, [this, serial = request.Serial] { OnAnswerTimeout(serial); });
+    }
     requests_.push_back(request);
     protocol->SendLayoutEventEditBegin(request.LayoutUid, request.WidgetUid, request.Version);
     if (widget) {
@@ -116,14 +124,38 @@ void EditorAccessController::OnEditorAccessResponse(bool granted, const std::str
         AppLogger::PrintError(NoRequestError + widgetUid);
         return;
     }
-    const EditorAccessRequestData request = std::move(*it);
+    EditorAccessRequestData request = std::move(*it);
     requests_.erase(it);
-    if (preloader_) {
-        preloader_->End(request.PreloaderId);
-    }
     if (!granted) {
         Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralWarning, info.empty() ? RefusedText : info));
     }
+    Settle(std::move(request), granted);
+}
+
+void EditorAccessController::OnAnswerTimeout(std::uint64_t serial)
+{
+    timeouts_.erase(serial);
+    const auto it = std::find_if(requests_.begin(), requests_.end(), [serial](const auto& r) { return r.Serial == serial; });
+    if (it == requests_.end()) {
+        return;
+    }
+    EditorAccessRequestData request = std::move(*it);
+    requests_.erase(it);
+    if (request.Mode == EditAccessMode::Widget) {
+        enteringEditor_ = false;
+    }
+    AppLogger::PrintError(NoAnswerError + request.WidgetUid);
+    Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralWarning, NoAnswerText));
+    Settle(std::move(request), false);
+}
+
+void EditorAccessController::Settle(EditorAccessRequestData request, bool granted)
+{
+    timeouts_.erase(request.Serial);
+    if (preloader_) {
+        preloader_->End(request.PreloaderId);
+    }
+    const std::string& widgetUid = request.WidgetUid;
     if (request.OnEditAccess) {
         request.OnEditAccess(granted, request);
         return;
@@ -149,6 +181,7 @@ void EditorAccessController::OnNetworkDisconnected(const Signals::NetworkDisconn
     enteringEditor_ = false;
     const auto dropped = std::move(requests_);
     requests_.clear();
+    timeouts_.clear();
     if (preloader_) {
         for (const auto& request : dropped) {
             preloader_->End(request.PreloaderId);

@@ -2,9 +2,14 @@
 
 #include "editor/controllers/EditorAccessRequestData.h"
 #include "engine/container/Inject.h"
+#include "engine/loop/Clock.h"
+#include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 #include "foundation/preload/PreloaderType.h"
 
+#include <chrono>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +19,10 @@ namespace NetworkCore {
 class LayoutInfo;
 class WidgetInfo;
 } // namespace NetworkCore
+
+namespace PVA::Installers {
+struct NetworkInstallerSettings;
+} // namespace PVA::Installers
 
 namespace PVA::Core::Models {
 class IWidget;
@@ -36,9 +45,14 @@ public:
     static constexpr const char* NoLinkError = "[TryEnterEditor] no link to the desktop; access refused for widget - ";
     static constexpr const char* RefusedText = "The desktop did not allow editing this widget";
     static constexpr const char* NoRequestError = "[OnEditorAccessResponse] can't find request for widget - ";
+    static constexpr const char* NoAnswerText = "The desktop did not answer";
+    static constexpr const char* NoAnswerError = "[TryEnterEditor] no answer from the desktop; access refused for widget - ";
+    // How long a request waits for its answer without desktop-wait settings.
+    static constexpr std::chrono::seconds DefaultAnswerTimeout{10};
 
-    using Inject = engine::Inject<engine::Keyed<Services::IPreloader*, Services::PreloaderType::GuiGlobal>>;
-    explicit EditorAccessController(Services::IPreloader* preloader);
+    using Inject = engine::Inject<engine::Keyed<Services::IPreloader*, Services::PreloaderType::GuiGlobal>, Installers::NetworkInstallerSettings*>;
+    // A request left unanswered for the desktop wait of `settings` is refused, with a toast saying so.
+    explicit EditorAccessController(Services::IPreloader* preloader, const Installers::NetworkInstallerSettings* settings = nullptr);
     ~EditorAccessController();
     EditorAccessController(const EditorAccessController&) = delete;
     EditorAccessController& operator=(const EditorAccessController&) = delete;
@@ -61,10 +75,18 @@ public:
 private:
     // Sends the request, or refuses it at once when there is no link to answer it.
     void Send(EditorAccessRequestData request);
+    // The answer that never came: the request is refused as the desktop would refuse it.
+    void OnAnswerTimeout(std::uint64_t serial);
+    // Ends the request: its indicator and its time-out; then the callback, or what a refusal or a
+    // grant without one does.
+    void Settle(EditorAccessRequestData request, bool granted);
     void OnNetworkDisconnected(const Signals::NetworkDisconnectedEventSignalData& data);
 
     Services::IPreloader* preloader_;
+    engine::Duration answerTimeout_;
     std::vector<EditorAccessRequestData> requests_;
+    std::map<std::uint64_t, engine::Subscription> timeouts_;
+    std::uint64_t nextSerial_ = 1;
     static inline bool enteringEditor_ = false;
 };
 

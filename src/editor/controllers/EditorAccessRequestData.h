@@ -23,6 +23,8 @@ struct EditorAccessRequestData {
     // The token of the busy indicator started for it; empty without one.
     std::string PreloaderId;
     Callback OnEditAccess;
+    // Tells requests for the same widget apart; 0 before it is sent.
+    std::uint64_t Serial = 0;
 };
 
 } // namespace PVA::Core::Controllers

@@ -549,6 +549,17 @@ void GridController::PrepareLayoutGridForNetwork(const ControlPtr& source, Netwo
     if (GUI::GridHelper::IsGridScrollable(source)) {
         target.GetGridProps(GUI::OrientationTools::Current())->InnerSize = GUI::GridHelper::GetGridInnerSizeIfScrollDisabled(source);
     }
+    if (source->GetControlType() != Models::ControlType::MainPanel) {
+        return;
+    }
+    // A main panel fills the screen: its outer size is the screen's grid, which the model does
+    // not keep (its live outer size stays zero and would overwrite the desktop's).
+    for (const auto orientation : {States::ApplicationOrientation::L, States::ApplicationOrientation::P}) {
+        const auto& entry = target.GetGridProps(orientation);
+        if (entry && entry->InnerSize != Models::GSize::Zero) {
+            entry->OuterSize = entry->InnerSize;
+        }
+    }
 }
 
 } // namespace PVA::Core::Controllers

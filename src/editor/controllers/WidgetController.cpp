@@ -1,6 +1,7 @@
 #include "editor/controllers/WidgetController.h"
 
 #include "editor/controllers/ControlsController.h"
+#include "editor/controllers/GridController.h"
 #include "model/events/LayoutEvents.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
@@ -18,13 +19,15 @@ namespace PVA::Core::Controllers {
 WidgetController::WidgetController(Models::WidgetModel::Factory& widgetFactory, Models::ControlModel::Factory& controlFactory,
                                    Models::Property::CustomFactory& propertyFactory,
                                    Models::Attribute::CustomFactory& attributeFactory,
-                                   GUI::WidgetFacade::Factory& widgetFacadeFactory, GUI::IControlFacadeFactory* controlFacadeFactory)
+                                   GUI::WidgetFacade::Factory& widgetFacadeFactory, GUI::IControlFacadeFactory* controlFacadeFactory,
+                                   GridController* grid)
     : widgetFactory_(widgetFactory),
       controlFactory_(controlFactory),
       propertyFactory_(propertyFactory),
       attributeFactory_(attributeFactory),
       widgetFacadeFactory_(widgetFacadeFactory),
-      controlFacadeFactory_(controlFacadeFactory)
+      controlFacadeFactory_(controlFacadeFactory),
+      grid_(grid)
 {
     Signals::WidgetCreatedEvent::Subscribe(this, &WidgetController::OnWidgetCreated);
 }
@@ -76,6 +79,10 @@ std::shared_ptr<GUI::EntityFacade> WidgetController::CreateEmptyWidget(const std
             macrotypes->InitializeWidgetPropsFromMacrotype(widget, factories);
         }
         mainPanel = ControlsController::CreateWidgetMainPanel(controlFactory_, widget);
+        // The screen's grid of cells; without them the panel has no size on screen.
+        if (grid_) {
+            grid_->InitializeMainPanelSizes(mainPanel, widget);
+        }
         if (macrotypes) {
             macrotypes->InitializeMainPanelPropsFromMacrotype(mainPanel, factories);
         }

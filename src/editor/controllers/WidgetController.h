@@ -17,6 +17,10 @@ class ILayout;
 class IWidget;
 } // namespace PVA::Core::Models
 
+namespace PVA::Core::Controllers {
+class GridController;
+} // namespace PVA::Core::Controllers
+
 namespace PVA::GUI {
 class EntityFacade;
 class IControlFacadeFactory;
@@ -30,12 +34,14 @@ class WidgetController : public Singleton<WidgetController>, public engine::IDis
 public:
     static constexpr int MaxGeneratedNames = 999;
 
-    // The control facade factory is optional: without one the main panel gets no view facade.
+    // The control facade factory is optional: without one the main panel gets no view facade;
+    // without the grid controller it gets no cells.
     using Inject = engine::Inject<Models::WidgetModel::Factory&, Models::ControlModel::Factory&, Models::Property::CustomFactory&,
-                                  Models::Attribute::CustomFactory&, GUI::WidgetFacade::Factory&, GUI::IControlFacadeFactory*>;
+                                  Models::Attribute::CustomFactory&, GUI::WidgetFacade::Factory&, GUI::IControlFacadeFactory*, GridController*>;
     WidgetController(Models::WidgetModel::Factory& widgetFactory, Models::ControlModel::Factory& controlFactory,
                      Models::Property::CustomFactory& propertyFactory, Models::Attribute::CustomFactory& attributeFactory,
-                     GUI::WidgetFacade::Factory& widgetFacadeFactory, GUI::IControlFacadeFactory* controlFacadeFactory = nullptr);
+                     GUI::WidgetFacade::Factory& widgetFacadeFactory, GUI::IControlFacadeFactory* controlFacadeFactory = nullptr,
+                     GridController* grid = nullptr);
     ~WidgetController() override;
     WidgetController(const WidgetController&) = delete;
     WidgetController& operator=(const WidgetController&) = delete;
@@ -67,6 +73,7 @@ private:
     Models::Attribute::CustomFactory& attributeFactory_;
     GUI::WidgetFacade::Factory& widgetFacadeFactory_;
     GUI::IControlFacadeFactory* controlFacadeFactory_;
+    GridController* grid_;
 };
 
 } // namespace PVA::Core::Controllers

@@ -43,6 +43,16 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b)
     return nullptr;
 }
 
+bool IsSelfOrDescendant(const SceneObject* object, const SceneObject* ancestor)
+{
+    for (const SceneObject* o = object; o; o = o->Parent()) {
+        if (o == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Recent presses on the same object within this time count as one multi-click.
 constexpr double kMultiClickSeconds = 0.3;
 
@@ -219,10 +229,17 @@ void EventSystem::ProcessDrag(PointerEventData& data)
 void EventSystem::EndPress(Pointer& p, SceneObject* current, bool allowClick)
 {
     PointerEventData& data = p.data;
-    ExecuteEvents::Execute(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
     SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
-    if (allowClick && data.pointerPress.Alive() && data.pointerPress.Is(clickHandler) && data.eligibleForClick) {
-        ExecuteEvents::Execute(data.pointerPress.Get(), data, &IPointerClickHandler::OnPointerClick);
+    const bool clicks = allowClick && data.eligibleForClick && data.pointerPress.Alive() && data.pointerClick.Is(clickHandler) &&
+                        IsSelfOrDescendant(clickHandler, data.pointerPress.Get());
+    // A button inside a pressable row takes the tap; the row hears its release as no tap, so a
+    // tap on the button does not also act on the row.
+    if (clicks && !data.pointerPress.Is(clickHandler)) {
+        data.eligibleForClick = false;
+    }
+    ExecuteEvents::Execute(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
+    if (clicks) {
+        ExecuteEvents::Execute(clickHandler, data, &IPointerClickHandler::OnPointerClick);
     } else if (allowClick && data.pointerDrag.Alive() && data.dragging) {
         ExecuteEvents::ExecuteHierarchy(current, data, &IDropHandler::OnDrop);
     }

@@ -19,8 +19,10 @@ class SceneObject;
 //   move     enter/exit as the topmost hit changes; while pressed, once the pointer is
 //            `PixelDragThreshold()` pixels from the press the drag handler gets begin-drag, the
 //            press target (if another object) gets up, and from then on drag on every move;
-//   release  up on the press target; click when the release is over the same click handler and
-//            no drag began; drop, then end-drag if dragging; exit.
+//   release  up on the press target; click when the release is over the click handler found at
+//            the press, that handler is the press target or lies inside it, and no drag began;
+//            drop, then end-drag if dragging; exit. When a click handler inside the press target
+//            takes the click, the press target hears its up with eligibleForClick false.
 // A click never follows a drag. Scene dispatches queued input through here at the start of a frame.
 class EventSystem {
 public:

@@ -40,6 +40,8 @@ public:
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     std::vector<ObjectHandle> hovered;
+    // At an up: false when the release is no tap of the press target (a drag began, or a click
+    // handler inside it takes the tap).
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;

@@ -2,6 +2,7 @@
 
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "toolkit/gui/selection/UiSwitch.h"
 #include "network/events/NetworkEvents.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/WidgetEditorDropdownMenuUiSettings.h"
@@ -69,20 +70,25 @@ void WidgetEditorDropdownMenuController::UpdateDropdownUi()
             row.SubscribeToSwitchStateChange([this, i](DropdownMenuItemView&, State) { OnSwitchMenuItemStateChange(i); });
         }
         if (model.MenuItemType != UiMenuItemType::Delimiter) {
-            row.SubscribeToClick([this, i](DropdownMenuItemView&) { OnMenuItemClick(i); });
+            row.SubscribeToClick([this, i](DropdownMenuItemView& view) { OnMenuItemClick(i, view); });
         }
     }
 }
 
-void WidgetEditorDropdownMenuController::OnMenuItemClick(std::size_t row) const
+void WidgetEditorDropdownMenuController::OnMenuItemClick(std::size_t row, DropdownMenuItemView& view) const
 {
     if (row >= models_.size()) {
         return;
     }
     // A copy: the command may rebuild the rows.
     const Model model = models_[row];
-    if (model.State() != State::Disabled && model.MenuItemType != UiMenuItemType::ItemSwitch) {
+    if (model.State() == State::Disabled) {
+        return;
+    }
+    if (model.MenuItemType != UiMenuItemType::ItemSwitch) {
         Publish(model.ActionCommand());
+    } else if (auto* toggle = view.Switch()) {
+        toggle->SetState(toggle->State() == State::Enabled ? State::Active : State::Enabled, false);
     }
 }
 

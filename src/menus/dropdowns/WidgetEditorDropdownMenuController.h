@@ -9,6 +9,7 @@
 
 namespace PVA::GUI {
 
+class DropdownMenuItemView;
 class DropdownMenuPanelView;
 class WidgetEditorDropdownMenuUiSettings;
 
@@ -27,7 +28,8 @@ public:
 
     void UpdateDropdownUi() override;
     const std::vector<Model>& Models() const { return models_; }
-    void OnMenuItemClick(std::size_t row) const;
+    // A tap on a switch row's label flips its switch, as a tap on the switch does.
+    void OnMenuItemClick(std::size_t row, DropdownMenuItemView& view) const;
     void OnSwitchMenuItemStateChange(std::size_t row) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/PointerEventData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -264,13 +265,14 @@ void PresetMenuItemView::OnPointerDown(engine::PointerEventData&)
     _initialInputPos = Core::Utils::InputUtils::GetInputPosition(GetScene());
 }
 
-void PresetMenuItemView::OnPointerUp(engine::PointerEventData&)
+void PresetMenuItemView::OnPointerUp(engine::PointerEventData& data)
 {
     if (!_down) {
         return;
     }
     _down = false;
-    if (!_dragged) {
+    // Not when the menu icon took the tap.
+    if (!_dragged && data.eligibleForClick) {
         Tapped();
     }
 }

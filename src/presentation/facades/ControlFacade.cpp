@@ -625,7 +625,8 @@ void ControlFacade::PlayEditorPropertyChangedAnimation(GridPropType prop)
 {
     // A popup's preview is a picture of a preset, not a control being resized: it shows no badge
     // (it used to show one, scaled up with the preview).
-    if (prop != GridPropType::OuterSize || !IsEditorMode() || control_->IsControlForPopup) {
+    // Nor does a main panel: it fills the screen, and its outer size is no size of its own.
+    if (prop != GridPropType::OuterSize || !IsEditorMode() || control_->IsControlForPopup || !control_->CanResizeOuter()) {
         return;
     }
     try {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/TextEllipsis.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
 
@@ -22,7 +23,13 @@ std::unique_ptr<engine::Component> ActionBarComponentView::Clone() const
 
 void ActionBarComponentView::SetActive(bool on) { Owner().SetActive(on); }
 
-void ActionBarComponentView::SetSize(engine::Vector2 size) { Owner().Transform().SetSizeDelta(size); }
+void ActionBarComponentView::SetSize(engine::Vector2 size)
+{
+    Owner().Transform().SetSizeDelta(size);
+    if (Type == ActionBarComponentType::Title) {
+        ShowText();
+    }
+}
 
 void ActionBarComponentView::SetColor(engine::Color colour)
 {
@@ -39,8 +46,24 @@ void ActionBarComponentView::SetColor(engine::Color colour)
 
 void ActionBarComponentView::SetText(const std::string& text)
 {
-    if (auto* label = Label.Get()) {
-        label->SetText(text);
+    text_ = text;
+    ShowText();
+}
+
+void ActionBarComponentView::ShowText()
+{
+    auto* label = Label.Get();
+    if (!label) {
+        return;
+    }
+    if (Type == ActionBarComponentType::Title) {
+        // A name a little too long is set a little smaller before it is cut.
+        if (fontSize_ > 0) {
+            label->SetFontSize(fontSize_);
+        }
+        TextEllipsis::Fit(*label, text_, label->Owner().Transform().GetRect().width, fontSize_ * 4 / 5);
+    } else {
+        label->SetText(text_);
     }
 }
 
@@ -61,8 +84,12 @@ void ActionBarComponentView::SetFont(const std::string& font, engine::FontStyle 
 
 void ActionBarComponentView::SetFontSize(std::int32_t size)
 {
+    fontSize_ = size;
     if (auto* label = Label.Get()) {
         label->SetFontSize(size);
+    }
+    if (Type == ActionBarComponentType::Title) {
+        ShowText();
     }
 }
 

@@ -53,7 +53,10 @@ public:
     void SetActive(bool on);
     void SetSize(engine::Vector2 size);
     void SetColor(engine::Color colour);
+    // The title keeps to one line: set up to a fifth smaller, then cut with an ellipsis, when too
+    // long for its width.
     void SetText(const std::string& text);
+    const std::string& Text() const { return text_; }
     void SetTextAlignment(engine::TextAnchor alignment);
     void SetFontSize(std::int32_t size);
     // A font file of the theme ("DejaVuSans-Bold.ttf") and a style, on the label.
@@ -86,7 +89,11 @@ public:
     void ClearSubscribers();
 
 private:
+    void ShowText();
+
     const Record* model_ = nullptr;
+    std::string text_;
+    std::int32_t fontSize_ = 0;
     std::string input_;
     std::string placeholder_;
     TextChanged textChanged_;

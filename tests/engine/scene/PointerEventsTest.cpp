@@ -196,6 +196,78 @@ TEST_F(PointerEventsTest, ChildForwardsItsDragToTheParentScrollView)
     EXPECT_EQ(content.Transform().AnchoredPosition().y, 120) << "the scroll follows from where the drag began";
 }
 
+// A row that reacts to presses and drags, as a list item does, and logs whether its release was its tap.
+class PressableRow : public engine::Component,
+                     public engine::IPointerDownHandler,
+                     public engine::IPointerUpHandler,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler {
+public:
+    explicit PressableRow(Log log) : log_(std::move(log)) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<PressableRow>(*this); }
+    void OnPointerDown(engine::PointerEventData&) override { log_->push_back("row:down"); }
+    void OnPointerUp(engine::PointerEventData& data) override { log_->push_back(data.eligibleForClick ? "row:tap" : "row:up"); }
+    void OnBeginDrag(engine::PointerEventData&) override { log_->push_back("row:begin"); }
+    void OnDrag(engine::PointerEventData&) override {}
+
+private:
+    Log log_;
+};
+
+// Hears clicks only, as the toolkit's button does.
+class ClickOnly : public engine::Component, public engine::IPointerClickHandler {
+public:
+    explicit ClickOnly(Log log) : log_(std::move(log)) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ClickOnly>(*this); }
+    void OnPointerClick(engine::PointerEventData&) override { log_->push_back(Owner().Name() + ":click"); }
+
+private:
+    Log log_;
+};
+
+// A button inside a pressable row takes the tap and the row does not; elsewhere the row taps; a
+// drag from the button clicks nothing; a click handler above the press target gets no click.
+TEST_F(PointerEventsTest, AClickGoesToTheButtonUnderTheFingerInsideAPressableRow)
+{
+    // The row spans the centre; its button sits at its right end, a plain icon at its left.
+    SceneObject& row = MakeBox(scene, "row", &harness.RootCanvas(), {600, 100});
+    row.AddComponent<engine::Image>();
+    row.AddComponent<PressableRow>(log);
+    MakeImage(scene, "button", &row, {100, 100}, {250, 0}).Owner().AddComponent<ClickOnly>(log);
+    MakeImage(scene, "icon", &row, {100, 100}, {-250, 0});
+    // Below it a clickable card whose inner part reacts to presses.
+    SceneObject& card = MakeBox(scene, "card", &harness.RootCanvas(), {300, 200}, {0, -400});
+    card.AddComponent<engine::Image>();
+    card.AddComponent<ClickOnly>(log);
+    MakeImage(scene, "inner", &card, {100, 100}).Owner().AddComponent<PressableRow>(log);
+
+    const Vector2 button = kCentre + Vector2(250, 0);
+    const Vector2 icon = kCentre + Vector2(-250, 0);
+    const Vector2 inner = kCentre + Vector2(0, -400);
+    const struct {
+        const char* name;
+        Vector2 down;
+        Vector2 up;
+        int moves;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"tap on the button", button, button, 0, {"row:down", "row:up", "button:click"}},
+        {"tap on the row's icon", icon, icon, 0, {"row:down", "row:tap"}},
+        {"tap on the row", kCentre, kCentre, 0, {"row:down", "row:tap"}},
+        {"drag from the button", button, button + Vector2(0, 40), 4, {"row:down", "row:begin", "row:up"}},
+        {"press-only part of a clickable card", inner, inner, 0, {"row:down", "row:tap"}},
+    };
+    for (const auto& c : cases) {
+        log->clear();
+        harness.PointerDown(c.down);
+        for (int step = 1; step <= c.moves; ++step) {
+            harness.PointerMove(c.down + (c.up - c.down) * (static_cast<float>(step) / static_cast<float>(c.moves)));
+        }
+        harness.PointerUp(c.up);
+        EXPECT_EQ(*log, c.expected) << c.name;
+    }
+}
+
 TEST_F(PointerEventsTest, EventTriggerEntriesCanBeAddedAndRemoved)
 {
     engine::Image& image = MakeImage(scene, "trigger", &harness.RootCanvas(), {100, 100});

@@ -1,0 +1,154 @@
+// The widget editor's action bar and its menu in the composed app on a phone's screen: the
+// widget's name as the bar's title on one line, and the menu's pin switch worked by a finger.
+#include "app/installers/ComposedLayoutPointerFixture.h"
+#include "editor/commands/SetWidgetNameCommand.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/app/AppModeStateController.h"
+#include "menus/dropdowns/DropdownMenuItemView.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "model/contracts/IWidget.h"
+#include "model/events/ExecuteCommandEvent.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "support/PhonePicture.h"
+#include "toolkit/gui/TextEllipsis.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/gui/selection/UiSwitch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ComposedWidgetEditorBarTest {
+namespace {
+
+using PVA::GUI::DropdownMenuStateType;
+
+class ComposedWidgetEditorBarTest : public pva_test::ComposedLayoutPointerFixture {
+protected:
+    void SetUp() override
+    {
+        SetUpLayout(true);
+        // As after connecting: the editor's own bar.
+        PutConnectionScreenAway();
+        PutPresetsPanelAway();
+        CloseToasts();
+    }
+    // The widget the editor edits, whose name the bar shows.
+    static std::shared_ptr<PVA::Core::Models::IWidget> Widget()
+    {
+        return PVA::Core::Controllers::AppModeStateController::Instance()->CurrentEditingWidget();
+    }
+    void Rename(const std::string& name)
+    {
+        const auto widget = Widget();
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetWidgetNameCommand>(widget, name, widget->Name())});
+        Frames(2);
+        scene_.ForceUpdateCanvases();
+    }
+    PVA::GUI::ActionBarComponentView* Title() const
+    {
+        PVA::GUI::ActionBarComponentView* title = nullptr;
+        scene_.FindObject("ActionBar")->ForEachInHierarchy([&](engine::SceneObject& object) {
+            auto* component = object.GetComponent<PVA::GUI::ActionBarComponentView>();
+            if (component && component->Type == PVA::GUI::ActionBarComponentType::Title && object.ActiveInHierarchy()) {
+                title = component;
+            }
+        });
+        return title;
+    }
+    PVA::GUI::DropdownMenuStateController& Dropdowns() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
+    // The editor's menu opened by a tap on its icon; its pin row.
+    PVA::GUI::DropdownMenuItemView* OpenMenuAtThePinRow()
+    {
+        engine::SceneObject* icon = nullptr;
+        scene_.FindObject("ActionBar")->ForEachInHierarchy([&](engine::SceneObject& object) {
+            if (object.Name() == "RightMenuEditorIcon" && object.ActiveInHierarchy()) {
+                icon = &object;
+            }
+        });
+        EXPECT_NE(icon, nullptr) << "the editor's bar shows its menu icon";
+        if (!icon) {
+            return nullptr;
+        }
+        Tap(Centre(*icon));
+        Frames(30);
+        EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetEditor) << "the menu opens";
+        scene_.ForceUpdateCanvases();
+        for (auto* row : scene_.FindObject("WidgetEditorDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+            if (row->Text() == "Pin to the tool bar") {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    bool Pinned() const
+    {
+        const auto& pinned = Widget()->PinnedLayoutUid();
+        return pinned && !pinned->Value().empty();
+    }
+
+    pva_test::PhonePicture picture_{scene_};
+};
+
+// A short name shows whole on one line; a long one on one line too, cut with an ellipsis inside
+// the title's width; the picture shows each.
+TEST_F(ComposedWidgetEditorBarTest, TheWidgetsNameStaysOnOneLineInTheBarAndALongOneEndsInAnEllipsis)
+{
+    const struct {
+        const char* name;
+        bool cut;
+        const char* picture;
+    } cases[] = {
+        {"Widget 1", false, "editor-bar-title"},
+        {"The living room lights and the music of the evening", true, "editor-bar-long-title"},
+    };
+    for (const auto& c : cases) {
+        Rename(c.name);
+        auto* title = Title();
+        ASSERT_NE(title, nullptr) << c.name;
+        auto* label = title->Label.Get();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(title->Text(), c.name);
+        EXPECT_EQ(label->LineCount(), 1) << c.name;
+        const float width = label->Owner().Transform().GetRect().width;
+        EXPECT_LE(label->PreferredWidth(), width + 0.5F) << c.name << ": inside the title's width";
+        const std::string shown = label->GetText();
+        const std::string mark = PVA::GUI::TextEllipsis::Mark;
+        if (c.cut) {
+            ASSERT_GT(shown.size(), mark.size());
+            EXPECT_EQ(shown.substr(shown.size() - mark.size()), mark) << shown;
+            EXPECT_EQ(std::string(c.name).rfind(shown.substr(0, shown.size() - mark.size()), 0), 0u) << shown << ": the name's start";
+        } else {
+            EXPECT_EQ(shown, c.name);
+        }
+#ifdef PVA_WITH_QT
+        EXPECT_TRUE(picture_.Save("editor", c.picture));
+#endif
+    }
+}
+
+// The pin switch of the editor's menu follows a finger: a tap on the switch pins the widget, a tap
+// on the row's label unpins it again, and the menu stays open with the switch showing the state.
+TEST_F(ComposedWidgetEditorBarTest, ATapOnThePinSwitchOrItsRowPinsAndUnpinsTheWidget)
+{
+    ASSERT_FALSE(Pinned());
+    const struct {
+        const char* where;
+        bool onTheSwitch;
+        bool pinned;
+    } cases[] = {{"the switch", true, true}, {"the label", false, false}, {"the label", false, true}, {"the switch", true, false}};
+    for (const auto& c : cases) {
+        auto* row = OpenMenuAtThePinRow();
+        ASSERT_NE(row, nullptr) << c.where;
+        Tap(c.onTheSwitch ? Centre(row->Switch()->Owner()) : Centre(row->Owner()));
+        EXPECT_EQ(Pinned(), c.pinned) << c.where;
+        EXPECT_EQ(row->Switch()->IsOn(), c.pinned) << c.where;
+        EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetEditor) << c.where << ": the menu stays open";
+        Dropdowns().SetState(DropdownMenuStateType::Default);
+        Frames(30);
+    }
+}
+
+} // namespace
+} // namespace ComposedWidgetEditorBarTest
