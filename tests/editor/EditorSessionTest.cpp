@@ -248,10 +248,10 @@ TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
         EXPECT_TRUE(stack->CanUndo()) << "the edits can still be undone or saved again";
         std::vector<std::string> told;
         std::copy_if(toastTexts.begin(), toastTexts.end(), std::back_inserter(told),
-                     [](const auto& text) { return text.find("not saved") != std::string::npos || text.find("disconnected") != std::string::npos; });
+                     [](const auto& text) { return text.find("Not saved") != std::string::npos || text.find("disconnected") != std::string::npos; });
         ASSERT_EQ(told.size(), 1u) << "one toast says it: " << testing::PrintToString(toastTexts);
-        EXPECT_NE(told[0].find(std::string("The widget was not saved: ") + cases[i].toast), std::string::npos) << told[0];
-        EXPECT_NE(told[0].find("Your changes are kept in the editor."), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(std::string("Not saved: ") + cases[i].toast), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("Your changes are kept."), std::string::npos) << told[0];
         EXPECT_TRUE(uidChanges.empty());
         container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::View);
     }

@@ -221,6 +221,17 @@ protected:
         click.Data = PVA::Core::Signals::AnyObject(preset);
         PVA::Core::Signals::GUIControllerEvent::Invoke(click);
     }
+    // The sample's main panel, its list shrunk to its upper four rows to leave free cells.
+    std::shared_ptr<PVA::Core::Models::ControlModel> MainPanelWithRoom() const
+    {
+        const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
+        if (!list) {
+            return nullptr;
+        }
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+            {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+        return std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
+    }
     bool Toasted(const std::string& text) const { return std::find(toastTexts_.begin(), toastTexts_.end(), text) != toastTexts_.end(); }
 
     engine::FakeDevice device_;
@@ -410,12 +421,9 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPanelShowsNoGridOfItsOwn)
     EnterEditor();
     ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
     auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
-    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
-    const auto panel = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
-    ASSERT_NE(list, nullptr);
+    const auto panel = MainPanelWithRoom();
     ASSERT_NE(panel, nullptr);
-    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
-        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
     PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(list);
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
     const auto preset = LastPreset();
@@ -588,12 +596,8 @@ TEST_F(EditorRoadWithStubTest, AFavouriteOfAStyledButtonKeepsItsColourAndCaption
     const auto preset = LastPreset();
     ASSERT_NE(preset, nullptr);
     preset->SyncOrientationPropertiesFromPropertyToPreset();
-    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
-    const auto panel = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
-    ASSERT_NE(list, nullptr);
+    const auto panel = MainPanelWithRoom();
     ASSERT_NE(panel, nullptr);
-    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
-        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
     const auto before = panel->Children().size();
     ClickPreset(preset);
     Frame();
@@ -638,7 +642,7 @@ TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)
     dialog_->shown->OnAcceptClick();
     ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
     stub_->Push(EventAnswer(Message::LayoutSave, false, "", "the widget is locked"));
-    ASSERT_TRUE(RunUntil([&] { return Toasted("The widget was not saved: the widget is locked. Your changes are kept in the editor."); }));
+    ASSERT_TRUE(RunUntil([&] { return Toasted("Not saved: the widget is locked. Your changes are kept."); }));
     EXPECT_EQ(Mode(), AppModeType::Editor);
     EXPECT_EQ(widget_->Uid(), "5a11e001");
     EXPECT_EQ(widget_->Name(), "Kitchen");
@@ -657,7 +661,7 @@ TEST_F(EditorRoadWithStubTest, ASaveWithTheLinkDownKeepsTheEditorAndItsEdits)
     if (PVA::Network::NetworkConnectionUtils::CurrentStatus() != PVA::Network::NetworkConnectionStatus::NotConnected) {
         PVA::Network::NetworkConnectionUtils::SetStatus(PVA::Network::NetworkConnectionStatus::NotConnected);
     }
-    EXPECT_TRUE(Toasted("The widget was not saved: disconnected! Your changes are kept in the editor."));
+    EXPECT_TRUE(Toasted("Not saved: disconnected! Your changes are kept."));
     EXPECT_EQ(Mode(), AppModeType::Editor);
     EXPECT_EQ(widget_->Name(), "Kitchen");
 }

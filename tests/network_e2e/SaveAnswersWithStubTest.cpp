@@ -11,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/events/catalogue/PopupEvents.h"
+#include "foundation/preload/PreloaderView.h"
 #include "menus/dialogs/SaveWidgetDialogMenuView.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -167,7 +168,7 @@ TEST_F(SaveAnswersWithStubTest, EachAnswerToASaveLeavesTheUserAWayOnAndSaysWhy)
          [this] {
              stub_->Push(SaveAnswer(false, "stub-layout", "", "the widget is locked by another user"));
          },
-         "The widget was not saved: the widget is locked by another user. Your changes are kept in the editor.", "save-refused"},
+         "Not saved: the widget is locked by another user. Your changes are kept.", "save-refused"},
         {"for another layout, then none",
          [this] {
              stub_->Push(SaveAnswer(true, "another-layout", "5a11e0ee", ""));
@@ -178,10 +179,12 @@ TEST_F(SaveAnswersWithStubTest, EachAnswerToASaveLeavesTheUserAWayOnAndSaysWhy)
              const auto refused = RefusedDrawEnds();
              stub_->ResendOnConnect();
              EXPECT_TRUE(RunUntil([&] { return RefusedDrawEnds() > refused; })) << "a layout refused in the editor is answered";
+             // The manual clock jumps past the time-out at once; the link's ping time-out may
+             // then drop the link too, so no picture is taken of this case.
              Frame(PVA::Core::Controllers::EditorSession::SaveAnswerTimeout);
              Frames(2);
          },
-         "The widget was not saved: the desktop did not answer. Your changes are kept in the editor.", "save-unanswered"},
+         "Not saved: the desktop did not answer. Your changes are kept.", nullptr},
         {"confirmed", [this] { stub_->Push(SaveAnswer(true, "stub-layout", "5a11e0ff", "")); }, "", nullptr},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -206,6 +209,7 @@ TEST_F(SaveAnswersWithStubTest, EachAnswerToASaveLeavesTheUserAWayOnAndSaysWhy)
         EXPECT_EQ(Dialogs().CurrentType(), DialogMenuStateType::Default);
         EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default);
         EXPECT_TRUE(Shown("#RightMenuEditorIcon").has_value()) << "the way out is still there";
+        EXPECT_EQ(pva_test::ShownComponent<PVA::Core::Services::PreloaderView>(scene_), nullptr) << "no wait indicator covers the editor";
 #ifdef PVA_WITH_QT
         if (c.picture) {
             Picture(c.picture);

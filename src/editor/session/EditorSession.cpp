@@ -401,8 +401,8 @@ void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
         const std::string reason = refusedUid ? *refusedUid : info.Info.value_or("");
         AppLogger::PrintError("The widget was not saved: " + reason + "; the editor stays open");
         const bool ended = !reason.empty() && std::string_view(".!?").find(reason.back()) != std::string_view::npos;
-        Toast(Installers::ToastContextType::GeneralError, "The widget was not saved" + (reason.empty() ? std::string() : ": " + reason) +
-                                                              (ended ? " " : ". ") + "Your changes are kept in the editor.");
+        Toast(Installers::ToastContextType::GeneralError,
+              "Not saved" + (reason.empty() ? std::string() : ": " + reason) + (ended ? " " : ". ") + "Your changes are kept.");
         return;
     }
     if (widget_->IsPinned()) {
