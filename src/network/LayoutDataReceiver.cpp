@@ -21,7 +21,7 @@ void LayoutDataReceiver::ReceiveLayoutData(const NetworkCore::LayoutInfo& layout
     NetworkDependencyManager::ScheduleDependency(NetworkDependencyType::MacrotypeData,
         [this, alive = std::weak_ptr<bool>(alive_), layout] {
             // A layout that waited was let in for the mode of its arrival, which may be gone.
-            if (alive.lock() && (!mayDraw_ || mayDraw_())) {
+            if (alive.lock() && (!mayDraw_ || mayDraw_(layout))) {
                 parser_.ParseAndRenderLayout(layout);
             }
         });

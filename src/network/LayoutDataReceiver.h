@@ -21,7 +21,7 @@ public:
 
     // Asked again when a layout that waited for the catalogue is about to be parsed: the user may
     // have entered the editor meanwhile. False drops the layout (the gate does the dropping).
-    using Gate = std::function<bool()>;
+    using Gate = std::function<bool(const NetworkCore::LayoutInfo&)>;
 
     LayoutDataReceiver(LayoutParser& parser, AssetLoader loadAssets, Gate mayDraw);
     LayoutDataReceiver(const LayoutDataReceiver&) = delete;

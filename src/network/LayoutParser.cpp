@@ -87,16 +87,7 @@ void LayoutParser::Finish(const NetworkCore::LayoutInfo& info, const std::shared
     if (controller_.GetNetworkMode() != NetworkMode::Offline) {
         // A layout that did not decode is answered under the record's own uid: the desktop
         // needs one to match the answer, and the wire refuses an answer without it.
-        const NetworkCore::InfoText layoutUid = layout ? NetworkCore::InfoText(layout->Uid()) : info.UId();
-        if (!layoutUid) {
-            AppLogger::PrintError("A layout without a uid gets no LayoutDrawEnd.");
-        } else if (DesktopInputLimits::CheckId("the layout uid", layoutUid)) {
-            // Never echoed: the desktop would get back whatever it sent.
-            AppLogger::PrintError("A layout with an over-long uid gets no LayoutDrawEnd.");
-        } else if (auto* protocol = controller_.Protocol()) {
-            protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, info.LayoutType(), layoutUid,
-                                                       std::string(), drawn, std::nullopt));
-        }
+        controller_.AnswerLayoutDrawn(info, layout ? NetworkCore::InfoText(layout->Uid()) : info.UId(), drawn);
         Core::Signals::NetworkEvent::Invoke(Core::Signals::NetworkEventSignalData(
             Core::Signals::AnyObject(drawn ? layout : std::shared_ptr<Core::Models::ILayout>()),
             Core::Signals::NetworkEventSignalType::LayoutLoaded));

@@ -529,7 +529,9 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         break;
     default: break;
     }
-    if (!e.Result) {
+    // The editor says why its save was refused itself, with what became of the edit.
+    const bool editorAnswers = e.Action == Message::LayoutSave && InAppMode(Core::States::AppModeType::Editor) && app_.WidgetSaved;
+    if (!e.Result && !editorAnswers) {
         Toast(ToastContextType::GeneralError, infoText);
     }
     if (e.Action != Message::LayoutSave) {
@@ -546,7 +548,7 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
             pendingPvwResponse_.erase(e.LayoutUId.value_or(""));
             StopNetworkPreloader();
         }
-        if (InAppMode(Core::States::AppModeType::Editor) && app_.WidgetSaved) {
+        if (editorAnswers) {
             app_.WidgetSaved(e);
         }
     }
@@ -561,19 +563,36 @@ bool NetworkController::InAppMode(Core::States::AppModeType mode) const
 
 bool NetworkController::LayoutReceiveEnabled() const { return !(app_.EnteringEditor && app_.EnteringEditor()); }
 
-bool NetworkController::AcceptLayout()
+bool NetworkController::AcceptLayout(const NetworkCore::LayoutInfo& layout)
 {
     if (LayoutReceiveEnabled() && InAppMode(Core::States::AppModeType::View)) {
         return true;
     }
     AppLogger::Print("A desktop layout arrived while a widget is edited or about to be; it is not drawn");
+    // The desktop waits for an answer to every layout it sends.
+    if (GetNetworkMode() != NetworkMode::Offline) {
+        AnswerLayoutDrawn(layout, layout.UId(), false);
+    }
     StopNetworkPreloader();
     return false;
 }
 
+void NetworkController::AnswerLayoutDrawn(const NetworkCore::LayoutInfo& layout, const NetworkCore::InfoText& layoutUid, bool drawn)
+{
+    if (!layoutUid) {
+        AppLogger::PrintError("A layout without a uid gets no LayoutDrawEnd.");
+    } else if (DesktopInputLimits::CheckId("the layout uid", layoutUid)) {
+        // Never echoed: the desktop would get back whatever it sent.
+        AppLogger::PrintError("A layout with an over-long uid gets no LayoutDrawEnd.");
+    } else if (auto* protocol = Protocol()) {
+        protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, layout.LayoutType(), layoutUid, std::string(),
+                                                   drawn, std::nullopt));
+    }
+}
+
 void NetworkController::ReceiveLayoutData(const NetworkCore::LayoutInfo& layout)
 {
-    if (!AcceptLayout()) {
+    if (!AcceptLayout(layout)) {
         return;
     }
     if (app_.ReceiveLayout) {

@@ -201,9 +201,12 @@ public:
     bool LayoutReceiveEnabled() const;
     // A layout the desktop pushed: drawn in View mode only, so that a widget being edited keeps its edits.
     void ReceiveLayoutData(const NetworkCore::LayoutInfo& layout);
-    // Whether a pushed layout may be drawn now; a refused one is dropped here (logged, and the
-    // desktop-wait indicator ends). Asked on arrival and again when a waiting layout is parsed.
-    bool AcceptLayout();
+    // Whether a pushed layout may be drawn now; a refused one is dropped here (logged, answered
+    // with LayoutDrawEnd false, and the desktop-wait indicator ends). Asked on arrival and again
+    // when a waiting layout is parsed.
+    bool AcceptLayout(const NetworkCore::LayoutInfo& layout);
+    // LayoutDrawEnd for a layout, under the uid given; none for a missing or over-long uid.
+    void AnswerLayoutDrawn(const NetworkCore::LayoutInfo& layout, const NetworkCore::InfoText& layoutUid, bool drawn);
     // The layout receiver is composed after the controller.
     void SetLayoutReceiver(std::function<void(const NetworkCore::LayoutInfo&)> receive) { app_.ReceiveLayout = std::move(receive); }
     void SetControlParamReceiver(std::function<void(const NetworkCore::ControlParamItem&)> receive)

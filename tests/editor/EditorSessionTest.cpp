@@ -199,8 +199,9 @@ TEST_F(EditorSessionTest, AConfirmedSaveTakesTheDesktopUidAndReturnsToView)
     EXPECT_EQ(Mode(), AppModeType::View);
 }
 
-// A refusal, a save while the link is down and a link lost while the answer is awaited: the
-// edits stay and the editor stays open, with the reason toasted.
+// A refusal, a save while the link is down, a link lost while the answer is awaited, a desktop
+// that never answers and a confirmation that names another widget's uid: the edits stay and the
+// editor stays open, with the reason and the kept edit toasted.
 TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
 {
     struct Case {
@@ -212,7 +213,21 @@ TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
         {"refused", [this] { network.ReceivePvwRequestConfirmation(Answer(false, "", "locked by another user")); }, "locked by another user"},
         {"down at save", [] { PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected); }, EditorSession::DisconnectedInfo},
         {"lost while waiting", [] { PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected); }, EditorSession::DisconnectedInfo},
+        {"no answer",
+         [this] {
+             clock.Advance(EditorSession::SaveAnswerTimeout - std::chrono::seconds(1));
+             scheduler.RunFrame();
+             ASSERT_TRUE(session->PendingForSave()) << "still waiting before the time-out";
+             clock.Advance(std::chrono::seconds(1));
+             scheduler.RunFrame();
+         },
+         EditorSession::NoAnswerInfo},
+        {"another widget's uid", [this] { network.ReceivePvwRequestConfirmation(Answer(true, "w-other")); }, "the desktop named another widget's uid"},
+        {"an over-long uid", [this] { network.ReceivePvwRequestConfirmation(Answer(true, std::string(65, 'u'))); }, "the saved widget's uid is 65 bytes long, more than 64"},
     };
+    const auto other = WidgetTest::NewWidget("w-other");
+    other->SetParent(layout);
+    layout->AddChild(other);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         PVA::Network::NetworkConnectionUtils::SetStatus(Status::Connected);
@@ -231,10 +246,36 @@ TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
         EXPECT_EQ(widget->Uid(), "w1");
         EXPECT_EQ(widget->Name(), "Edited " + std::to_string(i));
         EXPECT_TRUE(stack->CanUndo()) << "the edits can still be undone or saved again";
-        EXPECT_NE(std::find(toastTexts.begin(), toastTexts.end(), cases[i].toast), toastTexts.end());
+        std::vector<std::string> told;
+        std::copy_if(toastTexts.begin(), toastTexts.end(), std::back_inserter(told),
+                     [](const auto& text) { return text.find("Not saved") != std::string::npos || text.find("disconnected") != std::string::npos; });
+        ASSERT_EQ(told.size(), 1u) << "one toast says it: " << testing::PrintToString(toastTexts);
+        EXPECT_NE(told[0].find(std::string("Not saved: ") + cases[i].toast), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("Your changes are kept."), std::string::npos) << told[0];
         EXPECT_TRUE(uidChanges.empty());
         container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::View);
     }
+}
+
+// Only the answer to the record sent ends a save: one for another layout, or one when no save is
+// awaited, changes nothing, and the right one still ends the editor.
+TEST_F(EditorSessionTest, AnAnswerForAnotherRecordIsIgnored)
+{
+    network.ReceivePvwRequestConfirmation(Answer(true, "w-early"));
+    EnterEditor();
+    Rename("Kitchen");
+    network.ReceivePvwRequestConfirmation(Answer(true, "w-early"));
+    EXPECT_EQ(Mode(), AppModeType::Editor) << "no save is awaited";
+    Gui(GuiType::SaveLayout);
+    auto foreign = Answer(true, "w-foreign");
+    foreign.LayoutUId = "another-layout";
+    network.ReceivePvwRequestConfirmation(foreign);
+    EXPECT_TRUE(session->PendingForSave());
+    EXPECT_EQ(Mode(), AppModeType::Editor);
+    EXPECT_EQ(widget->Uid(), "w1");
+    network.ReceivePvwRequestConfirmation(Answer(true, "w-saved"));
+    EXPECT_EQ(Mode(), AppModeType::View);
+    EXPECT_EQ(widget->Uid(), "w-saved");
 }
 
 TEST_F(EditorSessionTest, RevertUndoesEveryEditAndAlwaysCallsBack)

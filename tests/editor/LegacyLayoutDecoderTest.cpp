@@ -398,6 +398,24 @@ TEST_F(LegacyLayoutDecoderTest, AButtonActionWithoutAValueIsNotSent)
     EXPECT_EQ(sent, std::vector<std::string>{"g-with"});
 }
 
+// Deletions go out only for gateways the desktop holds: one with a temporary uid or none was never
+// stored there.
+TEST_F(LegacyLayoutDecoderTest, OnlyGatewaysTheDesktopHoldsAreSentForDeletion)
+{
+    const auto info = ReadLayout("apps/pvw-stub/data/on_connect/10_layout.json");
+    const auto layout = decoder.Decode(&info);
+    const auto deletion = [](const std::string& uid) {
+        return PVA::Network::GatewayParamItemWrapperDistributor::CreateGatewayForDeletion(*ButtonAction(uid, std::nullopt));
+    };
+    const auto record = encoder.Encode(*layout->Children()[0], {}, {deletion("g-stored"), deletion("tmp-4711"), deletion("")});
+    std::vector<std::string> sent;
+    for (const auto& gateway : record.GetWidgets().at(0).GatewayParams()) {
+        sent.push_back(gateway.GatewayUId().value_or(""));
+    }
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "g-stored"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "tmp-4711"), 0) << "the desktop never had it";
+}
+
 } // namespace
 
 TEST_F(LegacyLayoutDecoderTest, AWrittenControlCarriesItsFilterWithTheUidsOfItsTargets)

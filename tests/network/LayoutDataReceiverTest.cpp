@@ -82,7 +82,7 @@ protected:
                 throw std::runtime_error("archive not written");
             }
         },
-        [] { return true; });
+        [](const NetworkCore::LayoutInfo&) { return true; });
 };
 
 // The archives load at once; the parse waits for this connection's catalogue, or runs at once

@@ -505,7 +505,7 @@ protected:
             drawn = layout;
             co_return;
         }};
-    PVA::Network::LayoutDataReceiver receiver{parser, nullptr, [this] { return controller->AcceptLayout(); }};
+    PVA::Network::LayoutDataReceiver receiver{parser, nullptr, [this](const NetworkCore::LayoutInfo& info) { return controller->AcceptLayout(info); }};
 };
 
 // A layout that waits for the catalogue is let in for the mode of its arrival; when the user has

@@ -7,6 +7,7 @@
 #include "app/installers/ComposedAppTest.h"
 
 #include "editor/clipboard/ControlTransferService.h"
+#include "editor/commands/AddToFavouriteCommand.h"
 #include "editor/commands/CloneControlByPasteCommand.h"
 #include "editor/commands/DeleteControlCommand.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
@@ -32,6 +33,8 @@
 #include "model/controls/DynamicControlData.h"
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "network/converters/SmallJsonConverter.h"
+#include "engine/log/PlatformLog.h"
+#include "foundation/logging/AppLogger.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Texture.h"
@@ -83,6 +86,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -206,6 +211,17 @@ protected:
         click.Type = PVA::Core::Signals::GUIControllerEventSignalType::CreateControlFromPresetByClick;
         click.Data = PVA::Core::Signals::AnyObject(preset);
         PVA::Core::Signals::GUIControllerEvent::Invoke(click);
+    }
+    // The sample's main panel, its list shrunk to its upper four rows to leave free cells.
+    std::shared_ptr<PVA::Core::Models::ControlModel> MainPanelWithRoom() const
+    {
+        const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
+        if (!list) {
+            return nullptr;
+        }
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke(
+            {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+        return std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
     }
     bool Toasted(const std::string& text) const { return std::find(toastTexts_.begin(), toastTexts_.end(), text) != toastTexts_.end(); }
 
@@ -396,12 +412,9 @@ TEST_F(EditorRoadWithStubTest, AnInsertedPanelShowsNoGridOfItsOwn)
     EnterEditor();
     ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
     auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
-    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
-    const auto panel = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000000"));
-    ASSERT_NE(list, nullptr);
+    const auto panel = MainPanelWithRoom();
     ASSERT_NE(panel, nullptr);
-    PVA::Core::Signals::ExecuteCommandEvent::Invoke(
-        {std::make_shared<PVA::Core::Commands::SetControlOuterSizeCommand>(list, PVA::Core::Models::GSize(6, 4), list->OuterSize().Value())});
+    const auto list = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000003"));
     PVA::Core::Commands::PresetRequests::Instance()->SendCreatePreset(list);
     ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; }));
     const auto preset = LastPreset();
@@ -533,6 +546,72 @@ TEST_F(EditorRoadWithStubTest, APresetsImageTravelsWithItToTheDesktopAndIntoTheW
     EXPECT_EQ(saved.layout().widgets(0).assethash(), saved.layout().assets(0).hash());
 }
 
+// A favourite made from a styled button comes back from the desktop's catalogue with the button's
+// colour and caption, and a control placed from it keeps both; no error log reaches the desktop
+// on the way: neither the editor's entry nor the catalogue that brings the favourite back sends one.
+TEST_F(EditorRoadWithStubTest, AFavouriteOfAStyledButtonKeepsItsColourAndCaptionAndNoErrorLogIsSent)
+{
+    engine::PlatformLog::SetEnabled(true); // as the app runs by default; errors are forwarded to the desktop
+    EnterEditor();
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetGet, 1));
+    using PVA::Core::Models::AttributeType;
+    using PVA::Core::Models::PropertyType;
+    const auto button = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(widget_->FindChildByUID("c0000001"));
+    ASSERT_NE(button, nullptr);
+    const auto set = [](const std::shared_ptr<PVA::Core::Models::ControlModel>& control, PropertyType property, AttributeType type,
+                        const PVA::Core::Models::DynamicValue& value) {
+        const auto owner = control->GetProperty(property);
+        const auto attribute = owner ? owner->GetAttribute(type) : nullptr;
+        ASSERT_NE(attribute, nullptr);
+        PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::SetAttributeValueCommand>(
+            attribute, std::make_shared<PVA::Core::Models::AttributeValue>(value), false)});
+    };
+    set(button, PropertyType::Background, AttributeType::Color, engine::Color{0x1E / 255.0F, 0x5A / 255.0F, 0xE8 / 255.0F, 1});
+    set(button, PropertyType::Text, AttributeType::Text, std::string("Tap me"));
+    const auto colour = [](const PVA::Core::Models::ControlModel& control) {
+        const auto shade = control.GetAttributeValue<engine::Color>(PropertyType::Background, AttributeType::Color);
+        const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+        return std::array<int, 3>{byte(shade.r), byte(shade.g), byte(shade.b)};
+    };
+    const std::array<int, 3> blue{0x1E, 0x5A, 0xE8};
+    const auto caption = [](const PVA::Core::Models::ControlModel& control) {
+        return control.GetAttributeValue<std::string>(PropertyType::Text, AttributeType::Text);
+    };
+    ASSERT_EQ(colour(*button), blue);
+
+    // What the favourite dialog's accept runs.
+    PVA::Core::Signals::ExecuteCommandEvent::Invoke({std::make_shared<PVA::Core::Commands::AddToFavouriteCommand>(button, "Blue tap", "")});
+    ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_ControlPresetSet, 1));
+    auto* presets = PVA::Core::Services::ControlPresetsProvider::Instance();
+    ASSERT_TRUE(RunUntil([&] { return presets->Count() == 1; })) << "the catalogue asked for again brings the favourite";
+    const auto preset = LastPreset();
+    ASSERT_NE(preset, nullptr);
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
+    const auto panel = MainPanelWithRoom();
+    ASSERT_NE(panel, nullptr);
+    const auto before = panel->Children().size();
+    ClickPreset(preset);
+    Frame();
+    ASSERT_EQ(panel->Children().size(), before + 1);
+    const auto made = std::dynamic_pointer_cast<PVA::Core::Models::ControlModel>(panel->Children().back());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetControlType(), PVA::Core::Models::ControlType::Button);
+    EXPECT_EQ(colour(*made), blue) << "the favourite keeps the button's colour";
+    EXPECT_EQ(caption(*made), "Tap me") << "and its caption";
+    EXPECT_NE(made->CreatedFromMacrotype, nullptr) << "the placed control knows its macrotype";
+
+    // Errors go out in order: once this one has arrived, every earlier one has too.
+    MerrowinLab::Utils::AppLogger::PrintError("the favourite road ends here");
+    ASSERT_TRUE(RunUntil([&] {
+        const auto logs = stub_->Reports().ErrorLogs();
+        return std::any_of(logs.begin(), logs.end(), [](const auto& log) { return log.Message.find("the favourite road ends here") != std::string::npos; });
+    }));
+    engine::PlatformLog::SetEnabled(false);
+    for (const auto& log : stub_->Reports().ErrorLogs()) {
+        EXPECT_NE(log.Message.find("the favourite road ends here"), std::string::npos) << "an error log reached the desktop: " << log.Message;
+    }
+}
+
 // Nothing to save: the editor reverts the widget, the check for a widget to drop after a revert
 // lets the exit go on, and the app is back in View mode with the desktop's widget.
 TEST_F(EditorRoadWithStubTest, LeavingAnUnchangedWidgetReturnsToViewModeWithoutADialog)
@@ -554,7 +633,7 @@ TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)
     dialog_->shown->OnAcceptClick();
     ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, 1));
     stub_->Push(EventAnswer(Message::LayoutSave, false, "", "the widget is locked"));
-    ASSERT_TRUE(RunUntil([&] { return Toasted("the widget is locked"); }));
+    ASSERT_TRUE(RunUntil([&] { return Toasted("Not saved: the widget is locked. Your changes are kept."); }));
     EXPECT_EQ(Mode(), AppModeType::Editor);
     EXPECT_EQ(widget_->Uid(), "5a11e001");
     EXPECT_EQ(widget_->Name(), "Kitchen");
@@ -573,7 +652,7 @@ TEST_F(EditorRoadWithStubTest, ASaveWithTheLinkDownKeepsTheEditorAndItsEdits)
     if (PVA::Network::NetworkConnectionUtils::CurrentStatus() != PVA::Network::NetworkConnectionStatus::NotConnected) {
         PVA::Network::NetworkConnectionUtils::SetStatus(PVA::Network::NetworkConnectionStatus::NotConnected);
     }
-    EXPECT_TRUE(Toasted("disconnected!"));
+    EXPECT_TRUE(Toasted("Not saved: disconnected! Your changes are kept."));
     EXPECT_EQ(Mode(), AppModeType::Editor);
     EXPECT_EQ(widget_->Name(), "Kitchen");
 }

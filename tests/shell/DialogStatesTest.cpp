@@ -220,15 +220,33 @@ TEST_F(DialogStatesTest, AButtonClosesFirstSoACallbackThatOpensAnotherDialogEnds
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(DialogStatesTest, TheSaveWidgetButtonsGoToTheOpenersCallbacksAndALateIconStillLands)
+// Each button closes the dialog before the opener's callback runs, so what follows (a refused
+// save's reason, the editor kept) is shown over the editor and not under the dialog.
+TEST_F(DialogStatesTest, EachSaveWidgetButtonClosesTheDialogThenGoesToTheOpenersCallbackAndALateIconStillLands)
 {
-    Log opener;
+    struct Case {
+        const char* button;
+        std::function<void()> Recording::*press;
+    };
+    for (const auto& c : {Case{"accept", &Recording::accept}, Case{"cancel", &Recording::cancel}}) {
+        Log opener;
+        dialogs_.SetState(DialogMenuStateType::SaveWidget,
+                          SaveWidgetDialogData{"hash-2", [&] { opener.push_back("accept"); }, [&] { opener.push_back("cancel"); }});
+        Settle();
+        (recording_.*c.press)();
+        Settle();
+        Settle();
+        EXPECT_EQ(opener, Log{c.button});
+        EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Default) << c.button << " closes the dialog";
+    }
+    // The close comes first: a callback that opens another dialog ends with that one shown.
     dialogs_.SetState(DialogMenuStateType::SaveWidget,
-                      SaveWidgetDialogData{"hash-2", [&opener] { opener.push_back("accept"); }, [&opener] { opener.push_back("cancel"); }});
+                      SaveWidgetDialogData{"hash-2", [this] { dialogs_.SetState(DialogMenuStateType::Info, InfoDialogData{"Not saved", "", true}); }, {}});
+    Settle();
     recording_.accept();
-    recording_.cancel();
-    EXPECT_EQ(opener, (Log{"accept", "cancel"}));
-    EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::SaveWidget) << "the buttons do not close it by themselves";
+    Settle();
+    Settle();
+    EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Info);
     dialogs_.SetState(DialogMenuStateType::Default);
     Settle();
     log_.clear();

@@ -371,7 +371,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
         .FromMethod<Network::LayoutDataReceiver>([](engine::Container& c) {
             return std::make_shared<Network::LayoutDataReceiver>(c.Resolve<Network::LayoutParser>(),
                 [&c](const NetworkCore::LayoutInfo& info) { c.Resolve<GUI::AssetRemoteService>().LoadLayoutAssets(info); },
-                [&c] { return c.Resolve<Network::NetworkController>().AcceptLayout(); });
+                [&c](const NetworkCore::LayoutInfo& info) { return c.Resolve<Network::NetworkController>().AcceptLayout(info); });
         })
         .AsSingle();
     container.Bind<Network::NetworkConnectionController>()

@@ -262,11 +262,12 @@ EditorControlsController::ControlPtr EditorControlsController::CreateModel(const
 
 void EditorControlsController::SetControlMacrotypeSource(const ControlPtr& control, const Models::IControlModelPreset& preset) const
 {
-    if (preset.PresetUiVersion() == 0) {
+    const auto version = preset.GetPresetUiVersion();
+    control->CreatedFromMacrotype = macrotypes_ ? macrotypes_->GetControlMacrotype(control->GetControlType(), version) : nullptr;
+    // Version 0 is a real one when the catalogue holds the type at 0.
+    if (version == 0 && !control->CreatedFromMacrotype) {
         MerrowinLab::Utils::AppLogger::PrintError("Control preset version is 0! Cannot set macrotype source for control: " + control->ToString());
     }
-    control->CreatedFromMacrotype =
-        macrotypes_ ? macrotypes_->GetControlMacrotype(control->GetControlType(), preset.PresetUiVersion()) : nullptr;
 }
 
 void EditorControlsController::MoveFacade(const ControlPtr& control, const ControlPtr& parent, std::optional<engine::Vector2> newPos)

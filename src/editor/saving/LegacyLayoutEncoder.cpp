@@ -239,6 +239,11 @@ NetworkCore::LayoutInfo LegacyLayoutEncoder::Encode(const Models::IWidget& widge
     if (const auto panel = widget.GetMainPanel()) {
         c_.catalogue.StripUneditedPropsFromControls_Gateway(panel, fixed);
     }
+    // A gateway the desktop never stored (no uid yet, or a temporary one) has nothing to delete.
+    std::erase_if(deletions, [](const auto& gateway) {
+        const auto uid = gateway ? gateway->GatewayItem().GatewayUId().value_or("") : std::string();
+        return uid.empty() || uid.find("tmp") != std::string::npos;
+    });
     DropEmptyActions(widget, fixed);
     Deduplicate(fixed);
     if (c_.openOnPc) {

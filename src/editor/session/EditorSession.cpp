@@ -1,6 +1,10 @@
 #include "editor/session/EditorSession.h"
 
 #include "editor/commands/EditorUndoRedoStackService.h"
+#include "network/DesktopInputLimits.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/log/LogTextCut.h"
+#include <string_view>
 #include "editor/commands/CreateControlCommand.h"
 #include "editor/controllers/LayoutController.h"
 #include "editor/session/IPresetControlMaker.h"
@@ -316,6 +320,9 @@ void EditorSession::Save()
         return;
     }
     pendingForSave_ = true;
+    // The record goes out under the layout the widget is pinned to, else its own layout's.
+    const auto& pinned = widget_->PinnedLayoutUid();
+    savedRecordUid_ = pinned && !pinned->Value().empty() ? pinned->Value() : layout_->Uid();
     try {
         Signals::SaveLayoutEvent::Invoke(Signals::SaveLayoutEventSignalData{layout_, widget_});
     } catch (const std::exception& e) {
@@ -324,6 +331,17 @@ void EditorSession::Save()
         AppLogger::PrintError(std::string("The widget could not be sent: ") + e.what());
         Toast(Installers::ToastContextType::GeneralError, std::string("The widget could not be saved: ") + e.what());
         return;
+    }
+    // A desktop that never answers must not hold the editor: the save then counts as refused.
+    if (auto* scheduler = engine::Scheduler::Current()) {
+        saveTimeout_ = scheduler->After(
+            SaveAnswerTimeout,
+            [this] {
+                if (pendingForSave_ && InEditorMode()) {
+                    RefuseSave(NoAnswerInfo);
+                }
+            },
+            engine::TimeKind::Unscaled);
     }
     // A save while the link is down fails at once instead of waiting for an answer.
     OnTransportStatusChanged(Network::NetworkConnectionUtils::CurrentStatus());
@@ -334,27 +352,59 @@ void EditorSession::OnTransportStatusChanged(Network::NetworkConnectionStatus st
     if (status != Network::NetworkConnectionStatus::NotConnected || !pendingForSave_ || !InEditorMode()) {
         return;
     }
-    NetworkCore::EventInfo refusal(Message::LayoutEvent, Message::LayoutSave, Message::LayoutApplication,
-        layout_ ? NetworkCore::InfoText(layout_->Uid()) : NetworkCore::InfoText(), NetworkCore::InfoText(DisconnectedInfo), false, std::nullopt);
+    RefuseSave(DisconnectedInfo);
+}
+
+void EditorSession::RefuseSave(const std::string& info)
+{
+    NetworkCore::EventInfo refusal(Message::LayoutEvent, Message::LayoutSave, Message::LayoutApplication, NetworkCore::InfoText(savedRecordUid_),
+                                   NetworkCore::InfoText(info), false, std::nullopt);
     if (auto* network = Network::NetworkController::Instance()) {
         network->ReceivePvwRequestConfirmation(refusal);
     } else {
         // Nobody to report it: answer the save here so it never stays pending.
-        Toast(Installers::ToastContextType::GeneralError, DisconnectedInfo);
         OnWidgetSaved(refusal);
     }
 }
 
+std::optional<std::string> EditorSession::RefusedUid(const std::string& uid) const
+{
+    if (const auto tooLong = Network::DesktopInputLimits::CheckId("the saved widget's uid", uid)) {
+        return tooLong;
+    }
+    if (layout_) {
+        for (const auto& other : layout_->Children()) {
+            if (other && other != widget_ && other->Uid() == uid) {
+                return std::string("the desktop named another widget's uid");
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
 {
-    pendingForSave_ = false;
-    if (!info.Result || !widget_) {
-        // The desktop has not stored the widget: keep editing it, so nothing is lost.
-        AppLogger::PrintError("The widget was not saved: " + info.Info.value_or("") + "; the editor stays open");
+    const std::string answered = info.LayoutUId.value_or("");
+    if (!pendingForSave_ || answered != savedRecordUid_) {
+        AppLogger::PrintWarning("A save answer for layout \"" + engine::CutLogText(answered, Network::DesktopInputLimits::MaxIdLength) +
+                                "\" is not for the save awaited; it is ignored");
         return;
     }
+    pendingForSave_ = false;
+    saveTimeout_.Dispose();
     // A confirmation without a uid leaves the widget its own: an empty uid would match nothing.
-    const std::string newUid = info.WidgetUId.value_or("").empty() ? widget_->Uid() : *info.WidgetUId;
+    const std::string newUid = !widget_ || info.WidgetUId.value_or("").empty() ? (widget_ ? widget_->Uid() : std::string()) : *info.WidgetUId;
+    const auto refusedUid = info.Result && widget_ ? RefusedUid(newUid) : std::nullopt;
+    if (!info.Result || !widget_ || refusedUid) {
+        // The desktop has not stored the widget, or its answer cannot be taken: keep editing it,
+        // so nothing is lost, and say so over the editor.
+        const std::string reason = refusedUid ? *refusedUid : info.Info.value_or("");
+        AppLogger::PrintError("The widget was not saved: " + reason + "; the editor stays open");
+        const bool ended = !reason.empty() && std::string_view(".!?").find(reason.back()) != std::string_view::npos;
+        Toast(Installers::ToastContextType::GeneralError,
+              "Not saved" + (reason.empty() ? std::string() : ": " + reason) + (ended ? " " : ". ") + "Your changes are kept.");
+        return;
+    }
     if (widget_->IsPinned()) {
         Toast(Installers::ToastContextType::WidgetSaved);
     } else {

@@ -3,6 +3,7 @@
 #include "editor/controllers/EditorController.h"
 #include "engine/reactive/Disposable.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ class EditorSession final : public EditorController {
 public:
     static constexpr const char* NoLayoutError = "Edited Layout is not found!";
     static constexpr const char* DisconnectedInfo = "disconnected!";
+    static constexpr const char* NoAnswerInfo = "the desktop did not answer";
+    // How long a save waits for the desktop's answer before it counts as refused.
+    static constexpr std::chrono::seconds SaveAnswerTimeout{30};
 
     // The layout controller and the editor's layer may be missing (tools, tests): the session
     // then keeps the models without drawing them. Without the parser, values the desktop pushes
@@ -67,7 +71,8 @@ public:
     void PartialDeleteControl(const std::shared_ptr<Models::ControlModel>& control);
 
     // The desktop's answer to a save. A refused save keeps the session and its edits, so the
-    // user can try again; only a confirmed one leaves the editor.
+    // user can try again; only a confirmed one leaves the editor. An answer for another record
+    // than the one sent, or when none is awaited, is ignored.
     void OnWidgetSaved(const NetworkCore::EventInfo& info);
 
     bool PendingForSave() const { return pendingForSave_; }
@@ -81,6 +86,10 @@ private:
     void CreateControlFromPreset(const Signals::GUIControllerEventSignalData& data, bool drag);
     void DeleteWidget();
     void OnTransportStatusChanged(Network::NetworkConnectionStatus status);
+    // Answers the pending save as refused by the desktop, with the reason.
+    void RefuseSave(const std::string& info);
+    // Why a confirmation's widget uid cannot be taken, or nothing.
+    std::optional<std::string> RefusedUid(const std::string& uid) const;
     // A value the desktop pushes for a control of the edited widget.
     void OnPushedValue(const std::shared_ptr<Network::LegacyNetworkControlPropertyModel>& data);
     static bool InEditorMode();
@@ -91,6 +100,8 @@ private:
     engine::SceneObject* view_;
     const Network::INetworkAttributeParser* parser_;
     bool pendingForSave_ = false;
+    std::string savedRecordUid_;    // the layout uid of the record the pending save sent
+    engine::Subscription saveTimeout_;
     std::shared_ptr<Models::ILayout> layout_;       // set while a session is loaded
     std::shared_ptr<GUI::LayoutFacade> layoutFacade_;
     std::shared_ptr<Models::IWidget> widget_;       // kept after unloading, as the last edited one

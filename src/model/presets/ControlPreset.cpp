@@ -215,6 +215,12 @@ std::uint32_t ControlPreset::GetPresetUiVersion() const
     if (top && top.get() != this && top->presetUiVersion_ != 0) {
         return top->presetUiVersion_;
     }
+    // A catalogue that holds this type only at version 0 makes 0 the preset's real version; the
+    // default UI version would name a version the exact property lookups never find.
+    const auto* distributor = PVA::Network::ControlMacrotypeDataDistributor::Instance();
+    if (const auto highest = distributor ? distributor->GetControlMacrotypeHiestVersion(controlType_) : nullptr) {
+        return highest->GetUiVersion();
+    }
     AppLogger::PrintError("ControlPreset.GetPresetUiVersion: No valid PresetUiVersion found for " + ToString());
     return PVA::Network::UiVersionService::UiVersion();
 }

@@ -10,6 +10,18 @@ DialogMenuSaveWidgetState::DialogMenuSaveWidgetState(const MenuLayerViewParts& v
 {
 }
 
+std::function<void()> DialogMenuSaveWidgetState::ClosingFirst(std::function<void()> answer)
+{
+    return [this, answer = std::move(answer)] {
+        // A copy: closing may drop the subscription that holds this call.
+        const auto run = answer;
+        Close();
+        if (run) {
+            run();
+        }
+    };
+}
+
 void DialogMenuSaveWidgetState::EnterDialog(const std::any& args)
 {
     const auto* data = std::any_cast<Core::States::SaveWidgetDialogData>(&args);
@@ -21,8 +33,9 @@ void DialogMenuSaveWidgetState::EnterDialog(const std::any& args)
         // The view outlives the state; an icon after the exit still lands on the hidden view.
         appIcons_(data->LayoutHash, iconRequest_->Token(), [view = &dialogView_](std::shared_ptr<const engine::Sprite> icon) { view->UpdateModel(std::move(icon)); });
     }
-    dialogView_.SubscribeToAccept(data->OnAcceptClick);
-    dialogView_.SubscribeToCancel(data->OnCancelClick);
+    // Each answer closes the dialog first: the save's outcome is shown over the editor, not under it.
+    dialogView_.SubscribeToAccept(ClosingFirst(data->OnAcceptClick));
+    dialogView_.SubscribeToCancel(ClosingFirst(data->OnCancelClick));
 }
 
 } // namespace PVA::GUI

@@ -10,8 +10,8 @@
 
 namespace PVA::GUI {
 
-// The save-widget dialog: shows the widget's stored app icon and hands its buttons to the opener's
-// callbacks, which decide what follows.
+// The save-widget dialog: shows the widget's stored app icon; each button closes it and hands on to
+// the opener's callback, which decides what follows.
 class DialogMenuSaveWidgetState final : public DialogMenuViewState {
 public:
     using AppIconCallback = std::function<void(std::shared_ptr<const engine::Sprite>)>;
@@ -23,6 +23,7 @@ public:
 
 private:
     void EnterDialog(const std::any& args) override;
+    std::function<void()> ClosingFirst(std::function<void()> answer);
 
     ISaveWidgetDialogView& dialogView_;
     AppIconRequest appIcons_;

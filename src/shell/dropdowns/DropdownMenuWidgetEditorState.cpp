@@ -33,6 +33,8 @@ void DropdownMenuWidgetEditorState::OnCommand(const Core::Signals::ActionCommand
         }
         Close();
         break;
+    // Leaving's dialog, or the view, takes the screen: the menu closes.
+    case Type::ExitEditor: Close(); break;
     case Type::OpenWidgetPropertiesDropdown: Dropdowns().SetState(DropdownMenuStateType::WidgetProperties); break;
     default: break;
     }
