@@ -43,6 +43,8 @@ void ToastView::SetModel(const Toast& toast)
     const auto* settings = ToastrUiSettings::Instance();
     auto* message = Part<UiLabel>(MessageName);
     if (message) {
+        // Messages come from the desktop as well: shown as written, tags and all.
+        message->SetSupportRichText(false);
         message->SetText(toast.Message);
     }
     if (auto* label = Part<UiLabel>(ActionLabelName)) {
