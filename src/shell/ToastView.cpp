@@ -13,6 +13,7 @@
 #include "toolkit/gui/UiLabel.h"
 
 #include <algorithm>
+#include <string>
 
 namespace PVA::GUI {
 
@@ -36,9 +37,23 @@ void ToastView::SetUp(engine::TweenManager& tweens)
     }
 }
 
+void ToastView::Repeat()
+{
+    const Toast original = model_;
+    const int repeats = repeats_ + 1;
+    Toast shown = original;
+    shown.Message += " (and " + std::to_string(repeats) + " more)";
+    SetModel(shown);
+    model_ = original;
+    repeats_ = repeats;
+    isNew_ = false;
+    timeAlive_ = 0;
+}
+
 void ToastView::SetModel(const Toast& toast)
 {
     model_ = toast;
+    repeats_ = 0;
     isNew_ = true;
     const auto* settings = ToastrUiSettings::Instance();
     auto* message = Part<UiLabel>(MessageName);
