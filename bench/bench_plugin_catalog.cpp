@@ -87,5 +87,66 @@ void BM_CatalogAnswersParsedOnlyBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_CatalogAnswersParsedOnlyBaseline)->Unit(benchmark::kMillisecond);
 
+// The largest lists the app keeps: a catalog of as many plugins and categories as it reads, each
+// plugin in every tenth category, and one plugin's answer of as many parameters as it reads.
+struct LargestAnswers {
+    std::string catalog;
+    std::string params;
+
+    LargestAnswers()
+    {
+        using Reader = PVA::Network::PluginCatalogJsonReader;
+        nlohmann::json document;
+        for (std::size_t c = 0; c < Reader::MaxCategories; ++c) {
+            document["Category"].push_back({{"PluginCategoryUID", "cat" + std::to_string(c)}});
+        }
+        for (std::size_t p = 0; p < Reader::MaxPlugins; ++p) {
+            const auto uid = "plugin" + std::to_string(p);
+            document["Plugin"].push_back({{"PluginUID", uid}, {"AvailableDirectionFlag", "B"}});
+            for (std::size_t c = p % 10; c < Reader::MaxCategories && document["PluginCategory"].size() < Reader::MaxOtherEntries; c += 400) {
+                document["PluginCategory"].push_back({{"PluginUID", uid}, {"PluginCategoryUID", "cat" + std::to_string(c)}});
+            }
+        }
+        catalog = document.dump();
+        nlohmann::json answer;
+        for (std::size_t q = 0; q < Reader::MaxParamsPerAnswer; ++q) {
+            answer["PluginParam"].push_back({{"PluginUID", "plugin0"}, {"PluginParamUID", "q" + std::to_string(q)}, {"PluginParamIODirection", "I"}});
+        }
+        params = answer.dump();
+    }
+};
+
+const LargestAnswers& TheLargestAnswers()
+{
+    static const LargestAnswers answers;
+    return answers;
+}
+
+void BM_LargestCatalogAndParameterAnswer(benchmark::State& state)
+{
+    const auto& answers = TheLargestAnswers();
+    for (auto _ : state) {
+        std::string problem;
+        auto catalog = PVA::Network::PluginCatalogJsonReader::ReadCatalog(answers.catalog, problem);
+        catalog->Initialize();
+        catalog->UpdatePlugin(*PVA::Network::PluginCatalogJsonReader::ReadParams(answers.params, problem));
+        benchmark::DoNotOptimize(catalog->GetCategories());
+    }
+}
+BENCHMARK(BM_LargestCatalogAndParameterAnswer)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same two texts parsed into JSON values, nothing built from them.
+void BM_LargestAnswersParsedOnlyBaseline(benchmark::State& state)
+{
+    const auto& answers = TheLargestAnswers();
+    for (auto _ : state) {
+        auto catalog = nlohmann::json::parse(answers.catalog);
+        auto params = nlohmann::json::parse(answers.params);
+        benchmark::DoNotOptimize(catalog);
+        benchmark::DoNotOptimize(params);
+    }
+}
+BENCHMARK(BM_LargestAnswersParsedOnlyBaseline)->Unit(benchmark::kMillisecond);
+
 } // namespace
 

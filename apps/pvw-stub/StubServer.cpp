@@ -373,6 +373,18 @@ void StubServer::SetRefuseHandshake(bool refuse)
     refuseHandshake_ = refuse;
 }
 
+void StubServer::SetCutHandshake(bool cut)
+{
+    std::lock_guard lock(mutex_);
+    cutHandshake_ = cut;
+}
+
+bool StubServer::CutHandshake() const
+{
+    std::lock_guard lock(mutex_);
+    return cutHandshake_;
+}
+
 bool StubServer::Silent() const
 {
     std::lock_guard lock(mutex_);

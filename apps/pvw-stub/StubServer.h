@@ -47,6 +47,8 @@ public:
     void SetSilent(bool silent);
     void SetAnswerDelay(std::chrono::milliseconds delay);
     void SetRefuseHandshake(bool refuse);
+    // Closes every link on its handshake, unanswered: a desktop that cuts links before Ready.
+    void SetCutHandshake(bool cut);
     // How share and unsubscribe requests are answered: granted (the default) or refused, with the
     // desktop's text (empty: a text naming what was done).
     void SetWidgetEventAnswer(bool granted, std::string info = {});
@@ -108,6 +110,7 @@ private:
     bool Silent() const;
     std::chrono::milliseconds AnswerDelay() const;
     bool RefuseHandshake() const;
+    bool CutHandshake() const;
 
     const StubSettings settings_;
     RequestLog requestLog_;
@@ -136,6 +139,7 @@ private:
     std::size_t peakQueuedReplyBytes_ = 0;
     bool silent_ = false;
     bool refuseHandshake_ = false;
+    bool cutHandshake_ = false;
     std::chrono::milliseconds answerDelay_{0};
     bool widgetEventGranted_ = true;
     std::string widgetEventInfo_;

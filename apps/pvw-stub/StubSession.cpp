@@ -129,6 +129,10 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
         return;
     }
     std::vector<Message> answers;
+    if (request.request() == Message::ClientToServer_Authorization && server_.CutHandshake()) {
+        Close();
+        return;
+    }
     if (request.request() == Message::ClientToServer_Authorization) {
         answers = AnswerHandshake(request);
     } else if (!authorised_) {

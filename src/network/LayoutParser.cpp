@@ -74,7 +74,9 @@ engine::Task<> LayoutParser::Build(NetworkCore::LayoutInfo info, engine::Cancell
             isParsing_ = false;
             co_return;
         }
-        AppLogger::PrintError("Layout \"" + info.UId().value_or("") + "\" was not drawn: a newer layout came before it was built");
+        // A desktop that sends layouts quickly does so often: a plain line, not an error sent back.
+        AppLogger::Print("Layout \"" + engine::CutLogText(info.UId().value_or(""), DesktopInputLimits::MaxIdLength)
+                         + "\" was not drawn: a newer layout came before it was built");
     } catch (const std::exception& e) {
         // Mended: the failure is reported, not swallowed; the previous layout stays on screen.
         AppLogger::PrintError("Layout \"" + engine::CutLogText(info.UId().value_or(""), DesktopInputLimits::MaxIdLength) + "\" could not be drawn: " + e.what());

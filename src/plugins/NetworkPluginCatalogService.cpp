@@ -177,7 +177,8 @@ void NetworkPluginCatalogService::Dispose()
 bool NetworkPluginCatalogService::Initialize(const std::string& json)
 {
     std::string problem;
-    auto catalog = PluginCatalogJsonReader::ReadCatalog(json, problem);
+    std::string cut;
+    auto catalog = PluginCatalogJsonReader::ReadCatalog(json, problem, &cut);
     if (!catalog) {
         AppLogger::PrintError("The plugin catalog does not read (" + problem + "); the previous catalog stays");
         return false;
@@ -185,6 +186,9 @@ bool NetworkPluginCatalogService::Initialize(const std::string& json)
     if (!catalog->Initialize()) {
         AppLogger::PrintError("The plugin catalog has no Plugin or no Category list; the previous catalog stays");
         return false;
+    }
+    if (!cut.empty()) {
+        AppLogger::PrintWarning("The plugin catalog is longer than the app keeps: " + cut);
     }
     catalog_ = std::move(catalog);
     state_->refreshPending = false;
@@ -195,10 +199,14 @@ bool NetworkPluginCatalogService::Initialize(const std::string& json)
 bool NetworkPluginCatalogService::SetPluginParamInfo(const std::string& json)
 {
     std::string problem;
-    const auto document = PluginCatalogJsonReader::ReadParams(json, problem);
+    std::string cut;
+    const auto document = PluginCatalogJsonReader::ReadParams(json, problem, &cut);
     if (!document) {
         AppLogger::PrintError("A plugin parameter answer does not read: " + problem);
         return false;
+    }
+    if (!cut.empty()) {
+        AppLogger::PrintWarning("A plugin parameter answer is longer than the app keeps: " + cut);
     }
     for (std::size_t kind = 0; kind < BuiltIns.size(); ++kind) {
         const auto& wanted = settings_.*BuiltIns[kind].paramUid;

@@ -13,6 +13,7 @@
 #include "toolkit/gui/UiLabel.h"
 
 #include <algorithm>
+#include <string>
 
 namespace PVA::GUI {
 
@@ -36,13 +37,29 @@ void ToastView::SetUp(engine::TweenManager& tweens)
     }
 }
 
+void ToastView::Repeat()
+{
+    const Toast original = model_;
+    const int repeats = repeats_ + 1;
+    Toast shown = original;
+    shown.Message += " (and " + std::to_string(repeats) + " more)";
+    SetModel(shown);
+    model_ = original;
+    repeats_ = repeats;
+    isNew_ = false;
+    timeAlive_ = 0;
+}
+
 void ToastView::SetModel(const Toast& toast)
 {
     model_ = toast;
+    repeats_ = 0;
     isNew_ = true;
     const auto* settings = ToastrUiSettings::Instance();
     auto* message = Part<UiLabel>(MessageName);
     if (message) {
+        // Messages come from the desktop as well: shown as written, tags and all.
+        message->SetSupportRichText(false);
         message->SetText(toast.Message);
     }
     if (auto* label = Part<UiLabel>(ActionLabelName)) {

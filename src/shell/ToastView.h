@@ -37,6 +37,9 @@ public:
     // Once, on its first rent: the fade, the minimum height and the close button's glyph.
     void SetUp(engine::TweenManager& tweens);
     void SetModel(const Toast& toast);
+    // The same message once more: counted on the card ("... (and N more)"), whose time starts again.
+    void Repeat();
+    int Repeats() const { return repeats_; }
     const Toast& Model() const { return model_; }
     void Show();
     // Fades out; the hide callback runs when the fade ends.
@@ -60,6 +63,7 @@ private:
     engine::TweenManager* tweens_ = nullptr;
     Toast model_;
     float timeAlive_ = 0;
+    int repeats_ = 0;
     bool isNew_ = false;
     bool hiding_ = false;
     std::function<void()> onHide_;

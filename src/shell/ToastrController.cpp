@@ -111,6 +111,21 @@ void ToastrController::CreateToast(const Toast& toast)
     if ((notificationsAllowed_ && !notificationsAllowed_()) || !pool_) {
         return;
     }
+    for (auto* shown : activeToasts_) {
+        if (!shown->Hiding() && shown->Model().ContextType == toast.ContextType && shown->Model().Message == toast.Message) {
+            shown->Repeat();
+            UpdateToastsPosition();
+            return;
+        }
+    }
+    while (activeToasts_.size() >= MaxCards) {
+        // An endless card (the lost link's) stays while a timed one can give way.
+        const auto timed = std::find_if(activeToasts_.begin(), activeToasts_.end(),
+                                        [](const ToastView* card) { return card->Model().CustomDuration != -1.0f; });
+        auto* oldest = timed != activeToasts_.end() ? *timed : activeToasts_.front();
+        oldest->Owner().SetActive(false);
+        HideAndReturnToast(*oldest);
+    }
     auto& card = pool_->Rent();
     if (std::find(setUp_.begin(), setUp_.end(), &card) == setUp_.end()) {
         card.SetUp(tweens_);

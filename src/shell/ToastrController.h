@@ -4,6 +4,7 @@
 #include "foundation/pool/ViewObjectPool.h"
 #include "shell/ToastView.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ class ToastrController final {
 public:
     // A card that outlives this is cut at once, without waiting for its fade.
     static constexpr float MaxCardSeconds = 5.0f;
+    // Cards on screen at once: a newer one takes the oldest timed card's place, and a message
+    // already on screen counts on its card, so a flood of notices stays a few cards.
+    static constexpr std::size_t MaxCards = 4;
 
     ToastrController(ToastrView& view, engine::Scheduler& scheduler, engine::TweenManager& tweens,
                      std::function<bool()> notificationsAllowed);

@@ -35,6 +35,8 @@
 #include "toolkit/gui/input/UiInputField.h"
 #include "engine/scene/input/KeyPress.h"
 
+#include "engine/scene/text/Utf16.h"
+
 #include <gtest/gtest.h>
 
 namespace ConnectionMenuTest {
@@ -165,6 +167,19 @@ TEST_F(ConnectionMenuTest, FreeAndBusyHostsAreNamedWithoutTheirMarkAndOnlyFreeOn
     }
     EXPECT_FALSE(Wifi().Searching());
     EXPECT_EQ(Wifi().Title.Get()->GetText(), "Ready");
+}
+
+// Any host may answer the search: a name with tags is shown as written, never as a giant glyph.
+TEST_F(ConnectionMenuTest, AHostsNameWithTagsIsShownAsWritten)
+{
+    OpenWifi();
+    Announce("<size=4000>W</size>#0", "127.0.0.8");
+    harness.Step();
+    ASSERT_EQ(Wifi().HostViews().size(), 1u);
+    const auto* label = Wifi().HostViews()[0]->Owner().Find(PVA::GUI::NetworkConnectionHostView::NameLabelName)->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(label->GetText(), "<size=4000>W</size>");
+    EXPECT_FALSE(label->SupportRichText());
+    EXPECT_EQ(engine::Utf16::ToUtf8(label->Parsed().text), "<size=4000>W</size>") << "every character drawn at the label's own size";
 }
 
 TEST_F(ConnectionMenuTest, ASavedHostIsTheOnlyOnePreselected)

@@ -1,5 +1,6 @@
 #include "network/LayoutParser.h"
 
+#include "engine/log/LogCapture.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
 #include "link/info/LayoutInfo.h"
@@ -11,6 +12,8 @@
 #include "support/EventRecordingProtocol.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -157,9 +160,17 @@ TEST_F(LayoutParserTest, ALargeLayoutIsBuiltOverFramesAndANewerOneTakesItsPlace)
     EXPECT_TRUE(protocol.events[0].Result);
     EXPECT_FALSE(PVA::Network::LayoutParser::IsParsing());
 
+    engine::LogCapture log;
     parser.ParseAndRenderLayout(Record("L2"));
     scheduler.RunFrame();
     parser.ParseAndRenderLayout(Record("L3"));
+    const auto entries = log.Entries();
+    const auto superseded = std::count_if(entries.begin(), entries.end(), [](const engine::LogEntry& entry) {
+        return entry.message.find("\"L2\" was not drawn: a newer layout came before it was built") != std::string::npos;
+    });
+    EXPECT_EQ(superseded, 1) << "said once";
+    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [](const engine::LogEntry& entry) { return entry.level == engine::LogLevel::Error; }))
+        << "a superseded layout is no error";
     ASSERT_EQ(protocol.events.size(), 2u);
     EXPECT_EQ(protocol.events[1].LayoutUId, std::optional<std::string>("L2"));
     EXPECT_FALSE(protocol.events[1].Result);

@@ -4,6 +4,7 @@
 #include "support/TempPath.h"
 
 #include "link/manager/NetworkManager.h"
+#include "link/session/ProtobufProtocol.h"
 #include "link/transport/LinkTestSupport.h"
 #include "network/SavedWifiInfo.h"
 #include "model/events/ControlEvents.h"
@@ -208,6 +209,25 @@ TEST_F(NetworkClientWithStubTest, AWrongAuthStateIsRefused)
     EXPECT_NE(CurrentStatus(), Status::Connected);
     EXPECT_NE(NetworkState(), StateType::Connected);
     EXPECT_EQ(stub->CountOf(Message::ClientToServer_PingRequest), 0u);
+}
+
+// A desktop that cuts every link before answering its handshake, for 25 s: the app keeps trying
+// with waits that grow, not in a storm, and once the desktop answers again the app is connected
+// within the longest wait (or, had the retries run out, shows the connection screen).
+TEST_F(NetworkClientWithStubTest, ADesktopThatCutsLinksBeforeReadyFor25sIsReachedAgainWithinTheBackOff)
+{
+    stub->SetCutHandshake(true);
+    EnterApp();
+    const auto healthyAt = clock.Now() + 25s;
+    ASSERT_TRUE(RunUntil([&] { return clock.Now() >= healthyAt; }, Step));
+    const auto tries = stub->CountOf(Message::ClientToServer_Authorization);
+    EXPECT_GE(tries, 3u) << "the app went on trying";
+    EXPECT_LE(tries, 15u) << "each try waited for the one before";
+    EXPECT_NE(CurrentStatus(), Status::Connected);
+    stub->SetCutHandshake(false);
+    ASSERT_TRUE(RunUntil([&] { return CurrentStatus() == Status::Connected || MenuAskedFor(NetworkConnectionMenuStateType::Connections); }, Step));
+    EXPECT_EQ(CurrentStatus(), Status::Connected);
+    EXPECT_LE(clock.Now() - healthyAt, engine::Duration(NetworkCore::ProtobufProtocol::MaxReconnectDelay + 1s));
 }
 
 // The app status can say "down" while a new link is already up (before its Ready is acted on):

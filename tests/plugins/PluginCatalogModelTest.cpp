@@ -191,6 +191,29 @@ TEST(PluginCatalogModel, CategoriesLinkByUidAndLastMembershipIsTheParent)
     EXPECT_EQ(a->SubCategories.front()->Plugins.size(), 1U) << "a repeated membership lists the plugin once";
 }
 
+// Membership is built from an index: a category lists its plugins in catalog order whatever the
+// order of its memberships, a uid given twice finds its first plugin and lists both.
+TEST(PluginCatalogModel, CategoryMembersFollowCatalogOrderAndAUidFindsItsFirstPlugin)
+{
+    auto catalog = Read(R"({"Plugin": [{"PluginUID": "P1", "AvailableDirectionFlag": "I", "PluginName": "first"},
+                                       {"PluginUID": "P2", "AvailableDirectionFlag": "O"}, {"PluginUID": "P0", "AvailableDirectionFlag": "N"},
+                                       {"PluginUID": "P3", "AvailableDirectionFlag": "B"},
+                                       {"PluginUID": "P1", "AvailableDirectionFlag": "I", "PluginName": "second"}],
+      "Category": [{"PluginCategoryUID": "A"}],
+      "PluginCategory": [{"PluginUID": "P3", "PluginCategoryUID": "A"}, {"PluginUID": "P0", "PluginCategoryUID": "A"},
+                         {"PluginUID": "P1", "PluginCategoryUID": "A"}, {"PluginUID": "P2", "PluginCategoryUID": "A"}]})");
+    ASSERT_TRUE(catalog->Initialize());
+    const auto a = catalog->GetCategories().front()->GetConcrete<NetworkPluginCategoryModel>();
+    std::vector<std::string> names;
+    for (const auto& plugin : a->Plugins) {
+        names.push_back(plugin->PluginUID + ":" + plugin->PluginName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"P1:first", "P2:", "P3:", "P1:second"})) << "P0 has no direction";
+    EXPECT_EQ(catalog->FindPlugin("P1")->PluginName, "first");
+    EXPECT_FALSE(catalog->FindPlugin("P0"));
+    EXPECT_EQ(catalog->GetCategories().size(), 1U) << "every kept plugin is in A";
+}
+
 TEST(PluginCatalogModel, RepeatedParameterAnswersReplaceByUid)
 {
     auto catalog = Read(PluginCatalogTest::StubPluginData("catalog.json"));
@@ -205,9 +228,21 @@ TEST(PluginCatalogModel, RepeatedParameterAnswersReplaceByUid)
     EXPECT_EQ(catalog->PluginParams.size(), 3U);
     EXPECT_EQ(plugin->Params->front()->PluginParamValue, "55");
     EXPECT_EQ(plugin->Params->front()->Parent().get(), plugin.get());
+    const auto repeated = ReadParams(R"({"PluginParam": [{"PluginUID": "c0ffee01", "PluginParamUID": "n1", "PluginParamValue": "a"},
+                                                         {"PluginUID": "c0ffee01", "PluginParamUID": "n2"},
+                                                         {"PluginUID": "c0ffee01", "PluginParamUID": "n1", "PluginParamValue": "b"}]})");
+    ASSERT_TRUE(catalog->UpdatePlugin(repeated));
+    ASSERT_EQ(plugin->Params->size(), 5U) << "a uid repeated within one answer is kept once";
+    EXPECT_EQ((*plugin->Params)[3]->PluginParamValue, "b");
+    EXPECT_EQ((*plugin->Params)[4]->PluginParamUID, "n2");
+    ASSERT_EQ(catalog->PluginParams.size(), 5U);
+    EXPECT_EQ(catalog->PluginParams[3]->PluginParamValue, "b");
+    ASSERT_TRUE(catalog->UpdatePlugin(first));
+    EXPECT_EQ(plugin->Params->size(), 5U) << "the first answer again replaces in place";
+    EXPECT_EQ(plugin->Params->front(), first.PluginParam.front());
 
     EXPECT_TRUE(catalog->UpdatePlugin(ReadParams(R"({"PluginParam": [{"PluginUID": "stranger", "PluginParamUID": "x1"}]})")));
-    EXPECT_EQ(catalog->PluginParams.size(), 4U) << "a parameter of an unknown plugin still joins the flat list";
+    EXPECT_EQ(catalog->PluginParams.size(), 6U) << "a parameter of an unknown plugin still joins the flat list";
     EXPECT_FALSE(catalog->PluginParams.back()->Parent());
     EXPECT_FALSE(catalog->UpdatePlugin(ReadParams(R"({"PluginParam": []})")));
 }

@@ -2,6 +2,7 @@
 #include "PluginCatalogTestKit.h"
 #include "PluginsTestKit.h"
 
+#include "engine/log/LogCapture.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Scheduler.h"
 #include "foundation/account/UserAccountData.h"
@@ -248,6 +249,68 @@ TEST_F(PluginCatalogServiceTest, AnInvalidCatalogKeepsThePreviousOne)
         EXPECT_FALSE(service.Initialize(text)) << text;
         EXPECT_TRUE(service.GetPluginById("c0ffee01")) << text;
         EXPECT_FALSE(service.IsCatalogUpToDate()) << text;
+    }
+}
+
+// A desktop's over-long lists are read up to their caps, said in one log line per answer.
+TEST_F(PluginCatalogServiceTest, OverLongCatalogsAndParameterAnswersAreCappedWithOneLogLine)
+{
+    const auto plugins = [](std::size_t count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t at = 0; at < count; ++at) {
+            list.push_back({{"PluginUID", "p" + std::to_string(at)}, {"AvailableDirectionFlag", "I"}});
+        }
+        return list;
+    };
+    const auto categories = [](std::size_t count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t at = 0; at < count; ++at) {
+            list.push_back({{"PluginCategoryUID", "c" + std::to_string(at)}});
+        }
+        return list;
+    };
+    const auto params = [](std::size_t count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t at = 0; at < count; ++at) {
+            list.push_back({{"PluginUID", "p0"}, {"PluginParamUID", "q" + std::to_string(at)}, {"PluginParamIODirection", "I"}});
+        }
+        return nlohmann::json{{"PluginParam", list}}.dump();
+    };
+    constexpr auto MaxPlugins = PluginCatalogJsonReader::MaxPlugins;
+    constexpr auto MaxCategories = PluginCatalogJsonReader::MaxCategories;
+    constexpr auto MaxParams = PluginCatalogJsonReader::MaxParamsPerAnswer;
+    struct Case {
+        const char* name;
+        std::size_t plugins, categories, params;
+        std::size_t keptPlugins, keptCategories, keptParams;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases{
+        {"every list at its cap", MaxPlugins, MaxCategories, MaxParams, MaxPlugins, MaxCategories, MaxParams, {}},
+        {"one plugin too many", MaxPlugins + 1, 3, 5, MaxPlugins, 3, 5,
+         {"The plugin catalog is longer than the app keeps: the first 10000 of 10001 \"Plugin\" entries were kept"}},
+        {"too many plugins and categories", MaxPlugins * 3, MaxCategories + 7, 5, MaxPlugins, MaxCategories, 5,
+         {"The plugin catalog is longer than the app keeps: the first 10000 of 30000 \"Plugin\" entries were kept, the first 2000 of 2007 "
+          "\"Category\" entries were kept"}},
+        {"one parameter too many", 3, 3, MaxParams + 1, 3, 3, MaxParams,
+         {"A plugin parameter answer is longer than the app keeps: the first 10000 of 10001 \"PluginParam\" entries were kept"}},
+    };
+    for (const auto& each : cases) {
+        engine::LogCapture log;
+        ASSERT_TRUE(service.Initialize(nlohmann::json{{"Plugin", plugins(each.plugins)}, {"Category", categories(each.categories)}}.dump()))
+            << each.name;
+        ASSERT_TRUE(service.SetPluginParamInfo(params(each.params))) << each.name;
+        EXPECT_EQ(service.GetPlugins().size(), each.keptPlugins) << each.name;
+        EXPECT_EQ(service.Catalog()->Category->size(), each.keptCategories) << each.name;
+        EXPECT_EQ(service.GetPluginById("p0")->Params->size(), each.keptParams) << each.name;
+        EXPECT_EQ(service.Catalog()->PluginParams.size(), each.keptParams) << each.name;
+        std::vector<std::string> logged;
+        for (const auto& text : log.Texts()) {
+            if (text.find("longer than the app keeps") != std::string::npos) {
+                logged.push_back(text.substr(text.find("] ") + 2));
+            }
+        }
+        EXPECT_EQ(logged, each.logged) << each.name;
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include "toolkit/gui/UiLabel.h"
 
+#include "engine/scene/text/Utf16.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -141,6 +143,45 @@ TEST_F(ToastsTest, ContextZeroUnknownContextsAndSwitchedOffNotificationsShowNoth
     Raise(ToastContextType::Connected, "Connected to PVW Stub");
     ASSERT_EQ(Active(), 1u);
     EXPECT_EQ(toasts.ActiveToasts()[0]->Model().Message, "Connected to PVW Stub") << "the event's own text";
+}
+
+// A desktop's message is shown as written: its tags neither grow nor colour the card's text.
+TEST_F(ToastsTest, ADesktopsMessageWithTagsIsShownAsWritten)
+{
+    const std::string message = "<size=300><color=#FF2020FF>W";
+    Raise(ToastContextType::GeneralWarning, message);
+    ASSERT_EQ(Active(), 1u);
+    const auto* label = toasts.ActiveToasts()[0]->Owner().Find(PVA::GUI::ToastView::MessageName)->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(label->GetText(), message);
+    EXPECT_EQ(engine::Utf16::ToUtf8(label->Parsed().text), message);
+    for (std::size_t i = 0; i < label->Parsed().text.size(); ++i) {
+        EXPECT_FLOAT_EQ(label->Parsed().StyleAt(i).SizeFor(label->FontSize()), label->FontSize());
+        EXPECT_FALSE(label->Parsed().StyleAt(i).color.has_value());
+    }
+}
+
+// A desktop that sends notices by the thousand: at most a few cards show, a message already on
+// screen is counted on its card, the lost link's endless card stays, and the cards made stay few.
+TEST_F(ToastsTest, AFloodOfNoticesStaysAFewCardsAndRepeatsAreCounted)
+{
+    Raise(ToastContextType::Disconnected);
+    for (int i = 0; i < 2000; ++i) {
+        Raise(ToastContextType::GeneralWarning, "Notice " + std::to_string(i));
+    }
+    EXPECT_EQ(Active(), PVA::GUI::ToastrController::MaxCards);
+    EXPECT_EQ(toasts.ActiveToasts()[0]->Model().ContextType, ToastContextType::Disconnected) << "the endless card stays";
+    EXPECT_EQ(toasts.ActiveToasts().back()->Model().Message, "Notice 1999") << "the newest shows";
+    EXPECT_LE(static_cast<std::size_t>(area.Content.Get()->ChildCount()), PVA::GUI::ToastrController::MaxCards + 2) << "no card per notice";
+
+    for (int i = 0; i < 500; ++i) {
+        Raise(ToastContextType::GeneralWarning, "Same");
+    }
+    const auto* same = toasts.ActiveToasts().back();
+    EXPECT_EQ(same->Model().Message, "Same");
+    EXPECT_EQ(same->Repeats(), 499);
+    const auto* label = same->Owner().Find(PVA::GUI::ToastView::MessageName)->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(label->GetText(), "Same (and 499 more)");
+    EXPECT_EQ(Active(), PVA::GUI::ToastrController::MaxCards);
 }
 
 TEST_F(ToastsTest, ASingleShotTextShowsOnceWhileItsCardIsInTheStack)

@@ -75,8 +75,10 @@ void WidgetScreenshotService::Take()
         return;
     }
     const Coordinates at = PanelCoordinates(*corners, sources_.ScreenHeight());
+    bool saved = false;
     try {
         platform_->SaveToGallery(jpeg, kAlbum, widget->Name() + " " + DateText(scheduler_.Clock().WallNow()) + ".jpg");
+        saved = true;
     } catch (const std::exception& error) {
         AppLogger::PrintException(error);
     }
@@ -85,7 +87,10 @@ void WidgetScreenshotService::Take()
         sources_.Orientation() == States::ApplicationOrientation::L ? "L" : "P", record ? record->UIVersionPVA() : 0u, at.Left, at.Top,
         at.Right, at.Bottom, std::string(jpeg.begin(), jpeg.end()));
     jpeg.clear();
-    Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralSuccess, "Screenshot saved to Gallery"));
+    // Said only when it is so.
+    Signals::CreateToastEvent::Invoke(saved ? Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralSuccess, "Screenshot saved to Gallery")
+                                            : Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralError,
+                                                                                  "The screenshot could not be saved to the Gallery"));
     if (sources_.CanSend(widget->Uid())) {
         sources_.Send(info);
     } else {

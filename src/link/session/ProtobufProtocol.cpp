@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace NetworkCore {
 
 namespace {
@@ -76,6 +78,7 @@ void ProtobufProtocol::ResetAuthorization()
 {
     waitingForAuthorizationResponse_ = false;
     authorizationTime_ = 0;
+    reconnectPending_ = false;
 }
 
 int ProtobufProtocol::Send(Message& message)
@@ -151,6 +154,7 @@ void ProtobufProtocol::OnTransportStatusChanged(ETransportStatus status)
             ReconnectDuringAuthorization();
         }
     } else if (status == ETransportStatus::ETransportStatus_Connected) {
+        reconnectPending_ = false;
         awaitingHandshake_ = true;
         droppedOutOfTurn_ = false;
         waitingForAuthorizationResponse_ = false;
@@ -169,7 +173,25 @@ void ProtobufProtocol::ReconnectDuringAuthorization()
         Transport()->ReconnectTimeout();
         return;
     }
-    Logger::Log("[ProtobufProtocol]::[Reconnect] _reconnectRetriesCount: " + std::to_string(count) + ";");
+    Logger::Log("[ProtobufProtocol]::[Reconnect] _reconnectRetriesCount: " + std::to_string(count) + "; after a wait");
+    reconnectPending_ = true;
+}
+
+void ProtobufProtocol::TickReconnect(engine::Duration now)
+{
+    if (!reconnectPending_.load()) {
+        reconnectDueAt_.reset();
+        return;
+    }
+    if (!reconnectDueAt_) {
+        const int doublings = std::min(ReconnectRetriesCount(), 8);
+        reconnectDueAt_ = now + std::min<engine::Duration>(MaxReconnectDelay, FirstReconnectDelay * (1 << doublings));
+    }
+    if (now < *reconnectDueAt_) {
+        return;
+    }
+    reconnectPending_ = false;
+    reconnectDueAt_.reset();
     if (const auto host = ReconnectionHost()) {
         Reconnect(*host);
     } else if (const auto data = ReconnectionData()) {
@@ -180,6 +202,7 @@ void ProtobufProtocol::ReconnectDuringAuthorization()
 void ProtobufProtocol::Tick()
 {
     const auto now = clock_.Now();
+    TickReconnect(now);
     if (GetTransportStatus() != ETransportStatus::ETransportStatus_Authorizing || !waitingForAuthorizationResponse_) {
         return;
     }

@@ -6,7 +6,9 @@
 #include "TcpMessage.pb.h"
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <optional>
 
 namespace NetworkCore {
 
@@ -69,6 +71,12 @@ public:
     int SendRefreshLayoutRequest(const std::string& layoutUid, const std::string& widgetUid) override;
     int SendClipboardText(const std::string& text) override;
 
+    // A link dropped before its handshake completed is made again after a wait that doubles from
+    // FirstReconnectDelay to MaxReconnectDelay: a desktop that cuts every link is not hammered,
+    // and one that is back within the retries' span (about 70 s) is reached again.
+    static constexpr std::chrono::milliseconds FirstReconnectDelay{250};
+    static constexpr std::chrono::milliseconds MaxReconnectDelay{4000};
+
     void ResetAuthorization();
     bool IsWaitingForAuthorizationResponse() const { return waitingForAuthorizationResponse_.load(); }
 
@@ -77,6 +85,8 @@ private:
 
     void SendHandshake();
     void ReconnectDuringAuthorization();
+    // Makes the link again once the wait of a drop during authorisation has passed.
+    void TickReconnect(engine::Duration now);
     void OnAuthorizationResponse(const Message& message);
     // False (and the link dropped) for a frame other than the handshake's answer while one is awaited.
     // `message` is null for a frame that did not decode.
@@ -95,6 +105,8 @@ private:
     std::atomic<bool> droppedOutOfTurn_{false};      // logged once per link
     engine::Duration authorizationRequestTimeStamp_{0};  // main thread only
     std::atomic<int> authorizationTime_{0};
+    std::atomic<bool> reconnectPending_{false};       // raised on the link's thread, made by Tick
+    std::optional<engine::Duration> reconnectDueAt_;  // main thread only
 };
 
 } // namespace NetworkCore

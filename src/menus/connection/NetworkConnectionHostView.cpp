@@ -39,6 +39,12 @@ void NetworkConnectionHostView::Wire()
     fade_ = Part<engine::Image>(Owner(), FadeName);
     name_ = Part<UiLabel>(Owner(), NameLabelName);
     address_ = Part<UiLabel>(Owner(), AddressLabelName);
+    // Any host on the network may answer the search: its name and address are shown as written.
+    for (auto* label : {name_, address_}) {
+        if (label) {
+            label->SetSupportRichText(false);
+        }
+    }
     if (row_) {
         rowClick_ = row_->OnClick.Subscribe([this] { OnRowTapped(); });
     }

@@ -15,16 +15,15 @@ namespace PVA::Network {
 
 namespace {
 
-// Puts the parameter in place of the list's one with its uid, else at the end.
-void ReplaceOrAppend(NetworkPluginCatalogModel::ParamVector& list, const std::shared_ptr<NetworkPluginParamsModel>& param)
+// Puts the parameter in place of the list's one with its key, else at the end.
+void ReplaceOrAppend(std::unordered_map<std::string, std::size_t>& index, const std::string& key, NetworkPluginCatalogModel::ParamVector& list,
+                     const std::shared_ptr<NetworkPluginParamsModel>& param)
 {
-    const auto same = std::find_if(list.begin(), list.end(), [&](const auto& each) {
-        return each->PluginUID == param->PluginUID && each->PluginParamUID == param->PluginParamUID;
-    });
-    if (same == list.end()) {
+    const auto [at, added] = index.try_emplace(key, list.size());
+    if (added) {
         list.push_back(param);
     } else {
-        *same = param;
+        list[at->second] = param;
     }
 }
 
@@ -45,9 +44,17 @@ bool NetworkPluginCatalogModel::Initialize()
     }
     PluginParams.clear();
     paramIndex_.clear();
+    pluginParamIndex_.clear();
     keptPlugins_.clear();
+    pluginsByUid_.clear();
     std::copy_if(Plugin->begin(), Plugin->end(), std::back_inserter(keptPlugins_),
                  [](const auto& plugin) { return plugin && plugin->PluginDirection() != PluginParamDirection::None; });
+    IndexFirst(pluginsByUid_, keptPlugins_, [](const auto& plugin) { return plugin.PluginUID; });
+    // Where each uid's kept plugins sit, so a category's plugins are found from its members.
+    std::unordered_map<std::string, std::vector<std::size_t>> positions;
+    for (std::size_t at = 0; at < keptPlugins_.size(); ++at) {
+        positions[keptPlugins_[at]->PluginUID].push_back(at);
+    }
 
     std::unordered_map<std::string, std::shared_ptr<NetworkPluginCategoryModel>> categories;
     IndexFirst(categories, *Category, [](const auto& category) { return category.PluginCategoryUID; });
@@ -75,21 +82,24 @@ bool NetworkPluginCatalogModel::Initialize()
         if (uid.empty() || category == categories.end()) {
             continue;
         }
-        const auto& named = members[uid];
-        for (const auto& plugin : keptPlugins_) {
-            if (named.count(plugin->PluginUID) != 0) {
-                category->second->Plugins.push_back(plugin);
+        // In catalog order, each kept plugin once.
+        std::vector<std::size_t> at;
+        for (const auto& named : members[uid]) {
+            if (const auto found = positions.find(named); found != positions.end()) {
+                at.insert(at.end(), found->second.begin(), found->second.end());
             }
+        }
+        std::sort(at.begin(), at.end());
+        for (const auto each : at) {
+            category->second->Plugins.push_back(keptPlugins_[each]);
         }
         for (const auto& plugin : category->second->Plugins) {
             plugin->SetParent(category->second);
         }
     }
 
-    std::unordered_map<std::string, std::shared_ptr<NetworkPluginModel>> plugins;
-    IndexFirst(plugins, keptPlugins_, [](const auto& plugin) { return plugin.PluginUID; });
     for (const auto& filter : PluginParamFilter) {
-        if (const auto plugin = plugins.find(filter->PluginUID); !filter->PluginUID.empty() && plugin != plugins.end()) {
+        if (const auto plugin = pluginsByUid_.find(filter->PluginUID); !filter->PluginUID.empty() && plugin != pluginsByUid_.end()) {
             plugin->second->AddParamTypeFilter(filter->PluginParamValueType, filter->Direction());
         }
     }
@@ -100,6 +110,8 @@ bool NetworkPluginCatalogModel::Initialize()
         const auto service = services.find(plugin->ServiceUID);
         plugin->Service = service == services.end() ? nullptr : service->second;
     }
+    inputEvent_ = FindEvent("UI");
+    outputEvent_ = FindEvent("OVC");
     isInitialized_ = true;
     return true;
 }
@@ -115,14 +127,10 @@ bool NetworkPluginCatalogModel::UpdatePlugin(const NetworkPluginParamsModelWrapp
     }
     for (const auto& param : pluginInfo.PluginParam) {
         // The uids are joined with a character no uid holds.
-        const auto [at, added] = paramIndex_.try_emplace(param->PluginUID + '\n' + param->PluginParamUID, PluginParams.size());
-        if (added) {
-            PluginParams.push_back(param);
-        } else {
-            PluginParams[at->second] = param;
-        }
+        const auto key = param->PluginUID + '\n' + param->PluginParamUID;
+        ReplaceOrAppend(paramIndex_, key, PluginParams, param);
         if (plugin) {
-            ReplaceOrAppend(*plugin->Params, param);
+            ReplaceOrAppend(pluginParamIndex_, plugin->PluginUID + '\n' + key, *plugin->Params, param);
         }
         param->SetParent(plugin);
         param->Event = EventFor(*param);
@@ -170,13 +178,17 @@ bool NetworkPluginCatalogModel::IsPluginExist(const std::string& pluginUid) cons
 
 std::shared_ptr<NetworkPluginModel> NetworkPluginCatalogModel::FindPlugin(const std::string& pluginUid) const
 {
-    const auto found = std::find_if(keptPlugins_.begin(), keptPlugins_.end(), [&](const auto& plugin) { return plugin->PluginUID == pluginUid; });
-    return found == keptPlugins_.end() ? nullptr : *found;
+    const auto found = pluginsByUid_.find(pluginUid);
+    return found == pluginsByUid_.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<NetworkPluginEventModel> NetworkPluginCatalogModel::EventFor(const NetworkPluginParamsModel& param) const
 {
-    const char* code = param.GetPluginParamDirection() == PluginParamDirection::Input ? "UI" : "OVC";
+    return param.GetPluginParamDirection() == PluginParamDirection::Input ? inputEvent_ : outputEvent_;
+}
+
+std::shared_ptr<NetworkPluginEventModel> NetworkPluginCatalogModel::FindEvent(const char* code) const
+{
     const auto found = std::find_if(Event.begin(), Event.end(), [&](const auto& event) { return event->GatewayEventCode == code; });
     return found == Event.end() ? nullptr : *found;
 }

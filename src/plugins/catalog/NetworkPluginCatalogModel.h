@@ -57,10 +57,18 @@ private:
     // every plugin in no category.
     Entities TopLevel(const std::function<bool(const NetworkPluginModel&)>& fits) const;
     std::shared_ptr<NetworkPluginEventModel> EventFor(const NetworkPluginParamsModel& param) const;
+    std::shared_ptr<NetworkPluginEventModel> FindEvent(const char* code) const;
 
     PluginVector keptPlugins_;
+    // The first kept plugin of each uid.
+    std::unordered_map<std::string, std::shared_ptr<NetworkPluginModel>> pluginsByUid_;
     // Where each (plugin uid, parameter uid) sits in PluginParams, so an answer merges in linear time.
     std::unordered_map<std::string, std::size_t> paramIndex_;
+    // Where each parameter sits in the list of the plugin its answer was for, keyed by that
+    // plugin's uid and the parameter's two uids.
+    std::unordered_map<std::string, std::size_t> pluginParamIndex_;
+    std::shared_ptr<NetworkPluginEventModel> inputEvent_;
+    std::shared_ptr<NetworkPluginEventModel> outputEvent_;
     bool isInitialized_ = false;
 };
 

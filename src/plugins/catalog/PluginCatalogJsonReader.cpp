@@ -130,9 +130,26 @@ std::shared_ptr<NetworkPluginParamsModel> ReadParam(const Json& object)
     return param;
 }
 
-// The list under the key, each object read by `read`; none when the key is missing or null.
+// What a capped list left out, one clause per list, for one log line.
+class Cuts {
+public:
+    explicit Cuts(std::string* out) : out_(out) {}
+    void Add(const char* key, std::size_t kept, std::size_t given)
+    {
+        if (out_) {
+            *out_ += (out_->empty() ? "" : ", ") + std::string("the first ") + std::to_string(kept) + " of " + std::to_string(given) + " \"" +
+                     key + "\" entries were kept";
+        }
+    }
+
+private:
+    std::string* out_;
+};
+
+// The list under the key, each object read by `read` up to `cap` of them; none when the key is
+// missing or null.
 template <class Item, class Read>
-std::optional<std::vector<Item>> ReadList(const Members& members, const char* key, Read read)
+std::optional<std::vector<Item>> ReadList(const Members& members, const char* key, Read read, std::size_t cap, Cuts& cuts)
 {
     const Json* list = members.Find(key);
     if (!list) {
@@ -143,6 +160,10 @@ std::optional<std::vector<Item>> ReadList(const Members& members, const char* ke
     }
     std::vector<Item> items;
     for (const auto& each : *list) {
+        if (items.size() == cap) {
+            cuts.Add(key, cap, list->size());
+            break;
+        }
         if (each.is_object()) {
             items.push_back(read(each));
         }
@@ -158,7 +179,7 @@ auto Shared(const TextFields<T>& fields)
 
 } // namespace
 
-std::shared_ptr<NetworkPluginCatalogModel> PluginCatalogJsonReader::ReadCatalog(std::string_view text, std::string& problem)
+std::shared_ptr<NetworkPluginCatalogModel> PluginCatalogJsonReader::ReadCatalog(std::string_view text, std::string& problem, std::string* cut)
 {
     const Json document = engine::JsonReader::Parse(text, &problem);
     if (document.is_discarded()) {
@@ -170,17 +191,18 @@ std::shared_ptr<NetworkPluginCatalogModel> PluginCatalogJsonReader::ReadCatalog(
     }
     try {
         const Members members(document);
+        Cuts cuts(cut);
         auto catalog = std::make_shared<NetworkPluginCatalogModel>();
-        catalog->Plugin = ReadList<std::shared_ptr<NetworkPluginModel>>(members, "Plugin", Shared(PluginFields));
-        catalog->Category = ReadList<std::shared_ptr<NetworkPluginCategoryModel>>(members, "Category", Shared(CategoryFields));
-        catalog->Service = ReadList<std::shared_ptr<NetworkServiceModel>>(members, "Service", Shared(ServiceFields)).value_or(
+        catalog->Plugin = ReadList<std::shared_ptr<NetworkPluginModel>>(members, "Plugin", Shared(PluginFields), MaxPlugins, cuts);
+        catalog->Category = ReadList<std::shared_ptr<NetworkPluginCategoryModel>>(members, "Category", Shared(CategoryFields), MaxCategories, cuts);
+        catalog->Service = ReadList<std::shared_ptr<NetworkServiceModel>>(members, "Service", Shared(ServiceFields), MaxOtherEntries, cuts).value_or(
             std::vector<std::shared_ptr<NetworkServiceModel>>{});
-        catalog->Event = ReadList<std::shared_ptr<NetworkPluginEventModel>>(members, "Event", Shared(EventFields))
+        catalog->Event = ReadList<std::shared_ptr<NetworkPluginEventModel>>(members, "Event", Shared(EventFields), MaxOtherEntries, cuts)
                              .value_or(std::vector<std::shared_ptr<NetworkPluginEventModel>>{});
         catalog->PluginCategory = ReadList<NetworkPluginsInCategoryModel>(members, "PluginCategory", [](const Json& object) {
                                       return ReadObject(object, MembershipFields);
-                                  }).value_or(std::vector<NetworkPluginsInCategoryModel>{});
-        catalog->PluginParamFilter = ReadList<std::shared_ptr<NetworkPluginParamFilterModel>>(members, "PluginParamFilter", Shared(FilterFields))
+                                  }, MaxOtherEntries, cuts).value_or(std::vector<NetworkPluginsInCategoryModel>{});
+        catalog->PluginParamFilter = ReadList<std::shared_ptr<NetworkPluginParamFilterModel>>(members, "PluginParamFilter", Shared(FilterFields), MaxOtherEntries, cuts)
                                          .value_or(std::vector<std::shared_ptr<NetworkPluginParamFilterModel>>{});
         return catalog;
     } catch (const std::exception& error) {
@@ -189,7 +211,7 @@ std::shared_ptr<NetworkPluginCatalogModel> PluginCatalogJsonReader::ReadCatalog(
     }
 }
 
-std::optional<NetworkPluginParamsModelWrapper> PluginCatalogJsonReader::ReadParams(std::string_view text, std::string& problem)
+std::optional<NetworkPluginParamsModelWrapper> PluginCatalogJsonReader::ReadParams(std::string_view text, std::string& problem, std::string* cut)
 {
     const Json document = engine::JsonReader::Parse(text, &problem);
     if (document.is_discarded()) {
@@ -204,7 +226,8 @@ std::optional<NetworkPluginParamsModelWrapper> PluginCatalogJsonReader::ReadPara
         return std::nullopt;
     }
     try {
-        wrapper.PluginParam = ReadList<std::shared_ptr<NetworkPluginParamsModel>>(Members(document), "PluginParam", ReadParam)
+        Cuts cuts(cut);
+        wrapper.PluginParam = ReadList<std::shared_ptr<NetworkPluginParamsModel>>(Members(document), "PluginParam", ReadParam, MaxParamsPerAnswer, cuts)
                                   .value_or(NetworkPluginParamsModelWrapper{}.PluginParam);
         return wrapper;
     } catch (const std::exception& error) {

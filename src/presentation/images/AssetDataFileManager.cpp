@@ -290,7 +290,17 @@ bool AssetDataFileManager::NeedToLoadNewAssetFile(const std::string& uid, const 
     }
     const std::string wanted = AssetDataFileHelper::GetArchiveName(uid, version);
     if (*existing == wanted) {
-        return false;
+        // Images unpacked from it whose files a full disk cut short are unpacked again.
+        std::vector<std::string> broken;
+        for (const auto& entry : _assetDataProvider.GetAssets(wanted)) {
+            if (entry->FileBytes() != 0 && !NotWhole(*entry).empty()) {
+                broken.push_back(entry->Hash());
+            }
+        }
+        for (const auto& hash : broken) {
+            _assetDataProvider.RemoveAsset(wanted, hash);
+        }
+        return !broken.empty();
     }
     // The images already decoded move along, so only new ones are unpacked.
     for (const auto& entry : _assetDataProvider.GetAssets(*existing)) {
@@ -458,19 +468,40 @@ void AssetDataFileManager::ApplyUnpacked(const std::string& archiveName, UnpackR
         LogError(line);
     }
     std::size_t usable = result.known;
+    std::vector<std::string> unstored;
     for (auto& image : result.images) {
         ++usable;
         if (_assetDataProvider.HasAsset(archiveName, image.hash)) {
-            continue;
+            if (NotWhole(*_assetDataProvider.GetAsset(archiveName, image.hash)).empty()) {
+                continue;
+            }
+            _assetDataProvider.RemoveAsset(archiveName, image.hash);
         }
         const auto destination = GetFilePathDirectory() / image.path.filename();
+        std::error_code sized;
+        const auto bytes = std::filesystem::file_size(image.path, sized);
+        // A file left by an earlier run or a full disk is taken only when it is whole.
         std::error_code ignored;
-        if (!std::filesystem::exists(destination, ignored)) {
-            std::filesystem::copy_file(image.path, destination, ignored);
+        const bool reusable = !sized && std::filesystem::is_regular_file(destination, ignored)
+                              && std::filesystem::file_size(destination, ignored) == bytes && !ignored;
+        if (!reusable) {
+            if (std::string why = StoreWhole(image.path, destination); !why.empty()) {
+                unstored.push_back(image.path.filename().string() + " (" + why + ")");
+            }
         }
-        _assetDataProvider.AddAsset(archiveName, std::make_shared<AssetFileData>(destination.string(), image.hash, image.hash,
-                                                                                 Core::Models::FileExtensionType::Texture,
-                                                                                 engine::Sprite::Create(std::move(image.texture))));
+        auto entry = std::make_shared<AssetFileData>(destination.string(), image.hash, image.hash, Core::Models::FileExtensionType::Texture,
+                                                     engine::Sprite::Create(std::move(image.texture)));
+        // An image not stored still draws; its missing file keeps the widget from being saved
+        // without it, and the next copy of the archive stores it again.
+        entry->SetFileBytes(sized ? 0 : bytes);
+        _assetDataProvider.AddAsset(archiveName, std::move(entry));
+    }
+    if (!unstored.empty()) {
+        std::string names;
+        for (const auto& name : unstored) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        LogError("Image archive " + archiveName + ": " + std::to_string(unstored.size()) + " of its images cannot be stored: " + names);
     }
     // An archive of which nothing was taken is of no use: it does not stay on the disk.
     if (usable == 0) {
@@ -479,6 +510,72 @@ void AssetDataFileManager::ApplyUnpacked(const std::string& archiveName, UnpackR
         _cachedAssets.erase(archiveName);
         LogError("Image archive " + archiveName + " holds no usable image; deleted");
     }
+}
+
+std::string AssetDataFileManager::StoreWhole(const std::filesystem::path& source, const std::filesystem::path& destination)
+{
+    // Written under a name of its own and put in place only once whole: a full disk leaves
+    // nothing half written under the image's name.
+    auto partial = destination;
+    partial += ".part";
+    std::error_code error;
+    std::filesystem::remove(partial, error);
+    std::filesystem::remove(destination, error);
+    error.clear();
+    std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing, error);
+    std::string why;
+    if (error) {
+        why = error.message();
+    } else {
+        std::error_code sized;
+        const auto wanted = std::filesystem::file_size(source, sized);
+        const auto written = std::filesystem::file_size(partial, sized);
+        if (sized || written != wanted) {
+            why = "written " + std::to_string(written) + " of " + std::to_string(wanted) + " bytes";
+        } else {
+            std::filesystem::rename(partial, destination, error);
+            if (error) {
+                why = error.message();
+            }
+        }
+    }
+    if (!why.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        std::filesystem::remove(destination, ignored);
+    }
+    return why;
+}
+
+std::string AssetDataFileManager::NotWhole(const AssetFileData& entry)
+{
+    std::error_code error;
+    const std::filesystem::path path(entry.Path());
+    if (entry.Path().empty() || !std::filesystem::is_regular_file(path, error)) {
+        return "its file is missing";
+    }
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (error || bytes == 0) {
+        return "its file is empty";
+    }
+    if (entry.FileBytes() != 0 && bytes != entry.FileBytes()) {
+        return "its file holds " + std::to_string(bytes) + " of " + std::to_string(entry.FileBytes()) + " bytes";
+    }
+    return {};
+}
+
+std::string AssetDataFileManager::PictureNotWhole(const Core::Models::IWidget& widget) const
+{
+    const auto shown = ShownImages(widget);
+    for (const auto& entry : _assetDataProvider.GetAssets(AssetDataProvider::GetAssetKey(widget))) {
+        if (entry->State() == AssetFileDataState::Deleted || !Contains(shown, entry->Hash())) {
+            continue;
+        }
+        if (std::string why = NotWhole(*entry); !why.empty()) {
+            return "the picture " + entry->Hash() + " cannot be read whole: " + why;
+        }
+    }
+    return {};
 }
 
 void AssetDataFileManager::OnLoadAssetsFromArchiveJobDone(const std::string& archiveName,
@@ -536,9 +633,15 @@ bool AssetDataFileManager::ArchiveFiles(const std::string& archiveName, const st
     }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : entries) {
-        if (entry->State() != AssetFileDataState::Deleted) {
-            files.emplace_back(entry->Path());
+        if (entry->State() == AssetFileDataState::Deleted) {
+            continue;
         }
+        // A truncated or empty file packed would reach the desktop as the picture itself.
+        if (std::string why = NotWhole(*entry); !why.empty()) {
+            error = "the picture " + entry->Hash() + " cannot be read whole: " + why;
+            return false;
+        }
+        files.emplace_back(entry->Path());
     }
     if (!files.empty()) {
         return ImageArchive::Write(GetArchiveFullPath(archiveName), files, error);
@@ -557,7 +660,7 @@ void AssetDataFileManager::MarkDeadEntries(const std::string& key, const std::ve
     }
 }
 
-void AssetDataFileManager::RemoveDeadFilesFromWidgetAssets(const Core::Models::IWidget& widget)
+std::vector<std::string> AssetDataFileManager::ShownImages(const Core::Models::IWidget& widget)
 {
     std::vector<std::string> shown;
     for (const auto& control : widget.GetAllControls()) {
@@ -567,7 +670,12 @@ void AssetDataFileManager::RemoveDeadFilesFromWidgetAssets(const Core::Models::I
     }
     shown.push_back(Network::IEntityWithPropertiesExtensions::GetAttributeValue<std::string>(widget, Core::Models::PropertyType::Icon,
                                                                                              AttributeType::ImageSource));
-    MarkDeadEntries(AssetDataProvider::GetAssetKey(widget), shown);
+    return shown;
+}
+
+void AssetDataFileManager::RemoveDeadFilesFromWidgetAssets(const Core::Models::IWidget& widget)
+{
+    MarkDeadEntries(AssetDataProvider::GetAssetKey(widget), ShownImages(widget));
 }
 
 void AssetDataFileManager::RemoveDeadFilesFromPresetAssets(const Core::Models::ControlModel& preset)
@@ -721,8 +829,11 @@ AssetDataFileManager::PreparedClipboardImages AssetDataFileManager::TakeClipboar
         const auto path = GetFilePathDirectory() / (cached->second.Hash + ".jpg");
         const auto& bytes = cached->second.RawImageData;
         std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        prepared.Entries.push_back(std::make_shared<AssetFileData>(path.string(), cached->second.Hash, cached->second.Hash,
-                                                                   Core::Models::FileExtensionType::Texture, nullptr));
+        auto entry = std::make_shared<AssetFileData>(path.string(), cached->second.Hash, cached->second.Hash,
+                                                     Core::Models::FileExtensionType::Texture, nullptr);
+        // A short write is caught when the archive is packed.
+        entry->SetFileBytes(bytes.size());
+        prepared.Entries.push_back(std::move(entry));
         prepared.Taken.push_back(std::move(cached->second));
         _clipboardCache.erase(cached);
     }

@@ -143,6 +143,9 @@ public:
     // A received archive of that hash whose file is on the disk and whose images are stored or
     // being unpacked; none without one.
     std::optional<std::string> FindArchiveWithHash(const std::string& hash) const;
+    // Why a picture the widget shows cannot be read whole from its file (missing, empty, shorter
+    // or longer than when it was stored); empty when every one can.
+    std::string PictureNotWhole(const Core::Models::IWidget& widget) const;
     // Whether an unpacking job has not ended yet.
     bool IsUnpacking() const { return !_jobFolders.empty(); }
     // Starts unpacking the archive unless it counts as loaded already: the file is unzipped and
@@ -177,7 +180,7 @@ public:
     void RemoveDeadFilesFromPresetAssets(const Core::Models::ControlModel& preset);
     // Zips the files of the entries that are not Deleted into the archive, in list order, in
     // place of the older file; with none left the older file is only deleted. False, with the
-    // reason, when a file cannot be read or the archive not written.
+    // reason, when a file cannot be read whole or the archive not written.
     bool ArchiveFiles(const std::string& archiveName, const std::vector<AssetDataStore::Entry>& entries, std::string& error);
 
     // A clipboard image chosen for the control or widget, kept as JPEG under its uid (the last
@@ -225,6 +228,12 @@ private:
     // Every entry of the key whose hash is not among the shown ones becomes Deleted.
     void MarkDeadEntries(const std::string& key, const std::vector<std::string>& shown);
     void RemoveUnusedImageFile(const std::string& path) const;
+    static std::vector<std::string> ShownImages(const Core::Models::IWidget& widget);
+    // Why the entry's file is not the whole picture; empty when it is.
+    static std::string NotWhole(const AssetFileData& entry);
+    // Copies the file under a temporary name, checks its length and renames it; on failure
+    // nothing is left under either name and the reason is returned.
+    static std::string StoreWhole(const std::filesystem::path& source, const std::filesystem::path& destination);
     // Why the entry may not be shared into another key; empty when it may.
     std::string RefusalOf(const AssetFileData& entry) const;
     // The cache entries of the uids whose shown image is still their hash, taken out in order.

@@ -32,7 +32,8 @@ AssetFileData::AssetFileData(const AssetFileData& other)
       _fileName(other._fileName),
       _hash(other._hash),
       _extension(other._extension),
-      _rawData(other._rawData)
+      _rawData(other._rawData),
+      _fileBytes(other._fileBytes)
 {
 }
 

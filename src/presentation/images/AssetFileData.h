@@ -4,6 +4,7 @@
 #include "foundation/assets/FileExtensionType.h"
 #include "presentation/images/AssetFileDataState.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
 
     void SetState(AssetFileDataState state) { _state = state; }
     void ResetState() { _state = AssetFileDataState::Default; }
+    // The length of the file when it was stored whole; 0 when not known.
+    std::uintmax_t FileBytes() const { return _fileBytes; }
+    void SetFileBytes(std::uintmax_t bytes) { _fileBytes = bytes; }
 
     // Same hash, ordinal.
     bool operator==(const AssetFileData& other) const { return this == &other || _hash == other._hash; }
@@ -40,6 +44,7 @@ private:
     Core::Models::FileExtensionType _extension;
     std::shared_ptr<engine::Sprite> _rawData;
     AssetFileDataState _state = AssetFileDataState::Dirty;
+    std::uintmax_t _fileBytes = 0;
 };
 
 } // namespace PVA::GUI

@@ -7,6 +7,7 @@
 #include "link/info/LayoutInfo.h"
 #include "link/info/WidgetInfo.h"
 #include "model/contracts/IWidget.h"
+#include "network/LayoutEncodeException.h"
 #include "presentation/images/AssetDataFileHelper.h"
 #include "presentation/images/AssetDataFileManager.h"
 
@@ -49,6 +50,10 @@ std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::Built(const std
 
 std::optional<AssetRemoteService::AssetInfo> AssetRemoteService::GetAsset(const Core::Models::IWidget& widget)
 {
+    // Saved without a picture it shows, or with a cut one, the widget would lose it on the desktop.
+    if (const std::string why = files_.PictureNotWhole(widget); !why.empty()) {
+        throw Network::LayoutEncodeException(why);
+    }
     std::string error;
     const bool built = files_.GenerateWidgetAssetDataArchive(widget, error);
     return Built(AssetDataFileHelper::GetArchiveName(widget), built, error);
@@ -173,7 +178,9 @@ std::optional<std::string> AssetRemoteService::Receive(const NetworkCore::Widget
         return name;
     }
     // The same archive is on the disk already, this widget's own still being unpacked or another's.
-    if (auto held = files_.FindArchiveWithHash(asset.hash())) {
+    // Its own name comes back only while it is still being unpacked: a loaded one is here again
+    // for images whose files were cut short.
+    if (auto held = files_.FindArchiveWithHash(asset.hash()); held && (*held != *name || !files_.IsArchiveLoaded(*name))) {
         files_.ShareArchiveImages(*held, *name);
         return held;
     }

@@ -34,7 +34,8 @@ public:
     AssetRemoteService(AssetDataFileManager& files, Core::Services::ILogger* logger) : files_(files), logger_(logger) {}
 
     // Packs the widget's images into its archive, then gives the archive's record; none when the
-    // widget has no images.
+    // widget has no images. Throws LayoutEncodeException when a picture it shows cannot be read
+    // whole: the save is refused rather than sent without it.
     std::optional<AssetInfo> GetAsset(const Core::Models::IWidget& widget);
     // A preset being made from a widget's control: the images of the control's tree, packed
     // under its preset name; none when it shows no stored image.

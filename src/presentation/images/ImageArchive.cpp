@@ -167,7 +167,8 @@ std::vector<ImageArchive::Unpacked> ImageArchive::Unpack(const std::filesystem::
         const std::filesystem::path target = folder / *name;
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
+        // A full disk shows only once the buffer is written out.
+        if (!out.flush()) {
             Refuse(logger, archive, "entry \"" + entry + "\" cannot be written; refused");
             continue;
         }

@@ -259,6 +259,28 @@ TEST_F(ConnectionScreenRenderTest, ThreeDesktopsAreListedApartAndTheAutoConnectL
     }
 }
 
+// Any host on the network may answer the search: a name with a size tag is drawn as written, at
+// the row's own size, and leaves the CONNECT button where it was and uncovered.
+TEST_F(ConnectionScreenRenderTest, AHostNamedWithASizeTagIsDrawnAsWrittenWithinItsRow)
+{
+    auto& wifi = *View().FindView<PVA::GUI::NetworkConnectionWifiMenuView>();
+    Announce("<size=4000>W</size>#0", "127.0.0.1");
+    Announce("Office#1", "127.0.0.2");
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    ASSERT_EQ(wifi.HostViews().size(), 2u);
+    const auto& row = wifi.HostViews()[0]->Owner();
+    const auto* name = row.Find(PVA::GUI::NetworkConnectionHostView::NameLabelName)->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_EQ(name->GetText(), "<size=4000>W</size>");
+    EXPECT_LE(name->PreferredHeight(), row.Find(PVA::GUI::NetworkConnectionHostView::RowName)->Transform().GetRect().height)
+        << "the name keeps to its row";
+    const auto* other = wifi.HostViews()[1]->Owner().Find(PVA::GUI::NetworkConnectionHostView::NameLabelName)->GetComponent<PVA::GUI::UiLabel>();
+    EXPECT_FLOAT_EQ(name->PreferredHeight(), other->PreferredHeight()) << "drawn at the same size as a plain name";
+    Render();
+    EXPECT_TRUE(SavePicture("connection-host-named-with-tags.png"));
+}
+
 TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCommand)
 {
     PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData({"open_ui_menu", "AppSettings"}, nullptr, ""));

@@ -126,7 +126,7 @@ TEST_F(WidgetScreenshotServiceTest, WhatIsSavedShownAndSentInEachCase)
     const std::vector<Case> cases = {
         {"portrait", true, true, false, ApplicationOrientation::P, 1, 1, 1, "P"},
         {"without the right: saved and shown, not sent", true, false, false, ApplicationOrientation::L, 1, 1, 0, ""},
-        {"a failed save still shows and sends", true, true, true, ApplicationOrientation::L, 0, 1, 1, "L"},
+        {"a failed save says so and still sends", true, true, true, ApplicationOrientation::L, 0, 1, 1, "L"},
         {"no main panel: nothing but an error line", false, true, false, ApplicationOrientation::L, 0, 0, 0, ""},
     };
     for (const auto& c : cases) {
@@ -143,7 +143,13 @@ TEST_F(WidgetScreenshotServiceTest, WhatIsSavedShownAndSentInEachCase)
         service.CaptureScreenshot();
         Run(std::chrono::milliseconds(600));
         EXPECT_EQ(screen.saved.size(), c.saved);
-        EXPECT_EQ(toasted.size(), c.toasts);
+        ASSERT_EQ(toasted.size(), c.toasts);
+        if (c.toasts) {
+            using Said = std::pair<ToastContextType, std::string>;
+            const Said wanted = c.failSave ? Said(ToastContextType::GeneralError, "The screenshot could not be saved to the Gallery")
+                                           : Said(ToastContextType::GeneralSuccess, "Screenshot saved to Gallery");
+            EXPECT_EQ(toasted[0], wanted);
+        }
         ASSERT_EQ(sent.size(), c.sent);
         if (c.sent) {
             EXPECT_EQ(sent[0].WidgetScreenshotOrientation(), c.orientationSent);

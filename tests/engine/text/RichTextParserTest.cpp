@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -81,6 +83,27 @@ TEST(RichTextParserTest, TagsStayTextWhenRichTextIsOff)
     const RichText parsed = RichTextParser::Parse(u"<b>x</b>", false);
     EXPECT_EQ(parsed.text, u"<b>x</b>");
     EXPECT_TRUE(parsed.links.empty());
+}
+
+// Sizes come in texts from peers too: each is held within the bounds, and one that is not a
+// finite positive number is a malformed tag that stays in the text.
+TEST(RichTextParserTest, SizesAreHeldWithinTheBoundsAndNonFiniteOnesStayText)
+{
+    struct Case {
+        const char* tag;
+        bool parsed;
+        float sizeFor14;
+    };
+    for (const Case& c : {Case{"20", true, 20}, Case{"4000", true, RichTextParser::MaxSize}, Case{"1e30", true, RichTextParser::MaxSize},
+                          Case{"50%", true, 7}, Case{"1e30%", true, 14 * RichTextParser::MaxSizeScale}, Case{"inf", false, 14},
+                          Case{"nan", false, 14}, Case{"infinity%", false, 14}, Case{"-5", false, 14}, Case{"0", false, 14}}) {
+        SCOPED_TRACE(c.tag);
+        const std::string source = std::string("<size=") + c.tag + ">W</size>";
+        const RichText parsed = RichTextParser::Parse(Utf16::FromUtf8(source), true);
+        EXPECT_EQ(Utf16::ToUtf8(parsed.text), c.parsed ? "W" : "<size=" + std::string(c.tag) + ">W</size>");
+        const std::size_t w = c.parsed ? 0 : source.find('W');
+        EXPECT_FLOAT_EQ(parsed.StyleAt(w).SizeFor(14), c.sizeFor14);
+    }
 }
 
 TEST(RichTextParserTest, HexColourForms)

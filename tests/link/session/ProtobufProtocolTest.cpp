@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <regex>
+#include <vector>
 
 namespace {
 
@@ -187,18 +190,52 @@ TEST_F(ProtocolTest, RefusedReplyDoesNotMakeTheLinkReady)
     }
 }
 
-TEST_F(ProtocolTest, DropsDuringAuthorisationReconnect21TimesThenTimeOut)
+// A desktop that cuts every link before the handshake completes: each reconnect waits, the wait
+// doubling from 250 ms to 4 s, so 21 reconnects span about 70 s (a desktop back within 25 s is
+// reached) and then the reconnection times out once.
+TEST_F(ProtocolTest, DropsDuringAuthorisationReconnectAfterADoublingWaitThen21TimesTimeOut)
 {
     protocol.Connect("127.0.2.5");
+    std::vector<std::chrono::milliseconds> waits;
     for (int drop = 0; drop < 22; ++drop) {
         transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
         transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
+        const auto reconnects = transport.CountOf("Reconnect 127.0.2.5");
+        const auto droppedAt = clock.Now();
+        // Bounded by frames, not by time: the longest wait is 250 frames.
+        for (int frame = 0; frame < 1000 && transport.CountOf("Reconnect 127.0.2.5") == reconnects
+                            && transport.CountOf("ReconnectTimeout") == 0; ++frame) {
+            clock.Advance(16ms);
+            protocol.Tick();
+        }
+        if (transport.CountOf("Reconnect 127.0.2.5") > reconnects) {
+            waits.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(clock.Now() - droppedAt));
+        }
     }
-    EXPECT_EQ(transport.CountOf("Reconnect 127.0.2.5"), 21u);
+    ASSERT_EQ(waits.size(), 21u);
     EXPECT_EQ(transport.CountOf("ReconnectTimeout"), 1u);
-    // A new connect starts the count again.
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        const auto wanted = std::min(4000ms, 250ms * (1 << std::min<std::size_t>(i, 8)));
+        EXPECT_GE(waits[i], wanted) << "reconnect " << i;
+        EXPECT_LT(waits[i], wanted + 32ms) << "reconnect " << i;
+    }
+    std::chrono::milliseconds span{0};
+    for (const auto wait : waits) {
+        span += wait;
+    }
+    EXPECT_GT(span, 25s) << "a desktop back after 25 s is still tried";
+    // A new connect starts the count again, and a link that comes up drops a pending reconnect.
     protocol.Connect("127.0.2.5");
     EXPECT_EQ(protocol.ReconnectRetriesCount(), 0);
+    transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
+    transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
+    transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
+    const auto before = transport.CountOf("Reconnect 127.0.2.5");
+    for (int frame = 0; frame < 100; ++frame) {
+        clock.Advance(16ms);
+        protocol.Tick();
+    }
+    EXPECT_EQ(transport.CountOf("Reconnect 127.0.2.5"), before);
 }
 
 TEST_F(ProtocolTest, DropWhileReadyMakesNoReconnect)

@@ -10,6 +10,7 @@
 #include "presentation/images/AssetDataFileManager.h"
 #include "presentation/images/AssetFileData.h"
 #include "presentation/images/AssetRemoteService.h"
+#include "network/LayoutEncodeException.h"
 #include "presentation/images/ImageArchive.h"
 #include "engine/media/TextureCodec.h"
 #include "engine/scene/Texture.h"
@@ -1159,4 +1160,71 @@ TEST_F(AssetRemoteServiceTest, OneArchivePerHashHoldsAcrossLayoutsPresetsAndRuns
     for (const std::string key : {"c1_1", "x1_1", "a1_2"}) {
         EXPECT_TRUE(next.IsFileLoaded(key, shared)) << key;
     }
+}
+
+// A disk that filled while a layout's pictures were copied: a picture left cut short or empty by
+// an earlier run is written again, one that cannot be written leaves no file under its name and
+// one log line, and the widget's save is refused until the archive comes again and stores it.
+// Nothing stored, and nothing packed for the desktop, is ever truncated or empty.
+TEST_F(AssetRemoteServiceTest, AFullDiskLeavesNoCutPictureAndTheSaveWaitsForEveryPictureWhole)
+{
+    std::vector<std::string> images;
+    std::map<std::string, std::vector<std::uint8_t>> whole;
+    for (const std::uint8_t shade : {61, 62, 63, 64}) {
+        images.push_back(Image(shade));
+        whole[images.back()] = AssetDataFileHelper::ReadAllBytes(assets.GetFilePathDirectory() / (images.back() + ".png")).value();
+    }
+    const auto asset = ArchiveOf(images);
+    const auto fileOf = [&](const std::string& hash) { return assets.GetFilePathDirectory() / (hash + ".png"); };
+    const auto& cut = images[0];
+    const auto& empty = images[1];
+    const auto& unwritable = images[2];
+    std::filesystem::resize_file(fileOf(cut), whole[cut].size() / 2);
+    std::filesystem::resize_file(fileOf(empty), 0);
+    std::filesystem::remove(fileOf(unwritable));
+    std::filesystem::remove(fileOf(images[3]));
+    // Where the copy would be written a folder stands: the write fails as on a full disk.
+    const auto blocked = fileOf(unwritable).string() + ".part";
+    std::filesystem::create_directories(std::filesystem::path(blocked) / "full");
+
+    widget->SetLegacyData(Record("w1", "3"));
+    const auto panel = WidgetTest::AddMainPanel(widget, "main");
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        AddImageControl(widget, panel, "c" + std::to_string(i), images[i]);
+    }
+    const auto received = [&] {
+        remote.TryLoadAsset(*Record("w1", "3"), asset);
+        Settle(assets, {"w1_3"});
+    };
+    received();
+
+    for (const auto& hash : {cut, empty, images[3]}) {
+        EXPECT_EQ(AssetDataFileHelper::ReadAllBytes(fileOf(hash)), whole[hash]) << hash << " is stored whole";
+    }
+    EXPECT_FALSE(std::filesystem::exists(fileOf(unwritable))) << "nothing half written under the picture's name";
+    ASSERT_EQ(logger.errors.size(), 1u) << "the failed copy is said once";
+    EXPECT_NE(logger.errors[0].find(unwritable), std::string::npos) << logger.errors[0];
+    EXPECT_TRUE(assets.IsFileLoaded("w1_3", unwritable)) << "it still draws";
+
+    EXPECT_THROW(remote.GetAsset(*widget), PVA::Network::LayoutEncodeException) << "a save would lose the picture";
+    EXPECT_EQ(FileHash("w1_3"), asset.hash()) << "the desktop's archive stays as it came";
+
+    std::filesystem::remove_all(blocked);
+    received();
+    EXPECT_EQ(AssetDataFileHelper::ReadAllBytes(fileOf(unwritable)), whole[unwritable]) << "the archive's next copy stores it";
+    EXPECT_EQ(logger.errors.size(), 1u);
+    const auto saved = remote.GetAsset(*widget);
+    ASSERT_TRUE(saved);
+    const auto entries = ZipEntries(assets.GetArchiveFullPath("w1_3"));
+    ASSERT_EQ(entries.size(), images.size());
+    for (const auto& hash : images) {
+        ASSERT_TRUE(entries.contains(hash + ".png")) << hash;
+        EXPECT_EQ(entries.at(hash + ".png"), whole[hash]) << hash << " goes out whole";
+    }
+    // A file cut after it was stored is caught before it is packed.
+    std::filesystem::resize_file(fileOf(cut), 10);
+    EXPECT_THROW(remote.GetAsset(*widget), PVA::Network::LayoutEncodeException);
+    std::string error;
+    EXPECT_FALSE(assets.ArchiveFiles("w1_3", assets.GetAssetDataProvider().GetAssets("w1_3"), error));
+    EXPECT_NE(error.find(cut), std::string::npos) << error;
 }

@@ -2,7 +2,9 @@
 
 #include "engine/scene/text/Utf16.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -31,21 +33,22 @@ std::u16string_view Unquote(std::u16string_view value)
     return value;
 }
 
-// "20" or "150%"; absent when not a positive number.
+// "20" or "150%"; absent when not a positive finite number. Texts come from peers too: a size
+// past the bounds is held to them, so no glyph covers the screen.
 std::optional<RichStyle> ApplySize(RichStyle style, std::u16string_view value)
 {
     const bool relative = !value.empty() && value.back() == u'%';
     const std::string number = Utf16::ToUtf8(relative ? value.substr(0, value.size() - 1) : value);
     float parsed = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-    if (error != std::errc() || end != number.data() + number.size() || !(parsed > 0)) {
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(parsed) || !(parsed > 0)) {
         return std::nullopt;
     }
     if (relative) {
         style.size = 0;
-        style.sizeScale = parsed / 100;
+        style.sizeScale = std::min(parsed / 100, RichTextParser::MaxSizeScale);
     } else {
-        style.size = parsed;
+        style.size = std::min(parsed, RichTextParser::MaxSize);
         style.sizeScale = 1;
     }
     return style;

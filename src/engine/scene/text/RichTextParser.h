@@ -12,6 +12,11 @@ namespace engine {
 // know, a malformed one and a closing tag without its opening one stay in the text as written.
 class RichTextParser {
 public:
+    // The largest <size=N> in pixels and <size=N%> as a factor; larger ones are held to these,
+    // and sizes that are not finite are malformed.
+    static constexpr float MaxSize = 256;
+    static constexpr float MaxSizeScale = 4;
+
     static RichText Parse(std::u16string_view source, bool richText);
     // "#hex" as a colour; absent when malformed.
     static std::optional<Color> ParseHexColor(std::u16string_view text);
