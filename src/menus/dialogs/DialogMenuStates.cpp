@@ -25,6 +25,9 @@ void SimpleDialogMenuController::UpdateDialogUi(const Core::States::BinaryDialog
     const auto title = data.CustomTitle.empty() ? TransformText(t.GetDialogTitleText(data.Type)) : data.CustomTitle;
     view_.UpdateModel(title, TransformText(t.GetDialogMessageText(data.Type)), TransformText(t.GetDialogAcceptButtonText(data.Type)),
                       TransformText(t.GetDialogCancelButtonText(data.Type)));
+    using Type = Core::States::SimpleDialogType;
+    view_.SetAcceptDestructive(data.Type == Type::DeleteEmptyWidget || data.Type == Type::DeleteWidget || data.Type == Type::DeletePreset ||
+                               data.Type == Type::RemovePluginLink);
     view_.SubscribeToAccept({onButtonClicked, data.OnAcceptClick});
     view_.SubscribeToCancel({onButtonClicked, data.OnCancelClick});
 }
@@ -36,7 +39,8 @@ void InfoDialogMenuController::UpdateDialogUi(const Core::States::InfoDialogData
 }
 
 DialogMenuSimpleState::DialogMenuSimpleState(SimpleDialogMenuController& controller, DialogMenuStateController& dialogs)
-    : DialogMenuState(DialogMenuStateType::Simple), controller_(controller), dialogs_(dialogs)
+    : DialogMenuState(DialogMenuStateType::Simple), controller_(controller), dialogs_(dialogs),
+      transitions_(controller.View().LayerParts(), MenuLayerTransitions::Panel::Fade, true)
 {
 }
 
@@ -50,16 +54,12 @@ void DialogMenuSimpleState::OnStateEnter(const std::any& args)
     const auto record = *data;
     auto close = [&dialogs = dialogs_] { dialogs.SetState(DialogMenuStateType::Default); };
     controller_.UpdateDialogUi(record, close);
-    auto& view = controller_.View();
-    blocker_ = view._screenBlocker->GetComponent<Button>()->OnClick.Subscribe(close);
-    view.Show(true);
+    controller_.View().Show(true);
+    transitions_.Enter(close);
 }
 
-void DialogMenuSimpleState::OnStateExit()
-{
-    blocker_.Dispose();
-    controller_.View().Show(false);
-}
+// The box and the blocker hide themselves at the end of their fades.
+void DialogMenuSimpleState::OnStateExit() { transitions_.Exit(); }
 
 DialogMenuInfoState::DialogMenuInfoState(InfoDialogMenuController& controller, DialogMenuStateController& dialogs)
     : DialogMenuState(DialogMenuStateType::Info), controller_(controller), dialogs_(dialogs)
