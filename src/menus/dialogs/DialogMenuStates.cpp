@@ -1,5 +1,6 @@
 #include "menus/dialogs/DialogMenuStates.h"
 
+#include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/UiTextHelper.h"
 #include "menus/dialogs/DialogMenuViews.h"
@@ -54,12 +55,25 @@ void DialogMenuSimpleState::OnStateEnter(const std::any& args)
     const auto record = *data;
     auto close = [&dialogs = dialogs_] { dialogs.SetState(DialogMenuStateType::Default); };
     controller_.UpdateDialogUi(record, close);
-    controller_.View().Show(true);
+    auto& view = controller_.View();
+    view.Show(true);
+    view._acceptButton->Interactable = true;
+    view._cancelButton->Interactable = true;
+    view._screenBlocker->GetComponent<engine::Image>()->SetRaycastTarget(true);
     transitions_.Enter(close);
 }
 
-// The box and the blocker hide themselves at the end of their fades.
-void DialogMenuSimpleState::OnStateExit() { transitions_.Exit(); }
+// The box and the blocker hide themselves at the end of their fades; meanwhile the fading box
+// answers nothing and taps go through to what is behind it.
+void DialogMenuSimpleState::OnStateExit()
+{
+    auto& view = controller_.View();
+    // Not their listeners: the close runs inside a button's own click, before the caller's action.
+    view._acceptButton->Interactable = false;
+    view._cancelButton->Interactable = false;
+    view._screenBlocker->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    transitions_.Exit();
+}
 
 DialogMenuInfoState::DialogMenuInfoState(InfoDialogMenuController& controller, DialogMenuStateController& dialogs)
     : DialogMenuState(DialogMenuStateType::Info), controller_(controller), dialogs_(dialogs)
