@@ -31,6 +31,8 @@ public:
     static constexpr engine::Color TextColor{0.93f, 0.94f, 0.95f, 1.0f};
     static constexpr engine::Color MutedText{0.71f, 0.73f, 0.76f, 1.0f};
     static constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
+    // The button of an answer that deletes.
+    static constexpr engine::Color Destructive{0.85f, 0.26f, 0.26f, 1.0f};
 
     static float Px(float dp);
     // Across the top of the parent, `top` below its upper edge, `inset` in from each side.

@@ -93,6 +93,7 @@ TEST_F(AppSettingsPopupTest, ARequestOpensTheWindowFilledFromTheSettingsAndZooms
 {
     Request(PopupType::AppSettings, true);
     ASSERT_TRUE(Shown());
+    EXPECT_TRUE(view->Scrim.Get()->ActiveInHierarchy()) << "the screen behind is dimmed";
     EXPECT_FLOAT_EQ(view->Window.Get()->Transform().LocalScale().x, 0.2f) << "the zoom starts at a fifth";
     harness.Step(20);
     EXPECT_FLOAT_EQ(view->Window.Get()->Transform().LocalScale().x, 1.0f);
@@ -130,6 +131,7 @@ TEST_F(AppSettingsPopupTest, EveryWayOfClosingGoesThroughTheController)
         EXPECT_FALSE(Shown()) << c.name;
         EXPECT_EQ(hides, before + 1) << c.name << ": one hide request";
         EXPECT_FALSE(view->Window.Get()->ActiveSelf()) << c.name;
+        EXPECT_FALSE(view->Scrim.Get()->ActiveInHierarchy()) << c.name << ": the dimming goes with it";
     }
 }
 

@@ -82,8 +82,7 @@ protected:
 
 TEST_F(ContextMenusTest, TheEditorsRowsAreEnabledByTheTargetAndTheClipboard)
 {
-    // Cut has no effect on a control, so it is never offered.
-    const Texts controlRows{"Copy", "Select", "Select parent", "Information", "Add to favourites", "Hide", "Delete"};
+    const Texts controlRows{"Cut", "Copy", "Select", "Select parent", "Information", "Add to favourites", "Hide", "Delete"};
     struct Case {
         const char* name;
         ControlPtr target;
@@ -179,6 +178,24 @@ TEST_F(ContextMenusTest, ViewModeOffersInfoAfterTheLinkedItemsAndTheHiddenContro
     Tap("Delete");
     EXPECT_EQ(deletes, std::vector<bool>{true});
     EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default);
+}
+
+// Cut copies the button into the control clipboard and deletes it, as one would expect of the row
+// it offers.
+TEST_F(ContextMenusTest, CutCopiesTheControlThenDeletesIt)
+{
+    auto& transfer = container_->Resolve<PVA::Core::Services::ControlTransferService>();
+    transfer.ClearClipboard();
+    std::vector<bool> deletes;
+    const auto executed = PVA::Core::Signals::ExecuteCommandEvent::SubscribeToken([&](const auto& data) {
+        deletes.push_back(dynamic_cast<const PVA::Core::Commands::DeleteControlCommand*>(data.Command.get()) != nullptr);
+    });
+    Dropdowns().SetState(DropdownMenuStateType::WidgetEditorControlContext, button_);
+    Tap("Cut");
+    EXPECT_TRUE(transfer.HaveControlsToPaste()) << "copied";
+    EXPECT_EQ(deletes, std::vector<bool>{true}) << "then deleted";
+    EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default);
+
 }
 
 } // namespace

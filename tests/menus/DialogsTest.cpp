@@ -8,7 +8,9 @@
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/commands/InfoDialogData.h"
 #include "menus/dialogs/DialogMenuStates.h"
+#include "menus/MenuViewParts.h"
 #include "menus/dialogs/DialogMenuViews.h"
+#include "support/PhonePicture.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,10 +55,13 @@ protected:
     {
         scene_.FindObject(dialog)->Find(path)->GetComponent<PVA::GUI::Button>()->OnClick.Invoke();
     }
+    // Past the box's fade in.
     void Show(BinaryDialogData data)
     {
         Dialogs().SetState(DialogMenuStateType::Simple, data);
-        Settle();
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+        }
     }
     // An info dialog whose message has that many lines.
     PVA::GUI::InfoDialogMenuView& ShowLines(int lines)
@@ -116,6 +122,116 @@ TEST_F(DialogsTest, TheBoxIsRoundedAndCastsTheGlobalShadow)
     EXPECT_NEAR(panel[0].y - cast[0].y, global.GetShadowOverlap().ShadowOverlapBottomPx, 0.5f);
     EXPECT_NEAR(cast[2].x - panel[2].x, global.GetShadowOverlap().ShadowOverlapRightPx, 0.5f);
     EXPECT_GT(global.GetShadowOverlap().ShadowOverlapBottomPx, 0.0f);
+}
+
+// The box and its dim background fade in and out; the title is in the theme's bold face and both
+// texts keep the theme's spacings; accept is the primary answer (red when it deletes), cancel the
+// secondary one. Pictures in build/screenshots/dialogs/ in both orientations.
+class DialogsAtPhoneDensity : public DialogsTest {
+protected:
+    void SetUp() override
+    {
+        ComposedAppTest::SetUp();
+        picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
+        Compose();
+        Settle();
+    }
+    void TearDown() override
+    {
+        ComposedAppTest::TearDown();
+        picture_.reset();
+    }
+    std::unique_ptr<pva_test::PhonePicture> picture_;
+};
+
+TEST_F(DialogsAtPhoneDensity, TheBoxFadesInTheThemesTypeAndItsAnswersLookApart)
+{
+    auto& picture = *picture_;
+    const auto& theme = *PVA::GUI::SimpleDialogMenuUiSettings::Instance();
+    auto* view = scene_.FindObject("SimpleDialogMenu")->GetComponent<PVA::GUI::SimpleDialogMenuView>();
+    ASSERT_NE(view, nullptr);
+    const auto colour = [](const PVA::GUI::Button* button) { return button->Owner().GetComponent<engine::Image>()->GetColor(); };
+    struct Case {
+        SimpleDialogType type;
+        const char* name;
+        bool deletes;
+    };
+    const std::vector<Case> cases{{SimpleDialogType::ExitEditor, "confirm-leave-editor", false}, {SimpleDialogType::DeleteWidget, "confirm-delete-widget", true}};
+    for (const bool landscape : {false, true}) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Settle();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            BinaryDialogData data;
+            data.Type = c.type;
+            Dialogs().SetState(DialogMenuStateType::Simple, data);
+            Frame();
+            Frame();
+            const auto* blocker = view->_screenBlocker->GetComponent<engine::Image>();
+            EXPECT_LT(view->_backgroundImage->GetColor().a, 1.0f) << "the box fades in";
+            EXPECT_LT(blocker->GetColor().a, 0.6f) << "the background dims by degrees";
+            for (int i = 0; i < 40; ++i) {
+                Frame();
+            }
+            EXPECT_FLOAT_EQ(view->_backgroundImage->GetColor().a, 1.0f);
+            EXPECT_NEAR(blocker->GetColor().a, 0.6f, 0.01f);
+            EXPECT_EQ(view->_title->Font(), theme.GetDialogTitleFont().Key);
+            EXPECT_NE(view->_title->Font().find("Bold"), std::string::npos);
+            EXPECT_FLOAT_EQ(view->_title->LetterSpacing(), theme.GetDialogTitleLetterSpacing());
+            EXPECT_FLOAT_EQ(view->_message->LetterSpacing(), theme.GetDialogMessageLetterSpacing());
+            EXPECT_FLOAT_EQ(view->_message->LineSpacing(), theme.GetDialogMessageLineSpacing());
+            EXPECT_NE(colour(view->_acceptButton), colour(view->_cancelButton)) << "primary and secondary look apart";
+            const auto& global = *PVA::GUI::GlobalUiSettings::Instance();
+            const auto enabled = PVA::GUI::InteractableComponentStateType::Enabled;
+            EXPECT_EQ(colour(view->_acceptButton),
+                      c.deletes ? PVA::GUI::MenuViewParts::Destructive : global.GetButtonColor(PVA::GUI::UiButtonType::Primary, enabled));
+            EXPECT_EQ(colour(view->_cancelButton), global.GetButtonColor(PVA::GUI::UiButtonType::Secondary, enabled));
+#ifdef PVA_WITH_QT
+            EXPECT_TRUE(picture.Save("dialogs", std::string(c.name) + (landscape ? "-landscape" : "-portrait")));
+#endif
+            Dialogs().SetState(DialogMenuStateType::Default);
+            Frame();
+            Frame();
+            EXPECT_TRUE(view->_menuRect->ActiveSelf()) << "fading out";
+            for (int i = 0; i < 40; ++i) {
+                Frame();
+            }
+            EXPECT_FALSE(view->_menuRect->ActiveInHierarchy()) << "hidden at the end of the fade";
+            EXPECT_FALSE(view->_screenBlocker->ActiveInHierarchy());
+        }
+    }
+}
+
+// The info box's close mark is an icon's size inside a finger-sized target at its top right.
+TEST_F(DialogsAtPhoneDensity, TheInfoBoxsCloseMarkIsAnIconInAFingerSizedTarget)
+{
+    PVA::Core::States::InfoDialogData info;
+    info.Title = "About";
+    info.Message = "The app turns the phone into a remote for the computer.";
+    for (const bool landscape : {false, true}) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Settle();
+        Dialogs().SetState(DialogMenuStateType::Info, info);
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+        }
+        scene_.ForceUpdateCanvases();
+        auto* close = scene_.FindObject("InfoDialogMenu")->Find("Menu/Close");
+        ASSERT_NE(close, nullptr);
+        const float target = Height(*close);
+        const float mark = Height(*close->Find("Icon"));
+        EXPECT_NEAR(target, 48 * 2.625f, 1.0f) << "a finger's size";
+        EXPECT_NEAR(mark, 24 * 2.625f, 1.0f) << "an icon's size";
+        const auto box = scene_.FindObject("InfoDialogMenu")->Find("Menu")->Transform().GetWorldCorners();
+        const auto corners = close->Transform().GetWorldCorners();
+        EXPECT_LE(corners[2].x, box[2].x + 0.5f);
+        EXPECT_LE(corners[2].y, box[2].y + 0.5f);
+#ifdef PVA_WITH_QT
+        EXPECT_TRUE(picture_->Save("dialogs", std::string("info-dialog") + (landscape ? "-landscape" : "-portrait")));
+#endif
+        Dialogs().SetState(DialogMenuStateType::Default);
+        Settle();
+    }
 }
 
 TEST_F(DialogsTest, EachButtonClosesFirstThenRunsItsActionAndTheBlockerOnlyCloses)

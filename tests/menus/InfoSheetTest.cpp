@@ -15,6 +15,8 @@
 #include "toolkit/gui/Button.h"
 
 
+#include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -184,14 +186,27 @@ TEST_F(InfoSheetTest, AnExpandRowShowsItsDescriptionUnderItAndPushesTheRowsBelow
     auto* description = Row("Description");
     ASSERT_NE(description, nullptr);
     const float closed = description->Owner().Transform().SizeDelta().y;
-    Tap("Description");
+    const auto height = [description] { return description->Owner().Transform().SizeDelta().y; };
+    const auto& theme = *PVA::GUI::LayoutEntityInfoDropdownMenuUiSettings::Instance();
+    // The row grows over 0.2 s and is drawn selected while it is open.
+    description->RowButton()->OnClick.Invoke();
+    Frame();
+    Frame();
+    const float midway = height();
+    Settle();
+    Settle();
     EXPECT_TRUE(description->IsExpanded());
     EXPECT_EQ(description->DescriptionText(), "Lights of the living room.\nDimmed at night.");
-    EXPECT_GT(description->Owner().Transform().SizeDelta().y, closed);
+    EXPECT_GT(midway, closed) << "growing";
+    EXPECT_LT(midway, height()) << "not at once";
+    EXPECT_GT(height(), closed);
+    EXPECT_EQ(description->LabelColor(), theme.GetMenuItemLabelColor(PVA::GUI::InteractableComponentStateType::Selected));
     EXPECT_TRUE(copied_.empty()) << "expanding copies nothing";
     Tap("Description");
+    Settle();
     EXPECT_FALSE(description->IsExpanded());
-    EXPECT_EQ(description->Owner().Transform().SizeDelta().y, closed);
+    EXPECT_EQ(height(), closed);
+    EXPECT_EQ(description->LabelColor(), theme.GetMenuItemLabelColor(PVA::GUI::InteractableComponentStateType::Enabled));
     Tap("Description");
     Tap("Name");
     EXPECT_FALSE(description->IsExpanded()) << "a plain row's tap collapses the expanded row";
@@ -210,6 +225,34 @@ TEST_F(InfoSheetTest, ForwardRowsOpenTheAboutSheetTheWebsiteAndAChildsSheet)
     Tap("Child Button (b1) info");
     EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::LayoutEntityInfo);
     EXPECT_EQ(Shown().at("Control ID"), "b1");
+}
+
+// No row of a control's sheet is a dead end: each expanding row lists something and each
+// forward row opens another sheet.
+TEST_F(InfoSheetTest, EveryExpandAndForwardRowOfAControlsSheetLeadsSomewhere)
+{
+    Open(panel_);
+    std::vector<std::pair<std::string, PVA::GUI::UiMenuItemType>> rows;
+    for (const auto* row : Sheet().MenuItems()) {
+        if (row->Type() == PVA::GUI::UiMenuItemType::ItemExpand || row->Type() == PVA::GUI::UiMenuItemType::ItemForward) {
+            rows.emplace_back(row->Text(), row->Type());
+        }
+    }
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [text, type] : rows) {
+        SCOPED_TRACE(text);
+        Open(panel_);
+        auto* row = Row(text);
+        ASSERT_NE(row, nullptr);
+        Tap(text);
+        if (type == PVA::GUI::UiMenuItemType::ItemExpand) {
+            EXPECT_TRUE(row->IsExpanded());
+            EXPECT_NE(row->DescriptionText(), "Empty");
+        } else {
+            EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::LayoutEntityInfo);
+            EXPECT_NE(Shown().at("Control ID"), "c1") << "another control's sheet";
+        }
+    }
 }
 
 TEST_F(InfoSheetTest, TheDrawersAboutCommandOpensTheApplicationsSheet)

@@ -19,11 +19,15 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/input/UiInputField.h"
 #include "engine/media/TextureCodec.h"
+#include "engine/device/LinuxDevice.h"
+#include "foundation/android/AndroidBridge.h"
+#include "foundation/android/AndroidCallbackReceiver.h"
 #include "support/ScriptedGallery.h"
 #include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -112,6 +116,21 @@ protected:
     }
 
     engine::SceneHarness harness_;
+    // The desktop's device reads a picked photo's orientation from its file, as a phone does.
+    engine::LinuxDevice device_{harness_.GetScheduler(), {}};
+    struct DeviceBinding {
+        explicit DeviceBinding(engine::Scheduler& scheduler, engine::IDevice& device)
+        {
+            engine::Scheduler::SetCurrent(&scheduler);
+            PVA::Core::AndroidBridge::SetDevice(&device);
+        }
+        ~DeviceBinding()
+        {
+            PVA::Core::AndroidBridge::SetDevice(nullptr);
+            engine::Scheduler::SetCurrent(nullptr);
+        }
+    } binding_{harness_.GetScheduler(), device_};
+    PVA::Core::AndroidCallbackReceiver receiver_{device_};
     PVA::GUI::DialogMenuStateController dialogs_{harness_.GetScheduler()};
     std::unique_ptr<analyticstest::LoopbackHttpServer> http_;
     std::unique_ptr<PVA::Network::RemoteServer> server_;
@@ -179,7 +198,7 @@ TEST_F(SupportDialogTest, TheAttachButtonPicksFromTheDevicesGallery)
     EXPECT_EQ(controller_->Images()->ImagesCount(), 0u) << "a cancelled pick attaches nothing";
     view_->_attachImageButton->OnClick.Invoke();
     gallery.Choose(file.string());
-    EXPECT_EQ(controller_->Images()->ImagesCount(), 1u) << "the picked picture is attached";
+    EXPECT_TRUE(StepUntil([&] { return controller_->Images()->ImagesCount() == 1u; })) << "the picked picture is attached";
     EXPECT_TRUE(toasts_.empty());
     std::filesystem::remove(file);
 }
@@ -260,6 +279,78 @@ TEST_F(SupportDialogTest, WithoutASupportAddressNothingIsSentAndTheDialogSaysSo)
     view_->_cancelButton->OnClick.Invoke();
     harness_.Step(10);
     EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Default);
+}
+
+
+// A PNG file of the texture with an EXIF block whose orientation tag is `orientation`.
+std::vector<std::uint8_t> PngWithOrientation(const engine::Texture& picture, std::uint16_t orientation)
+{
+    auto png = engine::TextureCodec::EncodeToPng(picture).bytes;
+    // Little-endian TIFF, one IFD entry: tag 0x0112, SHORT, count 1.
+    const std::vector<std::uint8_t> tiff{'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0,
+                                         static_cast<std::uint8_t>(orientation), 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> chunk{0, 0, 0, static_cast<std::uint8_t>(tiff.size()), 'e', 'X', 'I', 'f'};
+    chunk.insert(chunk.end(), tiff.begin(), tiff.end());
+    const auto crc = crc32(0, chunk.data() + 4, static_cast<uInt>(chunk.size() - 4));
+    chunk.insert(chunk.end(), {static_cast<std::uint8_t>(crc >> 24), static_cast<std::uint8_t>(crc >> 16), static_cast<std::uint8_t>(crc >> 8),
+                               static_cast<std::uint8_t>(crc)});
+    png.insert(png.begin() + 8 + 25, chunk.begin(), chunk.end()); // after the signature and IHDR
+    return png;
+}
+
+TEST_F(SupportDialogTest, APickedPhotoIsTurnedUprightFromItsOrientation)
+{
+    pva_test::ScriptedGallery gallery;
+    Start({}, true, Controller::GalleryPicker());
+    // 4 x 2, only the upper-left pixel red; a photo taken turned: orientation 6 (a quarter turn
+    // clockwise to be seen upright), so upright it is 2 x 4 with the red pixel upper-right.
+    engine::Texture picture{4, 2, std::vector<std::uint8_t>(32, 0), "turned"};
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+        picture.rgba[i] = 255;
+    }
+    picture.rgba[0] = 255;
+    const auto file = pva_test::UniqueTempPath("turned.png");
+    const auto bytes = PngWithOrientation(picture, 6);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    view_->_attachImageButton->OnClick.Invoke();
+    gallery.Choose(file.string());
+    ASSERT_TRUE(StepUntil([&] { return controller_->Images()->ImagesCount() == 1u; }));
+    const auto& attached = *controller_->Images()->GetImages().front()->AttachmentImage;
+    EXPECT_EQ(attached.width, 2);
+    EXPECT_EQ(attached.height, 4);
+    EXPECT_EQ(attached.rgba[(0 * 2 + 1) * 4], 255) << "upper-right is red";
+    EXPECT_EQ(attached.rgba[0], 0) << "upper-left is not";
+    std::filesystem::remove(file);
+}
+
+TEST_F(SupportDialogTest, AMessageWithoutPicturesIsPostedOnceAndItsTextIsKeptUntilThePostSucceeds)
+{
+    // The web API refuses the first post and takes the second; the user sends, reopens, sends again.
+    Start({{"503 Service Unavailable", "{}"}, {"200 OK", "{}"}});
+    struct Case {
+        const char* name;
+        bool kept;
+    };
+    const std::vector<Case> cases{{"refused", true}, {"taken", false}};
+    std::size_t posts = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Send("The fader jumps", "me@example.com");
+        EXPECT_EQ(dialogs_.CurrentType(), DialogMenuStateType::Default) << "closed once handed over";
+        ASSERT_TRUE(StepUntil([&] { return http_->Count() == posts + 1; })) << ::testing::PrintToString(toasts_);
+        ++posts;
+        const auto request = http_->Requests().back();
+        EXPECT_EQ(request.Find("SupportRequestBody")->value, "The fader jumps");
+        EXPECT_EQ(request.Find("file"), nullptr) << "no file part without pictures";
+        ASSERT_TRUE(StepUntil([&] { return !server_->IsSendingSupportMessage(); }));
+        EXPECT_EQ(controller_->HasUnsentMessage(), c.kept);
+        harness_.Step(10);
+        EXPECT_EQ(http_->Count(), posts) << "posted once";
+        Open();
+        EXPECT_EQ(view_->_supportMessageInput->GetText(), c.kept ? "The fader jumps" : "");
+        EXPECT_EQ(view_->_emailInput->GetText(), c.kept ? "me@example.com" : "");
+    }
 }
 
 } // namespace

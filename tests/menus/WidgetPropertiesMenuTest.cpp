@@ -13,6 +13,10 @@
 #include "menus/dropdowns/WidgetPropertiesDropdownMenuController.h"
 #include "menus/dropdowns/WidgetPropertiesMenuItemOptionsPanelView.h"
 #include "model/contracts/IWidget.h"
+#include "foundation/events/catalogue/AppEvents.h"
+#include "panels/framework/DynamicUiPanel.h"
+#include "toolkit/gui/animation/FadeTransitionAnimation.h"
+#include "toolkit/theme/PluginSelectorUiSettings.h"
 #include "model/enums/AttributeEditTypeLegacy.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -239,6 +243,47 @@ TEST_F(WidgetPropertiesMenuTest, EachSwitchOptionsEditAndItsUndo)
         Open();
         EXPECT_FALSE(SelectorShown()) << "and goes with a rebuild";
     }
+}
+
+// The plugin selector under a row's options stays under them while the soft keyboard shows and
+// after it hides; it fades in over 0.4 s and a rebuild hides it at once.
+TEST_F(WidgetPropertiesMenuTest, TheEmbeddedSelectorStaysUnderItsRowThroughTheKeyboardAndFadesIn)
+{
+    PVA::GUI::DynamicUiPanel::SetKeyboardHeightSource([] { return 700.0f; });
+    Open();
+    Expand("Locked");
+    TapOn(Options().OptionLine(Option::FromPlugin)->Owner());
+    Frames(1);
+    ASSERT_TRUE(SelectorShown());
+    engine::SceneObject* selector = nullptr;
+    for (auto* child : Menu().Content()->Children()) {
+        if (child->Name() == "PluginSelectorPanel") {
+            selector = child;
+        }
+    }
+    ASSERT_NE(selector, nullptr);
+    auto* fade = selector->GetComponent<PVA::GUI::FadeTransitionAnimation>();
+    ASSERT_NE(fade, nullptr);
+    const auto* background = selector->GetComponent<engine::Image>();
+    ASSERT_NE(background, nullptr);
+    const float full = PVA::GUI::PluginSelectorUiSettings::Instance()->GetPanelColor().a;
+    EXPECT_LT(background->GetColor().a, full) << "fading in";
+    Frames(30);
+    EXPECT_FLOAT_EQ(background->GetColor().a, full) << "in 0.4 s";
+    const auto rest = selector->Transform().AnchoredPosition();
+    struct Step {
+        const char* name;
+        bool keyboard;
+    };
+    for (const auto& step : {Step{"keyboard up", true}, Step{"keyboard down", false}}) {
+        PVA::Core::VirtualKeyboardVisibilityChangedEvent::Invoke(step.keyboard);
+        Frames(10);
+        EXPECT_EQ(selector->Transform().AnchoredPosition(), rest) << step.name;
+        EXPECT_TRUE(SelectorShown()) << step.name;
+    }
+    PVA::GUI::DynamicUiPanel::SetKeyboardHeightSource(nullptr);
+    Open();
+    EXPECT_FALSE(SelectorShown()) << "a rebuild hides it at once";
 }
 
 // The stepper shows the widget's place in its group; plus moves it one place later, minus back,

@@ -237,7 +237,27 @@ TEST_F(GroupItemsEditorTest, ARowDraggedByItsGripOneRowDownTakesItsValueAlongAsO
 
 TEST_F(GroupItemsEditorTest, AToggleBarsValuesAreOnePerButtonAndAnEditIsOneCommand)
 {
-    auto bar = ControlModel::Make<ToggleBarModel>(nullptr);
+    // A button without a stored value gets its number before the list is made.
+    const struct {
+        const char* stored;
+        std::vector<std::string> listed;
+    } cases[] = {{R"(["on","off"])", {"on", "off", "3"}}, {"", {"1", "2", "3"}}, {"[]", {"1", "2", "3"}}};
+    std::shared_ptr<ToggleBarModel> bar;
+    for (const auto& c : cases) {
+        bar = ControlModel::Make<ToggleBarModel>(nullptr);
+        Fill(bar, {{AttributeType::Action, c.stored}});
+        for (int i = 0; i < 3; ++i) {
+            auto button = ControlModel::Make<ButtonModel>();
+            button->SetUid("tb-" + std::to_string(i));
+            bar->AddChild(button);
+        }
+        GroupItemsEditor listed(bar);
+        ASSERT_EQ(listed.Count(), 3) << c.stored << ": one row per button";
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(listed.Rows()[static_cast<std::size_t>(i)].ItemValue, c.listed[static_cast<std::size_t>(i)]) << c.stored;
+        }
+    }
+    bar = ControlModel::Make<ToggleBarModel>(nullptr);
     Fill(bar, {{AttributeType::Action, R"(["on","off"])"}});
     for (int i = 0; i < 3; ++i) {
         auto button = ControlModel::Make<ButtonModel>();
@@ -245,14 +265,12 @@ TEST_F(GroupItemsEditorTest, AToggleBarsValuesAreOnePerButtonAndAnEditIsOneComma
         bar->AddChild(button);
     }
     GroupItemsEditor editor(bar);
-    ASSERT_EQ(editor.Count(), 3) << "one row per button, the missing value read as empty";
-    EXPECT_EQ(editor.Rows()[2].ItemValue, "");
     EXPECT_EQ(editor.ShownCaption(0), "Button #1");
     EXPECT_FALSE(editor.Move(0, 1)) << "a toggle bar's buttons keep their order";
     editor.SetValue(2, "auto");
     EXPECT_EQ(bar->Actions(), (std::vector<std::string>{"on", "off", "auto"}));
     Undo().Undo();
-    EXPECT_EQ(bar->Actions().size(), 2U) << "one undo step";
+    EXPECT_EQ(bar->Actions(), (std::vector<std::string>{"on", "off", "3"})) << "one undo step";
 #ifdef PVA_WITH_QT
     auto* panel = OpenList(bar->GetProperty(PropertyType::Group)->GetAttribute(AttributeType::Action), AttributeEditType::EditValues);
     ASSERT_NE(panel, nullptr);

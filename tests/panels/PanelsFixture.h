@@ -143,7 +143,8 @@ protected:
         Frames(2);
     }
     // Long enough for the dialog layer's deferred entry.
-    void WaitForDialog() { Frames(8); }
+    // Past the dialog layer's deferred entry and the box's 0.2 s fade.
+    void WaitForDialog() { Frames(20); }
     static void Command(const char* name, const std::string& value = "")
     {
         PVA::Core::Signals::ActionCommandEvent::Invoke(

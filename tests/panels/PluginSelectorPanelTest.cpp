@@ -45,6 +45,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace PluginSelectorPanelTest {
 namespace {
@@ -392,6 +393,56 @@ TEST_F(PluginSelectorPanelTest, AnArrayValueIsEditedElementByElementAndABadValue
     EXPECT_EQ(field.Text(), "[]");
     ASSERT_TRUE(array.Values());
     EXPECT_TRUE(array.Values()->empty());
+    array.Dispose();
+}
+
+// A point over an element's letters, where the user sees them, edits that element: the colour tags
+// are hidden in the field and the field's hit test counts the letters shown.
+TEST_F(PluginSelectorPanelTest, APointOverAnArrayElementInTheFieldEditsThatElement)
+{
+    // The value field takes taps as it does for a linked parameter the user may write.
+    auto& field = OpenSelector().ValueField();
+    field.SetFieldState(InteractableComponentStateType::Enabled);
+    ASSERT_TRUE(field.Input().Interactable());
+    std::string value = R"(["first","second"])";
+    PVA::GUI::ArrayInputMarshaller array(field, [&value] { return value; });
+    array.SetLabelTextWithoutNotify(value);
+    Frames(2);
+    scene_.ForceUpdateCanvases();
+    auto* text = field.Input().TextComponent();
+    ASSERT_NE(text, nullptr);
+    const std::u16string shown = text->Parsed().text;
+    EXPECT_EQ(shown.find(u'<'), std::u16string::npos) << "no tag is shown";
+    struct Case {
+        const char16_t* letters;
+        int element;
+        const char* edited;
+    };
+    const std::vector<Case> cases{{u"second", 1, "second"}, {u"first", 0, "first"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited);
+        // The screen point over the middle letter of the element, found by the text's own layout.
+        const int letter = static_cast<int>(text->Parsed().text.find(c.letters)) + 2;
+        ASSERT_GE(letter, 2);
+        const auto corners = text->Transform().GetWorldCorners();
+        std::optional<engine::Vector2> at;
+        for (float x = corners[0].x; x < corners[2].x && !at; x += 1) {
+            const engine::Vector2 point{x, (corners[0].y + corners[2].y) / 2};
+            if (text->FindCharacterAt(point) == letter) {
+                at = point;
+            }
+        }
+        ASSERT_TRUE(at) << "the letter is drawn";
+        // The caret index the field's own hit test gives for a finger there.
+        array.OnClickOnIndex(text->CursorIndexAt(*at));
+        EXPECT_EQ(array.SelectedIndex(), c.element);
+        EXPECT_EQ(field.Text(), c.edited);
+        // The edit ends: the array is shown whole again.
+        array.OnEndEdit();
+        Frames(2);
+        EXPECT_EQ(array.SelectedIndex(), -1);
+        scene_.ForceUpdateCanvases();
+    }
     array.Dispose();
 }
 

@@ -116,6 +116,22 @@ TEST_F(TextManualPanelTest, ATypedCaptionSubmittedGoesToEverySelectedButtonAsOne
     EXPECT_EQ(Drawn("h-lights"), "Lights");
 }
 
+// Submitting the caption as it stands leaves the undo history as it was; a changed one is a step.
+TEST_F(TextManualPanelTest, AnUnchangedSubmitAddsNoUndoStep)
+{
+    ASSERT_TRUE(OpenTyping({"h-lights"}));
+    ASSERT_TRUE(WaitForFocus());
+    const bool couldUndo = Undo().CanUndo();
+    int steps = 0;
+    const auto counted = Undo().OnStackUpdated().Subscribe([&steps] { ++steps; });
+    Type("Lights");
+    Field().Input().ProcessKey({Key::Enter, {}});
+    Frames(2);
+    EXPECT_EQ(ValueText(lights_), "Lights");
+    EXPECT_EQ(Undo().CanUndo(), couldUndo);
+    EXPECT_EQ(steps, 0) << "no empty step";
+}
+
 // A cancelled edit and one left unfinished when the user goes elsewhere write nothing.
 TEST_F(TextManualPanelTest, ACancelledOrAbandonedEditLeavesTheCaption)
 {

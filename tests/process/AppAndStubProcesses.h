@@ -185,7 +185,7 @@ inline std::vector<std::string> EditorRoadTaps(const std::vector<std::string>& t
 {
     std::vector<std::string> taps{"#RightMenuIcon@after:Layout drawn", "Edit", std::string("#Button_") + kFirstButton + "@after:App mode now Editor"};
     taps.insert(taps.end(), toPanel.begin(), toPanel.end());
-    taps.insert(taps.end(), {panelTap, "#ExitEditorIcon", "#ExitEditorIcon", "#RightMenuEditorIcon", "Leave the editor", "Leave"});
+    taps.insert(taps.end(), {panelTap, "#ExitEditorIcon", "#ExitEditorIcon", "#RightMenuEditorIcon", "Leave the editor", "Save"});
     return taps;
 }
 

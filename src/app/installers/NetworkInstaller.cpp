@@ -139,7 +139,8 @@ Network::NetworkController::AppHooks AppHooks(engine::Container& container)
         }
     };
     hooks.MenuItem = [](const Core::Signals::GatewayMenuItemActonEventSignalData& data) -> std::optional<Network::NetworkController::MenuItemGateway> {
-        if (!data.Action) {
+        // An unlinked item (type None) is neither the desktop's nor the app's: nothing is sent.
+        if (!data.Action || data.Action->GetContextMenuType() == Network::GatewayContextMenuType::None) {
             return std::nullopt;
         }
         const auto& gateway = *data.Action;
@@ -233,8 +234,9 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::ActionCommandParser>()
         .FromMethod<Network::ActionCommandParser>([](engine::Container&) {
             return std::make_shared<Network::ActionCommandParser>([](const Network::GatewayParamItemWrapper& gateway) {
-                return gateway.GetContextMenuType() == Network::GatewayContextMenuType::Remote ? std::nullopt
-                                                                                              : std::optional<std::string>(gateway.Value());
+                // Only a local item runs in the app; a remote one goes to the desktop, an unlinked one nowhere.
+                return gateway.GetContextMenuType() == Network::GatewayContextMenuType::Local ? std::optional<std::string>(gateway.Value())
+                                                                                             : std::nullopt;
             });
         })
         .AsSingle()

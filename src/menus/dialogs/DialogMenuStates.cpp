@@ -1,5 +1,6 @@
 #include "menus/dialogs/DialogMenuStates.h"
 
+#include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/text/UiTextHelper.h"
 #include "menus/dialogs/DialogMenuViews.h"
@@ -25,6 +26,9 @@ void SimpleDialogMenuController::UpdateDialogUi(const Core::States::BinaryDialog
     const auto title = data.CustomTitle.empty() ? TransformText(t.GetDialogTitleText(data.Type)) : data.CustomTitle;
     view_.UpdateModel(title, TransformText(t.GetDialogMessageText(data.Type)), TransformText(t.GetDialogAcceptButtonText(data.Type)),
                       TransformText(t.GetDialogCancelButtonText(data.Type)));
+    using Type = Core::States::SimpleDialogType;
+    view_.SetAcceptDestructive(data.Type == Type::DeleteEmptyWidget || data.Type == Type::DeleteWidget || data.Type == Type::DeletePreset ||
+                               data.Type == Type::RemovePluginLink);
     view_.SubscribeToAccept({onButtonClicked, data.OnAcceptClick});
     view_.SubscribeToCancel({onButtonClicked, data.OnCancelClick});
 }
@@ -36,7 +40,8 @@ void InfoDialogMenuController::UpdateDialogUi(const Core::States::InfoDialogData
 }
 
 DialogMenuSimpleState::DialogMenuSimpleState(SimpleDialogMenuController& controller, DialogMenuStateController& dialogs)
-    : DialogMenuState(DialogMenuStateType::Simple), controller_(controller), dialogs_(dialogs)
+    : DialogMenuState(DialogMenuStateType::Simple), controller_(controller), dialogs_(dialogs),
+      transitions_(controller.View().LayerParts(), MenuLayerTransitions::Panel::Fade, true)
 {
 }
 
@@ -51,14 +56,23 @@ void DialogMenuSimpleState::OnStateEnter(const std::any& args)
     auto close = [&dialogs = dialogs_] { dialogs.SetState(DialogMenuStateType::Default); };
     controller_.UpdateDialogUi(record, close);
     auto& view = controller_.View();
-    blocker_ = view._screenBlocker->GetComponent<Button>()->OnClick.Subscribe(close);
     view.Show(true);
+    view._acceptButton->Interactable = true;
+    view._cancelButton->Interactable = true;
+    view._screenBlocker->GetComponent<engine::Image>()->SetRaycastTarget(true);
+    transitions_.Enter(close);
 }
 
+// The box and the blocker hide themselves at the end of their fades; meanwhile the fading box
+// answers nothing and taps go through to what is behind it.
 void DialogMenuSimpleState::OnStateExit()
 {
-    blocker_.Dispose();
-    controller_.View().Show(false);
+    auto& view = controller_.View();
+    // Not their listeners: the close runs inside a button's own click, before the caller's action.
+    view._acceptButton->Interactable = false;
+    view._cancelButton->Interactable = false;
+    view._screenBlocker->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    transitions_.Exit();
 }
 
 DialogMenuInfoState::DialogMenuInfoState(InfoDialogMenuController& controller, DialogMenuStateController& dialogs)

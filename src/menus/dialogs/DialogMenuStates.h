@@ -3,6 +3,7 @@
 #include "engine/reactive/Disposable.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "foundation/commands/InfoDialogData.h"
+#include "shell/MenuLayerTransitions.h"
 #include "shell/states/DialogMenuState.h"
 
 #include <functional>
@@ -37,7 +38,8 @@ private:
     InfoDialogMenuView& view_;
 };
 
-// The Simple dialog state: shows the box on entry and closes it to Default.
+// The Simple dialog state: fades the box and the dim background in on entry and out on exit; a
+// tap beside the box closes it to Default.
 class DialogMenuSimpleState final : public DialogMenuState {
 public:
     DialogMenuSimpleState(SimpleDialogMenuController& controller, DialogMenuStateController& dialogs);
@@ -49,7 +51,7 @@ public:
 private:
     SimpleDialogMenuController& controller_;
     DialogMenuStateController& dialogs_;
-    engine::Subscription blocker_;
+    MenuLayerTransitions transitions_;
 };
 
 // The Info dialog state.

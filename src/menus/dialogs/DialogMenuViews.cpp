@@ -13,6 +13,7 @@
 #include "menus/RoundedPanelGround.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiButton.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/InfoDialogMenuUiSettings.h"
@@ -93,8 +94,14 @@ SimpleDialogMenuView& SimpleDialogMenuView::Build(engine::Scene& scene, engine::
     Labels(scene, panel, view._title, view._message);
     auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
-    view._cancelButton = P::TextButton(scene, cancel, "", P::FieldColor).second;
+    // Cancel is the secondary answer, accept the primary one.
+    auto [cancelStyle, cancelButton] = P::TextButton(scene, cancel, "", P::FieldColor);
+    cancelStyle->_type = UiButtonType::Secondary;
+    cancelStyle->UpdateStyle();
+    view._cancelButton = cancelButton;
     view._acceptButton = P::TextButton(scene, accept, "", P::Accent).second;
+    // Clear until the state's transition dims it.
+    view._screenBlocker->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     view._cancelButtonLabel = cancel.GetComponentInChildren<UiLabel>(true);
     view._acceptButtonLabel = accept.GetComponentInChildren<UiLabel>(true);
     return view;
@@ -117,12 +124,17 @@ void SimpleDialogMenuView::ApplyTheme()
     title.SetSizeDelta({t.GetDialogTitleWidth(), t.GetDialogMinTitleHeight()});
     title.SetAnchoredPosition({0, -t.GetDialogTitleMarginTop()});
     _title->SetFontSize(t.GetDialogTitleFontSize());
+    _title->SetLetterSpacing(t.GetDialogTitleLetterSpacing());
+    _title->SetFont(t.GetDialogTitleFont().Key);
     _title->SetColor(t.GetDialogTitleColor(State::Enabled));
     auto& message = _message->Owner().Transform();
     message.SetSizeDelta({t.GetDialogMessageWidth(), t.GetDialogMinMessageHeight()});
     message.SetAnchoredPosition({0, t.GetDialogMessageMarginBot()});
     _message->SetFontSize(t.GetDialogMessageFontSize());
+    _message->SetLetterSpacing(t.GetDialogMessageLetterSpacing());
+    _message->SetFont(t.GetDialogMessageFont().Key);
     _message->SetColor(t.GetDialogMessageColor(State::Enabled));
+    _message->SetLineSpacing(t.GetDialogMessageLineSpacing());
     const auto size = t.GetDialogButtonSize();
     const float x = t.GetDialogButtonSpacing() / 2 + size.width / 2;
     // Cancel left of the centre, accept right of it.
@@ -140,6 +152,20 @@ void SimpleDialogMenuView::UpdateModel(const std::string& title, const std::stri
     _acceptButtonLabel->SetText(accept);
     _cancelButtonLabel->SetText(cancel);
     RecalculateHeights();
+}
+
+void SimpleDialogMenuView::SetAcceptDestructive(bool destructive)
+{
+    auto* style = _acceptButton->Owner().GetComponent<UiButton>();
+    if (!style) {
+        return;
+    }
+    // The theme's primary look, or red for an answer that deletes (kept through presses).
+    style->_autoUpdateStyle = !destructive;
+    style->UpdateStyle();
+    if (auto* graphic = style->MainGraphic(); graphic && destructive) {
+        graphic->SetColor(P::Destructive);
+    }
 }
 
 void SimpleDialogMenuView::RecalculateHeights()
@@ -160,6 +186,12 @@ void SimpleDialogMenuView::SubscribeToAccept(std::vector<std::function<void()>> 
 void SimpleDialogMenuView::SubscribeToCancel(std::vector<std::function<void()>> callbacks) { cancel_ = Subscribe(*_cancelButton, std::move(callbacks)); }
 
 void SimpleDialogMenuView::Show(bool show) { Owner().SetActive(show); }
+
+MenuLayerViewParts SimpleDialogMenuView::LayerParts() const
+{
+    return {engine::ObjectHandle(_menuRect), engine::Handle<engine::Image>(_backgroundImage), engine::Handle<Button>(_screenBlocker->GetComponent<Button>()),
+            engine::Handle<engine::Image>(_screenBlocker->GetComponent<engine::Image>())};
+}
 
 InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer)
 {
@@ -195,7 +227,8 @@ InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::Scen
     // A close icon in the top right corner.
     auto& close = GuiRect::Create(scene, "Close", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 40});
     P::Fill(close, {0, 0, 0, 0});
-    auto& cross = P::Stretch(scene, "Icon", close);
+    // The cross is half the touch target: the target stays a finger's size, the mark an icon's.
+    auto& cross = GuiRect::Create(scene, "Icon", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20});
     auto& icon = cross.AddComponent<engine::SvgImage>();
     icon.SetRaycastTarget(false);
     icon.SetColor(P::TextColor);
@@ -278,6 +311,9 @@ void InfoDialogMenuView::RecalculateHeights(bool defaultClose)
     const auto closeSize = t.GetInfoDialogButtonSize().height;
     const auto closeAt = t.GetInfoDialogButtonPosition();
     _closeButton->Owner().Transform().SetSizeDelta({closeSize, closeSize});
+    if (auto* cross = _closeButton->Owner().Find("Icon")) {
+        cross->Transform().SetSizeDelta({closeSize / 2, closeSize / 2});
+    }
     _closeButton->Owner().Transform().SetAnchoredPosition({closeAt.x, -std::abs(closeAt.y)});
     const auto size = t.GetInfoDialogMinPanelSize();
     const float height = std::max(size.height, top + visible + buttonHeight + t.GetInfoDialogMessageMarginBottom());

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "menus/RoundedPanelGround.h"
+#include "shell/MenuLayerViewParts.h"
 
 #include <functional>
 #include <string>
@@ -28,10 +29,14 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
     void UpdateModel(const std::string& title, const std::string& message, const std::string& accept, const std::string& cancel);
+    // Accept is the primary answer, drawn red when it deletes; cancel the secondary one.
+    void SetAcceptDestructive(bool destructive);
     // Each replaces the button's earlier listeners; the callbacks run in order.
     void SubscribeToAccept(std::vector<std::function<void()>> callbacks);
     void SubscribeToCancel(std::vector<std::function<void()>> callbacks);
     void Show(bool show);
+    // The box and the dim background, for the state's fades.
+    MenuLayerViewParts LayerParts() const;
 
     engine::SceneObject* _menuRect = nullptr;
     engine::SceneObject* _screenBlocker = nullptr;

@@ -8,6 +8,7 @@
 #include "presentation/images/AssetDataFileHelper.h"
 #include "shell/iconpicker/ImageFromGallerySelector.h"
 #include "shell/states/DialogMenuStateController.h"
+#include "toolkit/gui/input/UiInputField.h"
 
 namespace PVA::GUI {
 namespace {
@@ -54,6 +55,9 @@ void SupportDialogMenuController::Start()
     opening_ = std::make_shared<bool>(true);
     attachments_ = images_->SubscribeToAttachmentsUpdated([this](const ImagesFromGalleryCollection::Images& images) { view_.OnAttachmentsUpdated(images); });
     view_.SetEnabled(true);
+    if (unsent_) {
+        view_.FillSupportInput(unsent_->message, unsent_->email);
+    }
 }
 
 void SupportDialogMenuController::Stop()
@@ -85,9 +89,15 @@ void SupportDialogMenuController::OnAttachImageButtonPress()
 
 void SupportDialogMenuController::OnImageInGallerySelected(const std::filesystem::path& file)
 {
-    if (const auto image = AssetDataFileHelper::LoadTexture(file, 1)) {
-        OnImageArrived(*image);
-    }
+    // Photos are turned upright from their orientation data before they are attached.
+    AssetDataFileHelper::LoadTexture(
+        file,
+        [this, opening = std::weak_ptr<bool>(opening_)](const LoadTextureResult& image) {
+            if (const auto alive = opening.lock()) {
+                OnImageArrived(image);
+            }
+        },
+        OrientationTimeout);
 }
 
 void SupportDialogMenuController::OnImageArrived(const LoadTextureResult& image)
@@ -116,8 +126,24 @@ void SupportDialogMenuController::OnAcceptSendMessage(const std::string& message
     if (!sender_ || !images_) {
         return;
     }
-    if (sender_->TrySendMessage(message, email, *images_, {})) {
+    const auto done = [this, alive = std::weak_ptr<bool>(alive_)](bool sent) {
+        if (alive.lock()) {
+            OnSendingCompleted(sent);
+        }
+    };
+    if (sender_->TrySendMessage(message, email, *images_, done)) {
+        unsent_ = Draft{message, email};
         Exit();
+    }
+}
+
+void SupportDialogMenuController::OnSendingCompleted(bool sent)
+{
+    if (sent) {
+        unsent_.reset();
+    } else if (unsent_ && images_ && view_._supportMessageInput->GetText().empty()) {
+        // Open again meanwhile with nothing typed: the message comes back at once.
+        view_.FillSupportInput(unsent_->message, unsent_->email);
     }
 }
 

@@ -30,6 +30,7 @@ public:
 
     static constexpr std::size_t MaxImages = 7;
     static constexpr std::int32_t MaxImageMegabytes = 4;
+    static constexpr float OrientationTimeout = 0.5F;
     static constexpr const char* TooManyText = "You can attach up to 7 images";
     static constexpr const char* TooLargeText = "Max image size is 3 MB";
     static constexpr const char* SameImageText = "Same image already exist";
@@ -40,6 +41,8 @@ public:
 
     SupportDialogMenuController(SupportMessageDialogMenuView& view, DialogMenuStateController& dialogs, Network::RemoteServer* server, PickImage pickImage);
     ~SupportDialogMenuController() override;
+    // The message whose post has not succeeded yet, if any.
+    bool HasUnsentMessage() const { return unsent_.has_value(); }
 
     void Start() override;
     void Stop() override;
@@ -54,6 +57,14 @@ public:
 private:
     void Exit();
     void DropSendingSystem();
+    void OnSendingCompleted(bool sent);
+
+    // The message handed to the web API, kept until it is taken: a failed post gives it back to
+    // the next opening instead of losing it.
+    struct Draft {
+        std::string message;
+        std::string email;
+    };
 
     SupportMessageDialogMenuView& view_;
     DialogMenuStateController& dialogs_;
@@ -64,6 +75,8 @@ private:
     engine::Subscription attachments_;
     // A pick answered after this opening ended finds nothing to add to.
     std::shared_ptr<bool> opening_;
+    std::optional<Draft> unsent_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace PVA::GUI

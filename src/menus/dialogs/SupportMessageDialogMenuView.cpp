@@ -103,4 +103,10 @@ void SupportMessageDialogMenuView::ClearSupportInput()
     OnAttachmentsUpdated({});
 }
 
+void SupportMessageDialogMenuView::FillSupportInput(const std::string& message, const std::string& email)
+{
+    _supportMessageInput->SetText(message);
+    _emailInput->SetText(email);
+}
+
 } // namespace PVA::GUI

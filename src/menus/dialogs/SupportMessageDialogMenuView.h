@@ -24,6 +24,8 @@ public:
     void OnAttachmentsUpdated(const ImagesFromGalleryCollection::Images& images);
     // Empties both fields and the attachment rows.
     void ClearSupportInput();
+    // Puts a message back into the fields.
+    void FillSupportInput(const std::string& message, const std::string& email);
     std::size_t AttachmentRows() const { return rows_.size(); }
 
     UiInputField* _supportMessageInput = nullptr;

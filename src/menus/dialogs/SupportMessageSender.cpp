@@ -34,7 +34,7 @@ bool SupportMessageSender::IsMessageValid(const std::string& message, const std:
 }
 
 bool SupportMessageSender::TrySendMessage(const std::string& message, const std::string& email, const ImagesFromGalleryCollection& images,
-                                          std::function<void()> done)
+                                          std::function<void(bool sent)> done)
 {
     if (!IsMessageValid(message, email)) {
         return false;

@@ -26,7 +26,7 @@ public:
     static bool IsEmailInvalid(const std::string& email);
     static bool IsMessageValid(const std::string& message, const std::string& email);
     // True when the message was handed over; done runs when its sending has ended.
-    bool TrySendMessage(const std::string& message, const std::string& email, const ImagesFromGalleryCollection& images, std::function<void()> done);
+    bool TrySendMessage(const std::string& message, const std::string& email, const ImagesFromGalleryCollection& images, std::function<void(bool sent)> done);
 
 private:
     Network::RemoteServer* server_;

@@ -276,6 +276,12 @@ const std::string& DropdownMenuItemView::Text() const { return TextOf(label_.Get
 const std::string& DropdownMenuItemView::SecondaryText() const { return TextOf(secondary_.Get()); }
 const std::string& DropdownMenuItemView::DescriptionText() const { return TextOf(description_.Get()); }
 
+engine::Color DropdownMenuItemView::LabelColor() const
+{
+    const auto* label = label_.Get();
+    return label ? label->GetColor() : engine::Color{};
+}
+
 int DropdownMenuItemView::DescriptionLineCount() const
 {
     const auto* label = description_.Get();

@@ -57,6 +57,7 @@ public:
     bool IsExpanded() const { return expanded_; }
     const std::string& SecondaryText() const;
     const std::string& DescriptionText() const;
+    engine::Color LabelColor() const;
     // The description's lines as laid out at its width (its text's lines before any layout).
     int DescriptionLineCount() const;
     // The switch's look only; its subscribers are not told.

@@ -103,7 +103,10 @@ void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float t
     }
     auto& rect = panel->Transform();
     const auto screen = Owner().Transform().GetRect();
-    const auto size = rect.SizeDelta();
+    // Taller than the room between the bars: the panel takes that room and its rows scroll.
+    auto size = rect.SizeDelta();
+    size.y = std::min(wanted_, std::max(0.0f, screen.height - top - bottom));
+    rect.SetSizeDelta(size);
     const float x = std::clamp(point.x, margin, std::max(margin, screen.width - margin - size.x));
     // The panel's upper edge: at most under the top bar, at least its height over the bottom bar.
     const float y = std::clamp(point.y, std::min(bottom + size.y, screen.height - top), screen.height - top);
@@ -119,9 +122,15 @@ void DropdownMenuPanelView::SetSize(float width, float height)
     if (!panel) {
         return;
     }
+    const auto& rect = panel->Transform();
     const float screen = Owner().Transform().GetRect().height;
-    const float room = std::max(0.0f, screen + panel->Transform().AnchoredPosition().y);
+    // The room under the panel's upper edge, wherever the last placement anchored it.
+    const float anchor = rect.AnchorMin().y * screen;
+    const float upper = anchor + rect.AnchoredPosition().y + (1 - rect.Pivot().y) * rect.SizeDelta().y;
+    const float room = std::clamp(upper, 0.0f, screen);
+    wanted_ = height;
     panel->Transform().SetSizeDelta({width, std::min(height, room)});
+    SetContentHeight(height);
 }
 
 void DropdownMenuPanelView::SetContentHeight(float height)

@@ -45,9 +45,10 @@ public:
     // The panel's corner at (-right, -top) from the screen's top right.
     void SetPosition(const engine::RectOffset& offset);
     // The panel's upper-left corner at `point` (pixels from the screen's bottom left), moved back
-    // inside the screen `margin` in from its sides, under `top` and over `bottom`. After SetSize.
+    // inside the screen `margin` in from its sides, under `top` and over `bottom`, no taller than
+    // the room between them. After SetSize.
     void PlaceAt(engine::Vector2 point, float margin, float top, float bottom);
-    // Never reaches below the screen's bottom.
+    // Never reaches below the screen's bottom; rows of `height` taller than the panel scroll.
     void SetSize(float width, float height);
     // Rows taller than the panel scroll, from the top; after SetSize.
     void SetContentHeight(float height);
@@ -64,6 +65,8 @@ private:
     engine::Scene* scene_ = nullptr;
     engine::ObjectHandle panel_;
     engine::ObjectHandle content_;
+    // The height SetSize asked for, before any cap.
+    float wanted_ = 0;
     RoundedPanelGround ground_;
     engine::Handle<Button> blocker_;
     engine::Handle<engine::Image> blockerImage_;

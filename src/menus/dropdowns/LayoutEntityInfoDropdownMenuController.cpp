@@ -213,7 +213,6 @@ void LayoutEntityInfoDropdownMenuController::GenerateMenuItemModels(std::vector<
         models_.push_back(std::move(item));
     }
 
-    const auto& global = *GlobalUiSettings::Instance();
     const auto views = _menuView.Rows(models_.size());
     for (std::size_t i = 0; i < views.size(); ++i) {
         auto& row = *views[i];
@@ -222,19 +221,31 @@ void LayoutEntityInfoDropdownMenuController::GenerateMenuItemModels(std::vector<
         row.SetHeight(_settings.GetMenuItemHeight(item.MenuItemType));
         row.SetLayout(0, 0, _settings.GetMenuItemLabelLeftMargin(), _settings.GetMenuItemLabelRightMargin());
         row.SetLabel(item.Text, _settings.GetMenuItemFontSize(), _settings.GetMenuItemFont().Key, _settings.GetMenuItemLetterSpacing());
-        const State shown = item.State == State::Disabled ? State::Disabled : item.MenuItemType == UiMenuItemType::ItemSwitch ? State::Enabled : item.State;
+        const State shown = Shown(item);
         row.SetSecondaryLabel(item.SecondaryText, _settings.GetMenuItemSecondaryFontSize(), _settings.GetMenuItemSecondaryFont().Key,
                               _settings.GetMenuItemSecondaryLetterSpacing(), _settings.GetMenuItemSecondaryLabelColor(shown),
                               _settings.GetMenuItemSecondaryLabelRightMargin());
         row.SetDescription(item.Description, _settings.GetMenuItemDescriptionFontSize(item.ContextType),
                            _settings.GetMenuItemDescriptionFont(item.ContextType).Key, _settings.GetMenuItemDescriptionLetterSpacing(item.ContextType),
                            _settings.GetMenuItemLabelDescriptionColor(State::Enabled, item.ContextType), _settings.GetMenuItemDescriptionMargin());
-        row.SetColors(_settings.GetMenuItemLabelColor(shown), global.GetIconStateColor(shown), {1, 1, 1, 0}, _settings.GetMenuItemDelimiterColor());
+        Paint(row, item);
         if (item.MenuItemType != UiMenuItemType::Delimiter) {
             row.SubscribeToClick([this, i](DropdownMenuItemView&) { OnMenuItemClick(i); });
         }
     }
     LayOut();
+}
+
+State LayoutEntityInfoDropdownMenuController::Shown(const Model& item)
+{
+    return item.State == State::Disabled ? State::Disabled : item.MenuItemType == UiMenuItemType::ItemSwitch ? State::Enabled : item.State;
+}
+
+void LayoutEntityInfoDropdownMenuController::Paint(DropdownMenuItemView& row, const Model& item) const
+{
+    const State shown = Shown(item);
+    row.SetColors(_settings.GetMenuItemLabelColor(shown), GlobalUiSettings::Instance()->GetIconStateColor(shown), {1, 1, 1, 0},
+                  _settings.GetMenuItemDelimiterColor());
 }
 
 float LayoutEntityInfoDropdownMenuController::SheetHeight(float content) const
@@ -248,7 +259,7 @@ float LayoutEntityInfoDropdownMenuController::SheetHeight(float content) const
     return std::min(content, room);
 }
 
-void LayoutEntityInfoDropdownMenuController::LayOut()
+void LayoutEntityInfoDropdownMenuController::LayOut(bool animated)
 {
     const auto padding = _settings.GetDropdownPadding();
     const auto margin = _settings.GetDropdownPanelMargin();
@@ -256,6 +267,9 @@ void LayoutEntityInfoDropdownMenuController::LayOut()
     const auto& rows = _menuView.MenuItems();
     for (std::size_t i = 0; i < rows.size() && i < models_.size(); ++i) {
         auto& row = *rows[i];
+        auto& rect = row.Owner().Transform();
+        const auto from = rect.SizeDelta();
+        const auto at = rect.AnchoredPosition();
         float height = _settings.GetMenuItemHeight(models_[i].MenuItemType);
         const bool expanded = expanded_ == i;
         row.SetExpanded(false);
@@ -268,6 +282,16 @@ void LayoutEntityInfoDropdownMenuController::LayOut()
             row.SetHeight(height);
         }
         row.SetPosition(y);
+        // The row grows or shrinks and moves to its place over 0.2 s, from where it was.
+        const auto size = rect.SizeDelta();
+        const auto place = rect.AnchoredPosition();
+        if (animated) {
+            rect.SetSizeDelta(from);
+            rect.SetAnchoredPosition(at);
+        }
+        tweens_.MoveTo(rect, size, true, animated);
+        tweens_.MoveTo(rect, place, false, animated);
+        Paint(row, models_[i]);
         y += height;
     }
     _menuView.SetColor(_settings.GetDropdownPanelColor());
@@ -275,9 +299,18 @@ void LayoutEntityInfoDropdownMenuController::LayOut()
     place.right = margin.right;
     place.top = static_cast<std::int32_t>(services_.TopBar) + margin.top;
     _menuView.SetPosition(place);
+    auto* panel = _menuView.Panel();
+    const auto from = panel ? panel->Transform().SizeDelta() : engine::Vector2{};
     _menuView.SetSize(_menuView.Owner().Transform().GetRect().width - static_cast<float>(margin.left + margin.right),
                       SheetHeight(y + static_cast<float>(padding.bottom)));
     _menuView.SetContentHeight(y + static_cast<float>(padding.bottom));
+    if (panel) {
+        const auto to = panel->Transform().SizeDelta();
+        if (animated) {
+            panel->Transform().SetSizeDelta(from);
+        }
+        tweens_.MoveTo(panel->Transform(), to, true, animated);
+    }
 }
 
 void LayoutEntityInfoDropdownMenuController::DeselectAllItems()
@@ -289,6 +322,8 @@ void LayoutEntityInfoDropdownMenuController::DeselectAllItems()
     }
     if (expanded_) {
         expanded_.reset();
+        LayOut(true);
+    } else {
         LayOut();
     }
 }
@@ -339,7 +374,7 @@ void LayoutEntityInfoDropdownMenuController::OnMenuItemClick(std::size_t index)
             expanded_ = index;
             models_[index].State = State::Selected;
         }
-        LayOut();
+        LayOut(true);
         break;
     case UiMenuItemType::ItemSecondaryLabel:
         if (services_.CopyToClipboard) {

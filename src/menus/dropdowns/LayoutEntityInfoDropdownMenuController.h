@@ -2,6 +2,7 @@
 
 #include "menus/dropdowns/DropDownSettingsItemConstructor.h"
 #include "menus/dropdowns/LayoutEntityInfoDropdownMenuItemModel.h"
+#include "menus/dropdowns/RectTweens.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuSettingsInstaller.h"
 
@@ -23,6 +24,7 @@ class PluginCatalogRequests;
 
 namespace PVA::GUI {
 
+class DropdownMenuItemView;
 class DropdownMenuPanelView;
 class IDropdownMenuStateController;
 class LayoutEntityInfoDropdownMenuUiSettings;
@@ -72,7 +74,11 @@ private:
     std::string GetItemSettingAttributeSourceValue(const Row& row) const;
     void OnItemForwardClick(const Model& model);
     // Puts the rows under each other, the expanded one with its description's height.
-    void LayOut();
+    // With `animated`, rows and the sheet move to their new places over 0.2 s.
+    void LayOut(bool animated = false);
+    static InteractableComponentStateType Shown(const Model& item);
+    // The row's colours for its model's state: a selected (expanded) row is drawn so.
+    void Paint(DropdownMenuItemView& row, const Model& item) const;
     float SheetHeight(float content) const;
 
     DropdownMenuPanelView& _menuView;
@@ -82,6 +88,7 @@ private:
     std::shared_ptr<Core::Models::IEntityModel> _entity;
     std::vector<Model> models_;
     std::optional<std::size_t> expanded_;
+    RectTweens tweens_;
     std::unique_ptr<DropDownSettingsItemConstructor> _dropDownSettingsItemConstructor;
     // The opening a catalogue answer may still build; replaced at each opening, dropped on close.
     std::shared_ptr<int> opening_;

@@ -60,13 +60,14 @@ State WidgetContextDropdownMenuController::ControlModeState(Option option) const
     case Option::Select:
     case Option::SelectParent:
     case Option::AddToHidden:
+    case Option::Cut:
     case Option::Delete:
         return IsMainPanel(target_) || (presetEditor && IsMainPanel(parent)) ? State::Disabled : State::Enabled;
     case Option::Paste:
         return services_.HaveControlsToPaste && services_.HaveControlsToPaste() && target_ && target_->CanSpawnPresetsInside() ? State::Enabled
                                                                                                                               : State::Disabled;
     case Option::ControlInfo: return State::Enabled;
-    // No effect on a control (cut among them): shown disabled rather than as a row that does nothing.
+    // No effect on a control: shown disabled rather than as a row that does nothing.
     default: return State::Disabled;
     }
 }
@@ -80,7 +81,7 @@ void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const 
     for (auto& row : rows_) {
         row.RowState = ControlModeState(row.Context);
         if ((several && (row.Context == Option::ControlInfo || row.Context == Option::AddToFavourite)) ||
-            (row.Context == Option::Delete && control && !control->CanBeDeleted())) {
+            ((row.Context == Option::Delete || row.Context == Option::Cut) && control && !control->CanBeDeleted())) {
             row.RowState = State::Disabled;
         }
     }
@@ -105,7 +106,7 @@ void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const 
             row.RowState = allowed(services_.CanDeleteWidget);
         }
     }
-    Show(data.ScreenPosition);
+    Show(data.ScreenPosition, Corner::UpperRight);
 }
 
 void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const DropdownMenuWidgetEditorHiddenControlContextData& data)
@@ -113,7 +114,7 @@ void WidgetContextDropdownMenuController::UpdateEditorContextDropdownMenu(const 
     target_ = data.Model;
     viewMode_ = false;
     rows_ = AuthoredRows(WidgetContextDropdownMode::HiddenControl);
-    Show(data.ScreenPosition);
+    Show(data.ScreenPosition, Corner::UpperRight);
 }
 
 void WidgetContextDropdownMenuController::UpdateViewContextDropdownMenu(const ControlPtr& control)
@@ -130,7 +131,7 @@ void WidgetContextDropdownMenuController::UpdateViewContextDropdownMenu(const Co
     Show(services_.TouchPoint ? services_.TouchPoint() : engine::Vector2{});
 }
 
-void WidgetContextDropdownMenuController::Show(engine::Vector2 topLeft)
+void WidgetContextDropdownMenuController::Show(engine::Vector2 point, Corner corner)
 {
     view_.ClearItems();
     const auto rows = view_.Rows(rows_.size());
@@ -168,6 +169,7 @@ void WidgetContextDropdownMenuController::Show(engine::Vector2 topLeft)
     view_.SetCornerRounding(settings_.GetRoundedCornerMultiplier());
     view_.SetShadow(settings_.GetShadowOverlap(), settings_.GetShadowColor());
     view_.SetSize(width, y + static_cast<float>(padding.bottom));
+    const engine::Vector2 topLeft = corner == Corner::UpperRight ? engine::Vector2{point.x - width, point.y} : point;
     view_.PlaceAt(topLeft, ThemeRules::Px(10), services_.TopBar, services_.BottomBar);
 }
 

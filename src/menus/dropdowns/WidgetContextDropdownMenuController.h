@@ -68,7 +68,10 @@ public:
 private:
     std::vector<Row> AuthoredRows(WidgetContextDropdownMode mode) const;
     State ControlModeState(Option option) const;
-    void Show(engine::Vector2 topLeft);
+    // Which corner of the panel sits at the point: a control's menu hangs from the finger to the
+    // right, a popup item's to the left.
+    enum class Corner { UpperLeft, UpperRight };
+    void Show(engine::Vector2 point, Corner corner = Corner::UpperLeft);
 
     DropdownMenuPanelView& view_;
     const WidgetContextDropdownMenuUiSettings& settings_;

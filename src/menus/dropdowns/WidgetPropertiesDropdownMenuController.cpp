@@ -18,8 +18,6 @@
 #include "presentation/rendering/LayoutUtils.h"
 #include "shell/IDialogMenuStateController.h"
 #include "shell/IDropdownMenuStateController.h"
-#include "toolkit/ITweenRemoteControl.h"
-#include "toolkit/TweenHandlerStaticFactory.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/WidgetPropertiesDropdownMenuUiSettings.h"
@@ -316,17 +314,7 @@ std::optional<std::size_t> WidgetPropertiesDropdownMenuController::SelectedRow()
 
 void WidgetPropertiesDropdownMenuController::MoveTo(engine::RectTransform& rect, engine::Vector2 to, bool size, bool animated)
 {
-    if (auto running = tweens_.find(&rect); running != tweens_.end()) {
-        running->second->Kill(false);
-        tweens_.erase(running);
-    }
-    if (!animated || !TweenHandlerStaticFactory::HasTweenManager()) {
-        size ? rect.SetSizeDelta(to) : rect.SetAnchoredPosition(to);
-        return;
-    }
-    constexpr float Seconds = 0.2f;
-    tweens_[&rect] = size ? TweenHandlerStaticFactory::TweenSizeDelta2D(rect, to, Seconds, TweenerPlayStyle::Once)
-                          : TweenHandlerStaticFactory::TweenMoveAnchored2D(rect, to, Seconds, TweenerPlayStyle::Once);
+    tweens_.MoveTo(rect, to, size, animated);
 }
 
 void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector, bool animated)

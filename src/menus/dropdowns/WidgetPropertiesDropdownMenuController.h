@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/dropdowns/RectTweens.h"
 #include "menus/dropdowns/WidgetPropertiesDropdownMenuItemModel.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
 
@@ -7,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -24,7 +24,6 @@ namespace PVA::GUI {
 class DropdownMenuPanelView;
 class IDialogMenuStateController;
 class IDropdownMenuStateController;
-class ITweenRemoteControl;
 class IWidgetPropertyPluginSelector;
 class WidgetPropertiesDropdownMenuUiSettings;
 class WidgetPropertiesMenuItemOptionsPanelView;
@@ -90,7 +89,7 @@ private:
     Services services_;
     std::vector<Model> models_;
     std::optional<Model> cachedSelectedModel_;
-    std::unordered_map<const engine::RectTransform*, std::shared_ptr<ITweenRemoteControl>> tweens_;
+    RectTweens tweens_;
 };
 
 } // namespace PVA::GUI

@@ -17,6 +17,7 @@ namespace {
 using P = MenuViewParts;
 
 constexpr engine::Color SwitchOff{0.35f, 0.37f, 0.4f, 1.0f};
+constexpr engine::Color Scrim{0, 0, 0, 0.6f};
 // Seven rows, the title and the close button fit a landscape phone (400 dp of its 411).
 constexpr float RowHeight = 40;
 
@@ -51,6 +52,12 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     auto& root = P::Stretch(scene, "AppSettingsPopup", parent);
     auto& view = root.AddComponent<AppSettingsPopupView>();
     view.Type = Core::Signals::PopupType::AppSettings;
+    // The screen behind is dimmed, as behind the other dialogs; a tap beside the window still
+    // reaches the popups' own handling.
+    auto& scrim = P::Stretch(scene, "Scrim", root);
+    P::Fill(scrim, Scrim).SetRaycastTarget(false);
+    scrim.SetActive(false);
+    view.Scrim = scrim.GetHandle();
     const float height = 56 + RowHeight * 7 + 64;
     auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(340), P::Px(height)});
     P::DressWindow(scene, window, "App settings");

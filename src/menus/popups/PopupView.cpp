@@ -12,6 +12,7 @@ namespace PVA::GUI {
 void PopupView::RemapReferences(const engine::CloneMap& map)
 {
     Window = map.Map(Window.Get());
+    Scrim = map.Map(Scrim.Get());
     LandscapeView = map.MapComponent(LandscapeView.Get());
     PortraitView = map.MapComponent(PortraitView.Get());
     CloseButton = map.MapComponent(CloseButton.Get());
@@ -48,6 +49,9 @@ void PopupView::SetActive(bool active)
     }
     if (engine::SceneObject* window = Window.Get()) {
         window->SetActive(active);
+    }
+    if (engine::SceneObject* scrim = Scrim.Get()) {
+        scrim->SetActive(active);
     }
 }
 

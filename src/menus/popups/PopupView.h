@@ -26,6 +26,8 @@ public:
 
     Core::Signals::PopupType Type{};
     engine::ObjectHandle Window;
+    // The dim background behind the window, shown and hidden with it; may be missing.
+    engine::ObjectHandle Scrim;
     engine::Handle<PopupView> LandscapeView;
     engine::Handle<PopupView> PortraitView;
     engine::Handle<Button> CloseButton;

@@ -6,7 +6,6 @@
 #include "network/analytics/RequestPostData.h"
 
 #include <curl/curl.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -112,7 +111,7 @@ void RemoteServer::LogAnalyticsFailure(const HttpResponse& response) const
     AppLogger::PrintError(std::string(kSource) + " SendAnalyticsHttpPostRequestAsync: " + text);
 }
 
-void RemoteServer::SendSupportMessage(const SupportMessage& message, const AttachmentInfo& attachmentInfo, std::function<void()> onSendingEnded)
+void RemoteServer::SendSupportMessage(const SupportMessage& message, const AttachmentInfo& attachmentInfo, std::function<void(bool sent)> onSendingEnded)
 {
     if (_sending) {
         return;
@@ -120,14 +119,15 @@ void RemoteServer::SendSupportMessage(const SupportMessage& message, const Attac
     Toast(ToastContextType::GeneralSuccess, "Sending message to support");
     _sending = true;
     SendSupport(message, attachmentInfo, [this, onSendingEnded = std::move(onSendingEnded)](const HttpResponse& response) {
-        if (response.IsSuccessStatusCode()) {
+        const bool sent = response.IsSuccessStatusCode();
+        if (sent) {
             AppLogger::Debug("Test 10 Sending message to support: " + response.body);
         } else {
             Toast(ToastContextType::GeneralError, "Error sending message to support\nplease send message on email");
         }
         _sending = false;
         if (onSendingEnded) {
-            onSendingEnded();
+            onSendingEnded(sent);
         }
     });
 }
@@ -136,15 +136,9 @@ void RemoteServer::SendSupport(const SupportMessage& message, const AttachmentIn
 {
     HttpResponse notSent;
     notSent.failure = HttpResponse::Failure::Network;
-    auto form = RequestPostData::CreateContent(message, attachmentInfo, describeDevice_());
-    if (!form) {
-        const nlohmann::ordered_json json{{"Message", message.Message}, {"Email", message.Email}};
-        AppLogger::PrintError("Error sending message to support: " + json.dump() + " file bytes length: "
-                              + std::to_string(attachmentInfo.GetContent().size()));
-        notSent.error = "no attachment";
-    } else if (settings_.WebApiUrl.empty()) {
+    if (settings_.WebApiUrl.empty()) {
         notSent.error = "no web API address set";
-    } else if (supportClient_.PostMultipart(settings_.WebApiUrl, std::move(*form), done)) {
+    } else if (supportClient_.PostMultipart(settings_.WebApiUrl, RequestPostData::CreateContent(message, attachmentInfo, describeDevice_()), done)) {
         return;
     } else {
         notSent.error = "busy";

@@ -29,8 +29,9 @@ public:
     // done runs when the post has ended, failed (logged) or was not made.
     void SendAnalyticsHttpPostRequestAsync(const std::string& eventUid, std::function<void()> done);
     // Fire and forget, with toasts; a message while one is under way is ignored, its callback too.
-    void SendSupportMessage(const SupportMessage& message, const AttachmentInfo& attachmentInfo, std::function<void()> onSendingEnded);
-    // The answer, or a failure when the form cannot be built or no address is set (nothing posted).
+    // The callback hears whether the web API took the message.
+    void SendSupportMessage(const SupportMessage& message, const AttachmentInfo& attachmentInfo, std::function<void(bool sent)> onSendingEnded);
+    // The answer, or a failure when no address is set (nothing posted).
     void SendSupport(const SupportMessage& message, const AttachmentInfo& attachmentInfo, HttpClient::Done done);
 
     const RemoteServerSettings& Settings() const { return settings_; }

@@ -32,15 +32,14 @@ MultipartForm RequestPostData::CreateContentAnalytics(
     return form;
 }
 
-std::optional<MultipartForm> RequestPostData::CreateContent(
-    const SupportMessage& message, const AttachmentInfo& attachment, const AnalyticsData::Device& device)
+MultipartForm RequestPostData::CreateContent(const SupportMessage& message, const AttachmentInfo& attachment, const AnalyticsData::Device& device)
 {
-    if (attachment.GetContent().empty()) {
-        return std::nullopt;
+    MultipartForm form{{"act", "RequestDevice", {}}, {"file_id", "", {}}, {"Request_id", "1001", {}}};
+    if (!attachment.GetContent().empty()) {
+        form.push_back(FilePart(attachment.GetContent()));
     }
-    MultipartForm form{{"act", "RequestDevice", {}}, {"file_id", "", {}}, {"Request_id", "1001", {}}, FilePart(attachment.GetContent()),
-        {"SupportRequestSubject", "", {}}, {"SupportRequestBody", message.Message, {}}, {"SupportRequestCustomerName", "", {}},
-        {"SupportRequestCustomerEmail", message.Email, {}}};
+    Append(form, {{"SupportRequestSubject", "", {}}, {"SupportRequestBody", message.Message, {}}, {"SupportRequestCustomerName", "", {}},
+                     {"SupportRequestCustomerEmail", message.Email, {}}});
     Append(form, AnalyticsData::Describe(device, AnalyticsData::Form::Support));
     return form;
 }

@@ -4,7 +4,6 @@
 #include "network/analytics/HttpClient.h"
 #include "network/analytics/SupportMessage.h"
 
-#include <optional>
 #include <string>
 
 namespace PVA::Network {
@@ -15,8 +14,8 @@ struct RemoteServerSettings;
 class RequestPostData {
 public:
     static MultipartForm CreateContentAnalytics(const std::string& eventUid, const RemoteServerSettings& settings, const AnalyticsData::Device& device);
-    // None when the attachment has no bytes.
-    static std::optional<MultipartForm> CreateContent(const SupportMessage& message, const AttachmentInfo& attachment, const AnalyticsData::Device& device);
+    // Without a file part when the attachment has no bytes: a message without pictures still goes.
+    static MultipartForm CreateContent(const SupportMessage& message, const AttachmentInfo& attachment, const AnalyticsData::Device& device);
     static MultipartForm CreateUpload(const std::vector<std::uint8_t>& bytes);
     // The lower-case hexadecimal MD5 of the bytes and ".zip".
     static std::string AttachmentFileName(const std::vector<std::uint8_t>& bytes);

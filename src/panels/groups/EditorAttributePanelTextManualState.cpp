@@ -6,6 +6,8 @@
 #include "model/values/AttributeValue.h"
 #include "panels/overlay/TextAttributeManualEditView.h"
 
+#include <algorithm>
+
 namespace PVA::GUI {
 
 bool EditorAttributePanelTextManualState::EditsGroup() const
@@ -37,6 +39,17 @@ void EditorAttributePanelTextManualState::OnStateEnter(const std::any& args)
     field->EnablePanel(value ? value->Value.ToString() : std::string(), [this](const std::string& text) { OnTextSubmitted(text); });
 }
 
-void EditorAttributePanelTextManualState::OnTextSubmitted(const std::string& text) { ChangeAttributeValue(Core::Models::DynamicValue(text)); }
+void EditorAttributePanelTextManualState::OnTextSubmitted(const std::string& text)
+{
+    // A text every target already holds changes nothing: no empty step on the undo history.
+    const auto targets = TargetsOf(Data().Attribute);
+    const bool unchanged = !targets.empty() && std::all_of(targets.begin(), targets.end(), [&text](const auto& target) {
+        const auto value = target->GetValue();
+        return value && value->Value.ToString() == text;
+    });
+    if (!unchanged) {
+        ChangeAttributeValue(Core::Models::DynamicValue(text));
+    }
+}
 
 } // namespace PVA::GUI

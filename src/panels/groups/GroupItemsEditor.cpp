@@ -7,6 +7,7 @@
 #include "model/events/ExecuteCommandEvent.h"
 #include "panels/groups/RadioButtonGroupPanelController.h"
 #include "panels/groups/StoreGroupItemsCommand.h"
+#include "presentation/controls/ToggleBarFacade.h"
 
 #include <algorithm>
 
@@ -31,6 +32,9 @@ void GroupItemsEditor::Load()
 {
     rows_.clear();
     if (bar_) {
+        // Every button gets a value before the list is made: a bar without stored values lists
+        // the buttons' numbers, not empty values.
+        ToggleBarFacade::FixActions(*bar_);
         const auto buttons = bar_->Buttons().size();
         const auto values = bar_->Actions();
         if (buttons != values.size()) {

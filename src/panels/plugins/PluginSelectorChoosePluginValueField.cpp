@@ -34,8 +34,9 @@ PluginSelectorChoosePluginValueField& PluginSelectorChoosePluginValueField::Buil
     auto& inputObject = PanelViewParts::Stretch(scene, "Input", field);
     auto& text = PanelViewParts::Stretch(scene, "Text", inputObject);
     auto& label = PanelViewParts::Label(text, "", engine::TextAnchor::MiddleLeft);
-    label.SetSupportRichText(true);
     view.input_ = &inputObject.AddComponent<UiInputField>();
+    // Array values are coloured per element; the tags stay hidden and a tap counts what is seen.
+    view.input_->SetRichText(true);
     view.input_->SetTextComponent(&label);
     view.infoButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "Info"), view.infoIcon_);
     view.playStopButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "PlayStop"), view.playStopIcon_);

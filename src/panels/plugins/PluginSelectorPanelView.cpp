@@ -22,6 +22,7 @@
 #include "plugins/PluginParamValidator.h"
 #include "plugins/catalog/NetworkPluginModel.h"
 #include "plugins/catalog/NetworkPluginParamsModel.h"
+#include "toolkit/gui/animation/FadeTransitionAnimation.h"
 #include "toolkit/theme/PluginSelectorUiSettings.h"
 
 #include <cmath>
@@ -50,6 +51,13 @@ DynamicUiPanel& PluginSelectorPanelView::Build(engine::Scene& scene, engine::Sce
     view.choosePluginField_ = &PluginSelectorChoosePluginFieldView::Build(scene, *view.contentRect_, "PluginField");
     view.chooseParameterField_ = &PluginSelectorChoosePluginFieldView::Build(scene, *view.contentRect_, "ParameterField");
     view.choosePluginValueField_ = &PluginSelectorChoosePluginValueField::Build(scene, *view.contentRect_);
+    auto& fade = view.Owner().AddComponent<FadeTransitionAnimation>();
+    view.fade_ = fade;
+    // Gathered at full alpha, so a fade cut short is not taken for the panel's own look.
+    fade.Stop();
+    fade.ResetToDefaultValues();
+    fade.Initialize();
+    fade.SetTransitionData(view._background.Get(), FadeSeconds, 1);
     return view;
 }
 
@@ -62,6 +70,34 @@ void PluginSelectorPanelView::Wake()
     UpdatePanel();
     WakeBase();
 }
+
+void PluginSelectorPanelView::UpdateState(InteractableComponentStateType state, bool instant)
+{
+    Wake();
+    auto* fade = fade_.Get();
+    if (!fade) {
+        return;
+    }
+    if (state == State::Selected) {
+        if (fade->State() != TransitionAnimationState::Entered || !Owner().ActiveSelf()) {
+            fade->Enter({});
+        }
+        return;
+    }
+    if (fade->State() == TransitionAnimationState::Exited && !Owner().ActiveSelf()) {
+        return;
+    }
+    if (instant) {
+        fade->Stop();
+        fade->SetToTargetValues();
+    } else {
+        fade->Exit({});
+    }
+}
+
+void PluginSelectorPanelView::ResetPosition() { Transform().SetAnchoredPosition({0, 0}); }
+
+void PluginSelectorPanelView::SetStaticPosition(engine::Vector2 position) { Transform().SetAnchoredPosition(position); }
 
 void PluginSelectorPanelView::EnablePanel()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/RectOffset.h"
+#include "engine/scene/Vector2.h"
 #include "model/enums/InteractableComponentStateType.h"
 #include "panels/framework/DynamicUiPanel.h"
 #include "panels/framework/ICheckForVirtualKeyboard.h"
@@ -35,6 +37,7 @@ class NetworkPluginParamsModel;
 
 namespace PVA::GUI {
 
+class FadeTransitionAnimation;
 class PluginSelectorChoosePluginFieldView;
 class PluginSelectorChoosePluginValueField;
 
@@ -50,7 +53,16 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
     void Awake() override { Wake(); }
 
+    static constexpr float FadeSeconds = 0.4F;
+
+    // As the attribute editor's panel: shown where the editor puts its panels, above the keyboard.
     void EnablePanel();
+    // For a host that embeds the panel: Selected fades it in (once), any other state fades it out,
+    // at once with `instant`. The panel follows no keyboard and no turn of the screen.
+    void UpdateState(InteractableComponentStateType state, bool instant);
+    // The anchored position, not kept inside the screen.
+    void ResetPosition();
+    void SetStaticPosition(engine::Vector2 position);
     void UpdatePanel();
     void SetSize(float height);
     void SetContentPadding(const engine::RectOffset& padding);
@@ -101,6 +113,7 @@ private:
     std::shared_ptr<Network::NetworkPluginParamsModel> pluginParamModel_;
     std::shared_ptr<Network::GatewayParamItemWrapper> gatewayModel_;
     bool isAwaked_ = false;
+    engine::Handle<FadeTransitionAnimation> fade_;
     std::optional<std::pair<float, engine::RectOffset>> customLayout_;
     std::unique_ptr<IInputMarshaller> currentInputMarshaller_;
 };

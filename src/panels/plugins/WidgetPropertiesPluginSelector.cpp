@@ -11,7 +11,7 @@ namespace PVA::GUI {
 WidgetPropertiesPluginSelector::WidgetPropertiesPluginSelector(engine::Scene& scene, engine::SceneObject& content)
     : panel_(static_cast<PluginSelectorPanelView&>(PluginSelectorPanelView::Build(scene, content)))
 {
-    panel_.Owner().SetActive(false);
+    panel_.UpdateState(InteractableComponentStateType::Enabled, true);
 }
 
 void WidgetPropertiesPluginSelector::Show(const std::shared_ptr<Core::Models::IAttribute>& attribute,
@@ -21,14 +21,15 @@ void WidgetPropertiesPluginSelector::Show(const std::shared_ptr<Core::Models::IA
     if (!selector) {
         return;
     }
-    panel_.Owner().SetActive(true);
-    panel_.EnablePanel();
-    // Under the row's options, across the menu, instead of where the attribute editor puts it.
+    // Under the row's options, across the menu, instead of where the attribute editor puts it; it
+    // stays there while the soft keyboard shows, the menu being what the keyboard pushes.
+    panel_.UpdateState(InteractableComponentStateType::Selected, false);
+    panel_.UpdatePanel();
     auto& rect = panel_.Owner().Transform();
     rect.SetAnchorMin({0, 1});
     rect.SetAnchorMax({0, 1});
     rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({0, -top});
+    panel_.SetStaticPosition({0, -top});
     panel_.SetSize(Height());
     selector->InitializePluginSelectorPanel(panel_, PluginSelectorModel{attribute, std::move(parameter)}, true);
     selector->SubscribeToPluginParamSelected([selected = std::move(callbacks.Selected)](std::shared_ptr<Network::INetworkPluginEntity> entity) {
@@ -40,7 +41,7 @@ void WidgetPropertiesPluginSelector::Show(const std::shared_ptr<Core::Models::IA
     selector->SubscribeToPluginParamReset(std::move(callbacks.Reset));
 }
 
-void WidgetPropertiesPluginSelector::Hide() { panel_.Owner().SetActive(false); }
+void WidgetPropertiesPluginSelector::Hide() { panel_.UpdateState(InteractableComponentStateType::Enabled, true); }
 
 float WidgetPropertiesPluginSelector::Height() const
 {

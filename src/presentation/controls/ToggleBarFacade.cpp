@@ -80,23 +80,19 @@ void ToggleBarFacade::TryVisualySelectPanelFromPressButton(const std::shared_ptr
     }
 }
 
-void ToggleBarFacade::FixActions()
+void ToggleBarFacade::FixActions(Core::Models::ToggleBarModel& bar)
 {
-    const auto bar = BarOf(Control());
-    if (!bar) {
-        return;
-    }
-    const auto buttons = bar->Buttons();
-    if (bar->Actions().empty()) {
+    const auto buttons = bar.Buttons();
+    if (bar.Actions().empty()) {
         std::vector<std::string> numbers;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             numbers.push_back(std::to_string(i + 1));
         }
-        bar->SetActions(numbers);
+        bar.SetActions(numbers);
     }
-    const auto stored = bar->Actions().size();
+    const auto stored = bar.Actions().size();
     if (stored < buttons.size()) {
-        bar->ExpandActionValues(static_cast<int>(buttons.size() - stored));
+        bar.ExpandActionValues(static_cast<int>(buttons.size() - stored));
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace PVA::Core::Models {
+class ToggleBarModel;
+} // namespace PVA::Core::Models
+
 namespace PVA::GUI {
 
 // The facade of a toggle bar: a press or an editor click shows the button as the selected one
@@ -19,8 +23,9 @@ public:
     using ControlFacade::ControlFacade;
 
     void TryVisualySelectPanelFromPressButton(const std::shared_ptr<Core::Models::ControlModel>& button);
-    // Numbers the buttons when no action is stored, then adds values for buttons without one.
-    void FixActions();
+    // Numbers the buttons when no action is stored, then adds values for buttons without one; the
+    // bar's editor runs it before it lists the values.
+    static void FixActions(Core::Models::ToggleBarModel& bar);
     // Raises a Tap of the selected button, not from the user; none for a preset.
     void SimulateInitialPressOnSelectedControl();
     void OnDrawEndCallback() override;

@@ -209,7 +209,7 @@ TEST_F(AnalyticsTest, EmptySettingsSendNothing)
     tracker.Init();
     tracker.OnSelectConnectionType(NetworkConnectionType::WiFi);
     int ended = 0;
-    remote->SendSupportMessage({"help", "a@example.org"}, {{1, 2, 3}, "Attachments"}, [&] { ++ended; });
+    remote->SendSupportMessage({"help", "a@example.org"}, {{1, 2, 3}, "Attachments"}, [&](bool) { ++ended; });
     std::optional<RemoteServerAssetUploader::Result> uploaded;
     uploader.LoadAttachmentAsync({{1, 2, 3}, "Attachments"}, [&](const auto& result) { uploaded = result; });
     ASSERT_TRUE(RunUntil([&] { return ended == 1 && uploaded; }));
@@ -223,7 +223,7 @@ class SupportTest : public AnalyticsTest {
 protected:
     void Send(const SupportMessage& message, const AttachmentInfo& attachment, int& ended)
     {
-        remote->SendSupportMessage(message, attachment, [&ended] { ++ended; });
+        remote->SendSupportMessage(message, attachment, [&ended](bool) { ++ended; });
     }
     std::unique_ptr<RemoteServer> remote = MakeServer(Settings());
 };
@@ -256,16 +256,16 @@ TEST_F(SupportTest, TheFormCarriesTheMessageAsTypedTheHashedFileAndNoSecrets)
     EXPECT_EQ(form.Find("file")->fileName->size(), 36u);
 }
 
-TEST_F(SupportTest, AFailureStatusOrAMissingAttachmentShowsTheErrorToast)
+TEST_F(SupportTest, AMessageWithoutPicturesIsPostedWithoutAFileAndAFailureStatusShowsTheErrorToast)
 {
     struct Case {
         const char* name;
         std::string status;
         std::vector<std::uint8_t> attachment;
-        std::size_t posted;
+        bool sent;
     };
     const std::vector<Case> cases = {
-        {"a failure status", "500 Internal Server Error", {1}, 1}, {"no attachment bytes", "200 OK", {}, 0}};
+        {"a failure status", "500 Internal Server Error", {1}, false}, {"no attachment bytes", "200 OK", {}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         serverHolder.reset();
@@ -274,12 +274,18 @@ TEST_F(SupportTest, AFailureStatusOrAMissingAttachmentShowsTheErrorToast)
         settings.WebApiUrl = serverHolder->Url("/api/index.php");
         remote = MakeServer(settings);
         toasts_seen.clear();
-        int ended = 0;
-        Send({"m", "e"}, {c.attachment, "Attachments"}, ended);
-        ASSERT_TRUE(RunUntil([&] { return ended == 1; }));
-        EXPECT_EQ(serverHolder->Count(), c.posted);
-        ASSERT_EQ(toasts_seen.size(), 2u);
-        EXPECT_EQ(toasts_seen[1], std::make_pair(ToastContextType::GeneralError, std::string("Error sending message to support\nplease send message on email")));
+        std::vector<bool> ended;
+        remote->SendSupportMessage({"m", "e"}, {c.attachment, "Attachments"}, [&ended](bool sent) { ended.push_back(sent); });
+        ASSERT_TRUE(RunUntil([&] { return ended.size() == 1; }));
+        EXPECT_EQ(ended.front(), c.sent);
+        ASSERT_EQ(serverHolder->Count(), 1u) << "posted once";
+        const auto form = serverHolder->Requests().front();
+        EXPECT_EQ(form.Find("file") != nullptr, !c.attachment.empty());
+        EXPECT_EQ(form.Find("SupportRequestBody")->value, "m");
+        ASSERT_EQ(toasts_seen.size(), c.sent ? 1u : 2u);
+        if (!c.sent) {
+            EXPECT_EQ(toasts_seen[1], std::make_pair(ToastContextType::GeneralError, std::string("Error sending message to support\nplease send message on email")));
+        }
     }
 }
 

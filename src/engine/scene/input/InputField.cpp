@@ -33,8 +33,17 @@ void InputField::SetTextComponent(Text* text)
 {
     text_ = Handle<Text>(text);
     if (text) {
-        text->SetSupportRichText(false); // positions in the field are positions in the text
+        text->SetSupportRichText(richText_); // off: positions in the field are positions in the text
         textOrigin_ = text->Transform().AnchoredPosition();
+    }
+    Refresh();
+}
+
+void InputField::SetRichText(bool value)
+{
+    richText_ = value;
+    if (auto* text = text_.Get()) {
+        text->SetSupportRichText(value);
     }
     Refresh();
 }

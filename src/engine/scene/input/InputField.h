@@ -48,6 +48,10 @@ public:
     // The text component shows the text as typed (rich text off); its parent is the viewport.
     Text* TextComponent() const { return text_.Get(); }
     void SetTextComponent(Text* text);
+    // A field that shows tagged text with the tags hidden: a tap's caret index then counts the
+    // characters the user sees. Kept when the text component changes.
+    bool RichText() const { return richText_; }
+    void SetRichText(bool value);
     Graphic* Placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* placeholder);
 
@@ -155,6 +159,7 @@ private:
     int characterLimit_ = 0;
     InputContentType contentType_ = InputContentType::Standard;
     bool interactable_ = true;
+    bool richText_ = false;
     bool onFocusSelectAll_ = false;
     bool restoreOnEscape_ = true;
     bool hideSoftKeyboard_ = false;

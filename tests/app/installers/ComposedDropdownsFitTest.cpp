@@ -1,0 +1,166 @@
+// Every dropdown and context menu of the composed app, in both orientations, at the phone's
+// density: its panel inside the screen, and a drag up on its rows brings the last row into the
+// panel when they are taller than it. Pictures in build/screenshots/dropdowns/.
+#include "app/installers/ComposedLayoutPointerFixture.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
+#include "shell/states/DropdownMenuStateController.h"
+#include "support/PhonePicture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace ComposedDropdownsFitTest {
+namespace {
+
+using PVA::GUI::DropdownMenuStateType;
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+Box WorldBox(const engine::SceneObject& object)
+{
+    const auto corners = object.Transform().GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+class ComposedDropdownsFitTest : public pva_test::ComposedLayoutPointerFixture {
+protected:
+    void SetUp() override { SetUpLayout(true); }
+
+    PVA::GUI::DropdownMenuStateController& Menus() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
+    void Hold(engine::Vector2 at)
+    {
+        scene_.PointerDown(0, at);
+        Frames(50);
+        scene_.PointerUp(0, at);
+        Frames(30);
+    }
+    // The lowest active row under the menu's content.
+    static float LowestRowBottom(const engine::SceneObject& content)
+    {
+        float lowest = std::numeric_limits<float>::max();
+        for (auto* row : content.Children()) {
+            if (row->ActiveInHierarchy()) {
+                lowest = std::min(lowest, WorldBox(*row).bottom);
+            }
+        }
+        return lowest;
+    }
+
+    pva_test::PhonePicture picture_{scene_};
+};
+
+#ifdef PVA_WITH_QT
+TEST_F(ComposedDropdownsFitTest, EveryMenuFitsTheScreenOrScrollsToItsLastRow)
+{
+    PutPresetsPanelAway();
+    CloseToasts();
+    struct Case {
+        const char* name;
+        const char* root; // the menu's root object
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases{
+        {"control-context", "WidgetContextDropdownMenu",
+         [this] {
+             // A long press on the button where it is drawn; the fixture's landscape grid draws no
+             // controls, so there the finger rests high on the screen while the menu opens for it.
+             if (scene_.ScreenSize().x < scene_.ScreenSize().y) {
+                 Hold(Centre("Button_h-lights"));
+                 return;
+             }
+             const engine::Vector2 finger{scene_.ScreenSize().x * 0.4F, scene_.ScreenSize().y * 0.8F};
+             scene_.PointerDown(0, finger);
+             Menus().SetState(DropdownMenuStateType::WidgetEditorControlContext, Control("h-lights"));
+             Frames(30);
+             scene_.PointerUp(0, finger);
+             Frames(3);
+         }},
+        {"editor-menu", "WidgetEditorDropdownMenu",
+         [this] {
+             Menus().SetState(DropdownMenuStateType::WidgetEditor);
+             Frames(30);
+         }},
+        {"properties-menu", "WidgetPropertiesDropdownMenu",
+         [this] {
+             Menus().SetState(DropdownMenuStateType::WidgetProperties);
+             Frames(30);
+         }},
+    };
+    for (const bool landscape : {false, true}) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(10);
+        const auto screen = scene_.ScreenSize();
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.name) + (landscape ? "-landscape" : "-portrait");
+            SCOPED_TRACE(name);
+            c.open();
+            auto* root = scene_.FindObject(c.root);
+            ASSERT_NE(root, nullptr);
+            auto* panel = root->Find("Menu");
+            auto* content = root->Find("Menu/Viewport/Content");
+            ASSERT_TRUE(panel && content);
+            if (!panel->ActiveInHierarchy()) {
+                ADD_FAILURE() << "the menu did not open";
+                continue;
+            }
+            scene_.ForceUpdateCanvases();
+            EXPECT_TRUE(picture_.Save("dropdowns", name));
+            const Box box = WorldBox(*panel);
+            EXPECT_GE(box.bottom, -0.5F);
+            EXPECT_LE(box.top, screen.y + 0.5F);
+            EXPECT_GE(box.left, -0.5F);
+            EXPECT_LE(box.right, screen.x + 0.5F);
+            if (LowestRowBottom(*content) < box.bottom - 0.5F) {
+                // Taller than the panel: its rows scroll, down to the last one.
+                auto* scroll = root->Find("Menu/Viewport")->GetComponent<engine::ScrollRect>();
+                ASSERT_NE(scroll, nullptr);
+                EXPECT_TRUE(scroll->Vertical());
+                scroll->SetVerticalNormalizedPosition(0);
+                Frames(2);
+                scene_.ForceUpdateCanvases();
+                EXPECT_GE(LowestRowBottom(*content), box.bottom - 0.5F) << "the last row is reached";
+                EXPECT_TRUE(picture_.Save("dropdowns", name + "-scrolled"));
+            }
+            Menus().SetState(DropdownMenuStateType::Default);
+            Frames(30);
+        }
+    }
+}
+
+
+// A hidden control's menu, opened from the hidden-controls popup, hangs from its upper-right corner
+// at the pressed point; a control's own menu from its upper-left at the finger.
+TEST_F(ComposedDropdownsFitTest, APopupItemsMenuHangsFromItsUpperRightCorner)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(10);
+        const auto screen = scene_.ScreenSize();
+        const engine::Vector2 point{screen.x - 60, screen.y * 0.7F};
+        Menus().SetState(DropdownMenuStateType::WidgetEditorHiddenControlContext,
+                         PVA::GUI::DropdownMenuWidgetEditorHiddenControlContextData{Control("h-lights"), point});
+        Frames(30);
+        scene_.ForceUpdateCanvases();
+        auto* panel = scene_.FindObject("WidgetContextDropdownMenu")->Find("Menu");
+        ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+        const Box box = WorldBox(*panel);
+        EXPECT_NEAR(box.right, point.x, 0.5F) << "its right edge at the point";
+        EXPECT_NEAR(box.top, point.y, 0.5F) << "its top at the point";
+        Menus().SetState(DropdownMenuStateType::Default);
+        Frames(30);
+    }
+}
+#endif
+
+} // namespace
+} // namespace ComposedDropdownsFitTest
