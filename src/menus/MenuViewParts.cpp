@@ -5,6 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/views/CornerSprites.h"
 #include "shell/GuiRect.h"
 #include "shell/SwitchShape.h"
 #include "toolkit/gui/Button.h"

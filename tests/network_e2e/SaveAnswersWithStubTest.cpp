@@ -118,7 +118,7 @@ protected:
             scene_.PointerUp(0, at);
             Frames(3);
         } else {
-            TapOn("Leave");
+            TapOn("Save");
         }
         ASSERT_TRUE(stub_->WaitForRequest(Message::ClientToServer_LayoutSet, sent + 1)) << "the save reaches the desktop";
     }
