@@ -84,9 +84,7 @@ TEST_F(FormDialogsTest, TheSaveOfferRunsOnlyTheChosenCallbackAndTheBackKeyRunsNo
         EXPECT_TRUE(Dialog("SaveWidgetDialogMenu").Find("Menu")->ActiveInHierarchy());
         Dialog("SaveWidgetDialogMenu").Find(button)->GetComponent<PVA::GUI::Button>()->OnClick.Invoke();
         Settle();
-        EXPECT_EQ(Dialogs().CurrentType(), DialogMenuStateType::SaveWidget) << "the buttons leave the closing to the exit flow";
-        Dialogs().SetState(DialogMenuStateType::Default);
-        Settle();
+        EXPECT_EQ(Dialogs().CurrentType(), DialogMenuStateType::Default) << "each answer closes the dialog before the save's outcome shows";
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"save", "discard"}));
     presenter->ShowSaveWidgetDialog(data);

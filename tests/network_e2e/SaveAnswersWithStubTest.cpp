@@ -8,6 +8,7 @@
 #include "StubEditing.h"
 #include "editor/commands/SetWidgetNameCommand.h"
 #include "editor/session/EditorSession.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/events/catalogue/PopupEvents.h"
@@ -23,6 +24,8 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+
+#include <QImage>
 #endif
 
 #include <gtest/gtest.h>
@@ -111,6 +114,10 @@ protected:
         if (Dialogs().CurrentType() == DialogMenuStateType::SaveWidget) {
             auto* dialog = pva_test::ShownComponent<PVA::GUI::SaveWidgetDialogMenuView>(scene_);
             ASSERT_NE(dialog, nullptr);
+#ifdef PVA_WITH_QT
+            Frames(30);
+            ExpectDrawnAsADialog(*dialog, Picture("save-dialog"));
+#endif
             const auto corners = dialog->_acceptButton->Owner().Transform().GetWorldCorners();
             const auto at = (corners[0] + corners[2]) / 2;
             scene_.PointerDown(0, at);
@@ -139,14 +146,42 @@ protected:
     }
 #ifdef PVA_WITH_QT
     // The screen as the user sees it, toasts included.
-    void Picture(const std::string& name)
+    QImage Picture(const std::string& name)
     {
         scene_.ForceUpdateCanvases();
         engine::qt::SceneRenderer renderer{scene_};
         engine::qt::QtTextBackend text{PVA_FONT_DIR};
         text.AttachTo(renderer);
         renderer.Render();
-        EXPECT_TRUE(engine::qt::ScreenCapture(renderer).SavePng((PhonePictures() / (name + ".png")).string()));
+        const QImage shown = engine::qt::ScreenCapture(renderer).Capture();
+        EXPECT_TRUE(shown.save(QString::fromStdString((PhonePictures() / (name + ".png")).string())));
+        return shown;
+    }
+    // The save dialog's ground hides what lies behind it, and its icon is a picture on that
+    // ground, not an empty box.
+    static void ExpectDrawnAsADialog(const PVA::GUI::SaveWidgetDialogMenuView& dialog, const QImage& shown)
+    {
+        const auto at = [&shown](float x, float y) {
+            return shown.pixelColor(static_cast<int>(x), shown.height() - 1 - static_cast<int>(y));
+        };
+        const auto ground = dialog._backgroundImage->GetColor();
+        const auto panel = dialog._menuRect->Transform().GetWorldCorners();
+        const float step = (panel[2].y - panel[0].y) / 8;
+        for (int i = 1; i < 8; ++i) {
+            const QColor c = at(panel[0].x + 6, panel[0].y + step * static_cast<float>(i));
+            EXPECT_NEAR(c.redF(), ground.r, 0.02) << "the ground is opaque, row " << i;
+            EXPECT_NEAR(c.greenF(), ground.g, 0.02) << "row " << i;
+            EXPECT_NEAR(c.blueF(), ground.b, 0.02) << "row " << i;
+        }
+        const auto icon = dialog._appImage->Owner().Parent()->Transform().GetWorldCorners();
+        EXPECT_EQ(at(icon[0].x + 2, icon[0].y + 2), at(panel[0].x + 6, icon[0].y + 2)) << "no box behind the icon";
+        int marked = 0;
+        for (float x = icon[0].x; x < icon[2].x; x += 2) {
+            for (float y = icon[0].y; y < icon[2].y; y += 2) {
+                marked += at(x, y) != at(icon[0].x + 2, icon[0].y + 2) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(marked, 20) << "the icon shows a picture";
     }
 #endif
 
@@ -162,13 +197,14 @@ TEST_F(SaveAnswersWithStubTest, EachAnswerToASaveLeavesTheUserAWayOnAndSaysWhy)
         std::function<void()> answer;
         const char* toast; // empty: the save goes through
         const char* picture;
+        bool pinned = true; // else the save dialog asks
     };
     const std::vector<Case> cases{
         {"refused",
          [this] {
              stub_->Push(SaveAnswer(false, "stub-layout", "", "the widget is locked by another user"));
          },
-         "Not saved: the widget is locked by another user. Your changes are kept.", "save-refused"},
+         "Not saved: the widget is locked by another user. Your changes are kept.", "save-refused", false},
         {"for another layout, then none",
          [this] {
              stub_->Push(SaveAnswer(true, "another-layout", "5a11e0ee", ""));
@@ -192,6 +228,7 @@ TEST_F(SaveAnswersWithStubTest, EachAnswerToASaveLeavesTheUserAWayOnAndSaysWhy)
         SCOPED_TRACE(c.name);
         toastTexts_.clear();
         const std::string name = "Kitchen " + std::to_string(i);
+        editedWidget_->PinnedLayoutUid()->SetValue(c.pinned ? "stub-layout" : "");
         ChangeAndLeaveWithSave(name);
         EXPECT_TRUE(RunUntil([&] { return Dialogs().CurrentType() == DialogMenuStateType::Default; })) << "the dialog closes as the save goes out";
         c.answer();
@@ -212,7 +249,7 @@ TEST_F(SaveAnswersWithStubTest, EachAnswerToASaveLeavesTheUserAWayOnAndSaysWhy)
         EXPECT_EQ(pva_test::ShownComponent<PVA::Core::Services::PreloaderView>(scene_), nullptr) << "no wait indicator covers the editor";
 #ifdef PVA_WITH_QT
         if (c.picture) {
-            Picture(c.picture);
+            static_cast<void>(Picture(c.picture));
         }
 #endif
     }

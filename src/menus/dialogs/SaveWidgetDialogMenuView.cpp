@@ -2,6 +2,9 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/assets/SvgIconBundle.h"
 #include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
 
@@ -12,7 +15,19 @@ SaveWidgetDialogMenuView& SaveWidgetDialogMenuView::Build(engine::Scene& scene, 
     using P = MenuViewParts;
     auto& view = BuildFrame<SaveWidgetDialogMenuView>(scene, layer, "SaveWidgetDialogMenu", {false, false, false, P::Px(72)});
     auto& icon = GuiRect::Create(scene, "AppIcon", *view._extra, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {P::Px(64), P::Px(64)});
-    view._appImage = &P::Fill(icon, P::FieldColor);
+    // Until the application's icon arrives (a desktop may have none) a widget glyph stands in,
+    // never an empty box.
+    auto& glyph = P::Stretch(scene, "Glyph", icon);
+    auto& glyphImage = glyph.AddComponent<engine::SvgImage>();
+    glyphImage.SetRaycastTarget(false);
+    glyphImage.SetColor(P::MutedText);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
+        glyphImage.SetIcon(icons->GetIconSprite("action_widgets"));
+    }
+    view._glyph = &glyph;
+    auto& picture = P::Stretch(scene, "Picture", icon);
+    view._appImage = &P::Fill(picture, {1, 1, 1, 1});
+    picture.SetActive(false);
     view.SetTitleText(TitleText);
     view.SetAcceptText("SAVE");
     view.SetCancelText("CANCEL");
@@ -23,7 +38,8 @@ void SaveWidgetDialogMenuView::UpdateModel(std::shared_ptr<const engine::Sprite>
 {
     if (appIcon) {
         _appImage->SetSprite(std::move(appIcon));
-        _appImage->SetColor({1, 1, 1, 1});
+        _appImage->Owner().SetActive(true);
+        _glyph->SetActive(false);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     void UpdateModel(std::shared_ptr<const engine::Sprite> appIcon) override;
 
     engine::Image* _appImage = nullptr;
+    // The stand-in shown while there is no application icon.
+    engine::SceneObject* _glyph = nullptr;
 };
 
 } // namespace PVA::GUI
