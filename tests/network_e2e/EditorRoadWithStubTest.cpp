@@ -620,7 +620,9 @@ TEST_F(EditorRoadWithStubTest, LeavingAnUnchangedWidgetReturnsToViewModeWithoutA
     ExitEditor();
     EXPECT_FALSE(dialog_->shown);
     ASSERT_TRUE(RunUntil([&] { return Mode() == AppModeType::View; }));
-    EXPECT_EQ(ShownWidget(), widget_);
+    // The desktop sends its layout again when the edit ends: the same widget, drawn anew.
+    ASSERT_TRUE(RunUntil([&] { return ShownWidget() != nullptr; }));
+    EXPECT_EQ(ShownWidget()->Uid(), widget_->Uid());
 }
 
 TEST_F(EditorRoadWithStubTest, ARefusedSaveKeepsTheEditorAndItsEdits)

@@ -12,6 +12,7 @@
 #include "engine/scene/Texture.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/android/AndroidBridge.h"
+#include "shell/ToastrController.h"
 #include "foundation/utils/EnumText.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/ILayout.h"
@@ -51,6 +52,7 @@
 #endif
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -606,6 +608,8 @@ TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPix
 {
     const std::string sample = GetParam();
     ASSERT_TRUE(RunUntil([&] { return Drawn("sample-" + sample); }));
+    // A toast timing out during a tap would change pixels outside the control: wait until none shows.
+    ASSERT_TRUE(RunUntil([&] { return container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts().empty(); }));
     if (sample == "toggles") {
         ASSERT_TRUE(RunUntil([&] { return RadioButtons().size() == 3 && MarkAlpha(RadioButtons()[1]->Uid()) > 0.99F; }));
     }

@@ -17,7 +17,7 @@ TEST(BackKeyTest, BackWithTheDrawerOpenClosesItAndOnlyTheNextBackAsksToExit)
     ASSERT_GT(ports.server, 0);
     const StubProcess stub(ports, dir / "requests.jsonl");
     ASSERT_TRUE(stub.Started());
-    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 25 --stop-after-taps" + TapsOn(kOnboardingTaps)
+    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 25 --stop-after-taps"
                                           + " --tap-on '#LeftMenuIcon@after:Layout drawn' --back-on About --back-on '#LeftMenuIcon'");
     const auto opened = output.find("Drawer opened");
     ASSERT_NE(opened, std::string::npos) << "the left menu button opens the drawer:\n" << output;

@@ -147,7 +147,7 @@ std::vector<Step> EnterAndSelectTheButton()
 
 // From a control's level: the editor's menu, "Leave the editor" and the dialog's answer that saves
 // (Leave for a pinned widget, SAVE for one that is not).
-const std::vector<Step> kLeaveSaving{{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Leave|SAVE"}};
+const std::vector<Step> kLeaveSaving{{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Save|SAVE"}};
 // Back from an attribute and its property to the control.
 const std::vector<Step> kBackToControl{{"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "#ExitEditorIcon"}};
 
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (d) Where the deleted caption was, a control added from the presets panel.
         Road{"AddFromThePresetsPanel",
              Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#PresetItem"}},
-                   {{"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Leave|SAVE"}}}),
+                   {{"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Save|SAVE"}}}),
              [](const RoadResult& result) -> std::string {
                  std::map<std::string, json> controls;
                  json widget;
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"NewWidget",
              {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "New widget"}, {"--tap-on", "Add@after:App mode now Editor"},
               {"--tap-on", "#PresetItem"}, {"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"},
-              {"--tap-on", "Leave|SAVE"}},
+              {"--tap-on", "Save|SAVE"}},
              [](const RoadResult& result) -> std::string {
                  for (auto save = result.saves.rbegin(); save != result.saves.rend(); ++save) {
                      for (const auto& widget : save->value("Widgets", json::array())) {

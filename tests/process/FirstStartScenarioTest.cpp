@@ -88,7 +88,7 @@ TEST(FirstStartScenarioTest, TheFirstStartConnectsEditsAndSavesAndTheNextStartCo
         = RunCommand(app + " --seconds 75 --stop-after-taps --list-controls --screenshot '" + firstShot.string() + "'" + TapsOn(taps));
     ExpectInOrder(first, {"Network state SelectConnection", "Tap on GET STARTED at",
                           "Tap on " + kDesktopName + " at", "Tap on CONNECT at", "Network state Connected", "Layout drawn",
-                          "Tap on " + kButtonName + " at", "App mode now Editor", "Tap on #ColorPaletteItem at", "Tap on Leave at",
+                          "Tap on " + kButtonName + " at", "App mode now Editor", "Tap on #ColorPaletteItem at", "Tap on Save at",
                           "App mode now View", "Tap on " + kButtonName + " at"});
     if (HasFatalFailure()) {
         return;

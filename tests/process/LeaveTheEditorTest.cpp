@@ -52,7 +52,7 @@ TEST_P(LeaveTheEditorTest, TheWidgetIsDrawnAgainAndItsMenuOpens)
     // Back in view mode: the button is found on screen and tapped, then the widget menu.
     taps.insert(taps.end(), {kButton + "@after:App mode now View", "#RightMenuIcon", "Information"});
     const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 30 --stop-after-taps --list-controls"
-                                          + TapsOn(kOnboardingTaps) + TapsOn(taps));
+                                          + TapsOn(taps));
 
     ASSERT_NE(output.find("App mode now Editor"), std::string::npos) << "Edit is granted:\n" << output;
     const auto left = output.find("App mode now View", output.find("App mode now Editor"));
