@@ -181,7 +181,13 @@ TEST_F(AppDrawsStubLayoutTest, AHandlerThatThrowsDoesNotStopTheTap)
 
 // The shell over the drawn widget: the action bar across the top in the widget's view state, its
 // icons loaded in the background, and its left menu button opening the drawer.
-TEST_F(AppDrawsStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIconsAndButtons)
+// The app on a phone's screen, measured when it is composed.
+class PhoneStubLayoutTest : public AppDrawsStubLayoutTest {
+protected:
+    PhoneStubLayoutTest() { UsePhoneDisplay(); }
+};
+
+TEST_F(PhoneStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIconsAndButtons)
 {
     using Type = PVA::GUI::ActionBarComponentType;
     auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();

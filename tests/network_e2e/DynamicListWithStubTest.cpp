@@ -26,6 +26,8 @@
 #include "support/QtEnvironment.h"
 #endif
 
+#include "support/PhoneMetrics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,6 +190,7 @@ protected:
 #endif
     }
 
+    pva_test::PhoneMetrics phone_;
     pvwstub::StubSettings stubSettings;
     std::unique_ptr<pvwstub::StubServer> stub;
     std::filesystem::path assets;

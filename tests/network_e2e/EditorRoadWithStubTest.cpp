@@ -83,6 +83,8 @@
 #include "network/NetworkController.h"
 #include "network/events/NetworkEvents.h"
 
+#include "support/PhoneMetrics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -880,7 +882,12 @@ TEST_F(EditorRoadWithStubTest, AlignmentAndSizeChangedInThePanelsReachTheDesktop
 // The preset context menu's "edit_preset" asks the desktop for the preset; once granted the
 // preset editor shows the preset's drawn control, selected, on a panel one cell larger, as the
 // app's current widget; leaving it ends the desktop's edit with exactly one LayoutEditEnd.
-TEST_F(EditorRoadWithStubTest, ThePresetEditorOpensOnThePresetsControlAndLeavesWithOneEditEnd)
+// The preset editor on a phone's screen, measured before the app is composed.
+class PhonePresetEditorTest : public EditorRoadWithStubTest {
+    pva_test::PhoneMetrics phone_;
+};
+
+TEST_F(PhonePresetEditorTest, ThePresetEditorOpensOnThePresetsControlAndLeavesWithOneEditEnd)
 {
     using PVA::Core::States::EditorState;
     using PVA::Core::States::EditorStateType;

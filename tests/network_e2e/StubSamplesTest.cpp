@@ -168,6 +168,7 @@ protected:
     void SetUp() override
     {
         ComposedAppTest::SetUp();
+        UsePhoneDisplay();
         Start(GetParam(), "pvw-stub-sample-requests.jsonl");
     }
     // World rectangle of a control's view: x0, y0, x1, y1 (y grows upwards).

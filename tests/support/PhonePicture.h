@@ -4,7 +4,7 @@
 // picture of a scene saved under build/screenshots/<folder>/.
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/android/AndroidMetrics.h"
+#include "support/PhoneMetrics.h"
 
 #ifdef PVA_WITH_QT
 #include "engine/qt/SceneRenderer.h"
@@ -18,25 +18,26 @@
 
 namespace pva_test {
 
+// The sign-in toast of a first start would cover what a picture shows.
+inline void HideToasts(engine::Scene& scene)
+{
+    if (auto* toasts = scene.FindObject("Toastr")) {
+        toasts->SetActive(false);
+    }
+}
+
 class PhonePicture {
 public:
     // Sets the phone's metrics, undone by the destructor; made before the scene's labels are
     // measured, so they are measured with the real fonts.
     explicit PhonePicture(engine::Scene& scene) : scene_(scene)
     {
-        PVA::Core::AndroidMetrics::SetDensity(2.625f);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625f);
-        // Text sizes follow the screen's dpi, the other sizes the density: both say the same phone.
-        PVA::Core::AndroidMetrics::SetDensityDPI(420);
-        PVA::Core::AndroidMetrics::SetXDPI(420);
-        PVA::Core::AndroidMetrics::SetYDPI(420);
 #ifdef PVA_WITH_QT
         renderer_ = std::make_unique<engine::qt::SceneRenderer>(scene_);
         text_ = std::make_unique<engine::qt::QtTextBackend>(PVA_FONT_DIR);
         text_->AttachTo(*renderer_);
 #endif
     }
-    ~PhonePicture() { PVA::Core::AndroidMetrics::Reset(); }
     PhonePicture(const PhonePicture&) = delete;
     PhonePicture& operator=(const PhonePicture&) = delete;
 
@@ -44,9 +45,7 @@ public:
     // False when the picture could not be written; the toasts are left out of it.
     bool Save(const std::string& folder, const std::string& name)
     {
-        if (auto* toasts = scene_.FindObject("Toastr")) {
-            toasts->SetActive(false);
-        }
+        HideToasts(scene_);
         scene_.ForceUpdateCanvases();
         renderer_->Render();
         const std::string path = std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + folder + "/";
@@ -56,6 +55,7 @@ public:
 #endif
 
 private:
+    PhoneMetrics metrics_;
     engine::Scene& scene_;
 #ifdef PVA_WITH_QT
     std::unique_ptr<engine::qt::SceneRenderer> renderer_;

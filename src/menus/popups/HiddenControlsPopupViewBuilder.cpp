@@ -14,7 +14,8 @@ namespace {
 
 using P = MenuViewParts;
 
-constexpr float Cell = 140;
+// Three columns and their margins fit a phone of 411 dp across.
+constexpr float Cell = 112;
 constexpr float ButtonHeight = 32;
 constexpr float Gap = 12;
 constexpr int Columns = 3;

@@ -31,6 +31,8 @@
 #include "presentation/grid/SelectedControlBorderView.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
+#include "support/PhonePicture.h"
+
 #ifdef PVA_WITH_QT
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
@@ -188,10 +190,23 @@ TEST_F(ComposedEditorPointerTest, AppCommandsMoveTheSelectionToTheParentAndItsCh
     EXPECT_EQ(subject(), scenes);
 }
 
+// The editor on a phone's screen.
+class PhoneEditorPointerTest : public ComposedEditorPointerTest {
+protected:
+    void SetUp() override
+    {
+        ComposedEditorPointerTest::SetUp();
+        // The labels of every control, the lower ones too.
+        PutPresetsPanelAway();
+    }
+
+    pva_test::PhoneMetrics phone_;
+};
+
 #ifdef PVA_WITH_QT
 // The pictures of the editor: the panel's cell grid drawn by the overlay, then a selected
 // control with its frame, circles and resize handle.
-TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
+TEST_F(PhoneEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
 {
     engine::qt::SceneRenderer renderer{scene_};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
@@ -211,6 +226,7 @@ TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     EXPECT_FLOAT_EQ(material->GetColor("_Color").b, Control("h-scenes")->InnerSize().Value().width);
     // The size labels of the first draw are gone after their two seconds.
     Frame(std::chrono::milliseconds(2100));
+    pva_test::HideToasts(scene_);
     scene_.ForceUpdateCanvases();
     renderer.Render();
     engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-grid-overlay.png");
@@ -227,6 +243,7 @@ TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
 
     Tap(Centre("Checkbox_h-lock"));
     Frame();
+    pva_test::HideToasts(scene_);
     scene_.ForceUpdateCanvases();
     renderer.Render();
     engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-selection.png");
@@ -246,26 +263,6 @@ TEST_F(ComposedEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     dump << engine::SceneJson::Dump(ControlFacade::Of(*Control("h-lock"))->GetControlView()->Owner()).dump(2);
 }
 
-// The editor on a phone's screen.
-class PhoneEditorPointerTest : public ComposedEditorPointerTest {
-protected:
-    void SetUp() override
-    {
-        PVA::Core::AndroidMetrics::SetDensity(2.625F);
-        PVA::Core::AndroidMetrics::SetScaledDensity(2.625F);
-        PVA::Core::AndroidMetrics::SetDensityDPI(420);
-        PVA::Core::AndroidMetrics::SetXDPI(420);
-        PVA::Core::AndroidMetrics::SetYDPI(420);
-        ComposedEditorPointerTest::SetUp();
-        // The labels of every control, the lower ones too.
-        PutPresetsPanelAway();
-    }
-    void TearDown() override
-    {
-        ComposedEditorPointerTest::TearDown();
-        PVA::Core::AndroidMetrics::Reset();
-    }
-};
 
 // The size labels of the editor's first draw and of a resize: each is a small badge inside its
 // control that leaves the control in sight, off the caption's lines, its text reading against its

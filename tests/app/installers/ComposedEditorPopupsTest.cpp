@@ -632,6 +632,7 @@ struct Picture {
     // Draws the scene and writes it to build/screenshots/<name>.png.
     void Draw(const std::string& name)
     {
+        pva_test::HideToasts(scene);
         scene.ForceUpdateCanvases();
         renderer.Render();
         const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
@@ -661,9 +662,15 @@ struct Picture {
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
 };
 
+// The editor on a phone's screen, measured before the app is composed.
+class PhonePopupsTest : public ComposedEditorPopupsTest {
+protected:
+    pva_test::PhoneMetrics phone_;
+};
+
 // The open popup drawn: the dark window over the editor, each cell's preview square filled by
 // the drawn control and its blue "SHOW" button under it.
-TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
+TEST_F(PhonePopupsTest, TheOpenHiddenControlsPopupIsDrawn)
 {
     Hide("h-lock");
     Picture picture(scene_);
@@ -675,7 +682,7 @@ TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
     ASSERT_EQ(cells.size(), 2u);
     const QColor window = picture.At(Centre(*scene_.FindObject("Title")) + engine::Vector2{0, 30});
     for (auto* cell : cells) {
-        const QColor button = picture.At(Centre(cell->ShowButton.Get()->Owner()) + engine::Vector2{-30, 0});
+        const QColor button = picture.At(Centre(cell->ShowButton.Get()->Owner()) + engine::Vector2{-30 * PVA::Core::AndroidMetrics::Density(), 0});
         EXPECT_GT(button.blue(), 200) << "the blue show button";
         EXPECT_LT(button.red(), 100);
         // The square holds a drawn control: some pixel in it differs from the empty square.
@@ -688,7 +695,7 @@ TEST_F(ComposedEditorPopupsTest, TheOpenHiddenControlsPopupIsDrawn)
 
 // The presets sheet drawn along the bottom: each item's square holds its drawn preview and the
 // preset's name is written under it; the editable preset alone carries the drawn pencil.
-TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
+TEST_F(PhonePopupsTest, TheOpenPresetsPopupIsDrawn)
 {
     ReceivePresets();
     Picture picture(scene_);
@@ -699,7 +706,7 @@ TEST_F(ComposedEditorPopupsTest, TheOpenPresetsPopupIsDrawn)
     const auto items = PresetItems();
     ASSERT_EQ(items.size(), 2u);
     const auto panel = PresetsView()->PresetsPanelContainer.Get()->Transform().GetWorldCorners();
-    EXPECT_LT(panel[0].x, 40) << "the list starts at the left edge";
+    EXPECT_LT(panel[0].x, 20 * PVA::Core::AndroidMetrics::Density()) << "the list starts at the left edge";
     for (auto* item : items) {
         // The label preset has no text: its preview draws nothing (no size badge either).
         const bool paints = item->Model()->ControlType() == ControlType::Button;
@@ -749,7 +756,7 @@ TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrie
 }
 
 // A long-pressed preset's menu is drawn over the presets panel it opened from, its rows written.
-TEST_F(ComposedEditorPopupsTest, TheOpenPresetMenuIsDrawnOverThePresetsPanel)
+TEST_F(PhonePopupsTest, TheOpenPresetMenuIsDrawnOverThePresetsPanel)
 {
     ReceivePresets();
     Picture picture(scene_);

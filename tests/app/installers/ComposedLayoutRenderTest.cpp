@@ -21,6 +21,8 @@
 #include "editor/states/GridState.h"
 #include "editor/states/GridStateController.h"
 #include "presentation/grid/ScreenHelper.h"
+#include "support/PhoneMetrics.h"
+#include "foundation/android/AndroidMetrics.h"
 
 #ifdef PVA_WITH_QT
 #include "support/QtEnvironment.h"
@@ -207,7 +209,12 @@ bool Near(const QColor& a, engine::Color c)
     return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
 }
 
-TEST_F(ComposedLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
+// The app on a phone's screen, measured before it is composed.
+class PhoneLayoutRenderTest : public ComposedLayoutRenderTest {
+    pva_test::PhoneMetrics phone_;
+};
+
+TEST_F(PhoneLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
 {
     engine::qt::SceneRenderer renderer{scene_};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
@@ -219,9 +226,11 @@ TEST_F(ComposedLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
 
     const auto& style = container_->Resolve<PVA::GUI::ControlViewTemplates>().Style();
     const auto lights = Box("Button_h-lights");
-    const float inset = style.borderWidth + 4;
-    EXPECT_TRUE(Near(at(lights[0] + inset, lights[1] + inset), style.buttonBackground)) << "the theme's button fill in its cells";
-    EXPECT_TRUE(Near(at(lights[2] - inset, lights[3] - inset), style.buttonBackground));
+    // Inside the border, past the rounded corners' arc.
+    const float inset = style.borderWidth + 4 * PVA::Core::AndroidMetrics::Density();
+    const float corner = (lights[2] - lights[0]) / 8;
+    EXPECT_TRUE(Near(at(lights[0] + corner, lights[1] + inset), style.buttonBackground)) << "the theme's button fill in its cells";
+    EXPECT_TRUE(Near(at(lights[2] - corner, lights[3] - inset), style.buttonBackground));
     int caption = 0;
     for (float y = lights[1] + inset; y < lights[3] - inset; y += 1) {
         for (float x = lights[0] + inset; x < lights[2] - inset; x += 1) {

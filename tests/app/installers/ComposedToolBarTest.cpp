@@ -422,11 +422,28 @@ TEST_F(ViewModeToolBarTest, ADraggedSliderShowsItsValueTooltip)
     // The slider shows its value label, as its desktop record says.
     WidgetTest::AddAttribute(Control("h-volume"), PropertyType::ValueLabel, AttributeType::Enabled, DynamicValue(true))
         ->SetValue(std::make_shared<AttributeValue>(DynamicValue(true)), false);
+    // A range of whole numbers, as a desktop's volume slider has.
+    WidgetTest::AddAttribute(Control("h-volume"), PropertyType::Track, AttributeType::RangeValue, DynamicValue(PVA::Core::Models::Range{0, 100}))
+        ->SetValue(std::make_shared<AttributeValue>(DynamicValue(PVA::Core::Models::Range{0, 100})), false);
+    // The slider is on the Home widget: its tab tapped first.
+    auto* home = TabWithText("Home");
+    ASSERT_NE(home, nullptr);
+    Tap(Centre(home->Owner()));
+    Settle();
     auto* slider = scene_.FindObject("Slider_h-volume");
     ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->ActiveInHierarchy()) << "the Home widget is shown";
     const auto corners = slider->Transform().GetWorldCorners();
-    const engine::Vector2 at{corners[0].x + (corners[2].x - corners[0].x) * 0.7F, (corners[0].y + corners[2].y) / 2};
-    scene_.PointerDown(0, at);
+    // The finger takes the thumb at the left end and drags it to 70 %.
+    const float midY = (corners[0].y + corners[2].y) / 2;
+    const float from = corners[0].x + (corners[2].y - corners[0].y) / 4;
+    const engine::Vector2 at{corners[0].x + (corners[2].x - corners[0].x) * 0.7F, midY};
+    scene_.PointerDown(0, {from, midY});
+    Frames(3);
+    for (int step = 1; step <= 10; ++step) {
+        scene_.PointerMove(0, {from + (at.x - from) * static_cast<float>(step) / 10, midY});
+        Frame();
+    }
     Frames(3);
     const auto* view = container_->Resolve<PVA::GUI::SliderTooltipService>().ViewOf(Orientation::Horizontal);
     ASSERT_NE(view, nullptr);
@@ -435,6 +452,7 @@ TEST_F(ViewModeToolBarTest, ADraggedSliderShowsItsValueTooltip)
     const std::string text = view->_label.Get()->GetText();
     ASSERT_FALSE(text.empty());
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) << "a whole number: " << text;
+    EXPECT_GT(std::stoi(text), 0) << "the value the finger dragged to";
     scene_.ForceUpdateCanvases();
     const auto box = tooltip->Transform().GetWorldCorners();
     EXPECT_GT(box[0].y, corners[0].y) << "above the thumb, not over it";

@@ -18,6 +18,7 @@
 #include "presentation/controlviews/ProgressBarView.h"
 #include "presentation/controlviews/SwitchView.h"
 #include "presentation/controlviews/TrackPropertyView.h"
+#include "support/PhoneMetrics.h"
 #include "support/QtEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,7 @@ protected:
     }
     engine::Rect BoxOf(const std::string& uid) const { return Box(*harness.Find(EnumText(models.at(uid)->GetControlType()) + "_" + uid)); }
 
+    pva_test::PhoneMetrics phone;
     PresentationHarness harness;
     engine::qt::SceneRenderer renderer{harness.scene.GetScene()};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};

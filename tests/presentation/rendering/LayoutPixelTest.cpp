@@ -7,6 +7,8 @@
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
 
+#include "support/PhoneMetrics.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -59,6 +61,7 @@ protected:
         return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     }
 
+    pva_test::PhoneMetrics phone;
     PresentationHarness harness;
     engine::qt::SceneRenderer renderer{harness.scene.GetScene()};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
