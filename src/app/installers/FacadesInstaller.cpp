@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/gestures/GestureHost.h"
+#include "foundation/app/AppModeType.h"
+#include "foundation/states/StateManager.h"
 #include "presentation/facades/LayoutFacade.h"
 #include "presentation/facades/WidgetFacade.h"
 #include "presentation/views/ControlViewTemplates.h"
@@ -40,7 +42,10 @@ void FacadesInstaller::InstallBindings(engine::Container& container)
             return std::make_shared<WidgetFacade::Factory>(
                 [&scene, &templates] { return MakeView<WidgetView>(scene, templates.Widget()); },
                 [] { ShowHintEvent::Invoke(ShowHintEventData{PopupHintType::DisabledWidgetHint, nullptr}); },
-                std::function<std::optional<bool>()>{});
+                []() -> std::optional<bool> {
+                    const auto mode = Core::StateManager::AppModeStateType();
+                    return mode ? std::optional<bool>(*mode == Core::States::AppModeType::Editor) : std::nullopt;
+                });
         })
         .AsSingle();
     container.Bind<LayoutFacade::Factory>()

@@ -2,6 +2,7 @@
 
 #include "engine/scene/AspectRatioFitter.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/GraphicRaycaster.h"
 #include "engine/scene/ContentSizeFitter.h"
 #include "engine/scene/EventTrigger.h"
 #include "engine/scene/Image.h"
@@ -548,6 +549,8 @@ ControlViewTemplates::ControlViewTemplates(ControlViewStyle style) : style_(std:
         title.SetActive(false);
         SceneObject& block = Stretched(root, "Block");
         block.AddComponent<engine::Canvas>();
+        // Its own canvas takes taps only through its own raycaster.
+        block.AddComponent<engine::GraphicRaycaster>();
         Fill(block, style.blockedColor, true);
         view.BlockButton = &block.AddComponent<engine::EventTrigger>();
         view.Block = &block;

@@ -24,6 +24,13 @@ void WidgetView::Enable(bool enable)
     }
 }
 
+void WidgetView::OnTransformChildrenChanged()
+{
+    if (engine::SceneObject* block = Block.Get(); block && block->Parent() == &Owner()) {
+        block->SetAsLastSibling();
+    }
+}
+
 void WidgetView::Dispose()
 {
     if (!Disposed()) {

@@ -32,6 +32,8 @@ public:
     // The object's own active flag.
     bool IsActive() const { return Owner().ActiveSelf(); }
     void Dispose() override;
+    // The block stays the last child, drawn and hit over the main panel attached after it.
+    void OnTransformChildrenChanged() override;
 
 private:
     bool active_ = false;
