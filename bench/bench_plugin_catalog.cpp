@@ -1,5 +1,6 @@
-// The plugin catalog tree built from a desktop answer of 200 plugins with 20 parameters each,
-// next to its baseline: the same texts only parsed as JSON.
+// The plugin catalog tree built from a desktop answer of 200 plugins with 20 parameters each, and
+// from the largest catalog and parameter answer the app keeps, each next to its baseline: the
+// same texts only parsed as JSON.
 #include "plugins/catalog/NetworkPluginCatalogModel.h"
 #include "plugins/catalog/NetworkPluginParamsModel.h"
 #include "plugins/catalog/PluginCatalogJsonReader.h"
