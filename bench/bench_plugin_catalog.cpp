@@ -1,5 +1,6 @@
-// The plugin catalog tree built from a desktop answer of 200 plugins with 20 parameters each,
-// next to its baseline: the same texts only parsed as JSON.
+// The plugin catalog tree built from a desktop answer of 200 plugins with 20 parameters each, and
+// from the largest catalog and parameter answer the app keeps, each next to its baseline: the
+// same texts only parsed as JSON.
 #include "plugins/catalog/NetworkPluginCatalogModel.h"
 #include "plugins/catalog/NetworkPluginParamsModel.h"
 #include "plugins/catalog/PluginCatalogJsonReader.h"
@@ -57,9 +58,10 @@ const Answers& TheAnswers()
     return answers;
 }
 
-void BM_CatalogTreeFromAnswers(benchmark::State& state)
+// The catalog tree built from a catalog text and its parameter answers.
+template <class Texts>
+void BuildTree(benchmark::State& state, const Texts& answers)
 {
-    const auto& answers = TheAnswers();
     for (auto _ : state) {
         std::string problem;
         auto catalog = PVA::Network::PluginCatalogJsonReader::ReadCatalog(answers.catalog, problem);
@@ -70,12 +72,11 @@ void BM_CatalogTreeFromAnswers(benchmark::State& state)
         benchmark::DoNotOptimize(catalog->GetCategories());
     }
 }
-BENCHMARK(BM_CatalogTreeFromAnswers)->Unit(benchmark::kMillisecond);
 
 // Baseline: the same texts parsed into JSON values, nothing built from them.
-void BM_CatalogAnswersParsedOnlyBaseline(benchmark::State& state)
+template <class Texts>
+void ParseOnly(benchmark::State& state, const Texts& answers)
 {
-    const auto& answers = TheAnswers();
     for (auto _ : state) {
         auto catalog = nlohmann::json::parse(answers.catalog);
         benchmark::DoNotOptimize(catalog);
@@ -85,13 +86,18 @@ void BM_CatalogAnswersParsedOnlyBaseline(benchmark::State& state)
         }
     }
 }
+
+void BM_CatalogTreeFromAnswers(benchmark::State& state) { BuildTree(state, TheAnswers()); }
+BENCHMARK(BM_CatalogTreeFromAnswers)->Unit(benchmark::kMillisecond);
+
+void BM_CatalogAnswersParsedOnlyBaseline(benchmark::State& state) { ParseOnly(state, TheAnswers()); }
 BENCHMARK(BM_CatalogAnswersParsedOnlyBaseline)->Unit(benchmark::kMillisecond);
 
 // The largest lists the app keeps: a catalog of as many plugins and categories as it reads, each
 // plugin in every tenth category, and one plugin's answer of as many parameters as it reads.
 struct LargestAnswers {
     std::string catalog;
-    std::string params;
+    std::vector<std::string> params;
 
     LargestAnswers()
     {
@@ -112,7 +118,7 @@ struct LargestAnswers {
         for (std::size_t q = 0; q < Reader::MaxParamsPerAnswer; ++q) {
             answer["PluginParam"].push_back({{"PluginUID", "plugin0"}, {"PluginParamUID", "q" + std::to_string(q)}, {"PluginParamIODirection", "I"}});
         }
-        params = answer.dump();
+        params.push_back(answer.dump());
     }
 };
 
@@ -122,30 +128,10 @@ const LargestAnswers& TheLargestAnswers()
     return answers;
 }
 
-void BM_LargestCatalogAndParameterAnswer(benchmark::State& state)
-{
-    const auto& answers = TheLargestAnswers();
-    for (auto _ : state) {
-        std::string problem;
-        auto catalog = PVA::Network::PluginCatalogJsonReader::ReadCatalog(answers.catalog, problem);
-        catalog->Initialize();
-        catalog->UpdatePlugin(*PVA::Network::PluginCatalogJsonReader::ReadParams(answers.params, problem));
-        benchmark::DoNotOptimize(catalog->GetCategories());
-    }
-}
+void BM_LargestCatalogAndParameterAnswer(benchmark::State& state) { BuildTree(state, TheLargestAnswers()); }
 BENCHMARK(BM_LargestCatalogAndParameterAnswer)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same two texts parsed into JSON values, nothing built from them.
-void BM_LargestAnswersParsedOnlyBaseline(benchmark::State& state)
-{
-    const auto& answers = TheLargestAnswers();
-    for (auto _ : state) {
-        auto catalog = nlohmann::json::parse(answers.catalog);
-        auto params = nlohmann::json::parse(answers.params);
-        benchmark::DoNotOptimize(catalog);
-        benchmark::DoNotOptimize(params);
-    }
-}
+void BM_LargestAnswersParsedOnlyBaseline(benchmark::State& state) { ParseOnly(state, TheLargestAnswers()); }
 BENCHMARK(BM_LargestAnswersParsedOnlyBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "network/events/NetworkConnectionChangedEvent.h"
 #include "network/events/NetworkHostAvailableEvent.h"
 #include "network/states/NetworkConnectionStateController.h"
+#include "network/states/NetworkReconnectionState.h"
 #include "network/states/NetworkState.h"
 #include "network/states/NetworkStateController.h"
 
@@ -195,7 +196,9 @@ void NetworkConnectionController::Reconnect(TimeoutHandler onTimeout, bool autom
         if (manager_) {
             manager_->InitializeConnectionType(type);
             SubscribeControllerToLink();
-            auto handler = reconnectTimeout_ ? OnMainThread(reconnectTimeout_) : TimeoutHandler{};
+            // Without a handler of its own (an automatic reconnect while none runs) the link's time-out
+            // is the reconnection time-out: an empty one left the app waiting for good.
+            auto handler = OnMainThread(reconnectTimeout_ ? reconnectTimeout_ : TimeoutHandler(&NetworkReconnectionState::OnReconnectionTimeout));
             if (type == NetworkConnectionType::WiFi) {
                 try {
                     if (!AndroidUtils::IsWifiEnabled()) {

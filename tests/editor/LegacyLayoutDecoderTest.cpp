@@ -256,6 +256,23 @@ TEST_F(LegacyLayoutDecoderTest, RecordsWithoutUsableWidgetsAreRefusedWithTheReas
     } catch (const PVA::Network::LayoutDecodeException& error) {
         EXPECT_STREQ(error.what(), "Layout(\"L9\") contains 0 widgets!");
     }
+
+    // Every widget entry nested too deep: the refusal says so, not that the layout has no widgets.
+    Pavox::Network::Proto::TcpMessage message;
+    ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(ReadSource("apps/pvw-stub/data/on_connect/10_layout.json"), &message).ok());
+    message.mutable_layout()->mutable_widgets(0)->mutable_metadata(0)->set_json(std::string(600, '[') + std::string(600, ']'));
+    const auto deep = NetworkCore::LayoutInfo::Deserialize(&message.layout());
+    ASSERT_TRUE(deep);
+    ASSERT_EQ(deep->GetWidgets().size(), 1u);
+    try {
+        decoder.Decode(&*deep);
+        ADD_FAILURE() << "a layout of too deep widgets decoded";
+    } catch (const PVA::Network::LayoutDecodeException& error) {
+        const std::string what = error.what();
+        EXPECT_EQ(what.rfind("Layout \"stub-layout\" has no widget that reads: ", 0), 0u) << what;
+        EXPECT_NE(what.find("deep"), std::string::npos) << what;
+        EXPECT_EQ(what.find("0 widgets"), std::string::npos) << what;
+    }
 }
 
 // The parser with the real decoder: a pushed layout is drawn; a broken one keeps it.

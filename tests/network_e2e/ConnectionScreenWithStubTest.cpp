@@ -21,8 +21,11 @@
 #include "menus/connection/NetworkConnectionWifiConnectPanelView.h"
 #include "menus/connection/NetworkConnectionWifiMenuView.h"
 #include "toolkit/gui/selection/UiCheckbox.h"
+#include "network/ActionCommandParser.h"
 #include "network/NetworkConnectionController.h"
 #include "network/NetworkConnectionUtils.h"
+#include "shell/ToastView.h"
+#include "shell/ToastrController.h"
 #include "support/TempPath.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -45,6 +48,7 @@ namespace {
 using namespace std::chrono_literals;
 using MenuType = PVA::Network::NetworkConnectionMenuStateType;
 using Status = PVA::Network::NetworkConnectionStatus;
+using Message = Pavox::Network::Proto::TcpMessage;
 
 NetworkCore::ConnectionKeySettings StubKeys()
 {
@@ -212,6 +216,52 @@ TEST_F(ConnectionScreenWithStubTest, AStoppedStubLeavesTheListWithinSixSeconds)
     EXPECT_GE(gone, 3s);
     EXPECT_LE(gone, 6s + 100ms);
     EXPECT_TRUE(Wifi().Searching()) << "the spinner comes back";
+}
+
+// A desktop that cuts every new link before Ready, from the app's start, once connected, once the
+// user asked for a reconnect ("pvw_reconnect"), or once connected with a reconnect asked for while
+// the retries run: when the retries run out the connection screen
+// opens, with the reason on a toast, instead of the app waiting for good.
+TEST_F(ConnectionScreenWithStubTest, RetriesThatRunOutBeforeReadyOpenTheConnectionScreenWithTheReason)
+{
+    enum class Road { FromTheStart, OnceConnected, OnAReconnectCommand, OnAReconnectCommandWhileRetrying };
+    Start();
+    for (const auto road : {Road::FromTheStart, Road::OnceConnected, Road::OnAReconnectCommand, Road::OnAReconnectCommandWhileRetrying}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        Restart();
+        ASSERT_TRUE(RunUntil([&] { return Menu().CurrentType() == MenuType::Connections; }));
+        PVA::Network::NetworkConnectionController::Instance()->CacheConnectionHost(
+            {"127.0.0.1", "PVW Stub", true, NetworkCore::NetworkConnectionType::WiFi});
+        stub_->SetCutHandshake(road == Road::FromTheStart);
+        Restart();
+        if (road != Road::FromTheStart) {
+            ASSERT_TRUE(RunUntil([&] { return PVA::Network::NetworkConnectionUtils::CurrentStatus() == Status::Connected; }));
+            ASSERT_EQ(Menu().CurrentType(), MenuType::Default);
+            stub_->SetCutHandshake(true);
+            if (road != Road::OnAReconnectCommand) {
+                stub_->DropLinks();
+            }
+            if (road == Road::OnAReconnectCommandWhileRetrying) {
+                const auto handshakes = stub_->CountOf(Message::ClientToServer_Authorization);
+                ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_Authorization) >= handshakes + 2; }));
+            }
+            if (road != Road::OnceConnected) {
+                PVA::Network::ActionCommandParser::ParseAndExecuteCommand(nullptr, "cmd:name=pvw_reconnect;value=");
+            }
+        }
+        const auto cut = scheduler_.UnscaledTime();
+        ASSERT_TRUE(
+            pva_test::FramesUntil([this] { Frame(std::chrono::milliseconds(64)); }, [&] { return Menu().CurrentType() == MenuType::Connections; }))
+            << "still waiting after " << std::chrono::duration_cast<std::chrono::seconds>(scheduler_.UnscaledTime() - cut).count() << " s";
+        EXPECT_LE(scheduler_.UnscaledTime() - cut, engine::Duration(std::chrono::seconds(120))) << "within the retries' span";
+        EXPECT_TRUE(Menu().View().Shown());
+        EXPECT_NE(PVA::Network::NetworkConnectionUtils::CurrentStatus(), Status::Connected);
+        const auto& cards = container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts();
+        EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [](const auto* card) { return card->Model().Message == "Reconnection lost"; }))
+            << "the reason is said";
+        stub_->SetCutHandshake(false);
+        PVA::Network::NetworkConnectionController::Instance()->CacheConnectionHost(PVA::Network::ConnectionHostData{});
+    }
 }
 
 // A QR code of the text as a PNG file.

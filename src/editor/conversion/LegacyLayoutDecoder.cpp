@@ -18,13 +18,14 @@ std::shared_ptr<Models::ILayout> LegacyLayoutDecoder::Decode(const NetworkCore::
         throw Network::LayoutDecodeException("LayoutInfo data is null!");
     }
     std::vector<Network::NetworkWidgetModel> models;
+    std::string skipped;
     for (const auto& widget : info->GetWidgets()) {
         const auto widgetRecord = std::make_shared<const NetworkCore::WidgetInfo>(widget);
         for (const auto& entry : widget.Metadata()) {
-            ReadEntry(entry, widgetRecord, models);
+            ReadEntry(entry, widgetRecord, models, skipped);
         }
     }
-    CheckControlCounts(*info, models);
+    CheckControlCounts(*info, models, skipped);
     auto layout = converter_.ConvertToLayout_Gateways(models, HeaderOf(*info));
     Validate(layout);
     return layout;
@@ -34,16 +35,17 @@ engine::Task<std::shared_ptr<Models::ILayout>> LegacyLayoutDecoder::DecodeInSlic
                                                                                    engine::FrameBudget& budget)
 {
     std::vector<Network::NetworkWidgetModel> models;
+    std::string skipped;
     for (const auto& widget : info.GetWidgets()) {
         const auto widgetRecord = std::make_shared<const NetworkCore::WidgetInfo>(widget);
         for (const auto& entry : widget.Metadata()) {
-            ReadEntry(entry, widgetRecord, models);
+            ReadEntry(entry, widgetRecord, models, skipped);
             if (budget.Spend()) {
                 co_await budget.NextShare();
             }
         }
     }
-    CheckControlCounts(info, models);
+    CheckControlCounts(info, models, skipped);
     auto build = converter_.StartLayout(models, HeaderOf(info));
     while (build.Step()) {
         if (budget.Spend()) {
@@ -63,11 +65,14 @@ std::shared_ptr<NetworkCore::LayoutInfo> LegacyLayoutDecoder::HeaderOf(const Net
 }
 
 void LegacyLayoutDecoder::ReadEntry(const NetworkCore::WidgetMetadataInfo& entry, const std::shared_ptr<const NetworkCore::WidgetInfo>& widget,
-                                    std::vector<Network::NetworkWidgetModel>& models)
+                                    std::vector<Network::NetworkWidgetModel>& models, std::string& skipped)
 {
     // An entry that is not compact JSON is skipped; the others still give widgets.
     auto read = Network::SmallJsonConverter::TryDeserializeWidgetModel(entry.JSON().value_or(std::string()));
     if (!read.Ok()) {
+        if (skipped.empty()) {
+            skipped = read.Error.empty() ? std::string("an entry is not compact JSON") : read.Error;
+        }
         return;
     }
     auto model = std::move(*read.Value);
@@ -76,8 +81,13 @@ void LegacyLayoutDecoder::ReadEntry(const NetworkCore::WidgetMetadataInfo& entry
     models.push_back(std::move(model));
 }
 
-void LegacyLayoutDecoder::CheckControlCounts(const NetworkCore::LayoutInfo& record, std::vector<Network::NetworkWidgetModel>& models)
+void LegacyLayoutDecoder::CheckControlCounts(const NetworkCore::LayoutInfo& record, std::vector<Network::NetworkWidgetModel>& models,
+                                             const std::string& skipped)
 {
+    // Said as it is: every widget dropped is not a layout of no widgets.
+    if (models.empty() && !skipped.empty()) {
+        throw Network::LayoutDecodeException("Layout \"" + record.UId().value_or("") + "\" has no widget that reads: " + skipped);
+    }
     std::size_t total = 0;
     for (auto& model : models) {
         std::size_t count = 0;

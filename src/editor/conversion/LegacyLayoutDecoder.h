@@ -3,6 +3,7 @@
 #include "network/ILegacyLayoutDecoder.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace NetworkCore {
@@ -37,11 +38,14 @@ private:
     // What the layout keeps of its record: the header. Its widgets keep their own records, and the
     // image archives are stored when the record arrives.
     static std::shared_ptr<NetworkCore::LayoutInfo> HeaderOf(const NetworkCore::LayoutInfo& record);
-    // The widget models of one entry of the record; none for an entry that is not compact JSON.
+    // The widget models of one entry of the record; none for an entry that is not compact JSON,
+    // whose reason `skipped` takes when it holds none yet.
     static void ReadEntry(const NetworkCore::WidgetMetadataInfo& entry, const std::shared_ptr<const NetworkCore::WidgetInfo>& widget,
-                          std::vector<Network::NetworkWidgetModel>& models);
-    // Throws LayoutDecodeException when a widget or the layout holds more controls than allowed.
-    static void CheckControlCounts(const NetworkCore::LayoutInfo& record, std::vector<Network::NetworkWidgetModel>& models);
+                          std::vector<Network::NetworkWidgetModel>& models, std::string& skipped);
+    // Throws LayoutDecodeException when a widget or the layout holds more controls than allowed,
+    // or when no entry gave a widget because each was skipped (with the first one's reason).
+    static void CheckControlCounts(const NetworkCore::LayoutInfo& record, std::vector<Network::NetworkWidgetModel>& models,
+                                   const std::string& skipped);
     // Throws LayoutDecodeException naming the first fault.
     static void Validate(const std::shared_ptr<Models::ILayout>& layout);
 

@@ -2,7 +2,6 @@
 
 #include "link/logging/Logger.h"
 
-#include <string>
 
 namespace NetworkCore {
 
@@ -13,7 +12,7 @@ std::optional<ControlParamInfo> ControlParamInfo::Deserialize(
         Logger::Log("ControlParamInfo::Deserialize: protoControlParams is null!");
         return std::nullopt;
     }
-    Logger::Log("ControlParamInfo::Deserialize: protoControlParams size: " + std::to_string(protoControlParams->size()));
+    // No line per list: a desktop pushing values writes one per message, thousands a minute.
     ControlParamInfo info;
     info.ControlParams.reserve(static_cast<std::size_t>(protoControlParams->size()));
     for (const auto& proto : *protoControlParams) {

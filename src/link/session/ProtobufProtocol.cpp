@@ -255,8 +255,14 @@ void ProtobufProtocol::OnAuthorizationResponse(const Message& message)
 
 void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
 {
+    // What the failure is logged under: the frame's own request, not a fixed one.
+    std::string what = "an undecodable frame";
     try {
         auto decoded = WireCodec::Deserialize<Message>(std::span<const std::uint8_t>(bytes));
+        if (decoded.Ok()) {
+            const auto request = decoded.message->request();
+            what = Message::RequestType_IsValid(request) ? Message::RequestType_Name(request) : "request " + std::to_string(request);
+        }
         if (!AcceptedDuringHandshake(decoded.Ok() ? &*decoded.message : nullptr)) {
             return;
         }
@@ -321,7 +327,7 @@ void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
         info->SetFrameBytes(bytes.size());
         RaiseServerCallback(std::move(info));
     } catch (const std::exception& error) {
-        Logger::LogNetwork(std::string("[ServerToClient_UserPermissionsResponse] Exception: ") + error.what());
+        Logger::LogNetwork("[" + what + "] Exception: " + error.what());
         throw;
     }
 }

@@ -464,8 +464,11 @@ engine::Task<void> AssetDataFileManager::LoadAssetsFromArchiveJob(AssetDataFileM
 
 void AssetDataFileManager::ApplyUnpacked(const std::string& archiveName, UnpackResult& result)
 {
-    for (const auto& line : result.refusals) {
-        LogError(line);
+    // Said once per archive: a desktop's archive of many bad entries is not a line (and an error
+    // log sent back) per entry.
+    if (!result.refusals.empty()) {
+        const std::size_t more = result.refusals.size() - 1;
+        LogError(result.refusals.front() + (more == 0 ? std::string() : " (and " + std::to_string(more) + " more entries refused)"));
     }
     std::size_t usable = result.known;
     std::vector<std::string> unstored;

@@ -118,7 +118,7 @@ TEST(ControlParamItem, TheEmailIsGivenOnTheWayOutAndDroppedOnTheWayBack)
     EXPECT_EQ(ControlParamItem::Serialize(back, std::string()).email(), "");
 }
 
-TEST(ControlParamInfo, ConvertsAListInOrderAndLogsItsSize)
+TEST(ControlParamInfo, ConvertsAListInOrderWithoutALogLineAndLogsAMissingList)
 {
     linktest::LinkLogCapture log;
     google::protobuf::RepeatedPtrField<TcpMessage::ControlParamInfo> list;
@@ -129,7 +129,7 @@ TEST(ControlParamInfo, ConvertsAListInOrderAndLogsItsSize)
     ASSERT_TRUE(info);
     ASSERT_EQ(info->ControlParams.size(), 3u);
     EXPECT_EQ(info->ControlParams[2].ControlUId(), "c");
-    EXPECT_TRUE(log.Has("ControlParamInfo::Deserialize: protoControlParams size: 3"));
+    EXPECT_TRUE(log.lines.empty()) << "a pushed list is not logged: a flood of pushes would write a line each";
 
     EXPECT_FALSE(ControlParamInfo::Deserialize(nullptr));
     EXPECT_TRUE(log.Has("ControlParamInfo::Deserialize: protoControlParams is null!"));

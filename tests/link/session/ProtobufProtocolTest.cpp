@@ -304,13 +304,20 @@ TEST_F(ProtocolTest, PayloadsArriveAsDecoded)
     EXPECT_FALSE(dynamic_cast<const NetworkCore::ServerCallbackInfo_WidgetLayoutInfo&>(*received[1]).WidgetLayoutInfo().has_value());
 }
 
-TEST_F(ProtocolTest, StringDataAndUndecodableFramesRaiseToTheChain)
+TEST_F(ProtocolTest, StringDataAndUndecodableFramesRaiseToTheChainLoggedUnderTheirOwnName)
 {
+    linktest::LinkLogCapture log;
     Message text;
     text.set_request(Message::Both_IncomingStringData);
     EXPECT_THROW(protocol.OnServerCallback(Encode(text)), std::exception);
     EXPECT_THROW(protocol.OnServerCallback(Bytes{0x00}), std::exception);
     EXPECT_TRUE(received.empty());
+    const auto logged = [&](const std::string& part) {
+        return std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("[Both_IncomingStringData] Exception: "));
+    EXPECT_TRUE(logged("[an undecodable frame] Exception: "));
+    EXPECT_FALSE(logged("UserPermissionsResponse")) << "not under another message's name";
 }
 
 TEST_F(ProtocolTest, SendGateLetsBytesThroughOnlyFromConnectedOn)

@@ -562,6 +562,10 @@ protected:
         for (const auto& hash : hashes) {
             files.push_back(assets.GetFilePathDirectory() / (hash + ".png"));
         }
+        return ArchiveOfFiles(files);
+    }
+    AssetInfo ArchiveOfFiles(const std::vector<std::filesystem::path>& files)
+    {
         const auto zip = folder / "outgoing.zip";
         std::string error;
         EXPECT_TRUE(PVA::GUI::ImageArchive::Write(zip, files, error)) << error;
@@ -579,6 +583,24 @@ protected:
 
     PVA::GUI::AssetRemoteService remote{assets, &logger};
 };
+
+// An archive of many entries not named by an image hash: its good image is stored and the
+// refusals are said in one line for the archive, not one error (sent to the desktop) each.
+TEST_F(AssetRemoteServiceTest, AnArchiveOfManyRefusedEntriesIsSaidOnce)
+{
+    const std::string good = Image(70);
+    std::vector<std::filesystem::path> files{assets.GetFilePathDirectory() / (good + ".png")};
+    for (int i = 0; i < 50; ++i) {
+        files.push_back(folder / ("stray-" + std::to_string(i) + ".png"));
+        std::filesystem::copy_file(files.front(), files.back());
+    }
+    remote.TryLoadAsset(*Record("w1", "3"), ArchiveOfFiles(files));
+    Settle(assets, {"w1_3"});
+    EXPECT_TRUE(assets.IsFileLoaded("w1_3", good));
+    ASSERT_EQ(logger.errors.size(), 1u);
+    EXPECT_NE(logger.errors[0].find("stray-"), std::string::npos) << logger.errors[0];
+    EXPECT_NE(logger.errors[0].find("(and 49 more entries refused)"), std::string::npos) << logger.errors[0];
+}
 
 TEST_F(AssetRemoteServiceTest, AReceivedArchiveIsWrittenAndUnpackedOncePerWidgetVersion)
 {
