@@ -271,16 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // (a) The button's background from the palette.
         Road{"Recolour", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}), SavedButtonParameter("Background.Color")},
-        // (b) The caption typed, then its size one step up from the catalogue's 16.
+        // (b) The caption typed (the text's "Type" option opens the field and the keyboard), then its
+        // size one step up from the catalogue's 16.
         Road{"CaptionTypedAndSized",
-             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}}, Backspaces(6),
+             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}, {"--tap-on", "Type"}}, Backspaces(6),
                    {{"--type", "Lights"}, {"--key", "enter"}, {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "Size"}, {"--tap-on", "#Plus"}},
                    SaveFromPanel()}),
              [](const RoadResult& result) {
                  const auto caption = SavedButtonParameter("Text.Text", "Lights")(result);
                  return caption.empty() ? SavedButtonParameter("Text.Size", "17")(result) : caption;
-             },
-             {}, "the caption's Text tab hides both bars, but its field never takes the keyboard: nothing can be typed"},
+             }},
         // (c) The caption narrowed from its left edge's handle, then the button dragged one column right.
         Road{"MoveAndResize",
              Join({EnterAndSelectTheButton(),
