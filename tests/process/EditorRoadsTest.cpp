@@ -323,8 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return error;
                  }
                  return widget.value("Name", "") == "Lights" ? std::string() : "the widget was saved as " + widget.value("Name", "");
-             },
-             {}, "accepting the new name hides both bars and no editor menu is left to save from"},
+             }},
         // (g) A new widget from the widget menu, one control added from the presets, saved under a name.
         Road{"NewWidget",
              {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "New widget"}, {"--tap-on", "Add@after:App mode now Editor"},
