@@ -33,6 +33,8 @@ struct StubSettings {
     bool GrantAllRights = false;
     // With GrantEditing: every save is refused with this reason, nothing of it kept; empty: accepted.
     std::string RefuseSaves;
+    // The desktop's own control presets, presets.json of DataDir, offered before the app made any.
+    bool DesktopPresets = false;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;

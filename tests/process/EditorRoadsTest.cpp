@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
              CaptionDeleted},
         // (d) Where the deleted caption was, a control added from the presets panel.
         Road{"AddFromThePresetsPanel",
-             Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#PresetItem"}},
+             Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}},
                    {{"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Leave|SAVE"}}}),
              [](const RoadResult& result) -> std::string {
                  std::map<std::string, json> controls;
@@ -305,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                  // The sample's six and one more.
                  return controls.size() > 6 ? std::string() : "no control was added to the saved widget: " + widget.dump();
              },
-             {}, "the Add tab's presets popup lists no preset against the stand-in desktop, and a preset's menu button is not reached"},
+             {"--desktop-presets"}, "a preset tapped while the button is still selected after the caption's deletion goes into the button, "
+                 "too small for it: the tap is refused"},
         // (e) The caption's size up three steps, two undone and one redone: one step above the
         // catalogue's 16 remains undone, two are in the save.
         Road{"UndoAndRedo",
