@@ -110,6 +110,8 @@ void PluginAnswers::KeepPresets(const Message::LayoutInfo& container)
             presets_.push_back(std::move(widget));
         } else if (same != presets_.end()) {
             *same = std::move(widget);
+        } else {
+            presets_.push_back(std::move(widget));
         }
     }
 }

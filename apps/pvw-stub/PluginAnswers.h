@@ -16,7 +16,8 @@ namespace pvwstub {
 // The stand-in desktop's plugins and control presets: answers the catalog (43), plugin parameter
 // (45) and preset (35) requests, and keeps the presets the app sends (39). Presets arrive as a
 // container whose widget uid starts with "tmp" (a new preset, given a lasting uid here), whose
-// metadata has an empty JSON text (a deletion), or neither (an update); their image archives go
+// metadata has an empty JSON text (a deletion), or neither (an update, or one more preset under a
+// uid not kept yet, as the desktop's own presets of the data folder are); their image archives go
 // back with them. Thread-safe.
 class PluginAnswers {
 public:
@@ -30,10 +31,11 @@ public:
     void SetCatalog(std::string catalogJson);
     void SetParams(const std::string& pluginUid, std::string paramsJson);
     std::vector<Pavox::Network::Proto::TcpMessage::WidgetInfo> Presets() const;
+    // Keeps the presets of a container as a preset save (39) does; a lasting uid is kept as it is.
+    void KeepPresets(const Pavox::Network::Proto::TcpMessage::LayoutInfo& container);
 
 private:
     Pavox::Network::Proto::TcpMessage ParamsAnswer(const std::string& requestJson) const;
-    void KeepPresets(const Pavox::Network::Proto::TcpMessage::LayoutInfo& container);
     Pavox::Network::Proto::TcpMessage PresetsAnswer() const;
 
     mutable std::mutex mutex_;

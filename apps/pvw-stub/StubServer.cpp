@@ -78,6 +78,11 @@ StubServer::StubServer(StubSettings settings)
     , discoverySocket_(io_)
 {
     tcpPort_ = tcpAcceptor_.local_endpoint().port();
+    if (settings_.DesktopPresets && !settings_.DataDir.empty()) {
+        for (const auto& message : ReadMessages(settings_.DataDir / "presets.json")) {
+            plugins_.KeepPresets(message.layout());
+        }
+    }
     if (settings_.EnableRelay) {
         relayAcceptor_ = asio::ip::tcp::acceptor(io_, TcpEndpoint(settings_.BindAddress, settings_.RelayPort));
         relayPort_ = relayAcceptor_.local_endpoint().port();

@@ -35,6 +35,8 @@ struct StubSettings {
     std::string RefuseSaves;
     // Sends the layout again when the app ends an edit; off: a desktop that does not.
     bool LayoutAfterEditEnd = true;
+    // The desktop's own control presets, presets.json of DataDir, offered before the app made any.
+    bool DesktopPresets = false;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;

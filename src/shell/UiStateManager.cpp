@@ -151,7 +151,8 @@ void UiStateManager::OnNavigationDrawerStateChanged(NavigationDrawerStateType st
 
 void UiStateManager::OnActionBarAcceptClick()
 {
-    if (machines_.IconPicker && (!machines_.IconPicker->CurrentState() || machines_.IconPicker->CurrentType() != AppIconPickerStateType::Default)) {
+    // A picker never opened has no state: it is closed, and the accept ends a rename instead.
+    if (machines_.IconPicker && machines_.IconPicker->CurrentState() && machines_.IconPicker->CurrentType() != AppIconPickerStateType::Default) {
         machines_.IconPicker->SetState(AppIconPickerStateType::Default);
         return;
     }

@@ -271,16 +271,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // (a) The button's background from the palette.
         Road{"Recolour", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}), SavedButtonParameter("Background.Color")},
-        // (b) The caption typed, then its size one step up from the catalogue's 16.
+        // (b) The caption typed (the text's "Type" option opens the field and the keyboard), then its
+        // size one step up from the catalogue's 16.
         Road{"CaptionTypedAndSized",
-             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}}, Backspaces(6),
+             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}, {"--tap-on", "Type"}}, Backspaces(6),
                    {{"--type", "Lights"}, {"--key", "enter"}, {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "Size"}, {"--tap-on", "#Plus"}},
                    SaveFromPanel()}),
              [](const RoadResult& result) {
                  const auto caption = SavedButtonParameter("Text.Text", "Lights")(result);
                  return caption.empty() ? SavedButtonParameter("Text.Size", "17")(result) : caption;
-             },
-             {}, "the caption's Text tab hides both bars, but its field never takes the keyboard: nothing can be typed"},
+             }},
         // (c) The caption narrowed from its left edge's handle, then the button dragged one column right.
         Road{"MoveAndResize",
              Join({EnterAndSelectTheButton(),
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
              CaptionDeleted},
         // (d) Where the deleted caption was, a control added from the presets panel.
         Road{"AddFromThePresetsPanel",
-             Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#PresetItem"}},
+             Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}},
                    {{"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Save|SAVE"}}}),
              [](const RoadResult& result) -> std::string {
                  std::map<std::string, json> controls;
@@ -305,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                  // The sample's six and one more.
                  return controls.size() > 6 ? std::string() : "no control was added to the saved widget: " + widget.dump();
              },
-             {}, "the Add tab's presets popup lists no preset against the stand-in desktop, and a preset's menu button is not reached"},
+             {"--desktop-presets"}, "a preset tapped while the button is still selected after the caption's deletion goes into the button, "
+                 "too small for it: the tap is refused"},
         // (e) The caption's size up three steps, two undone and one redone: one step above the
         // catalogue's 16 remains undone, two are in the save.
         Road{"UndoAndRedo",
@@ -323,8 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return error;
                  }
                  return widget.value("Name", "") == "Lights" ? std::string() : "the widget was saved as " + widget.value("Name", "");
-             },
-             {}, "accepting the new name hides both bars and no editor menu is left to save from"},
+             }},
         // (g) A new widget from the widget menu, one control added from the presets, saved under a name.
         Road{"NewWidget",
              {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "New widget"}, {"--tap-on", "Add@after:App mode now Editor"},
