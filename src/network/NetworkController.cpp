@@ -538,7 +538,9 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         pendingPvwResponse_.erase(e.LayoutUId.value_or(""));
         StopNetworkPreloader();
     }
-    if (!e.Result) {
+    // A save the desktop refused is its own answer, told to the user by the editor: no fault of the
+    // app to report back to the desktop.
+    if (!e.Result && !editorAnswers) {
         AppLogger::PrintException(NetworkException("PVW returned \"false\" on action \"" + Message::EventInfoAction_Name(e.Action)
                                                    + "\" with info: " + infoText));
     }

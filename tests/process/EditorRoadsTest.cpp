@@ -273,8 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"Recolour", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}), SavedButtonParameter("Background.Color")},
         // (b) The caption typed (the text's "Type" option opens the field and the keyboard), then its
         // size one step up from the catalogue's 16.
+        // The property's bar is titled "Text" too, so its first tab, the Text attribute, is touched
+        // where it stands on the phone's tool bar.
         Road{"CaptionTypedAndSized",
-             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}, {"--tap-on", "Type"}}, Backspaces(6),
+             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap", "378,74@after:Tap on Text at"}, {"--tap-on", "Type"}}, Backspaces(6),
                    {{"--type", "Lights"}, {"--key", "enter"}, {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "Size"}, {"--tap-on", "#Plus"}},
                    SaveFromPanel()}),
              [](const RoadResult& result) {
@@ -377,8 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
                  return result.output.find("The widget was not saved: Read-only today") == std::string::npos ? "the refusal's reason was not told"
                                                                                                               : std::string();
              },
-             {"--refuse-saves", "Read-only today"},
-             "a refused save leaves the editor's menu open over the editor and shows its reason only as a toast behind it"},
+             {"--refuse-saves", "Read-only today"}},
         // (j) Leaving with nothing changed sends no save.
         Road{"LeaveWithoutSaving",
              Join({EnterAndSelectTheButton(), {{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}}}),

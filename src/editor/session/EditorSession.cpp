@@ -399,7 +399,7 @@ void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
         // The desktop has not stored the widget, or its answer cannot be taken: keep editing it,
         // so nothing is lost, and say so over the editor.
         const std::string reason = refusedUid ? *refusedUid : info.Info.value_or("");
-        AppLogger::PrintError("The widget was not saved: " + reason + "; the editor stays open");
+        AppLogger::PrintWarning("The widget was not saved: " + reason + "; the editor stays open");
         const bool ended = !reason.empty() && std::string_view(".!?").find(reason.back()) != std::string_view::npos;
         Toast(Installers::ToastContextType::GeneralError,
               "Not saved" + (reason.empty() ? std::string() : ": " + reason) + (ended ? " " : ". ") + "Your changes are kept.");
