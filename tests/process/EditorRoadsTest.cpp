@@ -307,8 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                  // The sample's six and one more.
                  return controls.size() > 6 ? std::string() : "no control was added to the saved widget: " + widget.dump();
              },
-             {"--desktop-presets"}, "a preset tapped while the button is still selected after the caption's deletion goes into the button, "
-                 "too small for it: the tap is refused"},
+             {"--desktop-presets"}},
         // (e) The caption's size up three steps, two undone and one redone: one step above the
         // catalogue's 16 remains undone, two are in the save.
         Road{"UndoAndRedo",
