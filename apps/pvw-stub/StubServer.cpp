@@ -211,6 +211,9 @@ std::vector<Message> StubServer::OnConnectLayouts() const
 
 std::vector<Message> StubServer::AnswersFor(const Message& request)
 {
+    if (settings_.SilentOnPresets && request.request() == Message::ClientToServer_ControlPresetGet) {
+        return {};
+    }
     const bool refused = settings_.GrantEditing && !settings_.RefuseSaves.empty();
     if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout() && !refused) {
         saved_.Keep(request.layout());

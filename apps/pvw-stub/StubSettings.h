@@ -37,6 +37,8 @@ struct StubSettings {
     bool LayoutAfterEditEnd = true;
     // The desktop's own control presets, presets.json of DataDir, offered before the app made any.
     bool DesktopPresets = false;
+    // The preset request goes unanswered, as a desktop that never answers it.
+    bool SilentOnPresets = false;
     std::filesystem::path LogPath;      // one JSON line per request; empty: standard output
     std::filesystem::path ScreenshotDir; // widget screenshots as JPEG files; empty: not written
     NetworkCore::ConnectionKeySettings Keys;

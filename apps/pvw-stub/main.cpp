@@ -19,11 +19,12 @@ void Usage()
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
                  "                [--sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
-                 "                [--desktop-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
+                 "                [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
                  "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
                  "  --desktop-presets  offer the desktop's own control presets of presets.json in the data folder\n"
+                 "  --silent-presets  the preset request is never answered\n"
                  "  --refuse-saves REASON  with either grant, every save is refused with REASON and not kept\n"
                  "  --no-layout-after-edit  the layout is not sent again when the app ends an edit\n";
 }
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
             else if (arg == "--grant-editing") settings.GrantEditing = true;
             else if (arg == "--grant-all") settings.GrantEditing = settings.GrantAllRights = true;
             else if (arg == "--desktop-presets") settings.DesktopPresets = true;
+            else if (arg == "--silent-presets") settings.SilentOnPresets = true;
             else if (arg == "--refuse-saves") settings.RefuseSaves = value();
             else if (arg == "--no-layout-after-edit") settings.LayoutAfterEditEnd = false;
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);

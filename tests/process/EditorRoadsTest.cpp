@@ -307,8 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                  // The sample's six and one more.
                  return controls.size() > 6 ? std::string() : "no control was added to the saved widget: " + widget.dump();
              },
-             {"--desktop-presets"}, "a preset tapped while the button is still selected after the caption's deletion goes into the button, "
-                 "too small for it: the tap is refused"},
+             {"--desktop-presets"}},
         // (e) The caption's size up three steps, two undone and one redone: one step above the
         // catalogue's 16 remains undone, two are in the save.
         Road{"UndoAndRedo",
@@ -330,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (g) A new widget from the widget menu, one control added from the presets, saved under a name.
         Road{"NewWidget",
              {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "New widget"}, {"--tap-on", "Add@after:App mode now Editor"},
-              {"--tap-on", "#PresetItem"}, {"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"},
+              {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"},
               {"--tap-on", "Save|SAVE"}},
              [](const RoadResult& result) -> std::string {
                  for (auto save = result.saves.rbegin(); save != result.saves.rend(); ++save) {
@@ -343,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  return "the desktop was sent no new widget with one control";
              },
-             {}, "a new widget's main panel has no outer size (the editor draws an empty area), and the Add tab's presets popup lists no preset"},
+             {"--desktop-presets"}},
         // (h) A favourite made from the recoloured button through its context menu, then placed again
         // from the presets, keeping the colour and the caption.
         Road{"Favourite",

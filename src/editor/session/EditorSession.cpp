@@ -7,11 +7,12 @@
 #include <string_view>
 #include "editor/commands/CreateControlCommand.h"
 #include "editor/controllers/LayoutController.h"
+#include "editor/services/ControlInputManager.h"
+#include "presentation/facades/ControlFacade.h"
 #include "editor/session/IPresetControlMaker.h"
 #include "editor/states/GridDraggingStateArgs.h"
 #include "editor/states/GridStateController.h"
 #include "editor/states/GridStateType.h"
-#include "foundation/view/EditorCachedObjects.h"
 #include "link/info/WidgetInfo.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/presets/IControlModelPreset.h"
@@ -252,7 +253,11 @@ void EditorSession::CreateControlFromPreset(const Signals::GUIControllerEventSig
         MerrowinLab::Utils::AppLogger::PrintWarning("No controls controller: the preset is not inserted");
         return;
     }
-    const auto& selected = EditorCachedObjects::GetCachedSelectedControl();
+    // The control selected now, not the one last cached: after a deletion the editor is back at the
+    // widget, and the preset goes into the main panel.
+    const auto* input = Services::ControlInputManager::Instance();
+    const auto facade = input ? input->SelectedControl() : nullptr;
+    const auto selected = facade ? facade->Control() : nullptr;
     const auto parent = selected && selected->GetParentWidget() == widget_ ? selected : panel;
     if (maker->GetControlInsertStatus(*preset, parent) != 0) {
         return;
