@@ -444,6 +444,17 @@ void ControlMacrotypeManager::StripUneditedPropsFromControls_Gateway(const std::
                                                                      std::vector<std::shared_ptr<GatewayParamItemWrapper>>& allGateways) const
 {
     const auto* validator = GatewayParamValidator::Instance();
+    // What the desktop holds now, by gateway uid: a value put back to its default where the
+    // desktop holds another is sent, or the desktop's old value would come back on its next push.
+    std::map<std::string, std::string> stored;
+    const auto widget = parentControl ? parentControl->GetParentWidget() : nullptr;
+    if (const auto& record = widget ? widget->LegacyData() : nullptr) {
+        for (const auto& item : record->GatewayParams()) {
+            if (item.GatewayUId() && !item.GatewayUId()->empty()) {
+                stored[*item.GatewayUId()] = GatewayParamItemWrapper(item).Value();
+            }
+        }
+    }
     const auto copy = allGateways;
     for (const auto& gateway : copy) {
         if (!gateway) {
@@ -456,7 +467,9 @@ void ControlMacrotypeManager::StripUneditedPropsFromControls_Gateway(const std::
         }
         const bool unedited = PVA::Core::Services::AttributeHelper::IsAttributeValuesEqual(gateway->Value(), entry->defaultValue,
                                                                                           entry->AttributeType);
-        if ((unedited || !entry->isEditable) && CanBeRemoved(*gateway)) {
+        const auto held = stored.find(gateway->GatewayItem().GatewayUId().value_or(""));
+        const bool resetOnTheDesktop = entry->isEditable && held != stored.end() && held->second != gateway->Value();
+        if ((unedited || !entry->isEditable) && !resetOnTheDesktop && CanBeRemoved(*gateway)) {
             allGateways.erase(std::remove(allGateways.begin(), allGateways.end(), gateway), allGateways.end());
         }
     }

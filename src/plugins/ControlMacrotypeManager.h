@@ -96,7 +96,8 @@ public:
     // False for the widget-property pseudo uids.
     static bool CanBeRemoved(const GatewayParamItemWrapper& gateway);
     // Drops the local gateways that need not be saved: still at their default, or of a
-    // non-editable attribute; never dirty, external or context-menu ones.
+    // non-editable attribute; never dirty, external or context-menu ones, nor an editable one
+    // at its default whose desktop record (the widget's stored gateways) holds another value.
     void StripUneditedPropsFromControls_Gateway(const std::shared_ptr<PVA::Core::Models::ControlModel>& parentControl,
                                                 std::vector<std::shared_ptr<GatewayParamItemWrapper>>& allGateways) const;
     // The version sent with a widget: the highest of its controls' macrotypes, but not above

@@ -11,6 +11,7 @@
 #include "model/widgets/WidgetModel.h"
 #include "plugins/GatewayParamValidator.h"
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -164,6 +165,50 @@ TEST_F(CatalogueDefaultsTest, UneditedLocalGatewaysAreLeftOutOfASave)
         kept.push_back(gateway->GatewayItem().GatewayUId().value_or(""));
     }
     EXPECT_EQ(kept, (std::vector<std::string>{"g2", "g4", "g5", "g6"}));
+}
+
+// A value put back to its default is sent where the desktop's stored record holds another one:
+// left out, the desktop would push its old value back.
+TEST_F(CatalogueDefaultsTest, AValueResetToItsDefaultIsSentWhereTheDesktopHoldsAnother)
+{
+    PVA::Network::GatewayParamValidator validator;
+    const auto panel = Build(ControlType::Panel, "panel1");
+    Build(ControlType::Label, "label1", panel);
+    const auto widget = std::make_shared<PVA::Core::Models::WidgetModel>();
+    panel->SetParentWidget(widget);
+    const auto record = [](const std::string& uid, const std::string& name, const std::string& value) {
+        PluginsTest::Record gateway(uid, "w1", "label1");
+        gateway.Output(name, "DMY");
+        gateway.values.IParamValue = value;
+        return gateway;
+    };
+    struct Case {
+        const char* uid;
+        const char* name;
+        const char* stored; // the desktop's value; none: the desktop never had the gateway
+        bool sent;
+    };
+    const std::vector<Case> cases{
+        {"r1", "Text.Color", "#000000", true},       // reset from the desktop's black: sent
+        {"r2", "Text.Color", "#FFFFFF", false},      // the desktop holds the default too
+        {"r3", "Text.Color", nullptr, false},        // new to the desktop, at its default
+        {"r4", "Text.Alignment", "LowerRight", false}, // not editable: never sent
+    };
+    auto desktop = std::make_shared<NetworkCore::WidgetInfo>(12, "w1", "name", "1", "", "", "", 0.0f, "", std::vector<std::string>{}, "");
+    std::vector<std::shared_ptr<PVA::Network::GatewayParamItemWrapper>> gateways;
+    for (const auto& each : cases) {
+        if (each.stored) {
+            desktop->AddGatewayParam(NetworkCore::GatewayParamItem(record(each.uid, each.name, each.stored).values));
+        }
+        gateways.push_back(record(each.uid, each.name, std::string(each.name) == "Text.Color" ? "#FFFFFF" : "MiddleLeft").Wrap());
+    }
+    widget->SetLegacyData(desktop);
+    manager.StripUneditedPropsFromControls_Gateway(panel, gateways);
+    for (const auto& each : cases) {
+        const bool sent = std::any_of(gateways.begin(), gateways.end(),
+                                      [&](const auto& gateway) { return gateway->GatewayItem().GatewayUId().value_or("") == each.uid; });
+        EXPECT_EQ(sent, each.sent) << each.uid;
+    }
 }
 
 } // namespace
