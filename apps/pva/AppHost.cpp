@@ -10,6 +10,9 @@
 #include "engine/qt/text/QtTextBackend.h"
 #include "engine/qt/text/SoftKeyboardInput.h"
 #include "engine/scene/Canvas.h"
+#include "engine/scene/EventHandlers.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/ExecuteEvents.h"
 #include "engine/log/PlatformLog.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Image.h"
@@ -115,21 +118,43 @@ bool Reads(const std::string& shown, const std::string& wanted)
     return shown == wanted || (marker != std::string::npos && marker > 0 && wanted.starts_with(shown.substr(0, marker)));
 }
 
+// A finger at `point` lands on a click or press handler that holds `object`: a button's caption,
+// not a bare label drawn over nothing that answers.
+bool HeldByHandler(const engine::Scene& scene, const engine::SceneObject& object, engine::Vector2 point)
+{
+    const auto hits = scene.Events().RaycastAll(point);
+    if (hits.empty()) {
+        return false;
+    }
+    engine::SceneObject* handler = engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(hits.front().gameObject);
+    if (!handler) {
+        handler = engine::ExecuteEvents::GetEventHandler<engine::IPointerDownHandler>(hits.front().gameObject);
+    }
+    return handler && (handler == &object || object.IsChildOf(*handler));
+}
+
 // The centre of the topmost shown text `target`, or, for "#NAME", of the topmost shown object
-// of that name.
+// of that name. Of texts shown twice (a bar's title and the tab of the same word), the one a
+// touch there reaches wins.
 std::optional<engine::Vector2> FindShown(const engine::Scene& scene, const std::string& target)
 {
     const bool byName = target.starts_with('#');
     const std::string wanted = byName ? target.substr(1) : target;
     const engine::Vector2 screen = scene.ScreenSize();
     std::optional<engine::Vector2> found;
+    bool foundHeld = false;
     const auto consider = [&](const engine::SceneObject& object) {
         // A caption laid out in no room of its own (a rectangle without width or height) is drawn
         // over what holds it: the finger goes to the first holder with room. One with room that
         // is out of sight hides the caption.
         for (const engine::SceneObject* at = &object; at; at = at->Parent()) {
             if (const auto shown = at->InOffstage() ? std::nullopt : ShownRect(*at, screen)) {
-                found = ((*shown)[0] + (*shown)[1]) * 0.5F;
+                const engine::Vector2 centre = ((*shown)[0] + (*shown)[1]) * 0.5F;
+                const bool held = !byName && HeldByHandler(scene, object, centre);
+                if (held || !foundHeld) {
+                    found = centre;
+                    foundHeld = held;
+                }
                 return;
             }
             const auto corners = at->Transform().GetWorldCorners();

@@ -5,12 +5,19 @@
 
 #include "engine/scene/SceneObject.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
+#include "network/events/NetworkEvents.h"
+#include "network/ActionCommandParser.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -96,6 +103,75 @@ TEST_F(ContextMenuWithStubTest, TheDesktopsItemReachesTheDesktopAsALongTapAndThe
     EXPECT_EQ(param.value("ParamName", ""), "Action.Tap");
     EXPECT_EQ(param.value("ParamValue", ""), "2");
     EXPECT_EQ(param.value("ParamType", ""), "bool");
+}
+
+// The toggles sample's button with two more linked items: "Version", the app's own, whose value
+// is an app command, and "Nowhere", linked to no service at all. The app's item runs its command
+// in the app and sends nothing; the unlinked item neither reaches the desktop nor runs.
+TEST_F(ContextMenuWithStubTest, AnUnlinkedItemGoesNeitherToTheDesktopNorToTheApp)
+{
+    const auto data = pva_test::UniqueTempPath("pvw-stub-unlinked-item-data");
+    std::filesystem::copy(PVW_STUB_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const auto samplePath = data / "samples" / "toggles.json";
+    auto sample = nlohmann::json::parse(pva_test::ReadWholeFile(samplePath));
+    auto& gateways = sample["Layout"]["Widgets"][0]["GatewayParams"];
+    // The sample's local pair (the action first, then its caption) is the model of both.
+    const nlohmann::json action = gateways[2];
+    const nlohmann::json caption = gateways[3];
+    struct Item {
+        const char* uid;
+        const char* caption;
+        const char* value;
+        bool linked;
+    };
+    for (const Item& item : {Item{"cm040003", "Version", "cmd:name=show_app_version", true}, Item{"cm040004", "Nowhere", "cmd:name=show_app_version", false}}) {
+        auto a = action;
+        auto c = caption;
+        a["GatewayUId"] = std::string("9a7e") + item.uid + "a";
+        c["GatewayUId"] = std::string("9a7e") + item.uid + "c";
+        for (auto* g : {&a, &c}) {
+            const std::string suffix = g == &a ? "_ac" : "_ca";
+            (*g)["IControlParamUId"] = (*g)["OControlParamUId"] = std::string(item.uid) + suffix;
+        }
+        a["IParamValue"] = a["OParamValue"] = item.value;
+        c["IParamValue"] = c["OParamValue"] = item.caption;
+        if (!item.linked) {
+            a.erase("GatewayServiceInCode");
+        }
+        gateways.push_back(a);
+        gateways.push_back(c);
+    }
+    std::ofstream(samplePath) << sample.dump();
+    Start("toggles", "pvw-stub-context-menu.jsonl", data);
+    ASSERT_TRUE(RunUntil([&] { return Drawn("sample-toggles"); }));
+    std::vector<PVA::Network::ActionCommandParser::CommandType> commands;
+    auto token = PVA::Core::Signals::ActionCommandEvent::SubscribeToken(
+        [&commands](const auto& command) { commands.push_back(command.CommandObject.CommandType); });
+
+    ASSERT_TRUE(HoldTheButton());
+    const auto rows = RowTexts();
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "Nowhere"), rows.end()) << "the unlinked item is listed";
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "Version"), rows.end());
+    TapRow("Version");
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(commands, std::vector<PVA::Network::ActionCommandParser::CommandType>{PVA::Network::ActionCommandParser::CommandType::ShowAppVersion})
+        << "the app's own item runs its command";
+    commands.clear();
+
+    ASSERT_TRUE(HoldTheButton());
+    TapRow("Nowhere");
+    EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default) << "a chosen item closes the menu";
+    // Then the desktop's item: its long tap comes after anything the unlinked one would have sent.
+    ASSERT_TRUE(HoldTheButton());
+    TapRow("Mute");
+    ASSERT_TRUE(RunUntil([&] { return !LongTaps().empty(); }));
+    const auto taps = LongTaps();
+    ASSERT_EQ(taps.size(), 1u) << "only the desktop's item reached the desktop";
+    EXPECT_EQ(taps[0].at("ControlParam").value("ControlParamUId", ""), "cm040001_ac");
+    EXPECT_TRUE(commands.empty()) << "the unlinked item ran nothing in the app";
+    std::filesystem::remove_all(data);
 }
 
 } // namespace

@@ -95,9 +95,9 @@ protected:
             return PVA::Core::Controllers::AppModeStateController::Instance()->CurrentState()->GetAppModeType() == PVA::Core::States::AppModeType::Editor;
         }));
     }
-    // Starts the stub, with the sample when one is named, and composes the app on the device's
-    // display metrics.
-    void Start(const std::string& sample, const std::string& requestLog)
+    // Starts the stub, with the sample when one is named (from `stubData`, the stub's data folder),
+    // and composes the app on the device's display metrics.
+    void Start(const std::string& sample, const std::string& requestLog, const std::filesystem::path& stubData = PVW_STUB_DATA_DIR)
     {
         engine::Scheduler::SetCurrent(&scheduler_);
         PVA::Core::AndroidBridge::SetDevice(&device_);
@@ -105,6 +105,7 @@ protected:
         PVA::Core::AndroidMetrics::Reset();
         auto stubSettings = StubOnFreePorts(requestLog);
         stubSettings.Sample = sample;
+        stubSettings.DataDir = stubData;
         stub_ = std::make_unique<pvwstub::StubServer>(stubSettings);
         assets_ = UniqueTempPath(assetsFolder_);
         data_ = UniqueTempPath("pva-stubbed-app-data");

@@ -39,6 +39,7 @@
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
+#include "engine/scene/EventSystem.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -441,6 +442,54 @@ TEST_F(PluginSelectorPanelTest, APointOverAnArrayElementInTheFieldEditsThatEleme
         array.OnEndEdit();
         Frames(2);
         EXPECT_EQ(array.SelectedIndex(), -1);
+        scene_.ForceUpdateCanvases();
+    }
+    array.Dispose();
+}
+
+// The same with a finger: the user closes the toasts and touches the drawn letters of each
+// element in the panel the editor shows; the field's own hit test gives the element.
+TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEditsThatElement)
+{
+    PutConnectionScreenAway();
+    CloseToasts();
+    auto& field = OpenSelector().ValueField();
+    field.SetFieldState(InteractableComponentStateType::Enabled);
+    std::string value = R"(["first","second","third"])";
+    PVA::GUI::ArrayInputMarshaller array(field, [&value] { return value; });
+    array.SetLabelTextWithoutNotify(value);
+    Frames(2);
+    scene_.ForceUpdateCanvases();
+    auto* text = field.Input().TextComponent();
+    ASSERT_NE(text, nullptr);
+    struct Case {
+        const char16_t* letters;
+        int element;
+        const char* edited;
+    };
+    for (const Case& c : {Case{u"third", 2, "third"}, Case{u"second", 1, "second"}, Case{u"first", 0, "first"}}) {
+        SCOPED_TRACE(c.edited);
+        // The screen point over the element's middle letter, found by the text's own layout.
+        const int letter = static_cast<int>(text->Parsed().text.find(c.letters)) + 2;
+        ASSERT_GE(letter, 2);
+        const auto corners = text->Transform().GetWorldCorners();
+        std::optional<engine::Vector2> at;
+        for (float x = corners[0].x; x < corners[2].x && !at; x += 1) {
+            const engine::Vector2 point{x, (corners[0].y + corners[2].y) / 2};
+            if (text->FindCharacterAt(point) == letter) {
+                at = point;
+            }
+        }
+        ASSERT_TRUE(at) << "the letter is drawn";
+        const auto hits = scene_.Events().RaycastAll(*at);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front().gameObject->IsChildOf(field.Owner()) || hits.front().gameObject == &field.Owner())
+            << "nothing lies over the field there: " << hits.front().gameObject->Name();
+        Tap(*at);
+        EXPECT_EQ(array.SelectedIndex(), c.element);
+        EXPECT_EQ(field.Text(), c.edited);
+        array.OnEndEdit();
+        Frames(2);
         scene_.ForceUpdateCanvases();
     }
     array.Dispose();

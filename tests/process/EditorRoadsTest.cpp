@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The property's bar is titled "Text" too, so its first tab, the Text attribute, is touched
         // where it stands on the phone's tool bar.
         Road{"CaptionTypedAndSized",
-             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap", "378,74@after:Tap on Text at"}, {"--tap-on", "Type"}}, Backspaces(6),
+             Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}, {"--tap-on", "Type"}}, Backspaces(6),
                    {{"--type", "Lights"}, {"--key", "enter"}, {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "Size"}, {"--tap-on", "#Plus"}},
                    SaveFromPanel()}),
              [](const RoadResult& result) {

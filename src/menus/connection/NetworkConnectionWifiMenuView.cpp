@@ -2,6 +2,7 @@
 
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/tween/Tween.h"
 #include "engine/scene/tween/TweenExtensions.h"
@@ -14,6 +15,7 @@
 #include "network/NetworkConnectionController.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/events/NetworkHostAvailableEvent.h"
+#include "toolkit/ScrollRectExtend.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiCheckbox.h"
@@ -178,6 +180,7 @@ void NetworkConnectionWifiMenuView::OnNewHostAvailable(const ServerInfo& host)
         auto frames = std::make_shared<int>(PanelPlacementFrames);
         placement_ = Frames->EveryEndOfFrame([this, frames] {
             UpdateWifiConnectPanelPosition();
+            KeepSelectedInSight();
             if (--*frames == 0) {
                 placement_.Dispose();
                 PrintPlaces();
@@ -298,6 +301,19 @@ void NetworkConnectionWifiMenuView::UpdateWifiConnectPanelPosition()
     const float view = ScrollRect.Get() ? ScrollRect.Get()->Transform().GetRect().height : 0.0f;
     const float y = std::clamp(item * static_cast<float>(hostViews_.size() + 1), min, std::max(min, item + view));
     panel->SetYPosition(y);
+}
+
+void NetworkConnectionWifiMenuView::KeepSelectedInSight()
+{
+    const auto selected = std::find_if(hostViews_.begin(), hostViews_.end(), [](const auto* v) { return v->Radio() == UiState::Selected; });
+    auto* list = ScrollRect.Get();
+    auto* scroll = list ? list->GetComponent<engine::ScrollRect>() : nullptr;
+    if (selected == hostViews_.end() || !scroll || !scroll->Content()) {
+        return;
+    }
+    if (const auto* row = (*selected)->Owner().Find(NetworkConnectionHostView::RowName)) {
+        Core::Utils::ScrollRectExtend::ScrollToCenterVertical(*scroll, row->Transform());
+    }
 }
 
 void NetworkConnectionWifiMenuView::PrintPlaces() const

@@ -90,6 +90,8 @@ private:
     void ShowPvwNotConnected(bool show);
     void UpdateWifiConnectPanelPosition();
     void PlaceHostViews();
+    // Scrolls the list so the chosen host's row is in sight while the rows settle.
+    void KeepSelectedInSight();
     // Logs where the rows and the connect panel's controls are, once they stand still.
     void PrintPlaces() const;
     void SetStateEnable();

@@ -400,6 +400,9 @@ void ActionBarController::ApplyLabels(const std::vector<ActionBarComponentView*>
         if (component->Type == Type::Title) {
             component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen ? engine::TextAnchor::MiddleCenter
                                                                                         : engine::TextAnchor::MiddleLeft);
+        } else if (IsInput(component->Type)) {
+            // Typed text stands on the bar's middle line, as the title does.
+            component->SetTextAlignment(engine::TextAnchor::MiddleLeft);
         }
         if (!KeepsTitle(state_)) {
             component->SetText(title);

@@ -239,6 +239,13 @@ TEST_F(ConnectionScreenRenderTest, ThreeDesktopsAreListedApartAndTheAutoConnectL
 
     const QImage& image = Render();
     EXPECT_EQ(wifi.HostViews().back()->Radio(), InteractableComponentStateType::Selected) << "the last free desktop to come is picked";
+    {
+        // The picked row is in sight: wholly inside the list that clips the rows.
+        const auto row = box(*rows.back());
+        const auto list = box(*wifi.ScrollRect.Get());
+        EXPECT_GE(row[0].y, list[0].y - 0.5f) << "the chosen row's foot is inside the list";
+        EXPECT_LE(row[2].y, list[2].y + 0.5f) << "the chosen row's top is inside the list";
+    }
     const auto& radio = *wifi.HostViews().front()->Owner().Find(PVA::GUI::NetworkConnectionHostView::RadioName);
     const auto ring = radio.GetComponent<engine::Image>()->GetColor();
     const float side = radio.Transform().GetRect().width;
