@@ -12,9 +12,12 @@
 #include "panels/clipboard/ClipboardTextPickerView.h"
 #include "support/PhonePicture.h"
 #include "presentation/grid/ScreenHelper.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/theme/WidgetInfoEditorMenuUiSettings.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
 
 
@@ -195,8 +198,49 @@ TEST_F(WidgetInfoEditorTest, TheSheetGrowsFromTheSecondLineAndNeverPastTheRoomBe
     EXPECT_NEAR(Height(), least + 3 * line, 0.01f);
     field.SetTextWithNotify(std::string(200, '\n'));
     Settle();
+    // The sheet hangs from its top margin, lower than the action bar: the tallest sheet ends on
+    // the tool bar's top edge, its clipboard strip above it.
     const auto& bars = container_->Resolve<PVA::GUI::ScreenHelper>().Settings();
-    EXPECT_NEAR(Height(), 1920.0f - bars.actionBarHeight - bars.toolBarHeight, 0.01f);
+    const float top = static_cast<float>(PVA::GUI::WidgetInfoEditorMenuUiSettings::Instance()->GetPanelMargin().top);
+    ASSERT_GT(top, bars.actionBarHeight);
+    EXPECT_NEAR(Height(), 1920.0f - top - bars.toolBarHeight, 0.01f);
+    const auto sheet = scene_.FindObject("WidgetInfoEditorMenu")->Find("Menu")->Transform().GetWorldCorners();
+    const auto strip = Picker().Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(sheet[0].y, bars.toolBarHeight, 0.5f) << "on the tool bar, not into it";
+    EXPECT_GE(strip[0].y, bars.toolBarHeight - 0.5f) << "the strip's foot above the tool bar";
+}
+
+// The action bar names the widget while the sheet carries the title and the accept: neither is
+// drawn twice. The dimming covers the screen from the action bar to the bottom edge in both
+// orientations.
+TEST_F(WidgetInfoEditorTest, TheSheetAloneCarriesItsTitleAndAcceptOverAWhollyDimmedScreen)
+{
+    for (const bool landscape : {false, true}) {
+        const engine::Vector2 screen = landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920};
+        scene_.SetScreenSize(screen);
+        Settle();
+        Open();
+        const std::string sheetTitle = PVA::GUI::WidgetInfoEditorMenuUiSettings::Instance()->GetPanelTitleText();
+        int accepts = 0;
+        for (auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
+            if (!component->Owner().ActiveInHierarchy()) {
+                continue;
+            }
+            accepts += component->Type == PVA::GUI::ActionBarComponentType::AcceptMenuIcon ? 1 : 0;
+            if (component->Type == PVA::GUI::ActionBarComponentType::Title && component->Label.Get()) {
+                EXPECT_NE(component->Label.Get()->GetText(), sheetTitle) << "the title once, on the sheet";
+            }
+        }
+        EXPECT_EQ(accepts, 0) << "the check mark once, on the sheet";
+        EXPECT_TRUE(View().Accept()->Owner().ActiveInHierarchy());
+        const auto blocker = scene_.FindObject("WidgetInfoEditorMenu")->Find("ScreenBlocker")->Transform().GetWorldCorners();
+        EXPECT_NEAR(blocker[0].x, 0, 0.5f);
+        EXPECT_NEAR(blocker[0].y, 0, 0.5f) << "dimmed to the bottom edge";
+        EXPECT_NEAR(blocker[2].x, screen.x, 0.5f);
+        EXPECT_NEAR(blocker[2].y, screen.y - container_->Resolve<PVA::GUI::ScreenHelper>().Settings().actionBarHeight, 0.5f) << "up to the action bar";
+        Dropdowns().SetState(DropdownMenuStateType::Default);
+        Settle();
+    }
 }
 
 TEST_F(WidgetInfoEditorTest, AcceptTheBlockerAndTheBackKeyCloseWithoutAnEdit)

@@ -149,12 +149,12 @@ void InfoSheetMenus::Bind(engine::Container& container)
         .FromMethod<GUI::WidgetInfoEditorMenuController>([](engine::Container& c) {
             const auto& settings = *GUI::WidgetInfoEditorMenuUiSettings::Instance();
             auto& scene = c.Resolve<engine::Scene>();
-            auto& view = GUI::WidgetInfoEditorMenuView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), settings);
-            view.SetClipboardTextPicker(std::make_unique<GUI::EmbeddedClipboardTextPicker>(scene, view.ClipboardTextRoom()));
             const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
+            auto& view = GUI::WidgetInfoEditorMenuView::Build(scene, c.Resolve<GUI::GUIView>().Owner(), settings, bars.actionBarHeight);
+            view.SetClipboardTextPicker(std::make_unique<GUI::EmbeddedClipboardTextPicker>(scene, view.ClipboardTextRoom()));
             auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();
             auto controller = std::make_shared<GUI::WidgetInfoEditorMenuController>(view, settings, c.Resolve<Clipboard::IClipboardTextService>(), dropdowns,
-                                                                                    bars.actionBarHeight + bars.toolBarHeight);
+                                                                                    bars.actionBarHeight, bars.toolBarHeight);
             dropdowns.AddState(GUI::DropdownMenuStateType::WidgetInfoEditor, [parts = view.Parts(), &dropdowns, editor = controller.get()] {
                 return std::make_unique<GUI::DropdownMenuWidgetInfoEditorState>(parts, dropdowns, *editor);
             });

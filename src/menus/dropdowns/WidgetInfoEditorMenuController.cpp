@@ -16,8 +16,10 @@ namespace PVA::GUI {
 
 WidgetInfoEditorMenuController::WidgetInfoEditorMenuController(WidgetInfoEditorMenuView& view, const WidgetInfoEditorMenuUiSettings& settings,
                                                                const Clipboard::IClipboardTextService& clipboardTextService,
-                                                               IDropdownMenuStateController& dropdowns, float bars)
-    : _menuView(view), _settings(settings), _clipboardTextService(clipboardTextService), dropdowns_(dropdowns), bars_(bars)
+                                                               IDropdownMenuStateController& dropdowns, float actionBarHeight,
+                                                               float toolBarHeight)
+    : _menuView(view), _settings(settings), _clipboardTextService(clipboardTextService), dropdowns_(dropdowns), actionBarHeight_(actionBarHeight),
+      toolBarHeight_(toolBarHeight)
 {
 }
 
@@ -48,7 +50,9 @@ void WidgetInfoEditorMenuController::OnAcceptClick() { dropdowns_.SetState(Dropd
 void WidgetInfoEditorMenuController::UpdatePanelHeight()
 {
     const float least = _settings.GetPanelMinHeight();
-    const float most = std::max(least, _menuView.Owner().GetScene().ScreenSize().y - bars_);
+    // The room from the sheet's top to the tool bar: the top margin may lie lower than the action bar.
+    const float top = std::max(static_cast<float>(_settings.GetPanelMargin().top), actionBarHeight_);
+    const float most = std::max(least, _menuView.Owner().GetScene().ScreenSize().y - top - toolBarHeight_);
     _menuView.SetHeight(std::clamp(least + _menuView.CalculateAdditionalPanelHeight(), least, most), true);
 }
 

@@ -23,9 +23,11 @@ class WidgetInfoEditorMenuView;
 // accept only closes. The sheet grows with the text's lines. Main thread only.
 class WidgetInfoEditorMenuController final : public IDropdownMenuUi {
 public:
-    // `bars`: the heights of the action and tool bars, which the sheet never grows past.
+    // The heights of the action and tool bars: the sheet hangs below both its top margin and the
+    // action bar, and never grows into the tool bar.
     WidgetInfoEditorMenuController(WidgetInfoEditorMenuView& view, const WidgetInfoEditorMenuUiSettings& settings,
-                                   const Clipboard::IClipboardTextService& clipboardTextService, IDropdownMenuStateController& dropdowns, float bars);
+                                   const Clipboard::IClipboardTextService& clipboardTextService, IDropdownMenuStateController& dropdowns, float actionBarHeight,
+                                   float toolBarHeight);
 
     void UpdateDropdownUi(const std::any& model) override;
     void CloseMenu() override;
@@ -39,7 +41,8 @@ private:
     const WidgetInfoEditorMenuUiSettings& _settings;
     const Clipboard::IClipboardTextService& _clipboardTextService;
     IDropdownMenuStateController& dropdowns_;
-    float bars_;
+    float actionBarHeight_;
+    float toolBarHeight_;
     std::shared_ptr<Core::Models::IWidget> _model;
 };
 

@@ -33,11 +33,13 @@ void Inset(engine::SceneObject& object, const engine::RectOffset& by)
 
 } // namespace
 
-WidgetInfoEditorMenuView& WidgetInfoEditorMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer, const WidgetInfoEditorMenuUiSettings& settings)
+WidgetInfoEditorMenuView& WidgetInfoEditorMenuView::Build(engine::Scene& scene, engine::SceneObject& guiLayer, const WidgetInfoEditorMenuUiSettings& settings,
+                                                          float actionBarHeight)
 {
     auto& root = GuiRect::Create(scene, "WidgetInfoEditorMenu", guiLayer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& view = root.AddComponent<WidgetInfoEditorMenuView>();
     view.settings_ = &settings;
+    view.actionBarHeight_ = actionBarHeight;
     auto& blocker = GuiRect::Create(scene, "ScreenBlocker", root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     view.blockerImage_ = P::Fill(blocker, {0, 0, 0, 0});
     view._screenBlocker = blocker.AddComponent<Button>();
@@ -86,8 +88,10 @@ void WidgetInfoEditorMenuView::UpdateLayout()
     SetHeight(s.GetPanelMinHeight(), false);
     const auto margin = s.GetPanelMargin();
     panel->Transform().SetAnchoredPosition({0, -static_cast<float>(margin.top)});
+    // The blocker dims all under the action bar, which stays live: inset by the sheet's margins it
+    // left bands of the screen behind undimmed and live above and below the sheet.
     if (auto* blocker = _screenBlocker.Get()) {
-        Inset(blocker->Owner(), {0, 0, margin.top, margin.bottom});
+        blocker->Owner().Transform().SetOffsetMax({0, -actionBarHeight_});
     }
     if (auto* background = _backgroundImage.Get()) {
         background->SetColor(s.GetPanelColor());

@@ -28,7 +28,8 @@ class WidgetInfoEditorMenuUiSettings;
 // clipboard texts, the screen's width, hung from the top margin over a screen blocker.
 class WidgetInfoEditorMenuView final : public engine::Component {
 public:
-    static WidgetInfoEditorMenuView& Build(engine::Scene& scene, engine::SceneObject& guiLayer, const WidgetInfoEditorMenuUiSettings& settings);
+    static WidgetInfoEditorMenuView& Build(engine::Scene& scene, engine::SceneObject& guiLayer, const WidgetInfoEditorMenuUiSettings& settings,
+                                           float actionBarHeight);
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
     MenuLayerViewParts Parts() const;
@@ -56,6 +57,7 @@ private:
     void KillHeightTween();
 
     const WidgetInfoEditorMenuUiSettings* settings_ = nullptr;
+    float actionBarHeight_ = 0;
     engine::ObjectHandle _dropdownRect;
     engine::Handle<engine::Image> _backgroundImage;
     engine::Handle<Button> _screenBlocker;
