@@ -87,6 +87,21 @@ std::optional<std::array<int, 4>> ButtonPlace(const std::string& drawn)
     return std::array<int, 4>{std::stoi(button[1]), std::stoi(button[2]), std::stoi(button[3]), std::stoi(button[4])};
 }
 
+// The orientations the app asked the desktop for its widget in, in the order it asked.
+std::vector<std::string> AskedOrientations(const std::string& log)
+{
+    std::vector<std::string> asked;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        const auto& event = record.is_object() ? record["payload"].value("Event", nlohmann::json::object()) : nlohmann::json::object();
+        if (event.value("Action", 0) == 26 && event.contains("ControlParam") && event["ControlParam"].value("ParamName", "") == "Orientation") {
+            asked.push_back(event["ControlParam"].value("ParamValue", ""));
+        }
+    }
+    return asked;
+}
+
 // A turn of the phone (--events rotate@S) turns the screen to landscape, where the desktop's widget
 // takes its landscape places; a second turn brings portrait and its places back.
 TEST(TapOnTheDesktopsLayoutTest, ARotateEventTurnsTheScreenAndTheWidgetTakesItsLandscapePlaces)
@@ -113,14 +128,14 @@ TEST(TapOnTheDesktopsLayoutTest, ARotateEventTurnsTheScreenAndTheWidgetTakesItsL
     const auto turned = ButtonPlace(landscape);
     const auto again = ButtonPlace(back);
     ASSERT_TRUE(upright) << portrait;
-    if (!turned || !again) {
-        fs::remove_all(dir);
-        GTEST_SKIP() << "a turned screen draws the widget's main panel without its controls, and they stay gone after turning back";
-    }
+    ASSERT_TRUE(turned) << "the turned screen draws the button:\n" << landscape;
+    ASSERT_TRUE(again) << "turning back draws the button again:\n" << back;
     // Four of seventeen columns across the long side, against three of six across the short one.
     EXPECT_LT((*turned)[2], (*upright)[2]) << "the landscape button is narrower:\n" << landscape;
     EXPECT_GT((*turned)[1], 540) << "in the first row, the upper half of the wide screen:\n" << landscape;
     EXPECT_EQ(*again, *upright) << back;
+    // Each turn asks the desktop for the widget laid out for the new orientation.
+    EXPECT_EQ(AskedOrientations(ReadFile(dir / "requests.jsonl")), (std::vector<std::string>{"L", "L", "P"})) << ReadFile(dir / "requests.jsonl");
     fs::remove_all(dir);
 }
 
