@@ -4,13 +4,20 @@
 // flood is measured in bench_layout_scale.
 #include "StubbedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
+#include "support/LargeLayout.h"
 
+#include "engine/log/PlatformLog.h"
 #include "network/NetworkController.h"
+#include "presentation/images/AssetDataFileManager.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace HostileDesktopAfterHandshakeTest {
@@ -55,6 +62,19 @@ Message InfoEvent(int i)
     event->set_info("info " + std::to_string(i));
     event->set_result(true);
     return message;
+}
+
+// The base64 PNG of a side x side picture of one colour, compressed as tightly as a desktop would:
+// a 4096 x 4096 one is about 100 KB.
+std::string SolidPng(int side, std::uint8_t red)
+{
+    QImage image(side, side, QImage::Format_RGBA8888);
+    image.fill(QColor(red, 0x80, 0xFF));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);
+    return bytes.toBase64().toStdString();
 }
 
 // Replaces the first `from` in the widget's content with `to`.
@@ -112,7 +132,25 @@ protected:
         return layout;
     }
 
+    // The log lines written since the last call that hold the text.
+    std::size_t LinesSaying(const std::string& text)
+    {
+        std::lock_guard lock(linesLock_);
+        return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    void ForgetLines()
+    {
+        std::lock_guard lock(linesLock_);
+        lines_.clear();
+    }
+
     std::size_t peakHeap_ = 0;
+    std::mutex linesLock_;
+    std::vector<std::string> lines_;
+    engine::Subscription logLines_ = engine::PlatformLog::SubscribeThreaded([this](const engine::LogEntry& entry) {
+        std::lock_guard lock(linesLock_);
+        lines_.push_back(entry.Text());
+    });
 };
 
 TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUsable)
@@ -127,7 +165,19 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         std::function<std::vector<Message>()> send;
         // The uid of a layout the row sends that must be answered LayoutDrawEnd false, if any.
         const char* refusedLayout;
+        // The uid of a layout the row sends that must be drawn, if any.
+        const char* drawnLayout = nullptr;
+        // What the decoded pictures may take during the row; the setting's when 0.
+        std::size_t pictureBudget = 0;
+        // A text the log must say exactly once during the row, if any.
+        const char* saidOnce = nullptr;
     };
+    // Every button shows the same large picture: it is decoded once, to the button's size.
+    const std::string bigPicture = SolidPng(4096, 0x20);
+    std::vector<std::string> distinctPictures;
+    for (int i = 0; i < 24; ++i) {
+        distinctPictures.push_back(SolidPng(512, static_cast<std::uint8_t>(i * 10)));
+    }
     const std::string megabyte(1 << 20, 'x');
     const auto distinct = [](int i) { return "nc" + std::to_string(i); };
     const auto same = [](int) { return std::string("c0000002"); };
@@ -169,6 +219,12 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
              *layout.mutable_layout()->add_widgets() = layout.layout().widgets(0);
              return std::vector<Message>{layout};
          }, nullptr},
+        {"two hundred buttons showing one 4096x4096 PNG",
+         [&] { return std::vector<Message>{pva_test::LargeLayoutMessage(200, "one-picture", [&](int) { return bigPicture; })}; }, nullptr,
+         "one-picture"},
+        {"distinct pictures past the decoded budget",
+         [&] { return std::vector<Message>{pva_test::LargeLayoutMessage(24, "over-budget", [&](int i) { return distinctPictures[i]; })}; },
+         "over-budget", nullptr, 512u << 10, "Layout \"over-budget\" could not be drawn: its 24 pictures need"},
     };
 
     ASSERT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > 0; }));
@@ -177,6 +233,14 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         SCOPED_TRACE(row.name);
         const std::string good = "good-" + std::to_string(++n);
         const std::size_t links = stub_->LinkCount();
+        auto& pictures = container_->Resolve<PVA::GUI::AssetDataFileManager>().Pictures();
+        const std::size_t budget = pictures.BudgetBytes();
+        if (row.pictureBudget) {
+            pictures.SetBudgetBytes(row.pictureBudget);
+        }
+        ForgetLines();
+        // As the app runs by default: the refusal is written.
+        engine::PlatformLog::SetEnabled(row.saidOnce != nullptr);
         auto messages = row.send();
         const std::size_t heapAtStart = chaintest::LiveHeapBytes();
         peakHeap_ = heapAtStart;
@@ -188,12 +252,20 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
             ASSERT_TRUE(RunUntil([&] { return DrawEnds(row.refusedLayout, false) > 0; }));
             EXPECT_EQ(DrawEnds(row.refusedLayout, true), 0u);
         }
+        if (row.drawnLayout) {
+            EXPECT_TRUE(RunUntil([&] { return DrawEnds(row.drawnLayout, true) > 0; }));
+        }
         stub_->Push(GoodLayout(good));
         EXPECT_TRUE(RunUntil([&] { return DrawEnds(good, true) > 0; }));
         const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
         ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
         EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
         EXPECT_LT(peakHeap_ - std::min(peakHeap_, heapAtStart), kHeapBound) << "peak " << peakHeap_ << ", start " << heapAtStart;
+        engine::PlatformLog::SetEnabled(false);
+        if (row.saidOnce) {
+            EXPECT_EQ(LinesSaying(row.saidOnce), 1u);
+        }
+        pictures.SetBudgetBytes(budget);
     }
 }
 

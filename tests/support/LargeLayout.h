@@ -2,19 +2,22 @@
 // A layout as large as a desktop may send: one widget whose main panel holds `buttons` buttons, each
 // with its own tap gateway; the stand-in server's sample layout with its widget's uid, controls and
 // gateways replaced. The widget's uid is the layout's with "-w": another layout's widget on screen
-// is not kept in its place.
+// is not kept in its place. `picture`, when given, names button i's background image value (a base64
+// PNG or an image hash); an empty value gives that button none.
 #include "TcpMessage.pb.h"
 
 #include <google/protobuf/util/json_util.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace pva_test {
 
-inline Pavox::Network::Proto::TcpMessage LargeLayoutMessage(int buttons, const std::string& layoutUid = "large-layout")
+inline Pavox::Network::Proto::TcpMessage LargeLayoutMessage(int buttons, const std::string& layoutUid = "large-layout",
+                                                            const std::function<std::string(int)>& picture = {})
 {
     std::ifstream file(std::string(PVW_STUB_DATA_DIR) + "/on_connect/10_layout.json");
     std::stringstream text;
@@ -39,8 +42,12 @@ inline Pavox::Network::Proto::TcpMessage LargeLayoutMessage(int buttons, const s
     for (int i = 0; i < buttons; ++i) {
         const std::string uid = "b" + std::to_string(1000000 + i);
         const std::string at = "[" + std::to_string(i % Columns + 1) + "," + std::to_string(i / Columns * 2 + 1) + "]";
+        const std::string image = picture ? picture(i) : std::string();
+        const std::string properties = image.empty() ? std::string()
+                                                     : R"(,"Properties":[{"PropertyType":"Background","Attributes":[{"AttributeType":"ImageSource","AttributeValue":{"Value":")" +
+                                                           image + R"("}}]}])";
         json += std::string(i ? "," : "") + R"({"ControlType":"Button","MacrotypeUid":"mt040000","GridProps":[{"Position":)" + at +
-                R"(,"OuterSize":[1.0,2.0]},{"Position":)" + at + R"(,"OuterSize":[1.0,2.0]}],"ControlUid":")" + uid + "\"}";
+                R"(,"OuterSize":[1.0,2.0]},{"Position":)" + at + R"(,"OuterSize":[1.0,2.0]}])" + properties + R"(,"ControlUid":")" + uid + "\"}";
         auto* gateway = widget->add_gatewayparams();
         *gateway = tap;
         gateway->set_gatewayuid("g" + std::to_string(1000000 + i));

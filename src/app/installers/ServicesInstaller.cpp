@@ -7,6 +7,7 @@
 #include "foundation/assets/IconsBundleProvider.h"
 #include "app/editing/ToggleAttributeService.h"
 #include "app/installers/ViewLayerRoot.h"
+#include "app/settings/AppInstallerSettings.h"
 #include "foundation/logging/ILogger.h"
 #include "app/power/IRenderingOptimization.h"
 #include "app/power/ScreenDimmerService.h"
@@ -195,7 +196,17 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         .NonLazy();
     container.Bind<Core::Services::ToggleAttributeService>().To<Core::Services::ToggleAttributeService>().AsSingle();
     container.Bind<Core::Services::TaskService>().AsTransient().NonLazy();
-    container.Bind<GUI::AssetDataFileManager>().AsSingle().NonLazy();
+    container.Bind<GUI::AssetDataFileManager>()
+        .FromMethod<GUI::AssetDataFileManager>([](engine::Container& c) {
+            auto assets = std::make_shared<GUI::AssetDataFileManager>();
+            const auto* app = c.TryResolve<Installers::AppInstallerSettings>();
+            if (app && app->PictureBudgetMegabytes > 0) {
+                assets->Pictures().SetBudgetBytes(static_cast<std::size_t>(app->PictureBudgetMegabytes) << 20);
+            }
+            return assets;
+        })
+        .AsSingle()
+        .NonLazy();
     container.Bind<GUI::AssetRemoteService>()
         .FromMethod<GUI::AssetRemoteService>([](engine::Container& c) {
             return std::make_shared<GUI::AssetRemoteService>(c.Resolve<GUI::AssetDataFileManager>(), &c.Resolve<Core::Services::ILogger>());

@@ -42,6 +42,8 @@ struct AppInstallerSettings {
     std::int32_t RelayServerPort = 25565;
     std::int32_t UserPinnedWidgetCreationLimit = 0;
     std::string InvalidTextureDefault;
+    // What the decoded pictures of one layout may take; a layout past it is not drawn.
+    std::int32_t PictureBudgetMegabytes = 256;
 };
 
 } // namespace PVA::Installers

@@ -63,6 +63,7 @@ AppInstallerSettings ReadApp(const SettingsReader& in)
     PVA_READ(RelayServerPort, Int);
     PVA_READ(UserPinnedWidgetCreationLimit, Int);
     PVA_READ(InvalidTextureDefault, Text);
+    PVA_READ(PictureBudgetMegabytes, Int);
     return out;
 }
 

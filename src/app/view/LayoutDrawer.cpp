@@ -25,11 +25,15 @@
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/StringExtensions.h"
 #include "plugins/routes/PluginsGatewayService.h"
+#include "presentation/images/AssetDataFileManager.h"
+#include "presentation/images/LayoutPictureBudget.h"
 #include "presentation/rendering/LayoutRenderingService.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+
+#include <stdexcept>
 
 namespace PVA::Core::Controllers {
 
@@ -80,6 +84,12 @@ engine::Task<> LayoutDrawer::DrawLayout(const NetworkCore::LayoutInfo& info, std
         if (const auto panel = widget->GetMainPanel()) {
             Core::Services::EditorOrientationStrategy::SetGridPropertiesFromOrientationProperties(panel, orientation);
             co_await services_.grid.SetGridModelCellsRecursiveInSlices(panel, true, budget);
+        }
+    }
+    // Refused before it replaces what is shown: its pictures would take too much memory.
+    if (auto* assets = GUI::AssetDataFileManager::Instance()) {
+        if (const auto refusal = GUI::LayoutPictureBudget::Check(*layout, assets->Pictures())) {
+            throw std::invalid_argument(*refusal);
         }
     }
     services_.renderer.Render(layout, services_.base);

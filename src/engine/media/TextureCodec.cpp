@@ -12,6 +12,9 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb/stb_image_resize.h>
+
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -86,26 +89,80 @@ std::string Failure(const char* what)
 
 } // namespace
 
-TextureDecodeResult TextureCodec::Decode(std::span<const std::uint8_t> bytes, TexturePool* pool)
+namespace {
+
+// Why the header cannot be decoded, or nothing with its size.
+std::string CheckHeader(std::span<const std::uint8_t> bytes, int& width, int& height)
 {
     if (bytes.empty()) {
-        return {nullptr, "Image data is empty."};
+        return "Image data is empty.";
     }
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        return {nullptr, "Image data is too large."};
+        return "Image data is too large.";
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
+    int channels = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+        return Failure("Not a readable PNG or JPEG image");
+    }
+    if (width <= 0 || height <= 0 || width > TextureCodec::kMaxSide || height > TextureCodec::kMaxSide
+        || static_cast<std::int64_t>(width) * height > TextureCodec::kMaxPixels) {
+        return "Image size " + std::to_string(width) + "x" + std::to_string(height) + " is not supported.";
+    }
+    return {};
+}
+
+} // namespace
+
+bool TextureCodec::ReadSize(std::span<const std::uint8_t> bytes, int& width, int& height)
+{
+    return CheckHeader(bytes, width, height).empty();
+}
+
+void TextureCodec::FitSize(int& width, int& height, int maxWidth, int maxHeight, bool cover)
+{
+    if (width <= 0 || height <= 0 || maxWidth <= 0 || maxHeight <= 0) {
+        return;
+    }
+    const double across = static_cast<double>(maxWidth) / width;
+    const double down = static_cast<double>(maxHeight) / height;
+    const double scale = std::min(1.0, cover ? std::max(across, down) : std::min(across, down));
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
+TextureDecodeResult TextureCodec::DecodeToFit(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight, bool cover)
+{
+    TextureDecodeResult result = Decode(bytes);
+    if (!result.Ok()) {
+        return result;
+    }
+    Texture& full = *result.texture;
+    int width = full.width;
+    int height = full.height;
+    FitSize(width, height, maxWidth, maxHeight, cover);
+    if (width == full.width && height == full.height) {
+        return result;
+    }
+    auto fitted = std::make_shared<Texture>();
+    fitted->width = width;
+    fitted->height = height;
+    fitted->rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    if (!stbir_resize_uint8(full.rgba.data(), full.width, full.height, 0, fitted->rgba.data(), width, height, 0, 4)) {
+        return {nullptr, "Image could not be scaled to " + std::to_string(width) + "x" + std::to_string(height) + "."};
+    }
+    return {std::move(fitted), {}};
+}
+
+TextureDecodeResult TextureCodec::Decode(std::span<const std::uint8_t> bytes, TexturePool* pool)
+{
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-        return {nullptr, Failure("Not a readable PNG or JPEG image")};
+    if (std::string error = CheckHeader(bytes, width, height); !error.empty()) {
+        return {nullptr, std::move(error)};
     }
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide
-        || static_cast<std::int64_t>(width) * height > kMaxPixels) {
-        return {nullptr, "Image size " + std::to_string(width) + "x" + std::to_string(height) + " is not supported."};
-    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
     if (IsJpeg(bytes) && !JpegIsComplete(bytes)) {
         return {nullptr, "JPEG image data is truncated."};
     }

@@ -39,6 +39,14 @@ public:
 
     // Decodes a PNG or JPEG file. With a pool, the pixels go into a texture rented from it.
     static TextureDecodeResult Decode(std::span<const std::uint8_t> bytes, TexturePool* pool = nullptr);
+    // The image's width and height from its header, without decoding; false when unreadable or
+    // outside the decoder's limits.
+    static bool ReadSize(std::span<const std::uint8_t> bytes, int& width, int& height);
+    // The size an image of width x height is decoded to so that it fits inside maxWidth x
+    // maxHeight (or, with cover, fills it), keeping its aspect; never enlarged, never below 1 px.
+    static void FitSize(int& width, int& height, int maxWidth, int maxHeight, bool cover);
+    // Decode, then scale down to FitSize; the full-size pixels are freed before this returns.
+    static TextureDecodeResult DecodeToFit(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight, bool cover);
     // Replaces the texture's size and pixels with the decoded file; on error it is left unchanged.
     static std::string LoadImage(Texture& texture, std::span<const std::uint8_t> bytes);
 

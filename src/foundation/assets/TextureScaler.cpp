@@ -1,6 +1,6 @@
 #include "foundation/assets/TextureScaler.h"
 
-#define STB_IMAGE_RESIZE_IMPLEMENTATION
+// The implementation is compiled once, in the engine's texture codec.
 #include <stb_image_resize.h>
 
 #include <algorithm>

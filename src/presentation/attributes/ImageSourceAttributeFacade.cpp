@@ -14,6 +14,10 @@
 #include "network/LocalStorageService.h"
 #include "presentation/images/AssetDataFileManager.h"
 #include "presentation/images/SpriteHelper.h"
+#include "presentation/grid/ScreenHelper.h"
+#include "engine/media/TextureCodec.h"
+
+#include <cmath>
 
 namespace PVA::GUI {
 
@@ -141,7 +145,7 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
     };
     std::shared_ptr<const engine::Texture> texture;
     if (value.starts_with("iVBOR")) {
-        texture = Core::Services::LegacyNetworkHelper::GetTextureFromBase64String(value);
+        texture = Decoded(value);
     } else if (AssetDataFileManager::IsImageHash(value) && value != NoImageHash) {
         std::string stored;
         // An image the device holds already, one just picked from the gallery say, is not asked
@@ -155,7 +159,7 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
             }
         }
         if (!stored.empty()) {
-            texture = Core::Services::LegacyNetworkHelper::GetTextureFromBase64String(stored);
+            texture = Decoded(stored);
         } else {
             if (assets_) {
                 const auto control = Control();
@@ -189,6 +193,37 @@ engine::Task<void> ImageSourceAttributeFacade::DrawRaster(std::weak_ptr<int> lat
     } else if (svg && svg->GetIcon()) {
         RasterOff();
     }
+}
+
+std::shared_ptr<const engine::Texture> ImageSourceAttributeFacade::Decoded(const std::string& base64) const
+{
+    if (!assets_) {
+        return Core::Services::LegacyNetworkHelper::GetTextureFromBase64String(base64);
+    }
+    auto result = assets_->Pictures().FromBase64(base64, FitOf(Control().get()));
+    if (!result.refusal.empty() && result.overBudget) {
+        LogError("Picture not shown: " + result.refusal);
+    }
+    if (!result.texture && !result.overBudget) {
+        // An undecodable picture shows the blank texture it always did.
+        return Core::Services::LegacyNetworkHelper::GetTextureFromBase64String(base64);
+    }
+    return std::move(result.texture);
+}
+
+PictureTextures::Fit ImageSourceAttributeFacade::FitOf(const Core::Models::ControlModel* control)
+{
+    const auto* screen = ScreenHelper::Instance();
+    if (!control || control->IsDisposed() || !screen) {
+        return {};
+    }
+    const auto size = control->GetGridOuterScreenSize();
+    const auto aspect = screen->ScreenToGuiAspect();
+    const auto side = [](float units, float pixelsPerUnit) {
+        const float pixels = std::ceil(units * pixelsPerUnit);
+        return std::isfinite(pixels) && pixels >= 1 && pixels < engine::TextureCodec::kMaxSide ? static_cast<int>(pixels) : 0;
+    };
+    return {side(size.width, aspect.width), side(size.height, aspect.height), FillsWithBackground(control)};
 }
 
 std::shared_ptr<engine::Sprite> ImageSourceAttributeFacade::CreateSprite(const Core::Models::ControlModel* control,

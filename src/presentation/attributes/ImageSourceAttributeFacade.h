@@ -4,6 +4,7 @@
 #include "engine/reactive/Disposable.h"
 #include "engine/scene/Handle.h"
 #include "presentation/attributes/AttributeFacade.h"
+#include "presentation/images/PictureTextures.h"
 
 #include <functional>
 #include <memory>
@@ -44,9 +45,14 @@ public:
 
     // The whole texture, or for panels its largest centred part with the panel's shape on screen.
     static std::shared_ptr<engine::Sprite> CreateSprite(const Core::Models::ControlModel* control, std::shared_ptr<const engine::Texture> texture);
+    // The pixels the control shows its picture in: a panel's background fills them, other
+    // pictures fit inside. No sides while the control's place on screen is not known.
+    static PictureTextures::Fit FitOf(const Core::Models::ControlModel* control);
 
 private:
     std::string Value() const;
+    // The base64 picture shared through the asset manager's textures, when there is one.
+    std::shared_ptr<const engine::Texture> Decoded(const std::string& base64) const;
     engine::Task<void> DrawRaster(std::weak_ptr<int> latest, int generation, std::string value);
     void ShowRaster(std::shared_ptr<engine::Sprite> sprite);
     void OnGridPropChanged(const Core::Signals::ControlGridPropertyChangedEventSignalData& data);

@@ -9,6 +9,7 @@
 #include "model/contracts/IControlAssetStore.h"
 #include "presentation/images/AssetDataProvider.h"
 #include "presentation/images/ImageArchive.h"
+#include "presentation/images/PictureTextures.h"
 
 #include "TcpMessage.pb.h"
 
@@ -114,6 +115,8 @@ public:
     void SetArchiveLoaded(const std::string& archiveName, bool loaded);
     bool IsArchiveLoaded(const std::string& archiveName) const;
     AssetDataProvider& GetAssetDataProvider() { return _assetDataProvider; }
+    // The decoded base64 pictures the controls share.
+    PictureTextures& Pictures() { return _pictures; }
 
     // The store key of a control: its preset archive name for a preset, else its widget's.
     static std::string GetControlAssetKey(const Core::Models::ControlModel& control);
@@ -263,6 +266,7 @@ private:
     void LogError(const std::string& line) const;
 
     AssetDataProvider _assetDataProvider;
+    PictureTextures _pictures;
     std::map<std::string, bool, std::less<>> _archiveLoaded;
     std::map<std::string, std::shared_ptr<engine::CancellationSource>, std::less<>> _archiveLoadedCancellationToken;
     std::map<std::string, AssetInfo, std::less<>> _cachedAssets;
