@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
         // from the presets, keeping the colour and the caption.
         Road{"Favourite",
              Join({EnterAndSelectTheButton(), kRecolour, kBackToControl,
-                   {{"--hold", kButton}, {"--tap-on", "Add to favourites"}, {"--tap-on", "Add"}, {"--tap-on", kButton}, {"--tap-on", "Add"},
-                    {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "CLOSE"}},
+                   {{"--hold", kButton}, {"--tap-on", "Add to favourites"}, {"--tap-on", "Add"}, {"--hold", "#Label_" + kLabel},
+                    {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "CLOSE"}},
                    kLeaveSaving}),
              [](const RoadResult& result) -> std::string {
                  json widget;
