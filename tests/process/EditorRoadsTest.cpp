@@ -355,27 +355,30 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {"--desktop-presets"}},
         // (h) A favourite made from the recoloured button through its context menu, then placed again
-        // from the presets, keeping the colour and the caption.
+        // from the presets popup (where the caption was), keeping the colour, the caption and the size.
         Road{"Favourite",
              Join({EnterAndSelectTheButton(), kRecolour, kBackToControl,
                    {{"--hold", kButton}, {"--tap-on", "Add to favourites"}, {"--tap-on", "Add"}, {"--hold", "#Label_" + kLabel},
                     {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "CLOSE"}},
                    kLeaveSaving}),
              [](const RoadResult& result) -> std::string {
+                 std::map<std::string, json> controls;
                  json widget;
-                 if (auto error = LastSaveOf(result, widget); !error.empty()) {
+                 if (auto error = SavedControls(result, controls, widget); !error.empty()) {
                      return error;
                  }
                  const auto colour = Parameter(widget, kFirstButton, "Background.Color");
-                 for (const auto& [uid, control] : Controls(widget)) {
+                 const json size = Portrait(controls[kFirstButton], "OuterSize");
+                 for (const auto& [uid, control] : controls) {
                      if (uid != kFirstButton && control.value("ControlType", "") == "Button" && Parameter(widget, uid, "Background.Color") == colour) {
-                         return {};
+                         return Portrait(control, "OuterSize") == size
+                                    ? std::string()
+                                    : "the favourite came back " + Portrait(control, "OuterSize").dump() + " in size, not " + size.dump();
                      }
                  }
                  return "no second button with the favourite's colour " + colour.value_or("(none)") + " was saved";
              },
-             {}, "after \"Add to favourites\" both bars vanish and no dialog is drawn; a favourite placed again comes back as a grey \"Button\", "
-                 "its values dropped and error logs sent"},
+             {}},
         // (i) The desktop refuses the save: the editor and the edit stay, the dialog closes, the
         // reason shows.
         Road{"RefusedSave", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}),
