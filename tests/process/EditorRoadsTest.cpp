@@ -45,6 +45,8 @@ struct Road {
     std::vector<std::string> stubOptions{};
     // Not empty: the road waits on that fault, mended elsewhere; the row is skipped with it.
     std::string pendingFault{};
+    // Not empty: the one fault the app must report to the desktop on this road (its error log text).
+    std::string reportedFault{};
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
@@ -200,8 +202,17 @@ TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
     if (!problem.empty()) {
         ADD_FAILURE() << problem << "\nthe app's output:\n" << result.output;
     }
-    // The app's error logs (request 60) tell the desktop of a fault: none on a road that works.
-    EXPECT_EQ(result.log.find("\"ClientToServer_SendErrorLog\""), std::string::npos) << "an error log reached the desktop:\n" << result.log;
+    // The app's error logs (request 60) tell the desktop of a fault: none on a road that works, and
+    // only the expected one on a road against a faulty desktop.
+    std::istringstream lines(result.log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"ClientToServer_SendErrorLog\"") != std::string::npos) {
+            EXPECT_TRUE(!road.reportedFault.empty() && line.find(road.reportedFault) != std::string::npos) << "an error log reached the desktop:\n" << line;
+        }
+    }
+    if (!road.reportedFault.empty()) {
+        EXPECT_NE(result.log.find(road.reportedFault), std::string::npos) << "the desktop was not told: " << road.reportedFault;
+    }
     fs::remove_all(dir);
 }
 
@@ -344,27 +355,30 @@ INSTANTIATE_TEST_SUITE_P(
              },
              {"--desktop-presets"}},
         // (h) A favourite made from the recoloured button through its context menu, then placed again
-        // from the presets, keeping the colour and the caption.
+        // from the presets popup (where the caption was), keeping the colour, the caption and the size.
         Road{"Favourite",
              Join({EnterAndSelectTheButton(), kRecolour, kBackToControl,
-                   {{"--hold", kButton}, {"--tap-on", "Add to favourites"}, {"--tap-on", "ADD|OK|SAVE"}, {"--tap-on", "Presets"},
-                    {"--tap-on", "#PresetItem"}},
+                   {{"--hold", kButton}, {"--tap-on", "Add to favourites"}, {"--tap-on", "Add"}, {"--hold", "#Label_" + kLabel},
+                    {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "CLOSE"}},
                    kLeaveSaving}),
              [](const RoadResult& result) -> std::string {
+                 std::map<std::string, json> controls;
                  json widget;
-                 if (auto error = LastSaveOf(result, widget); !error.empty()) {
+                 if (auto error = SavedControls(result, controls, widget); !error.empty()) {
                      return error;
                  }
                  const auto colour = Parameter(widget, kFirstButton, "Background.Color");
-                 for (const auto& [uid, control] : Controls(widget)) {
+                 const json size = Portrait(controls[kFirstButton], "OuterSize");
+                 for (const auto& [uid, control] : controls) {
                      if (uid != kFirstButton && control.value("ControlType", "") == "Button" && Parameter(widget, uid, "Background.Color") == colour) {
-                         return {};
+                         return Portrait(control, "OuterSize") == size
+                                    ? std::string()
+                                    : "the favourite came back " + Portrait(control, "OuterSize").dump() + " in size, not " + size.dump();
                      }
                  }
                  return "no second button with the favourite's colour " + colour.value_or("(none)") + " was saved";
              },
-             {}, "after \"Add to favourites\" both bars vanish and no dialog is drawn; a favourite placed again comes back as a grey \"Button\", "
-                 "its values dropped and error logs sent"},
+             {}},
         // (i) The desktop refuses the save: the editor and the edit stay, the dialog closes, the
         // reason shows.
         Road{"RefusedSave", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}),
@@ -379,6 +393,18 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                                               : std::string();
              },
              {"--refuse-saves", "Read-only today"}},
+        // A desktop that never answers the preset request: once the wait for the presets has timed
+        // out the editor's menu still opens and leaving it still ends the editor.
+        Road{"LeaveWhileThePresetsNeverCome",
+             {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "Edit"},
+              {"--tap-on", "#RightMenuEditorIcon@after:PresetData did not load within"}, {"--tap-on", "Leave the editor"}},
+             [](const RoadResult& result) -> std::string {
+                 if (result.output.find("App mode now View") == std::string::npos) {
+                     return "leaving did not end the editor";
+                 }
+                 return result.saves.empty() ? std::string() : "the desktop logged a save: " + result.saves.back().dump();
+             },
+             {"--silent-presets"}, {}, "Dependency PresetData did not load within 20000 milliseconds"},
         // (j) Leaving with nothing changed sends no save.
         Road{"LeaveWithoutSaving",
              Join({EnterAndSelectTheButton(), {{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}}}),

@@ -253,6 +253,9 @@ void EditorSession::CreateControlFromPreset(const Signals::GUIControllerEventSig
         MerrowinLab::Utils::AppLogger::PrintWarning("No controls controller: the preset is not inserted");
         return;
     }
+    // A preset keeps its sizes per orientation: the current one's are the ones the control takes,
+    // whichever list it was tapped in.
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
     // The control selected now, not the one last cached: after a deletion the editor is back at the
     // widget, and the preset goes into the main panel.
     const auto* input = Services::ControlInputManager::Instance();
