@@ -140,6 +140,33 @@ TEST_F(ToolBarFixture, ClicksPublishTheCommandOnceAndLeaveDisabledBackAndResetTa
     EXPECT_EQ(published_.size(), 5u);
 }
 
+// A tab tapped where the bar cuts it at the screen's edge scrolls whole into view, as the chosen
+// tab is what the user looks at next.
+TEST_F(ToolBarFixture, ATappedTabCutAtTheEdgeScrollsIntoView)
+{
+    // Tabs as wide as on a phone's narrow bar: three and a part show.
+    Records().TabSettings.TabMinWidth = 280;
+    states_.SetState(ToolBarStateType::EditorPresetsMenu);
+    harness_.Step(3);
+    const auto tabs = bar_->Tabs();
+    ASSERT_GT(tabs.size(), 4u);
+    ASSERT_TRUE(bar_->ScrollView.Get()->Enabled()) << "the presets tabs are wider than the bar";
+    PVA::GUI::ToolBarTabView* cut = nullptr;
+    for (auto* tab : tabs) {
+        const auto corners = tab->Owner().Transform().GetWorldCorners();
+        if (corners[0].x < 1000 && corners[2].x > 1000) {
+            cut = tab;
+        }
+    }
+    ASSERT_NE(cut, nullptr) << "a tab runs past the bar's right edge";
+    harness_.Tap({995, cut->Owner().Transform().Position().y});
+    harness_.Step(30);
+    EXPECT_TRUE(cut->Model()->IsActive()) << "the tap chose it";
+    const auto corners = cut->Owner().Transform().GetWorldCorners();
+    EXPECT_GE(corners[0].x, -1.0F);
+    EXPECT_LE(corners[2].x, 1001.0F) << "the chosen tab is whole on the screen";
+}
+
 // The presets bar's default group goes out one frame after the bar is built, and not again when
 // the same bar's states are refreshed.
 TEST_F(ToolBarFixture, ThePresetsBarsSelectedGroupIsPublishedOncePerBar)
