@@ -355,6 +355,7 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
         EXPECT_LE(width, bodyWidth / 2) << uid << ": the control shows on both sides of it";
         EXPECT_GE(width, label->PreferredWidth() * (box[2].y - box[0].y) / label->Owner().Transform().GetRect().height)
             << uid << ": wide enough for its text";
+        EXPECT_GE(box[2].y - box[0].y, 12 * PVA::Core::AndroidMetrics::Density()) << uid << ": tall enough to read on the phone";
         // The caption's lines: centred in its rectangle, as tall as its text.
         int captions = 0;
         view->Owner().ForEachInHierarchy([&](engine::SceneObject& object) {
