@@ -29,6 +29,7 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 
+#include "engine/scene/text/Text.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,6 +261,45 @@ TEST_F(PresetsPanelTest, AnEmptyCatalogueThatCameFirstShowsNoBusyIndicator)
     LoadAll(40);
     EXPECT_TRUE(ShownUids().empty());
     EXPECT_FALSE(Panel()->IsLoading());
+}
+
+// A list that came empty says so in the panel, once nothing is loading: the desktop's catalogue
+// with no presets, or a group without any; presets arriving take the note away.
+TEST_F(PresetsPanelTest, AnEmptyListSaysWhyAndTheNoteGoesWhenPresetsArrive)
+{
+    const auto note = [this]() -> const engine::Text* {
+        const auto* object = scene_.FindObject("EmptyNote");
+        return object && object->ActiveInHierarchy() ? object->GetComponent<engine::Text>() : nullptr;
+    };
+    OpenPresets();
+    LoadAll(40);
+    EXPECT_EQ(note(), nullptr) << "no catalogue yet: the panel is still waiting for it";
+    Receive({});
+    LoadAll(40);
+    struct Case {
+        const char* tab;
+        const char* text;
+    };
+    for (const Case& each : {Case{"None", "No presets"}, Case{"Button", "No presets"}}) {
+        Command("select_presets_tab", each.tab);
+        LoadAll(40);
+        ASSERT_TRUE(Panel()->Items().empty()) << each.tab;
+        ASSERT_NE(note(), nullptr) << each.tab << ": the empty list says so";
+        EXPECT_EQ(note()->GetText(), each.text);
+    }
+#ifdef PVA_WITH_QT
+    Command("select_presets_tab", "None");
+    LoadAll(40);
+    EXPECT_TRUE(Picture("presets-panel-no-presets"));
+#endif
+    Receive(TwoGroups());
+    LoadAll();
+    EXPECT_FALSE(Panel()->Items().empty());
+    EXPECT_EQ(note(), nullptr) << "the listed presets replace the note";
+    Command("select_presets_tab", "Toggle");
+    LoadAll();
+    ASSERT_NE(note(), nullptr) << "a group without presets";
+    EXPECT_EQ(note()->GetText(), "No presets");
 }
 
 // The tool bar's presets tabs choose the group; a value naming no group shows them all.

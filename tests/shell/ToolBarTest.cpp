@@ -1,6 +1,9 @@
 // The tool bar's width rule, its state machine, its selection rules and the presets bar's
 // command, over the shipped theme.
 #include "ToolBarFixture.h"
+#include <map>
+#include "model/contracts/IAttribute.h"
+#include "toolkit/ControlPropertyUiSettings.h"
 
 #include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/ScrollRect.h"
@@ -138,6 +141,60 @@ TEST_F(ToolBarFixture, ClicksPublishTheCommandOnceAndLeaveDisabledBackAndResetTa
     PVA::Core::Signals::ShowPopupEvent::Invoke(hidden);
     EXPECT_EQ(add->Model()->State(), State::Enabled);
     EXPECT_EQ(published_.size(), 5u);
+}
+
+// A tab tapped where the bar cuts it at the screen's edge scrolls whole into view, as the chosen
+// tab is what the user looks at next.
+TEST_F(ToolBarFixture, ATappedTabCutAtTheEdgeScrollsIntoView)
+{
+    // Tabs as wide as on a phone's narrow bar: three and a part show.
+    Records().TabSettings.TabMinWidth = 280;
+    states_.SetState(ToolBarStateType::EditorPresetsMenu);
+    harness_.Step(3);
+    const auto tabs = bar_->Tabs();
+    ASSERT_GT(tabs.size(), 4u);
+    ASSERT_TRUE(bar_->ScrollView.Get()->Enabled()) << "the presets tabs are wider than the bar";
+    PVA::GUI::ToolBarTabView* cut = nullptr;
+    for (auto* tab : tabs) {
+        const auto corners = tab->Owner().Transform().GetWorldCorners();
+        if (corners[0].x < 1000 && corners[2].x > 1000) {
+            cut = tab;
+        }
+    }
+    ASSERT_NE(cut, nullptr) << "a tab runs past the bar's right edge";
+    harness_.Tap({995, cut->Owner().Transform().Position().y});
+    harness_.Step(30);
+    EXPECT_TRUE(cut->Model()->IsActive()) << "the tap chose it";
+    const auto corners = cut->Owner().Transform().GetWorldCorners();
+    EXPECT_GE(corners[0].x, -1.0F);
+    EXPECT_LE(corners[2].x, 1001.0F) << "the chosen tab is whole on the screen";
+}
+
+// A colour, an image and the palette of colours are told apart by their tab icons, level by level
+// as the user steps in: the background's attribute tabs, then the colour's edit tabs.
+TEST_F(ToolBarFixture, TheColourImageAndPaletteTabsEachShowTheirOwnIcon)
+{
+    const auto control = WidgetTest::NewTyped("c-1", PVA::Core::Models::ControlType::Button);
+    const auto colour = WidgetTest::AddAttribute(control, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::Color,
+                                                 PVA::Core::Models::DynamicValue(std::string("#505358")));
+    WidgetTest::AddAttribute(control, PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::ImageSource,
+                             PVA::Core::Models::DynamicValue(std::string()));
+    const auto* settings = PVA::GUI::ControlPropertyUiSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    std::map<std::string, std::string> icons;
+    auto tabs = settings->GetAttributeTabViewModels(*colour->GetProperty());
+    const auto options = settings->GetAttributeEditOptionTabViewModels(*colour);
+    tabs.insert(tabs.end(), options.begin(), options.end());
+    for (const auto& tab : tabs) {
+        ASSERT_NE(tab.Icon, nullptr) << tab.UiText;
+        icons[tab.UiText] = tab.Icon->name;
+    }
+    for (const char* text : {"Colour", "Image", "Palette"}) {
+        ASSERT_TRUE(icons.count(text)) << text << " is one of the tabs";
+    }
+    EXPECT_NE(icons["Colour"], icons["Image"]);
+    EXPECT_NE(icons["Colour"], icons["Palette"]);
+    EXPECT_NE(icons["Image"], icons["Palette"]);
 }
 
 // The presets bar's default group goes out one frame after the bar is built, and not again when

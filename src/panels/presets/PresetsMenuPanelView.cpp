@@ -223,6 +223,14 @@ void PresetsMenuPanelView::WakeUp()
         return;
     }
     _pool = std::make_unique<PresetSpawner::Pool>(_content.Get(), *_itemTemplate.Get(), 0);
+    if (auto* scroll = _scroll.Get()) {
+        auto& note = PanelViewParts::Stretch(Owner().GetScene(), "EmptyNote", scroll->Owner());
+        auto& label = PanelViewParts::Label(note, "", engine::TextAnchor::MiddleCenter);
+        label.SetFontSize(ThemeRules::Font(14));
+        label.SetColor(ThemeRules::GlobalLabelColor(InteractableComponentStateType::Enabled));
+        note.SetActive(false);
+        emptyNote_ = &label;
+    }
     WakeBase();
     UpdateLayout();
     _isAwaked = true;
@@ -333,6 +341,7 @@ engine::Task<> PresetsMenuPanelView::LoadHiddenControlsJob(std::vector<PresetMen
     _hiddenPresetSpawner->ResetToStart();
     for (const auto& control : controls) {
         _instantiatedPresets.push_back(&_hiddenPresetSpawner->SpawnHiddenPreset(control));
+        ShowEmptyNote();
         co_await engine::NextFrame(token);
     }
     EndPreloader();
@@ -352,6 +361,7 @@ void PresetsMenuPanelView::RemoveViewWithControl(const PresetMenuItemView::Contr
     if (_pool) {
         _pool->Return(*item);
     }
+    ShowEmptyNote();
 }
 
 void PresetsMenuPanelView::StartPreloader()
@@ -360,17 +370,30 @@ void PresetsMenuPanelView::StartPreloader()
     if (auto* preloader = Core::Services::PreloaderManager::GetLocalPreloader()) {
         _preloaderId = preloader->StartLocal(Owner(), {0, 0});
     }
+    ShowEmptyNote();
 }
 
 void PresetsMenuPanelView::EndPreloader()
 {
-    if (_preloaderId.empty()) {
+    if (!_preloaderId.empty()) {
+        if (auto* preloader = Core::Services::PreloaderManager::GetLocalPreloader()) {
+            preloader->End(_preloaderId);
+        }
+        _preloaderId.clear();
+    }
+    ShowEmptyNote();
+}
+
+void PresetsMenuPanelView::ShowEmptyNote()
+{
+    auto* note = emptyNote_.Get();
+    if (!note) {
         return;
     }
-    if (auto* preloader = Core::Services::PreloaderManager::GetLocalPreloader()) {
-        preloader->End(_preloaderId);
-    }
-    _preloaderId.clear();
+    const bool hidden = _filteredPresetGroup == ControlGroup::Hidden;
+    const bool empty = _preloaderId.empty() && _instantiatedPresets.empty();
+    note->SetText(hidden ? "No hidden controls" : "No presets");
+    note->Owner().SetActive(empty);
 }
 
 void PresetsMenuPanelView::LoadPresets(ControlGroup group)
@@ -455,6 +478,7 @@ engine::Task<> PresetsMenuPanelView::LoadPresetsJob(std::vector<PresetMenuItemVi
     _presetSpawner->ResetToStart();
     for (const auto& preset : presets) {
         _instantiatedPresets.push_back(&_presetSpawner->SpawnPreset(preset));
+        ShowEmptyNote();
         co_await engine::Frames(FramesBeforeLayout, token);
         CalculateContentLayout();
         co_await engine::Frames(FramesAfterLayout, token);

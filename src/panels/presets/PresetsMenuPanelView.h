@@ -104,6 +104,9 @@ private:
     void WakeUp();
     void StartPreloader();
     void EndPreloader();
+    // The note over an empty list once nothing is loading: the group has no presets, or the
+    // widget no hidden controls, where an empty panel would look broken.
+    void ShowEmptyNote();
     engine::Task<> LoadPresetsJob(std::vector<PresetMenuItemView::Preset> presets, engine::CancellationToken token);
     engine::Task<> LoadHiddenControlsJob(std::vector<PresetMenuItemView::Control> controls, engine::CancellationToken token);
     void CancelJob();
@@ -114,6 +117,7 @@ private:
     engine::ObjectHandle _bigPanelContent;
     engine::Handle<PresetMenuItemView> _itemTemplate;
     std::string _preloaderId;
+    engine::Handle<UiLabel> emptyNote_;
     Core::Models::ControlGroup _filteredPresetGroup = Core::Models::ControlGroup::None;
     std::unique_ptr<engine::CancellationSource> _currentJobToken;
     std::function<void()> _scrollBeginDragCallback;

@@ -3,6 +3,7 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
+#include "foundation/android/AndroidMetrics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/logging/ILogger.h"
@@ -601,13 +602,31 @@ void ControlFacade::OnEditorScale(engine::Vector3 layoutScale)
 
 namespace {
 
+// The badge's least height on screen, in dp: its text stays readable in a zoomed-out editor.
+constexpr float OuterTextMinHeightDp = 16;
+
 // The size badge as wide as its text and its round ends, but no wider than the control less the
-// badge's inset from the lower edge on each side.
+// badge's inset from the lower edge on each side. Scaled up towards its least height on screen
+// as far as it still hides little of the control: half its width, a quarter of its height and a
+// tenth of its area at most.
 void FitOuterText(engine::Text& label, const ControlView& view)
 {
     auto& rect = label.Owner().Transform();
-    const float room = view.Owner().Transform().GetRect().width - 2 * rect.AnchoredPosition().y;
-    rect.SetSizeDelta({std::max(0.0F, std::min(label.PreferredWidth() + rect.SizeDelta().y, room)), rect.SizeDelta().y});
+    rect.SetLocalScale(engine::Vector3::One());
+    const auto corners = rect.GetWorldCorners();
+    const float onScreen = corners[1].y - corners[0].y;
+    const float height = rect.SizeDelta().y;
+    const float width = label.PreferredWidth() + height;
+    const auto body = view.Owner().Transform().GetRect();
+    float scale = 1;
+    if (onScreen > 0 && height > 0 && width > 0) {
+        scale = std::min({OuterTextMinHeightDp * Core::AndroidMetrics::Density() / onScreen, body.width / (2 * width), body.height / (4 * height),
+                          std::sqrt(0.1F * body.width * body.height / (width * height))});
+        scale = std::max(1.0F, scale);
+    }
+    rect.SetLocalScale({scale, scale, 1});
+    const float room = (body.width - 2 * rect.AnchoredPosition().y) / scale;
+    rect.SetSizeDelta({std::max(0.0F, std::min(width, room)), height});
 }
 
 // Shortest text of a value rounded to one decimal, ties to even: 3 reads "3", 2.5 reads "2.5".

@@ -10,6 +10,7 @@
 #include "engine/scene/SvgImage.h"
 #include "presentation/views/ControlViewTemplates.h"
 #include "presentation/grid/SelectedControlBorderView.h"
+#include "presentation/grid/SelectionLayer.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
 namespace PVA::GUI {
@@ -21,7 +22,7 @@ using Circle = SelectedControlBorderView::Circle;
 std::shared_ptr<const engine::SvgIcon> Dot()
 {
     static const auto icon = std::make_shared<const engine::SvgIcon>(engine::SvgIcon{
-        "selection-circle", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><circle cx="12" cy="12" r="11" fill="#ffffff"/></svg>)",
+        "selection-circle", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><circle cx="12" cy="12" r="11" fill="#ffffff" stroke="#0b1a24" stroke-width="2"/></svg>)",
         {24, 24}});
     return icon;
 }
@@ -45,19 +46,34 @@ engine::SvgImage& DotImage(SceneObject& object, engine::Color color)
     return image;
 }
 
-// The frame's outline, eight circles on its corners and edge centres, and the resize handle with
-// its touch area, which catches the press before the control does.
+// An outline of `width` along the inside of the object's rectangle.
+void Outline(SceneObject& object, float width, engine::Color color)
+{
+    auto& outline = object.AddComponent<engine::Image>();
+    outline.SetSprite(ControlViewTemplates::FrameSprite());
+    outline.SetType(engine::Image::Type::Sliced);
+    outline.SetFillCenter(false);
+    outline.SetPixelsPerUnitMultiplier(1 / width);
+    outline.SetColor(color);
+    outline.SetRaycastTarget(false);
+}
+
+// The frame's outline on a dark band one frame width wider on each side, so it reads on a control
+// of the selection's own colour; eight circles on its corners and edge centres, each ringed dark
+// the same way, and the resize handle with its touch area, which catches the press before the
+// control does.
 SelectedControlBorderView& BuildTemplate(SceneObject& base, const SelectedControlBorderProvider::Look& look)
 {
     SceneObject& root = base.GetScene().CreateObject("SelectedControlBorderView", &base);
     root.Transform().StretchToFill();
-    auto& outline = root.AddComponent<engine::Image>();
-    outline.SetSprite(ControlViewTemplates::FrameSprite());
-    outline.SetType(engine::Image::Type::Sliced);
-    outline.SetFillCenter(false);
-    outline.SetPixelsPerUnitMultiplier(1 / look.frameWidth);
-    outline.SetColor(look.color);
-    outline.SetRaycastTarget(false);
+    SceneObject& band = root.GetScene().CreateObject("FrameContrast", &root);
+    band.Transform().StretchToFill();
+    band.Transform().SetOffsetMin({-look.frameWidth, -look.frameWidth});
+    band.Transform().SetOffsetMax({look.frameWidth, look.frameWidth});
+    Outline(band, 3 * look.frameWidth, SelectedControlBorderProvider::ContrastColor);
+    SceneObject& frame = root.GetScene().CreateObject("Frame", &root);
+    frame.Transform().StretchToFill();
+    Outline(frame, look.frameWidth, look.color);
     auto& view = root.AddComponent<SelectedControlBorderView>();
     static constexpr std::array<std::pair<Circle, engine::Vector2>, Circle::CircleCount> places{{
         {Circle::ResizeTopLeftTrigger, {0, 1}}, {Circle::ResizeTopRightTrigger, {1, 1}}, {Circle::ResizeBotLeftTrigger, {0, 0}}, {Circle::ResizeBotRightTrigger, {1, 0}},
@@ -103,7 +119,8 @@ SelectedControlBorderView& SelectedControlBorderProvider::Get(SceneObject& paren
     SelectedControlBorderView& view = pool_->Rent();
     view.SetScreen(screen_);
     SceneObject& object = view.Owner();
-    object.SetParent(&parent, false);
+    SelectionLayer* layer = SelectionLayer::Above(parent);
+    object.SetParent(layer ? &layer->Hold(parent) : &parent, false);
     object.Transform().SetLocalScale(engine::Vector3::One());
     object.Transform().SetOffsetMin({0, 0});
     object.Transform().SetOffsetMax({0, 0});
@@ -113,8 +130,13 @@ SelectedControlBorderView& SelectedControlBorderProvider::Get(SceneObject& paren
 
 void SelectedControlBorderProvider::Return(SelectedControlBorderView& view)
 {
+    SceneObject* holder = view.Owner().Parent();
+    SelectionLayer* layer = holder && holder->Parent() ? holder->Parent()->GetComponent<SelectionLayer>() : nullptr;
     if (SceneObject* base = poolBase_.Get()) {
         view.Owner().SetParent(base, false);
+    }
+    if (layer) {
+        layer->Release(*holder);
     }
     view.Clear();
     pool_->Return(view);

@@ -31,12 +31,15 @@ public:
         float frameWidth = 2;
     };
     static constexpr int PreparedBorders = 3;
+    // The dark band along the frame and around its circles (the circles' own icon draws it too).
+    static constexpr engine::Color ContrastColor{0.043F, 0.102F, 0.141F, 1};
 
     SelectedControlBorderProvider(engine::Scene& scene, Look look, const ScreenHelper* screen = nullptr);
     ~SelectedControlBorderProvider();
 
     const Look& GetLook() const { return look_; }
-    // A frame under parent, filling it, active.
+    // A frame over parent, filling it, active: in the selection layer of the view layer above
+    // parent (so it draws above every control), or under parent when no view layer holds it.
     SelectedControlBorderView& Get(engine::SceneObject& parent);
     // Back under the pool base, its resize listener removed, inactive.
     void Return(SelectedControlBorderView& view);

@@ -162,6 +162,8 @@ void ToolBarController::OnTabSelectedCallback(ToolBarTabView& tab, bool selected
         SetTabState(tab, selected ? State::Active : State::Enabled);
     }
     if (selected && manual) {
+        // A tab chosen where the bar cuts it comes whole into view.
+        _toolBarScroller->ScrollTo(tab);
         Core::Signals::ActionCommandEvent::Invoke(Core::Signals::ActionCommandEventSignalData(
             model->ActionCommand(), _services.SelectedControl ? _services.SelectedControl() : nullptr, ""));
     }

@@ -59,6 +59,7 @@ namespace {
 
 using namespace PVA::Core::Models;
 using PVA::GUI::ControlFacade;
+using PVA::GUI::SelectedControlBorderView;
 
 class ComposedEditorPointerTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
@@ -264,6 +265,71 @@ TEST_F(PhoneEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
 }
 
 
+// The selection frame as a user sees it: on a control of the selection's own colour and on a dark
+// one, its edge reads against the control it rings; a circle on the edge shared with the next
+// control is drawn over that control, whole.
+TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLieAboveTheNextControl)
+{
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    const auto at = [&renderer](engine::Vector2 p) {
+        const QImage& image = renderer.Image();
+        return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
+    };
+    const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
+    ASSERT_NE(theme, nullptr);
+    const engine::Color accent = theme->GetSelectionCircleColor();
+    const QColor selection = QColor::fromRgbF(accent.r, accent.g, accent.b);
+    struct Case {
+        const char* uid;
+        const char* name;
+        const char* next; // the control under the lower edge's centre circle, or none
+    };
+    Frame(std::chrono::milliseconds(2100));
+    for (const Case& each : {Case{"h-lights", "Button_h-lights", "Button_h-movie"}, Case{"h-lock", "Checkbox_h-lock", nullptr}}) {
+        pva_test::HideToasts(scene_);
+        scene_.ForceUpdateCanvases();
+        renderer.Render();
+        const QImage before = renderer.Image().copy();
+        Tap(Centre(each.name));
+        Frame();
+        pva_test::HideToasts(scene_);
+        scene_.ForceUpdateCanvases();
+        renderer.Render();
+        engine::qt::ScreenCapture(renderer).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/editor-selection-" + each.uid + ".png");
+        const auto* border = ControlFacade::Of(*Control(each.uid))->GetControlView()->SelectedBorderView.Get();
+        ASSERT_NE(border, nullptr) << each.uid;
+        const auto body = scene_.FindObject(each.name)->Transform().GetWorldCorners();
+        const engine::Vector2 middle = (body[0] + body[2]) / 2;
+        // The control's own colour, half way between its centre and its top edge, off its caption.
+        const QColor own = at({middle.x + 40, (middle.y + body[2].y) / 2 + 20});
+        // Just above the control's drawn top edge (where it was drawn before it was selected, the
+        // frame runs by it) the frame sets it off.
+        const float x = middle.x + 40;
+        float edge = middle.y;
+        while (edge < body[2].y + 4 && before.pixelColor(static_cast<int>(x), before.height() - 1 - static_cast<int>(edge + 1)) == own) {
+            edge += 1;
+        }
+        const double best = pva_test::Contrast(at({x, edge + 1}), own);
+        EXPECT_GE(best, 3.0) << each.uid << ": the frame's top edge against the control it rings";
+        if (each.next) {
+            const auto* circle = border->Circles[SelectedControlBorderView::ResizeBotCenterTrigger].Get();
+            ASSERT_NE(circle, nullptr);
+            const auto dot = circle->Owner().Transform().GetWorldCorners();
+            const engine::Vector2 centre = (dot[0] + dot[2]) / 2;
+            const auto next = scene_.FindObject(each.next)->Transform().GetWorldCorners();
+            ASSERT_LT(next[2].y, centre.y + 1) << "the circle's lower half lies over " << each.next;
+            ASSERT_GT(circle->Owner().ChildCount(), 0);
+            const auto drawn = circle->Owner().GetChild(0).Transform().GetWorldCorners();
+            const float radius = (drawn[2].y - drawn[0].y) / 2;
+            // The dark ring at the foot of the circle, where the next control would cover it.
+            EXPECT_GE(pva_test::Contrast(at({centre.x, centre.y - radius * 0.92F}), selection), 3.0)
+                << each.uid << ": the circle's lower half is drawn over " << each.next;
+        }
+    }
+}
+
 // The size labels of the editor's first draw and of a resize: each is a small badge inside its
 // control that leaves the control in sight, off the caption's lines, its text reading against its
 // own backing.
@@ -289,6 +355,7 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
         EXPECT_LE(width, bodyWidth / 2) << uid << ": the control shows on both sides of it";
         EXPECT_GE(width, label->PreferredWidth() * (box[2].y - box[0].y) / label->Owner().Transform().GetRect().height)
             << uid << ": wide enough for its text";
+        EXPECT_GE(box[2].y - box[0].y, 12 * PVA::Core::AndroidMetrics::Density()) << uid << ": tall enough to read on the phone";
         // The caption's lines: centred in its rectangle, as tall as its text.
         int captions = 0;
         view->Owner().ForEachInHierarchy([&](engine::SceneObject& object) {
