@@ -38,6 +38,7 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "shell/GUIView.h"
+#include "toolkit/gui/Button.h"
 
 #include <QObject>
 #include <algorithm>
@@ -130,7 +131,12 @@ bool HeldByHandler(const engine::Scene& scene, const engine::SceneObject& object
     if (!handler) {
         handler = engine::ExecuteEvents::GetEventHandler<engine::IPointerDownHandler>(hits.front().gameObject);
     }
-    return handler && (handler == &object || object.IsChildOf(*handler));
+    if (!handler || (handler != &object && !object.IsChildOf(*handler))) {
+        return false;
+    }
+    // A button switched off answers nothing.
+    const auto* button = handler->GetComponent<PVA::GUI::Button>();
+    return !button || button->Interactable;
 }
 
 // The centre of the topmost shown text `target`, or, for "#NAME", of the topmost shown object

@@ -105,42 +105,31 @@ TEST_F(ContextMenuWithStubTest, TheDesktopsItemReachesTheDesktopAsALongTapAndThe
     EXPECT_EQ(param.value("ParamType", ""), "bool");
 }
 
-// The toggles sample's button with two more linked items: "Version", the app's own, whose value
-// is an app command, and "Nowhere", linked to no service at all. The app's item runs its command
-// in the app and sends nothing; the unlinked item neither reaches the desktop nor runs.
+// The toggles sample's button with its app's own item "Local" running an app command, and one
+// more item, "Nowhere", linked to no service at all. The app's item runs its command in the app
+// and sends nothing; the unlinked item neither reaches the desktop nor runs.
 TEST_F(ContextMenuWithStubTest, AnUnlinkedItemGoesNeitherToTheDesktopNorToTheApp)
 {
     const auto data = pva_test::UniqueTempPath("pvw-stub-unlinked-item-data");
+    std::filesystem::remove_all(data);
     std::filesystem::copy(PVW_STUB_DATA_DIR, data, std::filesystem::copy_options::recursive);
     const auto samplePath = data / "samples" / "toggles.json";
     auto sample = nlohmann::json::parse(pva_test::ReadWholeFile(samplePath));
     auto& gateways = sample["Layout"]["Widgets"][0]["GatewayParams"];
-    // The sample's local pair (the action first, then its caption) is the model of both.
-    const nlohmann::json action = gateways[2];
-    const nlohmann::json caption = gateways[3];
-    struct Item {
-        const char* uid;
-        const char* caption;
-        const char* value;
-        bool linked;
-    };
-    for (const Item& item : {Item{"cm040003", "Version", "cmd:name=show_app_version", true}, Item{"cm040004", "Nowhere", "cmd:name=show_app_version", false}}) {
-        auto a = action;
-        auto c = caption;
-        a["GatewayUId"] = std::string("9a7e") + item.uid + "a";
-        c["GatewayUId"] = std::string("9a7e") + item.uid + "c";
-        for (auto* g : {&a, &c}) {
-            const std::string suffix = g == &a ? "_ac" : "_ca";
-            (*g)["IControlParamUId"] = (*g)["OControlParamUId"] = std::string(item.uid) + suffix;
-        }
-        a["IParamValue"] = a["OParamValue"] = item.value;
-        c["IParamValue"] = c["OParamValue"] = item.caption;
-        if (!item.linked) {
-            a.erase("GatewayServiceInCode");
-        }
-        gateways.push_back(a);
-        gateways.push_back(c);
-    }
+    // The sample's local pair: the action, then its caption.
+    auto& local = gateways[2];
+    local["IParamValue"] = local["OParamValue"] = "cmd:name=show_app_version";
+    // The catalogue's third item slot of a button, the same command, no service of its own.
+    auto action = local;
+    auto caption = gateways[3];
+    action["GatewayUId"] = "9a7e1005";
+    caption["GatewayUId"] = "9a7e1006";
+    action["IControlParamUId"] = action["OControlParamUId"] = "cm040003_ac";
+    caption["IControlParamUId"] = caption["OControlParamUId"] = "cm040003_ca";
+    caption["IParamValue"] = caption["OParamValue"] = "Nowhere";
+    action.erase("GatewayServiceInCode");
+    gateways.push_back(action);
+    gateways.push_back(caption);
     std::ofstream(samplePath) << sample.dump();
     Start("toggles", "pvw-stub-context-menu.jsonl", data);
     ASSERT_TRUE(RunUntil([&] { return Drawn("sample-toggles"); }));
@@ -150,9 +139,12 @@ TEST_F(ContextMenuWithStubTest, AnUnlinkedItemGoesNeitherToTheDesktopNorToTheApp
 
     ASSERT_TRUE(HoldTheButton());
     const auto rows = RowTexts();
-    ASSERT_NE(std::find(rows.begin(), rows.end(), "Nowhere"), rows.end()) << "the unlinked item is listed";
-    ASSERT_NE(std::find(rows.begin(), rows.end(), "Version"), rows.end());
-    TapRow("Version");
+    std::string listed;
+    for (const auto& row : rows) {
+        listed += row + "; ";
+    }
+    ASSERT_NE(std::find(rows.begin(), rows.end(), "Nowhere"), rows.end()) << "the unlinked item is listed: " << listed;
+    TapRow("Local");
     for (int i = 0; i < 30; ++i) {
         Frame();
     }

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,6 +147,29 @@ TEST_P(SearchCases, TheBarsSearchIconOpensTheFieldAndTypingLeavesOnlyWhatMatches
     ASSERT_NO_FATAL_FAILURE(Type(c.typed));
     EXPECT_EQ(BarPart(ActionBarComponentType::SearchInput).InputText(), c.typed);
     EXPECT_EQ(c.shown(*this), c.expected) << "typed " << c.typed;
+    // The bar makes room for the search: no title under it, and the typed text stands on the
+    // bar's middle line, right of the magnifier.
+    EXPECT_FALSE(BarPart(ActionBarComponentType::Title).Owner().ActiveInHierarchy()) << "no title under the search";
+    const auto* typed = BarPart(ActionBarComponentType::SearchInput).Label.Get();
+    ASSERT_NE(typed, nullptr);
+    scene_.ForceUpdateCanvases();
+    const auto bar = container_->Resolve<PVA::GUI::ActionBarView>().Owner().Transform().GetWorldCorners();
+    const auto field = typed->Owner().Transform().GetWorldCorners();
+    float low = bar[2].y;
+    float high = bar[0].y;
+    for (float y = bar[0].y; y <= bar[2].y; y += 1) {
+        for (float x = field[0].x; x <= field[2].x; x += 2) {
+            if (typed->FindCharacterAt({x, y}) == 0) {
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+    }
+    ASSERT_LE(low, high) << "the first typed letter is drawn in the bar";
+    const float barHeight = bar[2].y - bar[0].y;
+    EXPECT_NEAR((low + high) / 2, (bar[0].y + bar[2].y) / 2, barHeight * 0.1F) << "the typed text is centred in the bar's height";
+    const auto magnifier = BarPart(ActionBarComponentType::SearchIcon).Owner().Transform().GetWorldCorners();
+    EXPECT_GE(field[0].x, magnifier[2].x - 0.5F) << "the typed text starts right of the magnifier";
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(picture_->Save("search", std::string(c.name) + "-filtered"));
 #endif

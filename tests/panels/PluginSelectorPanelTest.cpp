@@ -40,6 +40,7 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
 #include "engine/scene/EventSystem.h"
+#include "engine/scene/ExecuteEvents.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -453,7 +454,8 @@ TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEd
 {
     PutConnectionScreenAway();
     CloseToasts();
-    auto& field = OpenSelector().ValueField();
+    auto& selector = OpenSelector();
+    auto& field = selector.ValueField();
     field.SetFieldState(InteractableComponentStateType::Enabled);
     std::string value = R"(["first","second","third"])";
     PVA::GUI::ArrayInputMarshaller array(field, [&value] { return value; });
@@ -483,13 +485,21 @@ TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEd
         ASSERT_TRUE(at) << "the letter is drawn";
         const auto hits = scene_.Events().RaycastAll(*at);
         ASSERT_FALSE(hits.empty());
-        EXPECT_TRUE(hits.front().gameObject->IsChildOf(field.Owner()) || hits.front().gameObject == &field.Owner())
-            << "nothing lies over the field there: " << hits.front().gameObject->Name();
+        EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IPointerDownHandler>(hits.front().gameObject), &field.Input().Owner())
+            << "the finger reaches the input, not " << hits.front().gameObject->Name();
         Tap(*at);
         EXPECT_EQ(array.SelectedIndex(), c.element);
         EXPECT_EQ(field.Text(), c.edited);
-        array.OnEndEdit();
-        Frames(2);
+#ifdef PVA_WITH_QT
+        if (c.element == 1) {
+            EXPECT_TRUE(Picture("plugin-selector-array-element-tapped"));
+        }
+#endif
+        // A touch on the panel's ground ends the edit: the array is shown whole again.
+        const auto panel = selector.Owner().Transform().GetWorldCorners();
+        Tap({panel[0].x + 10, panel[0].y + 10});
+        EXPECT_FALSE(field.Input().IsFocused());
+        EXPECT_EQ(array.SelectedIndex(), -1);
         scene_.ForceUpdateCanvases();
     }
     array.Dispose();

@@ -32,6 +32,8 @@ PluginSelectorChoosePluginValueField& PluginSelectorChoosePluginValueField::Buil
     auto& field = PanelViewParts::Stretch(scene, "Field", row);
     view.field_ = &PanelViewParts::Fill(field, {0, 0, 0, 1});
     auto& inputObject = PanelViewParts::Stretch(scene, "Input", field);
+    // Transparent, over the field's ground: a finger on the value reaches the input, not the ground.
+    inputObject.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
     auto& text = PanelViewParts::Stretch(scene, "Text", inputObject);
     auto& label = PanelViewParts::Label(text, "", engine::TextAnchor::MiddleLeft);
     view.input_ = &inputObject.AddComponent<UiInputField>();

@@ -400,6 +400,8 @@ void ActionBarController::ApplyLabels(const std::vector<ActionBarComponentView*>
         if (component->Type == Type::Title) {
             component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen ? engine::TextAnchor::MiddleCenter
                                                                                         : engine::TextAnchor::MiddleLeft);
+            // A tap on the title renames the widget or preset being edited; elsewhere it is a caption.
+            component->SetInteractable(state_ == ActionBarStateType::WidgetEditor || state_ == ActionBarStateType::PresetEditor);
         } else if (IsInput(component->Type)) {
             // Typed text stands on the bar's middle line, as the title does.
             component->SetTextAlignment(engine::TextAnchor::MiddleLeft);

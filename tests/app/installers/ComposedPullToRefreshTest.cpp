@@ -27,8 +27,6 @@ protected:
     void SetUp() override
     {
         SetUpLayout(false);
-        container_->Resolve<PVA::Core::Controllers::AppModeStateController>().SetAppModeState(PVA::Core::States::AppModeType::View);
-        Frames(2);
         subscription_ = PVA::Core::Signals::LayoutRefreshEvent::SubscribeToken([this] { ++refreshes_; });
     }
     // The scenes panel scrolls up and down; its movie button runs through all six rows of its
@@ -66,6 +64,9 @@ protected:
 TEST_F(ComposedPullToRefreshTest, APullStartsAtEitherEndOfAScrolledPanelAndNotInItsMiddle)
 {
     auto& service = container_->Resolve<PVA::GUI::LayoutRefreshService>();
+    ASSERT_EQ(container_->Resolve<PVA::Core::Controllers::AppModeStateController>().CurrentState()->GetAppModeType(),
+              PVA::Core::States::AppModeType::View);
+    ASSERT_NE(ControlFacade::Of(*Control("h-scenes")), nullptr) << "the panel is drawn";
     ASSERT_TRUE(PanelView().IsScrollRectEnabled()) << "the panel scrolls";
     ASSERT_GT(PanelView().ScrollContentSize().y, PanelView().ScrollViewportSize().y + 1) << "its content is taller than it";
     struct Case {

@@ -246,7 +246,8 @@ TEST_F(ConnectionScreenRenderTest, ThreeDesktopsAreListedApartAndTheAutoConnectL
         EXPECT_GE(row[0].y, list[0].y - 0.5f) << "the chosen row's foot is inside the list";
         EXPECT_LE(row[2].y, list[2].y + 0.5f) << "the chosen row's top is inside the list";
     }
-    const auto& radio = *wifi.HostViews().front()->Owner().Find(PVA::GUI::NetworkConnectionHostView::RadioName);
+    // An unpicked row in sight (the first is scrolled above the list to show the picked third).
+    const auto& radio = *wifi.HostViews()[1]->Owner().Find(PVA::GUI::NetworkConnectionHostView::RadioName);
     const auto ring = radio.GetComponent<engine::Image>()->GetColor();
     const float side = radio.Transform().GetRect().width;
     EXPECT_TRUE(Near(At(radio, image, side * 0.45f), ring)) << "the ring is drawn";
