@@ -95,6 +95,7 @@
 #include "shell/NavigationDrawerView.h"
 #include "shell/drawer/NavigationDrawerController.h"
 #include "shell/states/NavigationDrawerStateController.h"
+#include "shell/states/ToolBarState.h"
 #include "shell/states/ToolBarStateController.h"
 
 namespace PVA::Installers {
@@ -129,8 +130,17 @@ void InstallStates(engine::Container& container)
                     c.Resolve<GUI::ToolBarStateController>().SetState(GUI::ToolBarStateType::Empty);
                 },
                 [&c] {
-                    c.Resolve<GUI::ActionBarStateController>().RevertToPreviousState();
-                    c.Resolve<GUI::ToolBarStateController>().RevertToPreviousState();
+                    // A bar that another screen (the connection screen) has taken since is left
+                    // to it; only a bar still showing the disconnected view goes back.
+                    auto& actionBar = c.Resolve<GUI::ActionBarStateController>();
+                    if (actionBar.CurrentType() == GUI::ActionBarStateType::Disconnected) {
+                        actionBar.RevertToPreviousState();
+                    }
+                    auto& toolBar = c.Resolve<GUI::ToolBarStateController>();
+                    const auto* tools = toolBar.CurrentState();
+                    if (tools && tools->GetToolBarStateType() == GUI::ToolBarStateType::Empty) {
+                        toolBar.RevertToPreviousState();
+                    }
                 }});
         })
         .AsSingle()

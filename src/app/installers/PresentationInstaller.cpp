@@ -25,6 +25,7 @@
 #include "runtime/clipboard/ClipBoardImageHashService.h"
 #include "runtime/clipboard/ClipBoardTextService.h"
 #include "runtime/keyboard/KeyboardControlService.h"
+#include "runtime/touchpad/TouchpadService.h"
 #include "runtime/keyboard/KeyboardDistributor.h"
 #include "runtime/dynamic/DynamicControlManager.h"
 #include "runtime/services/ControlInputAttacher.h"
@@ -270,6 +271,15 @@ void PresentationInstaller::InstallBindings(engine::Container& container)
                         protocol->SendEvent(info);
                     }
                 });
+        })
+        .AsSingle()
+        .NonLazy();
+    // Beside the control trigger's drag and scroll steps, the touchpad's own reading of its taps.
+    using Scripts::Core::TouchpadEmulator::TouchpadService;
+    container.BindInterfacesAndSelfTo<TouchpadService>()
+        .FromMethod<TouchpadService>([](engine::Container& c) {
+            return std::make_shared<TouchpadService>(c.Resolve<engine::Scheduler>(),
+                [&scene = c.Resolve<engine::Scene>()]() -> const std::vector<engine::TouchState>& { return scene.Touches(); });
         })
         .AsSingle()
         .NonLazy();

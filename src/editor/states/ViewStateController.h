@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "foundation/controllers/Singleton.h"
 #include "foundation/states/StateController.h"
 #include "editor/states/ViewDisconnectedState.h"
 #include "foundation/states/ViewStateType.h"
+#include "network/NetworkConnectionStatus.h"
 
 #include <any>
 
@@ -21,10 +23,17 @@ public:
 
     // Default and Disconnected enter their view state; SettingsWindow leaves no state current.
     void SetState(States::ViewStateType stateType, const std::any& args = {});
+    // Enters Default and follows the link: a link lost in View mode enters Disconnected, the
+    // link back leaves it.
     void Initialize() override;
+    void Dispose() override;
 
 private:
+    bool CurrentIs(States::ViewStateType type) const;
+    void OnNetworkStatusChanged(Network::NetworkConnectionStatus status);
+
     States::ViewDisconnectedState::Bars bars_;
+    engine::Subscription statusWatch_;
 };
 
 } // namespace PVA::Core

@@ -22,6 +22,7 @@
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
 #include "model/events/LayoutEvents.h"
 #include "network/events/NetworkEvents.h"
+#include "network/NetworkConnectionUtils.h"
 #include "plugins/hints/HintDataDistributor.h"
 #include "engine/scene/text/Text.h"
 #include "presentation/views/HintView.h"
@@ -502,6 +503,55 @@ TEST_F(ViewModeToolBarTest, TheDisconnectedViewEmptiesTheBarUntilItReconnects)
     Settle();
     EXPECT_EQ(State(), ToolBarStateType::View);
     EXPECT_EQ(Texts(), tabs);
+}
+
+// The link as the view sees it: a link that was up and is lost empties the tool bar and shows the
+// disconnected action bar; the link back restores both. A first connection that fails is no loss.
+TEST_F(ViewModeToolBarTest, ALostLinkShowsTheDisconnectedViewUntilTheLinkIsBack)
+{
+    using Status = PVA::Network::NetworkConnectionStatus;
+    using PVA::GUI::ActionBarStateType;
+    using PVA::Core::States::ViewStateType;
+    struct Case {
+        const char* name;
+        std::vector<Status> road;
+        bool disconnected;
+    };
+    const std::vector<Case> cases{
+        {"connected, then the transport drops", {Status::Connected, Status::NotConnected}, true},
+        {"connected, then the desktop closes the link", {Status::Connected, Status::Disconnected}, true},
+        {"a first connection that fails", {Status::Connecting, Status::NotConnected}, false},
+        {"the link back after a loss", {Status::Connected, Status::NotConnected, Status::Connected}, false},
+    };
+    const auto tabs = Texts();
+    ASSERT_FALSE(tabs.empty());
+    auto& view = container_->Resolve<PVA::Core::ViewStateController>();
+    auto& actionBar = container_->Resolve<PVA::GUI::ActionBarStateController>();
+    const auto viewState = [&view] {
+        const auto* current = dynamic_cast<const PVA::Core::States::TypedState<ViewStateType>*>(view.CurrentState());
+        return current ? current->StateType() : ViewStateType::SettingsWindow;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PVA::Network::NetworkConnectionUtils::SetStatus(Status::None);
+        for (const auto status : c.road) {
+            PVA::Network::NetworkConnectionUtils::SetStatus(status);
+            Frames(2);
+        }
+        EXPECT_EQ(viewState(), c.disconnected ? ViewStateType::Disconnected : ViewStateType::Default);
+        EXPECT_EQ(actionBar.CurrentType(), c.disconnected ? ActionBarStateType::Disconnected : ActionBarStateType::WidgetView);
+        EXPECT_EQ(State(), c.disconnected ? ToolBarStateType::Empty : ToolBarStateType::View);
+        if (c.disconnected) {
+            EXPECT_TRUE(Bar().Tabs().empty());
+            Shoot("view-link-lost.png");
+            PVA::Network::NetworkConnectionUtils::SetStatus(Status::Connected);
+            Settle();
+            EXPECT_EQ(viewState(), ViewStateType::Default) << "the link back leaves the state";
+            EXPECT_EQ(actionBar.CurrentType(), ActionBarStateType::WidgetView);
+        }
+        Settle();
+        EXPECT_EQ(Texts(), tabs);
+    }
 }
 
 class EditorToolBarTest : public ComposedToolBarTest {
