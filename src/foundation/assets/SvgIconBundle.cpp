@@ -1,9 +1,8 @@
 #include "foundation/assets/SvgIconBundle.h"
+#include "foundation/assets/SvgXmlParser.h"
 
 #include "engine/loop/Awaitables.h"
 #include "foundation/logging/AppLogger.h"
-
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -22,27 +21,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-// The document's size in pixels from its width and height, else its view box; 24 x 24 otherwise.
-engine::Vector2 DocumentSize(const std::string& document)
-{
-    pugi::xml_document xml;
-    if (!xml.load_string(document.c_str())) {
-        return {24, 24};
-    }
-    const pugi::xml_node svg = xml.child("svg");
-    const float width = std::strtof(svg.attribute("width").value(), nullptr);
-    const float height = std::strtof(svg.attribute("height").value(), nullptr);
-    if (width > 0 && height > 0) {
-        return {width, height};
-    }
-    std::istringstream viewBox(svg.attribute("viewBox").value());
-    float x = 0, y = 0, w = 0, h = 0;
-    if (viewBox >> x >> y >> w >> h && w > 0 && h > 0) {
-        return {w, h};
-    }
-    return {24, 24};
 }
 
 } // namespace
@@ -79,7 +57,7 @@ bool SvgIconBundle::Matches(std::size_t index, std::string_view name) const
            EqualsIgnoreCase(file.stem().string(), name);
 }
 
-std::shared_ptr<const engine::SvgIcon> SvgIconBundle::ReadIcon(const std::filesystem::path& file)
+std::shared_ptr<const engine::SvgIcon> SvgIconBundle::ReadIcon(const std::filesystem::path& file, std::string* error)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -87,10 +65,11 @@ std::shared_ptr<const engine::SvgIcon> SvgIconBundle::ReadIcon(const std::filesy
     if (!in || text.str().empty()) {
         return nullptr;
     }
-    auto icon = std::make_shared<engine::SvgIcon>();
-    icon->name = file.stem().string();
-    icon->document = text.str();
-    icon->size = DocumentSize(icon->document);
+    GUI::SvgXmlParser parser(text.str());
+    auto icon = parser.GetSprite(file.stem().string());
+    if (!icon && error) {
+        *error = parser.Error();
+    }
     return icon;
 }
 
@@ -99,10 +78,12 @@ std::vector<std::shared_ptr<const engine::SvgIcon>> SvgIconBundle::LoadAssetWith
     std::vector<std::shared_ptr<const engine::SvgIcon>> icons;
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (Matches(i, name)) {
-            if (auto icon = ReadIcon(files_[i])) {
+            std::string error;
+            if (auto icon = ReadIcon(files_[i], &error)) {
                 icons.push_back(std::move(icon));
             } else {
-                MerrowinLab::Utils::AppLogger::PrintError("Cannot read the icon \"" + files_[i].string() + "\"");
+                MerrowinLab::Utils::AppLogger::PrintError("Cannot read the icon \"" + files_[i].string() + "\"" +
+                                                          (error.empty() ? std::string() : ": " + error));
             }
         }
     }

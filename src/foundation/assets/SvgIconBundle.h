@@ -31,7 +31,8 @@ public:
     static std::shared_ptr<const engine::SvgIcon> Tintable(const std::shared_ptr<const engine::SvgIcon>& icon);
 
 private:
-    static std::shared_ptr<const engine::SvgIcon> ReadIcon(const std::filesystem::path& file);
+    // None when the file cannot be read or its document is refused; `error` then says why.
+    static std::shared_ptr<const engine::SvgIcon> ReadIcon(const std::filesystem::path& file, std::string* error = nullptr);
     bool Matches(std::size_t index, std::string_view name) const;
 
     std::filesystem::path folder_;
