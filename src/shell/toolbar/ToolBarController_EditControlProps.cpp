@@ -1,6 +1,7 @@
 // The attribute-edit tab rules of the tool bar controller: which edit-option tabs can be chosen,
 // from the attribute's value, its default and its plugin link.
 #include "shell/toolbar/ToolBarController.h"
+#include "shell/toolbar/RadioButtonAttributeTypeFixer.h"
 
 #include "foundation/app/AppModeType.h"
 #include "foundation/logging/AppLogger.h"
@@ -39,11 +40,6 @@ void ApplyRule(const std::vector<ToolBarTabView*>& tabs, const std::function<Sta
 }
 
 std::string Name(AttributeEditType type) { return std::string(MerrowinLab::EnumUtils::GetName(type).value_or("")); }
-
-bool IsLinkEditTypeForRadioGroups(AttributeEditType type)
-{
-    return type >= AttributeEditType::FromHotkey && type <= AttributeEditType::OpenUrl;
-}
 
 } // namespace
 
@@ -177,10 +173,7 @@ AttributeEditType ToolBarController::LinkEditType() const
 
 bool ToolBarController::IsCurrentEditType(const ToolBarTabView& tab, AttributeEditType editType) const
 {
-    const auto control = _controlProperty ? _controlProperty->GetParentControl() : nullptr;
-    if (control && control->GetControlType() == ControlType::RadioButtonGroup && IsLinkEditTypeForRadioGroups(editType)) {
-        editType = AttributeEditType::FromPlugin;
-    }
+    RadioButtonAttributeTypeFixer::FixIfNeeded(editType, _controlProperty);
     const auto& model = tab.Model();
     return model && !model->ActionCommand().Value.empty() && model->ActionCommand().Value == Name(editType);
 }
