@@ -144,6 +144,7 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/dialogs/DialogMenuInternetConnectionState.h"
 #include "shell/states/DropdownMenuStateController.h"
+#include "shell/states/FullScreenMenuStateController.h"
 #include "app/account/UserAccountUtils.h"
 #include "app/view/WidgetDuplicateController.h"
 #include "app/widgets/WidgetUtils.h"
@@ -863,6 +864,8 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    // Built at start, held in None: the plugin catalog opens as a dropdown.
+    container.BindInterfacesAndSelfTo<GUI::FullScreenMenuStateController>().AsSingle().NonLazy();
     container.Bind<engine::GestureHost>()
         .FromMethod<engine::GestureHost>([](engine::Container& c) { return std::make_shared<engine::GestureHost>(c.Resolve<engine::Scene>()); })
         .AsSingle();

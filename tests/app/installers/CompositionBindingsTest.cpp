@@ -32,7 +32,6 @@ struct Expected {
 
 // In the order of composition. Left out of the list, as they would do nothing:
 //   GatewayParamItemWrapperClearer: its operations leave a gateway unchanged;
-//   TouchpadService: the second touchpad pipeline sends nothing and its measurements are dropped;
 //   JsonConverter: no callers; it returns a new empty model;
 //   OfflineDataProvider: placeholder data for an offline mode that nothing reads;
 //   ClusterRedrawTrigger: never requested from the container, so never made;
@@ -46,8 +45,6 @@ struct Expected {
 //   LayoutProviderService: it offers no operation;
 //   ControlFilterProvider: nothing consults its filters;
 //   PopupViewsPool: the popup views are bound per type, and nothing asks a pool for them;
-//   FullScreenMenuStateController: nothing opens the full-screen menu layer; the plugin catalog
-//     opens as a dropdown;
 //   GridCellObjectBase: nothing gives it anything to do.
 const Expected kBindings[] = {
     // the start: managers, the app's own services, the models made per request
@@ -169,6 +166,7 @@ const Expected kBindings[] = {
     {"ViewStateController", Lifetime::Single, true},
     {"NavigationDrawerStateController", Lifetime::Single, true},
     {"DropdownMenuStateController", Lifetime::Single, true},
+    {"FullScreenMenuStateController", Lifetime::Single, true},
     {"ActionBarStateController", Lifetime::Single, true},
     {"PluginCatalogMenuStateController", Lifetime::Single, true},
     {"DialogMenuStateController", Lifetime::Single, true},
@@ -211,6 +209,7 @@ const Expected kBindings[] = {
     {"NetworkLayoutConverter", Lifetime::Single, false},
     {"ScreenDimmerService", Lifetime::Single, true},
     {"KeyboardControlService", Lifetime::Single, false},
+    {"TouchpadService", Lifetime::Single, true},
     {"GlobalInputHandler", Lifetime::Single, true},
     {"EditorInputHandler", Lifetime::Single, false},
     {"ViewInputHandler", Lifetime::Single, false},
