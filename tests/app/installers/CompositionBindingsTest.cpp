@@ -37,7 +37,6 @@ struct Expected {
 //   ClusterRedrawTrigger: never requested from the container, so never made;
 //   ControlEnabledService: nothing says when it would enable a gateway; the operations it would
 //     call are in PluginsGatewayService;
-//   NetworkHostCacheService: a placeholder whose one answer is always false, called by nothing;
 //   ControlModelOrientationPropertiesInitialGenerator: handed to the control model factory, which
 //     never uses it;
 //   ControlModelGridPropertiesChanger: nothing gives it anything to do;
@@ -255,6 +254,7 @@ const Expected kBindings[] = {
     {"ClipboardFilteringHandler", Lifetime::Single, true},
     {"IconsBundleProvider", Lifetime::Single, true},
     {"AttributeEditorPanelProvider", Lifetime::Single, true},
+    {"NetworkHostCacheService", Lifetime::Single, true},
     {"ControlSelectionMarshaller", Lifetime::Single, true},
     {"SuccessConnectionInfoSaver", Lifetime::Single, true},
     {"SetAttributeValueCommandWorker", Lifetime::Single, true},
