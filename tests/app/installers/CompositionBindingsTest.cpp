@@ -43,7 +43,6 @@ struct Expected {
 //   WidgetCopyService: nothing asks it for a copy;
 //   LayoutProviderService: it offers no operation;
 //   ControlFilterProvider: nothing consults its filters;
-//   PopupViewsPool: the popup views are bound per type, and nothing asks a pool for them;
 //   GridCellObjectBase: nothing gives it anything to do.
 const Expected kBindings[] = {
     // the start: managers, the app's own services, the models made per request
@@ -192,6 +191,7 @@ const Expected kBindings[] = {
     {"AndroidClipboard", Lifetime::Single, true},
     {"ClipBoardImageHashService", Lifetime::Single, true},
     {"EditorStateChangeObserver", Lifetime::Single, false},
+    {"PopupViewsPool", Lifetime::Single, false},
     {"PopupProvider", Lifetime::Single, false},
     {"ControlPresetsProvider", Lifetime::Single, true},
     {"ImageProvider", Lifetime::Single, false},
