@@ -1,6 +1,9 @@
 // The small form views on the headless scene: an array item's input takes the content type it is
-// given, and clearing the create-preset form leaves nothing of its last use.
+// given, clearing the create-preset form leaves nothing of its last use, and a copy of a layout
+// preset thumbnail holds its own parts.
+#include "engine/scene/EventTrigger.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
@@ -8,6 +11,8 @@
 #include "engine/scene/text/Text.h"
 #include "menus/forms/ArrayItemInputView.h"
 #include "menus/forms/CreatePresetPanelView.h"
+#include "menus/presets/LayoutPresetView.h"
+#include "model/layouts/ApplicationLayoutModel.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/Toggle.h"
 #include "toolkit/gui/ToggleSwitchImages.h"
@@ -107,6 +112,28 @@ TEST_F(SmallFormViews, ClearingTheCreatePresetFormEmptiesItsInputsCategoriesAndS
     EXPECT_TRUE(view.CategoryDropdown.Get()->Data().empty());
     EXPECT_TRUE(view.CategoryDropdown.Get()->ActiveItems().empty());
     EXPECT_EQ(submitted, 0);
+}
+
+TEST_F(SmallFormViews, ACopiedLayoutPresetHoldsItsOwnPartsAndTheSameLayout)
+{
+    auto& thumbnail = Object("LayoutPreset");
+    auto& view = thumbnail.AddComponent<PVA::GUI::LayoutPresetView>();
+    view.Model = std::make_shared<PVA::Core::Models::ApplicationLayoutModel>();
+    view.Image = Object("Image", &thumbnail).AddComponent<engine::Image>();
+    view.Text = Object("Text", &thumbnail).AddComponent<PVA::GUI::UiLabel>();
+    view.OnTouchDown = thumbnail.AddComponent<engine::EventTrigger>();
+
+    auto& copy = harness_.GetScene().Instantiate(view, &harness_.RootCanvas());
+
+    EXPECT_EQ(copy.Model, view.Model);
+    ASSERT_NE(copy.Image.Get(), nullptr);
+    ASSERT_NE(copy.Text.Get(), nullptr);
+    ASSERT_NE(copy.OnTouchDown.Get(), nullptr);
+    EXPECT_NE(copy.Image.Get(), view.Image.Get());
+    EXPECT_NE(copy.Text.Get(), view.Text.Get());
+    EXPECT_NE(copy.OnTouchDown.Get(), view.OnTouchDown.Get());
+    EXPECT_EQ(copy.Image.Get()->Owner().Parent(), &copy.Owner());
+    EXPECT_EQ(&copy.OnTouchDown.Get()->Owner(), &copy.Owner());
 }
 
 } // namespace
