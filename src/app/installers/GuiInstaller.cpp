@@ -121,6 +121,7 @@
 #include "menus/popups/HiddenControlsPopup.h"
 #include "menus/popups/HiddenControlsPopupView.h"
 #include "menus/popups/HiddenControlsPopupViewBuilder.h"
+#include "menus/popups/PopupViewsPool.h"
 #include "menus/popups/PopupFactory.h"
 #include "foundation/settings/InputInstallerSettings.h"
 #include "foundation/settings/ServicesInstallerSettings.h"
@@ -171,6 +172,8 @@
 #include "toolkit/theme/WidgetViewDropdownMenuUiSettings.h"
 #include "app/installers/DropdownMenuStates.h"
 #include "app/installers/InfoSheetMenus.h"
+
+#include <map>
 
 namespace PVA::Installers {
 namespace {
@@ -406,15 +409,22 @@ void BindToolBar(engine::Container& container)
         .NonLazy();
 }
 
-// A popup's view, keyed by its popup type, made on first use under the GUI layer.
-template <class View, class Builder>
+// A popup view's template: built under the GUI layer.
+template <class Builder>
+GUI::PopupViewsPool::Template PopupViewTemplate(engine::Container& c)
+{
+    return [&c]() -> GUI::PopupView& { return Builder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner()); };
+}
+
+// A popup's view, keyed by its popup type, taken from the pool on first use.
+template <class View>
 void BindPopupView(engine::Container& container, Core::Signals::PopupType type)
 {
     container.Bind<GUI::PopupView, View>()
         .WithId(type)
-        .template FromMethod<View>([](engine::Container& c) {
-            auto& view = Builder::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner());
-            return std::shared_ptr<View>(&view, [](View*) {});
+        .template FromMethod<View>([type](engine::Container& c) {
+            auto* view = dynamic_cast<View*>(c.Resolve<GUI::PopupViewsPool>().Get(type));
+            return std::shared_ptr<View>(view, [](View*) {});
         })
         .AsSingle();
 }
@@ -422,9 +432,18 @@ void BindPopupView(engine::Container& container, Core::Signals::PopupType type)
 void BindPopups(engine::Container& container)
 {
     using Core::Signals::PopupType;
-    BindPopupView<GUI::ControlPresetsPopupView, GUI::ControlPresetsPopupViewBuilder>(container, PopupType::PresetsMenu);
-    BindPopupView<GUI::AppSettingsPopupView, GUI::AppSettingsPopupViewBuilder>(container, PopupType::AppSettings);
-    BindPopupView<GUI::HiddenControlsPopupView, GUI::HiddenControlsPopupViewBuilder>(container, PopupType::HiddenControlsMenu);
+    container.Bind<GUI::PopupViewsPool>()
+        .FromMethod<GUI::PopupViewsPool>([](engine::Container& c) {
+            return std::make_shared<GUI::PopupViewsPool>(std::map<PopupType, GUI::PopupViewsPool::Template>{
+                {PopupType::PresetsMenu, PopupViewTemplate<GUI::ControlPresetsPopupViewBuilder>(c)},
+                {PopupType::AppSettings, PopupViewTemplate<GUI::AppSettingsPopupViewBuilder>(c)},
+                {PopupType::HiddenControlsMenu, PopupViewTemplate<GUI::HiddenControlsPopupViewBuilder>(c)},
+            });
+        })
+        .AsSingle();
+    BindPopupView<GUI::ControlPresetsPopupView>(container, PopupType::PresetsMenu);
+    BindPopupView<GUI::AppSettingsPopupView>(container, PopupType::AppSettings);
+    BindPopupView<GUI::HiddenControlsPopupView>(container, PopupType::HiddenControlsMenu);
     container.Bind<GUI::PopupHelper>().AsSingle();
     container.Bind<GUI::IPopupFactory>()
         .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {

@@ -35,6 +35,7 @@
 #include "model/presets/ControlPresetsProvider.h"
 #include "network/HttpsLogService.h"
 #include "network/LocalStorageService.h"
+#include "network/NetworkHostCacheService.h"
 #include "network/LogService.h"
 #include "network/NetworkDependencyManager.h"
 #include "network/converters/Compressor.h"
@@ -230,6 +231,7 @@ void ServicesInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    container.Bind<Network::NetworkHostCacheService>().AsSingle().NonLazy();
     container.Bind<GUI::SettingsMenu>()
         .FromMethod<GUI::SettingsMenu>(
             [](engine::Container& c) {

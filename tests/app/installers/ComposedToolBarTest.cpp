@@ -554,6 +554,27 @@ TEST_F(ViewModeToolBarTest, ALostLinkShowsTheDisconnectedViewUntilTheLinkIsBack)
     }
 }
 
+<<<<<<< HEAD
+=======
+// The connection screen opened after the loss takes the action bar; the link back leaves the
+// disconnected view without pulling the bar back to its disconnected title.
+TEST_F(ViewModeToolBarTest, TheLinkBackLeavesABarTheConnectionScreenTookToIt)
+{
+    using Status = PVA::Network::NetworkConnectionStatus;
+    using PVA::GUI::ActionBarStateType;
+    auto& actionBar = container_->Resolve<PVA::GUI::ActionBarStateController>();
+    PVA::Network::NetworkConnectionUtils::SetStatus(Status::Connected);
+    PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected);
+    Frames(2);
+    ASSERT_EQ(actionBar.CurrentType(), ActionBarStateType::Disconnected);
+    actionBar.SetState(ActionBarStateType::ConnectionScreen);
+    PVA::Network::NetworkConnectionUtils::SetStatus(Status::Connected);
+    Frames(2);
+    EXPECT_EQ(actionBar.CurrentType(), ActionBarStateType::ConnectionScreen);
+    EXPECT_EQ(State(), ToolBarStateType::View) << "the tool bar, still empty, comes back";
+}
+
+>>>>>>> w-pieces
 class EditorToolBarTest : public ComposedToolBarTest {
 protected:
     void SetUp() override

@@ -37,14 +37,12 @@ struct Expected {
 //   ClusterRedrawTrigger: never requested from the container, so never made;
 //   ControlEnabledService: nothing says when it would enable a gateway; the operations it would
 //     call are in PluginsGatewayService;
-//   NetworkHostCacheService: a placeholder whose one answer is always false, called by nothing;
 //   ControlModelOrientationPropertiesInitialGenerator: handed to the control model factory, which
 //     never uses it;
 //   ControlModelGridPropertiesChanger: nothing gives it anything to do;
 //   WidgetCopyService: nothing asks it for a copy;
 //   LayoutProviderService: it offers no operation;
 //   ControlFilterProvider: nothing consults its filters;
-//   PopupViewsPool: the popup views are bound per type, and nothing asks a pool for them;
 //   GridCellObjectBase: nothing gives it anything to do.
 const Expected kBindings[] = {
     // the start: managers, the app's own services, the models made per request
@@ -193,6 +191,7 @@ const Expected kBindings[] = {
     {"AndroidClipboard", Lifetime::Single, true},
     {"ClipBoardImageHashService", Lifetime::Single, true},
     {"EditorStateChangeObserver", Lifetime::Single, false},
+    {"PopupViewsPool", Lifetime::Single, false},
     {"PopupProvider", Lifetime::Single, false},
     {"ControlPresetsProvider", Lifetime::Single, true},
     {"ImageProvider", Lifetime::Single, false},
@@ -255,6 +254,7 @@ const Expected kBindings[] = {
     {"ClipboardFilteringHandler", Lifetime::Single, true},
     {"IconsBundleProvider", Lifetime::Single, true},
     {"AttributeEditorPanelProvider", Lifetime::Single, true},
+    {"NetworkHostCacheService", Lifetime::Single, true},
     {"ControlSelectionMarshaller", Lifetime::Single, true},
     {"SuccessConnectionInfoSaver", Lifetime::Single, true},
     {"SetAttributeValueCommandWorker", Lifetime::Single, true},

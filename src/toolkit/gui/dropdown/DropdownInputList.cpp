@@ -52,6 +52,12 @@ void DropdownInputList::RefreshData(const std::vector<std::string>& data)
     CreateRows();
 }
 
+void DropdownInputList::ClearOptions()
+{
+    _rows.ReturnAll();
+    _data.clear();
+}
+
 void DropdownInputList::DisableItems(const std::string& key) { _rows.Disable(key); }
 
 void DropdownInputList::Dispose()

@@ -38,6 +38,8 @@ public:
     void Initialize(const std::vector<std::string>& data, const std::string& defaultText, bool appendEmptyItem);
     // Replaces the rows, an empty one first; the list stays open or closed.
     void RefreshData(const std::vector<std::string>& data);
+    // No rows left, not even the empty one.
+    void ClearOptions();
     void DisableItems(const std::string& key);
     void Dispose();
 
