@@ -178,6 +178,7 @@ void LayoutEntityInfoDropdownMenuController::UpdateDropdownUi(const std::any& mo
     // The sheet lies across the layout under the action bar: its lower edge casts the shadow.
     const auto& global = *GlobalUiSettings::Instance();
     _menuView.SetSheetShadow(global.GetShadowOverlap().ShadowOverlapBottomPx, global.GetShadowColor());
+    _menuView.SetBlockerTop(services_.TopBar);
 
     auto rows = _settings.GetMenuItemSettings(_entity);
     opening_ = std::make_shared<int>(0);

@@ -68,6 +68,7 @@ void WidgetPropertiesDropdownMenuController::UpdateDropdownUi(const std::any& mo
     if (const auto* global = GlobalUiSettings::Instance()) {
         view_.SetSheetShadow(global->GetShadowOverlap().ShadowOverlapBottomPx, global->GetShadowColor());
     }
+    view_.SetBlockerTop(services_.TopBar);
 
     models_.clear();
     for (const auto& item : settings_.GetMenuItemSettings()) {

@@ -6,8 +6,12 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
 #include "shell/onboarding/View.h"
+#include "shell/states/NavigationDrawerStateController.h"
 #include "support/PixelContrast.h"
+#include "support/SceneSearch.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 
@@ -16,6 +20,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ComposedContrastTest {
@@ -23,11 +28,14 @@ namespace {
 
 constexpr double Text = 4.5;
 
+class ComposedContrastTest;
+
 struct Case {
     const char* name;
-    // The part to measure on the first slide of a first start.
-    std::function<const engine::SceneObject*(const engine::SceneObject& slide)> part;
+    // The road to the screen, taken as a user takes it; the part to measure, or none.
+    std::function<const engine::SceneObject*(ComposedContrastTest& app)> road;
     double minimum;
+    bool firstStart = false; // the onboarding slides show
 };
 
 const engine::SceneObject* SlideButtonCaption(const engine::SceneObject& slide)
@@ -46,18 +54,55 @@ const engine::SceneObject* SlideLabel(const engine::SceneObject& slide, const ch
 }
 
 class ComposedContrastTest : public pva_test::PhoneScreenAppTest, public ::testing::WithParamInterface<Case> {
+public:
+    // The part on the first slide of a first start.
+    const engine::SceneObject* OnSlide(const std::function<const engine::SceneObject*(const engine::SceneObject&)>& part)
+    {
+        auto& view = container_->Resolve<PVA::GUI::Onboarding::View>();
+        if (!view.Panel->ActiveSelf()) {
+            return nullptr;
+        }
+        Frames(2);
+        return part(view.Slides.front()->Owner());
+    }
+    void TapText(const std::string& text)
+    {
+        scene_.ForceUpdateCanvases();
+        std::optional<engine::Vector2> at;
+        for (auto* root : scene_.Roots()) {
+            if (auto found = pva_test::ShownTextCentre(*root, text)) {
+                at = found;
+            }
+        }
+        ASSERT_TRUE(at.has_value()) << text;
+        scene_.PointerDown(0, *at);
+        Frame();
+        scene_.PointerUp(0, *at);
+    }
+    // The drawer's Version row opens the app's information sheet; the bar's title names it.
+    const engine::SceneObject* InfoSheetTitle()
+    {
+        container_->Resolve<PVA::GUI::NavigationDrawerStateController>().Toggle(); // the bar's menu button
+        Frames(60);
+        TapText("Version");
+        Frames(40);
+        const auto* title = container_->Resolve<PVA::GUI::ActionBarView>().GetComponent(PVA::GUI::ActionBarComponentType::Title);
+        return title && title->Label.Get() && title->Owner().ActiveInHierarchy() ? &title->Label.Get()->Owner() : nullptr;
+    }
+
 protected:
-    void SeedPreferences() override {} // a first start: the slides show
+    void SeedPreferences() override
+    {
+        if (!GetParam().firstStart) {
+            PhoneScreenAppTest::SeedPreferences();
+        }
+    }
 };
 
 TEST_P(ComposedContrastTest, ReadsAgainstWhatIsUnderIt)
 {
     const Case& c = GetParam();
-    auto& view = container_->Resolve<PVA::GUI::Onboarding::View>();
-    ASSERT_TRUE(view.Panel->ActiveSelf());
-    Frames(2);
-    const auto& slide = view.Slides.front()->Owner();
-    const engine::SceneObject* part = c.part(slide);
+    const engine::SceneObject* part = c.road(*this);
     ASSERT_NE(part, nullptr) << c.name;
     const std::string file = std::string("contrast-") + c.name + ".png";
     ASSERT_TRUE(SavePicture(file));
@@ -70,9 +115,10 @@ TEST_P(ComposedContrastTest, ReadsAgainstWhatIsUnderIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, ComposedContrastTest,
-    ::testing::Values(Case{"onboarding-next", SlideButtonCaption, Text},
-                      Case{"onboarding-title", [](const engine::SceneObject& s) { return SlideLabel(s, "Title"); }, Text},
-                      Case{"onboarding-text", [](const engine::SceneObject& s) { return SlideLabel(s, "Text"); }, Text}),
+    ::testing::Values(Case{"onboarding-next", [](ComposedContrastTest& app) { return app.OnSlide(SlideButtonCaption); }, Text, true},
+                      Case{"onboarding-title", [](ComposedContrastTest& app) { return app.OnSlide([](const auto& s) { return SlideLabel(s, "Title"); }); }, Text, true},
+                      Case{"onboarding-text", [](ComposedContrastTest& app) { return app.OnSlide([](const auto& s) { return SlideLabel(s, "Text"); }); }, Text, true},
+                      Case{"info-sheet-title", [](ComposedContrastTest& app) { return app.InfoSheetTitle(); }, Text}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
