@@ -64,9 +64,25 @@ UiSwitch& MenuViewParts::Switch(engine::Scene& scene, engine::SceneObject& objec
                               theme ? theme->GetSwitchStateColor(offState, SwitchComponentType::Thumb, TextColor, false) : TextColor);
 }
 
+engine::Image& MenuViewParts::ThemeCorners(engine::Image& image, float multiplier)
+{
+    image.SetSprite(CornerSprites::Rounded(CornerSprites::PanelRadius));
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetPixelsPerUnitMultiplier(multiplier);
+    return image;
+}
+
+float MenuViewParts::ThemeCorner()
+{
+    const auto* theme = GlobalUiSettings::Instance();
+    return theme ? theme->GetDropdownInputCornerRadius() : ThemeRules::Corner(1);
+}
+
 std::pair<UiButton*, Button*> MenuViewParts::TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text, engine::Color background)
 {
-    auto& graphic = Fill(object, background);
+    // Rounded as the theme rounds its buttons; the button's style sets the same corner again.
+    const auto* theme = GlobalUiSettings::Instance();
+    auto& graphic = ThemeCorners(Fill(object, background), theme ? theme->GetButtonCornerRadius(UiButtonType::Primary) : ThemeRules::Corner(1));
     auto& label = Label(Stretch(scene, "Label", object), text, Px(16), TextColor, engine::TextAnchor::MiddleCenter);
     auto& button = object.AddComponent<UiButton>();
     button._mainGraphic = graphic;
@@ -77,7 +93,7 @@ std::pair<UiButton*, Button*> MenuViewParts::TextButton(engine::Scene& scene, en
 void MenuViewParts::DressWindow(engine::Scene& scene, engine::SceneObject& window, const std::string& title)
 {
     window.SetActive(false);
-    Fill(window, RowColor);
+    ThemeCorners(Fill(window, RowColor), ThemeCorner());
     Label(TopRow(scene, "Title", window, Px(12), Px(36), Px(16)), title, Px(20), TextColor);
 }
 
@@ -99,7 +115,7 @@ engine::GridLayoutGroup& MenuViewParts::Grid(engine::SceneObject& object, engine
 
 UiInputField& MenuViewParts::InputField(engine::Scene& scene, engine::SceneObject& object, float fontSize, engine::TextAnchor alignment)
 {
-    Fill(object, FieldColor);
+    ThemeCorners(Fill(object, FieldColor), ThemeCorner());
     auto& field = object.AddComponent<UiInputField>();
     field.SetTextComponent(&Label(Stretch(scene, "Text", object), "", fontSize, TextColor, alignment));
     return field;

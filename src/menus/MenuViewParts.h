@@ -41,6 +41,10 @@ public:
     static engine::Image& Fill(engine::SceneObject& object, engine::Color color);
     // Round ends of that radius (a radius of half the side or more: a circle), not a hit target.
     static engine::Image& Round(engine::Image& image, float radius);
+    // The corners of menus and dialogs: the panel sprite drawn with the theme's corner multiplier.
+    static engine::Image& ThemeCorners(engine::Image& image, float multiplier);
+    // The theme's corner multiplier of fields, popups and form dialogs.
+    static float ThemeCorner();
     static UiLabel& Label(engine::SceneObject& object, const std::string& text, float size, engine::Color color,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
     // A 44 x 22 switch on the object: a rounded track and a round thumb on the off side, both in

@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "menus/MenuViewParts.h"
+#include "shell/GuiRect.h"
 #include "presentation/views/CornerSprites.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ RoundedPanelGround RoundedPanelGround::Build(engine::Scene& scene, engine::Scene
     shadowImage.SetRaycastTarget(false);
     ground.shadow_ = shadowImage;
     ground.background_ = MenuViewParts::Fill(MenuViewParts::Stretch(scene, "Background", panel), color);
+    auto& rim = GuiRect::Create(scene, "Rim", panel, {0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& rimImage = MenuViewParts::Fill(rim, RimColor);
+    rimImage.SetRaycastTarget(false);
+    ground.rim_ = rimImage;
+    rim.SetActive(false);
     return ground;
 }
 
@@ -45,8 +51,12 @@ void RoundedPanelGround::SetCornerMultiplier(float multiplier)
     SoftenShadow(multiplier / 2);
 }
 
-void RoundedPanelGround::SetSheetShadow(float bottom, engine::Color color)
+void RoundedPanelGround::SetSheetShadow(float bottom, engine::Color color, float rim)
 {
+    if (auto* image = rim_.Get()) {
+        image->Owner().Transform().SetSizeDelta({0, rim});
+        image->Owner().SetActive(true);
+    }
     bottom = std::max(bottom, 1.0f);
     const float fade = 2 * bottom;
     // The fade over the sheet's upper edge lies under the ground, so nothing shows over the bar.

@@ -34,11 +34,16 @@ public:
     // A sheet across the whole screen, hung flush under a bar: its ground stays square and only its
     // lower edge casts the soft shadow, `bottom` down past it, fading over twice that. The shadow
     // runs on past the screen's sides, so it is as dark at them as in the middle, and none of it
-    // falls over the bar.
-    void SetSheetShadow(float bottom, engine::Color color);
+    // falls over the bar. A dark shadow cannot show over the dimmed, near-black screen, so a light
+    // rim of `rim` pixels under the lower edge parts the sheet from it.
+    void SetSheetShadow(float bottom, engine::Color color, float rim);
+
+    // The rim's colour: light enough to part a dark sheet from the dimming under it.
+    static constexpr engine::Color RimColor{1, 1, 1, 0.2f};
 
     engine::Image* Background() const { return background_.Get(); }
     engine::Image* Shadow() const { return shadow_.Get(); }
+    engine::Image* Rim() const { return rim_.Get(); }
     const engine::Handle<engine::Image>& BackgroundHandle() const { return background_; }
 
 private:
@@ -46,6 +51,7 @@ private:
     void SoftenShadow(float multiplier);
 
     engine::ObjectHandle shadowRect_;
+    engine::Handle<engine::Image> rim_;
     engine::Handle<engine::Image> shadow_;
     engine::Handle<engine::Image> background_;
 };

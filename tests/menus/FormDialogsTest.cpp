@@ -24,6 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef PVA_WITH_QT
+#include <QColor>
+#include <QImage>
+#endif
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -151,6 +156,36 @@ TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
         PVA::Core::Signals::ShowPopupEvent::Invoke(popup);
         Settle();
     }
+}
+
+// The app settings popup's window, buttons and fields have round corners, as the menus and
+// dialogs beside them: the pixel in a corner is not the part's own colour.
+TEST_F(FormDialogsTest, TheAppSettingsPopupsButtonsFieldsAndWindowAreRounded)
+{
+    PVA::Core::Signals::ShowPopupEvent::SignalData popup;
+    popup.Type = PVA::Core::Signals::PopupType::AppSettings;
+    popup.Show = true;
+    PVA::Core::Signals::ShowPopupEvent::Invoke(popup);
+    Settle();
+    ASSERT_TRUE(Picture("app-settings-corners"));
+    const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/dialogs/app-settings-corners.png"));
+    ASSERT_FALSE(shot.isNull());
+    const auto at = [&](float x, float y) { return QColor(shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y))); };
+    for (const char* part : {"Window", "Window/ShowLogs", "Window/Close", "Window/ScreenSleepTimeout/Value", "Window/PVWIpAddress/Value"}) {
+        const auto* object = scene_.FindObject("AppSettingsPopup")->Find(part);
+        ASSERT_NE(object, nullptr) << part;
+        const auto box = object->Transform().GetWorldCorners();
+        const float middle = (box[0].y + box[2].y) / 2;
+        const QColor ground = at(box[0].x + 3, middle); // the left edge's middle, clear of any text
+        for (const auto& corner : {std::pair{box[0].x + 1, box[0].y + 1}, std::pair{box[2].x - 2, box[2].y - 2}}) {
+            const QColor seen = at(corner.first, corner.second);
+            EXPECT_GT(std::abs(seen.red() - ground.red()) + std::abs(seen.green() - ground.green()) + std::abs(seen.blue() - ground.blue()), 12)
+                << part << ": a square corner in " << ground.name().toStdString();
+        }
+    }
+    popup.Show = false;
+    PVA::Core::Signals::ShowPopupEvent::Invoke(popup);
+    Settle();
 }
 #endif
 

@@ -30,6 +30,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef PVA_WITH_QT
+#include "support/PixelContrast.h"
+
+#include <QColor>
+#include <QImage>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -566,6 +573,13 @@ TEST_F(WidgetPropertiesPictures, TheMenuWithASwitchAndTheStepperUnfolded)
         const auto* bar = scene_.FindObject("ActionBar");
         ASSERT_NE(bar, nullptr);
         EXPECT_LE(panel[1].y, bar->Transform().GetWorldCorners()[0].y + 1.0f) << "the sheet hangs under the action bar";
+        if (!landscape) { // in landscape the sheet reaches the screen's bottom
+            // The sheet's lower edge shows against the dimmed screen under it, which no dark shadow does.
+            const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/menus/widget-properties-switch" + side + ".png"));
+            ASSERT_FALSE(shot.isNull());
+            const auto at = [&](float y) { return QColor(shot.pixel(static_cast<int>(panel[0].x + 40), shot.height() - 1 - static_cast<int>(y))); };
+            EXPECT_GE(pva_test::Contrast(at(panel[0].y - 1), at(panel[0].y - 60)), 1.4) << "the edge" << side;
+        }
         Expand("Order in the tool bar");
         Frames(30);
         EXPECT_TRUE(picture.Save("menus", "widget-properties-order" + side));

@@ -49,7 +49,7 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     const float inset = P::Px(20);
     auto& panel = GuiRect::Create(scene, "Menu", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width, 100});
     _menuRect = &panel;
-    _backgroundImage = &P::Fill(panel, P::RowColor);
+    _backgroundImage = &P::ThemeCorners(P::Fill(panel, P::RowColor), P::ThemeCorner());
     float y = P::Px(20);
     // Two lines of title, clear of the close icon.
     auto& title = P::TopRow(scene, "Title", panel, y, P::Px(52), inset);

@@ -79,7 +79,7 @@ void SupportMessageDialogMenuView::OnAttachmentsUpdated(const ImagesFromGalleryC
         const float x = i % 2 == 0 ? 0.0f : 0.5f;
         auto& row = GuiRect::Create(scene, "Attachment", *_attachmentViewParent, {x, 1}, {x + 0.5f, 1}, {0.5f, 1},
                                     {0, -P::Px(RowHeight) * static_cast<float>(i / 2)}, {-P::Px(4), P::Px(RowHeight - 4)});
-        P::Fill(row, P::FieldColor);
+        P::ThemeCorners(P::Fill(row, P::FieldColor), P::ThemeCorner());
         auto& name = GuiRect::Create(scene, "Name", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-P::Px(14), 0}, {-P::Px(40), 0});
         P::Label(name, images[i]->AttachmentName, P::Px(13), P::TextColor);
         auto& remove = GuiRect::Create(scene, "Remove", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {P::Px(RowHeight - 4), P::Px(RowHeight - 4)});

@@ -84,6 +84,13 @@ void DropdownMenuPanelView::SetColor(engine::Color color)
     }
 }
 
+void DropdownMenuPanelView::SetBlockerTop(float top)
+{
+    if (auto* blocker = blocker_.Get()) {
+        blocker->Owner().Transform().SetOffsetMax({0, -top});
+    }
+}
+
 void DropdownMenuPanelView::SetPosition(const engine::RectOffset& offset)
 {
     if (auto* panel = panel_.Get()) {

@@ -41,7 +41,11 @@ public:
     void SetColor(engine::Color color);
     void SetShadow(const ShadowOverlapSetting& overlap, engine::Color color) { ground_.SetShadow(overlap, color); }
     void SetCornerRounding(float corner) { ground_.SetCornerRounding(corner); }
-    void SetSheetShadow(float bottom, engine::Color color) { ground_.SetSheetShadow(bottom, color); }
+    void SetSheetShadow(float bottom, engine::Color color, float rim) { ground_.SetSheetShadow(bottom, color, rim); }
+    engine::Image* Rim() const { return ground_.Rim(); }
+    // A sheet hung under the action bar leaves the bar undimmed and live: the blocker stops `top`
+    // under the screen's top.
+    void SetBlockerTop(float top);
     // The panel's corner at (-right, -top) from the screen's top right.
     void SetPosition(const engine::RectOffset& offset);
     // The panel's upper-left corner at `point` (pixels from the screen's bottom left), moved back

@@ -17,10 +17,12 @@
 #include "plugins/NetworkPluginCatalogService.h"
 #include "plugins/catalog/NetworkPluginModel.h"
 #include "shell/IDropdownMenuStateController.h"
+#include "toolkit/theme/ThemeRules.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PVA::GUI {
 
@@ -177,7 +179,8 @@ void LayoutEntityInfoDropdownMenuController::UpdateDropdownUi(const std::any& mo
     models_.clear();
     // The sheet lies across the layout under the action bar: its lower edge casts the shadow.
     const auto& global = *GlobalUiSettings::Instance();
-    _menuView.SetSheetShadow(global.GetShadowOverlap().ShadowOverlapBottomPx, global.GetShadowColor());
+    _menuView.SetSheetShadow(global.GetShadowOverlap().ShadowOverlapBottomPx, global.GetShadowColor(), std::ceil(ThemeRules::Px(1)));
+    _menuView.SetBlockerTop(services_.TopBar);
 
     auto rows = _settings.GetMenuItemSettings(_entity);
     opening_ = std::make_shared<int>(0);

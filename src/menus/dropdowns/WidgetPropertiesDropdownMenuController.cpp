@@ -19,10 +19,12 @@
 #include "shell/IDialogMenuStateController.h"
 #include "shell/IDropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/theme/ThemeRules.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/WidgetPropertiesDropdownMenuUiSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace PVA::GUI {
 
@@ -66,8 +68,9 @@ void WidgetPropertiesDropdownMenuController::UpdateDropdownUi(const std::any& mo
     view_.SetColor(settings_.GetDropdownMenuColor());
     // The sheet lies across the layout under the action bar: its lower edge casts the shadow.
     if (const auto* global = GlobalUiSettings::Instance()) {
-        view_.SetSheetShadow(global->GetShadowOverlap().ShadowOverlapBottomPx, global->GetShadowColor());
+        view_.SetSheetShadow(global->GetShadowOverlap().ShadowOverlapBottomPx, global->GetShadowColor(), std::ceil(ThemeRules::Px(1)));
     }
+    view_.SetBlockerTop(services_.TopBar);
 
     models_.clear();
     for (const auto& item : settings_.GetMenuItemSettings()) {

@@ -19,6 +19,8 @@ namespace PVA::GUI {
 
 namespace {
 constexpr float StepTowardCentre = 20;
+// Kept clear of the screen's edges, in dp: a bubble moved back inside lies flush on none.
+constexpr float EdgeMargin = 8;
 } // namespace
 
 HintView::~HintView()
@@ -91,12 +93,13 @@ void HintView::KeepInsideScreen()
     engine::RectTransform& rect = Owner().Transform();
     const auto corners = rect.GetWorldCorners();
     const engine::Vector2 screen = GetScene().ScreenSize();
+    const float margin = EdgeMargin * Core::AndroidMetrics::Density();
     engine::Vector2 shift;
     for (int axis = 0; axis < 2; ++axis) {
         const float low = axis == 0 ? corners[0].x : corners[0].y;
         const float high = axis == 0 ? corners[2].x : corners[2].y;
         const float limit = axis == 0 ? screen.x : screen.y;
-        const float move = low < 0 ? -low : high > limit ? limit - high : 0;
+        const float move = low < margin ? margin - low : high > limit - margin ? limit - margin - high : 0;
         (axis == 0 ? shift.x : shift.y) = move;
     }
     rect.Translate(shift);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/SvgImage.h"
+#include "presentation/views/CornerSprites.h"
 #include "shell/GuiRect.h"
 #include "shell/iconpicker/AppIconPickerMenuIconView.h"
 #include "shell/iconpicker/AppIconPickerMenuView.h"
@@ -39,14 +40,21 @@ AppIconPickerMenuIconView& BuildIconTemplate(engine::Scene& scene, engine::Scene
     auto& object = GuiRect::Create(scene, "AppIconPickerIcon", parent, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {96, 96});
     object.SetActive(false);
     auto& view = object.AddComponent<AppIconPickerMenuIconView>();
+    // Frame and ground rounded by the theme's corner value, as the menus beside the picker.
+    const auto rounded = [&settings](engine::Image& image) -> engine::Image& {
+        image.SetSprite(CornerSprites::Rounded(CornerSprites::PanelRadius));
+        image.SetType(engine::Image::Type::Sliced);
+        image.SetPixelsPerUnitMultiplier(settings.GetIconRoundedCornerMult());
+        return image;
+    };
     auto& frame = GuiRect::Create(scene, "Selected", object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    view.BackgroundSelected = &frame.AddComponent<engine::Image>();
+    view.BackgroundSelected = &rounded(frame.AddComponent<engine::Image>());
     auto& ground = GuiRect::Create(scene, "Background", object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     // Inset by the border, so the selected image shows as a frame around it.
     const float border = static_cast<float>(settings.GetIconSelectedBorderSize());
     ground.Transform().SetOffsetMin({border, border});
     ground.Transform().SetOffsetMax({-border, -border});
-    view.Background = &ground.AddComponent<engine::Image>();
+    view.Background = &rounded(ground.AddComponent<engine::Image>());
     const auto size = settings.GetIconSize();
     auto& icon = GuiRect::Create(scene, "Icon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size.width, size.height});
     auto& svg = icon.AddComponent<engine::SvgImage>();

@@ -696,7 +696,10 @@ TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
     EXPECT_EQ(bubble->TextLabel->GetText(), texts.GetHint("ToolBar_HiddenControls"));
     const auto box = bubble->Owner().Transform().GetWorldCorners();
     const engine::Vector2 screen = scene_.ScreenSize();
-    EXPECT_TRUE(box[0].x >= 0 && box[0].y >= 0 && box[2].x <= screen.x && box[2].y <= screen.y) << "inside the screen";
+    // Moved back inside, it keeps 8 dp from the screen's edges instead of running into one.
+    const float margin = 8 * PVA::Core::AndroidMetrics::Density() - 0.5f;
+    EXPECT_TRUE(box[0].x >= margin && box[0].y >= margin && box[2].x <= screen.x - margin && box[2].y <= screen.y - margin)
+        << "inside the screen, clear of its edges: " << box[0].x << ".." << box[2].x;
     EXPECT_LE(box[0].y - tab.Max().y, tab.height) << "just above the tab";
     const engine::Text* label = bubble->TextLabel.Get();
     EXPECT_LE(label->PreferredHeight(), label->Owner().Transform().GetRect().height + 1) << "every line of the text inside the bubble";

@@ -306,8 +306,9 @@ TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCom
     EXPECT_TRUE(Near(At(close, image, close.Transform().GetRect().width * 0.4f), close.GetComponent<engine::Image>()->GetColor()))
         << "the window is drawn over the screen";
     const auto corners = window->Transform().GetWorldCorners();
-    const QColor edge = image.pixelColor(static_cast<int>(corners[0].x) + 4, image.height() - 1 - static_cast<int>(corners[1].y) + 4);
-    EXPECT_TRUE(Near(edge, window->GetComponent<engine::Image>()->GetColor())) << "its own background at its upper left corner";
+    // Beside the round corner: the middle of the upper edge.
+    const QColor edge = image.pixelColor(static_cast<int>((corners[0].x + corners[2].x) / 2), image.height() - 1 - static_cast<int>(corners[1].y) + 4);
+    EXPECT_TRUE(Near(edge, window->GetComponent<engine::Image>()->GetColor())) << "its own background along its upper edge";
 
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     EXPECT_TRUE(engine::qt::ScreenCapture(renderer_).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/app-settings-popup.png"));

@@ -18,16 +18,28 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 
 namespace ElementHintRenderTest {
 namespace {
 
 using PVA::GUI::ThemeRules;
 
-class ElementHintRenderTest : public pva_test::PhoneScreenAppTest {};
+struct Place {
+    const char* name;
+    engine::Vector2 anchor; // where on the screen the element sits, as anchors
+    engine::Vector2 offsetDp; // from there
+};
 
-TEST_F(ElementHintRenderTest, AHeldElementShowsItsHintOverTheDimmedScreenAndATapOutsideClosesIt)
+void PrintTo(const Place& p, std::ostream* out) { *out << p.name; }
+
+class ElementHintRenderTest : public pva_test::PhoneScreenAppTest, public ::testing::WithParamInterface<Place> {};
+
+TEST_P(ElementHintRenderTest, AHeldElementShowsItsHintOverTheDimmedScreenAndATapOutsideClosesIt)
 {
+    const Place& place = GetParam();
     auto& hints = container_->Resolve<PVA::Core::Services::HintDataDistributor>();
     // The file is read on a worker and taken by the main thread on a frame.
     FramesUntil([&] { return hints.GetHint("ActionBar_Undo") != PVA::Core::Services::HintDataDistributor::UnknownElement; });
@@ -36,7 +48,8 @@ TEST_F(ElementHintRenderTest, AHeldElementShowsItsHintOverTheDimmedScreenAndATap
 
     auto& layer = container_->Resolve<PVA::GUI::GUIView>().Owner();
     const float size = ThemeRules::Px(48);
-    auto& element = PVA::GUI::GuiRect::Create(scene_, "Undo", layer, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {ThemeRules::Px(24), 0}, {size, size});
+    auto& element = PVA::GUI::GuiRect::Create(scene_, "Undo", layer, place.anchor, place.anchor, place.anchor,
+                                              {ThemeRules::Px(place.offsetDp.x), ThemeRules::Px(place.offsetDp.y)}, {size, size});
     element.AddComponent<engine::Image>().SetColor({0.31f, 0.76f, 0.97f, 1});
     element.AddComponent<PVA::GUI::HintTrigger>().HitKey = "ActionBar_Undo";
     const auto corners = element.Transform().GetWorldCorners();
@@ -56,7 +69,8 @@ TEST_F(ElementHintRenderTest, AHeldElementShowsItsHintOverTheDimmedScreenAndATap
     const engine::Vector2 screen = scene_.ScreenSize();
     EXPECT_TRUE(box[0].x >= 0 && box[0].y >= 0 && box[2].x <= screen.x && box[2].y <= screen.y) << "inside the screen";
     EXPECT_GT(box[2].y - box[0].y, ThemeRules::Px(24)) << "the bubble holds its text";
-    EXPECT_TRUE(SavePicture("element-hint.png"));
+    EXPECT_FALSE(centre.x > box[0].x && centre.x < box[2].x && centre.y > box[0].y && centre.y < box[2].y) << "the held element shows beside the bubble";
+    EXPECT_TRUE(SavePicture(std::string("element-hint-") + place.name + ".png"));
 
     // A tap far from the bubble lands on the dimming blocker.
     const engine::Vector2 outside{screen.x / 2, screen.y * 0.9f};
@@ -66,6 +80,15 @@ TEST_F(ElementHintRenderTest, AHeldElementShowsItsHintOverTheDimmedScreenAndATap
     Frames(60);
     EXPECT_FALSE(bubble->Owner().ActiveSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ElementHintRenderTest,
+                         ::testing::Values(Place{"left", {0, 0.5f}, {24, 0}}, Place{"top-right", {1, 1}, {-28, -28}},
+                                           Place{"bottom-left", {0, 0}, {28, 28}}, Place{"bottom-right", {1, 0}, {-28, 28}}),
+                         [](const ::testing::TestParamInfo<Place>& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
 } // namespace ElementHintRenderTest
