@@ -144,6 +144,41 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Where a run's scripted tap found `target`: the centre it was shown at.
+std::optional<std::array<int, 2>> TappedAt(const std::string& output, const std::string& target)
+{
+    std::smatch tap;
+    if (!std::regex_search(output, tap, std::regex("Tap on " + target + " at (-?[0-9]+),(-?[0-9]+)"))) {
+        return std::nullopt;
+    }
+    return std::array<int, 2>{std::stoi(tap[1]), std::stoi(tap[2])};
+}
+
+// A new widget's editor, opened in portrait and turned, shares the wide bar among its tabs as one
+// opened in landscape does: its last tab, Done, stands where it stands there.
+TEST(LandscapeTest, TheEditorsToolBarTabsShareTheTurnedBarsWidth)
+{
+    const fs::path dir = FreshDir("pva-landscape-toolbar");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all"});
+    ASSERT_TRUE(stub.Started());
+    const std::string app = AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 30 --stop-after-taps";
+    const std::string opened = RunCommand(app + " --events rotate@1" + TapsOn({"New widget@after:Screen turned", "Done@after:App mode now Editor"}));
+    const fs::path picture = LandscapePicture("toolbar-new-widget-turned");
+    const std::string turned = RunCommand(app + " --events rotate@6" + TapsOn({"New widget@after:Layout drawn", "Done@after:Screen turned"})
+                                          + " --step-shots '" + (picture.parent_path() / "toolbar-new-widget-turned").string() + "'");
+    const auto wanted = TappedAt(opened, "Done");
+    const auto got = TappedAt(turned, "Done");
+    ASSERT_TRUE(wanted) << opened;
+    ASSERT_TRUE(got) << turned;
+    ASSERT_NE(turned.find("App mode now Editor"), std::string::npos) << turned;
+    EXPECT_GT((*wanted)[0], 1080) << "beyond the portrait width:\n" << opened;
+    EXPECT_NEAR((*got)[0], (*wanted)[0], 2) << turned;
+    EXPECT_EQ((*got)[1], (*wanted)[1]) << turned;
+    fs::remove_all(dir);
+}
+
 // The control context menu is taller than the turned screen's room between the bars: a finger
 // drag scrolls it (and leaves it open) to its lower rows, and a tap on Hide hides the button.
 TEST(LandscapeTest, AFingerDragScrollsTheTurnedContextMenuToHide)
