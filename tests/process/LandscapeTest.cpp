@@ -75,16 +75,6 @@ TEST(LandscapeTest, TheConnectionScreensBarTitleKeepsItsPlaceWhenThePhoneTurns)
     fs::remove_all(dir);
 }
 
-// The first button's line of a run's control list: its centre and size.
-std::optional<std::array<int, 4>> ButtonPlace(const std::string& drawn)
-{
-    std::smatch button;
-    if (!std::regex_search(drawn, button, std::regex(std::string("Control Button_") + kFirstButton + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)"))) {
-        return std::nullopt;
-    }
-    return std::array<int, 4>{std::stoi(button[1]), std::stoi(button[2]), std::stoi(button[3]), std::stoi(button[4])};
-}
-
 struct EditorTurn {
     const char* name;
     // The turns, and the taps that open the editor on the desktop's widget.
