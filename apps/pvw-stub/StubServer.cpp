@@ -219,7 +219,7 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
         saved_.Keep(request.layout());
     }
     if (request.request() == Message::ClientToServer_EventSet && request.has_event()
-        && (request.event().action() == Message::LayoutRefresh || request.event().action() == Message::WidgetGet
+        && (request.event().action() == Message::LayoutRefresh || (request.event().action() == Message::WidgetGet && settings_.LayoutForWidgetRequest)
             || (request.event().action() == Message::LayoutEditEnd && settings_.LayoutAfterEditEnd))) {
         // A desktop answers a refresh, a request for a widget (as a turned phone asks for it) and
         // the end of an edit with its layout again.

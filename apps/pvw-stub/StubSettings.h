@@ -35,6 +35,9 @@ struct StubSettings {
     std::string RefuseSaves;
     // Sends the layout again when the app ends an edit; off: a desktop that does not.
     bool LayoutAfterEditEnd = true;
+    // Answers the app's request for a widget (a turned phone asks for the widget of the new
+    // orientation) with the layout again; off: the caller sends the answer when it chooses.
+    bool LayoutForWidgetRequest = true;
     // The desktop's own control presets, presets.json of DataDir, offered before the app made any.
     bool DesktopPresets = false;
     // The preset request goes unanswered, as a desktop that never answers it.

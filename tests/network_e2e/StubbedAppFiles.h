@@ -46,6 +46,8 @@ inline pvwstub::StubSettings StubOnFreePorts(const std::string& logStem)
     settings.DataDir = PVW_STUB_DATA_DIR;
     settings.Keys = NetworkCore::ConnectionKeySettings::FromJson(ReadWholeFile(std::string(PVW_STUB_DATA_DIR) + "/connection_keys.json"));
     settings.LogPath = UniqueTempPath(logStem);
+    // The tests send the desktop's answer to a widget request themselves, when they choose.
+    settings.LayoutForWidgetRequest = false;
     return settings;
 }
 

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <type_traits>
+
 namespace ClipboardPanelsTest {
 namespace {
 
@@ -27,6 +30,17 @@ public:
     void GetPvwStorageItem(const std::string& id) override { asked.push_back(id); }
     std::vector<std::string> asked;
 };
+
+// The placeholder's corners on screen, the two pickers over an empty history.
+template <class View>
+std::array<engine::Vector2, 4> PlaceholderCorners(View& view)
+{
+    if constexpr (std::is_same_v<View, PVA::GUI::ClipboardTextPickerView>) {
+        return view.Strip().EmptyPlug().Transform().GetWorldCorners();
+    } else {
+        return view.EmptyPlug().Transform().GetWorldCorners();
+    }
+}
 
 class ClipboardPickerTest : public pva_test::PanelsFixture {
 protected:
@@ -52,6 +66,38 @@ protected:
         Panels().SetStateFromStateData(data);
         Frames(1);
         return Shown<View>();
+    }
+    // A picker open while the phone turns lies as one opened after the turn, its placeholder too.
+    template <class View>
+    void ExpectTurnedPickerAsOpenedTurned(const AttributePtr& attribute, bool toLandscape)
+    {
+        Turn(toLandscape);
+        Panels().ResetStateToDefault();
+        View* fresh = OpenPicker<View>(attribute, {"h-lights"});
+        ASSERT_NE(fresh, nullptr);
+        Frames(2);
+        const auto wanted = PlaceholderCorners(*fresh);
+        const auto panel = fresh->Owner().Transform().GetWorldCorners();
+        EXPECT_TRUE(wanted[0].x >= panel[0].x - 1 && wanted[2].x <= panel[2].x + 1) << "the placeholder lies in its panel";
+
+        Turn(!toLandscape);
+        Panels().ResetStateToDefault();
+        View* turned = OpenPicker<View>(attribute, {"h-lights"});
+        ASSERT_NE(turned, nullptr);
+        Turn(toLandscape);
+        Frames(2);
+#ifdef PVA_WITH_QT
+        EXPECT_TRUE(picture_->Save("landscape", std::string("clipboard-empty-") + (std::is_same_v<View, PVA::GUI::ClipboardTextPickerView> ? "text" : "image")
+                            + (toLandscape ? "-turned-to-landscape" : "-turned-to-portrait")));
+#endif
+        const auto got = PlaceholderCorners(*turned);
+        const auto gotPanel = turned->Owner().Transform().GetWorldCorners();
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x, wanted[i].x, 1) << "placeholder corner " << i << (toLandscape ? " in landscape" : " in portrait");
+            EXPECT_NEAR(got[i].y, wanted[i].y, 1) << "placeholder corner " << i << (toLandscape ? " in landscape" : " in portrait");
+            EXPECT_NEAR(gotPanel[i].x, panel[i].x, 1) << "panel corner " << i << (toLandscape ? " in landscape" : " in portrait");
+            EXPECT_NEAR(gotPanel[i].y, panel[i].y, 1) << "panel corner " << i << (toLandscape ? " in landscape" : " in portrait");
+        }
     }
     StorageDesk desk_;
 };
@@ -150,6 +196,17 @@ TEST_F(ClipboardPickerTest, TheIconPickersClipboardTabSetsTheWidgetsIconAndLetsT
     pva_test::ReceiveClipboardHistory(AttributeType::ImageSource, {std::string(32, 'f')});
     Frames(2);
     EXPECT_TRUE(strip->Items().empty()) << "and no longer following the clipboard";
+}
+
+TEST_F(ClipboardPickerTest, AnEmptyPickerOpenWhileThePhoneTurnsTakesTheNewOrientationsPlaceAndPlaceholder)
+{
+    const auto text = Attribute("h-lights", PropertyType::Text, AttributeType::Text, DynamicValue("Lights"));
+    const auto icon = Attribute("h-lights", PropertyType::Icon, AttributeType::ImageSource, DynamicValue(""));
+    for (const bool toLandscape : {true, false}) {
+        SCOPED_TRACE(toLandscape ? "portrait to landscape" : "landscape to portrait");
+        ExpectTurnedPickerAsOpenedTurned<PVA::GUI::ClipboardTextPickerView>(text, toLandscape);
+        ExpectTurnedPickerAsOpenedTurned<PVA::GUI::ClipboardIconPickerView>(icon, toLandscape);
+    }
 }
 
 #ifdef PVA_WITH_QT

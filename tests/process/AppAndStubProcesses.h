@@ -211,6 +211,16 @@ inline std::optional<std::string> SavedParameter(const std::string& log, const s
     return value;
 }
 
+// The first button's line of a run's control list: its centre and size.
+inline std::optional<std::array<int, 4>> ButtonPlace(const std::string& drawn)
+{
+    std::smatch button;
+    if (!std::regex_search(drawn, button, std::regex(std::string("Control Button_") + kFirstButton + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)"))) {
+        return std::nullopt;
+    }
+    return std::array<int, 4>{std::stoi(button[1]), std::stoi(button[2]), std::stoi(button[3]), std::stoi(button[4])};
+}
+
 // How many single taps (action 8) on the control of `uid` the desktop logged.
 inline int SingleTapsOn(const std::string& log, const std::string& uid)
 {

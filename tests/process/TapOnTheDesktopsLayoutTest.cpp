@@ -77,16 +77,6 @@ TEST(TapOnTheDesktopsLayoutTest, TheControlListNamesOnlyWhatIsDrawnAndInSight)
     fs::remove_all(dir);
 }
 
-// The first button's line of a run's control list: its centre and size.
-std::optional<std::array<int, 4>> ButtonPlace(const std::string& drawn)
-{
-    std::smatch button;
-    if (!std::regex_search(drawn, button, std::regex(std::string("Control Button_") + kFirstButton + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)"))) {
-        return std::nullopt;
-    }
-    return std::array<int, 4>{std::stoi(button[1]), std::stoi(button[2]), std::stoi(button[3]), std::stoi(button[4])};
-}
-
 // The orientations the app asked the desktop for its widget in, in the order it asked.
 std::vector<std::string> AskedOrientations(const std::string& log)
 {

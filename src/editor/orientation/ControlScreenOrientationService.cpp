@@ -38,11 +38,13 @@ void ControlScreenOrientationService::OnOrientationChanged(ApplicationOrientatio
     if (!widget && mode == AppModeType::Editor) {
         widget = preset ? preset : editor ? editor->CurrentWidgetModel() : nullptr;
     }
-    if (!widget || !widget->GetMainPanel()) {
-        return;
-    }
+    // The bar spans the screen: it is placed again for the new width on every screen, with or
+    // without a widget (the connection screen has none).
     if (services_.redrawActionBar) {
         services_.redrawActionBar();
+    }
+    if (!widget || !widget->GetMainPanel()) {
+        return;
     }
     // A turn comes from the device, so an unknown mode is logged rather than thrown at the frame loop.
     if (mode == AppModeType::View) {

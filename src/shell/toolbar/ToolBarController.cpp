@@ -63,6 +63,9 @@ ToolBarController::ToolBarController(::PVA::GUI::ToolBarView& bar, const ToolBar
     }));
     _subscriptions.Add(Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
         [this](const Core::LayoutActiveWidgetChangedEventData& data) { OnActiveWidgetChanged(data.ActiveWidgetUid); }));
+    // The tabs share the bar's width: a turned screen gives them another.
+    _subscriptions.Add(Core::Signals::AppOrientationStateChangedEvent::SubscribeToken(
+        [this](const Core::Signals::AppOrientationStateChangedEvent::SignalData&) { _toolBarControllerUpdater->UpdateGridSettings(_toolBarView.Tabs()); }));
     _subscriptions.Add(Core::VirtualKeyboardVisibilityChangedEvent::SubscribeToken([this](bool shown) {
         if (!shown) {
             OnKeyboardHidden();

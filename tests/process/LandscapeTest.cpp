@@ -1,0 +1,195 @@
+// The phone turned, as a user meets it: the headless app turned by --events rotate@S (against the
+// stand-in desktop on 127.0.0.1 where a desktop is needed), its screens found and tapped by what
+// they show, and pictures of each turned screen in build/screenshots/landscape/.
+#include <gtest/gtest.h>
+
+#include "process/AppAndStubProcesses.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace pva_process_test;
+
+fs::path LandscapePicture(const std::string& name)
+{
+    const fs::path dir = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "landscape";
+    fs::create_directories(dir);
+    return dir / (name + ".png");
+}
+
+// The leftmost column of the action bar's band that holds a light pixel (the title's first
+// letter on a screen without icons); none when the band is dark.
+std::optional<int> FirstLightColumnOfTheBar(const fs::path& picture)
+{
+    const QImage image(QString::fromStdString(picture.string()));
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    // The bar is 56 dp tall at density 2.625: its middle band, clear of its lower edge.
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 30; y < 120; ++y) {
+            if (QColor(image.pixel(x, y)).lightness() > 200) {
+                return x;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The first start's connection screen under the bar titled with the connection kind: turned while
+// it shows, the bar's title stays at the bar's left edge, where portrait draws it.
+TEST(LandscapeTest, TheConnectionScreensBarTitleKeepsItsPlaceWhenThePhoneTurns)
+{
+    const fs::path dir = FreshDir("pva-landscape-bar");
+    // No desktop listens there: the connection screen stays.
+    const std::string app = AppCommand(dir, StubPorts{FreePort()}) + TapsOn(kOnboardingTaps) + " --stop-after-taps";
+    const fs::path portrait = LandscapePicture("connection-screen-portrait");
+    const fs::path landscape = LandscapePicture("connection-screen-landscape");
+    const fs::path back = LandscapePicture("connection-screen-turned-back");
+
+    RunCommand(app + " --seconds 30 --screenshot '" + portrait.string() + "'");
+    const std::string turned = RunCommand(app + " --seconds 30 --events rotate@1 --screenshot '" + landscape.string() + "'");
+    const std::string again = RunCommand(app + " --seconds 30 --events rotate@1,rotate@1.5 --screenshot '" + back.string() + "'");
+    ASSERT_NE(turned.find("Screen turned to landscape"), std::string::npos) << turned;
+    ASSERT_NE(again.find("Screen turned to portrait"), std::string::npos) << again;
+
+    const auto upright = FirstLightColumnOfTheBar(portrait);
+    ASSERT_TRUE(upright) << "no title in the portrait bar";
+    ASSERT_LT(*upright, 200) << "the portrait title starts at the bar's left edge";
+    for (const auto& [picture, output] : {std::pair{landscape, turned}, std::pair{back, again}}) {
+        const auto column = FirstLightColumnOfTheBar(picture);
+        ASSERT_TRUE(column) << "no title in the bar of " << picture;
+        EXPECT_NEAR(*column, *upright, 4) << "the title keeps the bar's left edge in " << picture << "\n" << output;
+    }
+    fs::remove_all(dir);
+}
+
+struct EditorTurn {
+    const char* name;
+    // The turns, and the taps that open the editor on the desktop's widget.
+    std::string events;
+    std::vector<std::string> taps;
+    bool landscapeAtEnd;
+};
+
+void PrintTo(const EditorTurn& turn, std::ostream* out) { *out << turn.name; }
+
+class LandscapeEditorTest : public ::testing::TestWithParam<EditorTurn> {};
+
+// The editor on the desktop's widget, turned before it opens or while it is open: it draws the
+// widget's button in its landscape place (a narrower cell in the upper half of the wide screen),
+// and turned back, in its portrait place.
+TEST_P(LandscapeEditorTest, TheEditorDrawsTheWidgetsControlsInTheTurnedPlaces)
+{
+    const EditorTurn& turn = GetParam();
+    const fs::path dir = FreshDir(std::string("pva-landscape-editor-") + turn.name);
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all"});
+    ASSERT_TRUE(stub.Started());
+    const std::string app = AppCommand(dir, ports) + " --host 127.0.0.1 --list-controls";
+    const std::string upright = RunCommand(app + " --seconds 3");
+    const auto portraitPlace = ButtonPlace(upright);
+    ASSERT_TRUE(portraitPlace) << upright;
+
+    const fs::path picture = LandscapePicture(std::string("editor-") + turn.name);
+    const std::string run = RunCommand(app + " --seconds 16 --events " + turn.events + TapsOn(turn.taps) + " --screenshot '" + picture.string() + "'");
+    ASSERT_NE(run.find("App mode now Editor"), std::string::npos) << run;
+    const auto place = ButtonPlace(run);
+    ASSERT_TRUE(place) << "the editor draws the button:\n" << run;
+    if (turn.landscapeAtEnd) {
+        EXPECT_LT((*place)[2], (*portraitPlace)[2]) << "the landscape button is narrower:\n" << run;
+        EXPECT_GT((*place)[1], 540) << "in the first row, the upper half of the wide screen:\n" << run;
+    } else {
+        EXPECT_EQ(*place, *portraitPlace) << run;
+    }
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width() > image.height(), turn.landscapeAtEnd);
+    fs::remove_all(dir);
+}
+
+const std::vector<std::string> kOpenEditorAfterTheTurn{"#RightMenuIcon@after:Screen turned", "Edit"};
+const std::vector<std::string> kOpenEditor{"#RightMenuIcon@after:Layout drawn", "Edit"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, LandscapeEditorTest,
+    ::testing::Values(EditorTurn{"turned-then-opened", "rotate@1", kOpenEditorAfterTheTurn, true},
+                      EditorTurn{"opened-then-turned", "rotate@9", kOpenEditor, true},
+                      EditorTurn{"opened-turned-and-back", "rotate@9,rotate@11", kOpenEditor, false}),
+    [](const ::testing::TestParamInfo<EditorTurn>& info) {
+        std::string name = info.param.name;
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
+
+// Where a run's scripted tap found `target`: the centre it was shown at.
+std::optional<std::array<int, 2>> TappedAt(const std::string& output, const std::string& target)
+{
+    std::smatch tap;
+    if (!std::regex_search(output, tap, std::regex("Tap on " + target + " at (-?[0-9]+),(-?[0-9]+)"))) {
+        return std::nullopt;
+    }
+    return std::array<int, 2>{std::stoi(tap[1]), std::stoi(tap[2])};
+}
+
+// A new widget's editor, opened in portrait and turned, shares the wide bar among its tabs as one
+// opened in landscape does: its last tab, Done, stands where it stands there.
+TEST(LandscapeTest, TheEditorsToolBarTabsShareTheTurnedBarsWidth)
+{
+    const fs::path dir = FreshDir("pva-landscape-toolbar");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all"});
+    ASSERT_TRUE(stub.Started());
+    const std::string app = AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 30 --stop-after-taps";
+    const std::string opened = RunCommand(app + " --events rotate@1" + TapsOn({"New widget@after:Screen turned", "Done@after:App mode now Editor"}));
+    const fs::path picture = LandscapePicture("toolbar-new-widget-turned");
+    const std::string turned = RunCommand(app + " --events rotate@6" + TapsOn({"New widget@after:Layout drawn", "Done@after:Screen turned"})
+                                          + " --step-shots '" + (picture.parent_path() / "toolbar-new-widget-turned").string() + "'");
+    const auto wanted = TappedAt(opened, "Done");
+    const auto got = TappedAt(turned, "Done");
+    ASSERT_TRUE(wanted) << opened;
+    ASSERT_TRUE(got) << turned;
+    ASSERT_NE(turned.find("App mode now Editor"), std::string::npos) << turned;
+    EXPECT_GT((*wanted)[0], 1080) << "beyond the portrait width:\n" << opened;
+    EXPECT_NEAR((*got)[0], (*wanted)[0], 2) << turned;
+    EXPECT_EQ((*got)[1], (*wanted)[1]) << turned;
+    fs::remove_all(dir);
+}
+
+// The control context menu is taller than the turned screen's room between the bars: a finger
+// drag scrolls it (and leaves it open) to its lower rows, and a tap on Hide hides the button.
+TEST(LandscapeTest, AFingerDragScrollsTheTurnedContextMenuToHide)
+{
+    const fs::path dir = FreshDir("pva-landscape-menu");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all"});
+    ASSERT_TRUE(stub.Started());
+    const fs::path shots = LandscapePicture("context-menu");
+    const std::string steps = Options({{"--tap-on", "#RightMenuIcon@after:Screen turned"},
+                                       {"--tap-on", "Edit"},
+                                       {"--hold", std::string("#Button_") + kFirstButton + "@after:App mode now Editor"},
+                                       {"--drag", "Information:+0,400"},
+                                       {"--tap-on", "Hide"}});
+    const std::string run = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --list-controls --seconds 30 --events rotate@1 --stop-after-taps"
+                                       + steps + " --step-shots '" + (shots.parent_path() / "context-menu").string() + "'");
+    EXPECT_NE(run.find("Tap on Hide"), std::string::npos) << "Hide is reached by the drag:\n" << run;
+    EXPECT_EQ(run.find(std::string("Control Button_") + kFirstButton + " "), std::string::npos) << "the hidden button is not drawn:\n" << run;
+    EXPECT_NE(run.find("Control MainPanel_"), std::string::npos) << "the editor still draws the widget:\n" << run;
+    fs::remove_all(dir);
+}
+
+} // namespace
