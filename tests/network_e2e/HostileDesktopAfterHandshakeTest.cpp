@@ -49,13 +49,13 @@ Message ParamPushes(int count, const std::function<std::string(int)>& controlUid
     return message;
 }
 
-Message InfoEvent(int i)
+Message InfoEvent(int i, Message::EventInfoAction action = Message::PVWInfo)
 {
     Message message;
     message.set_request(Message::ServerToClient_EventSet);
     auto* event = message.mutable_event();
     event->set_type(Message::LayoutEvent);
-    event->set_action(Message::PVWInfo);
+    event->set_action(action);
     event->set_layouttype(Message::LayoutApplication);
     event->set_layoutuid("stub-layout");
     event->set_widgetuid("");
@@ -202,6 +202,15 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
              return out;
          },
          nullptr},
+        {"twenty thousand warning events",
+         [&] {
+             std::vector<Message> out;
+             for (int i = 0; i < 20000; ++i) {
+                 out.push_back(InfoEvent(i, Message::PVWWarning));
+             }
+             return out;
+         },
+         nullptr, nullptr, 0, "The desktop sends notices faster than"},
         {"an over-long passport hash", [&] {
              Message layout = GoodLayout("long-hash");
              layout.mutable_layout()->set_passporthash(std::string(20 << 20, 'a'));
