@@ -15,6 +15,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -103,13 +105,17 @@ protected:
         }
         return count;
     }
-    // Frames of 4 ms: the link's threads decode a flood in real time, and frames of a longer step
-    // would make that time look like a silent desktop's to the lost-link watch.
+    // Each frame steps the clock by the real time since the last one (at most 100 ms): the link's
+    // threads decode a flood in real time, and a clock that ran ahead of it, as fixed steps do
+    // on a loaded machine, would make that time look like a silent desktop's to the lost-link watch.
     bool RunUntil(const std::function<bool()>& condition)
     {
+        auto last = std::chrono::steady_clock::now();
         return pva_test::FramesUntil(
-            [this] {
-                Frame(4ms);
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                Frame(std::clamp(std::chrono::duration_cast<engine::Duration>(now - last), engine::Duration(1ms), engine::Duration(100ms)));
+                last = now;
                 peakHeap_ = std::max(peakHeap_, chaintest::LiveHeapBytes());
             },
             condition);
