@@ -4,8 +4,10 @@
 // model build of the same layouts (the same controls, properties and attributes straight from the
 // factories). Then the memory each control holds, for both; and a 20,000-button layout pushed by
 // the stand-in desktop on loopback, from its arrival to the app's LayoutDrawEnd, the frames paced
-// at 60 Hz. Last, a layout's time to be drawn after a flood of parameter pushes, next to the same
-// layout with no flood.
+// at 60 Hz. Then a layout's time to be drawn after a flood of parameter pushes, next to the same
+// layout with no flood. Last, a layout of 200 buttons each showing its own 1024 x 1024 picture, next
+// to the same layout without pictures: time from its push to its LayoutDrawEnd and the peak heap
+// (sampled between frames) until every button is drawn.
 #include "StubbedAppTest.h"
 #include "support/LargeLayout.h"
 
@@ -26,6 +28,9 @@
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/MacrotypeParser.h"
 #include "presentation/rendering/LayoutRenderingService.h"
+#include "engine/media/TextureCodec.h"
+#include "engine/scene/Texture.h"
+#include "foundation/text/StringExtend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -407,5 +412,64 @@ void BM_LayoutAfterParamFlood(benchmark::State& state)
     state.counters["layout_push_to_drawn_ms"] = ms;
 }
 BENCHMARK(BM_LayoutAfterParamFlood)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The base64 PNG of a 1024 x 1024 picture of one colour, the colour told by i.
+std::string Picture(int i)
+{
+    engine::Texture texture;
+    texture.width = 1024;
+    texture.height = 1024;
+    texture.rgba.resize(std::size_t{1024} * 1024 * 4);
+    for (std::size_t p = 0; p < texture.rgba.size(); p += 4) {
+        texture.rgba[p] = static_cast<std::uint8_t>(i);
+        texture.rgba[p + 1] = static_cast<std::uint8_t>(i >> 8);
+        texture.rgba[p + 2] = 0x80;
+        texture.rgba[p + 3] = 0xFF;
+    }
+    const auto png = engine::TextureCodec::EncodeToPng(texture);
+    return PVA::Core::StringExtend::ToBase64(std::string_view(reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size()));
+}
+
+void BM_LayoutWithPictures(benchmark::State& state)
+{
+    constexpr int Buttons = 200;
+    std::vector<std::string> pictures;
+    for (int i = 0; state.range(0) && i < Buttons; ++i) {
+        pictures.push_back(Picture(i));
+    }
+    const auto message =
+        pva_test::LargeLayoutMessage(Buttons, "pictures", [&](int i) { return pictures.empty() ? std::string() : pictures[i]; });
+    pictures.clear();
+    double ms = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        StubbedApp app;
+        if (!app.OpenUntilSampleDrawn(state)) {
+            return;
+        }
+        const std::size_t before = HeapInUse();
+        std::size_t most = before;
+        const auto sample = [&] {
+            const auto info = mallinfo2();
+            most = std::max(most, info.uordblks + info.hblkhd);
+        };
+        const auto pushed = std::chrono::steady_clock::now();
+        app.Stub().Push(message);
+        const bool drawn = app.PacedUntil([&] { sample(); return app.Drawn("pictures"); }, 60s);
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pushed).count();
+        // The buttons' pictures are drawn over the next frames.
+        int frames = 0;
+        app.PacedUntil([&] { sample(); return ++frames > 120; }, 10s);
+        peak = static_cast<double>(most - std::min(most, before)) / (1 << 20);
+        app.Close();
+        if (!drawn) {
+            state.SkipWithError("the layout with pictures was not drawn");
+            return;
+        }
+    }
+    state.counters["push_to_drawn_ms"] = ms;
+    state.counters["peak_heap_growth_mb"] = peak;
+}
+BENCHMARK(BM_LayoutWithPictures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

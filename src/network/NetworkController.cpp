@@ -463,6 +463,17 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
         return;
     }
     const NetworkCore::EventInfo& e = *info;
+    if (e.Action == Message::PVWMessage || e.Action == Message::PVWWarning || e.Action == Message::PVWInfo) {
+        const auto verdict = notices_.Take(scheduler_ ? scheduler_->UnscaledTime() : engine::Duration{});
+        if (verdict.line) {
+            AppLogger::Print(*verdict.line);
+        }
+        if (!verdict.shown) {
+            pendingPvwResponse_.erase(e.LayoutUId.value_or(""));
+            StopNetworkPreloader();
+            return;
+        }
+    }
     const std::string infoText = e.Info.value_or("");
     switch (e.Action) {
     case Message::LayoutSave:

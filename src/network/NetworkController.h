@@ -8,6 +8,7 @@
 #include "foundation/controllers/Singleton.h"
 #include "network/INetworkWidgetRequests.h"
 #include "network/IStorageItemRequests.h"
+#include "network/NoticeRateLimit.h"
 #include "network/events/NetworkDisconnectReason.h"
 #include "link/connection/NetworkConnectionType.h"
 #include "link/info/EventInfo.h"
@@ -278,6 +279,7 @@ private:
 
     NetworkMode mode_ = NetworkMode::Online;
     engine::Scheduler* scheduler_ = nullptr;
+    NoticeRateLimit notices_;
     engine::PreferenceStore* preferences_ = nullptr;
     Installers::NetworkInstallerSettings* settings_ = nullptr;
     std::function<Core::Services::IPreloader*()> preloader_;

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -49,13 +51,13 @@ Message ParamPushes(int count, const std::function<std::string(int)>& controlUid
     return message;
 }
 
-Message InfoEvent(int i)
+Message InfoEvent(int i, Message::EventInfoAction action = Message::PVWInfo)
 {
     Message message;
     message.set_request(Message::ServerToClient_EventSet);
     auto* event = message.mutable_event();
     event->set_type(Message::LayoutEvent);
-    event->set_action(Message::PVWInfo);
+    event->set_action(action);
     event->set_layouttype(Message::LayoutApplication);
     event->set_layoutuid("stub-layout");
     event->set_widgetuid("");
@@ -103,13 +105,17 @@ protected:
         }
         return count;
     }
-    // Frames of 4 ms: the link's threads decode a flood in real time, and frames of a longer step
-    // would make that time look like a silent desktop's to the lost-link watch.
+    // Each frame steps the clock by the real time since the last one (at most 100 ms): the link's
+    // threads decode a flood in real time, and a clock that ran ahead of it, as fixed steps do
+    // on a loaded machine, would make that time look like a silent desktop's to the lost-link watch.
     bool RunUntil(const std::function<bool()>& condition)
     {
+        auto last = std::chrono::steady_clock::now();
         return pva_test::FramesUntil(
-            [this] {
-                Frame(4ms);
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                Frame(std::clamp(std::chrono::duration_cast<engine::Duration>(now - last), engine::Duration(1ms), engine::Duration(100ms)));
+                last = now;
                 peakHeap_ = std::max(peakHeap_, chaintest::LiveHeapBytes());
             },
             condition);
@@ -202,6 +208,15 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
              return out;
          },
          nullptr},
+        {"twenty thousand warning events",
+         [&] {
+             std::vector<Message> out;
+             for (int i = 0; i < 20000; ++i) {
+                 out.push_back(InfoEvent(i, Message::PVWWarning));
+             }
+             return out;
+         },
+         nullptr, nullptr, 0, "The desktop sends notices faster than"},
         {"an over-long passport hash", [&] {
              Message layout = GoodLayout("long-hash");
              layout.mutable_layout()->set_passporthash(std::string(20 << 20, 'a'));

@@ -135,5 +135,43 @@ TEST_F(TextRenderTest, RichTextFieldCaretAndKeyboardDrawWhereTheMetricsSay)
     EXPECT_EQ(CountNear(image, QRect(0, 80, Width, 30), QColor(128, 128, 128), 6), 0);
 }
 
+// A text that asks for a 300 px glyph (a full block) in a 200 x 30 element draws near its element and not over its
+// neighbours: on an axis it wraps, within a few pixels; on an axis it may overflow, within the
+// element's own size beyond it. (Truncated, a line taller than its element is not drawn at all.)
+TEST_F(TextRenderTest, AHugeGlyphStaysNearItsElement)
+{
+    struct Case {
+        const char* name;
+        HorizontalWrapMode across;
+        VerticalWrapMode down;
+        int reachX;
+        int reachY;
+    };
+    for (const Case& c : {Case{"wrapped, overflowing down", HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 4, 30},
+                          Case{"overflowing", HorizontalWrapMode::Overflow, VerticalWrapMode::Overflow, 200, 30}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = Place(c.name, *root_, 60, 100, 200, 30);
+        Text& text = object.AddComponent<Text>();
+        text.SetFontSize(20);
+        text.SetHorizontalOverflow(c.across);
+        text.SetVerticalOverflow(c.down);
+        text.SetText("<size=300>\u2588</size>");
+        const QImage& image = Draw();
+        const QColor white(255, 255, 255);
+        EXPECT_GT(CountNear(image, QRect(60, 100, 200, 30), white), 100) << "the glyph draws in its element";
+        const QRect reach(60 - c.reachX, 100 - c.reachY, 200 + 2 * c.reachX, 30 + 2 * c.reachY);
+        int outside = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                if (!reach.contains(x, y)) {
+                    outside += CountNear(image, QRect(x, y, 1, 1), white);
+                }
+            }
+        }
+        EXPECT_EQ(outside, 0) << "ink beyond its element's reach";
+        scene_.DestroyImmediate(object);
+    }
+}
+
 } // namespace
 } // namespace engine

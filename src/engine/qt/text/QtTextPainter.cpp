@@ -12,10 +12,10 @@
 
 namespace engine::qt {
 
-bool QtTextPainter::Paint(QPainter& painter, const GraphicEntry& entry, const QRectF&)
+bool QtTextPainter::Paint(QPainter& painter, const GraphicEntry& entry, const QRectF& rect)
 {
     if (const auto* text = dynamic_cast<const Text*>(entry.graphic)) {
-        PaintText(painter, *text);
+        PaintText(painter, *text, rect);
         return true;
     }
     if (const auto* caret = dynamic_cast<const InputCaret*>(entry.graphic)) {
@@ -25,10 +25,17 @@ bool QtTextPainter::Paint(QPainter& painter, const GraphicEntry& entry, const QR
     return false;
 }
 
-void QtTextPainter::PaintText(QPainter& painter, const Text& text)
+void QtTextPainter::PaintText(QPainter& painter, const Text& text, const QRectF& rect)
 {
     const TextLayout& layout = text.Layout();
     const double opacity = painter.opacity();
+    // Ink stays near its element, whatever size a text asks for: a few units for overhanging
+    // glyphs, and on an axis the text may overflow, at most the element's own size beyond it.
+    constexpr qreal Overhang = 4;
+    const qreal across = text.HorizontalOverflow() == HorizontalWrapMode::Overflow ? rect.width() : Overhang;
+    const qreal down = text.VerticalOverflow() == VerticalWrapMode::Overflow ? rect.height() : Overhang;
+    painter.save();
+    painter.setClipRect(rect.adjusted(-across, -down, across, down), Qt::IntersectClip);
     for (const TextRun& run : layout.runs) {
         const QRawFont& font = fonts_->Font(run.face, run.size);
         if (!font.isValid() || run.codePoints.empty()) {
@@ -54,6 +61,7 @@ void QtTextPainter::PaintText(QPainter& painter, const Text& text)
         painter.setPen(ToQColorRgb(color));
         painter.drawGlyphRun(QPointF(0, 0), glyphRun);
     }
+    painter.restore();
     painter.setOpacity(opacity);
 }
 

@@ -27,7 +27,7 @@ public:
     bool Paint(QPainter& painter, const GraphicEntry& entry, const QRectF& rect);
 
 private:
-    void PaintText(QPainter& painter, const Text& text);
+    void PaintText(QPainter& painter, const Text& text, const QRectF& rect);
     static void PaintCaret(QPainter& painter, const InputCaret& caret);
 
     std::shared_ptr<QtFontLibrary> fonts_;
