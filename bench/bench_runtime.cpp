@@ -128,6 +128,29 @@ void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state)
     }
 }
 
+// The same write with the tap's rhythm: timing paused and resumed around each one, so the far
+// end's reader has gone to sleep and the write pays its wake-up, as each tap's write does. The
+// tight loop above keeps that reader awake.
+void BM_TapToSocket_Baseline_PacedSocketWrite(benchmark::State& state)
+{
+    DrawnControls drawn;
+    PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
+    const auto info = constructor.Construct({ControlActionRoad::ModelOf(drawn.stack, "Button_button"), ActionType::Tap, {}});
+    const LoopbackPair socket;
+    if (!info || !socket.Ok()) {
+        state.SkipWithError("no frame or no loopback socket");
+        return;
+    }
+    const engine::Vector2 button = ControlActionRoad::CentreOf(drawn.stack, "Button_button");
+    for (auto _ : state) {
+        state.PauseTiming();
+        drawn.stack.scene.PointerDown(button);
+        drawn.stack.scene.PointerUp(button);
+        state.ResumeTiming();
+        socket.Write(Frame(*info));
+    }
+}
+
 // Down outside the timing, then the up reaching the scene, the frame that turns it into a tap, the
 // EventInfo, its bytes and their write. Target: at most 1 ms, at most 50x the baseline.
 void BM_TapToSocket(benchmark::State& state)
@@ -178,6 +201,7 @@ void BM_TouchpadDragMinute_Baseline_DragOverAButton(benchmark::State& state) { D
 void BM_TouchpadDragMinute(benchmark::State& state) { DragOver(state, "TouchpadInputEmulator_pad", true); }
 
 BENCHMARK(BM_TapToSocket_Baseline_BareSocketWrite);
+BENCHMARK(BM_TapToSocket_Baseline_PacedSocketWrite);
 BENCHMARK(BM_TapToSocket);
 BENCHMARK(BM_TouchpadDragMinute_Baseline_DragOverAButton)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TouchpadDragMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
