@@ -112,7 +112,10 @@ struct RoadToSocket {
     engine::Subscription road;
 };
 
-void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state)
+// The bare write of one tap's bytes to a loopback socket, in a tight loop; or paced like taps:
+// timing paused around a tap that sends nothing, so the far end's reader has gone to sleep and
+// each write, of bytes encoded anew, pays its wake-up as each tap's write does.
+void WriteTapFrames(benchmark::State& state, bool paced)
 {
     DrawnControls drawn;
     PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
@@ -123,26 +126,12 @@ void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state)
         return;
     }
     const auto bytes = Frame(*info);
-    for (auto _ : state) {
-        socket.Write(bytes);
-    }
-}
-
-// The same write with the tap's rhythm: timing paused and resumed around each one, so the far
-// end's reader has gone to sleep and the write pays its wake-up, as each tap's write does. The
-// tight loop above keeps that reader awake.
-void BM_TapToSocket_Baseline_PacedSocketWrite(benchmark::State& state)
-{
-    DrawnControls drawn;
-    PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
-    const auto info = constructor.Construct({ControlActionRoad::ModelOf(drawn.stack, "Button_button"), ActionType::Tap, {}});
-    const LoopbackPair socket;
-    if (!info || !socket.Ok()) {
-        state.SkipWithError("no frame or no loopback socket");
-        return;
-    }
     const engine::Vector2 button = ControlActionRoad::CentreOf(drawn.stack, "Button_button");
     for (auto _ : state) {
+        if (!paced) {
+            socket.Write(bytes);
+            continue;
+        }
         state.PauseTiming();
         drawn.stack.scene.PointerDown(button);
         drawn.stack.scene.PointerUp(button);
@@ -150,6 +139,9 @@ void BM_TapToSocket_Baseline_PacedSocketWrite(benchmark::State& state)
         socket.Write(Frame(*info));
     }
 }
+
+void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state) { WriteTapFrames(state, false); }
+void BM_TapToSocket_Baseline_PacedSocketWrite(benchmark::State& state) { WriteTapFrames(state, true); }
 
 // Down outside the timing, then the up reaching the scene, the frame that turns it into a tap, the
 // EventInfo, its bytes and their write. Target: at most 1 ms, at most 50x the baseline.
