@@ -112,7 +112,10 @@ struct RoadToSocket {
     engine::Subscription road;
 };
 
-void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state)
+// The bare write of one tap's bytes to a loopback socket, in a tight loop; or paced like taps:
+// timing paused around a tap that sends nothing, so the far end's reader has gone to sleep and
+// each write, of bytes encoded anew, pays its wake-up as each tap's write does.
+void WriteTapFrames(benchmark::State& state, bool paced)
 {
     DrawnControls drawn;
     PVA::Network::NetworkControlActionInfoConstructor constructor{ControlActionRoad::Lookups()};
@@ -123,10 +126,22 @@ void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state)
         return;
     }
     const auto bytes = Frame(*info);
+    const engine::Vector2 button = ControlActionRoad::CentreOf(drawn.stack, "Button_button");
     for (auto _ : state) {
-        socket.Write(bytes);
+        if (!paced) {
+            socket.Write(bytes);
+            continue;
+        }
+        state.PauseTiming();
+        drawn.stack.scene.PointerDown(button);
+        drawn.stack.scene.PointerUp(button);
+        state.ResumeTiming();
+        socket.Write(Frame(*info));
     }
 }
+
+void BM_TapToSocket_Baseline_BareSocketWrite(benchmark::State& state) { WriteTapFrames(state, false); }
+void BM_TapToSocket_Baseline_PacedSocketWrite(benchmark::State& state) { WriteTapFrames(state, true); }
 
 // Down outside the timing, then the up reaching the scene, the frame that turns it into a tap, the
 // EventInfo, its bytes and their write. Target: at most 1 ms, at most 50x the baseline.
@@ -178,6 +193,7 @@ void BM_TouchpadDragMinute_Baseline_DragOverAButton(benchmark::State& state) { D
 void BM_TouchpadDragMinute(benchmark::State& state) { DragOver(state, "TouchpadInputEmulator_pad", true); }
 
 BENCHMARK(BM_TapToSocket_Baseline_BareSocketWrite);
+BENCHMARK(BM_TapToSocket_Baseline_PacedSocketWrite);
 BENCHMARK(BM_TapToSocket);
 BENCHMARK(BM_TouchpadDragMinute_Baseline_DragOverAButton)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TouchpadDragMinute)->Unit(benchmark::kMillisecond)->Iterations(3);

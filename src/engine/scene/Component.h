@@ -2,6 +2,7 @@
 
 #include "engine/scene/Handle.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -102,6 +103,17 @@ private:
     bool destroyPending_ = false;
     int updateSlot_ = -1;
     unsigned roles_ = 0;
+    // The kinds a lookup found this component not to be (see SceneObject's KindBit): an event's
+    // walk asks every component of every object on its way for each handler kind, and a failed
+    // dynamic_cast compares type names.
+    // A copy (Clone) starts afresh: its type may be another.
+    struct KindMisses {
+        KindMisses() = default;
+        KindMisses(const KindMisses&) {}
+        KindMisses& operator=(const KindMisses&) { return *this; }
+        std::uint64_t bits = 0;
+    };
+    mutable KindMisses notOfKinds_;
     struct Interfaces {
         ILayoutElement* layoutElement = nullptr;
         ILayoutController* layoutController = nullptr;

@@ -48,6 +48,13 @@ void WalkListed(const std::uint64_t& structureVersion, const List& list, Visit&&
 
 } // namespace
 
+std::uint64_t SceneObject::NextKindBit()
+{
+    // Main thread only, as every scene lookup.
+    static unsigned next = 0;
+    return next < 64 ? std::uint64_t{1} << next++ : 0;
+}
+
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(scene), transform_(*this), name_(std::move(name)), instanceId_(scene.NextInstanceId())
 {

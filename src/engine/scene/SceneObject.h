@@ -6,6 +6,7 @@
 #include "engine/scene/ChildList.h"
 #include "engine/scene/RectTransform.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,7 +98,7 @@ public:
     {
         for (const auto& c : components_) {
             if (!c->destroyPending_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = As<T>(*c)) {
                     return t;
                 }
             }
@@ -176,12 +177,34 @@ private:
     friend class LayoutRebuilder;
     friend class ChildList;
 
+    // One bit per kind looked up, the first 64 kinds; 0 for the rest, which are never remembered.
+    static std::uint64_t NextKindBit();
+    template <class T>
+    static std::uint64_t KindBit()
+    {
+        static const std::uint64_t bit = NextKindBit();
+        return bit;
+    }
+    // The component as a T, remembering a miss: a component's type is fixed once it is attached.
+    template <class T>
+    static T* As(Component& c)
+    {
+        const std::uint64_t bit = KindBit<T>();
+        if (c.notOfKinds_.bits & bit) {
+            return nullptr;
+        }
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t) {
+            c.notOfKinds_.bits |= bit;
+        }
+        return t;
+    }
     template <class T>
     void CollectOwn(std::vector<T*>& out) const
     {
         for (const auto& c : components_) {
             if (!c->destroyPending_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (auto* t = As<T>(*c)) {
                     out.push_back(t);
                 }
             }

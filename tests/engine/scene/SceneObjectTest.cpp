@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <deque>
@@ -486,6 +487,48 @@ TEST_F(SceneObjectTest, ComponentQueriesBySelfParentsChildrenAndInterfaces)
     Marked& added = mid.GetOrAddComponent<Marked>();
     EXPECT_EQ(&mid.GetOrAddComponent<Marked>(), &added);
     EXPECT_EQ(mid.ComponentCount(), 1);
+}
+
+// Kinds enough to run past what a lookup remembers per component.
+template <int N>
+class Kind : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Kind>(*this); }
+};
+
+// A copy of another type than its original's, copied from the original's component part.
+class MarkedCopy : public engine::Component, public IMarker {
+public:
+    explicit MarkedCopy(const engine::Component& from) : engine::Component(from) {}
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<MarkedCopy>(*this); }
+};
+
+class CopiedAsMarked : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<MarkedCopy>(*this); }
+};
+
+TEST_F(SceneObjectTest, ALookupThatMissedAComponentStillFindsEveryKindOnEveryObject)
+{
+    SceneObject& object = scene.CreateObject("Kinds");
+    constexpr int Kinds = 70;
+    const auto kinds = std::make_integer_sequence<int, Kinds>();
+    [&]<int... N>(std::integer_sequence<int, N...>) { (object.AddComponent<Kind<N>>(), ...); }(kinds);
+    // Every kind asked of every component twice: misses first, then again after they are remembered.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<bool> found;
+        [&]<int... N>(std::integer_sequence<int, N...>) { (found.push_back(object.GetComponent<Kind<N>>() != nullptr), ...); }(kinds);
+        EXPECT_EQ(std::count(found.begin(), found.end(), true), Kinds) << "round " << round;
+        EXPECT_EQ(object.GetComponents<IMarker>().size(), 0u);
+    }
+    auto& marked = object.AddComponent<Marked>();
+    EXPECT_EQ(object.GetComponent<IMarker>(), &marked) << "a later component of an asked-for kind";
+
+    SceneObject& original = scene.CreateObject("Original");
+    original.AddComponent<CopiedAsMarked>();
+    EXPECT_EQ(original.GetComponent<IMarker>(), nullptr);
+    SceneObject& copy = scene.Instantiate(original, nullptr);
+    EXPECT_NE(copy.GetComponent<IMarker>(), nullptr) << "the copy is asked afresh";
 }
 
 // A component that points at another object of its view.
