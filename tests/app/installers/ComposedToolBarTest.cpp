@@ -554,8 +554,6 @@ TEST_F(ViewModeToolBarTest, ALostLinkShowsTheDisconnectedViewUntilTheLinkIsBack)
     }
 }
 
-<<<<<<< HEAD
-=======
 // The connection screen opened after the loss takes the action bar; the link back leaves the
 // disconnected view without pulling the bar back to its disconnected title.
 TEST_F(ViewModeToolBarTest, TheLinkBackLeavesABarTheConnectionScreenTookToIt)
@@ -574,7 +572,6 @@ TEST_F(ViewModeToolBarTest, TheLinkBackLeavesABarTheConnectionScreenTookToIt)
     EXPECT_EQ(State(), ToolBarStateType::View) << "the tool bar, still empty, comes back";
 }
 
->>>>>>> w-pieces
 class EditorToolBarTest : public ComposedToolBarTest {
 protected:
     void SetUp() override
