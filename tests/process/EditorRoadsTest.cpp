@@ -196,6 +196,10 @@ TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
         FAIL() << "the steps stopped after " << played << ": the next one's target was never shown\n" << result.output;
     }
     ASSERT_NE(result.output.find("Screenshot written"), std::string::npos) << result.output;
+    // A callback into a half-destroyed object at shutdown aborts the app after its last line.
+    for (const char* abort : {"pure virtual method called", "terminate called"}) {
+        EXPECT_EQ(result.output.find(abort), std::string::npos) << "the app ended with \"" << abort << "\":\n" << result.output;
+    }
     result.log = ReadFile(log);
     result.saves = Saves(result.log);
     result.drawnAfter = RunCommand(app + " --seconds 3 --list-controls");
