@@ -1,5 +1,7 @@
 #include "SavedWidgets.h"
 
+#include "StubEditing.h"
+
 #include <algorithm>
 
 namespace pvwstub {
@@ -78,9 +80,14 @@ void SavedWidgets::MergeInto(Message::LayoutInfo& layout) const
         if (same != widgets->end()) {
             Merge(saved.Widget, *same);
         } else {
-            // A widget made in the app: its gateways are only those it sent.
+            // A widget made in the app: its gateways are only those it sent, and its maker may
+            // view and modify it (without a right to view it the app hides it).
             Message::WidgetInfo added;
             Merge(saved.Widget, added);
+            if (added.permissions().empty()) {
+                added.add_permissions(StubEditing::ViewWidget);
+                added.add_permissions(StubEditing::ModifyWidget);
+            }
             *widgets->Add() = std::move(added);
         }
     }

@@ -24,11 +24,11 @@ StubEditing::Message StubEditing::UserConfiguration(bool allRights)
     message.set_request(Message::ServerToClient_UserPermissionsResponse);
     auto* config = message.mutable_userconfig();
     config->set_isauthorized(true);
-    config->add_permissions("7be12abe"); // Modify Widget
+    config->add_permissions(ModifyWidget);
     if (allRights) {
-        config->add_permissions("fa17f986"); // View Widget
-        config->add_permissions("b4a04bf8"); // Create Widget
-        config->add_permissions("dfb4bdcb"); // Delete Widget for all Users
+        config->add_permissions(ViewWidget);
+        config->add_permissions(CreateWidget);
+        config->add_permissions(DeleteWidgetForAll);
     }
     return message;
 }

@@ -14,6 +14,12 @@ class StubEditing {
 public:
     using Message = Pavox::Network::Proto::TcpMessage;
 
+    // The rights' uids a desktop sends, account-wide or on one widget.
+    static constexpr const char* ViewWidget = "fa17f986";
+    static constexpr const char* ModifyWidget = "7be12abe";
+    static constexpr const char* CreateWidget = "b4a04bf8";
+    static constexpr const char* DeleteWidgetForAll = "dfb4bdcb";
+
     // The right to modify widgets; with `allRights` to view, create and delete them too.
     static Message UserConfiguration(bool allRights);
     // The desktop's layout event `action` for that widget of an application layout.

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -185,7 +186,7 @@ TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
 
     RoadResult result;
     const fs::path steps = fs::path(picture).replace_extension();
-    result.output = RunCommand(app + " --seconds 40 --stop-after-taps --screenshot '" + picture.string() + "' --step-shots '" + steps.string() + "'"
+    result.output = RunCommand(app + " --seconds 40 --stop-after-taps --list-controls --screenshot '" + picture.string() + "' --step-shots '" + steps.string() + "'"
                                + Options(road.steps));
     ASSERT_NE(result.output.find("Layout drawn"), std::string::npos) << "the desktop's layout was not drawn:\n" << result.output;
     ASSERT_EQ(result.output.find("Tap on NEXT"), std::string::npos) << "a returning user sees no first-start slides:\n" << result.output;
@@ -195,6 +196,10 @@ TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
         FAIL() << "the steps stopped after " << played << ": the next one's target was never shown\n" << result.output;
     }
     ASSERT_NE(result.output.find("Screenshot written"), std::string::npos) << result.output;
+    // A callback into a half-destroyed object at shutdown aborts the app after its last line.
+    for (const char* abort : {"pure virtual method called", "terminate called"}) {
+        EXPECT_EQ(result.output.find(abort), std::string::npos) << "the app ended with \"" << abort << "\":\n" << result.output;
+    }
     result.log = ReadFile(log);
     result.saves = Saves(result.log);
     result.drawnAfter = RunCommand(app + " --seconds 3 --list-controls");
@@ -346,9 +351,19 @@ INSTANTIATE_TEST_SUITE_P(
                  for (auto save = result.saves.rbegin(); save != result.saves.rend(); ++save) {
                      for (const auto& widget : save->value("Widgets", json::array())) {
                          // The new widget's main panel and its one control.
-                         if (widget.value("Uid", "") != "5a11e001" && Controls(widget).size() == 2) {
-                             return {};
+                         const auto controls = Controls(widget);
+                         if (widget.value("Uid", "") == "5a11e001" || controls.size() != 2) {
+                             continue;
                          }
+                         // Once the desktop has it, the app shows the saved widget, not the one shown before.
+                         const auto shown = result.output.substr(std::min(result.output.find("Scripted input done"), result.output.size()));
+                         for (const auto& [uid, control] : controls) {
+                             if (control.value("ControlType", "") != "MainPanel"
+                                 && shown.find("Control " + control.value("ControlType", "") + "_" + uid + " ") == std::string::npos) {
+                                 return "after the save the app does not show the new widget:\n" + shown;
+                             }
+                         }
+                         return {};
                      }
                  }
                  return "the desktop was sent no new widget with one control";
