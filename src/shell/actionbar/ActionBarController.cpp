@@ -401,8 +401,8 @@ void ActionBarController::ApplyLabels(const std::vector<ActionBarComponentView*>
         if (IsInput(component->Type)) {
             component->SetPlaceholderText({});
         }
-        if (component->Type == Type::Title) {
-            component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen ? engine::TextAnchor::MiddleCenter
+        if (component->Type == Type::Title || IsInput(component->Type)) {
+            component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen && component->Type == Type::Title ? engine::TextAnchor::MiddleCenter
                                                                                         : engine::TextAnchor::MiddleLeft);
         }
         if (!KeepsTitle(state_)) {
