@@ -259,6 +259,10 @@ std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() cons
         if (component->Type == Type::AppIcon && sources_.WidgetPinned && sources_.WidgetPinned()) {
             show = false;
         }
+        // A title shown in every state gives way to its own input, which draws the name being typed.
+        if (component->Type == Type::Title && settings_.CanShowComponentInState(Type::TitleInput, state_)) {
+            show = false;
+        }
         component->SetActive(show);
         if (show) {
             visible.push_back(component);
@@ -397,8 +401,8 @@ void ActionBarController::ApplyLabels(const std::vector<ActionBarComponentView*>
         if (IsInput(component->Type)) {
             component->SetPlaceholderText({});
         }
-        if (component->Type == Type::Title) {
-            component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen ? engine::TextAnchor::MiddleCenter
+        if (component->Type == Type::Title || IsInput(component->Type)) {
+            component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen && component->Type == Type::Title ? engine::TextAnchor::MiddleCenter
                                                                                         : engine::TextAnchor::MiddleLeft);
             // A tap on the title renames the widget or preset being edited; elsewhere it is a caption.
             component->SetInteractable(state_ == ActionBarStateType::WidgetEditor || state_ == ActionBarStateType::PresetEditor);

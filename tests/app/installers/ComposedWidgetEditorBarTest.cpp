@@ -3,6 +3,10 @@
 #include "app/installers/ComposedLayoutPointerFixture.h"
 #include "editor/commands/SetWidgetNameCommand.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/input/InputField.h"
+#include "engine/scene/text/Text.h"
 #include "foundation/app/AppModeStateController.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
@@ -148,6 +152,48 @@ TEST_F(ComposedWidgetEditorBarTest, ATapOnThePinSwitchOrItsRowPinsAndUnpinsTheWi
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Frames(30);
     }
+}
+
+// "Rename" from the editor's menu, letters typed into the focused field: the name is drawn once in
+// the bar, where the field's caret is, not also in a second copy above it.
+TEST_F(ComposedWidgetEditorBarTest, TheNameBeingTypedIsDrawnOnceInTheBar)
+{
+    auto* row = OpenMenuAtThePinRow();
+    ASSERT_NE(row, nullptr);
+    PVA::GUI::DropdownMenuItemView* rename = nullptr;
+    for (auto* item : scene_.FindObject("WidgetEditorDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+        if (item->Text() == "Rename") {
+            rename = item;
+        }
+    }
+    ASSERT_NE(rename, nullptr);
+    Tap(Centre(rename->Owner()));
+    Frames(30);
+    auto* field = scene_.Events().CurrentSelectedGameObject();
+    ASSERT_NE(field, nullptr) << "the name's field takes the keys";
+    auto* input = field->GetComponent<engine::InputField>();
+    ASSERT_NE(input, nullptr);
+    const std::string name = Widget()->Name();
+    input->SetText(name + "Lig");
+    Frames(30);
+    scene_.ForceUpdateCanvases();
+    std::vector<std::string> drawn;
+    scene_.FindObject("ActionBar")->ForEachInHierarchy([&](engine::SceneObject& object) {
+        auto* text = object.GetComponent<engine::Text>();
+        if (text && object.ActiveInHierarchy() && text->IsActiveAndEnabled() && text->GetText().find(name) != std::string::npos) {
+            const auto rect = object.Transform().TransformPoint({0, 0});
+            drawn.push_back(object.Parent()->Name() + "/" + object.Name() + " '" + text->GetText() + "' at " + std::to_string(rect.x) + ","
+                            + std::to_string(rect.y));
+        }
+    });
+    std::string all;
+    for (const auto& d : drawn) {
+        all += d + "\n";
+    }
+    EXPECT_EQ(drawn.size(), 1u) << all;
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(picture_.Save("editor", "editor-rename-typing"));
+#endif
 }
 
 } // namespace
