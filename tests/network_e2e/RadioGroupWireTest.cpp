@@ -22,6 +22,13 @@ namespace {
 class RadioGroupWireTest : public pva_test::StubbedAppTest {
 protected:
     RadioGroupWireTest() : StubbedAppTest("pvw-stub-radio-wire.jsonl", "pva-stub-radio-wire-assets", Composed::ByStart) {}
+    // The copied data goes also when a check stops the test early.
+    ~RadioGroupWireTest() override
+    {
+        if (!data_.empty()) {
+            std::filesystem::remove_all(data_);
+        }
+    }
 
     // The stub's data with the group's radio button (the master of its rows) given a tap action
     // and the desktop's link of that tap.
@@ -54,6 +61,7 @@ protected:
                      {"ParentControlUId", "b1000008"}});
         widget["GatewayParams"].push_back(link);
         std::ofstream(path) << sample.dump();
+        data_ = data;
         return data;
     }
     // The centre of the caption drawn with `text` inside the group.
@@ -78,6 +86,7 @@ protected:
     }
 
     static constexpr const char* kRadio = "b1000009";
+    std::filesystem::path data_;
 };
 
 TEST_F(RadioGroupWireTest, ATapOnARowSendsTheChosenRowsValueNamingTheLinkedRadioButton)
@@ -113,7 +122,6 @@ TEST_F(RadioGroupWireTest, ATapOnARowSendsTheChosenRowsValueNamingTheLinkedRadio
         EXPECT_EQ(param.value("ParamValue", ""), c.row) << "the chosen row's value";
         ++sent;
     }
-    std::filesystem::remove_all(data);
 }
 
 } // namespace
