@@ -120,6 +120,11 @@ TEST_F(GatewayRoutesTest, LayoutLoadEnablesWidgetStateRoutesAndDropsGhosts)
     const auto widgetHidden = Store("g2", "wA", "", PropertyType::General, AttributeType::Hidden);
     const auto local = Store("g3", "wA", "cA", PropertyType::Text, AttributeType::Text, "DMY");
     const auto ghost = Store("g4", "wB", "gone", PropertyType::Text, AttributeType::Text);
+    // A cloneable control (a radio group's master radio) is in its widget: its link is no ghost.
+    auto cloneable = ModelTest::NewControl("cClone");
+    cloneable->SetCloneable(true);
+    widgetA->Children().front()->AddChildModel(cloneable);
+    const auto onCloneable = Store("g5", "wA", "cClone", PropertyType::Text, AttributeType::Text, "DMY");
     const auto service = Service();
 
     service.InitializeLayoutGateways(*layout, {});
@@ -131,6 +136,8 @@ TEST_F(GatewayRoutesTest, LayoutLoadEnablesWidgetStateRoutesAndDropsGhosts)
     EXPECT_TRUE(!local->IsEnabled() && local->IsInitialized);
     const auto& storedB = GatewayParamItemWrapperCollection::GatewayParams().at("wB");
     EXPECT_TRUE(std::find(storedB.begin(), storedB.end(), ghost) == storedB.end());
+    const auto& storedA = GatewayParamItemWrapperCollection::GatewayParams().at("wA");
+    EXPECT_TRUE(std::find(storedA.begin(), storedA.end(), onCloneable) != storedA.end()) << "the cloneable control's link stays";
     EXPECT_TRUE(PVA::Services::PluginsGatewayService::IsGatewayInitialized(widgetA.get()));
 }
 

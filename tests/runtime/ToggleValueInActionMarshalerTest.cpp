@@ -64,11 +64,14 @@ TEST(ToggleValueInActionMarshalerTest, AToggleSwitchSendsTheElementOfItsNewState
 }
 
 // A group of three radio buttons whose items send "low", "mid" and "high"; the second is selected.
+// Without item values (or with an empty one) a row sends its caption.
 struct RadioGroup {
-    RadioGroup()
+    explicit RadioGroup(std::optional<std::string> values = R"(["low","mid","high"])")
     {
         KindsTest::AddAttribute<TextAttribute>(group, PropertyType::Group, R"(["Low","Mid","High"])");
-        KindsTest::AddAttribute<ActionAttribute>(group, PropertyType::Group, R"(["low","mid","high"])");
+        if (values) {
+            KindsTest::AddAttribute<ActionAttribute>(group, PropertyType::Group, *values);
+        }
         for (int i = 0; i < 3; ++i) {
             radios.push_back(KindsTest::MakeRadio("r" + std::to_string(i), std::to_string(i + 1)));
             KindsTest::Attach(group, radios.back());
@@ -96,6 +99,18 @@ TEST(ToggleValueInActionMarshalerTest, ARadioTapSelectsOnlyThatRadioAndTheGroupC
         EXPECT_EQ(ToggleValueInActionMarshaler::ResolveToggleControlClicked(target, g.radios[2], std::nullopt, false), "high") << fromGroup;
         EXPECT_EQ(target, g.group) << "the event names the group, its type RadioButtonGroup";
         EXPECT_EQ(g.Selected(), (std::vector<bool>{false, false, true}));
+    }
+    struct Case {
+        std::optional<std::string> values;
+        int row;
+        const char* sent;
+    };
+    for (const Case& c : {Case{std::nullopt, 0, "Low"}, Case{std::nullopt, 2, "High"}, Case{R"(["low","","high"])", 1, "Mid"},
+                          Case{R"(["low","","high"])", 2, "high"}}) {
+        RadioGroup g(c.values);
+        std::shared_ptr<ControlModel> target = g.radios[c.row];
+        EXPECT_EQ(ToggleValueInActionMarshaler::ResolveToggleControlClicked(target, g.radios[c.row], std::nullopt, false), c.sent)
+            << c.values.value_or("no values") << " row " << c.row;
     }
     // A radio outside a group is no toggle.
     auto lone = KindsTest::MakeRadio("lone", "1");

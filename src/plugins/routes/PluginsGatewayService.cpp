@@ -5,6 +5,7 @@
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/extensions/ControlModelExtensions.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapperExtensions.h"
@@ -134,10 +135,14 @@ void PluginsGatewayService::RemoveGhostGateway(const PVA::Core::Models::ILayout&
         if (!widget) {
             continue;
         }
-        // The widget's uids once, not a walk of its tree for every gateway.
+        // The widget's uids once, not a walk of its tree for every gateway. Cloneable controls
+        // count: a radio group's master radio is one, and its link must outlive every draw.
         std::unordered_set<std::string> uids{widget->Uid()};
-        for (const auto& control : widget->GetAllControls()) {
-            uids.insert(control->Uid());
+        for (const auto& root : widget->Children()) {
+            uids.insert(root->Uid());
+            for (const auto& control : PVA::Core::Models::ControlModelExtensions::GetAllAllControlsRecursive(root)) {
+                uids.insert(control->Uid());
+            }
         }
         for (const auto& gateway : StoredGateways(widget->Uid())) {
             const auto controlUid = gateway->GatewayItem().ControlUId().value_or("");

@@ -7,6 +7,8 @@
 #include "model/controls/kinds/RadioButtonGroupModel.h"
 #include "model/controls/kinds/RadiobuttonJsonDecoder.h"
 #include "model/controls/kinds/RadiobuttonModel.h"
+
+#include <algorithm>
 #include "model/controls/kinds/ToggleBarModel.h"
 #include "model/services/AttributeHelper.h"
 #include "model/values/ActionAttributeValue.h"
@@ -60,15 +62,20 @@ bool IsArrayText(const std::string& text)
 }
 
 // The group selects only this radio button; the value is the group's item value at the new index.
+// A row without a value of its own sends its caption: an empty value would tell the desktop nothing
+// of which row was chosen.
 std::optional<std::string> SelectRadio(RadioButtonGroupModel& group, const std::shared_ptr<RadiobuttonModel>& radio)
 {
     group.SelectOnlyViewRadiobutton(radio);
-    const auto values = RadiobuttonJsonDecoder::GetRadioButtonDataParsedFromJsonValues(group).ItemValues;
-    if (values.empty()) {
+    const auto data = RadiobuttonJsonDecoder::GetRadioButtonDataParsedFromJsonValues(group);
+    const auto rows = std::max(data.ItemValues.size(), data.Captions.size());
+    if (rows == 0) {
         return std::nullopt;
     }
-    const auto index = static_cast<std::size_t>(group.GetSelectedRadioButtonIndex());
-    return index < values.size() ? values[index] : values.front();
+    const auto selected = static_cast<std::size_t>(group.GetSelectedRadioButtonIndex());
+    const auto index = selected < rows ? selected : 0;
+    const std::string value = index < data.ItemValues.size() ? data.ItemValues[index] : std::string();
+    return value.empty() && index < data.Captions.size() ? data.Captions[index] : value;
 }
 
 } // namespace
