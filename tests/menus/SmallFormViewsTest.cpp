@@ -1,12 +1,12 @@
 // The small form views on the headless scene: an array item's input takes the content type it is
 // given, clearing the create-preset form leaves nothing of its last use, and a copy of a layout
 // preset thumbnail holds its own parts.
+#include "DropdownParts.h"
 #include "engine/scene/EventTrigger.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneHarness.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/ScrollRect.h"
 #include "engine/scene/input/InputField.h"
 #include "engine/scene/text/Text.h"
 #include "menus/forms/ArrayItemInputView.h"
@@ -14,11 +14,8 @@
 #include "menus/presets/LayoutPresetView.h"
 #include "model/layouts/ApplicationLayoutModel.h"
 #include "toolkit/gui/Button.h"
-#include "toolkit/gui/Toggle.h"
-#include "toolkit/gui/ToggleSwitchImages.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/dropdown/DropdownInputList.h"
-#include "toolkit/gui/dropdown/DropdownInputListItem.h"
 
 #include <gtest/gtest.h>
 
@@ -48,27 +45,10 @@ protected:
     }
     PVA::GUI::DropdownInputList& Dropdown()
     {
-        auto& trigger = Object("Trigger");
-        trigger.SetActive(false);
-        trigger.AddComponent<PVA::GUI::Toggle>();
-        trigger.AddComponent<engine::Image>();
-        auto& images = trigger.AddComponent<PVA::GUI::ToggleSwitchImages>();
-        images.On = Object("On", &trigger);
-        images.Off = Object("Off", &trigger);
-        trigger.SetActive(true);
-        auto& view = Object("List");
-        auto& scroll = view.AddComponent<engine::ScrollRect>();
-        scroll.SetContent(&Object("Content", &view));
-        auto& row = Object("RowTemplate");
-        row.SetActive(false);
-        auto& item = row.AddComponent<PVA::GUI::DropdownInputListItem>();
-        item._label = Object("Label", &row).AddComponent<PVA::GUI::UiLabel>();
         auto& object = Object("Categories");
         object.SetActive(false);
         auto& list = object.AddComponent<PVA::GUI::DropdownInputList>();
-        list._trigger = images;
-        list._dropdownScrollView = scroll;
-        list._listItemTemplate = item;
+        pva_test::WireDropdownParts(harness_.GetScene(), harness_.RootCanvas(), list);
         list._textInput = Input("Category");
         object.SetActive(true);
         return list;
