@@ -23,6 +23,15 @@ void AspectRatioFitter::SetAspectRatio(float ratio)
     }
 }
 
+void AspectRatioFitter::SetMaxHeight(float height)
+{
+    height = std::max(height, 0.0f);
+    if (maxHeight_ != height) {
+        maxHeight_ = height;
+        MarkLayoutDirty();
+    }
+}
+
 void AspectRatioFitter::UpdateRect()
 {
     RectTransform& rect = Transform();
@@ -46,6 +55,10 @@ void AspectRatioFitter::UpdateRect()
             sizeDelta.y = parentSize.x / aspectRatio_ - parentSize.y;
         } else {
             sizeDelta.x = parentSize.y * aspectRatio_ - parentSize.x;
+        }
+        const float height = parentSize.y + sizeDelta.y;
+        if (mode_ == AspectMode::FitInParent && maxHeight_ > 0 && height > maxHeight_) {
+            sizeDelta = {maxHeight_ * aspectRatio_ - parentSize.x, maxHeight_ - parentSize.y};
         }
         rect.SetSizeDelta(sizeDelta);
         return;

@@ -17,6 +17,9 @@ public:
     void SetMode(AspectMode mode);
     float AspectRatio() const { return aspectRatio_; }
     void SetAspectRatio(float ratio);
+    // FitInParent only: the fitted rect is no higher than this (0: no cap), still centred.
+    float MaxHeight() const { return maxHeight_; }
+    void SetMaxHeight(float height);
 
     void SetLayoutHorizontal() override { UpdateRect(); }
     void SetLayoutVertical() override { UpdateRect(); }
@@ -26,6 +29,7 @@ private:
 
     AspectMode mode_ = AspectMode::None;
     float aspectRatio_ = 1;
+    float maxHeight_ = 0;
 };
 
 } // namespace engine

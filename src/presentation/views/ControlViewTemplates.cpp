@@ -413,10 +413,13 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             auto& view = Base<SwitchView>(root, type, style, style.trackBackground);
             auto* track = view.BackgroundProp.Get()->GetComponent<engine::Image>();
             track->SetSprite(CornerSprites::Pill());
-            // Track and thumb keep a switch's proportions in cells of any shape, centred in them.
-            const auto switchShape = [](SceneObject& object) {
+            // Track and thumb keep a switch's proportions in cells of any shape, centred in them,
+            // and a switch's size in a large cell rather than growing with it.
+            const float maxHeight = style.thumbSize * 1.5F;
+            const auto switchShape = [maxHeight](SceneObject& object) {
                 auto& fitter = object.AddComponent<engine::AspectRatioFitter>();
                 fitter.SetAspectRatio(2);
+                fitter.SetMaxHeight(maxHeight);
                 fitter.SetMode(engine::AspectRatioFitter::AspectMode::FitInParent);
             };
             switchShape(*view.BackgroundProp.Get());

@@ -195,17 +195,22 @@ TEST_F(LayoutTest, AspectRatioFitterModes)
     struct Case {
         engine::AspectRatioFitter::AspectMode mode;
         Vector2 size;
+        float maxHeight = 0;
     };
     const Case cases[] = {
         {engine::AspectRatioFitter::AspectMode::WidthControlsHeight, {200, 100}},
         {engine::AspectRatioFitter::AspectMode::HeightControlsWidth, {200, 100}},
         {engine::AspectRatioFitter::AspectMode::FitInParent, {400, 200}},
         {engine::AspectRatioFitter::AspectMode::EnvelopeParent, {600, 300}},
+        {engine::AspectRatioFitter::AspectMode::FitInParent, {200, 100}, 100},
+        {engine::AspectRatioFitter::AspectMode::FitInParent, {400, 200}, 500},
+        {engine::AspectRatioFitter::AspectMode::EnvelopeParent, {600, 300}, 100},
     };
     for (const Case& c : cases) {
+        fitter.SetMaxHeight(c.maxHeight);
         fitter.SetMode(c.mode);
         scene.ForceUpdateCanvases();
-        EXPECT_EQ(box.Transform().GetRect().Size(), c.size) << static_cast<int>(c.mode);
+        EXPECT_EQ(box.Transform().GetRect().Size(), c.size) << static_cast<int>(c.mode) << " capped at " << c.maxHeight;
     }
 }
 

@@ -330,13 +330,61 @@ TEST_F(ControlGallery, ASwitchWithNoAuthoredLookIsATrackWithARoundThumb)
     auto* view = dynamic_cast<PVA::GUI::SwitchView*>(ControlFacade::Of(*models.at("switch"))->GetControlView());
     ASSERT_TRUE(view && view->ForegroundProp.Get());
     const engine::Rect thumb = Box(*view->ForegroundProp.Get());
-    const engine::Rect control = BoxOf("switch");
+    // The track is the switch's background, fitted and centred in its cell.
+    const engine::Rect control = Box(*view->BackgroundProp.Get());
     EXPECT_NEAR(thumb.width, thumb.height, 1) << "a round thumb as wide as it is high";
     EXPECT_LT(thumb.x - control.x, thumb.height / 2) << "at the off end";
     EXPECT_TRUE(Near(At(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2), Rgb(style.switchForeground))) << "the thumb";
     EXPECT_FALSE(Near(At(thumb.x + 2, thumb.y + 2), Rgb(style.switchForeground), 40)) << "the thumb's corners cut round";
     EXPECT_TRUE(Near(At(control.x + control.width * 0.75F, control.y + control.height / 2), Rgb(style.trackBackground))) << "the track beside it";
     EXPECT_FALSE(Near(At(control.x + 1, control.y + 1), Rgb(style.trackBackground), 10)) << "the track's ends cut round";
+}
+
+// A switch keeps a switch's size in a large cell (not a track across the cell with a knob like a
+// plate) and shrinks into a small one, centred in both.
+constexpr const char* SwitchCells = R"({"uid": "cells", "widgets": [{"uid": "w", "name": "Cells", "sortingOrder": 1, "pinned": "", "controls": [
+  {"uid": "main", "type": "MainPanel", "position": [1, 1], "outerSize": [6, 10], "innerSize": [6, 10], "children": [
+    {"uid": "large", "type": "Switch", "position": [1, 1], "outerSize": [4, 4]},
+    {"uid": "small", "type": "Switch", "position": [5, 1], "outerSize": [1, 1]}
+  ]}]}]})";
+
+TEST_F(ControlGallery, ASwitchKeepsItsProportionsCentredInLargeAndSmallCells)
+{
+    std::map<std::string, std::shared_ptr<ControlModel>> cells;
+    const auto cellLayout = harness.LoadText(SwitchCells, cells);
+    harness.Render(cellLayout);
+    harness.scene.Step(60);
+    renderer.Render();
+    const auto& style = harness.templates.Style();
+    const float cap = style.thumbSize * 1.5F;
+    for (const char* uid : {"large", "small"}) {
+        SCOPED_TRACE(uid);
+        auto* view = dynamic_cast<PVA::GUI::SwitchView*>(ControlFacade::Of(*cells.at(uid))->GetControlView());
+        ASSERT_TRUE(view && view->ForegroundProp.Get() && view->BackgroundProp.Get());
+        const engine::Rect control = Box(*harness.Find(std::string("Switch_") + uid));
+        const engine::Rect track = Box(*view->BackgroundProp.Get());
+        const engine::Rect thumb = Box(*view->ForegroundProp.Get());
+        EXPECT_LE(track.height, cap + 0.5F) << "no higher than a switch";
+        EXPECT_LE(track.width, control.width + 0.5F) << "inside its cell";
+        EXPECT_LE(track.height, control.height + 0.5F) << "inside its cell";
+        EXPECT_NEAR(track.width, track.height * 2, 1) << "a switch's proportions";
+        EXPECT_NEAR(track.x + track.width / 2, control.x + control.width / 2, 1) << "centred across";
+        EXPECT_NEAR(track.y + track.height / 2, control.y + control.height / 2, 1) << "centred down";
+        EXPECT_LT(thumb.height, track.height) << "the knob inside its track";
+        EXPECT_GE(thumb.x, track.x) << "the knob inside its track";
+        EXPECT_LE(thumb.x + thumb.width, track.x + track.width / 2 + 1) << "the knob at the off end";
+        EXPECT_TRUE(Near(At(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2), Rgb(style.switchForeground))) << "the knob";
+        EXPECT_TRUE(Near(At(track.x + track.width * 0.8F, track.y + track.height / 2), Rgb(style.trackBackground))) << "the track";
+    }
+    const engine::Rect large = Box(*harness.Find("Switch_large"));
+    auto* view = dynamic_cast<PVA::GUI::SwitchView*>(ControlFacade::Of(*cells.at("large"))->GetControlView());
+    const engine::Rect track = Box(*view->BackgroundProp.Get());
+    EXPECT_LT(track.width, large.width / 2) << "a switch's size, not the large cell's";
+    EXPECT_FALSE(Near(At(large.x + large.width / 2, track.y + track.height + 4), Rgb(style.switchForeground), 20)) << "no knob above the track";
+    EXPECT_FALSE(Near(At(large.x + large.width / 2, track.y + track.height + 4), Rgb(style.trackBackground), 4)) << "no track above the track";
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
+    engine::qt::ScreenCapture capture(renderer);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/switch-cells.png"));
 }
 
 // The selection kinds drawn as their shapes: a check mark, not a filled square, in the checked
