@@ -20,9 +20,12 @@ void Usage()
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
                  "                [--sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
                  "                [--desktop-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
+                 "                [--cut-handshakes-for SECONDS]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
                  "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
+                 "  --cut-handshakes-for  close every link on its handshake, unanswered, for that long after\n"
+                 "                   the start, then answer as usual\n"
                  "  --desktop-presets  offer the desktop's own control presets of presets.json in the data folder\n"
                  "  --refuse-saves REASON  with either grant, every save is refused with REASON and not kept\n"
                  "  --no-layout-after-edit  the layout is not sent again when the app ends an edit\n";
@@ -53,6 +56,7 @@ int main(int argc, char** argv)
     std::filesystem::path catalogueFile = PVW_STUB_CATALOGUE;
     bool client = false;
     int timeoutSeconds = 15;
+    int cutSeconds = 0;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -84,6 +88,7 @@ int main(int argc, char** argv)
             else if (arg == "--refuse-saves") settings.RefuseSaves = value();
             else if (arg == "--no-layout-after-edit") settings.LayoutAfterEditEnd = false;
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
+            else if (arg == "--cut-handshakes-for") cutSeconds = Whole(arg, value(), 1, 86400);
             else {
                 Usage();
                 return 2;
@@ -115,6 +120,18 @@ int main(int argc, char** argv)
         pvwstub::StubServer server(settings);
         std::cerr << "pvw-stub: \"" << settings.ServerName << "\" on " << settings.BindAddress << " tcp " << server.TcpPort()
                   << ", discovery " << server.DiscoveryPort() << ", relay " << server.RelayPort() << std::endl;
+        if (cutSeconds > 0) {
+            // A desktop that cuts every link before Ready for a while, then answers as usual.
+            server.SetCutHandshake(true);
+            std::cerr << "pvw-stub: cutting every link on its handshake for " << cutSeconds << " s" << std::endl;
+            const timespec wait{static_cast<time_t>(cutSeconds), 0};
+            if (sigtimedwait(&signals, nullptr, &wait) >= 0) {
+                std::cerr << "pvw-stub: stopping" << std::endl;
+                return 0;
+            }
+            server.SetCutHandshake(false);
+            std::cerr << "pvw-stub: handshakes are answered again" << std::endl;
+        }
         int received = 0;
         sigwait(&signals, &received);
         std::cerr << "pvw-stub: stopping" << std::endl;
