@@ -19,7 +19,8 @@ TEST(CutBeforeReadyTest, AfterTwentyFiveSecondsOfCutLinksTheAppIsConnectedAgainO
 {
     const fs::path dir = FreshDir("pva-cut-before-ready");
     const fs::path log = dir / "requests.jsonl";
-    const StubPorts ports{FreePort()};
+    // With discovery on loopback: a reconnect looks for the desktop again.
+    const StubPorts ports{FreePort(SOCK_STREAM), FreePort(SOCK_DGRAM), FreePort(SOCK_DGRAM)};
     ASSERT_GT(ports.server, 0);
     const StubProcess stub(ports, log, {"--cut-handshakes-for", "25"});
     ASSERT_TRUE(stub.Started());
