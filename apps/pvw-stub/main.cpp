@@ -19,10 +19,14 @@ void Usage()
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
                  "                [--sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
-                 "                [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
+                 "                [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]
+"
+                 "                [--cut-handshakes-for SECONDS]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
                  "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
+                 "  --cut-handshakes-for  close every link on its handshake, unanswered, for that long after\n"
+                 "                   the start, then answer as usual\n"
                  "  --desktop-presets  offer the desktop's own control presets of presets.json in the data folder\n"
                  "  --silent-presets  the preset request is never answered\n"
                  "  --refuse-saves REASON  with either grant, every save is refused with REASON and not kept\n"
@@ -54,6 +58,7 @@ int main(int argc, char** argv)
     std::filesystem::path catalogueFile = PVW_STUB_CATALOGUE;
     bool client = false;
     int timeoutSeconds = 15;
+    int cutSeconds = 0;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -86,6 +91,7 @@ int main(int argc, char** argv)
             else if (arg == "--refuse-saves") settings.RefuseSaves = value();
             else if (arg == "--no-layout-after-edit") settings.LayoutAfterEditEnd = false;
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
+            else if (arg == "--cut-handshakes-for") cutSeconds = Whole(arg, value(), 1, 86400);
             else {
                 Usage();
                 return 2;
@@ -117,6 +123,18 @@ int main(int argc, char** argv)
         pvwstub::StubServer server(settings);
         std::cerr << "pvw-stub: \"" << settings.ServerName << "\" on " << settings.BindAddress << " tcp " << server.TcpPort()
                   << ", discovery " << server.DiscoveryPort() << ", relay " << server.RelayPort() << std::endl;
+        if (cutSeconds > 0) {
+            // A desktop that cuts every link before Ready for a while, then answers as usual.
+            server.SetCutHandshake(true);
+            std::cerr << "pvw-stub: cutting every link on its handshake for " << cutSeconds << " s" << std::endl;
+            const timespec wait{static_cast<time_t>(cutSeconds), 0};
+            if (sigtimedwait(&signals, nullptr, &wait) >= 0) {
+                std::cerr << "pvw-stub: stopping" << std::endl;
+                return 0;
+            }
+            server.SetCutHandshake(false);
+            std::cerr << "pvw-stub: handshakes are answered again" << std::endl;
+        }
         int received = 0;
         sigwait(&signals, &received);
         std::cerr << "pvw-stub: stopping" << std::endl;
