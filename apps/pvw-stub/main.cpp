@@ -19,8 +19,7 @@ void Usage()
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
                  "                [--sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
-                 "                [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]
-"
+                 "                [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
                  "                [--cut-handshakes-for SECONDS]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
