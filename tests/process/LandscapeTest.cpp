@@ -75,6 +75,37 @@ TEST(LandscapeTest, TheConnectionScreensBarTitleKeepsItsPlaceWhenThePhoneTurns)
     fs::remove_all(dir);
 }
 
+// Where a run's scripted tap found `target`: the centre it was shown at.
+std::optional<std::array<int, 2>> TappedAt(const std::string& output, const std::string& target)
+{
+    std::smatch tap;
+    if (!std::regex_search(output, tap, std::regex("Tap on " + target + " at (-?[0-9]+),(-?[0-9]+)"))) {
+        return std::nullopt;
+    }
+    return std::array<int, 2>{std::stoi(tap[1]), std::stoi(tap[2])};
+}
+
+// The turned connection screen is lower than its heading and three rows with the Wi-Fi panel
+// open: a finger drag up the list brings the last row, Bluetooth, inside the screen.
+TEST(LandscapeTest, ADragBringsTheTurnedConnectionListsLastRowOnScreen)
+{
+    const fs::path dir = FreshDir("pva-landscape-connections");
+    const fs::path shots = LandscapePicture("connection-list-dragged");
+    const std::string run = RunCommand(AppCommand(dir, StubPorts{FreePort()}) + TapsOn(kOnboardingTaps)
+                                       + " --seconds 30 --events rotate@1 --stop-after-taps"
+                                       + Options({{"--drag", "Looking for computers...:+0,500@after:Tap on GET STARTED"}, {"--tap-on", "Bluetooth"}})
+                                       + " --step-shots '" + (shots.parent_path() / "connection-list-dragged").string() + "'");
+    ASSERT_NE(run.find("Screen turned to landscape"), std::string::npos) << run;
+    const auto bluetooth = TappedAt(run, "Bluetooth");
+    ASSERT_TRUE(bluetooth) << run;
+    // Tapped places count up from the screen's lower edge.
+    EXPECT_GT((*bluetooth)[1], 0) << "inside the turned screen:\n" << run;
+    EXPECT_LT((*bluetooth)[1], 1080 - 147) << "below the bar:\n" << run;
+    EXPECT_GT((*bluetooth)[0], 0);
+    EXPECT_LT((*bluetooth)[0], 1920);
+    fs::remove_all(dir);
+}
+
 struct EditorTurn {
     const char* name;
     // The turns, and the taps that open the editor on the desktop's widget.
@@ -133,16 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
         return name;
     });
-
-// Where a run's scripted tap found `target`: the centre it was shown at.
-std::optional<std::array<int, 2>> TappedAt(const std::string& output, const std::string& target)
-{
-    std::smatch tap;
-    if (!std::regex_search(output, tap, std::regex("Tap on " + target + " at (-?[0-9]+),(-?[0-9]+)"))) {
-        return std::nullopt;
-    }
-    return std::array<int, 2>{std::stoi(tap[1]), std::stoi(tap[2])};
-}
 
 // A new widget's editor, opened in portrait and turned, shares the wide bar among its tabs as one
 // opened in landscape does: its last tab, Done, stands where it stands there.

@@ -3,15 +3,20 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "network/NetworkConnectionController.h"
 #include "toolkit/theme/NetworkConnectionMenuUiSettings.h"
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 
+#include <algorithm>
+
 namespace PVA::GUI {
 
 void NetworkConnectionConnectionsView::OnEnable()
 {
+    orientation_ = Core::Signals::AppOrientationStateChangedEvent::SubscribeToken(
+        [this](const Core::Signals::AppOrientationStateChangedEvent::SignalData&) { EnableConnection(shownType_, shownState_); });
     if (subscribed_) {
         return;
     }
@@ -26,6 +31,8 @@ void NetworkConnectionConnectionsView::OnEnable()
             [this] { OnConnectionSelected(MenuType::Wifi, InteractableComponentStateType::Active); });
     }
 }
+
+void NetworkConnectionConnectionsView::OnDisable() { orientation_.Dispose(); }
 
 void NetworkConnectionConnectionsView::OnConnectionSelected(MenuType type, InteractableComponentStateType state)
 {
@@ -55,6 +62,8 @@ void NetworkConnectionConnectionsView::EnableConnection(MenuType type, Interacta
     const float item = settings ? settings->GetConnectionMenuItemHeight() : 0.0f;
     const float content = Content.Get() ? Content.Get()->Transform().GetRect().height : 0.0f;
     const bool opening = state == InteractableComponentStateType::Active;
+    shownType_ = type;
+    shownState_ = state;
     float y = 0;
     for (auto& panel : ConnectionTypes) {
         auto* view = panel.Get();
@@ -63,11 +72,15 @@ void NetworkConnectionConnectionsView::EnableConnection(MenuType type, Interacta
         }
         const bool open = view->Type == type && opening;
         view->Enable(open);
-        const float height = open ? content - 2 * item : item;
+        const float height = open ? std::max(content - 2 * item, OpenHeightAtLeast) : item;
         view->TweenHeight(height);
         view->TweenPosition(y);
         view->Animate();
         y -= height;
+    }
+    if (auto* rows = Rows.Get()) {
+        auto& rect = rows->Transform();
+        rect.SetSizeDelta({rect.SizeDelta().x, -y});
     }
 }
 

@@ -29,6 +29,8 @@
 #include "toolkit/theme/ActionBarUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
 
+#include <algorithm>
+
 namespace PVA::GUI {
 namespace {
 
@@ -44,6 +46,9 @@ constexpr engine::Color MutedText = P::MutedText;
 constexpr engine::Color FadeColor{0.071f, 0.078f, 0.090f, 0.6f};
 // The auto-connect row and the connect button under the host list.
 float ConnectPanelHeight() { return P::Px(120); }
+// The Internet body's last row, the scan button, and the body's height down to its lower edge.
+float ScanTop() { return P::Px(184); }
+float InternetBodyHeight() { return ScanTop() + P::Px(52) + P::Px(16); }
 // The searching spinner's stroke, a share of its side.
 constexpr float SpinnerStroke = 0.12f;
 
@@ -213,7 +218,7 @@ NetworkConnectionInternetMenuView& InternetPanel(engine::Scene& scene, engine::S
     const auto [connectButton, connectClick] = P::TextButton(scene, connect, "CONNECT", NetworkConnectionTypePanelView::SwitchOn);
     internet.ConnectButton = *connectButton;
     internet.ConnectClick = *connectClick;
-    auto& scan = P::TopRow(scene, "Scan", body, P::Px(184), P::Px(52), P::Px(16));
+    auto& scan = P::TopRow(scene, "Scan", body, ScanTop(), P::Px(52), P::Px(16));
     const auto [scanButton, scanClick] = P::TextButton(scene, scan, "SCAN QR CODE", NetworkConnectionTypePanelView::SwitchOn);
     internet.ScanButton = *scanButton;
     internet.ScanClick = *scanClick;
@@ -278,10 +283,24 @@ NetworkConnectionMenuView& NetworkConnectionMenuViewBuilder::Build(engine::Scene
     connections.Type = MenuType::Connections;
     connections.Content = content.GetHandle();
     connections.Frames = &services.Frames;
+    // A turned screen's content is lower than the three rows and an open panel: the stack scrolls.
+    content.AddComponent<engine::RectMask2D>();
+    P::Fill(content, {0, 0, 0, 0});
+    auto& rows = GuiRect::Create(scene, "Rows", content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& scroll = content.AddComponent<engine::ScrollRect>();
+    scroll.SetViewport(&content);
+    scroll.SetContent(&rows);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    connections.Rows = rows.GetHandle();
+    // An open panel keeps room for its own rows: the Wi-Fi list's one desktop above the connect
+    // panel, and the Internet code, connect and scan rows.
+    const float hostHeight = settings ? settings->GetConnectionMenuWifiMenuItemHeight() : P::Px(64);
+    connections.OpenHeightAtLeast = item + std::max(P::Px(48) + hostHeight + ConnectPanelHeight() + P::Px(16), InternetBodyHeight());
 
-    auto& wifi = WifiPanel(scene, content, item, services);
-    auto& internet = InternetPanel(scene, content, item, services);
-    auto& bluetooth = Panel<NetworkConnectionBluetoothMenuView>(scene, content, "BluetoothPanel", MenuType::Bluetooth, "Bluetooth", item, services);
+    auto& wifi = WifiPanel(scene, rows, item, services);
+    auto& internet = InternetPanel(scene, rows, item, services);
+    auto& bluetooth = Panel<NetworkConnectionBluetoothMenuView>(scene, rows, "BluetoothPanel", MenuType::Bluetooth, "Bluetooth", item, services);
     connections.ConnectionTypes = {wifi, internet, bluetooth};
     menu.Views = {connections, wifi, internet};
     // The panels start collapsed, stacked in screen order.

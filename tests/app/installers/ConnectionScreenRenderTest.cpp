@@ -178,7 +178,7 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
         return side;
     };
     EXPECT_GT(thumbSide(wifi.Switch.Get()->Owner()), 0) << "the Wi-Fi switch is on";
-    EXPECT_LT(thumbSide(*View().Panel.Get()->Find("Connections/InternetPanel/Row/Switch")), 0);
+    EXPECT_LT(thumbSide(*View().Panel.Get()->Find("Connections/Rows/InternetPanel/Row/Switch")), 0);
     const auto& freeRadio = *free.Find(PVA::GUI::NetworkConnectionHostView::RadioName);
     const auto dotColour = freeRadio.Find("Dot")->GetComponent<engine::Image>()->GetColor();
     EXPECT_TRUE(Near(At(freeRadio, image), dotColour)) << "the picked desktop's radio shows its dot";
@@ -327,7 +327,7 @@ TEST_F(ConnectionScreenRenderTest, TheSendLinkLineUnderTheMessageOpensTheSendToE
     // Between the message and the Wi-Fi row, its text drawn in the link colour.
     const auto rows = Rows(link, image);
     EXPECT_GE(rows[0], Rows(*View().Panel.Get()->Find("Message"), image)[1]) << "below the message";
-    EXPECT_LE(rows[1], Rows(*View().Panel.Get()->Find("Connections/WifiPanel/Row"), image)[0]) << "above the Wi-Fi row";
+    EXPECT_LE(rows[1], Rows(*View().Panel.Get()->Find("Connections/Rows/WifiPanel/Row"), image)[0]) << "above the Wi-Fi row";
     EXPECT_GE(rows[1] - rows[0], static_cast<int>(32 * Density)) << "tall enough to tap";
     const auto ground = At(*View().Panel.Get(), image, -image.width() / 2.0f + 2);
     int linkInk = 0;
