@@ -184,7 +184,8 @@ TEST_F(ActionBarTest, ComponentsShowByTheirStatesAndTheAppIconHidesWhileTheWidge
         {State::WidgetView, false, {Type::LeftMenuIcon, Type::AppIcon, Type::Title, Type::SearchIcon}},
         {State::WidgetView, true, {Type::LeftMenuIcon, Type::Title, Type::SearchIcon}},
         {State::WidgetEditor, false, {Type::LeftMenuIcon, Type::Title, Type::UndoIcon}},
-        {State::EditWidgetName, false, {Type::LeftMenuIcon, Type::Title, Type::TitleInput}},
+        // The name being typed is drawn by its input alone.
+        {State::EditWidgetName, false, {Type::LeftMenuIcon, Type::TitleInput}},
     };
     for (const auto& c : cases) {
         pinned_ = c.pinned;

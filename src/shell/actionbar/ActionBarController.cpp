@@ -404,11 +404,11 @@ void ActionBarController::ApplyLabels(const std::vector<ActionBarComponentView*>
         if (component->Type == Type::Title || IsInput(component->Type)) {
             component->SetTextAlignment(state_ == ActionBarStateType::ConnectionScreen && component->Type == Type::Title ? engine::TextAnchor::MiddleCenter
                                                                                         : engine::TextAnchor::MiddleLeft);
-            // A tap on the title renames the widget or preset being edited; elsewhere it is a caption.
-            component->SetInteractable(state_ == ActionBarStateType::WidgetEditor || state_ == ActionBarStateType::PresetEditor);
-        } else if (IsInput(component->Type)) {
-            // Typed text stands on the bar's middle line, as the title does.
-            component->SetTextAlignment(engine::TextAnchor::MiddleLeft);
+            // Typed text stands on the bar's middle line, as the title does. A tap on the title renames
+            // the widget or preset being edited; elsewhere it is a caption.
+            if (component->Type == Type::Title) {
+                component->SetInteractable(state_ == ActionBarStateType::WidgetEditor || state_ == ActionBarStateType::PresetEditor);
+            }
         }
         if (!KeepsTitle(state_)) {
             component->SetText(title);
