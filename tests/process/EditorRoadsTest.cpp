@@ -289,8 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"Recolour", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}), SavedButtonParameter("Background.Color")},
         // (b) The caption typed (the text's "Type" option opens the field and the keyboard), then its
         // size one step up from the catalogue's 16.
-        // The property's bar is titled "Text" too, so its first tab, the Text attribute, is touched
-        // where it stands on the phone's tool bar.
+        // The property's bar is titled "Text" too; the second "Text" reaches the tab, the one a finger
+        // there would press.
         Road{"CaptionTypedAndSized",
              Join({EnterAndSelectTheButton(), {{"--tap-on", "Text"}, {"--tap-on", "Text"}, {"--tap-on", "Type"}}, Backspaces(6),
                    {{"--type", "Lights"}, {"--key", "enter"}, {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "Size"}, {"--tap-on", "#Plus"}},
