@@ -11,16 +11,25 @@ namespace {
 
 using namespace pva_process_test;
 
+struct CutCase {
+    const char* name;
+    // With discovery on loopback a reconnect can find the desktop by broadcast; without it only
+    // the given host reaches the desktop, so that host must be tried again and again.
+    bool discovery;
+};
+
+class CutBeforeReadyTest : public ::testing::TestWithParam<CutCase> {};
+
 // The app backs off between its tries (its longest wait is 4 s) instead of retrying every frame,
 // and once the desktop answers it is connected again and draws the desktop's layout within that
 // wait and a few seconds more for the link and the drawing; or, its retries spent, it shows the
 // connection screen with the reason. The app runs 35 s: 10 s after the cuts end.
-TEST(CutBeforeReadyTest, AfterTwentyFiveSecondsOfCutLinksTheAppIsConnectedAgainOrSaysWhyNot)
+TEST_P(CutBeforeReadyTest, AfterTwentyFiveSecondsOfCutLinksTheAppIsConnectedAgainOrSaysWhyNot)
 {
-    const fs::path dir = FreshDir("pva-cut-before-ready");
+    const fs::path dir = FreshDir(std::string("pva-cut-before-ready-") + GetParam().name);
     const fs::path log = dir / "requests.jsonl";
-    // With discovery on loopback: a reconnect looks for the desktop again.
-    const StubPorts ports{FreePort(SOCK_STREAM), FreePort(SOCK_DGRAM), FreePort(SOCK_DGRAM)};
+    const StubPorts ports = GetParam().discovery ? StubPorts{FreePort(SOCK_STREAM), FreePort(SOCK_DGRAM), FreePort(SOCK_DGRAM)}
+                                                 : StubPorts{FreePort(SOCK_STREAM)};
     ASSERT_GT(ports.server, 0);
     const StubProcess stub(ports, log, {"--cut-handshakes-for", "25"});
     ASSERT_TRUE(stub.Started());
@@ -40,5 +49,9 @@ TEST(CutBeforeReadyTest, AfterTwentyFiveSecondsOfCutLinksTheAppIsConnectedAgainO
                                   << out.substr(out.size() > 6000 ? out.size() - 6000 : 0);
     fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Discovery, CutBeforeReadyTest,
+                         ::testing::Values(CutCase{"OnLoopback", true}, CutCase{"Off", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "link/discovery/ProtobufUdpBroadcaster.h"
 #include "link/logging/Logger.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -14,6 +15,8 @@ constexpr int kReconnectionTimeLimit = 10000;
 constexpr int kManualTimeLimit = 10000;
 constexpr int kManualAttemptTime = 2000;
 constexpr auto kManualRetryDelay = std::chrono::milliseconds(2000);
+constexpr auto kFirstDirectTryDelay = std::chrono::milliseconds(250);
+constexpr auto kMaxDirectTryDelay = std::chrono::milliseconds(4000);
 
 } // namespace
 
@@ -47,6 +50,8 @@ int UDPAutomaticServerSearcherTransportProxy::Reconnect(const std::string& host)
     reconnectionTime_ = 0;
     StartSearchingLocked(nullptr);
     SetMode(EServerSearchMode::BROADCASTRECONNECT);
+    directTries_ = 0;
+    directTryDue_ = !host.empty();
     return 0;
 }
 
@@ -140,6 +145,9 @@ void UDPAutomaticServerSearcherTransportProxy::StopSearchingServers()
 void UDPAutomaticServerSearcherTransportProxy::StopSearchingLocked()
 {
     Logger::Log("StopSearchingServers");
+    directTryDue_ = false;
+    nextDirectTryAt_.reset();
+    directTryInFlight_ = false;
     if (!bSearchServers_) {
         return;
     }
@@ -231,12 +239,19 @@ void UDPAutomaticServerSearcherTransportProxy::ProxyTransportStatusChanged(ETran
     if (newStatus == ETransportStatus::ETransportStatus_Connected) {
         if (mode == EServerSearchMode::BROADCASTRECONNECT) {
             reconnectionTime_ = 0;
+            // A direct try reached the host: an answer to the search must not replace this link.
+            StopSearchingLocked();
         } else if (mode == EServerSearchMode::MANUAL) {
             manualConnectionTime_ = 0;
         }
     } else if (newStatus == ETransportStatus::ETransportStatus_NotConnected) {
         if (mode == EServerSearchMode::BROADCAST || mode == EServerSearchMode::BROADCASTRECONNECT) {
             if (std::exchange(suppressSearchRestart_, false)) {
+                return;
+            }
+            // A direct try that failed leaves the reconnect's search (and its time limit) running.
+            if (mode == EServerSearchMode::BROADCASTRECONNECT && bSearchServers_ && std::exchange(directTryInFlight_, false)) {
+                directTryDue_ = true;
                 return;
             }
             StartSearchingLocked(nullptr);
@@ -308,6 +323,21 @@ void UDPAutomaticServerSearcherTransportProxy::Tick()
         manualReconnectRequest_ = false;
         Logger::Log("UDPAutomaticServerSearcherTransportProxy::Update(): ConnectToServer()");
         ConnectToServer("");
+    }
+
+    if (directTryDue_ && bSearchServers_ && ServerSearchMode() == EServerSearchMode::BROADCASTRECONNECT) {
+        if (!nextDirectTryAt_) {
+            const int doublings = std::min(directTries_, 4);
+            nextDirectTryAt_ = now + std::min<engine::Duration>(kMaxDirectTryDelay, kFirstDirectTryDelay * (1 << doublings));
+        }
+        if (now >= *nextDirectTryAt_) {
+            directTryDue_ = false;
+            nextDirectTryAt_.reset();
+            ++directTries_;
+            directTryInFlight_ = true;
+            Logger::Log("UDPAutomaticServerSearcherTransportProxy::Update(): no answer yet, trying the remembered host directly");
+            ConnectToServer("");
+        }
     }
 
     // The broadcast timer: a request goes out once a second while searching.

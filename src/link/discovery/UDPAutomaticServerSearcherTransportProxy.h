@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -75,6 +76,12 @@ private:
     bool bShowBroadcastMessage_ = false;
     std::uint64_t modeChanges_ = 0;
     bool suppressSearchRestart_ = false;
+    // While a reconnect's search has no answer the remembered host is also tried directly, after
+    // waits that double: without discovery on the desktop's side no answer ever comes.
+    bool directTryDue_ = false;               // the wait is stamped by the next tick
+    std::optional<engine::Duration> nextDirectTryAt_;
+    int directTries_ = 0;
+    bool directTryInFlight_ = false;
 };
 
 } // namespace NetworkCore

@@ -151,6 +151,47 @@ TEST_F(DiscoveryProxyTest, ReconnectWithNoAnswerTimesOutAtTheTickAfterTheTenthRe
     EXPECT_EQ(inner.TransportStatus(), ETransportStatus::ETransportStatus_NotConnected);
 }
 
+// Without a discovery answer the remembered host is tried directly after waits doubling from
+// 250 ms to 4 s; a failed try keeps the search and its time limit, so the app still gives up.
+TEST_F(DiscoveryProxyTest, ReconnectWithNoAnswerTriesTheRememberedHostWithDoublingWaits)
+{
+    const std::string call = "Connect 127.0.0.1:25565";
+    proxy->Reconnect("127.0.0.1");
+    std::vector<std::chrono::milliseconds> waits;
+    auto since = Now();
+    while (timeouts.empty() && Now() < 15s) {
+        const auto before = inner.CountOf(call);
+        Frame();
+        if (inner.CountOf(call) > before) {
+            waits.push_back(Now() - since);
+            EXPECT_EQ(proxy->GetServerSearchMode(), Mode::BROADCASTRECONNECT);
+            inner.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
+            EXPECT_TRUE(proxy->IsSearching()) << "a failed direct try ended the reconnect's search";
+            since = Now();
+        }
+    }
+    const std::vector<std::chrono::milliseconds> expected{250ms, 500ms, 1000ms, 2000ms, 4000ms};
+    ASSERT_GE(waits.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_GE(waits[i], expected[i]) << "try " << i;
+        EXPECT_LT(waits[i], expected[i] + 40ms) << "try " << i;
+    }
+    ASSERT_EQ(timeouts.size(), 1u);
+    EXPECT_LT(timeouts[0], 9100ms);
+}
+
+TEST_F(DiscoveryProxyTest, ADirectTryThatConnectsEndsTheSearch)
+{
+    proxy->Reconnect("127.0.0.1");
+    RunUntil(300ms);
+    ASSERT_EQ(inner.CountOf("Connect 127.0.0.1:25565"), 1u);
+    inner.ChangeTransportStatus(ETransportStatus::ETransportStatus_Connected);
+    EXPECT_FALSE(proxy->IsSearching());
+    RunUntil(20s);
+    EXPECT_TRUE(timeouts.empty());
+    EXPECT_EQ(inner.CountOf("Connect 127.0.0.1:25565"), 1u);
+}
+
 TEST_F(DiscoveryProxyTest, ReconnectMatchesTheRememberedHostBySubstring)
 {
     // An answer from 127.0.0.1 matches a remembered 127.0.0.10, as the substring rule says.
