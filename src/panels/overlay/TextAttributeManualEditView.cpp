@@ -6,12 +6,14 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "panels/framework/DynamicUiPanel.h"
 #include "panels/framework/PanelViewParts.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 
 namespace PVA::GUI {
 namespace {
@@ -22,7 +24,7 @@ using State = InteractableComponentStateType;
 
 TextAttributeManualEditView& TextAttributeManualEditView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
-    auto& strip = GuiRect::Create(scene, "TextAttributeManualEdit", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 10});
+    auto& strip = GuiRect::Create(scene, "TextAttributeManualEdit", parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 10});
     auto& view = strip.AddComponent<TextAttributeManualEditView>();
     PanelViewParts::Fill(strip, {0, 0, 0, 1});
     auto& area = PanelViewParts::Stretch(scene, "Input", strip);
@@ -43,7 +45,8 @@ void TextAttributeManualEditView::Layout()
     const float rowHeight = settings ? settings->GetRadioButtonGroupEditorPanelItemHeight() : ThemeRules::Px(56);
     const float margin = ThemeRules::Px(8);
     auto& strip = Owner();
-    PanelViewParts::PlaceTopRow(strip, rowHeight + 2 * margin, 0);
+    strip.Transform().SetSizeDelta({strip.Transform().SizeDelta().x, rowHeight + 2 * margin});
+    FollowKeyboard();
     strip.GetComponent<engine::Image>()->SetColor(settings ? settings->GetRadioButtonGroupEditorPanelColor() : engine::Color{0.12f, 0.13f, 0.15f, 1});
     auto& area = _input->Owner();
     PanelViewParts::Inset(area, {margin, margin, margin, margin});
@@ -56,6 +59,22 @@ void TextAttributeManualEditView::Layout()
     }
     _input->SetFontSize(settings ? settings->GetRadioButtonGroupEditorPanelItemLabelFontSize() : ThemeRules::Font(16));
     _input->SetFontColor(ThemeRules::GlobalLabelColor(State::Enabled), true);
+}
+
+void TextAttributeManualEditView::FollowKeyboard()
+{
+    auto& rect = Owner().Transform();
+    const auto* toolBar = ToolBarUiSettings::Instance();
+    const float bar = toolBar ? toolBar->GetToolBarViewHeight() : 0.0f;
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, bar + DynamicUiPanel::MeasureKeyboardHeight()});
+}
+
+void TextAttributeManualEditView::Update()
+{
+    if (++framesSincePoll_ >= DynamicUiPanel::KeyboardPollFrames) {
+        framesSincePoll_ = 0;
+        FollowKeyboard();
+    }
 }
 
 void TextAttributeManualEditView::EnablePanel(const std::string& initialValue, std::function<void(const std::string&)> onSubmitValue)

@@ -15,8 +15,9 @@ namespace PVA::GUI {
 
 class UiInputField;
 
-// The editor overlay's one-line field for a text attribute typed by hand. It sits at the top of
-// the overlay, where the soft keyboard does not cover it. Main thread only.
+// The editor overlay's one-line field for a text attribute typed by hand. It sits at the foot of
+// the overlay, just above the soft keyboard, so the controls at the top of the grid, whose caption
+// is being typed, stay in sight. Main thread only.
 class TextAttributeManualEditView final : public engine::Component {
 public:
     // The focus waits for the overlay to be laid out, so the keyboard opens over the field's place.
@@ -33,12 +34,17 @@ public:
 
     UiInputField& Input() const { return *_input; }
 
+    void Update() override;
+
 private:
     void Layout();
+    // Stands the field on the keyboard's top edge (the tool bar's when none is shown).
+    void FollowKeyboard();
 
     UiInputField* _input = nullptr;
     engine::Subscription endEdit_;
     engine::Subscription focus_;
+    int framesSincePoll_ = 0;
 };
 
 } // namespace PVA::GUI
