@@ -9,11 +9,10 @@
 #include "engine/log/PlatformLog.h"
 #include "network/NetworkController.h"
 #include "presentation/images/AssetDataFileManager.h"
+#include "foundation/text/StringExtend.h"
 
-#include <QBuffer>
-#include <QColor>
-#include <QImage>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,16 +66,48 @@ Message InfoEvent(int i, Message::EventInfoAction action = Message::PVWInfo)
 }
 
 // The base64 PNG of a side x side picture of one colour, compressed as tightly as a desktop would:
-// a 4096 x 4096 one is about 100 KB.
+// a 4096 x 4096 one is about 100 KB. Written here with zlib at its best level (the engine's encoder
+// compresses far less), so the test builds without Qt too.
 std::string SolidPng(int side, std::uint8_t red)
 {
-    QImage image(side, side, QImage::Format_RGBA8888);
-    image.fill(QColor(red, 0x80, 0xFF));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 0);
-    return bytes.toBase64().toStdString();
+    std::string rows;
+    rows.reserve(static_cast<std::size_t>(side) * (1 + side * 4));
+    for (int y = 0; y < side; ++y) {
+        rows += '\0'; // no filter
+        for (int x = 0; x < side; ++x) {
+            rows += static_cast<char>(red);
+            rows += '\x80';
+            rows += '\xFF';
+            rows += '\xFF';
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+    std::string packed(packedSize, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()), 9), Z_OK);
+    packed.resize(packedSize);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    const auto chunk = [&png](const char* type, const std::string& data) {
+        const auto be32 = [&png](std::uint32_t value) {
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                png += static_cast<char>((value >> shift) & 0xFF);
+            }
+        };
+        be32(static_cast<std::uint32_t>(data.size()));
+        const std::string typed = std::string(type, 4) + data;
+        png += typed;
+        be32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    };
+    std::string header;
+    for (const int value : {side, side}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            header += static_cast<char>((value >> shift) & 0xFF);
+        }
+    }
+    header += std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, deflate, no filter method, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+    return PVA::Core::StringExtend::ToBase64(png);
 }
 
 // Replaces the first `from` in the widget's content with `to`.
