@@ -187,7 +187,8 @@ TEST_F(NetworkClientWithStubTest, AFrameStillArrivingKeepsTheLinkWhileSilenceSti
     Frames(4s);
     EXPECT_EQ(CurrentStatus(), Status::Connected);
     Frames(2s);
-    EXPECT_EQ(CurrentStatus(), Status::NotConnected) << "six seconds with no bytes at all";
+    // Lost: by now the app may already be trying the desktop's address again.
+    EXPECT_NE(CurrentStatus(), Status::Connected) << "six seconds with no bytes at all";
 }
 
 TEST_F(NetworkClientWithStubTest, ADesktopThatStaysSilentEndsInTheConnectionsScreen)
