@@ -176,6 +176,25 @@ protected:
     engine::Subscription stack_;
 };
 
+// The screen point over the middle letter of `letters` in the drawn text, found by the text's own
+// layout; none when the letters are not drawn.
+std::optional<engine::Vector2> PointOverMiddleLetter(const engine::Text& text, const char16_t* letters)
+{
+    const auto found = text.Parsed().text.find(letters);
+    if (found == std::u16string::npos) {
+        return std::nullopt;
+    }
+    const int letter = static_cast<int>(found) + 2;
+    const auto corners = text.Transform().GetWorldCorners();
+    for (float x = corners[0].x; x < corners[2].x; x += 1) {
+        const engine::Vector2 point{x, (corners[0].y + corners[2].y) / 2};
+        if (text.FindCharacterAt(point) == letter) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
 TEST_F(PluginSelectorPanelTest, TheCatalogWalksDownToAParameterAndFourStepsBackCloseIt)
 {
     auto& view = OpenSelector();
@@ -423,17 +442,7 @@ TEST_F(PluginSelectorPanelTest, APointOverAnArrayElementInTheFieldEditsThatEleme
     const std::vector<Case> cases{{u"second", 1, "second"}, {u"first", 0, "first"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edited);
-        // The screen point over the middle letter of the element, found by the text's own layout.
-        const int letter = static_cast<int>(text->Parsed().text.find(c.letters)) + 2;
-        ASSERT_GE(letter, 2);
-        const auto corners = text->Transform().GetWorldCorners();
-        std::optional<engine::Vector2> at;
-        for (float x = corners[0].x; x < corners[2].x && !at; x += 1) {
-            const engine::Vector2 point{x, (corners[0].y + corners[2].y) / 2};
-            if (text->FindCharacterAt(point) == letter) {
-                at = point;
-            }
-        }
+        const auto at = PointOverMiddleLetter(*text, c.letters);
         ASSERT_TRUE(at) << "the letter is drawn";
         // The caret index the field's own hit test gives for a finger there.
         array.OnClickOnIndex(text->CursorIndexAt(*at));
@@ -471,17 +480,7 @@ TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEd
     };
     for (const Case& c : {Case{u"third", 2, "third"}, Case{u"second", 1, "second"}, Case{u"first", 0, "first"}}) {
         SCOPED_TRACE(c.edited);
-        // The screen point over the element's middle letter, found by the text's own layout.
-        const int letter = static_cast<int>(text->Parsed().text.find(c.letters)) + 2;
-        ASSERT_GE(letter, 2);
-        const auto corners = text->Transform().GetWorldCorners();
-        std::optional<engine::Vector2> at;
-        for (float x = corners[0].x; x < corners[2].x && !at; x += 1) {
-            const engine::Vector2 point{x, (corners[0].y + corners[2].y) / 2};
-            if (text->FindCharacterAt(point) == letter) {
-                at = point;
-            }
-        }
+        const auto at = PointOverMiddleLetter(*text, c.letters);
         ASSERT_TRUE(at) << "the letter is drawn";
         const auto hits = scene_.Events().RaycastAll(*at);
         ASSERT_FALSE(hits.empty());
