@@ -5,6 +5,7 @@
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "menus/dropdowns/DropdownMenuFadeBlockScreenView.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
@@ -23,6 +24,8 @@ DropdownMenuPanelView& DropdownMenuPanelView::Build(engine::Scene& scene, engine
     blockerImage.SetColor({0, 0, 0, 0}); // invisible, it takes the taps beside the panel
     auto& blockerButton = blocker.AddComponent<Button>();
     blockerButton.TargetGraphic = &blockerImage;
+    // The blocker's own fades tell it, not this view, which shows and hides the blocker with the panel.
+    blocker.AddComponent<DropdownMenuFadeBlockScreenView>();
     blocker.SetActive(false);
     view.blocker_ = blockerButton;
     view.blockerImage_ = blockerImage;

@@ -7,6 +7,7 @@
 #include "engine/scene/SvgImage.h"
 #include "foundation/assets/IconsBundleProvider.h"
 #include "menus/MenuViewParts.h"
+#include "menus/dropdowns/DropdownMenuFadeBlockScreenView.h"
 #include "shell/GuiRect.h"
 #include "toolkit/ITweenRemoteControl.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
@@ -44,6 +45,7 @@ WidgetInfoEditorMenuView& WidgetInfoEditorMenuView::Build(engine::Scene& scene, 
     view.blockerImage_ = P::Fill(blocker, {0, 0, 0, 0});
     view._screenBlocker = blocker.AddComponent<Button>();
     view._screenBlocker->TargetGraphic = view.blockerImage_.Get();
+    blocker.AddComponent<DropdownMenuFadeBlockScreenView>();
     blocker.SetActive(false);
 
     auto& panel = GuiRect::Create(scene, "Menu", root, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
