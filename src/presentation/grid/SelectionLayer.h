@@ -19,9 +19,9 @@ class ScreenHelper;
 // holds the controls, so a frame draws above every control (the next one included) and is not
 // cut by the panel that clips its control. Each frame sits in a holder that covers its control's
 // rectangle; the layer keeps the holders on their controls every frame and hides a holder while
-// its control is not shown. The action bar lies over the layer's top: a holder whose control
-// reaches up under the bar's foot is lowered to the bar's foot less its frame's reach, so the
-// frame's upper circles and handle show whole and take a finger. Main thread only.
+// its control is not shown. The action bar lies over the layer's top: the top of a holder whose
+// control reaches closer to the bar's foot than its frame's circles stand out is kept that far
+// below the foot, so the upper circles and the handle show whole and take a finger. Main thread only.
 class SelectionLayer final : public engine::Component {
 public:
     static constexpr const char* Name = "SelectionLayer";
