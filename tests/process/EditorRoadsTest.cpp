@@ -428,7 +428,20 @@ INSTANTIATE_TEST_SUITE_P(
                      return "leaving did not end the editor";
                  }
                  return result.saves.empty() ? std::string() : "the desktop logged a save: " + result.saves.back().dump();
-             }}),
+             }},
+        // The app stopped while the presets popup is open, its previews drawn (an abort at the
+        // stop was seen there once): it ends as any road does, and nothing was saved.
+        Road{"StopWithThePresetsPopupOpen",
+             Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}}}),
+             [](const RoadResult& result) -> std::string {
+                 const std::string shown = "Type: PresetsMenu; Show: True";
+                 const auto opened = result.output.rfind(shown);
+                 if (opened == std::string::npos || result.output.find("Type: PresetsMenu; Show: False", opened) != std::string::npos) {
+                     return "the presets popup was not open when the app stopped";
+                 }
+                 return result.saves.empty() ? std::string() : "the desktop logged a save: " + result.saves.back().dump();
+             },
+             {"--desktop-presets"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

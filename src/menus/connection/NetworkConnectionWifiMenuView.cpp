@@ -175,12 +175,12 @@ void NetworkConnectionWifiMenuView::OnNewHostAvailable(const ServerInfo& host)
     radioListeners_[&view] = view.SubscribeToRadio([this, &view](UiState state) { OnRadioChanged(view, state); });
     hostViews_.push_back(&view);
     PlaceHostViews();
+    ScrollToChosenOnceLaidOut();
     if (Frames) {
         nextFrame_ = Frames->NextFrame([this] { UpdateWifiViewsState(); });
         auto frames = std::make_shared<int>(PanelPlacementFrames);
         placement_ = Frames->EveryEndOfFrame([this, frames] {
             UpdateWifiConnectPanelPosition();
-            KeepSelectedInSight();
             if (--*frames == 0) {
                 placement_.Dispose();
                 PrintPlaces();
@@ -208,6 +208,7 @@ void NetworkConnectionWifiMenuView::OnRadioChanged(NetworkConnectionHostView& vi
 {
     if (state == UiState::Selected) {
         DeselectOthers(view);
+        ScrollToChosenOnceLaidOut();
     }
     UpdateWifiViewsState();
 }
@@ -303,17 +304,47 @@ void NetworkConnectionWifiMenuView::UpdateWifiConnectPanelPosition()
     panel->SetYPosition(y);
 }
 
-void NetworkConnectionWifiMenuView::KeepSelectedInSight()
+void NetworkConnectionWifiMenuView::ScrollToChosenOnceLaidOut()
+{
+    if (!Frames) {
+        return;
+    }
+    // Scrolling every frame while the rows settle would undo a drag the user starts meanwhile.
+    auto last = std::make_shared<std::optional<ListLayout>>();
+    auto frames = std::make_shared<int>(PanelPlacementFrames);
+    scrollToChosen_ = Frames->EveryEndOfFrame([this, last, frames] {
+        if (ScrollChosenIntoSight(*last, --*frames <= 0)) {
+            scrollToChosen_.Dispose();
+        }
+    });
+}
+
+bool NetworkConnectionWifiMenuView::ScrollChosenIntoSight(std::optional<ListLayout>& last, bool lastFrame)
 {
     const auto selected = std::find_if(hostViews_.begin(), hostViews_.end(), [](const auto* v) { return v->Radio() == UiState::Selected; });
     auto* list = ScrollRect.Get();
     auto* scroll = list ? list->GetComponent<engine::ScrollRect>() : nullptr;
-    if (selected == hostViews_.end() || !scroll || !scroll->Content()) {
-        return;
+    const engine::SceneObject* content = scroll ? scroll->Content() : nullptr;
+    const engine::SceneObject* row = selected == hostViews_.end() ? nullptr : (*selected)->Owner().Find(NetworkConnectionHostView::RowName);
+    if (!row || !content || scroll->IsDragging()) {
+        return true;
     }
-    if (const auto* row = (*selected)->Owner().Find(NetworkConnectionHostView::RowName)) {
-        Core::Utils::ScrollRectExtend::ScrollToCenterVertical(*scroll, row->Transform());
+    const std::string address = (*selected)->Model() ? (*selected)->Model()->address() : std::string();
+    if (address == scrolledTo_) {
+        return true;
     }
+    const auto corners = row->Transform().GetWorldCorners();
+    const engine::SceneObject& view = scroll->Viewport() ? *scroll->Viewport() : *list;
+    const ListLayout now{view.Transform().GetRect().height, content->Transform().GetRect().height,
+                         content->Transform().InverseTransformPoint((corners[0] + corners[2]) * 0.5f).y};
+    const bool known = last == now && now[0] > 0;
+    last = now;
+    if (!known && !lastFrame) {
+        return false;
+    }
+    Core::Utils::ScrollRectExtend::ScrollToCenterVertical(*scroll, row->Transform());
+    scrolledTo_ = address;
+    return true;
 }
 
 void NetworkConnectionWifiMenuView::PrintPlaces() const
@@ -356,6 +387,8 @@ void NetworkConnectionWifiMenuView::SetStateEnable()
     }
     hostViews_.clear();
     hosts_.clear();
+    scrollToChosen_.Dispose();
+    scrolledTo_.clear();
     if (auto* panel = ConnectPanel.Get()) {
         panel->DropConnectHandlers();
         panel->SetActive(false);

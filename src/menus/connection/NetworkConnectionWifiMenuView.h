@@ -9,9 +9,11 @@
 #include "menus/connection/NetworkConnectionTypePanelView.h"
 #include "network/ConnectionHostData.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,8 +92,13 @@ private:
     void ShowPvwNotConnected(bool show);
     void UpdateWifiConnectPanelPosition();
     void PlaceHostViews();
-    // Scrolls the list so the chosen host's row is in sight while the rows settle.
-    void KeepSelectedInSight();
+    // One scroll that centres the chosen host's row, at the end of the first frame the list's
+    // layout stands still (at the latest after PanelPlacementFrames); none while the user drags it.
+    void ScrollToChosenOnceLaidOut();
+    // The list's height, its rows' height and the chosen row's middle among them.
+    using ListLayout = std::array<float, 3>;
+    // True when the wait is over: scrolled, or nothing to scroll.
+    bool ScrollChosenIntoSight(std::optional<ListLayout>& last, bool lastFrame);
     // Logs where the rows and the connect panel's controls are, once they stand still.
     void PrintPlaces() const;
     void SetStateEnable();
@@ -117,6 +124,8 @@ private:
     engine::Subscription searchTimeout_;
     engine::Subscription nextFrame_;
     engine::Subscription placement_;
+    engine::Subscription scrollToChosen_;
+    std::string scrolledTo_;  // the address of the host whose row was last scrolled into sight
     engine::Subscription cachedHost_;
     std::shared_ptr<engine::Tween> spinnerRotation_;
 };

@@ -37,6 +37,7 @@ public:
     void SetEditorView(engine::SceneObject* editorView);
     engine::SceneObject* EditorView() const { return editorView_.Get(); }
     ScreenGeometrySettings& Settings() { return settings_; }
+    const ScreenGeometrySettings& Settings() const { return settings_; }
 
     Core::Models::GSize ScreenSize() const;
     Core::Models::GSize UICanvasSize() const { return ScreenSize(); }

@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/grid/ScreenHelper.h"
 #include "presentation/rendering/AppLayerBaseView.h"
 
 #include <algorithm>
@@ -34,14 +35,14 @@ SelectionLayer* SelectionLayer::Above(engine::SceneObject& control)
     return own->GetComponent<SelectionLayer>();
 }
 
-engine::SceneObject& SelectionLayer::Hold(engine::SceneObject& target)
+engine::SceneObject& SelectionLayer::Hold(engine::SceneObject& target, Clearance clearance)
 {
     engine::SceneObject& holder = Owner().GetScene().CreateObject("SelectionFrame", &Owner());
     holder.Transform().SetAnchorMin({0.5F, 0.5F});
     holder.Transform().SetAnchorMax({0.5F, 0.5F});
     holder.Transform().SetPivot({0.5F, 0.5F});
-    held_.push_back({&holder, &target});
-    Place(holder, target);
+    held_.push_back({&holder, &target, clearance});
+    Place(held_.back());
     return holder;
 }
 
@@ -65,18 +66,41 @@ void SelectionLayer::Update()
             holder->SetActive(shown);
         }
         if (shown) {
-            Place(*holder, *target);
+            Place(each);
         }
     }
 }
 
-void SelectionLayer::Place(engine::SceneObject& holder, const engine::SceneObject& target) const
+void SelectionLayer::Place(const Held& held) const
 {
-    const auto corners = target.Transform().GetWorldCorners();
+    engine::SceneObject* holder = held.holder.Get();
+    const engine::SceneObject* target = held.target.Get();
+    if (!holder || !target) {
+        return;
+    }
+    const auto corners = target->Transform().GetWorldCorners();
     const auto& layer = Owner().Transform();
     const engine::Vector2 centre = layer.GetRect().Center();
-    holder.Transform().SetOffsetMin(layer.InverseTransformPoint(corners[0]) - centre);
-    holder.Transform().SetOffsetMax(layer.InverseTransformPoint(corners[2]) - centre);
+    const engine::Vector2 low = layer.InverseTransformPoint(corners[0]) - centre;
+    engine::Vector2 high = layer.InverseTransformPoint(corners[2]) - centre;
+    // Only a control that also shows below the line is framed short; one wholly under the bar keeps its frame.
+    if (const auto top = ClearTop(held.clearance); top && high.y > *top && low.y < *top) {
+        high.y = *top;
+    }
+    holder->Transform().SetOffsetMin(low);
+    holder->Transform().SetOffsetMax(high);
+}
+
+std::optional<float> SelectionLayer::ClearTop(const Clearance& clearance) const
+{
+    const engine::SceneObject* screen = clearance.screen ? clearance.screen->ScreenRect() : nullptr;
+    if (!screen) {
+        return std::nullopt;
+    }
+    const engine::Rect whole = screen->Transform().GetRect();
+    const engine::Vector2 foot = screen->Transform().TransformPoint({whole.Center().x, whole.y + whole.height - clearance.screen->Settings().actionBarHeight});
+    const auto& layer = Owner().Transform();
+    return layer.InverseTransformPoint(foot).y - layer.GetRect().Center().y - clearance.reach;
 }
 
 } // namespace PVA::GUI

@@ -330,6 +330,72 @@ TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLi
     }
 }
 
+// A control in the grid's top row lies against the action bar: its frame's upper circles and the
+// resize handle in its upper corner are drawn whole below the bar, the frame's foot stays on the
+// control's, and a finger on that handle resizes the control.
+TEST_F(PhoneEditorPointerTest, TheTopRowsHandlesLieWholeBelowTheActionBarAndAFingerOnOneResizes)
+{
+    engine::qt::SceneRenderer renderer{scene_};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    const auto at = [&renderer](engine::Vector2 p) {
+        const QImage& image = renderer.Image();
+        return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
+    };
+    const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
+    ASSERT_NE(theme, nullptr);
+    const engine::Color accent = theme->GetSelectionCircleColor();
+    const auto near = [&accent](const QColor& c) {
+        return std::abs(c.redF() - accent.r) < 0.05 && std::abs(c.greenF() - accent.g) < 0.05 && std::abs(c.blueF() - accent.b) < 0.05;
+    };
+    const auto title = Control("h-title");
+    ASSERT_EQ(At(title), (engine::Vector2{1, 1})) << "the fixture's caption fills the top row";
+    Frame(std::chrono::milliseconds(2100));
+    Tap(Centre("Label_h-title"));
+    Frame();
+    pva_test::HideToasts(scene_);
+    scene_.ForceUpdateCanvases();
+    renderer.Render();
+    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
+    std::filesystem::create_directories(folder);
+    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-selection-top-row.png");
+    const auto* border = ControlFacade::Of(*title)->GetControlView()->SelectedBorderView.Get();
+    ASSERT_NE(border, nullptr);
+    ASSERT_EQ(border->ResizeAnchor(), PVA::GUI::GridHelper::GridPositionAnchor::UpperLeft) << "it can grow nowhere: the handle is in its upper corner";
+    const float foot = scene_.FindObject("ActionBar")->Transform().GetWorldCorners()[0].y;
+    const auto body = scene_.FindObject("Label_h-title")->Transform().GetWorldCorners();
+    ASSERT_GT(body[2].y, foot - 2 * Cell() / 3) << "the caption lies against the bar";
+    const auto drawn = [](const engine::SceneObject& dot) {
+        const auto corners = dot.Transform().GetWorldCorners();
+        return std::pair{(corners[0] + corners[2]) / 2, (corners[2].y - corners[0].y) / 2};
+    };
+    struct Mark {
+        const char* what;
+        const engine::SceneObject* dot;
+    };
+    std::vector<Mark> marks{{"the resize handle", &border->ResizeCircle->Owner()}};
+    for (const auto which : {SelectedControlBorderView::ResizeTopLeftTrigger, SelectedControlBorderView::ResizeTopCenterTrigger,
+                             SelectedControlBorderView::ResizeTopRightTrigger}) {
+        const engine::SceneObject& circle = border->Circles[which]->Owner();
+        ASSERT_TRUE(circle.ActiveInHierarchy()) << "upper circle " << which;
+        if (const engine::SceneObject* dot = circle.Find("Dot"); dot && dot->ActiveInHierarchy()) {
+            marks.push_back({"an upper circle", dot});
+        }
+    }
+    for (const Mark& mark : marks) {
+        const auto [centre, radius] = drawn(*mark.dot);
+        EXPECT_LE(centre.y + radius, foot + 0.5F) << mark.what << " lies wholly below the bar";
+        EXPECT_TRUE(near(at({centre.x, centre.y + radius * 0.6F}))) << mark.what << ": its upper part is drawn, not the bar";
+    }
+    const auto frame = border->Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(frame[0].y, body[0].y, 1.0F) << "the frame's foot on the control's";
+    EXPECT_GT(frame[2].y, body[0].y + Cell() / 2) << "the frame still rings most of the control";
+
+    Drag(drawn(border->ResizeCircle->Owner()).first, {Cell() * 1.2F, 0});
+    EXPECT_EQ(title->OuterSize().Value(), (GSize{5, 1})) << "the left edge moved one column in";
+    EXPECT_EQ(At(title), (engine::Vector2{2, 1}));
+}
+
 // The size labels of the editor's first draw and of a resize: each is a small badge inside its
 // control that leaves the control in sight, off the caption's lines, its text reading against its
 // own backing.

@@ -267,6 +267,49 @@ TEST_F(ConnectionScreenRenderTest, ThreeDesktopsAreListedApartAndTheAutoConnectL
     }
 }
 
+// The list scrolls the chosen row into sight once its layout is known, and then leaves it: a user
+// who drags the list right after it shows keeps the rows where the finger left them.
+TEST_F(ConnectionScreenRenderTest, AUsersDragOfTheListRightAfterItShowsIsNotUndone)
+{
+    auto& wifi = *View().FindView<PVA::GUI::NetworkConnectionWifiMenuView>();
+    Announce("Studio PC#0", "127.0.0.1");
+    Announce("Office#0", "127.0.0.2");
+    Announce("Lab#0", "127.0.0.3");
+    Frame();
+    ASSERT_EQ(wifi.HostViews().size(), 3u);
+    const auto& list = *wifi.ScrollRect.Get();
+    const auto& first = *wifi.HostViews().front()->Owner().Find(PVA::GUI::NetworkConnectionHostView::RowName);
+    const auto& chosen = *wifi.HostViews().back()->Owner().Find(PVA::GUI::NetworkConnectionHostView::RowName);
+    const auto inside = [this, &list](const engine::SceneObject& row) {
+        scene_.ForceUpdateCanvases();
+        const auto r = row.Transform().GetWorldCorners();
+        const auto l = list.Transform().GetWorldCorners();
+        return r[0].y >= l[0].y - 0.5f && r[2].y <= l[2].y + 0.5f;
+    };
+    for (int frame = 0; frame < 20 && !inside(chosen); ++frame) {
+        Frame();
+    }
+    ASSERT_TRUE(inside(chosen)) << "the chosen third row is scrolled into sight";
+    ASSERT_FALSE(inside(first)) << "the list is too short for three rows: the first is scrolled above it";
+
+    // The finger pulls the rows down by three rows' height, in steps, and lifts.
+    const auto l = list.Transform().GetWorldCorners();
+    const engine::Vector2 from = (l[0] + l[2]) * 0.5f;
+    const auto r = chosen.Transform().GetWorldCorners();
+    const float by = 3 * (r[2].y - r[0].y);
+    scene_.PointerDown(0, from);
+    Frame();
+    for (int step = 1; step <= 6; ++step) {
+        scene_.PointerMove(0, from - engine::Vector2{0, by * static_cast<float>(step) / 6});
+        Frame();
+    }
+    scene_.PointerUp(0, from - engine::Vector2{0, by});
+    Frames(60);
+    EXPECT_TRUE(inside(first)) << "the first row the finger brought down stays in sight";
+    EXPECT_EQ(wifi.HostViews().back()->Radio(), InteractableComponentStateType::Selected) << "the drag picked no other row";
+    EXPECT_TRUE(SavePicture("connection-list-dragged-after-showing.png"));
+}
+
 // Any host on the network may answer the search: a name with a size tag is drawn as written, at
 // the row's own size, and leaves the CONNECT button where it was and uncovered.
 TEST_F(ConnectionScreenRenderTest, AHostNamedWithASizeTagIsDrawnAsWrittenWithinItsRow)
