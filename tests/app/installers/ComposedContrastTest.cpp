@@ -207,7 +207,7 @@ public:
         return Box{engine::Vector2{other[2].x - width * 0.3f, bottom}, engine::Vector2{chosen[2].x - width * 0.2f, top}};
     }
     // A row of the tap action's item editor (the tool bar's Menu option) once it has come in:
-    // its delete mark on the row.
+    // its caption on the row.
     std::optional<Box> ItemEditorRow()
     {
         const auto tap = CatalogueTapAction("h-movie");
@@ -228,7 +228,7 @@ public:
         if (view->MenuItems().empty()) {
             return std::nullopt;
         }
-        return BoxOf(&view->MenuItems().front()->DeleteButton().Owner());
+        return BoxOf(&view->MenuItems().front()->Label().Owner());
     }
 
 protected:
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComposedContrastTest,
         Case{"icon-picker-chosen", [](ComposedContrastTest& app) { return app.ChosenIconFrame(); }, Mark},
         Case{"palette-near-black", [](ComposedContrastTest& app) { return app.PaletteSwatch(PaletteColour(3)); }, Mark, Start::Editor},
         Case{"alignment-chosen", [](ComposedContrastTest& app) { return app.ChosenAlignment(); }, Mark, Start::Editor},
-        Case{"item-editor-row", [](ComposedContrastTest& app) { return app.ItemEditorRow(); }, Mark, Start::Editor}),
+        Case{"item-editor-row", [](ComposedContrastTest& app) { return app.ItemEditorRow(); }, Text, Start::Editor}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');
