@@ -46,6 +46,7 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "support/PixelContrast.h"
 #include "support/QtEnvironment.h"
 
 #include <QImage>
@@ -651,6 +652,52 @@ TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPix
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTapTest, ::testing::ValuesIn(TapSamples()), [](const auto& info) { return info.param; });
+
+// The tabs of the panels sample, whose buttons the desktop sends alike.
+class StubSampleTabsTest : public StubSamplesTapTest {
+protected:
+    // How the button's top edge stands out from the button: a strip from a little above the
+    // edge into the button, clear of its caption and its corners.
+    double EdgeContrast(const QImage& picture, const std::string& uid) const
+    {
+        const auto box = Box("Button", uid);
+        const float inset = (box[2] - box[0]) * 0.2F;
+        return pva_test::ContrastInBox(picture, box[0] + inset, box[3] - 16, box[2] - inset, box[3] + 4);
+    }
+};
+
+// The chosen tab is framed at least 3:1 against its button and the other tab is not, from the
+// first draw, when the desktop sent both buttons alike, and after a finger chose the other tab.
+TEST_P(StubSampleTabsTest, OnlyTheChosenTabIsFramedFromTheFirstDrawAndAfterATap)
+{
+    ASSERT_TRUE(RunUntil([&] { return Drawn("sample-panels"); }));
+    ASSERT_TRUE(RunUntil([&] { return container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts().empty(); }));
+    const struct {
+        const char* moment;
+        const char* tap; // the tab button a finger chooses first, or none
+        const char* chosen;
+        const char* other;
+    } moments[] = {
+        {"first-draw", nullptr, "b3000002", "b3000003"},
+        {"after-tap", "b3000003", "b3000003", "b3000002"},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        if (m.tap) {
+            const auto box = Box("Button", m.tap);
+            const engine::Vector2 finger{(box[0] + box[2]) / 2, (box[1] + box[3]) / 2};
+            scene_.PointerDown(0, finger);
+            Frame();
+            scene_.PointerUp(0, finger);
+        }
+        const QImage picture = Settled();
+        EXPECT_TRUE(picture.save(QString::fromStdString((PhonePictures() / (std::string("sample-panels-tabs-") + m.moment + ".png")).string())));
+        EXPECT_GE(EdgeContrast(picture, m.chosen), 3.0) << "the chosen tab " << m.chosen << " is framed";
+        EXPECT_LT(EdgeContrast(picture, m.other), 3.0) << "the other tab " << m.other << " is not";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, StubSampleTabsTest, ::testing::Values(std::string("panels")), [](const auto& info) { return info.param; });
 #endif
 
 

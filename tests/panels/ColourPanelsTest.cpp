@@ -177,6 +177,37 @@ TEST_F(ColourPanelsTest, APaletteRingsTheExactColourATapWritesAndDrawsItAndEachT
     EXPECT_TRUE(Ringed(view).empty());
 }
 
+// At rest the strip ends on a whole swatch: each swatch lies wholly inside the strip or wholly
+// past its end, across the phone and turned.
+TEST_F(ColourPanelsTest, ThePaletteAtRestShowsOnlyWholeSwatches)
+{
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        Turn(landscape);
+        Panels().ResetStateToDefault();
+        auto& view = OpenColour<PVA::GUI::Views::ColorPaletteView>("h-lights", palette[0], "Manual");
+        Frames(2);
+        scene_.ForceUpdateCanvases();
+        const auto* strip = view.Owner().Find("Strip");
+        ASSERT_NE(strip, nullptr);
+        const auto shown = strip->Transform().GetWorldCorners();
+        int whole = 0;
+        for (const auto* item : view.Items()) {
+            const auto corners = item->Owner().Transform().GetWorldCorners();
+            const float low = landscape ? corners[0].y : corners[0].x;
+            const float high = landscape ? corners[2].y : corners[2].x;
+            const float from = landscape ? shown[0].y : shown[0].x;
+            const float to = landscape ? shown[2].y : shown[2].x;
+            const bool inside = low >= from - 0.5f && high <= to + 0.5f;
+            const bool outside = high <= from + 0.5f || low >= to - 0.5f;
+            EXPECT_TRUE(inside || outside) << "a swatch cut by the strip's edge, from " << low << " to " << high << " in " << from << " to " << to;
+            whole += inside ? 1 : 0;
+        }
+        EXPECT_GE(whole, 8) << "the strip still shows most of a row";
+    }
+}
+
 TEST_F(ColourPanelsTest, TheCurrentPaletteShowsTheIconsColoursTwiceListedTwiceRingedAndATurnMakesColumns)
 {
     const std::vector<engine::Color> icon = {{1, 0, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}};

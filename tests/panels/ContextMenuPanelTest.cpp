@@ -46,19 +46,9 @@ public:
     void SetUp() override
     {
         PanelsFixture::SetUp();
-        ASSERT_TRUE(UseStubCatalog());
-        ASSERT_TRUE(ReadShippedMacrotypes()) << "the shipped macrotype catalogue is read";
-        auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
         // The movie button in its panel, its tap action as the catalogue describes it.
-        auto movie = Control("h-movie");
-        movie->CreatedFromMacrotype = macrotypes.FindMacrotype(ControlType::Button, "0");
-        ASSERT_NE(movie->CreatedFromMacrotype, nullptr);
-        const auto& entries = movie->CreatedFromMacrotype->properties;
-        const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto& each) { return each.ControlParamName == "Action.Tap"; });
-        ASSERT_NE(entry, entries.end());
-        tap_ = Attribute("h-movie", entry->PropertyType, entry->AttributeType, DynamicValue(""));
-        tap_->SetControlParamUID(entry->ControlParamUID);
-        tap_->SetValue(std::make_shared<ActionAttributeValue>(entry->ActionType, DynamicValue("")), false);
+        tap_ = CatalogueTapAction("h-movie");
+        ASSERT_NE(tap_, nullptr);
     }
     void TearDown() override
     {
@@ -509,7 +499,7 @@ TEST_F(ContextMenuPanelTest, PicturesOfTheEditorWithThreeEntries)
     auto& view = OpenEditor();
     ThreeLinked(view);
     SettleHeight();
-    Frames(2);
+    Frames(20); // past the rows' fade-in, which a picture at once caught at a quarter of its way
     EXPECT_TRUE(Picture("context-menu-editor"));
     TapOn(RowAt(view, 1).ExpandButton().Owner());
     SettleHeight();

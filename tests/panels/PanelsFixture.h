@@ -18,6 +18,7 @@
 #include "model/properties/Property.h"
 #include "model/widgets/IEntityWithPropertiesExtensions.h"
 #include "model/contracts/IWidget.h"
+#include "model/values/ActionAttributeValue.h"
 #include "model/values/AttributeValue.h"
 #include "network/ActionCommandParser.h"
 #include "network/events/NetworkEvents.h"
@@ -26,6 +27,7 @@
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "network/NetworkDependencyManager.h"
+#include "plugins/ControlMacrotype.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemWrapper.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
@@ -40,6 +42,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -193,6 +196,32 @@ protected:
             Frames(1);
         }
         return placed == std::optional<bool>(true);
+    }
+    // The control made from the shipped Button macrotype, with the stand-in desktop's plugin
+    // catalogue in place: its tap action as the catalogue describes it, empty; none on a failure.
+    AttributePtr CatalogueTapAction(const std::string& uid)
+    {
+        if (!UseStubCatalog() || !ReadShippedMacrotypes()) {
+            ADD_FAILURE() << "the stub's catalogue and the shipped macrotypes are read";
+            return nullptr;
+        }
+        auto control = Control(uid);
+        control->CreatedFromMacrotype =
+            container_->Resolve<PVA::Network::ControlMacrotypeManager>().FindMacrotype(PVA::Core::Models::ControlType::Button, "0");
+        if (!control->CreatedFromMacrotype) {
+            ADD_FAILURE() << "the Button macrotype";
+            return nullptr;
+        }
+        const auto& entries = control->CreatedFromMacrotype->properties;
+        const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto& each) { return each.ControlParamName == "Action.Tap"; });
+        if (entry == entries.end()) {
+            ADD_FAILURE() << "the macrotype's Action.Tap";
+            return nullptr;
+        }
+        auto tap = Attribute(uid, entry->PropertyType, entry->AttributeType, PVA::Core::Models::DynamicValue(""));
+        tap->SetControlParamUID(entry->ControlParamUID);
+        tap->SetValue(std::make_shared<PVA::Core::Models::ActionAttributeValue>(entry->ActionType, PVA::Core::Models::DynamicValue("")), false);
+        return tap;
     }
     static std::string ValueText(const AttributePtr& attribute) { return attribute->GetValue() ? attribute->GetValue()->Value.ToString() : std::string(); }
     void Turn(bool landscape)

@@ -212,10 +212,16 @@ TEST_F(ThemeAccessorsTest, LayoutPanelsChooseByStateAndMode)
     EXPECT_EQ(wrap.GetItem(PVA::Core::Models::TextWrapOption::Scroll).Option, PVA::Core::Models::TextWrapOption::Wrap);
     EXPECT_EQ(panels.GetWrapEditorTabSize().width, panels.GetWrapEditorTabSize().height);
 
+    // A chosen tile is filled with the accent, so its icon takes the panel's own dark colour.
+    align.GroupItemIconColor = Green;
+    EXPECT_EQ(panels.GetAlignEditorPanelGroupItemIconColor(State::Enabled), Green);
+    EXPECT_EQ(panels.GetAlignEditorPanelGroupItemIconColor(State::Selected), Red);
+
     auto& clone = Panels().EditorCloneablePanelSetting;
     clone.GroupItemIconColor = Red;
+    clone.PanelBackground = Green;
     for (const State state : {State::Enabled, State::Active, State::Selected}) {
-        EXPECT_EQ(panels.GetCloneableEditorPanelGroupItemIconColor(state), Red);
+        EXPECT_EQ(panels.GetCloneableEditorPanelGroupItemIconColor(state), state == State::Selected ? Green : Red);
         EXPECT_EQ(panels.GetCloneableEditorPanelGroupItemIconBackgroundColor(state),
                   panels.GetCloneableEditorPanelGroupItemIconBackgroundColor(State::Disabled));
     }

@@ -104,7 +104,7 @@ void AlignmentEditorPanelView::Wake()
         (i < 3 ? _horizontalGroup : _verticalGroup)->AddItem(*item);
         item->SetIconSprite(theme.GetAlignEditorPanelGroupItemIcon(item->GetModel()));
         item->Layout(theme.GetAlignEditorPanelGroupItemSize(), theme.GetAlignEditorPanelGroupItemIconSize(),
-                     {[&theme](auto) { return theme.GetAlignEditorPanelGroupItemIconColor(); },
+                     {[&theme](auto state) { return theme.GetAlignEditorPanelGroupItemIconColor(state); },
                       [&theme](auto state) { return theme.GetAlignEditorPanelGroupItemIconBackgroundColor(state); },
                       [&theme](auto state) { return theme.GetAlignEditorPanelGroupItemIconSelectedBackgroundColor(state); }});
     }

@@ -171,7 +171,7 @@ ChoicePanelView::Look WrappingEditorPanelView::GetLook() const
     look.TileSize = {t.GetWrapEditorTabSize().width, t.GetWrapEditorTabSize().height};
     look.IconSize = {t.GetWrapEditorTabIconSize().width, t.GetWrapEditorTabIconSize().height};
     look.Spacing = t.GetWrapEditorPanelGroupItemSpacing();
-    look.TileColors = {[&t](State) { return t.GetWrapEditorPanelGroupItemIconColor(State::Enabled); },
+    look.TileColors = {[&t](State state) { return t.GetWrapEditorPanelGroupItemIconColor(state); },
                        [&t](State state) { return t.GetWrapEditorPanelGroupItemIconBackgroundColor(state); },
                        [&t](State state) { return t.GetWrapEditorPanelGroupItemIconSelectedBackgroundColor(state); }};
     return look;

@@ -13,6 +13,11 @@ namespace PVA::GUI::Views {
 
 using State = InteractableComponentStateType;
 
+namespace {
+// Rows of swatches in portrait, columns in landscape.
+constexpr int Lines = 2;
+} // namespace
+
 DynamicUiPanel& ColorPaletteView::Build(engine::Scene& scene, engine::SceneObject& parent)
 {
     auto& view = PanelViewParts::NewPanel<ColorPaletteView>(scene, parent, "ColorPalettePanel");
@@ -80,7 +85,10 @@ void ColorPaletteView::UpdateLayout()
     SetPosition(position.x, position.y);
     strip_.Inset(t.GetColorPanelScrollMargin());
     const auto item = t.GetPaletteColorItemSize();
-    strip_.Layout(landscape, 2, {item.width, item.height}, t.GetPaletteColorItemSpacing(), true);
+    const engine::Vector2 cell = landscape ? engine::Vector2{item.height, item.width} : engine::Vector2{item.width, item.height};
+    const int along = (static_cast<int>(colorItems_.size()) + Lines - 1) / Lines;
+    strip_.Layout(landscape, Lines, {item.width, item.height}, strip_.SpacingForWholeTiles(landscape, cell, t.GetPaletteColorItemSpacing(), along),
+                  true);
     _background->SetColor(t.GetPaletteBackgroundColor());
 }
 

@@ -9,6 +9,8 @@
 #include "panels/framework/PanelViewParts.h"
 #include "shell/GuiRect.h"
 
+#include <cmath>
+
 namespace PVA::GUI {
 
 void PanelStrip::Build(engine::Scene& scene, engine::SceneObject& parent)
@@ -43,6 +45,20 @@ void PanelStrip::Layout(bool landscape, int lines, engine::Vector2 cell, engine:
 }
 
 void PanelStrip::Inset(const engine::RectOffset& margin) { PanelViewParts::Inset(*viewport_, margin); }
+
+engine::Vector2 PanelStrip::SpacingForWholeTiles(bool landscape, engine::Vector2 cell, engine::Vector2 spacing, int tilesAlong) const
+{
+    const auto rect = viewport_->Transform().GetRect();
+    const float length = landscape ? rect.height : rect.width;
+    const float tile = landscape ? cell.y : cell.x;
+    const float gap = landscape ? spacing.y : spacing.x;
+    const int fit = tile + gap > 0 ? static_cast<int>(std::floor((length + gap) / (tile + gap))) : 0;
+    if (fit < 2 || fit >= tilesAlong) {
+        return spacing;
+    }
+    const float spread = (length - static_cast<float>(fit) * tile) / static_cast<float>(fit - 1);
+    return landscape ? engine::Vector2{spacing.x, spread} : engine::Vector2{spread, spacing.y};
+}
 
 void PanelStrip::ResetScroll() { content_->Transform().SetAnchoredPosition({0, 0}); }
 

@@ -21,6 +21,10 @@ public:
     // `lines` rows (portrait) or columns (landscape); cell sides exchanged in landscape when asked.
     void Layout(bool landscape, int lines, engine::Vector2 cell, engine::Vector2 spacing, bool exchangeInLandscape);
     void Inset(const engine::RectOffset& margin);
+    // The gap along the scroll at which the viewport, at rest, ends on a whole tile rather than
+    // cutting one: `spacing` widened so the tiles that fit fill it; `spacing` itself when every
+    // one of `tilesAlong` tiles fits or fewer than two do.
+    engine::Vector2 SpacingForWholeTiles(bool landscape, engine::Vector2 cell, engine::Vector2 spacing, int tilesAlong) const;
     // Scrolled back to the first tile.
     void ResetScroll();
 

@@ -7,12 +7,23 @@
 namespace PVA::GUI {
 
 // The facade of a Button: selected inside a Tabs control, it shows the grid of its own tab panel
-// rather than the Tabs control's.
+// rather than the Tabs control's, and its border marks the chosen tab.
 class ButtonFacade : public ControlFacade {
 public:
     using ControlFacade::ControlFacade;
 
     std::shared_ptr<ControlFacade> GetFacadeToDrawGridOnSelect() const override;
+    // A tab button whose layout gives its border no width gets a frame of its own while chosen:
+    // the dimmed background alone barely tells the chosen tab from the others.
+    void EnableBorder(bool enable) override;
+    void Dispose() override;
+
+    static constexpr float ChosenTabFrameDp = 2;
+
+private:
+    void TakeBackFrame();
+
+    bool frameLent_ = false;
 };
 
 } // namespace PVA::GUI

@@ -22,6 +22,7 @@ class ITransitionAnimation;
 
 // Shows an element's hint in the one hint bubble over the info dialog's dimming screen blocker,
 // and hides it on a tap on the bubble or the blocker, or on any change of the connection status.
+// The held element is left out of the dimming, so it stays in sight beside its hint.
 // A blocker that was up before the hint (a dialog open) stays up after it. Main thread only.
 class HintManager final : public engine::IDisposable {
 public:
@@ -46,6 +47,11 @@ private:
     void OnCreateToastSignal(const Core::Signals::CreateHintEventSignalData& data);
     // Before the first hint a blocker click has nothing to hide, so listening can wait for it.
     void EnsureBubble();
+    // The blocker's dimming drawn as four pieces around the target, so the target is not dimmed;
+    // the blocker's whole area still takes the taps that close the hint.
+    void CutOut(engine::SceneObject& blocker, engine::Rect target);
+    // The blocker dims the whole screen again, as the dialogs that share it expect.
+    static void Restore(engine::SceneObject& blocker);
 
     Services services_;
     engine::Handle<HintView> currentHint_;

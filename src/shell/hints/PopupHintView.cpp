@@ -3,7 +3,9 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
 #include "presentation/views/CornerSprites.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/animation/TransitionAnimationFactory.h"
@@ -11,6 +13,8 @@
 #include "toolkit/theme/ThemeRules.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace PVA::GUI {
 
@@ -98,8 +102,47 @@ void PopupHintView::SetModel(const PopupHintModel& model)
     panel.SetSizeDelta({width, panel.SizeDelta().y});
 }
 
+namespace {
+
+bool Overlap(const std::array<engine::Vector2, 4>& a, const std::array<engine::Vector2, 4>& b)
+{
+    return a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y;
+}
+
+} // namespace
+
+void PopupHintView::PlaceClearOfText()
+{
+    auto& panel = Owner().Transform();
+    const engine::Vector2 authored = Settings ? Settings->GetPopupPosition() : panel.AnchoredPosition();
+    panel.SetAnchoredPosition(authored);
+    std::vector<std::array<engine::Vector2, 4>> texts;
+    for (auto* root : Owner().GetScene().Roots()) {
+        for (const auto* text : root->GetComponentsInChildren<engine::Text>(false)) {
+            if (!text->GetText().empty() && text->IsActiveAndEnabled() && !text->Owner().IsChildOf(Owner()) && &text->Owner() != &Owner()) {
+                texts.push_back(text->Transform().GetWorldCorners());
+            }
+        }
+    }
+    const auto* parent = Owner().Parent();
+    const float floor = parent ? parent->Transform().GetWorldCorners()[0].y : 0;
+    const float step = ThemeRules::Px(8);
+    for (float drop = 0;; drop += step) {
+        panel.SetAnchoredPosition({authored.x, authored.y - drop});
+        const auto box = panel.GetWorldCorners();
+        if (box[0].y < floor) {
+            break;
+        }
+        if (std::none_of(texts.begin(), texts.end(), [&box](const auto& text) { return Overlap(box, text); })) {
+            return;
+        }
+    }
+    panel.SetAnchoredPosition(authored);
+}
+
 void PopupHintView::Show()
 {
+    PlaceClearOfText();
     Owner().SetActive(true);
     if (animation_) {
         animation_->Enter(nullptr);

@@ -39,6 +39,9 @@ public:
 
 private:
     void SetUp();
+    // From its authored place down the screen to the first place that covers no text shown on
+    // the screens beneath (a heading, a link); the authored place when there is none.
+    void PlaceClearOfText();
 
     std::optional<PopupHintModel> model_;
     ITransitionAnimation* animation_ = nullptr;

@@ -210,7 +210,9 @@ namespace PVA::GUI {
     GET(float, GetAlignEditorPanelGroupItemSpacing, R::Px(Align().GroupItemSpacing))                                   \
     GET(engine::Vector2, GetAlignEditorPanelGroupItemSize, R::Vec(Align().GroupItemSize))                              \
     GET(engine::Vector2, GetAlignEditorPanelGroupItemIconSize, R::Vec(Align().GroupItemIconSize))                      \
-    GET(engine::Color, GetAlignEditorPanelGroupItemIconColor, Align().GroupItemIconColor)                              \
+    /* A chosen tile is filled with the accent: its icon takes the panel's dark colour. */                         \
+    STATE(engine::Color, GetAlignEditorPanelGroupItemIconColor,                                                        \
+          IsSelected(state) ? Align().PanelBackground : Align().GroupItemIconColor)                                    \
     STATE(engine::Color, GetAlignEditorPanelGroupItemIconBackgroundColor,                                              \
           IsSelected(state) ? Align().PanelBackground : Align().GroupItemBackgroundColor)                              \
     STATE(engine::Color, GetAlignEditorPanelGroupItemIconSelectedBackgroundColor,                                      \
@@ -226,7 +228,8 @@ namespace PVA::GUI {
     GET(Core::Models::GSize, GetWrapEditorTabIconSize, R::Square(Wrap().TabIconSize))                                  \
     GET(float, GetWrapEditorPanelTabIconMarginTop, R::Px(Wrap().TabIconMarginTop))                                     \
     GET(float, GetWrapEditorPanelTabLabelMarginBot, R::Px(Wrap().TabLabelMarginBot))                                   \
-    STATE(engine::Color, GetWrapEditorPanelGroupItemIconColor, R::GlobalIconColor(state))                              \
+    STATE(engine::Color, GetWrapEditorPanelGroupItemIconColor,                                                         \
+          IsSelected(state) ? Wrap().PanelBackground : R::GlobalIconColor(state))                                      \
     STATE(engine::Color, GetWrapEditorPanelGroupItemIconBackgroundColor,                                               \
           IsSelected(state) ? Wrap().PanelBackground : Wrap().TabBackgroundColor)                                      \
     STATE(engine::Color, GetWrapEditorPanelGroupItemIconSelectedBackgroundColor,                                       \
@@ -251,7 +254,9 @@ namespace PVA::GUI {
     GET(ThemeSprite, GetCloneableEditorPanelGroupVerticalItemIcon, Clone().VerticalIconSprite)                         \
     GET(ThemeSprite, GetCloneableEditorPanelGroupHorizontalItemIcon, Clone().HorizontalIconSprite)                     \
     STATE(engine::Color, GetCloneableEditorPanelGroupItemIconColor,                                                    \
-          state == InteractableComponentStateType::Disabled ? R::GlobalIconColor(state) : Clone().GroupItemIconColor)  \
+          state == InteractableComponentStateType::Disabled ? R::GlobalIconColor(state)                                \
+          : IsSelected(state)                               ? Clone().PanelBackground                                  \
+                                                            : Clone().GroupItemIconColor)                              \
     STATE(engine::Color, GetCloneableEditorPanelGroupItemIconBackgroundColor, Clone().GroupItemBackgroundColor)        \
     STATE(engine::Color, GetCloneableEditorPanelGroupItemIconSelectedBackgroundColor,                                  \
           IsSelected(state) ? Clone().GroupItemSelectedBackgroundColor : Clone().GroupItemBackgroundColor)             \

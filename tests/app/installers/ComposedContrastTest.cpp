@@ -2,7 +2,7 @@
 // selection of the table against what is under it, at least 3:1 (4.5:1 for text).
 #ifdef PVA_WITH_QT
 
-#include "app/installers/PhoneScreenAppTest.h"
+#include "panels/PanelsFixture.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -11,7 +11,14 @@
 #include "shell/iconpicker/AppIconPickerMenuView.h"
 #include "shell/states/IconPickerStateController.h"
 #include "shell/actionbar/ActionBarView.h"
+#include "network/NetworkDependencyManager.h"
+#include "panels/alignment/AlignmentEditorPanelView.h"
+#include "panels/colors/ColorPaletteItemView.h"
+#include "panels/colors/ColorPaletteView.h"
+#include "panels/contextmenu/ContextMenuPanelItemView.h"
+#include "panels/contextmenu/ContextMenuPanelView.h"
 #include "shell/onboarding/View.h"
+#include "toolkit/theme/PanelsUiSettings.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "support/PixelContrast.h"
 #include "support/SceneSearch.h"
@@ -48,15 +55,22 @@ std::optional<Box> BoxOf(const engine::SceneObject* part)
     return Box{corners[0], corners[2]};
 }
 
+// Where the road starts: a first start (the onboarding slides show), the app past its first
+// start, or the editor open over the fixture layout.
+enum class Start { FirstStart, App, Editor };
+
 struct Case {
     const char* name;
     // The road to the screen, taken as a user takes it; the box to measure, or none.
     std::function<std::optional<Box>(ComposedContrastTest& app)> road;
     double minimum;
-    bool firstStart = false; // the onboarding slides show
+    Start start = Start::App;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// The theme's palette colour at that place (the fourth is the near-black #212121).
+engine::Color PaletteColour(std::size_t index) { return PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors().at(index); }
 
 const engine::SceneObject* SlideButtonCaption(const engine::SceneObject& slide)
 {
@@ -73,8 +87,23 @@ const engine::SceneObject* SlideLabel(const engine::SceneObject& slide, const ch
     return slide.Find(name);
 }
 
-class ComposedContrastTest : public pva_test::PhoneScreenAppTest, public ::testing::WithParamInterface<Case> {
+class ComposedContrastTest : public pva_test::PanelsFixture, public ::testing::WithParamInterface<Case> {
 public:
+    void SetUp() override
+    {
+        if (GetParam().start == Start::Editor) {
+            PanelsFixture::SetUp();
+            return;
+        }
+        picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
+        StartApp();
+        Frames(30);
+    }
+    void TearDown() override
+    {
+        PVA::Network::NetworkDependencyManager::Reset();
+        PanelsFixture::TearDown();
+    }
     // The part on the first slide of a first start.
     std::optional<Box> OnSlide(const std::function<const engine::SceneObject*(const engine::SceneObject&)>& part)
     {
@@ -84,12 +113,6 @@ public:
         }
         Frames(2);
         return BoxOf(part(view.Slides.front()->Owner()));
-    }
-    void Tap(engine::Vector2 at)
-    {
-        scene_.PointerDown(0, at);
-        Frame();
-        scene_.PointerUp(0, at);
     }
     void TapText(const std::string& text)
     {
@@ -132,11 +155,87 @@ public:
         return BoxOf(title && title->Label.Get() && title->Owner().ActiveInHierarchy() ? &title->Label.Get()->Owner() : nullptr);
     }
 
+    // The palette's swatch of that colour in its panel, as the tool bar's Palette option shows it:
+    // the swatch with a rim of the panel around it.
+    std::optional<Box> PaletteSwatch(engine::Color colour)
+    {
+        const auto attribute = Attribute("h-lights", PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::Color,
+                                         PVA::Core::Models::DynamicValue(engine::Color{0.13f, 0.59f, 0.95f, 1}));
+        Select({"h-lights"});
+        Open(attribute);
+        Command("edit_control_attribute_mode", "Manual");
+        Frames(10);
+        const auto* palette = Shown<PVA::GUI::Views::ColorPaletteView>();
+        const auto* swatch = palette ? FindSwatch(palette->Owner(), colour) : nullptr;
+        const auto box = BoxOf(swatch);
+        if (!box) {
+            return std::nullopt;
+        }
+        const float rim = 4 * pva_test::PhoneMetrics::Density;
+        return Box{(*box)[0] - engine::Vector2{rim, rim}, (*box)[1] + engine::Vector2{rim, rim}};
+    }
+    static const engine::SceneObject* FindSwatch(const engine::SceneObject& panel, engine::Color colour)
+    {
+        for (const auto* item : panel.GetComponentsInChildren<PVA::GUI::ColorPaletteItemView>(false)) {
+            if (item->GetColor() == colour) {
+                return &item->Owner();
+            }
+        }
+        return nullptr;
+    }
+    // The chosen horizontal option of the alignment panel against the unchosen one beside it: a
+    // strip above the icons from inside the chosen tile across the gap into the other.
+    std::optional<Box> ChosenAlignment()
+    {
+        const auto alignment = Attribute("h-title", PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Alignment,
+                                         PVA::Core::Models::DynamicValue("MiddleCenter"), PVA::Core::Models::DynamicValue("UpperLeft"));
+        Select({"h-title"});
+        Open(alignment);
+        Frames(10);
+        const auto* view = Shown<PVA::GUI::AlignmentEditorPanelView>();
+        if (!view) {
+            return std::nullopt;
+        }
+        const auto chosen = view->Item(PVA::GUI::AlignmentEditorItemModel::Center)->Owner().Transform().GetWorldCorners();
+        const auto other = view->Item(PVA::GUI::AlignmentEditorItemModel::Left)->Owner().Transform().GetWorldCorners();
+        const float width = chosen[2].x - chosen[0].x;
+        const float top = chosen[2].y - 2;
+        const float bottom = chosen[2].y - (chosen[2].y - chosen[0].y) * 0.2f;
+        if (other[0].x > chosen[0].x) {
+            return Box{engine::Vector2{chosen[0].x + width * 0.2f, bottom}, engine::Vector2{other[0].x + width * 0.3f, top}};
+        }
+        return Box{engine::Vector2{other[2].x - width * 0.3f, bottom}, engine::Vector2{chosen[2].x - width * 0.2f, top}};
+    }
+    // A row of the tap action's item editor (the tool bar's Menu option) once it has come in:
+    // its caption on the row.
+    std::optional<Box> ItemEditorRow()
+    {
+        const auto tap = CatalogueTapAction("h-movie");
+        if (!tap) {
+            return std::nullopt;
+        }
+        Select({"h-movie"});
+        Open(tap);
+        Command("edit_control_attribute_mode", "ContextMenu");
+        Frames(2);
+        auto* view = Shown<PVA::GUI::ContextMenuPanelView>();
+        if (!view) {
+            return std::nullopt;
+        }
+        scene_.ForceUpdateCanvases();
+        Tap(Centre(view->AddButton().Owner()));
+        Frames(60);
+        if (view->MenuItems().empty()) {
+            return std::nullopt;
+        }
+        return BoxOf(&view->MenuItems().front()->Label().Owner());
+    }
+
 protected:
     void SeedPreferences() override
     {
-        if (!GetParam().firstStart) {
-            PhoneScreenAppTest::SeedPreferences();
+        if (GetParam().start != Start::FirstStart) {
+            PanelsFixture::SeedPreferences();
         }
     }
 };
@@ -146,21 +245,27 @@ TEST_P(ComposedContrastTest, ReadsAgainstWhatIsUnderIt)
     const Case& c = GetParam();
     const std::optional<Box> box = c.road(*this);
     ASSERT_TRUE(box.has_value()) << c.name;
-    const std::string file = std::string("contrast-") + c.name + ".png";
-    ASSERT_TRUE(SavePicture(file));
-    const QImage picture(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + file));
+    const std::string file = std::string("contrast-") + c.name;
+    ASSERT_TRUE(Picture(file));
+    const QImage picture(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/panels/" + file + ".png"));
     ASSERT_FALSE(picture.isNull());
     QColor under;
     const double ratio = pva_test::ContrastInBox(picture, (*box)[0].x, (*box)[0].y, (*box)[1].x, (*box)[1].y, &under);
     EXPECT_GE(ratio, c.minimum) << c.name << " on " << under.name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ComposedContrastTest,
-    ::testing::Values(Case{"onboarding-next", [](ComposedContrastTest& app) { return app.OnSlide(SlideButtonCaption); }, Text, true},
-                      Case{"onboarding-title", [](ComposedContrastTest& app) { return app.OnSlide([](const auto& s) { return SlideLabel(s, "Title"); }); }, Text, true},
-                      Case{"onboarding-text", [](ComposedContrastTest& app) { return app.OnSlide([](const auto& s) { return SlideLabel(s, "Text"); }); }, Text, true},
-                      Case{"info-sheet-title", [](ComposedContrastTest& app) { return app.InfoSheetTitle(); }, Text},
-                      Case{"icon-picker-chosen", [](ComposedContrastTest& app) { return app.ChosenIconFrame(); }, Mark}),
+INSTANTIATE_TEST_SUITE_P(Screens, ComposedContrastTest,
+    ::testing::Values(
+        Case{"onboarding-next", [](ComposedContrastTest& app) { return app.OnSlide(SlideButtonCaption); }, Text, Start::FirstStart},
+        Case{"onboarding-title", [](ComposedContrastTest& app) { return app.OnSlide([](const auto& s) { return SlideLabel(s, "Title"); }); }, Text,
+             Start::FirstStart},
+        Case{"onboarding-text", [](ComposedContrastTest& app) { return app.OnSlide([](const auto& s) { return SlideLabel(s, "Text"); }); }, Text,
+             Start::FirstStart},
+        Case{"info-sheet-title", [](ComposedContrastTest& app) { return app.InfoSheetTitle(); }, Text},
+        Case{"icon-picker-chosen", [](ComposedContrastTest& app) { return app.ChosenIconFrame(); }, Mark},
+        Case{"palette-near-black", [](ComposedContrastTest& app) { return app.PaletteSwatch(PaletteColour(3)); }, Mark, Start::Editor},
+        Case{"alignment-chosen", [](ComposedContrastTest& app) { return app.ChosenAlignment(); }, Mark, Start::Editor},
+        Case{"item-editor-row", [](ComposedContrastTest& app) { return app.ItemEditorRow(); }, Text, Start::Editor}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');

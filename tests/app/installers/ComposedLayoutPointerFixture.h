@@ -43,11 +43,7 @@ protected:
     // Draws the layout; `editor` then opens its home widget in the editor.
     void SetUpLayout(bool editor)
     {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
-        PVA::Core::AndroidBridge::SetDevice(&device_);
-        Compose();
-        Frame();
+        StartApp();
         layout_ = builder_.Build(ModelTest::ReadJsonFixture("presentation-layout.json"));
         // The two bottom rows are left free to move into.
         for (const char* uid : {"h-note", "h-level"}) {
@@ -72,6 +68,15 @@ protected:
         }
         Frame();
         scene_.ForceUpdateCanvases();
+    }
+    // The app composed on this test's clock and device, one frame run, no layout yet.
+    void StartApp()
+    {
+        ComposedAppTest::SetUp();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        Compose();
+        Frame();
     }
     // Runs on the built layout before it is first drawn.
     virtual void PrepareLayout() {}

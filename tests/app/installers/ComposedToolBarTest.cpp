@@ -680,6 +680,14 @@ TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
     const auto listening = PVA::Core::Signals::CreateHintEvent::SubscribeToken([&heard](const auto& data) { heard.push_back(data); });
     const auto corners = hidden->Owner().Transform().GetWorldCorners();
     const engine::Rect tab = engine::Rect::MinMax(corners[0], corners[2]);
+#ifdef PVA_WITH_QT
+    const auto drawn = [&] {
+        scene_.ForceUpdateCanvases();
+        renderer.Render();
+        return renderer.Image().copy();
+    };
+    const QImage before = drawn();
+#endif
     scene_.PointerDown(0, tab.Center());
     Frames(70); // past the trigger's hold time of one second
     scene_.PointerUp(0, tab.Center());
@@ -700,6 +708,34 @@ TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
     EXPECT_LE(box[0].y - tab.Max().y, tab.height) << "just above the tab";
     const engine::Text* label = bubble->TextLabel.Get();
     EXPECT_LE(label->PreferredHeight(), label->Owner().Transform().GetRect().height + 1) << "every line of the text inside the bubble";
+#ifdef PVA_WITH_QT
+    // The dimming leaves the held tab as it was drawn and dims its neighbour; the bubble's own
+    // pixels, where it reaches over the tab's edge, are left out.
+    Frames(30); // past the dimming's fade
+    const QImage during = drawn();
+    // One pixel more each way: the bubble's edge is drawn smoothed.
+    const engine::Rect bubbleBox = engine::Rect::MinMax(box[0] - engine::Vector2{1, 1}, box[2] + engine::Vector2{1, 1});
+    const auto changed = [&](engine::Rect area) {
+        int differing = 0;
+        int all = 0;
+        for (int y = static_cast<int>(area.y) + 2; y < static_cast<int>(area.Max().y) - 2; ++y) {
+            for (int x = static_cast<int>(area.x) + 2; x < static_cast<int>(area.Max().x) - 2; ++x) {
+                if (bubbleBox.Contains({static_cast<float>(x), static_cast<float>(y)})) {
+                    continue;
+                }
+                const int row = before.height() - 1 - y;
+                ++all;
+                differing += before.pixel(x, row) != during.pixel(x, row) ? 1 : 0;
+            }
+        }
+        return all ? static_cast<double>(differing) / all : 0.0;
+    };
+    EXPECT_EQ(changed(tab), 0.0) << "the held tab is not dimmed";
+    auto* add = TabWithText("Add");
+    ASSERT_NE(add, nullptr);
+    const auto addCorners = add->Owner().Transform().GetWorldCorners();
+    EXPECT_GT(changed(engine::Rect::MinMax(addCorners[0], addCorners[2])), 0.9) << "the tab beside it is";
+#endif
     Shoot("element-hint-toolbar-tab.png");
 }
 

@@ -7,18 +7,22 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "engine/scene/text/Text.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "plugins/hints/ListableHintDataDistributor.h"
 #include "shell/GUIView.h"
 #include "shell/GuiRect.h"
 #include "shell/hints/ListableHintManager.h"
 #include "shell/hints/ListableHintView.h"
+#include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/ripple/UIBorder.h"
 #include "toolkit/theme/ThemeRules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -92,6 +96,19 @@ TEST_F(ListableHintRenderTest, ATourStepShowsItsLineCounterAndTheBorderOnItsElem
     const auto card = view->Owner().Transform().GetWorldCorners();
     const auto value = content.Find("Value")->Transform().GetWorldCorners();
     EXPECT_LT(card[1].y, value[0].y) << "the card lies below the framed element";
+    // The card's close, back and forward controls are drawn icons, not letters.
+    const struct {
+        const char* name;
+        PVA::GUI::Button* button;
+    } controls[] = {{"close", view->CloseButton.Get()}, {"back", view->LeftButton.Get()}, {"forward", view->RightButton.Get()}};
+    for (const auto& control : controls) {
+        ASSERT_NE(control.button, nullptr) << control.name;
+        const auto icons = control.button->Owner().GetComponentsInChildren<engine::SvgImage>(false);
+        EXPECT_TRUE(std::any_of(icons.begin(), icons.end(), [](const auto* icon) { return icon->GetIcon() != nullptr; })) << control.name << " shows an icon";
+        for (const auto* text : control.button->Owner().GetComponentsInChildren<engine::Text>(false)) {
+            EXPECT_TRUE(text->GetText().empty()) << control.name << " writes \"" << text->GetText() << "\"";
+        }
+    }
 
     EXPECT_TRUE(SavePicture("listable-hint-tour-step.png"));
 }

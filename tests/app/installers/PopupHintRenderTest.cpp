@@ -5,6 +5,7 @@
 #include "app/installers/PhoneScreenAppTest.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
 #include "shell/events/ShowHintEvent.h"
 #include "shell/hints/PopupHintController.h"
 #include "shell/hints/PopupHintView.h"
@@ -49,7 +50,24 @@ TEST_F(PopupHintRenderTest, AHintShowsForItsTimeAndTheNextTakesOverWithItsOwn)
     const auto panel = view.Owner().Transform().GetWorldCorners();
     const float screenTop = static_cast<float>(renderer_.Image().height());
     EXPECT_LE(panel[2].y, screenTop - 56 * Density) << "below the action bar";
-    EXPECT_GE(panel[0].y, screenTop / 2) << "in the upper half";
+    EXPECT_GE(panel[0].y, 0) << "on the screen";
+    // The connection screen beneath keeps its heading, its text and its link in sight, whole.
+    int beneath = 0;
+    bool sawLink = false;
+    for (auto* root : scene_.Roots()) {
+        for (const auto* text : root->GetComponentsInChildren<engine::Text>(false)) {
+            if (text->GetText().empty() || text->Owner().IsChildOf(view.Owner())) {
+                continue;
+            }
+            ++beneath;
+            sawLink = sawLink || text->GetText() == "No desktop app yet? E-mail me the link";
+            const auto box = text->Owner().Transform().GetWorldCorners();
+            const bool apart = box[2].x <= panel[0].x || panel[2].x <= box[0].x || box[2].y <= panel[0].y || panel[2].y <= box[0].y;
+            EXPECT_TRUE(apart) << "the hint covers \"" << text->GetText() << "\"";
+        }
+    }
+    EXPECT_GE(beneath, 3) << "the connection screen's texts are shown";
+    EXPECT_TRUE(sawLink) << "the link is among them";
     for (const auto* label : {view.Title.Get(), view.Message.Get()}) {
         const auto corners = label->Owner().Transform().GetWorldCorners();
         EXPECT_GE(corners[0].x, panel[0].x);

@@ -270,7 +270,7 @@ void TabsModel::SetHidden(const std::shared_ptr<ControlModel>& page, bool hidden
     }
 }
 
-void TabsModel::SetAlpha(const std::shared_ptr<ControlModel>& button, float alpha)
+void TabsModel::SetAlpha(const std::shared_ptr<ControlModel>& button, float alpha, bool setDirty)
 {
     const auto attribute = AttributeOf(button, PropertyType::Background, AttributeType::Color);
     const auto color = attribute ? attribute->GetValue()->Value.As<engine::Color>() : std::nullopt;
@@ -279,7 +279,7 @@ void TabsModel::SetAlpha(const std::shared_ptr<ControlModel>& button, float alph
     }
     auto faded = *color;
     faded.a = alpha;
-    attribute->SetValue(std::make_shared<AttributeValue>(faded), true);
+    attribute->SetValue(std::make_shared<AttributeValue>(faded), setDirty);
 }
 
 float TabsModel::GetBackgroundAlpha(const std::shared_ptr<ControlModel>& button)
@@ -312,6 +312,10 @@ void TabsModel::OnParsingEnd()
         const auto tabs = Tabs();
         for (std::size_t i = 0; i < tabs.size(); ++i) {
             SetHidden(tabs[i], i != selected, false);
+        }
+        // A record with more than one opaque button would show them all chosen: only the first is.
+        for (std::size_t i = selected + 1; i < buttons.size(); ++i) {
+            SetAlpha(buttons[i], DisableAlpha, false);
         }
     });
 }

@@ -57,7 +57,7 @@ private:
     int IndexOfButton(const std::shared_ptr<ControlModel>& control) const;
     int IndexOfPanel(const std::shared_ptr<ControlModel>& control) const;
     static void SetHidden(const std::shared_ptr<ControlModel>& page, bool hidden, bool asCommand);
-    static void SetAlpha(const std::shared_ptr<ControlModel>& button, float alpha);
+    static void SetAlpha(const std::shared_ptr<ControlModel>& button, float alpha, bool setDirty = true);
     static float GetBackgroundAlpha(const std::shared_ptr<ControlModel>& button);
 
     IControlsCloneController* controlsCloneController_;
