@@ -84,6 +84,7 @@ void NetworkController::Subscribe()
 NetworkController::NetworkController(Link link, ServerMessageQueueLimits inbound)
     : scheduler_(&link.Scheduler), preferences_(&link.Preferences), settings_(&link.Settings), preloader_(std::move(link.Preloader)), app_(std::move(link.App))
     , controlParams_(link.ControlParams)
+    , offlineData_(link.OfflineData)
     , serverCallbackData_(inbound)
 {
     manager_ = std::make_unique<NetworkCore::NetworkManager>(Core::Models::AppEntityModel::GetPvaVersionForNetwork(),

@@ -63,6 +63,7 @@ struct GatewayMenuItemActonEventSignalData;
 namespace PVA::Network {
 
 class NetworkControlParametersSystem;
+class OfflineDataProvider;
 
 enum class NetworkMode { Default = 0, Online = 1, Offline = 2 };
 
@@ -148,6 +149,8 @@ public:
         AppHooks App;
         // The pushed control parameters kept per widget; may be null.
         NetworkControlParametersSystem* ControlParams = nullptr;
+        // The offline mode's placeholder data; may be null.
+        const OfflineDataProvider* OfflineData = nullptr;
     };
     static constexpr const char* NetworkTypeKey = "NetworkType";
     static constexpr const char* ConnectedOnceKey = "ConnectedOnce";
@@ -218,6 +221,8 @@ public:
     void SetPresetReceiver(std::function<void(const NetworkCore::WidgetLayoutInfo&)> receive) { app_.ReceivePresets = std::move(receive); }
     NetworkMode GetNetworkMode() const { return mode_; }
     void SetNetworkMode(NetworkMode mode) { mode_ = mode; }
+    // The offline mode's placeholder data, as composed; null without.
+    const OfflineDataProvider* OfflineData() const { return offlineData_; }
     static bool IsAuthorized();
     std::optional<std::string> GetPvwIpAddress() const;
     void SetPvwIpAddress(const std::string& ip, bool forceReload);
@@ -285,6 +290,7 @@ private:
     std::function<Core::Services::IPreloader*()> preloader_;
     AppHooks app_;
     NetworkControlParametersSystem* controlParams_ = nullptr;
+    const OfflineDataProvider* offlineData_ = nullptr;
     NetworkCore::IProtocol* protocol_ = nullptr;
 
     mutable std::mutex transportMutex_;  // guards the statuses not yet acted on

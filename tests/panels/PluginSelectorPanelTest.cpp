@@ -6,6 +6,7 @@
 #include "editor/commands/LinkPluginParamCommandFromPluginSelector.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "network/NetworkDependencyManager.h"
+#include "panels/framework/RichInputFieldFixer.h"
 #include "panels/plugins/ArrayInputMarshaller.h"
 #include "panels/plugins/InputValidator.h"
 #include "panels/plugins/PluginCatalogMenuController.h"
@@ -28,7 +29,9 @@
 #include "foundation/text/StringExtend.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/LocalStorageService.h"
+#include "toolkit/theme/PluginSelectorUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
+#include "engine/scene/input/SoftKeyboard.h"
 #include "presentation/rendering/LayoutUtils.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
@@ -469,7 +472,8 @@ TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEd
     std::string value = R"(["first","second","third"])";
     PVA::GUI::ArrayInputMarshaller array(field, [&value] { return value; });
     array.SetLabelTextWithoutNotify(value);
-    Frames(2);
+    // The panel has settled: its field no longer lets go of the focus at the end of each frame.
+    Frames(PVA::GUI::RichInputFieldFixer::Frames);
     scene_.ForceUpdateCanvases();
     auto* text = field.Input().TextComponent();
     ASSERT_NE(text, nullptr);
@@ -502,6 +506,37 @@ TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEd
         scene_.ForceUpdateCanvases();
     }
     array.Dispose();
+}
+
+// A finger on the value just as the panel opens raises no keyboard: the field is let go for the
+// panel's first frames; once the panel has settled a finger focuses it. Its text wears the
+// theme's colour for the row's state.
+TEST_F(PluginSelectorPanelTest, TheValueFieldTakesNoFocusAsThePanelOpensAndWearsItsStatesColour)
+{
+    PutConnectionScreenAway();
+    CloseToasts();
+    auto& field = OpenSelector().ValueField();
+    field.SetFieldState(InteractableComponentStateType::Enabled);
+    scene_.ForceUpdateCanvases();
+    const auto corners = field.Input().Owner().Transform().GetWorldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    auto* keyboard = engine::SoftKeyboard::Current();
+    Tap(middle);
+    EXPECT_FALSE(field.Input().IsFocused()) << "tapped as the panel opens";
+    if (keyboard) {
+        EXPECT_FALSE(keyboard->Visible());
+    }
+    Frames(PVA::GUI::RichInputFieldFixer::Frames);
+    Tap(middle);
+    EXPECT_TRUE(field.Input().IsFocused()) << "tapped once the panel has settled";
+    field.Input().DeactivateInputField();
+
+    const auto* settings = PVA::GUI::PluginSelectorUiSettings::Instance();
+    ASSERT_NE(settings, nullptr);
+    for (const auto state : {InteractableComponentStateType::Enabled, InteractableComponentStateType::Disabled}) {
+        field.SetFieldState(state);
+        EXPECT_EQ(field.Input().TextComponent()->GetColor(), settings->GetChooseLabelFontColor(state));
+    }
 }
 
 // The widget list of a select-widget or minimize-widget action: the current widget is framed (the

@@ -8,6 +8,7 @@
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/GatewayParamAssigner.h"
 #include "plugins/GatewayParamIndex.h"
+#include "plugins/GatewayParamItemWrapperClearer.h"
 #include "plugins/GatewayParamItemWrapperValidator.h"
 #include "plugins/GatewayParamValidator.h"
 #include "plugins/PluginParamValidator.h"
@@ -152,6 +153,39 @@ TEST_F(GatewayFixingTest, ExternalAndInitialisedGatewaysOfAControl)
     EXPECT_TRUE(PVA::Network::GatewayParamItemWrapperValidator::IsGatewayInitialized(label.get()));
     EXPECT_FALSE(PVA::Network::GatewayParamItemWrapperValidator::IsGatewayInitialized(widget.get())) << "no widget-level gateway";
     PVA::Network::GatewayParamItemWrapperCollection::ClearGatewayParams();
+}
+
+// The decoders hand every gateway they read to the clearer: what the desktop sent arrives
+// unchanged, an array value included, whether the clearer is given the record or its wrapper.
+TEST(GatewayParamItemWrapperClearer, EveryDecodedGatewayKeepsWhatTheDesktopSent)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> value;
+        const char* type;
+    };
+    const std::vector<Case> cases{
+        {"an array of texts", R"(["on","off"])", "Array"},
+        {"an empty array", "[]", "Array"},
+        {"a text", "Kind of Blue", "String"},
+        {"no value", std::nullopt, "String"},
+    };
+    const PVA::Network::GatewayParamItemWrapperClearer clearer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PluginsTest::Record record("g1", "w1", "c1");
+        record.Output("Param");
+        record.values.OParamValue = c.value;
+        record.values.OParamType = c.type;
+        const auto sent = NetworkCore::GatewayParamItem::Serialize(NetworkCore::GatewayParamItem(record.values)).SerializeAsString();
+        const NetworkCore::GatewayParamItem item(record.values);
+        clearer.ClearGatewayValueForExternalArrayType(item);
+        EXPECT_EQ(NetworkCore::GatewayParamItem::Serialize(item).SerializeAsString(), sent);
+        const auto gateway = record.Wrap();
+        clearer.ClearGatewayValueForExternalArrayType(*gateway);
+        EXPECT_EQ(NetworkCore::GatewayParamItem::Serialize(gateway->GatewayItem()).SerializeAsString(), sent);
+        EXPECT_EQ(gateway->GatewayItem().OParamValue(), c.value);
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "app/installers/DynamicControlsInstaller.h"
 
+#include "app/editing/ClusterRedrawTrigger.h"
+
 #include "editor/controllers/GridController.h"
 #include "engine/container/Container.h"
 #include "engine/loop/Scheduler.h"
+#include "foundation/app/AppModeStateController.h"
 #include "foundation/app/AppModeType.h"
 #include "foundation/logging/ILogger.h"
 #include "foundation/settings/ServicesInstallerSettings.h"
@@ -125,6 +128,12 @@ void DynamicControlsInstaller::InstallBindings(engine::Container& container)
         })
         .AsSingle()
         .NonLazy();
+    // Made on first request, which nothing makes: its redraws stay off.
+    container.Bind<ClusterRedrawTrigger>()
+        .FromMethod<ClusterRedrawTrigger>([](engine::Container& c) {
+            return std::make_shared<ClusterRedrawTrigger>(c.Resolve<Core::Controllers::AppModeStateController>(), c.Resolve<DynamicControlManager>());
+        })
+        .AsSingle();
     container.Bind<DynamicControlAttributeManager>()
         .FromMethod<DynamicControlAttributeManager>([](engine::Container& c) {
             return std::make_shared<DynamicControlAttributeManager>(c.Resolve<Network::IAttributeValueCommands>(),

@@ -20,6 +20,7 @@
 #include "plugins/EmptyGatewayParamItemWrapperValuesFixer.h"
 #include "plugins/ExistingPluginDistributor.h"
 #include "plugins/GatewayParamContextMenuHelper.h"
+#include "plugins/GatewayParamItemWrapperClearer.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
 #include "plugins/GatewayParamItemWrapperValidator.h"
 #include "editor/conversion/IRecordControlMaker.h"
@@ -53,6 +54,7 @@
 #include "network/NetworkControlParametersSystem.h"
 #include "network/NetworkController.h"
 #include "network/NetworkDependencyManager.h"
+#include "network/OfflineDataProvider.h"
 #include "network/events/NetworkEvents.h"
 #include "network/SuccessConnectionInfoSaver.h"
 #include "network/states/NetworkConnectionStateController.h"
@@ -212,6 +214,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     container.Bind<Network::GatewayParamItemWrapperFixer>().AsSingle();
     container.Bind<Network::GatewayParamItemWrapperValidator>().AsSingle();
     container.Bind<Network::GatewayParamItemWrapperFactory>().AsSingle();
+    container.Bind<Network::GatewayParamItemWrapperClearer>().AsSingle();
     container.Bind<Network::ExistingPluginDistributor>().AsSingle();
     container.Bind<Network::GatewayParamContextMenuHelper>().AsSingle();
     container.Bind<Network::ContextMenuGatewayParamWrapperFactory>().AsSingle().NonLazy();
@@ -264,6 +267,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                     &Network::ControlMacrotypeManager::ParseAttributeType, &Network::ControlMacrotypeManager::ParseActionType});
         })
         .AsSingle();
+    container.Bind<Network::OfflineDataProvider>().AsSingle();
     // Each of these is built on the one before it.
     container.BindInterfacesAndSelfTo<Network::NetworkConnectionStateController>().AsSingle().NonLazy();
     const std::filesystem::path folder = settingsFolder_;
@@ -277,7 +281,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<engine::PreferenceStore>(), settings, std::move(factory),
                 NetworkCore::DeviceFacts::Read(scheduler.Clock()).deviceUniqueId, Network::UiVersionService::UiVersion(),
                 [&c] { return &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::Pvw); }, AppHooks(c),
-                &c.Resolve<Network::NetworkControlParametersSystem>()});
+                &c.Resolve<Network::NetworkControlParametersSystem>(), &c.Resolve<Network::OfflineDataProvider>()});
             controller->ListenToControlActions(c.Resolve<Network::NetworkControlActionInfoConstructor>());
             // Images kept on the desktop are asked for through this link.
             if (auto* storage = c.TryResolve<Network::LocalStorageService>()) {
@@ -299,7 +303,8 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
                 c.Resolve<Core::Controllers::LayoutController>(), c.Resolve<Core::Controllers::WidgetController>(),
                 c.Resolve<Core::Controllers::IRecordControlMaker>(), c.Resolve<Core::Models::Property::CustomFactory>(),
                 c.Resolve<Core::Models::Attribute::CustomFactory>(), c.Resolve<Network::INetworkAttributeParser>(),
-                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>(), &c.Resolve<Network::OpenOnPcValueCheck>()});
+                c.Resolve<Network::ControlMacrotypeManager>(), c.Resolve<Network::GatewayParamAssigner>(), &c.Resolve<Network::OpenOnPcValueCheck>(),
+                &c.Resolve<Network::GatewayParamItemWrapperClearer>()});
         })
         .AsSingle();
     container.Bind<Core::Controllers::LegacyLayoutDecoder, Network::ILegacyLayoutDecoder>()
@@ -338,7 +343,7 @@ void NetworkInstaller::InstallBindings(engine::Container& container)
     container.Bind<Core::Controllers::PresetsDecoder>()
         .FromMethod<Core::Controllers::PresetsDecoder>([](engine::Container& c) {
             return std::make_shared<Core::Controllers::PresetsDecoder>(c.Resolve<Network::ControlMacrotypeManager>(),
-                c.Resolve<Network::ControlMacrotypeDataDistributor>());
+                c.Resolve<Network::ControlMacrotypeDataDistributor>(), &c.Resolve<Network::GatewayParamItemWrapperClearer>());
         })
         .AsCached();
     container.Bind<Core::Controllers::PresetSaver>()

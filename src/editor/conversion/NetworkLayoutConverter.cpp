@@ -21,6 +21,7 @@
 #include "plugins/ControlMacrotype.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamAssigner.h"
+#include "plugins/GatewayParamItemWrapperClearer.h"
 #include "plugins/openonpc/OpenOnPcValueCheck.h"
 
 #include <map>
@@ -150,6 +151,11 @@ void NetworkLayoutConverter::LayoutBuild::BeginWidget()
     widget->SetIsEditable(model.IsEditable);
     widget->PinnedLayoutUid()->SetValue(Text(info.PinnedLayoutUId()));
 
+    if (const auto* clearer = converter_.c_.clearer) {
+        for (const auto& gateway : info.GatewayParams()) {
+            clearer->ClearGatewayValueForExternalArrayType(gateway);
+        }
+    }
     gateways_.emplace(info.GatewayParams());
     const auto& catalogue = converter_.c_.catalogue;
     for (const auto& property : catalogue.GetWidgetPropsFromMacrotype(&info)) {

@@ -19,6 +19,7 @@ class WidgetInfo;
 namespace PVA::Network {
 class OpenOnPcValueCheck;
 class ControlMacrotype;
+class GatewayParamItemWrapperClearer;
 class ControlMacrotypeManager;
 class ControlMacrotypeStructureObject;
 class GatewayParamAssigner;
@@ -55,6 +56,8 @@ public:
         const Network::GatewayParamAssigner& gateways;
         // Refuses open-on-PC values that fail their kind's check; may be null.
         const Network::OpenOnPcValueCheck* openOnPc = nullptr;
+        // Handed each gateway record of a widget; may be null.
+        const Network::GatewayParamItemWrapperClearer* clearer = nullptr;
     };
 
     explicit NetworkLayoutConverter(Collaborators collaborators) : c_(collaborators) {}

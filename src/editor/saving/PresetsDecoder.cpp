@@ -12,6 +12,7 @@
 #include "plugins/ControlMacrotypeDataDistributor.h"
 #include "plugins/ControlMacrotypeManager.h"
 #include "plugins/GatewayParamItemWrapper.h"
+#include "plugins/GatewayParamItemWrapperClearer.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 #include "plugins/GatewayParamItemWrapperFactory.h"
 
@@ -58,6 +59,9 @@ std::optional<Network::NetworkEntityModel> PresetsDecoder::ReadPreset(const Netw
     for (const auto& item : widget.GatewayParams()) {
         auto gateway = Network::GatewayParamItemWrapperFactory::Create(item);
         gateway->IsPresetGateway = true;
+        if (clearer_) {
+            clearer_->ClearGatewayValueForExternalArrayType(*gateway);
+        }
         Network::GatewayParamItemWrapperCollection::AddGatewayParam(uid, gateway);
     }
     record.IsEditable = metadata.IsEditable();

@@ -13,6 +13,7 @@ class IControlModelPreset;
 namespace PVA::Network {
 class ControlMacrotypeDataDistributor;
 class ControlMacrotypeManager;
+class GatewayParamItemWrapperClearer;
 class NetworkEntityModel;
 } // namespace PVA::Network
 
@@ -22,8 +23,10 @@ namespace PVA::Core::Controllers {
 // in the gateway store. A preset that cannot be read is left out. Main thread.
 class PresetsDecoder {
 public:
-    PresetsDecoder(const Network::ControlMacrotypeManager& catalogue, const Network::ControlMacrotypeDataDistributor& macrotypes)
-        : catalogue_(catalogue), macrotypes_(macrotypes)
+    // The clearer is handed each decoded gateway; it may be null.
+    PresetsDecoder(const Network::ControlMacrotypeManager& catalogue, const Network::ControlMacrotypeDataDistributor& macrotypes,
+                   const Network::GatewayParamItemWrapperClearer* clearer = nullptr)
+        : catalogue_(catalogue), macrotypes_(macrotypes), clearer_(clearer)
     {
     }
 
@@ -37,6 +40,7 @@ private:
 
     const Network::ControlMacrotypeManager& catalogue_;
     const Network::ControlMacrotypeDataDistributor& macrotypes_;
+    const Network::GatewayParamItemWrapperClearer* clearer_;
 };
 
 } // namespace PVA::Core::Controllers

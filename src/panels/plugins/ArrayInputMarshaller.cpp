@@ -1,9 +1,12 @@
 #include "panels/plugins/ArrayInputMarshaller.h"
 
 #include "foundation/logging/AppLogger.h"
+#include "engine/scene/SceneObject.h"
+#include "panels/framework/RichTextClickPosition.h"
 #include "panels/plugins/InputValidator.h"
 #include "panels/plugins/PluginSelectorChoosePluginValueField.h"
 #include "panels/plugins/TextFormatter.h"
+#include "toolkit/gui/input/UiInputField.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +23,8 @@ ArrayInputMarshaller::ArrayInputMarshaller(PluginSelectorChoosePluginValueField&
     if (!getValue_) {
         throw std::invalid_argument("getValue");
     }
-    field_.SubscribeToClickIndex([this](int index) { OnClickOnIndex(index); });
+    clickPosition_ = &field_.Input().Owner().GetOrAddComponent<RichTextClickPosition>();
+    click_ = clickPosition_->OnClickOnIndex.Subscribe([this](int index) { OnClickOnIndex(index); });
     field_.SubscribeToOnEndEdit([this](const std::string&) { OnEndEdit(); });
     field_.SubscribeToSubmit([this](const std::string& text) { OnSubmit(text); });
 }
@@ -141,7 +145,7 @@ void ArrayInputMarshaller::Dispose()
         return;
     }
     disposed_ = true;
-    field_.ClearSubscribersClickIndex();
+    click_.Dispose();
     field_.ClearSubscribersInputValueChanged();
     field_.ClearSubscribersSubmit();
     field_.ClearSubscribersResetClick();

@@ -8,6 +8,7 @@
 namespace PVA::GUI {
 
 class PluginSelectorChoosePluginValueField;
+class RichTextClickPosition;
 
 // A JSON array of texts, edited one element at a time: a tap picks the element under it, a
 // submit replaces it and, when every element is valid, passes the whole array on.
@@ -40,6 +41,8 @@ public:
 private:
     PluginSelectorChoosePluginValueField& field_;
     std::function<std::string()> getValue_;
+    RichTextClickPosition* clickPosition_ = nullptr;
+    engine::Subscription click_;
     std::optional<std::vector<std::string>> stringValues_;
     int selectedIndex_ = -1;
     std::function<void(const std::string&)> passFinalValue_;

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
 #include "panels/framework/PanelViewParts.h"
+#include "panels/framework/RichInputFieldExtensions.h"
+#include "panels/framework/RichInputFieldFixer.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
@@ -40,6 +42,8 @@ PluginSelectorChoosePluginValueField& PluginSelectorChoosePluginValueField::Buil
     // Array values are coloured per element; the tags stay hidden and a tap counts what is seen.
     view.input_->SetRichText(true);
     view.input_->SetTextComponent(&label);
+    // The panel opens with the field let go, so no keyboard rises with it.
+    inputObject.AddComponent<RichInputFieldFixer>();
     view.infoButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "Info"), view.infoIcon_);
     view.playStopButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "PlayStop"), view.playStopIcon_);
     view.resetButton_ = &PanelViewParts::BareIconButton(scene, RightButton(scene, row, "Reset"), view.resetIcon_);
@@ -76,7 +80,8 @@ void PluginSelectorChoosePluginValueField::Layout(float height, float y)
     auto& input = input_->Owner().Transform();
     input.SetOffsetMin({settings->GetChooseLabelMarginLeft(), settings->GetChooseLabelMarginBottom()});
     input.SetOffsetMax({-settings->GetChooseLabelMarginRight(), -settings->GetChooseLabelMarginTop()});
-    input_->SetFontSize(settings->GetChooseLabelFontSize());
+    RichInputFieldExtensions::SetLetterSpacing(input_, settings->GetChooseLabelLetterSpacing());
+    RichInputFieldExtensions::SetFontSize(input_, static_cast<float>(settings->GetChooseLabelFontSize()));
     SetPlayStopRunning(running_);
     SetFieldState(fieldState_);
     SetPlayButtonState(playState_);
@@ -88,7 +93,7 @@ void PluginSelectorChoosePluginValueField::SetFieldState(State state)
     input_->SetInteractable(state != State::Disabled);
     infoButton_->Interactable = state != State::Disabled;
     if (const auto* settings = PluginSelectorUiSettings::Instance()) {
-        input_->SetFontColor(settings->GetChooseLabelFontColor(state), false);
+        RichInputFieldExtensions::SetFontColor(input_, settings->GetChooseLabelFontColor(state));
         infoIcon_->SetColor(settings->GetChooseIconButtonColor(state));
         resetIcon_->SetColor(settings->GetResetButtonIconColor(state));
     }
@@ -121,11 +126,6 @@ void PluginSelectorChoosePluginValueField::SubscribeToOnEndEdit(TextCallback cal
 }
 
 void PluginSelectorChoosePluginValueField::SubscribeToSubmit(TextCallback callback) { submit_ = input_->OnSubmit().Subscribe(std::move(callback)); }
-
-void PluginSelectorChoosePluginValueField::SubscribeToClickIndex(std::function<void(int)> callback)
-{
-    click_ = input_->OnSelected.Subscribe([this, callback = std::move(callback)] { callback(input_->CaretPosition()); });
-}
 
 void PluginSelectorChoosePluginValueField::SubscribeToPlayStopClick(Callback callback)
 {

@@ -42,9 +42,6 @@ public:
     void SubscribeToSubmit(TextCallback callback);
     void ClearSubscribersInputValueChanged() { endEdit_.Dispose(); }
     void ClearSubscribersSubmit() { submit_.Dispose(); }
-    // A tap in the field, at this index of the visible text.
-    void SubscribeToClickIndex(std::function<void(int)> callback);
-    void ClearSubscribersClickIndex() { click_.Dispose(); }
     void SubscribeToPlayStopClick(Callback callback);
     void ClearSubscribersPlayStopClick() { playStop_.Dispose(); }
     void SubscribeToResetClick(Callback callback);
@@ -76,7 +73,6 @@ private:
     bool running_ = false;
     engine::Subscription endEdit_;
     engine::Subscription submit_;
-    engine::Subscription click_;
     engine::Subscription playStop_;
     engine::Subscription reset_;
     engine::Subscription info_;

@@ -4,9 +4,13 @@
 #include "app/installers/ComposedAppTest.h"
 #include "engine/container/BindingDescription.h"
 #include "engine/container/Container.h"
+#include "network/NetworkController.h"
+#include "network/OfflineDataProvider.h"
+#include "plugins/UiVersionService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -31,10 +35,7 @@ struct Expected {
 };
 
 // In the order of composition. Left out of the list, as they would do nothing:
-//   GatewayParamItemWrapperClearer: its operations leave a gateway unchanged;
 //   JsonConverter: no callers; it returns a new empty model;
-//   OfflineDataProvider: placeholder data for an offline mode that nothing reads;
-//   ClusterRedrawTrigger: never requested from the container, so never made;
 //   ControlEnabledService: nothing says when it would enable a gateway; the operations it would
 //     call are in PluginsGatewayService;
 //   ControlModelOrientationPropertiesInitialGenerator: handed to the control model factory, which
@@ -69,11 +70,13 @@ const Expected kBindings[] = {
     {"GatewayParamItemWrapperFixer", Lifetime::Single, false},
     {"GatewayParamItemWrapperValidator", Lifetime::Single, false},
     {"GatewayParamItemWrapperFactory", Lifetime::Single, false},
+    {"GatewayParamItemWrapperClearer", Lifetime::Single, false},
     {"ExistingPluginDistributor", Lifetime::Single, false},
     {"GatewayParamContextMenuHelper", Lifetime::Single, false},
     {"ContextMenuGatewayParamWrapperFactory", Lifetime::Single, false},
     {"NetworkControlActionInfoConstructor", Lifetime::Single, false},
     {"ActionRepeatService", Lifetime::Single, true},
+    {"OfflineDataProvider", Lifetime::Single, false},
     {"NetworkController", Lifetime::Single, false},
     {"EmptyGatewayParamItemWrapperValuesFixer", Lifetime::Single, false},
     {"NetworkControlParametersSystem", Lifetime::Single, false},
@@ -230,6 +233,7 @@ const Expected kBindings[] = {
     {"DynamicControlCloner", Lifetime::Single, true},
     {"RawDataMerger", Lifetime::Single, true},
     {"CloneableControlAttributeChangeHandler", Lifetime::Single, true},
+    {"ClusterRedrawTrigger", Lifetime::Single, false},
     {"ShapeAttributeService", Lifetime::Single, false},
     {"ActionCommandParser", Lifetime::Single, true},
     {"DynamicControlHighlightedService", Lifetime::Single, true},
@@ -388,6 +392,42 @@ TEST_F(CompositionBindingsTest, TheAppBindsEveryListedClassForAsLongAsListedAndB
         list += "\n  " + name;
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " not bound:" << list;
+}
+
+// The network client holds the offline mode's placeholder data: empty records and a one-widget
+// application layout of the app's UI version.
+TEST_F(CompositionBindingsTest, TheNetworkClientHoldsTheOfflinePlaceholderData)
+{
+    Compose();
+    const auto* offline = container_->Resolve<PVA::Network::NetworkController>().OfflineData();
+    ASSERT_EQ(offline, &container_->Resolve<PVA::Network::OfflineDataProvider>());
+    EXPECT_EQ(offline->GetMacrotypeData(), "");
+    EXPECT_EQ(offline->GetPresetsData(), "");
+    EXPECT_EQ(offline->GetTestWidget(), "");
+    EXPECT_FALSE(offline->GetTestDynamicPropsData());
+    const auto layout = offline->GetTestLayout();
+    EXPECT_EQ(layout.LayoutType(), Pavox::Network::Proto::TcpMessage::LayoutApplication);
+    EXPECT_EQ(layout.UIVersionPVA(), PVA::Network::UiVersionService::UiVersion());
+    EXPECT_EQ(layout.UId(), "1");
+    EXPECT_EQ(layout.PassportUId(), "1");
+    ASSERT_EQ(layout.GetWidgets().size(), 1U);
+    const auto& widget = layout.GetWidgets().front();
+    EXPECT_EQ(widget.UId(), "2");
+    ASSERT_EQ(widget.Metadata().size(), 1U);
+    EXPECT_EQ(widget.Metadata().front().UId(), "3");
+    EXPECT_EQ(widget.Metadata().front().JSON(), "3");
+}
+
+// The cluster redraw trigger is bound but asked for by nothing, so it never exists.
+TEST_F(CompositionBindingsTest, TheClusterRedrawTriggerIsBoundAndNeverMade)
+{
+    Compose();
+    scheduler_.RunFrame();
+    const auto bindings = container_->Bindings();
+    const auto found = std::find_if(bindings.begin(), bindings.end(),
+                                    [](const auto& binding) { return Names(binding.concrete, "ClusterRedrawTrigger"); });
+    ASSERT_NE(found, bindings.end());
+    EXPECT_FALSE(found->built);
 }
 
 } // namespace
