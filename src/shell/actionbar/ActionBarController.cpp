@@ -273,10 +273,6 @@ std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() cons
         if (component->Type == Type::AppIcon && sources_.WidgetPinned && sources_.WidgetPinned()) {
             show = false;
         }
-        // A title shown in every state gives way to its own input, which draws the name being typed.
-        if (component->Type == Type::Title && settings_.CanShowComponentInState(Type::TitleInput, state_)) {
-            show = false;
-        }
         component->SetActive(show);
         if (show) {
             visible.push_back(component);
