@@ -116,6 +116,7 @@ TEST(PresetsPopupTest, PreviewsAreSmallCopiesInTheDesktopsColoursAndTheGreenPres
     for (const auto& each : expected) {
         EXPECT_TRUE(each.seen) << each.what << " is not drawn in " << each.face.name().toStdString() << ":\n" << output;
     }
+    fs::remove_all(dir);
 }
 
 } // namespace
