@@ -52,6 +52,20 @@ using Type = PVA::GUI::ActionBarComponentType;
 using Align = PVA::GUI::ActionBarComponentAlignment;
 using Installer = PVA::GUI::ActionBarSettingsInstaller;
 
+// As the shipped record lists it: the title shows in every state but the two whose inputs draw
+// the text being typed.
+std::vector<State> TitleStates()
+{
+    std::vector<State> states;
+    for (int value = static_cast<int>(State::WidgetView); value <= static_cast<int>(State::UserSettings); ++value) {
+        const auto state = static_cast<State>(value);
+        if (state != State::EditWidgetName && state != State::Search) {
+            states.push_back(state);
+        }
+    }
+    return states;
+}
+
 template <class TRecord>
 TRecord Record(Type type, std::vector<State> showIn, int order, Align align, int width)
 {
@@ -84,7 +98,7 @@ protected:
             Record<I>(Type::WidgetIcon, {State::EditControlProperty, State::AppIconMenu}, 2, Align::Left, 48),
             Record<I>(Type::CancelIcon, {}, 6, Align::Right, 48),
         };
-        auto title = Record<L>(Type::Title, {State::Default}, 1, Align::Left, 0);
+        auto title = Record<L>(Type::Title, TitleStates(), 1, Align::Left, 0);
         title.WidthStretch = true;
         title.FontSizePx = 20;
         auto input = Record<L>(Type::TitleInput, {State::EditWidgetName}, 1, Align::Left, 300);

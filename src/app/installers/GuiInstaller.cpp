@@ -274,8 +274,7 @@ void BindActionBar(engine::Container& container)
         .FromMethod<GUI::ActionBarEditorStateFollower>([](engine::Container& c) {
             return std::make_shared<GUI::ActionBarEditorStateFollower>(c.Resolve<Core::Controllers::EditorStateController>(),
                                                                         c.Resolve<GUI::ActionBarStateController>(),
-                                                                        GUI::ControlPropertyUiSettings::Instance(),
-                                                                        &c.Resolve<GUI::ActionBarController>());
+                                                                        GUI::ControlPropertyUiSettings::Instance());
         })
         .AsSingle()
         .NonLazy();

@@ -339,6 +339,9 @@ engine::Vector2 PreviewSize(const engine::SceneObject* container)
 
 void ControlPresetsPopup::AddPreview(const Preset& preset)
 {
+    // A desktop's preset holds its sizes per orientation only: without the current one's the
+    // preview was made 0 by 0 and drew only what overflows it.
+    preset->SyncOrientationPropertiesFromPropertyToPreset();
     const auto model = controlsController_.CreateFakeModel(preset, PreviewSize(popupView_.PresetsPanelContainer.Get()), nullptr, false);
     if (!model) {
         return;

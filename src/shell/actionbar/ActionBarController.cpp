@@ -57,7 +57,14 @@ ActionBarController::ActionBarController(ActionBarUiSettings& settings, ActionBa
     subscriptions_.Add(Core::Signals::EditorStateWorkingWithControlEnteringEvent::SubscribeToken(
         [this](const Core::Signals::EditorStateWorkingWithControlEnteringEventSignalData& data) {
             if (data.ControlModel) {
+                workingControl_ = data.ControlModel;
                 OnWorkingWithControl(*data.ControlModel);
+            }
+        }));
+    subscriptions_.Add(Core::Signals::EditorStateWorkingWithControlExitingEvent::SubscribeToken(
+        [this](const Core::Signals::EditorStateWorkingWithControlExitingEventSignalData& data) {
+            if (data.ControlModel && workingControl_.lock() == data.ControlModel) {
+                workingControl_.reset();
             }
         }));
 }
@@ -208,16 +215,23 @@ void ActionBarController::OnStackUpdated()
     ApplyUndoRedo(view_.Views());
 }
 
-void ActionBarController::OnWorkingWithControl(const Core::Models::ControlModel& control)
+std::optional<std::string> ActionBarController::ControlTitle(const Core::Models::ControlModel& control) const
 {
     if (control.GetControlType() == Core::Models::ControlType::MainPanel) {
-        SetTitleText(sources_.WidgetName ? sources_.WidgetName() : std::string());
-        return;
+        return sources_.WidgetName ? sources_.WidgetName() : std::string();
     }
     const auto* catalogue = Network::ControlMacrotypeDataDistributor::Instance();
     const auto macrotype = catalogue ? catalogue->GetControlMacrotypeHiestVersion(control.GetControlType()) : nullptr;
-    if (macrotype) {
-        SetTitleText(Network::StringExtensions::AddSpacesToCamelCase(macrotype->controlTypePva));
+    if (!macrotype) {
+        return std::nullopt;
+    }
+    return Network::StringExtensions::AddSpacesToCamelCase(macrotype->controlTypePva);
+}
+
+void ActionBarController::OnWorkingWithControl(const Core::Models::ControlModel& control)
+{
+    if (auto title = ControlTitle(control)) {
+        SetTitleText(*title);
     }
 }
 
@@ -257,10 +271,6 @@ std::vector<ActionBarComponentView*> ActionBarController::ApplyVisibility() cons
     for (auto* component : view_.Views()) {
         bool show = settings_.CanShowComponentInState(component->Model()->Name, state_);
         if (component->Type == Type::AppIcon && sources_.WidgetPinned && sources_.WidgetPinned()) {
-            show = false;
-        }
-        // A title shown in every state gives way to its own input, which draws the name being typed.
-        if (component->Type == Type::Title && settings_.CanShowComponentInState(Type::TitleInput, state_)) {
             show = false;
         }
         component->SetActive(show);
@@ -437,6 +447,13 @@ std::string ActionBarController::GetTitleText() const
     }
     if (auto authored = settings_.GetCustomTitleText(state_)) {
         return *authored;
+    }
+    // A menu or a dialog over the widget editor redraws the bar while a control stays selected:
+    // the title keeps naming the control's kind.
+    if (const auto control = workingControl_.lock(); control && state_ == ActionBarStateType::WidgetEditor) {
+        if (auto title = ControlTitle(*control)) {
+            return *title;
+        }
     }
     return sources_.WidgetName ? sources_.WidgetName() : std::string();
 }

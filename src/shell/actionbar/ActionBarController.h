@@ -103,6 +103,9 @@ private:
     void BindRename();
     void Rename(const std::string& name) const;
     void ForEachOfType(ActionBarComponentType type, const std::function<void(ActionBarComponentView&)>& action) const;
+    // The title of a control's level: its kind's name, the widget's name for the main panel; none
+    // when the catalogue does not know the kind.
+    std::optional<std::string> ControlTitle(const Core::Models::ControlModel& control) const;
 
     ActionBarUiSettings& settings_;
     ActionBarView& view_;
@@ -113,6 +116,8 @@ private:
     std::unique_ptr<engine::CancellationSource> iconLoads_;
     // Follows the active widget's pinned layout uid; replaced on every active-widget change.
     engine::Subscription pinnedWatcher_;
+    // The control the editor works on, from entering its level until leaving it.
+    std::weak_ptr<Core::Models::ControlModel> workingControl_;
     engine::CompositeDisposable subscriptions_;
 };
 

@@ -6,9 +6,7 @@
 #include "foundation/assets/SvgIconBundle.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
-#include "model/controls/ControlModel.h"
 #include "shell/ActionBarStateData.h"
-#include "shell/actionbar/ActionBarController.h"
 #include "shell/states/ActionBarStateController.h"
 #include "toolkit/ControlPropertyUiSettings.h"
 
@@ -42,8 +40,8 @@ ActionBarStateData TitleOf(const std::optional<AttributeTabViewModel>& tab)
 } // namespace
 
 ActionBarEditorStateFollower::ActionBarEditorStateFollower(Core::Controllers::EditorStateController& editor, ActionBarStateController& bar,
-                                                           const ControlPropertyUiSettings* catalogue, ActionBarController* view)
-    : _editor(editor), _bar(bar), _catalogue(catalogue), _view(view),
+                                                           const ControlPropertyUiSettings* catalogue)
+    : _editor(editor), _bar(bar), _catalogue(catalogue),
       _changes(editor.OnStateChanged().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); })),
       _reloads(editor.OnStateReloaded().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); }))
 {
@@ -74,13 +72,10 @@ void ActionBarEditorStateFollower::Follow(int stateType)
     case EditorStateType::Disconnect:
         return; // the disconnected bar is the state's own, reverted when it ends
     default:
-        // The bar kept the property's title after a back out of its levels: the widget's bar again.
+        // The bar kept the property's title after a back out of its levels: the widget's bar again
+        // (titled with the kind of the control still worked on).
         if (_bar.CurrentType() == ActionBarStateType::EditControlProperty) {
             _bar.ResetToDefault();
-            // The control's level had its kind as the title when it was entered: the reset wiped it.
-            if (const auto control = As<Core::Models::ControlModel>(args); control && _view) {
-                _view->OnWorkingWithControl(*control);
-            }
         }
         return;
     }

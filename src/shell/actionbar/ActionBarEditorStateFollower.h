@@ -8,7 +8,6 @@ class EditorStateController;
 
 namespace PVA::GUI {
 
-class ActionBarController;
 class ActionBarStateController;
 class ControlPropertyUiSettings;
 
@@ -17,9 +16,8 @@ class ControlPropertyUiSettings;
 // Leaving those levels gives the bar back its widget editor look.
 class ActionBarEditorStateFollower {
 public:
-    // `view` titles a control's level with the control's kind again after the bar was reset.
     ActionBarEditorStateFollower(Core::Controllers::EditorStateController& editor, ActionBarStateController& bar,
-                                 const ControlPropertyUiSettings* catalogue, ActionBarController* view = nullptr);
+                                 const ControlPropertyUiSettings* catalogue);
 
 private:
     void Follow(int stateType);
@@ -27,7 +25,6 @@ private:
     Core::Controllers::EditorStateController& _editor;
     ActionBarStateController& _bar;
     const ControlPropertyUiSettings* _catalogue; // none: no titles
-    ActionBarController* _view;
     engine::Subscription _changes;
     engine::Subscription _reloads;
 };

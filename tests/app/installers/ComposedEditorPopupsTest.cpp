@@ -117,8 +117,9 @@ protected:
         }
         return cells;
     }
-    // The desktop's catalogue arrives with a button preset and a two-cell label preset.
-    static void ReceivePresets()
+    // The desktop's catalogue arrives with a button preset and a two-cell label preset, named
+    // "Preset <uid>" unless a name is given.
+    static void ReceivePresets(const std::string& name = {})
     {
         std::vector<std::shared_ptr<IControlModelPreset>> presets;
         for (const auto& [uid, type, outer] : {std::tuple{"p-button", ControlType::Button, GSize{1, 1}},
@@ -135,7 +136,7 @@ protected:
             auto preset = ControlPreset::Create(record, widget, nullptr);
             preset->SetOuterSize(outer);
             preset->SetInnerSize(outer);
-            preset->SetName(std::string("Preset ") + uid);
+            preset->SetName(name.empty() ? std::string("Preset ") + uid : name);
             preset->SetPresetUid(uid);
             preset->SetControlGroup(type == ControlType::Button ? ControlGroup::Button : ControlGroup::Label);
             // One of each: the list marks the preset that may be edited.
@@ -718,6 +719,43 @@ TEST_F(PhonePopupsTest, TheOpenPresetsPopupIsDrawn)
         if (item->Model()->IsEditable()) {
             EXPECT_GT(picture.Marks(*pencil), 5) << "the pencil is drawn";
         }
+    }
+}
+
+// A name too long for its card, as a sentence or as one word, is cut to the card: nothing of it is
+// drawn in the gaps beside the card or under it, and the cut name is still written.
+TEST_F(PhonePopupsTest, APresetsLongNameStaysInsideItsCard)
+{
+    const float dp = PVA::Core::AndroidMetrics::Density();
+    for (const char* name : {"Living room ceiling lights and the lamp by the window over there", "LivingRoomCeilingLightsAndTheLampByTheWindow"}) {
+        ReceivePresets(name);
+        Picture picture(scene_);
+        Request(Signals::PopupType::PresetsMenu, true);
+        Frames(20);
+        picture.Draw("presets-popup-long-name");
+        const auto items = PresetItems();
+        ASSERT_EQ(items.size(), 2u) << name;
+        for (auto* item : items) {
+            const auto card = item->Owner().Transform().GetWorldCorners();
+            const auto label = item->Label.Get()->Owner().Transform().GetWorldCorners();
+            // The window's ground just right of the card, level with the preview, where no text is.
+            const QColor ground = picture.At({card[2].x + 4 * dp, card[2].y - 4 * dp});
+            const auto marks = [&](float left, float right, float bottom, float top) {
+                int count = 0;
+                for (float x = left; x < right; x += 2) {
+                    for (float y = bottom; y < top; y += 2) {
+                        count += picture.At({x, y}) != ground ? 1 : 0;
+                    }
+                }
+                return count;
+            };
+            EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << name << ": the cut name is written";
+            EXPECT_EQ(marks(card[0].x - 10 * dp, card[0].x - 1, label[0].y, label[2].y), 0) << name << ": drawn left of its card";
+            EXPECT_EQ(marks(card[2].x + 1, card[2].x + 10 * dp, label[0].y, label[2].y), 0) << name << ": drawn right of its card";
+            EXPECT_EQ(marks(card[0].x, card[2].x, card[0].y - 10 * dp, card[0].y - 1), 0) << name << ": drawn under its card";
+        }
+        Request(Signals::PopupType::PresetsMenu, false);
+        Frames(4);
     }
 }
 

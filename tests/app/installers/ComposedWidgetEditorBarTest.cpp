@@ -1,6 +1,14 @@
 // The widget editor's action bar and its menu in the composed app on a phone's screen: the
 // widget's name as the bar's title on one line, and the menu's pin switch worked by a finger.
 #include "app/installers/ComposedLayoutPointerFixture.h"
+#include "menus/dialogs/AddToFavouriteDialogMenuController.h"
+#include "menus/dialogs/AddToFavouriteDialogMenuView.h"
+#include "plugins/ControlMacrotypeDataDistributor.h"
+#include "plugins/ControlMacrotypeDataFinder.h"
+#include "plugins/ControlMacrotypeManager.h"
+#include "presentation/facades/ControlFacade.h"
+#include "shell/states/DialogMenuStateController.h"
+#include "toolkit/gui/Button.h"
 #include "editor/commands/SetWidgetNameCommand.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/EventSystem.h"
@@ -21,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 namespace ComposedWidgetEditorBarTest {
@@ -194,6 +205,71 @@ TEST_F(ComposedWidgetEditorBarTest, TheNameBeingTypedIsDrawnOnceInTheBar)
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(picture_.Save("editor", "editor-rename-typing"));
 #endif
+}
+
+// With a control selected the bar names its kind. A menu or a dialog over the editor redraws the
+// bar; the title still names the kind of the control that stays selected: the context menu opened
+// by a long press and closed by a tap beside it, and a favourite added through that menu's dialog.
+TEST_F(ComposedWidgetEditorBarTest, TheTitleNamesTheSelectedControlsKindWhileAMenuOrADialogComesAndGoes)
+{
+    // The catalogue names the kinds.
+    auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
+    std::ifstream catalogue(std::string(PVA_SOURCE_DIR) + "/assets/macrotypes.json");
+    macrotypes.Parser().ParseAndStore(std::string(std::istreambuf_iterator<char>(catalogue), {}));
+    const auto selected = [this] {
+        const auto facade = PVA::GUI::ControlFacade::Of(*Control("h-lights"));
+        return facade && facade->IsSelected;
+    };
+    const auto title = [this] { return Title() ? Title()->Text() : std::string("(no title)"); };
+    const auto hold = [this](engine::Vector2 at) {
+        scene_.PointerDown(0, at);
+        Frames(50);
+        scene_.PointerUp(0, at);
+        Frames(30);
+    };
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    const struct {
+        const char* road;
+        std::function<void()> close;
+    } cases[] = {
+        {"the context menu closed by a tap beside it",
+         [this] {
+             Tap({scene_.ScreenSize().x * 0.05F, scene_.ScreenSize().y * 0.3F});
+             Frames(30);
+             EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default) << "the menu closes";
+         }},
+        {"a favourite added through its dialog",
+         [&] {
+             for (auto* row : scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+                 if (row->Text() == "Add to favourites") {
+                     Tap(Centre(row->Owner()));
+                 }
+             }
+             Frames(30);
+             ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::AddToFavourite);
+             auto& favourite = container_->Resolve<PVA::GUI::AddToFavouriteDialogMenuController>().View();
+             Tap(Centre(favourite.AcceptButton()->Owner()));
+             Frames(30);
+             EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default) << "the dialog closes";
+         }},
+    };
+    for (const auto& c : cases) {
+        // A tap on the control already selected would leave its level.
+        if (!selected()) {
+            Tap(Centre("Button_h-lights"));
+            Frames(30);
+        }
+        ASSERT_TRUE(selected()) << c.road;
+        EXPECT_EQ(title(), "Button") << c.road << ": the selected control's kind";
+        hold(Centre("Button_h-lights"));
+        ASSERT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::WidgetEditorControlContext) << c.road;
+        EXPECT_EQ(title(), "Button") << c.road << ": under the open menu";
+        c.close();
+        EXPECT_TRUE(selected()) << c.road << ": the control stays selected";
+        EXPECT_EQ(title(), "Button") << c.road;
+    }
+    PVA::Network::ControlMacrotypeDataDistributor::ResetMacrotypes();
+    PVA::Network::ControlMacrotypeDataFinder::ClearCaches();
 }
 
 } // namespace
