@@ -7,6 +7,8 @@
 #include "support/LargeLayout.h"
 
 #include "engine/log/PlatformLog.h"
+#include "link/logging/Logger.h"
+#include "network/DesktopInputLimits.h"
 #include "network/NetworkController.h"
 #include "presentation/images/AssetDataFileManager.h"
 #include "foundation/text/StringExtend.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <string>
 
@@ -121,7 +124,19 @@ void EditContent(Message& layout, const std::string& from, const std::string& to
 
 class HostileDesktopAfterHandshakeTest : public pva_test::StubbedAppTest {
 protected:
-    HostileDesktopAfterHandshakeTest() : StubbedAppTest("pvw-stub-hostile-requests.jsonl", "pva-stub-hostile-assets") {}
+    // The link's error lines join the app's log lines; every line is still written out.
+    HostileDesktopAfterHandshakeTest() : StubbedAppTest("pvw-stub-hostile-requests.jsonl", "pva-stub-hostile-assets")
+    {
+        NetworkCore::Logger::SetSink([this](NetworkCore::LinkLogLevel level, const std::string& line) {
+            const bool error = level == NetworkCore::LinkLogLevel::Error;
+            if (error) {
+                std::lock_guard lock(linesLock_);
+                lines_.push_back(line);
+            }
+            (error ? std::cerr : std::cout) << line << '\n';
+        });
+    }
+    ~HostileDesktopAfterHandshakeTest() override { NetworkCore::Logger::SetSink(nullptr); }
 
     // The LayoutDrawEnd answers for that layout uid with that result.
     std::size_t DrawEnds(const std::string& layoutUid, bool result) const
@@ -208,6 +223,9 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         std::size_t pictureBudget = 0;
         // A text the log must say exactly once during the row, if any.
         const char* saidOnce = nullptr;
+        // The desktop stops reading before the row and reads again once the app dropped the link
+        // (its log said `saidOnce`): the layout is drawn on a new link.
+        bool stopsReading = false;
     };
     // Every button shows the same large picture: it is decoded once, to the button's size.
     const std::string bigPicture = SolidPng(4096, 0x20);
@@ -271,6 +289,30 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         {"distinct pictures past the decoded budget",
          [&] { return std::vector<Message>{pva_test::LargeLayoutMessage(24, "over-budget", [&](int i) { return distinctPictures[i]; })}; },
          "over-budget", nullptr, 512u << 10, "Layout \"over-budget\" could not be drawn: its 24 pictures need"},
+        // Most wait behind the next one and are never built: each is still answered, as not drawn.
+        {"two hundred layouts, one after another",
+         [&] {
+             std::vector<Message> out;
+             for (int i = 1; i <= 200; ++i) {
+                 out.push_back(GoodLayout("replaced-" + std::to_string(i)));
+             }
+             return out;
+         },
+         "replaced-100", "replaced-200"},
+        // Each layout is answered under its uid, the longest the app echoes, drawn or not; those
+        // with 8 MB uids are refused unanswered. Some 12 MB of answers, more than the kernel's
+        // loopback buffers (a few megabytes) and the app's bound on unwritten frames together; as
+        // many layouts as the bound on those the main thread has not taken yet. The link drops at
+        // whichever bound it meets first.
+        {"a desktop that stops reading while the app answers 120,000 layouts",
+         [&] {
+             std::vector<Message> out(4, GoodLayout(std::string(8 << 20, 'u')));
+             Message layout = GoodLayout(std::string(PVA::Network::DesktopInputLimits::MaxIdLength, 'e'));
+             layout.mutable_layout()->clear_widgets();
+             out.insert(out.end(), 120000, layout);
+             return out;
+         },
+         nullptr, nullptr, 0, "; dropping the link", true},
     };
 
     ASSERT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > 0; }));
@@ -279,6 +321,8 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         SCOPED_TRACE(row.name);
         const std::string good = "good-" + std::to_string(++n);
         const std::size_t links = stub_->LinkCount();
+        const std::size_t authorizations = stub_->CountOf(Message::ClientToServer_Authorization);
+        stub_->SetReading(!row.stopsReading);
         auto& pictures = container_->Resolve<PVA::GUI::AssetDataFileManager>().Pictures();
         const std::size_t budget = pictures.BudgetBytes();
         if (row.pictureBudget) {
@@ -301,11 +345,22 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         if (row.drawnLayout) {
             EXPECT_TRUE(RunUntil([&] { return DrawEnds(row.drawnLayout, true) > 0; }));
         }
+        if (row.stopsReading) {
+            ASSERT_TRUE(RunUntil([&] { return LinesSaying(row.saidOnce) > 0; }));
+            stub_->SetReading(true);
+            ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_Authorization) > authorizations; }));
+        }
         stub_->Push(GoodLayout(good));
         EXPECT_TRUE(RunUntil([&] { return DrawEnds(good, true) > 0; }));
         const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
         ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
-        EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
+        if (row.stopsReading) {
+            // The dropped link ends for the desktop too once it reads to the end of it.
+            EXPECT_TRUE(RunUntil([&] { return stub_->LinkCount() == links; }));
+        } else {
+            EXPECT_EQ(stub_->CountOf(Message::ClientToServer_Authorization), authorizations) << "the link was made again";
+            EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
+        }
         EXPECT_LT(peakHeap_ - std::min(peakHeap_, heapAtStart), kHeapBound) << "peak " << peakHeap_ << ", start " << heapAtStart;
         engine::PlatformLog::SetEnabled(false);
         if (row.saidOnce) {
