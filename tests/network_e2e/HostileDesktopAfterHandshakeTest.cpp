@@ -1,7 +1,7 @@
 // The composed app against a stand-in desktop that, after a good handshake, floods it or sends
 // records past the app's limits. For every row a good layout sent next is drawn, the same link
-// keeps its pings going, and the heap stays within a bound. How soon that layout is drawn after a
-// flood is measured in bench_layout_scale.
+// keeps its pings going (a new one, where the desktop stopped reading), and the heap stays within
+// a bound. How soon that layout is drawn after a flood is measured in bench_layout_scale.
 #include "StubbedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 #include "support/LargeLayout.h"
