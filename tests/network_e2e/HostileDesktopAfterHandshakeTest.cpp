@@ -184,6 +184,13 @@ protected:
         return layout;
     }
 
+    static std::string ActiveLayoutUid()
+    {
+        const auto* pva = PVA::Core::Controllers::IPVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        return layout ? layout->Uid() : std::string();
+    }
+
     // The log lines written since the last call that hold the text.
     std::size_t LinesSaying(const std::string& text)
     {
@@ -223,9 +230,11 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         std::size_t pictureBudget = 0;
         // A text the log must say exactly once during the row, if any.
         const char* saidOnce = nullptr;
-        // The desktop stops reading before the row and reads again once the app dropped the link
-        // (its log said `saidOnce`): the layout is drawn on a new link.
-        bool stopsReading = false;
+        // If set, the desktop stops reading before the row, then sends these a batch at a time,
+        // each once the app has drawn the last one's closing layout (of the uid given), until the
+        // app drops the link (its log said `saidOnce`); it reads again and the layout is drawn on a
+        // new link.
+        std::function<std::vector<Message>(const std::string&)> whileNotReading;
     };
     // Every button shows the same large picture: it is decoded once, to the button's size.
     const std::string bigPicture = SolidPng(4096, 0x20);
@@ -299,20 +308,20 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
              return out;
          },
          "replaced-100", "replaced-200"},
-        // Each layout is answered under its uid, the longest the app echoes, drawn or not; those
-        // with 8 MB uids are refused unanswered. Some 12 MB of answers, more than the kernel's
-        // loopback buffers (a few megabytes) and the app's bound on unwritten frames together; as
-        // many layouts as the bound on those the main thread has not taken yet. The link drops at
-        // whichever bound it meets first.
-        {"a desktop that stops reading while the app answers 120,000 layouts",
-         [&] {
-             std::vector<Message> out(4, GoodLayout(std::string(8 << 20, 'u')));
-             Message layout = GoodLayout(std::string(PVA::Network::DesktopInputLimits::MaxIdLength, 'e'));
-             layout.mutable_layout()->clear_widgets();
-             out.insert(out.end(), 120000, layout);
+        // Layouts with 8 MB uids are refused unanswered; then every layout is answered under its
+        // uid, the longest the app echoes, drawn or not. The app keeps up with each batch, so only
+        // the bound on answers the desktop has not read is met: past the kernel's loopback buffers
+        // (a few megabytes) the frames wait in the app until the link is dropped.
+        {"a desktop that stops reading while the app answers layouts",
+         [&] { return std::vector<Message>(4, GoodLayout(std::string(8 << 20, 'u'))); }, nullptr, nullptr, 0,
+         "sent to it; dropping the link",
+         [&](const std::string& closing) {
+             Message echoed = GoodLayout(std::string(PVA::Network::DesktopInputLimits::MaxIdLength, 'e'));
+             echoed.mutable_layout()->clear_widgets();
+             std::vector<Message> out(20000, echoed);
+             out.push_back(GoodLayout(closing));
              return out;
-         },
-         nullptr, nullptr, 0, "; dropping the link", true},
+         }},
     };
 
     ASSERT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > 0; }));
@@ -322,7 +331,7 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         const std::string good = "good-" + std::to_string(++n);
         const std::size_t links = stub_->LinkCount();
         const std::size_t authorizations = stub_->CountOf(Message::ClientToServer_Authorization);
-        stub_->SetReading(!row.stopsReading);
+        stub_->SetReading(!row.whileNotReading);
         auto& pictures = container_->Resolve<PVA::GUI::AssetDataFileManager>().Pictures();
         const std::size_t budget = pictures.BudgetBytes();
         if (row.pictureBudget) {
@@ -345,8 +354,16 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         if (row.drawnLayout) {
             EXPECT_TRUE(RunUntil([&] { return DrawEnds(row.drawnLayout, true) > 0; }));
         }
-        if (row.stopsReading) {
-            ASSERT_TRUE(RunUntil([&] { return LinesSaying(row.saidOnce) > 0; }));
+        if (row.whileNotReading) {
+            // Bounded: some 2.4 MB of answers a batch.
+            for (int batch = 1; batch <= 20 && LinesSaying(row.saidOnce) == 0; ++batch) {
+                const std::string closing = "batch-" + std::to_string(batch);
+                for (auto& message : row.whileNotReading(closing)) {
+                    stub_->Push(std::move(message));
+                }
+                RunUntil([&] { return LinesSaying(row.saidOnce) > 0 || ActiveLayoutUid() == closing; });
+            }
+            ASSERT_EQ(LinesSaying(row.saidOnce), 1u);
             stub_->SetReading(true);
             ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_Authorization) > authorizations; }));
         }
@@ -354,7 +371,7 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         EXPECT_TRUE(RunUntil([&] { return DrawEnds(good, true) > 0; }));
         const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
         ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
-        if (row.stopsReading) {
+        if (row.whileNotReading) {
             // The dropped link ends for the desktop too once it reads to the end of it.
             EXPECT_TRUE(RunUntil([&] { return stub_->LinkCount() == links; }));
         } else {
