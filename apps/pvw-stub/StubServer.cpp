@@ -319,16 +319,7 @@ void StubServer::RememberSession(const std::string& deviceUid, const std::string
 
 void StubServer::DropLinks()
 {
-    asio::post(io_, [this] {
-        std::set<std::shared_ptr<StubSession>> sessions;
-        {
-            std::lock_guard lock(mutex_);
-            sessions = sessions_;
-        }
-        for (const auto& session : sessions) {
-            session->Close();
-        }
-    });
+    ForEachSession([](StubSession& session) { session.Close(); });
 }
 
 void StubServer::SetSilent(bool silent)
@@ -387,6 +378,24 @@ void StubServer::SetCutHandshake(bool cut)
 {
     std::lock_guard lock(mutex_);
     cutHandshake_ = cut;
+}
+
+void StubServer::SetReading(bool reading)
+{
+    {
+        std::lock_guard lock(mutex_);
+        reading_ = reading;
+    }
+    if (!reading) {
+        return;
+    }
+    ForEachSession([](StubSession& session) { session.ResumeReading(); });
+}
+
+bool StubServer::Reading() const
+{
+    std::lock_guard lock(mutex_);
+    return reading_;
 }
 
 bool StubServer::CutHandshake() const
@@ -457,6 +466,15 @@ void StubServer::ReleaseHeld()
 
 void StubServer::ForEachAuthorised(std::function<void(StubSession&)> action)
 {
+    ForEachSession([action = std::move(action)](StubSession& session) {
+        if (session.Authorised()) {
+            action(session);
+        }
+    });
+}
+
+void StubServer::ForEachSession(std::function<void(StubSession&)> action)
+{
     asio::post(io_, [this, action = std::move(action)] {
         std::set<std::shared_ptr<StubSession>> sessions;
         {
@@ -464,9 +482,7 @@ void StubServer::ForEachAuthorised(std::function<void(StubSession&)> action)
             sessions = sessions_;
         }
         for (const auto& session : sessions) {
-            if (session->Authorised()) {
-                action(*session);
-            }
+            action(*session);
         }
     });
 }

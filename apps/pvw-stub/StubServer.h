@@ -49,6 +49,9 @@ public:
     void SetRefuseHandshake(bool refuse);
     // Closes every link on its handshake, unanswered: a desktop that cuts links before Ready.
     void SetCutHandshake(bool cut);
+    // Off: no link reads its socket (those made later neither) while answers and pushes are still
+    // written, as a desktop that stopped reading; on again, every link reads what waited.
+    void SetReading(bool reading);
     // How share and unsubscribe requests are answered: granted (the default) or refused, with the
     // desktop's text (empty: a text naming what was done).
     void SetWidgetEventAnswer(bool granted, std::string info = {});
@@ -89,7 +92,8 @@ public:
     std::size_t PeakQueuedReplyBytes() const;
 
 private:
-    // Runs the action for each authorised link on the socket thread.
+    // Runs the action for each link, or each authorised one, on the socket thread.
+    void ForEachSession(std::function<void(StubSession&)> action);
     void ForEachAuthorised(std::function<void(StubSession&)> action);
     friend class StubSession;
 
@@ -111,6 +115,7 @@ private:
     std::chrono::milliseconds AnswerDelay() const;
     bool RefuseHandshake() const;
     bool CutHandshake() const;
+    bool Reading() const;
 
     const StubSettings settings_;
     RequestLog requestLog_;
@@ -140,6 +145,7 @@ private:
     bool silent_ = false;
     bool refuseHandshake_ = false;
     bool cutHandshake_ = false;
+    bool reading_ = true;
     std::chrono::milliseconds answerDelay_{0};
     bool widgetEventGranted_ = true;
     std::string widgetEventInfo_;

@@ -85,6 +85,10 @@ void StubSession::ReadKey()
 
 void StubSession::Read()
 {
+    if (!server_.Reading()) {
+        readPaused_ = true;
+        return;
+    }
     socket_.async_read_some(asio::buffer(buffer_), [self = shared_from_this()](const asio::error_code& error, std::size_t count) {
         if (error) {
             self->Close();
@@ -108,7 +112,7 @@ void StubSession::Read()
     });
 }
 
-void StubSession::ResumeReadingIfDrained()
+void StubSession::ResumeReading()
 {
     if (readPaused_ && !closed_ && queuedBytes_ <= server_.settings_.MaxQueuedReplyBytes / 2) {
         readPaused_ = false;
@@ -275,7 +279,7 @@ void StubSession::WriteNext()
             return;
         }
         self->WriteNext();
-        self->ResumeReadingIfDrained();
+        self->ResumeReading();
     });
 }
 

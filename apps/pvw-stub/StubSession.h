@@ -17,7 +17,8 @@ class StubServer;
 
 // One accepted link. Relay links first deliver the connection key, checked before any frame.
 // Until the handshake is done only a real handshake request is answered, and a link that does not
-// get there in time is dropped. While its answers back up beyond the bound, the link is not read.
+// get there in time is dropped. While its answers back up beyond the bound, or the server does
+// not read, the link is not read.
 class StubSession : public std::enable_shared_from_this<StubSession> {
 public:
     StubSession(StubServer& server, asio::ip::tcp::socket socket, bool relay);
@@ -27,6 +28,8 @@ public:
     // Writes the frame's first `firstBytes` and holds the rest until ReleaseHeld.
     void SendSplit(const Pavox::Network::Proto::TcpMessage& message, std::size_t firstBytes);
     void ReleaseHeld();
+    // Reads again, if it paused, once the server reads and the answers waiting are down to half the bound.
+    void ResumeReading();
     void Close();
     bool Authorised() const { return authorised_; }
 
@@ -35,7 +38,6 @@ private:
 
     void ReadKey();
     void Read();
-    void ResumeReadingIfDrained();
     static void SayOnce(bool& told, const std::string& text);
     bool Closed() const { return closed_; }
     void HandleFrame(const NetworkCore::Bytes& frame);

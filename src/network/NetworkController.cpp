@@ -323,6 +323,7 @@ void NetworkController::ServerCallbackReceived()
     const engine::IClock* clock = scheduler_ ? &scheduler_->Clock() : nullptr;
     const engine::Duration start = clock ? clock->Now() : engine::Duration::zero();
     std::size_t droppedForOtherWidgets = 0;
+    std::size_t replacedLayouts = 0;
     for (; remaining > 0; --remaining) {
         if (clock && clock->Now() - start >= FrameBudget) {
             break;
@@ -334,6 +335,11 @@ void NetworkController::ServerCallbackReceived()
         try {
             if (entry->Param) {
                 droppedForOtherWidgets += DispatchParam(*entry->Param) ? 0 : 1;
+            } else if (entry->Replaced) {
+                ++replacedLayouts;
+                if (GetNetworkMode() != NetworkMode::Offline) {
+                    AnswerLayoutDrawn(entry->Replaced->Type, entry->Replaced->Uid, false);
+                }
             } else {
                 Dispatch(entry->Message);
             }
@@ -342,6 +348,10 @@ void NetworkController::ServerCallbackReceived()
                                             : static_cast<int>(EServerCallbackInfoType::EServerCallbackInfoType_ControlParamInfo);
             AppLogger::PrintError("Handling a desktop message of kind " + std::to_string(kind) + " failed: " + e.what());
         }
+    }
+    if (replacedLayouts > 0) {
+        // One plain line a frame, however many a flood replaced.
+        AppLogger::Print(std::to_string(replacedLayouts) + " desktop layout(s) were not drawn: a newer layout came before they were built");
     }
     if (droppedForOtherWidgets > 0) {
         AppLogger::Print("Dropped " + std::to_string(droppedForOtherWidgets) + " control parameter push(es) for widgets not in the layout");
@@ -593,13 +603,18 @@ bool NetworkController::AcceptLayout(const NetworkCore::LayoutInfo& layout)
 
 void NetworkController::AnswerLayoutDrawn(const NetworkCore::LayoutInfo& layout, const NetworkCore::InfoText& layoutUid, bool drawn)
 {
+    AnswerLayoutDrawn(layout.LayoutType(), layoutUid, drawn);
+}
+
+void NetworkController::AnswerLayoutDrawn(Message::LayoutType type, const NetworkCore::InfoText& layoutUid, bool drawn)
+{
     if (!layoutUid) {
         AppLogger::PrintError("A layout without a uid gets no LayoutDrawEnd.");
     } else if (DesktopInputLimits::CheckId("the layout uid", layoutUid)) {
         // Never echoed: the desktop would get back whatever it sent.
         AppLogger::PrintError("A layout with an over-long uid gets no LayoutDrawEnd.");
     } else if (auto* protocol = Protocol()) {
-        protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, layout.LayoutType(), layoutUid, std::string(),
+        protocol->SendEvent(NetworkCore::EventInfo(Message::LayoutEvent, Message::LayoutDrawEnd, type, layoutUid, std::string(),
                                                    drawn, std::nullopt));
     }
 }

@@ -211,6 +211,7 @@ public:
     bool AcceptLayout(const NetworkCore::LayoutInfo& layout);
     // LayoutDrawEnd for a layout, under the uid given; none for a missing or over-long uid.
     void AnswerLayoutDrawn(const NetworkCore::LayoutInfo& layout, const NetworkCore::InfoText& layoutUid, bool drawn);
+    void AnswerLayoutDrawn(Pavox::Network::Proto::TcpMessage::LayoutType type, const NetworkCore::InfoText& layoutUid, bool drawn);
     // The layout receiver is composed after the controller.
     void SetLayoutReceiver(std::function<void(const NetworkCore::LayoutInfo&)> receive) { app_.ReceiveLayout = std::move(receive); }
     void SetControlParamReceiver(std::function<void(const NetworkCore::ControlParamItem&)> receive)

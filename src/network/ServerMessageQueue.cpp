@@ -1,5 +1,7 @@
 #include "network/ServerMessageQueue.h"
 
+#include "network/DesktopInputLimits.h"
+
 #include <algorithm>
 
 namespace PVA::Network {
@@ -43,16 +45,7 @@ bool ServerMessageQueue::Push(std::shared_ptr<const NetworkCore::ServerCallbackI
         break;
     case EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo:
         if (set) {
-            // The layouts and pushes still waiting describe the layout this one replaces.
-            std::erase_if(nodes_, [this](const Node& node) {
-                const bool stale = node.Param
-                                   || node.Message->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo;
-                if (stale) {
-                    bytes_ -= node.Param ? node.Param->Cost : node.Cost;
-                }
-                return stale;
-            });
-            pendingParams_.clear();
+            ReplaceWaitingLayouts();
         }
         [[fallthrough]];
     default: {
@@ -66,6 +59,32 @@ bool ServerMessageQueue::Push(std::shared_ptr<const NetworkCore::ServerCallbackI
         overrun_ = true;
     }
     return fits;
+}
+
+void ServerMessageQueue::ReplaceWaitingLayouts()
+{
+    std::erase_if(nodes_, [this](Node& node) {
+        const bool layout = node.Message && node.Message->ServerCallbackInfoType() == EServerCallbackInfoType::EServerCallbackInfoType_WidgetLayoutInfo;
+        if (!node.Param && !layout) {
+            return false;
+        }
+        bytes_ -= node.Param ? node.Param->Cost : node.Cost;
+        if (!layout || node.Message->ActionType() != ECallbackActionType::ECallbackActionType_Set) {
+            return true;
+        }
+        const auto& record = static_cast<const NetworkCore::ServerCallbackInfo_WidgetLayoutInfo&>(*node.Message).WidgetLayoutInfo();
+        const NetworkCore::InfoText uid = record ? record->LayoutConfig.UId() : NetworkCore::InfoText();
+        // Without a uid, or with one too long to send back, a layout gets no answer.
+        if (!uid || DesktopInputLimits::CheckId("the layout uid", uid)) {
+            return true;
+        }
+        node.Replaced = ReplacedLayout{*uid, record->LayoutConfig.LayoutType()};
+        node.Message.reset();
+        node.Cost = kCostPerEntry;
+        bytes_ += node.Cost;
+        return false;
+    });
+    pendingParams_.clear();
 }
 
 bool ServerMessageQueue::PushParams(const NetworkCore::ServerCallbackInfo_ControlParamInfo& message)
@@ -115,13 +134,13 @@ std::optional<ServerMessageQueue::Entry> ServerMessageQueue::Pop()
     nodes_.pop_front();
     bytes_ -= node.Param ? node.Param->Cost : node.Cost;
     if (!node.Param) {
-        return Entry{std::move(node.Message), std::nullopt};
+        return Entry{std::move(node.Message), std::nullopt, std::move(node.Replaced)};
     }
     // Taken out: a push for the key from now on waits behind it in a new entry.
     if (const auto found = pendingParams_.find(node.Param->Key); found != pendingParams_.end() && found->second == node.Param) {
         pendingParams_.erase(found);
     }
-    return Entry{nullptr, std::move(node.Param->Item)};
+    return Entry{nullptr, std::move(node.Param->Item), std::nullopt};
 }
 
 void ServerMessageQueue::ClearLocked()

@@ -16,17 +16,24 @@ namespace PVA::Network {
 
 // The desktop's messages waiting for the main thread, bounded in count and bytes. Control
 // parameter pushes are split into one entry per (widget, control, parameter): a later push for a
-// key still waiting replaces its value in place. A layout Set drops the layouts and pushes still
-// waiting (the layout it replaces is never drawn, and it carries its own values) and starts new
-// keys, so no value pushed after a layout is applied before it. Filled on a link
-// thread, drained on the main thread; every member takes the lock.
+// key still waiting replaces its value in place. A layout Set drops the pushes still waiting (it
+// carries its own values) and starts new keys, so no value pushed after a layout is applied
+// before it; each layout Set still waiting is never drawn, and keeps only its uid and type in
+// its place, to be answered as not drawn (the desktop waits for an answer to every layout). Filled
+// on a link thread, drained on the main thread; every member takes the lock.
 class ServerMessageQueue {
 public:
     using Limits = ServerMessageQueueLimits;
-    // A message, or one parameter push (then Message is null).
+    // A layout Set replaced by a later one before it was taken: what its answer needs.
+    struct ReplacedLayout {
+        std::string Uid;
+        Pavox::Network::Proto::TcpMessage::LayoutType Type = Pavox::Network::Proto::TcpMessage::LayoutApplication;
+    };
+    // A message, one parameter push, or a replaced layout (then Message is null).
     struct Entry {
         std::shared_ptr<const NetworkCore::ServerCallbackInfo> Message;
         std::optional<NetworkCore::ControlParamItem> Param;
+        std::optional<ReplacedLayout> Replaced;
     };
 
     explicit ServerMessageQueue(Limits limits = {}) : limits_(limits) {}
@@ -54,6 +61,7 @@ private:
         std::shared_ptr<const NetworkCore::ServerCallbackInfo> Message;
         std::shared_ptr<ParamSlot> Param;
         std::size_t Cost = 0;
+        std::optional<ReplacedLayout> Replaced;
     };
     static constexpr std::size_t kCostPerEntry = 256;
     static std::size_t CostOf(const NetworkCore::ControlParamItem& item);
@@ -61,6 +69,9 @@ private:
     // Adds one node within the bounds; false when it does not fit.
     bool Append(Node node);
     bool PushParams(const NetworkCore::ServerCallbackInfo_ControlParamInfo& message);
+    // Before a layout Set is queued: the pushes waiting go, and each layout Set waiting is
+    // replaced by its answer, when it has a uid the answer may carry.
+    void ReplaceWaitingLayouts();
     void ClearLocked();
 
     const Limits limits_;

@@ -1,12 +1,14 @@
 // The composed app against a stand-in desktop that, after a good handshake, floods it or sends
 // records past the app's limits. For every row a good layout sent next is drawn, the same link
-// keeps its pings going, and the heap stays within a bound. How soon that layout is drawn after a
-// flood is measured in bench_layout_scale.
+// keeps its pings going (a new one, where the desktop stopped reading), and the heap stays within
+// a bound. How soon that layout is drawn after a flood is measured in bench_layout_scale.
 #include "StubbedAppTest.h"
 #include "link/transport/LinkTestSupport.h"
 #include "support/LargeLayout.h"
 
 #include "engine/log/PlatformLog.h"
+#include "link/logging/Logger.h"
+#include "network/DesktopInputLimits.h"
 #include "network/NetworkController.h"
 #include "presentation/images/AssetDataFileManager.h"
 #include "foundation/text/StringExtend.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <mutex>
 #include <string>
 
@@ -121,7 +124,19 @@ void EditContent(Message& layout, const std::string& from, const std::string& to
 
 class HostileDesktopAfterHandshakeTest : public pva_test::StubbedAppTest {
 protected:
-    HostileDesktopAfterHandshakeTest() : StubbedAppTest("pvw-stub-hostile-requests.jsonl", "pva-stub-hostile-assets") {}
+    // The link's error lines join the app's log lines; every line is still written out.
+    HostileDesktopAfterHandshakeTest() : StubbedAppTest("pvw-stub-hostile-requests.jsonl", "pva-stub-hostile-assets")
+    {
+        NetworkCore::Logger::SetSink([this](NetworkCore::LinkLogLevel level, const std::string& line) {
+            const bool error = level == NetworkCore::LinkLogLevel::Error;
+            if (error) {
+                std::lock_guard lock(linesLock_);
+                lines_.push_back(line);
+            }
+            (error ? std::cerr : std::cout) << line << '\n';
+        });
+    }
+    ~HostileDesktopAfterHandshakeTest() override { NetworkCore::Logger::SetSink(nullptr); }
 
     // The LayoutDrawEnd answers for that layout uid with that result.
     std::size_t DrawEnds(const std::string& layoutUid, bool result) const
@@ -169,6 +184,13 @@ protected:
         return layout;
     }
 
+    static std::string ActiveLayoutUid()
+    {
+        const auto* pva = PVA::Core::Controllers::IPVAController::Instance();
+        const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+        return layout ? layout->Uid() : std::string();
+    }
+
     // The log lines written since the last call that hold the text.
     std::size_t LinesSaying(const std::string& text)
     {
@@ -208,6 +230,11 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         std::size_t pictureBudget = 0;
         // A text the log must say exactly once during the row, if any.
         const char* saidOnce = nullptr;
+        // If set, the desktop stops reading before the row, then sends these a batch at a time,
+        // each once the app has drawn the last one's closing layout (of the uid given), until the
+        // app drops the link (its log said `saidOnce`); it reads again and the layout is drawn on a
+        // new link.
+        std::function<std::vector<Message>(const std::string&)> whileNotReading;
     };
     // Every button shows the same large picture: it is decoded once, to the button's size.
     const std::string bigPicture = SolidPng(4096, 0x20);
@@ -271,6 +298,30 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         {"distinct pictures past the decoded budget",
          [&] { return std::vector<Message>{pva_test::LargeLayoutMessage(24, "over-budget", [&](int i) { return distinctPictures[i]; })}; },
          "over-budget", nullptr, 512u << 10, "Layout \"over-budget\" could not be drawn: its 24 pictures need"},
+        // Most wait behind the next one and are never built: each is still answered, as not drawn.
+        {"two hundred layouts, one after another",
+         [&] {
+             std::vector<Message> out;
+             for (int i = 1; i <= 200; ++i) {
+                 out.push_back(GoodLayout("replaced-" + std::to_string(i)));
+             }
+             return out;
+         },
+         "replaced-100", "replaced-200"},
+        // Layouts with 8 MB uids are refused unanswered; then every layout is answered under its
+        // uid, the longest the app echoes, drawn or not. The app keeps up with each batch, so only
+        // the bound on answers the desktop has not read is met: past the kernel's loopback buffers
+        // (a few megabytes) the frames wait in the app until the link is dropped.
+        {"a desktop that stops reading while the app answers layouts",
+         [&] { return std::vector<Message>(4, GoodLayout(std::string(8 << 20, 'u'))); }, nullptr, nullptr, 0,
+         "sent to it; dropping the link",
+         [&](const std::string& closing) {
+             Message echoed = GoodLayout(std::string(PVA::Network::DesktopInputLimits::MaxIdLength, 'e'));
+             echoed.mutable_layout()->clear_widgets();
+             std::vector<Message> out(20000, echoed);
+             out.push_back(GoodLayout(closing));
+             return out;
+         }},
     };
 
     ASSERT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > 0; }));
@@ -279,6 +330,8 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         SCOPED_TRACE(row.name);
         const std::string good = "good-" + std::to_string(++n);
         const std::size_t links = stub_->LinkCount();
+        const std::size_t authorizations = stub_->CountOf(Message::ClientToServer_Authorization);
+        stub_->SetReading(!row.whileNotReading);
         auto& pictures = container_->Resolve<PVA::GUI::AssetDataFileManager>().Pictures();
         const std::size_t budget = pictures.BudgetBytes();
         if (row.pictureBudget) {
@@ -301,11 +354,30 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         if (row.drawnLayout) {
             EXPECT_TRUE(RunUntil([&] { return DrawEnds(row.drawnLayout, true) > 0; }));
         }
+        if (row.whileNotReading) {
+            // Bounded: some 2.4 MB of answers a batch.
+            for (int batch = 1; batch <= 20 && LinesSaying(row.saidOnce) == 0; ++batch) {
+                const std::string closing = "batch-" + std::to_string(batch);
+                for (auto& message : row.whileNotReading(closing)) {
+                    stub_->Push(std::move(message));
+                }
+                RunUntil([&] { return LinesSaying(row.saidOnce) > 0 || ActiveLayoutUid() == closing; });
+            }
+            ASSERT_EQ(LinesSaying(row.saidOnce), 1u);
+            stub_->SetReading(true);
+            ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_Authorization) > authorizations; }));
+        }
         stub_->Push(GoodLayout(good));
         EXPECT_TRUE(RunUntil([&] { return DrawEnds(good, true) > 0; }));
         const std::size_t pings = stub_->CountOf(Message::ClientToServer_PingRequest);
         ASSERT_TRUE(RunUntil([&] { return stub_->CountOf(Message::ClientToServer_PingRequest) > pings; }));
-        EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
+        if (row.whileNotReading) {
+            // The dropped link ends for the desktop too once it reads to the end of it.
+            EXPECT_TRUE(RunUntil([&] { return stub_->LinkCount() == links; }));
+        } else {
+            EXPECT_EQ(stub_->CountOf(Message::ClientToServer_Authorization), authorizations) << "the link was made again";
+            EXPECT_EQ(stub_->LinkCount(), links) << "the link was made again";
+        }
         EXPECT_LT(peakHeap_ - std::min(peakHeap_, heapAtStart), kHeapBound) << "peak " << peakHeap_ << ", start " << heapAtStart;
         engine::PlatformLog::SetEnabled(false);
         if (row.saidOnce) {

@@ -135,27 +135,39 @@ TEST_F(TextRenderTest, RichTextFieldCaretAndKeyboardDrawWhereTheMetricsSay)
     EXPECT_EQ(CountNear(image, QRect(0, 80, Width, 30), QColor(128, 128, 128), 6), 0);
 }
 
-// A text that asks for a 300 px glyph (a full block) in a 200 x 30 element draws near its element and not over its
-// neighbours: on an axis it wraps, within a few pixels; on an axis it may overflow, within the
-// element's own size beyond it. (Truncated, a line taller than its element is not drawn at all.)
+// A text that asks for a 300 px glyph in a 200 x 30 element draws near its element and not over its
+// neighbours: on an axis it wraps or truncates, within a few pixels; on an axis it may overflow,
+// within the element's own size beyond it. A full block fits the element's width; a W is wider,
+// and its line, taller than the element too, is drawn clipped rather than cut to an ellipsis that
+// falls outside the element.
 TEST_F(TextRenderTest, AHugeGlyphStaysNearItsElement)
 {
     struct Case {
         const char* name;
+        const char* glyph;
+        TextAnchor alignment;
         HorizontalWrapMode across;
         VerticalWrapMode down;
         int reachX;
         int reachY;
     };
-    for (const Case& c : {Case{"wrapped, overflowing down", HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 4, 30},
-                          Case{"overflowing", HorizontalWrapMode::Overflow, VerticalWrapMode::Overflow, 200, 30}}) {
+    constexpr const char* block = "\u2588";
+    constexpr TextAnchor top = TextAnchor::UpperLeft;
+    constexpr TextAnchor middle = TextAnchor::MiddleCenter;
+    for (const Case& c : {Case{"wrapped, overflowing down", block, top, HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 4, 30},
+                          Case{"overflowing", block, top, HorizontalWrapMode::Overflow, VerticalWrapMode::Overflow, 200, 30},
+                          Case{"wrapped, truncated", block, top, HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, 4, 4},
+                          Case{"overflowing across, truncated", block, top, HorizontalWrapMode::Overflow, VerticalWrapMode::Truncate, 200, 4},
+                          Case{"a W wider than its element, truncated", "W", middle, HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, 4, 4},
+                          Case{"a W wider than its element, overflowing down", "W", middle, HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 4, 30}}) {
         SCOPED_TRACE(c.name);
         SceneObject& object = Place(c.name, *root_, 60, 100, 200, 30);
         Text& text = object.AddComponent<Text>();
         text.SetFontSize(20);
+        text.SetAlignment(c.alignment);
         text.SetHorizontalOverflow(c.across);
         text.SetVerticalOverflow(c.down);
-        text.SetText("<size=300>\u2588</size>");
+        text.SetText(std::string("<size=300>") + c.glyph + "</size>");
         const QImage& image = Draw();
         const QColor white(255, 255, 255);
         EXPECT_GT(CountNear(image, QRect(60, 100, 200, 30), white), 100) << "the glyph draws in its element";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -205,6 +206,7 @@ private:
     void Ellipsize(TextLayout& layout, int visible)
     {
         cuts_.assign(layout.lines.size(), -1);
+        ellipsisX_.assign(layout.lines.size(), std::nullopt);
         const float width = settings_.extents.x;
         const bool wrap = settings_.horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
         for (int l = 0; l < visible; ++l) {
@@ -235,12 +237,44 @@ private:
                 pen -= advances_[static_cast<std::size_t>(cut - 1)];
                 --cut;
             }
+            const int firstEnd = cut == line.startCharIdx ? FirstCharacterEnd(line.startCharIdx, end) : -1;
+            if (firstEnd >= 0) {
+                // Not even one character fits beside the ellipsis (a glyph wider than the box): the
+                // first character is kept, without one, and drawn clipped to the element, so the
+                // line does not become an ellipsis alone (which, in a large size, falls outside).
+                // Its width stays its own, so best fit still finds it too wide.
+                cut = firstEnd;
+                pen = 0;
+                for (int i = line.startCharIdx; i < cut; ++i) {
+                    pen += advances_[static_cast<std::size_t>(i)];
+                }
+                line.width = std::max(pen - settings_.letterSpacing, 0.0f);
+                layout.contentSize.x = std::max(layout.contentSize.x, line.width);
+            } else {
+                ellipsisX_[static_cast<std::size_t>(l)] = pen;
+                line.width = pen + dots;
+                layout.contentSize.x = std::max(layout.contentSize.x, std::min(line.width, room));
+            }
             cuts_[static_cast<std::size_t>(l)] = cut;
-            ellipsisX_.resize(layout.lines.size());
-            ellipsisX_[static_cast<std::size_t>(l)] = pen;
-            line.width = pen + dots;
-            layout.contentSize.x = std::max(layout.contentSize.x, std::min(line.width, room));
         }
+    }
+
+    // Where the line's first character ends, past the blanks before it and the second unit of a
+    // pair; -1 when the line has none.
+    int FirstCharacterEnd(int start, int end) const
+    {
+        int i = start;
+        while (i < end && IsBlank(text_.text[static_cast<std::size_t>(i)])) {
+            ++i;
+        }
+        if (i == end || text_.text[static_cast<std::size_t>(i)] == u'\n') {
+            return -1;
+        }
+        ++i;
+        while (i < end && codePoints_[static_cast<std::size_t>(i)] == 0) {
+            ++i;
+        }
+        return i;
     }
 
     void PlaceCharacters(TextLayout& layout)
@@ -276,11 +310,11 @@ private:
                 }
                 Place(layout, runStyle, text_.styleIndex[index], cp, {layout.characters[index].x, line.baseline});
             }
-            if (cut >= 0) {
+            if (cut >= 0 && ellipsisX_[static_cast<std::size_t>(l)]) {
                 const int style = line.startCharIdx + line.length > line.startCharIdx
                                       ? text_.styleIndex[static_cast<std::size_t>(line.startCharIdx + line.length - 1)]
                                       : 0;
-                Place(layout, runStyle, style, Ellipsis, {line.x + ellipsisX_[static_cast<std::size_t>(l)], line.baseline});
+                Place(layout, runStyle, style, Ellipsis, {line.x + *ellipsisX_[static_cast<std::size_t>(l)], line.baseline});
             }
         }
     }
@@ -311,7 +345,9 @@ private:
     std::vector<float> advances_;
     std::vector<LineRange> lines_;
     std::vector<int> cuts_;         // per line: where an ellipsis replaces the rest; -1 none
-    std::vector<float> ellipsisX_;  // per cut line: the ellipsis's pen offset from the line's left
+    // Per cut line: the ellipsis's pen offset from the line's left; none where the line keeps its
+    // first character instead.
+    std::vector<std::optional<float>> ellipsisX_;
     bool splitWord_ = false;
 };
 
