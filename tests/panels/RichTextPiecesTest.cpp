@@ -138,10 +138,53 @@ TEST(RichInputFieldExtensions, AFieldWithoutItsTextIsLeftAlone)
     auto& field = Box(harness, "Field").AddComponent<engine::InputField>();
     EXPECT_EQ(Extensions::GetTextComponent(&field), nullptr);
     EXPECT_EQ(Extensions::GetTextComponent(nullptr), nullptr);
+    EXPECT_EQ(Extensions::GetPlaceholderComponent(&field), nullptr);
     for (auto* each : {&field, static_cast<engine::InputField*>(nullptr)}) {
+        EXPECT_NO_THROW(Extensions::DisableAllRaycasts(each));
+        EXPECT_NO_THROW(Extensions::EnableAllRaycasts(each));
         EXPECT_NO_THROW(Extensions::SetFontSize(each, 30));
         EXPECT_NO_THROW(Extensions::SetLetterSpacing(each, 3));
         EXPECT_NO_THROW(Extensions::SetFontColor(each, {1, 0, 0, 1}));
+    }
+}
+
+// A field drawn only by its labels takes a finger through them; with their touches off, nothing
+// takes it, and turned on again, the field is focused once more.
+TEST(RichInputFieldExtensions, AFieldWhoseLabelsTakeNoTouchesIsNotFocusedByAFinger)
+{
+    using Extensions = PVA::GUI::RichInputFieldExtensions;
+    engine::SceneHarness harness;
+    auto& object = Box(harness, "Field");
+    auto label = [&](const char* name) -> engine::Text& {
+        auto& child = PVA::GUI::GuiRect::Create(harness.GetScene(), name, object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        return child.AddComponent<engine::Text>();
+    };
+    auto& text = label("Text");
+    auto& placeholder = label("Placeholder");
+    placeholder.SetText("Type here");
+    auto& field = object.AddComponent<engine::InputField>();
+    field.SetTextComponent(&text);
+    field.SetPlaceholder(&placeholder);
+    EXPECT_EQ(Extensions::GetTextComponent(&field), &text);
+    EXPECT_EQ(Extensions::GetPlaceholderComponent(&field), &placeholder);
+
+    const struct {
+        const char* name;
+        void (*apply)(engine::InputField*);
+        bool focused;
+    } steps[] = {
+        {"touches off", Extensions::DisableAllRaycasts, false},
+        {"touches on again", Extensions::EnableAllRaycasts, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        field.DeactivateInputField();
+        harness.Step();
+        step.apply(&field);
+        EXPECT_EQ(text.RaycastTarget(), step.focused);
+        EXPECT_EQ(placeholder.RaycastTarget(), step.focused);
+        harness.Tap({540, 960});
+        EXPECT_EQ(field.IsFocused(), step.focused);
     }
 }
 

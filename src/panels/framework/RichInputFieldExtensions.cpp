@@ -7,6 +7,24 @@ namespace PVA::GUI {
 
 engine::Text* RichInputFieldExtensions::GetTextComponent(const engine::InputField* field) { return field ? field->TextComponent() : nullptr; }
 
+engine::Text* RichInputFieldExtensions::GetPlaceholderComponent(const engine::InputField* field)
+{
+    return field ? dynamic_cast<engine::Text*>(field->Placeholder()) : nullptr;
+}
+
+void RichInputFieldExtensions::DisableAllRaycasts(engine::InputField* field) { SetRaycasts(field, false); }
+
+void RichInputFieldExtensions::EnableAllRaycasts(engine::InputField* field) { SetRaycasts(field, true); }
+
+void RichInputFieldExtensions::SetRaycasts(engine::InputField* field, bool on)
+{
+    for (auto* label : {GetTextComponent(field), GetPlaceholderComponent(field)}) {
+        if (label) {
+            label->SetRaycastTarget(on);
+        }
+    }
+}
+
 void RichInputFieldExtensions::SetFontColor(engine::InputField* field, engine::Color color)
 {
     if (auto* text = GetTextComponent(field)) {
