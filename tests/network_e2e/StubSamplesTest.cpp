@@ -664,10 +664,20 @@ protected:
         const float inset = (box[2] - box[0]) * 0.2F;
         return pva_test::ContrastInBox(picture, box[0] + inset, box[3] - 16, box[2] - inset, box[3] + 4);
     }
+    // How the button's top-left corner pixel stands out from its framed top edge, a little in from
+    // the edge: about 1 when the frame runs square into the corner, more when it bends round it as
+    // the button's rounded background does.
+    double CornerAgainstEdge(const QImage& picture, const std::string& uid) const
+    {
+        const auto box = Box("Button", uid);
+        const auto pixel = [&picture](float x, float y) { return QColor(picture.pixel(static_cast<int>(x), picture.height() - 1 - static_cast<int>(y))); };
+        return pva_test::Contrast(pixel(box[0] + 1, box[3] - 2), pixel((box[0] + box[2]) / 2, box[3] - 2));
+    }
 };
 
-// The chosen tab is framed at least 3:1 against its button and the other tab is not, from the
-// first draw, when the desktop sent both buttons alike, and after a finger chose the other tab.
+// The chosen tab is framed at least 3:1 against its button, round at its corners as the button
+// is, and the other tab is not framed, from the first draw, when the desktop sent both buttons
+// alike, and after a finger chose the other tab.
 TEST_P(StubSampleTabsTest, OnlyTheChosenTabIsFramedFromTheFirstDrawAndAfterATap)
 {
     ASSERT_TRUE(RunUntil([&] { return Drawn("sample-panels"); }));
@@ -694,6 +704,7 @@ TEST_P(StubSampleTabsTest, OnlyTheChosenTabIsFramedFromTheFirstDrawAndAfterATap)
         EXPECT_TRUE(picture.save(QString::fromStdString((PhonePictures() / (std::string("sample-panels-tabs-") + m.moment + ".png")).string())));
         EXPECT_GE(EdgeContrast(picture, m.chosen), 3.0) << "the chosen tab " << m.chosen << " is framed";
         EXPECT_LT(EdgeContrast(picture, m.other), 3.0) << "the other tab " << m.other << " is not";
+        EXPECT_GE(CornerAgainstEdge(picture, m.chosen), 1.5) << "the chosen tab's frame follows its round corner";
     }
 }
 

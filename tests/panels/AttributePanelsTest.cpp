@@ -989,7 +989,7 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
         for (const auto& panel : panels) {
             const auto attribute = Attribute(panel.uid, panel.property, panel.type, panel.value);
             Select({panel.uid});
-            Open(attribute);
+            OpenByTheToolBar(attribute);
             if (panel.mode != nullptr) {
                 Command("edit_control_attribute_mode", panel.mode);
             }

@@ -465,7 +465,7 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
             Panels().ResetStateToDefault();
             colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(panel.value));
             Select({"h-lights"});
-            Open(colour_);
+            OpenByTheToolBar(colour_);
             Command("edit_control_attribute_mode", panel.mode);
             Frames(2);
             ASSERT_NE(Shown<PVA::GUI::DynamicUiPanel>(), nullptr) << panel.name;

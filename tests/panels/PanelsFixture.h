@@ -145,6 +145,19 @@ protected:
             PVA::Core::States::EditorStateType::ControlPropertyAttributeEdit, std::any(attribute));
         Frames(2);
     }
+    // The same editor reached as a user reaches it with the tool bar's tabs: the control's
+    // properties, the attribute's property, then the attribute. An attribute edited in place keeps
+    // the property's tool bar, which a jump straight to it never made.
+    void OpenByTheToolBar(const AttributePtr& attribute)
+    {
+        using PVA::Core::States::EditorStateType;
+        auto& states = container_->Resolve<PVA::Core::Controllers::EditorStateController>();
+        states.SetStateType(EditorStateType::ControlProperties, std::any(attribute->Control()));
+        Frames(1);
+        states.SetStateType(EditorStateType::ControlPropertyAttributes, std::any(attribute->GetProperty()));
+        Frames(1);
+        Open(attribute);
+    }
     // Long enough for the dialog layer's deferred entry.
     // Past the dialog layer's deferred entry and the box's 0.2 s fade.
     void WaitForDialog() { Frames(20); }

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "process/AppAndStubProcesses.h"
+#include "support/PixelContrast.h"
+
+#include <QImage>
+#include <QString>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +20,7 @@
 #include <sstream>
 #include <regex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -34,6 +39,8 @@ struct RoadResult {
     std::string log;
     std::vector<json> saves;
     std::string drawnAfter;
+    // The step shot taken as the road's last step was about to be played.
+    fs::path lastStepShot;
 };
 
 // A road's check: empty when the edit is in the last save and drawn after, else what is wrong.
@@ -48,6 +55,9 @@ struct Road {
     std::string pendingFault{};
     // Not empty: the one fault the app must report to the desktop on this road (its error log text).
     std::string reportedFault{};
+    // The road's picture is the moment its last step was about to be played (what the user saw
+    // then, such as a toast that is gone when the app stops); the end of the run goes to -end.png.
+    bool pictureBeforeLastStep = false;
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
@@ -183,11 +193,20 @@ TEST_P(EditorRoadsTest, TheRoadByTouchReachesTheDesktopsSaveAndItsPushedLayout)
     ASSERT_TRUE(stub.Started());
     const std::string app = AppCommand(dir, ports) + " --host 127.0.0.1";
     const fs::path picture = DemoPicture(std::string("road-") + road.name);
+    const fs::path ending = road.pictureBeforeLastStep ? DemoPicture(std::string("road-") + road.name + "-end") : picture;
 
     RoadResult result;
     const fs::path steps = fs::path(picture).replace_extension();
-    result.output = RunCommand(app + " --seconds 40 --stop-after-taps --list-controls --screenshot '" + picture.string() + "' --step-shots '" + steps.string() + "'"
+    result.output = RunCommand(app + " --seconds 40 --stop-after-taps --list-controls --screenshot '" + ending.string() + "' --step-shots '" + steps.string() + "'"
                                + Options(road.steps));
+    char number[8];
+    std::snprintf(number, sizeof number, "%02zu", road.steps.size());
+    result.lastStepShot = steps.string() + "-" + number + ".png";
+    if (road.pictureBeforeLastStep) {
+        std::error_code copied;
+        fs::copy_file(result.lastStepShot, picture, fs::copy_options::overwrite_existing, copied);
+        EXPECT_FALSE(copied) << "the road's picture from " << result.lastStepShot;
+    }
     ASSERT_NE(result.output.find("Layout drawn"), std::string::npos) << "the desktop's layout was not drawn:\n" << result.output;
     ASSERT_EQ(result.output.find("Tap on NEXT"), std::string::npos) << "a returning user sees no first-start slides:\n" << result.output;
     if (result.output.find("Scripted input done") == std::string::npos) {
@@ -273,6 +292,27 @@ std::string CaptionDeleted(const RoadResult& result)
         return "the next start draws the deleted caption:\n" + result.drawnAfter;
     }
     return {};
+}
+
+// The toast a refused save shows, as the user reads it.
+const std::string kRefusalToast = "Not saved: Read-only today. Your changes are kept.";
+
+// The refusal's toast, in the picture of the moment it was shown, reads as body text (4.5:1)
+// around its centre, where a finger found it.
+std::string ToastReads(const RoadResult& result)
+{
+    std::smatch tap;
+    if (!std::regex_search(result.output, tap, std::regex("Tap on " + kRefusalToast + " at (-?[0-9]+),(-?[0-9]+)"))) {
+        return "the refusal's toast was not shown";
+    }
+    const QImage shot(QString::fromStdString(result.lastStepShot.string()));
+    if (shot.isNull()) {
+        return "no picture of the toast at " + result.lastStepShot.string();
+    }
+    const float x = std::stof(tap[1]);
+    const float y = std::stof(tap[2]);
+    const double contrast = pva_test::ContrastInBox(shot, x - 120, y - 40, x + 120, y + 40);
+    return contrast >= 4.5 ? std::string() : "the toast's text reads at " + std::to_string(contrast) + ":1, under 4.5:1";
 }
 
 // Back from a panel, then the editor's menu and leaving it saving.
@@ -396,7 +436,9 @@ INSTANTIATE_TEST_SUITE_P(
              {}},
         // (i) The desktop refuses the save: the editor and the edit stay, the dialog closes, the
         // reason shows.
-        Road{"RefusedSave", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel()}),
+        // The last step rests a finger on the toast, so the road's picture is taken with the toast
+        // shown; its card takes the touch and nothing under it.
+        Road{"RefusedSave", Join({EnterAndSelectTheButton(), kRecolour, SaveFromPanel(), {{"--tap-on", kRefusalToast}}}),
              [](const RoadResult& result) -> std::string {
                  if (result.saves.empty()) {
                      return "the desktop was sent no save to refuse";
@@ -404,10 +446,12 @@ INSTANTIATE_TEST_SUITE_P(
                  if (result.output.find("App mode now View") != std::string::npos) {
                      return "a refused save left the editor, and the edit with it";
                  }
-                 return result.output.find("The widget was not saved: Read-only today") == std::string::npos ? "the refusal's reason was not told"
-                                                                                                              : std::string();
+                 if (result.output.find("The widget was not saved: Read-only today") == std::string::npos) {
+                     return "the refusal's reason was not told";
+                 }
+                 return ToastReads(result);
              },
-             {"--refuse-saves", "Read-only today"}},
+             {"--refuse-saves", "Read-only today"}, {}, {}, true},
         // A desktop that never answers the preset request: once the wait for the presets has timed
         // out the editor's menu still opens and leaving it still ends the editor.
         Road{"LeaveWhileThePresetsNeverCome",

@@ -1,5 +1,8 @@
 #include "presentation/controls/ButtonFacade.h"
 
+#include "engine/scene/Image.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
@@ -7,6 +10,7 @@
 #include "model/controls/kinds/TabsModel.h"
 #include "presentation/controls/TabsFacade.h"
 #include "presentation/views/ControlView.h"
+#include "presentation/views/ControlViewTemplates.h"
 #include "toolkit/gui/ripple/UIBorder.h"
 #include "toolkit/theme/ColorContrast.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -54,16 +58,46 @@ void ButtonFacade::EnableBorder(bool enable)
         TakeBackFrame();
         return;
     }
-    auto* border = BorderOf(GetControlView());
-    if (!border || !std::dynamic_pointer_cast<TabsFacade>(Parent()) || (border->GetBorderSize(UIBorder::BorderSide::All) > 0 && !frameLent_)) {
+    ControlView* view = GetControlView();
+    const auto* border = BorderOf(view);
+    if (!view || !std::dynamic_pointer_cast<TabsFacade>(Parent()) || (border && border->GetBorderSize(UIBorder::BorderSide::All) > 0)) {
         return;
     }
     // The accent, or a dark frame on a button of about the accent's own colour.
     const auto ground = BackgroundOf(*Control());
     const bool onAccent = ground && ColorContrast::Ratio(Accent, *ground) < ColorContrast::MarkMinimum;
-    border->SetColor(onAccent ? Dark : Accent);
-    border->SetSize(ThemeRules::Px(ChosenTabFrameDp));
+    engine::Image& frame = Frame(*view);
+    frame.SetColor(onAccent ? Dark : Accent);
+    frame.Owner().SetActive(true);
     frameLent_ = true;
+}
+
+engine::Image& ButtonFacade::Frame(ControlView& view) const
+{
+    engine::SceneObject& root = view.Owner();
+    engine::SceneObject* ground = view.BackgroundProp.Get();
+    const auto* background = ground ? ground->GetComponent<engine::Image>() : nullptr;
+    for (engine::SceneObject* child : root.Children()) {
+        if (child->Name() == ChosenTabFrameName) {
+            // The pooled view keeps the frame; the background's corners may differ by now.
+            auto& frame = *child->GetComponent<engine::Image>();
+            ControlViewTemplates::OutlineAlongCorners(frame, background, ThemeRules::Px(ChosenTabFrameDp));
+            return frame;
+        }
+    }
+    engine::SceneObject& object = root.GetScene().CreateObject(ChosenTabFrameName, &root);
+    object.Transform().StretchToFill();
+    auto& frame = object.AddComponent<engine::Image>();
+    frame.SetRaycastTarget(false);
+    ControlViewTemplates::OutlineAlongCorners(frame, background, ThemeRules::Px(ChosenTabFrameDp));
+    // Over the background and border, under the caption.
+    const auto children = root.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i] == view.BorderProp.Get()) {
+            object.SetSiblingIndex(static_cast<int>(i) + 1);
+        }
+    }
+    return frame;
 }
 
 void ButtonFacade::TakeBackFrame()
@@ -72,8 +106,12 @@ void ButtonFacade::TakeBackFrame()
         return;
     }
     frameLent_ = false;
-    if (auto* border = BorderOf(GetControlView())) {
-        border->SetSize(0);
+    if (ControlView* view = GetControlView()) {
+        for (engine::SceneObject* child : view->Owner().Children()) {
+            if (child->Name() == ChosenTabFrameName) {
+                child->SetActive(false);
+            }
+        }
     }
 }
 

@@ -4,10 +4,16 @@
 
 #include <memory>
 
+namespace engine {
+class Image;
+} // namespace engine
+
 namespace PVA::GUI {
 
+class ControlView;
+
 // The facade of a Button: selected inside a Tabs control, it shows the grid of its own tab panel
-// rather than the Tabs control's, and its border marks the chosen tab.
+// rather than the Tabs control's, and a frame along its corners marks the chosen tab.
 class ButtonFacade : public ControlFacade {
 public:
     using ControlFacade::ControlFacade;
@@ -19,8 +25,12 @@ public:
     void Dispose() override;
 
     static constexpr float ChosenTabFrameDp = 2;
+    // The frame's object under the view, drawn along the background's corners.
+    static constexpr const char* ChosenTabFrameName = "ChosenTabFrame";
 
 private:
+    // The view's frame, made once; the pooled view keeps it, hidden, for the next renter.
+    engine::Image& Frame(ControlView& view) const;
     void TakeBackFrame();
 
     bool frameLent_ = false;

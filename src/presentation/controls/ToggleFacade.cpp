@@ -75,14 +75,8 @@ engine::SceneObject* ToggleFacade::Overlay(bool create) const
         tint.SetSprite(background->GetSprite());
         tint.SetType(engine::Image::Type::Sliced);
         tint.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
-        outline.SetSprite(CornerSprites::RoundedFrame(corners->border.left, stroke));
-        outline.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
-    } else {
-        outline.SetSprite(ControlViewTemplates::FrameSprite());
-        outline.SetPixelsPerUnitMultiplier(1 / stroke);
     }
-    outline.SetType(engine::Image::Type::Sliced);
-    outline.SetFillCenter(false);
+    ControlViewTemplates::OutlineAlongCorners(outline, background, stroke);
     // Over the background and border, under the parts in the scroll content.
     const auto children = root.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -602,6 +602,21 @@ const engine::ViewTemplate& ControlViewTemplates::ForType(ControlType type) cons
     return controls_.at(TemplateType(type));
 }
 
+void ControlViewTemplates::OutlineAlongCorners(engine::Image& outline, const engine::Image* background, float stroke)
+{
+    const auto* corners = background ? background->GetSprite().get() : nullptr;
+    auto rounded = corners && CornerSprites::IsPlainOrRounded(corners) ? CornerSprites::RoundedFrame(corners->border.left, stroke) : nullptr;
+    if (rounded) {
+        outline.SetSprite(std::move(rounded));
+        outline.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
+    } else {
+        outline.SetSprite(FrameSprite());
+        outline.SetPixelsPerUnitMultiplier(1 / stroke);
+    }
+    outline.SetType(engine::Image::Type::Sliced);
+    outline.SetFillCenter(false);
+}
+
 std::shared_ptr<const engine::Sprite> ControlViewTemplates::FrameSprite()
 {
     static const std::shared_ptr<const engine::Sprite> sprite = [] {

@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace engine {
+class Image;
 struct Sprite;
 } // namespace engine
 
@@ -27,6 +28,9 @@ public:
     const engine::ViewTemplate& ForType(Core::Models::ControlType type) const;
     // A white nine-slice frame of one pixel: drawn without its centre, it is an outline.
     static std::shared_ptr<const engine::Sprite> FrameSprite();
+    // Makes `outline` a frame `stroke` px wide along the inside of the background's round
+    // corners, or a square frame when the background has none (or a picture of its own).
+    static void OutlineAlongCorners(engine::Image& outline, const engine::Image* background, float stroke);
     // The control type the template's views are pooled under.
     static Core::Models::ControlType TemplateType(Core::Models::ControlType type);
 
