@@ -43,7 +43,7 @@ public:
     static engine::Duration WaitTimeout() { return waitTimeout_; }
     static void SetWaitTimeout(engine::Duration timeout) { waitTimeout_ = timeout; }
 
-    // Forgets everything, queued callbacks too; for tests.
+    // Forgets everything, queued callbacks too; when the app is torn down, and for tests.
     static void Reset();
 
 private:

@@ -16,6 +16,10 @@ GatewayLifeTimeController::GatewayLifeTimeController()
 GatewayLifeTimeController::~GatewayLifeTimeController()
 {
     NetworkDisconnectedEvent::Unsubscribe(this, &GatewayLifeTimeController::OnNetworkDisconnect);
+    // The store is process-wide but belongs to the composed app: an app torn down must not hand
+    // its enabled routes to the next one composed in this process.
+    GatewayParamItemWrapperCollection::ClearGatewayParams();
+    GatewayParamItemWrapperCollection::ClearGatewayParamsToRemove();
 }
 
 void GatewayLifeTimeController::OnNetworkDisconnect(const PVA::Core::Signals::NetworkDisconnectedEventSignalData&)

@@ -9,7 +9,7 @@ struct NetworkDisconnectedEventSignalData;
 namespace PVA::Network {
 
 // What the gateway store keeps when the desktop link is lost: nothing in View mode; in Editor
-// mode every gateway, disabled and no longer initialised.
+// mode every gateway, disabled and no longer initialised. Nothing once the app is torn down.
 class GatewayLifeTimeController {
 public:
     GatewayLifeTimeController();

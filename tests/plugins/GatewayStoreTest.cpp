@@ -313,3 +313,21 @@ TEST_F(GatewayStoreTest, DisconnectOutsideViewModeKeepsGatewaysDisabled)
 }
 
 } // namespace
+
+// The store outlives the composed app in the process: a torn-down app's enabled routes would make
+// the next app composed here send a second disable and lose its new route.
+TEST_F(GatewayStoreTest, TheAppsEndLeavesNoGatewaysForTheNextApp)
+{
+    {
+        PVA::Network::GatewayLifeTimeController controller;
+        const auto gateway = Record("g1", "w1", "c").Output("Text.Text").Wrap();
+        gateway->Enable();
+        gateway->IsInitialized = true;
+        GatewayParamItemWrapperCollection::AddGatewayParam("w1", gateway);
+        GatewayParamItemWrapperCollection::RemoveGatewayParam(Record("g2", "w1", "c").Output("Text.Text").Wrap());
+        ASSERT_EQ(Live().size(), 1u);
+        ASSERT_EQ(Pending().size(), 1u);
+    }
+    EXPECT_TRUE(Live().empty());
+    EXPECT_TRUE(Pending().empty());
+}

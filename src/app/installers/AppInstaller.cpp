@@ -8,6 +8,7 @@
 #include "app/AppManager.h"
 #include "foundation/app/AppPauseHandler.h"
 #include "foundation/app/AppStateController.h"
+#include "network/NetworkDependencyManager.h"
 #include "app/commands/ExitAppListener.h"
 #include "editor/systems/ExitPresetEditorSystem.h"
 #include "app/controllers/HiddenWidgetController.h"
@@ -271,6 +272,9 @@ void AppInstaller::Detach()
     Core::StateManager::SetContainer(nullptr);
     Core::GridManager::SetContainer(nullptr);
     Core::Services::PreloaderManager::SetContainer(nullptr);
+    // What the desktop's answers loaded belongs to this app: a later app in the process must ask
+    // again, and the answer timers must not outlive this app's scheduler.
+    Network::NetworkDependencyManager::Reset();
 }
 
 void AppInstaller::ReceiveClientIp(const std::string& ip)
