@@ -242,13 +242,19 @@ bool ControlEventInputTrigger::IsEditorRoute() const
     return editor && !IsViewMode() && !editor->IsEditorDisconnected();
 }
 
-std::shared_ptr<Core::Models::ControlModel> ControlEventInputTrigger::MainModel() const
+std::shared_ptr<Core::Models::ControlModel> ControlEventInputTrigger::CompoundBase() const
 {
     using Core::Models::ControlModelExtensions;
     if ((model_->IsCompound || model_->IsCompoundChild()) && !ControlModelExtensions::IsParentCompoundAllowSelectingChild(model_)) {
-        if (auto base = ControlModelExtensions::GetCompoundBaseControl(model_)) {
-            return base;
-        }
+        return ControlModelExtensions::GetCompoundBaseControl(model_);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Core::Models::ControlModel> ControlEventInputTrigger::MainModel() const
+{
+    if (auto base = CompoundBase()) {
+        return base;
     }
     if (IsSlaveInEditorMode() && model_->MasterControl()) {
         return model_->MasterControl();
@@ -263,7 +269,10 @@ void ControlEventInputTrigger::OnSingleClickAction()
         return;
     }
     if (IsViewMode()) {
-        ControlActionRaiser::Raise(ControlActionEventSignalData(model_, ActionType::Tap, {}));
+        // A part that fills its compound control (a toggle's or a checkbox's caption) is not a
+        // control of its own to the user: the tap is the compound control's, which toggles.
+        const auto base = CompoundBase();
+        ControlActionRaiser::Raise(ControlActionEventSignalData(base ? base : model_, ActionType::Tap, {}));
     }
 }
 

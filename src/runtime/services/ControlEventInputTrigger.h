@@ -84,6 +84,8 @@ private:
     void OnSingleClickAction();
     bool IsViewMode() const;
     bool IsEditorRoute() const;
+    // The compound control a part of one acts for; none for a control that is no part.
+    std::shared_ptr<Core::Models::ControlModel> CompoundBase() const;
     // The control a tap in the editor is about: its compound base, its master, or itself.
     std::shared_ptr<Core::Models::ControlModel> MainModel() const;
     // Runs the frame step only while it has work: a finger down (Down, Pressed) or a drag over a
