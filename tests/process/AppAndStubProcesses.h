@@ -211,15 +211,19 @@ inline std::optional<std::string> SavedParameter(const std::string& log, const s
     return value;
 }
 
-// The first button's line of a run's control list: its centre and size.
-inline std::optional<std::array<int, 4>> ButtonPlace(const std::string& drawn)
+// A control's line of a run's control list, by its view's name ("Toggle_b1000002"): its centre
+// and size, y counted up from the bottom.
+inline std::optional<std::array<int, 4>> ControlPlace(const std::string& drawn, const std::string& name)
 {
-    std::smatch button;
-    if (!std::regex_search(drawn, button, std::regex(std::string("Control Button_") + kFirstButton + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)"))) {
+    std::smatch control;
+    if (!std::regex_search(drawn, control, std::regex("Control " + name + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)"))) {
         return std::nullopt;
     }
-    return std::array<int, 4>{std::stoi(button[1]), std::stoi(button[2]), std::stoi(button[3]), std::stoi(button[4])};
+    return std::array<int, 4>{std::stoi(control[1]), std::stoi(control[2]), std::stoi(control[3]), std::stoi(control[4])};
 }
+
+// The first button's line of a run's control list: its centre and size.
+inline std::optional<std::array<int, 4>> ButtonPlace(const std::string& drawn) { return ControlPlace(drawn, std::string("Button_") + kFirstButton); }
 
 // How many single taps (action 8) on the control of `uid` the desktop logged.
 inline int SingleTapsOn(const std::string& log, const std::string& uid)

@@ -155,6 +155,61 @@ TEST(TapOnTheDesktopsLayoutTest, TheTogglesSamplesWordsAreTappedAndSendNoErrorRe
     fs::remove_all(dir);
 }
 
+// A caption drawn on a control of the toggles sample, tapped by its word (--tap-on): the control
+// under the word changes what it shows (the toggle its frame, the checkbox its mark), and the other
+// one does not.
+struct CaptionTap {
+    const char* word;
+    const char* tapped;  // the control's view under the word
+    const char* other;
+};
+
+void PrintTo(const CaptionTap& c, std::ostream* out) { *out << c.word; }
+
+class CaptionTapTest : public ::testing::TestWithParam<CaptionTap> {};
+
+// Pixels of `after` unlike `before` in a control's box from the control list (centre and size, y up).
+int ChangedIn(const QImage& before, const QImage& after, const std::array<int, 4>& place)
+{
+    int changed = 0;
+    for (int y = place[1] - place[3] / 2; y < place[1] + place[3] / 2; ++y) {
+        for (int x = place[0] - place[2] / 2; x < place[0] + place[2] / 2; ++x) {
+            const int row = before.height() - 1 - y;
+            changed += before.valid(x, row) && after.valid(x, row) && before.pixel(x, row) != after.pixel(x, row);
+        }
+    }
+    return changed;
+}
+
+TEST_P(CaptionTapTest, TheCaptionsWordTappedTogglesItsControlAndNoOther)
+{
+    const auto& c = GetParam();
+    const fs::path dir = FreshDir(std::string("pva-caption-tap-") + c.word);
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--sample", "toggles"});
+    ASSERT_TRUE(stub.Started());
+    const fs::path after = dir / "after.png";
+    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 25 --stop-after-taps --list-controls"
+                                          + TapsOn({std::string(c.word) + "@after:Layout drawn"}) + " --step-shots '" + (dir / "step").string()
+                                          + "' --screenshot '" + after.string() + "'");
+    ASSERT_NE(output.find(std::string("Tap on ") + c.word + " at"), std::string::npos) << "the word is found:\n" << output;
+    const auto tapped = ControlPlace(output, c.tapped);
+    const auto other = ControlPlace(output, c.other);
+    ASSERT_TRUE(tapped && other) << output;
+    const QImage before(QString::fromStdString((dir / "step-01.png").string()));
+    const QImage shown(QString::fromStdString(after.string()));
+    ASSERT_FALSE(before.isNull() || shown.isNull()) << output;
+    EXPECT_GT(ChangedIn(before, shown, *tapped), 100) << c.tapped << " shows its new state";
+    EXPECT_EQ(ChangedIn(before, shown, *other), 0) << c.other << " is left as it was";
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CaptionTapTest,
+                         ::testing::Values(CaptionTap{"Toggle", "Toggle_b1000002", "Checkbox_b1000003"},
+                                           CaptionTap{"Check", "Checkbox_b1000003", "Toggle_b1000002"}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
 // One road through the editor by taps: the tool bar's tabs to the panel, the panel's tap, and the
 // button's initial parameter the saved widget must carry.
 struct EditorRoad {
