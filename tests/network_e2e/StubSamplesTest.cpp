@@ -653,6 +653,60 @@ TEST_P(StubSamplesTapTest, ATapOnEachTogglingKindChangesItsStateAndOnlyItsOwnPix
 
 INSTANTIATE_TEST_SUITE_P(Samples, StubSamplesTapTest, ::testing::ValuesIn(TapSamples()), [](const auto& info) { return info.param; });
 
+// A caption that is a Label part of its control (the toggle's, the checkbox's), as the picture shows
+// it: the label lies in its control, and its letters' ink spans most of the font's height there
+// (a label without cells showed only the foot of its letters, a row of dots).
+struct CaptionCase {
+    const char* text;
+    const char* label;
+    const char* controlType;
+    const char* control;
+};
+
+class StubSampleCaptionsTest : public StubSamplesTapTest {};
+
+TEST_P(StubSampleCaptionsTest, EachCaptionPartIsDrawnWholeInsideItsControl)
+{
+    ASSERT_TRUE(RunUntil([&] { return Drawn("sample-" + GetParam()); }));
+    ASSERT_TRUE(RunUntil([&] { return container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts().empty(); }));
+    const CaptionCase cases[] = {
+        {"Toggle", "b100000b", "Toggle", "b1000002"},
+        {"Check", "b1000006", "Checkbox", "b1000003"},
+    };
+    const QImage picture = Settled();
+    EXPECT_TRUE(picture.save(QString::fromStdString((PhonePictures() / ("sample-" + GetParam() + "-captions.png")).string())));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto* object = scene_.FindObject(std::string("Label_") + c.label);
+        const auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->GetText(), c.text);
+        const float font = text->Layout().fontSizeUsed;
+        ASSERT_GT(font, 0);
+        const auto label = Box("Label", c.label);
+        const auto control = Box(c.controlType, c.control);
+        EXPECT_TRUE(label[0] >= control[0] - 1 && label[2] <= control[2] + 1 && label[1] >= control[1] - 1 && label[3] <= control[3] + 1)
+            << "the label lies in its control";
+        EXPECT_GE(label[3] - label[1], font) << "the label is as tall as its letters";
+        // The caption's ink: its light pixels inside both the label and the control, by rows.
+        int top = -1;
+        int bottom = -1;
+        for (int y = static_cast<int>(std::max(label[1], control[1])); y < static_cast<int>(std::min(label[3], control[3])); ++y) {
+            for (int x = static_cast<int>(std::max(label[0], control[0])); x < static_cast<int>(std::min(label[2], control[2])); ++x) {
+                if (picture.pixelColor(x, picture.height() - 1 - y).lightness() > 200) {
+                    top = std::max(top, y);
+                    bottom = bottom < 0 ? y : std::min(bottom, y);
+                    break;
+                }
+            }
+        }
+        EXPECT_GE(top - bottom + 1, 0.6F * font) << "the letters' ink spans rows " << bottom << " to " << top << " of a " << font << " px font";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, StubSampleCaptionsTest, ::testing::Values(std::string("toggles"), std::string("widgets")),
+                         [](const auto& info) { return info.param; });
+
 // The tabs of the panels sample, whose buttons the desktop sends alike.
 class StubSampleTabsTest : public StubSamplesTapTest {
 protected:
