@@ -6,6 +6,9 @@
 
 #include "process/AppAndStubProcesses.h"
 
+#include <QImage>
+#include <QString>
+
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -60,8 +63,9 @@ TEST_P(WidgetTabsTest, TheTappedWidgetIsDrawnWithOneRequestPerTabTap)
     std::vector<Step> steps = road.steps;
     // Last, a tap on a text of the page that must be shown: the step waits until it is drawn.
     steps.push_back({"--tap-on", road.shown.text});
+    const fs::path picture = shots / (std::string("widget-tabs-") + road.name + ".png");
     const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 20 --stop-after-taps --list-controls --screenshot '"
-                                          + (shots / (std::string("widget-tabs-") + road.name + ".png")).string() + "'" + Options(steps));
+                                          + picture.string() + "'" + Options(steps));
 
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "a step's target was never shown:\n" << output;
     const auto listed = output.substr(output.rfind("Scripted input done"));
@@ -69,6 +73,10 @@ TEST_P(WidgetTabsTest, TheTappedWidgetIsDrawnWithOneRequestPerTabTap)
     EXPECT_EQ(listed.find(std::string("Control ") + road.hidden.mainPanel + " "), std::string::npos) << "the other widget is still drawn:\n" << listed;
     const std::string requests = ReadFile(log);
     EXPECT_EQ(WidgetRequests(requests), road.tabTaps) << "one widget request per tab tap, not a request after each answer";
+    // The page is drawn, not blank: the main panel's middle is not the screen's own margin.
+    const QImage shot(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(shot.isNull()) << picture;
+    EXPECT_NE(shot.pixel(shot.width() / 2, shot.height() / 2), shot.pixel(4, shot.height() / 2)) << "a blank page in " << picture;
     fs::remove_all(dir);
 }
 
