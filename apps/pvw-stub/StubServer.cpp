@@ -218,11 +218,14 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout() && !refused) {
         saved_.Keep(request.layout());
     }
+    if (request.request() == Message::ClientToServer_EventSet && request.has_event() && request.event().action() == Message::WidgetGet
+        && settings_.LayoutForWidgetRequest) {
+        // A request for a widget (a tapped widget tab, a turned phone) is answered with that widget's content.
+        return WidgetLayouts(request.event().controlparam().widgetuid());
+    }
     if (request.request() == Message::ClientToServer_EventSet && request.has_event()
-        && (request.event().action() == Message::LayoutRefresh || (request.event().action() == Message::WidgetGet && settings_.LayoutForWidgetRequest)
-            || (request.event().action() == Message::LayoutEditEnd && settings_.LayoutAfterEditEnd))) {
-        // A desktop answers a refresh, a request for a widget (as a turned phone asks for it) and
-        // the end of an edit with its layout again.
+        && (request.event().action() == Message::LayoutRefresh || (request.event().action() == Message::LayoutEditEnd && settings_.LayoutAfterEditEnd))) {
+        // A desktop answers a refresh and the end of an edit with its layout again.
         return OnConnectLayouts();
     }
     if (auto answer = WidgetEventAnswer(request)) {
@@ -326,6 +329,33 @@ void StubServer::SetSilent(bool silent)
 {
     std::lock_guard lock(mutex_);
     silent_ = silent;
+}
+
+std::vector<Message> StubServer::WidgetLayouts(const std::string& widgetUid) const
+{
+    // The desktop's metadata hash of a widget sent without its controls.
+    constexpr const char* kWithoutControls = "1b8115b3ca8fd902664867fb7171b97c";
+    auto layouts = OnConnectLayouts();
+    for (auto& message : layouts) {
+        auto& widgets = *message.mutable_layout()->mutable_widgets();
+        const bool asked = std::any_of(widgets.begin(), widgets.end(), [&](const auto& widget) { return widget.uid() == widgetUid; });
+        // An unknown uid gets the whole layout, as before: the app then shows its first widget.
+        for (auto& widget : widgets) {
+            if (!asked || widget.uid() == widgetUid) {
+                continue;
+            }
+            auto* metadata = widget.mutable_metadata();
+            const std::string uid = metadata->empty() ? widget.uid() : metadata->Get(0).uid();
+            metadata->Clear();
+            auto& placeholder = *metadata->Add();
+            placeholder.set_uid(uid);
+            placeholder.set_name(widget.name());
+            placeholder.set_hash(kWithoutControls);
+            placeholder.set_json("{\"Children\":[]}");
+            placeholder.set_description("");
+        }
+    }
+    return layouts;
 }
 
 void StubServer::SetAnswerDelay(std::chrono::milliseconds delay)

@@ -75,6 +75,9 @@ public:
     std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
     // Of those, the layouts: what the desktop sends again on a refresh or after a save.
     std::vector<Pavox::Network::Proto::TcpMessage> OnConnectLayouts() const;
+    // Those layouts as the answer to a request for one widget: only that widget carries its
+    // controls, every other one the desktop's placeholder for a widget sent without them.
+    std::vector<Pavox::Network::Proto::TcpMessage> WidgetLayouts(const std::string& widgetUid) const;
     // The widgets the app saved; the layouts sent on connecting carry them.
     const SavedWidgets& Saved() const { return saved_; }
 

@@ -78,7 +78,9 @@ bool LayoutRenderingService::IsNeedToSaveActiveWidget(const std::shared_ptr<Core
     }
     const auto recorded = services_.recordedOrientation ? services_.recordedOrientation() : std::nullopt;
     const auto current = CurrentOrientation();
-    return recorded && current && *recorded == *current && toSave->IsPinned() &&
+    // Mended: a widget shown without its controls (the desktop's placeholder) is not kept; keeping
+    // it threw away the content that had just come for it, and the app asked for it again forever.
+    return recorded && current && *recorded == *current && toSave->IsPinned() && !toSave->Children().empty() &&
            toSave->Uid() == Core::LayoutExtensions::GetExistingWidgetUid(*newLayout) && toSave->Facade() &&
            !toSave->Facade()->IsDisposed();
 }

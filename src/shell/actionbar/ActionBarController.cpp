@@ -65,6 +65,11 @@ ActionBarController::ActionBarController(ActionBarUiSettings& settings, ActionBa
         [this](const Core::Signals::EditorStateWorkingWithControlExitingEventSignalData& data) {
             if (data.ControlModel && workingControl_.lock() == data.ControlModel) {
                 workingControl_.reset();
+                // Mended: leaving the control's level (the back arrow, a second tap) left its kind
+                // as the title over an editor with nothing selected.
+                if (state_ == ActionBarStateType::WidgetEditor) {
+                    SetTitleText(GetTitleText());
+                }
             }
         }));
 }

@@ -97,6 +97,24 @@ protected:
         }
         return nullptr;
     }
+    // The catalogue names the kinds in the title; forgotten at the test's end.
+    void LoadTheCatalogue()
+    {
+        auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
+        std::ifstream catalogue(std::string(PVA_SOURCE_DIR) + "/assets/macrotypes.json");
+        macrotypes.Parser().ParseAndStore(std::string(std::istreambuf_iterator<char>(catalogue), {}));
+    }
+    static void ForgetTheCatalogue()
+    {
+        PVA::Network::ControlMacrotypeDataDistributor::ResetMacrotypes();
+        PVA::Network::ControlMacrotypeDataFinder::ClearCaches();
+    }
+    bool ButtonSelected()
+    {
+        const auto facade = PVA::GUI::ControlFacade::Of(*Control("h-lights"));
+        return facade && facade->IsSelected;
+    }
+    std::string TitleText() const { return Title() ? Title()->Text() : std::string("(no title)"); }
     bool Pinned() const
     {
         const auto& pinned = Widget()->PinnedLayoutUid();
@@ -212,15 +230,9 @@ TEST_F(ComposedWidgetEditorBarTest, TheNameBeingTypedIsDrawnOnceInTheBar)
 // by a long press and closed by a tap beside it, and a favourite added through that menu's dialog.
 TEST_F(ComposedWidgetEditorBarTest, TheTitleNamesTheSelectedControlsKindWhileAMenuOrADialogComesAndGoes)
 {
-    // The catalogue names the kinds.
-    auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
-    std::ifstream catalogue(std::string(PVA_SOURCE_DIR) + "/assets/macrotypes.json");
-    macrotypes.Parser().ParseAndStore(std::string(std::istreambuf_iterator<char>(catalogue), {}));
-    const auto selected = [this] {
-        const auto facade = PVA::GUI::ControlFacade::Of(*Control("h-lights"));
-        return facade && facade->IsSelected;
-    };
-    const auto title = [this] { return Title() ? Title()->Text() : std::string("(no title)"); };
+    LoadTheCatalogue();
+    const auto selected = [this] { return ButtonSelected(); };
+    const auto title = [this] { return TitleText(); };
     const auto hold = [this](engine::Vector2 at) {
         scene_.PointerDown(0, at);
         Frames(50);
@@ -268,8 +280,49 @@ TEST_F(ComposedWidgetEditorBarTest, TheTitleNamesTheSelectedControlsKindWhileAMe
         EXPECT_TRUE(selected()) << c.road << ": the control stays selected";
         EXPECT_EQ(title(), "Button") << c.road;
     }
-    PVA::Network::ControlMacrotypeDataDistributor::ResetMacrotypes();
-    PVA::Network::ControlMacrotypeDataFinder::ClearCaches();
+    ForgetTheCatalogue();
+}
+
+// Leaving the selected control's level by touch names the widget again: the bar's back arrow and a
+// second tap on the control each leave nothing selected under the widget's name.
+TEST_F(ComposedWidgetEditorBarTest, LeavingTheSelectedControlNamesTheWidgetAgain)
+{
+    LoadTheCatalogue();
+    const auto selected = [this] { return ButtonSelected(); };
+    const auto title = [this] { return TitleText(); };
+    const auto tapNamed = [this](const char* name) {
+        engine::SceneObject* found = nullptr;
+        scene_.FindObject("ActionBar")->ForEachInHierarchy([&](engine::SceneObject& object) {
+            if (object.Name() == name && object.ActiveInHierarchy()) {
+                found = &object;
+            }
+        });
+        ASSERT_NE(found, nullptr) << name;
+        Tap(Centre(*found));
+    };
+    const struct {
+        const char* road;
+        std::function<void()> leave;
+    } cases[] = {
+        {"the bar's back arrow", [&] { tapNamed("ExitEditorIcon"); }},
+        {"a second tap on the control", [this] { Tap(Centre("Button_h-lights")); }},
+    };
+    for (const auto& c : cases) {
+        Tap(Centre("Button_h-lights"));
+        Frames(30);
+        ASSERT_TRUE(selected()) << c.road;
+        ASSERT_EQ(title(), "Button") << c.road << ": the selected control's kind";
+        c.leave();
+        Frames(30);
+        EXPECT_FALSE(selected()) << c.road << ": nothing is selected";
+        EXPECT_EQ(title(), Widget()->Name()) << c.road << ": the widget's name again";
+#ifdef PVA_WITH_QT
+        if (c.road == cases[0].road) {
+            EXPECT_TRUE(picture_.Save("editor", "editor-bar-after-leaving-the-control"));
+        }
+#endif
+    }
+    ForgetTheCatalogue();
 }
 
 } // namespace
