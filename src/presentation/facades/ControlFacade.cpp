@@ -654,12 +654,14 @@ engine::Color ControlFacade::GetOuterSizeTextColor() const
     // The size text lies on the badge's own backing, not on the control's colour: the grey is
     // taken against the colour drawn under it (a layout's colour behind a badge gave dark text on
     // a dark panel and two looks of badge side by side).
-    engine::Color background = engine::Color::White();
     const ControlView* view = GetControlView();
     const engine::Text* label = view ? view->OuterText.Get() : nullptr;
-    if (const auto* backing = label ? label->Owner().GetComponent<engine::Image>() : nullptr) {
-        background = backing->GetColor();
-    }
+    const auto* backing = label ? label->Owner().GetComponent<engine::Image>() : nullptr;
+    return OuterSizeTextColorOn(backing ? backing->GetColor() : engine::Color::White());
+}
+
+engine::Color ControlFacade::OuterSizeTextColorOn(engine::Color background)
+{
     const float a = (background.r + background.g + background.b) / 3;
     const float d = a - 0.5F;
     float v = 1 - a;
