@@ -101,7 +101,8 @@ void Collect(SceneObject& object, const SceneObject& badge, const BodySpace& spa
 
 // The lower-left corner of the first free spot for a badge of w by h, `gap` clear of the body's
 // edges and of every obstacle: the lower centre, the upper centre, then rows beside each text and
-// rows from the foot upwards, each row taking the middle of its widest free stretch.
+// rows from the foot upwards, each row taking the middle of its widest free stretch (a panel's
+// badge goes into the middle of its free area).
 std::optional<Vector2> FreeSpot(Vector2 area, float w, float h, float gap, const Obstacles& obstacles)
 {
     const float left = gap;
@@ -116,8 +117,8 @@ std::optional<Vector2> FreeSpot(Vector2 area, float w, float h, float gap, const
         return std::none_of(obstacles.all.begin(), obstacles.all.end(), [&box](const Box& o) { return Overlaps(box, o); });
     };
     const float centre = (area.x - w) / 2;
-    // Centred below every text, from the foot up, then above every text, from the top down: a
-    // handle on the edge only nudges the badge inwards.
+    // The centres move inwards while they stay clear of every text: a handle on the edge only
+    // nudges the badge.
     float below = high;
     float above = low;
     for (const Box& text : obstacles.texts) {
