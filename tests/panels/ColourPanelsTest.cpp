@@ -22,9 +22,16 @@
 #include "engine/scene/RectTransform.h"
 #include "toolkit/gui/UiLabel.h"
 #include "presentation/views/ControlView.h"
+#include "engine/scene/text/Text.h"
 #include "toolkit/theme/PanelsUiSettings.h"
+#ifdef PVA_WITH_QT
+#include "support/PixelContrast.h"
+#endif
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
 
 namespace ColourPanelsTest {
 namespace {
@@ -485,6 +492,104 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
     Frames(2);
     EXPECT_TRUE(Picture("color-picker-clipboard-portrait"));
     PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
+}
+
+// The size badges of the editor's first draw, with the palette opened by the tool bar over a
+// control selected by a tap, on the phone and turned. Each badge lies inside its own control, off
+// the control's own texts (a caption, a label) and off every other badge (a panel's and its
+// children's); the big buttons, the label and the panel each show one, and every badge in sight
+// reads and looks alike.
+TEST_F(ColourPanelsTest, TheSizeBadgesKeepToTheirOwnControls)
+{
+    using Box = std::array<engine::Vector2, 4>;
+    const auto overlap = [](const Box& a, const Box& b, float slack) {
+        return a[0].x < b[2].x - slack && b[0].x < a[2].x - slack && a[0].y < b[2].y - slack && b[0].y < a[2].y - slack;
+    };
+    // The lines a control draws itself, in screen pixels: a child control's are its own.
+    const auto ownLines = [](engine::SceneObject& root, const engine::SceneObject& badge) {
+        std::vector<std::pair<std::string, Box>> lines;
+        const std::function<void(engine::SceneObject&)> walk = [&](engine::SceneObject& object) {
+            for (engine::SceneObject* child : object.Children()) {
+                if (child == &badge || !child->ActiveInHierarchy() || child->GetComponent<PVA::GUI::ControlView>()) {
+                    continue;
+                }
+                if (const auto* text = child->GetComponent<engine::Text>(); text && !text->GetText().empty()) {
+                    const auto& layout = text->Layout();
+                    const auto& transform = child->Transform();
+                    const auto rect = transform.GetRect();
+                    for (int i = 0; i < std::min(layout.visibleLineCount, layout.LineCount()); ++i) {
+                        const auto& line = layout.lines[static_cast<std::size_t>(i)];
+                        const float top = rect.y + rect.height - line.top;
+                        const auto low = transform.TransformPoint({rect.x + line.x, top - line.height});
+                        const auto high = transform.TransformPoint({rect.x + line.x + line.width, top});
+                        lines.push_back({text->GetText(), Box{low, {low.x, high.y}, high, {high.x, low.y}}});
+                    }
+                }
+                walk(*child);
+            }
+        };
+        walk(root);
+        return lines;
+    };
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    const struct {
+        bool landscape;
+        const char* picture;
+    } orientations[] = {{false, "size-badges-portrait"}, {true, "size-badges-landscape"}};
+    for (const auto& orientation : orientations) {
+        SCOPED_TRACE(orientation.picture);
+        Turn(orientation.landscape);
+        Panels().ResetStateToDefault();
+        colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(palette[9]));
+        const auto lights = PVA::GUI::ControlFacade::Of(*Control("h-lights"));
+        if (!lights->IsSelected) {
+            Tap(Centre(lights->GetControlView()->Owner()));
+        }
+        ASSERT_TRUE(lights->IsSelected) << "a tap selects the button";
+        OpenByTheToolBar(colour_);
+        Command("edit_control_attribute_mode", "Manual");
+        Frames(2);
+        const auto* panel = Shown<PVA::GUI::DynamicUiPanel>();
+        ASSERT_NE(panel, nullptr);
+        const Box cover = panel->Owner().Transform().GetWorldCorners();
+        ASSERT_TRUE(Picture(orientation.picture));
+        const QImage& image = picture_->Image();
+
+        std::vector<std::pair<std::string, Box>> badges;
+        std::vector<QColor> grounds;
+        layout_->ChildControls_Iterate([&](const ControlPtr& control) {
+            const auto facade = PVA::GUI::ControlFacade::Of(*control);
+            auto* view = facade ? facade->GetControlView() : nullptr;
+            const engine::Text* label = view ? view->OuterText.Get() : nullptr;
+            if (!label || !label->Owner().ActiveInHierarchy()) {
+                return;
+            }
+            const std::string uid = control->Uid();
+            const Box box = label->Owner().Transform().GetWorldCorners();
+            const Box body = view->Owner().Transform().GetWorldCorners();
+            EXPECT_TRUE(box[0].x >= body[0].x - 1 && box[2].x <= body[2].x + 1 && box[0].y >= body[0].y - 1 && box[2].y <= body[2].y + 1)
+                << uid << ": the badge lies inside its control";
+            for (const auto& [text, line] : ownLines(view->Owner(), label->Owner())) {
+                EXPECT_FALSE(overlap(box, line, 0.5F)) << uid << ": the badge covers its own text \"" << text << "\"";
+            }
+            for (const auto& [other, otherBox] : badges) {
+                EXPECT_FALSE(overlap(box, otherBox, 0.5F)) << uid << "'s badge lies over " << other << "'s";
+            }
+            badges.push_back({uid, box});
+            if (!overlap(box, cover, 0)) {
+                QColor ground;
+                EXPECT_GE(pva_test::ContrastInBox(image, box[0].x, box[0].y, box[2].x, box[2].y, &ground), 4.5) << uid << ": the size reads";
+                grounds.push_back(ground);
+            }
+        });
+        for (const char* uid : {"h-lights", "h-music", "h-movie", "h-title", "h-scenes"}) {
+            EXPECT_TRUE(std::any_of(badges.begin(), badges.end(), [uid](const auto& badge) { return badge.first == uid; })) << uid << " shows its size";
+        }
+        ASSERT_GE(grounds.size(), 4u) << "badges in sight beside the panel";
+        for (const QColor& ground : grounds) {
+            EXPECT_EQ(ground.name(), grounds.front().name()) << "one look of badge on every control";
+        }
+    }
 }
 #endif
 

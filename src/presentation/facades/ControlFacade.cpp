@@ -3,7 +3,6 @@
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
-#include "foundation/android/AndroidMetrics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/logging/ILogger.h"
@@ -16,6 +15,7 @@
 #include "presentation/grid/ControlResizer.h"
 #include "presentation/grid/ControlScalableObjects.h"
 #include "presentation/views/ControlView.h"
+#include "presentation/views/SizeBadge.h"
 #include "presentation/facades/GridFacade.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/views/GridView.h"
@@ -602,33 +602,6 @@ void ControlFacade::OnEditorScale(engine::Vector3 layoutScale)
 
 namespace {
 
-// The badge's least height on screen, in dp: its text stays readable in a zoomed-out editor.
-constexpr float OuterTextMinHeightDp = 16;
-
-// The size badge as wide as its text and its round ends, but no wider than the control less the
-// badge's inset from the lower edge on each side. Scaled up towards its least height on screen
-// as far as it still hides little of the control: half its width, a quarter of its height and a
-// tenth of its area at most.
-void FitOuterText(engine::Text& label, const ControlView& view)
-{
-    auto& rect = label.Owner().Transform();
-    rect.SetLocalScale(engine::Vector3::One());
-    const auto corners = rect.GetWorldCorners();
-    const float onScreen = corners[1].y - corners[0].y;
-    const float height = rect.SizeDelta().y;
-    const float width = label.PreferredWidth() + height;
-    const auto body = view.Owner().Transform().GetRect();
-    float scale = 1;
-    if (onScreen > 0 && height > 0 && width > 0) {
-        scale = std::min({OuterTextMinHeightDp * Core::AndroidMetrics::Density() / onScreen, body.width / (2 * width), body.height / (4 * height),
-                          std::sqrt(0.1F * body.width * body.height / (width * height))});
-        scale = std::max(1.0F, scale);
-    }
-    rect.SetLocalScale({scale, scale, 1});
-    const float room = (body.width - 2 * rect.AnchoredPosition().y) / scale;
-    rect.SetSizeDelta({std::max(0.0F, std::min(width, room)), height});
-}
-
 // Shortest text of a value rounded to one decimal, ties to even: 3 reads "3", 2.5 reads "2.5".
 std::string OneDecimal(float value)
 {
@@ -657,13 +630,11 @@ void ControlFacade::PlayEditorPropertyChangedAnimation(GridPropType prop)
         }
         const auto size = control_->OuterSize().Value();
         label->SetText("w: " + OneDecimal(size.width) + "; h: " + OneDecimal(size.height));
+        label->SetColor(GetOuterSizeTextColor());
         label->Owner().SetActive(true);
-        FitOuterText(*label, *view);
-        const engine::Color color = GetOuterSizeTextColor();
-        label->SetColor(color);
-        // White under dark text, black under light: the grey levels the colour takes keep 4.5:1.
-        if (auto* backing = label->Owner().GetComponent<engine::Image>()) {
-            backing->SetColor(color.r < 0.5F ? engine::Color::White() : engine::Color{0, 0, 0, 1});
+        // Placed now for this frame's draw; it keeps its spot while children and captions settle.
+        if (auto* badge = label->Owner().GetComponent<SizeBadge>()) {
+            badge->Place();
         }
         if (engine::Scheduler* scheduler = engine::Scheduler::Current()) {
             const engine::Handle<engine::Text> kept(label);
@@ -680,14 +651,17 @@ void ControlFacade::PlayEditorPropertyChangedAnimation(GridPropType prop)
 
 engine::Color ControlFacade::GetOuterSizeTextColor() const
 {
-    engine::Color background = engine::Color::White();
-    for (auto control = control_; control; control = control->ParentControl()) {
-        const auto color = Core::Models::ControlModelExtensions::GetBackgroundColor(control);
-        if (color && color->a > 0) {
-            background = *color;
-            break;
-        }
-    }
+    // The size text lies on the badge's own backing, not on the control's colour: the grey is
+    // taken against the colour drawn under it (a layout's colour behind a badge gave dark text on
+    // a dark panel and two looks of badge side by side).
+    const ControlView* view = GetControlView();
+    const engine::Text* label = view ? view->OuterText.Get() : nullptr;
+    const auto* backing = label ? label->Owner().GetComponent<engine::Image>() : nullptr;
+    return OuterSizeTextColorOn(backing ? backing->GetColor() : engine::Color::White());
+}
+
+engine::Color ControlFacade::OuterSizeTextColorOn(engine::Color background)
+{
     const float a = (background.r + background.g + background.b) / 3;
     const float d = a - 0.5F;
     float v = 1 - a;

@@ -146,7 +146,10 @@ public:
     void OnEditorScale(engine::Vector3 layoutScale);
     // The size label of an outer-size change, up for two seconds after the last one.
     void PlayEditorPropertyChangedAnimation(Core::Models::GridPropType prop);
+    // The grey of the size text against the badge's backing.
     engine::Color GetOuterSizeTextColor() const;
+    // The grey that reads on that background: its mean's opposite, kept off the middle.
+    static engine::Color OuterSizeTextColorOn(engine::Color background);
     // The grid overlay.
     void DrawGrid(Core::Models::GridPropType prop);
     void HideGrid();

@@ -39,6 +39,11 @@ struct ControlViewStyle {
     // Captions on a button and on a toggle switch read on their own fill, not on the panel's.
     engine::Color buttonCaptionColor{0.96F, 0.97F, 1, 1};
     engine::Color toggleCaptionColor{0.96F, 0.97F, 1, 1};
+    // The editor's size badge: one dark chip on every control, its light rim setting it off a
+    // dark panel; the rim's width in canvas units.
+    engine::Color badgeBackground{0.07F, 0.08F, 0.10F, 1};
+    engine::Color badgeRimColor{0.62F, 0.65F, 0.72F, 1};
+    float badgeRimWidth = 2;
     engine::Color inputTextColor{0.96F, 0.97F, 1, 1};
     // The line under an input field's text.
     engine::Color inputUnderlineColor{0.62F, 0.65F, 0.72F, 1};

@@ -37,6 +37,7 @@
 #include "presentation/controlviews/TrackPropertyView.h"
 #include "presentation/views/WidgetView.h"
 #include "presentation/views/CornerSprites.h"
+#include "presentation/views/SizeBadge.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/ripple/UIBorder.h"
 #include "toolkit/gui/ripple/UiRipplePressedVfx.h"
@@ -206,21 +207,20 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     return view;
 }
 
-// The size label is a small badge centred over the body's lower edge, inside it, clear of the
-// frame's handles: the facade fits its width to the text, so the control stays in sight around
-// it, and its backing lets the size read over anything. Drawn after the kind's parts and a
-// panel's children, so none of them hides it.
+// The size label is a small chip on the body, its own dark ground with a light rim, so it reads
+// alike on every control and stands out on a dark panel as on a light button. Its SizeBadge
+// fits it to its text and keeps it on a free spot of the body, clear of the frame's handles.
+// Drawn after the kind's parts and a panel's children, so none of them hides it.
 void SizeLabel(ControlView& view, const ControlViewStyle& style)
 {
     SceneObject& outer = Child(view.Owner(), "OuterText");
     const float size = style.captionFontSize * 0.6F;
     const float height = size * 1.4F;
-    outer.Transform().SetAnchorMin({0.5F, 0});
-    outer.Transform().SetAnchorMax({0.5F, 0});
-    outer.Transform().SetPivot({0.5F, 0});
-    outer.Transform().SetAnchoredPosition({0, size / 4});
+    outer.Transform().SetAnchorMin({0, 0});
+    outer.Transform().SetAnchorMax({0, 0});
+    outer.Transform().SetPivot({0, 0});
     outer.Transform().SetSizeDelta({height * 4, height});
-    auto& backing = Fill(outer, engine::Color::White(), false);
+    auto& backing = Fill(outer, style.badgeBackground, false);
     if (auto sprite = CornerSprites::Rounded(height / 2)) {
         backing.SetSprite(std::move(sprite));
         backing.SetType(engine::Image::Type::Sliced);
@@ -230,6 +230,14 @@ void SizeLabel(ControlView& view, const ControlViewStyle& style)
     view.OuterText->SetResizeTextForBestFit(true);
     view.OuterText->SetResizeTextMinSize(size / 2);
     view.OuterText->SetResizeTextMaxSize(size);
+    SceneObject& rim = Stretched(outer, "Rim");
+    auto& edge = Fill(rim, style.badgeRimColor, false);
+    if (auto sprite = CornerSprites::RoundedFrame(height / 2, style.badgeRimWidth)) {
+        edge.SetSprite(std::move(sprite));
+        edge.SetType(engine::Image::Type::Sliced);
+        edge.SetFillCenter(false);
+    }
+    outer.AddComponent<SizeBadge>();
     outer.SetActive(false);
 }
 

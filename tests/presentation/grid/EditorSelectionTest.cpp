@@ -175,7 +175,9 @@ TEST(ResizeHandleCorner, TheHandleGoesWhereTheControlCanGrow)
     EXPECT_EQ(ControlResizer::GetResizeCircleParent(grid, WidgetTest::NewTyped("alone", ControlType::Button)), Anchor::None);
 }
 
-TEST(OuterSizeLabel, TheLabelIsGreyAgainstTheNearestVisibleBackground)
+// The size text is grey against what is drawn under it, the badge's own backing: the layout's
+// colours of the control and its parents do not change it.
+TEST(OuterSizeLabel, TheLabelIsGreyAgainstTheBackingUnderIt)
 {
     struct Case {
         engine::Color background;
@@ -189,21 +191,22 @@ TEST(OuterSizeLabel, TheLabelIsGreyAgainstTheNearestVisibleBackground)
         {{1, 1, 1, 1}, 0},
         {{0.9F, 0.6F, 0.6F, 1}, 0.3F},
     };
+    const ControlFacade bare(WidgetTest::NewTyped("bare", ControlType::Button));
+    const engine::Color viewless = bare.GetOuterSizeTextColor();
+    EXPECT_FLOAT_EQ(viewless.r, 0) << "without a view, no backing: read as white";
     for (const Case& c : cases) {
+        const engine::Color label = ControlFacade::OuterSizeTextColorOn(c.background);
+        EXPECT_FLOAT_EQ(label.r, c.grey) << c.background.r;
+        EXPECT_FLOAT_EQ(label.g, label.r);
+        EXPECT_FLOAT_EQ(label.a, 1);
+
         auto parent = WidgetTest::NewTyped("parent", ControlType::Panel);
         WidgetTest::AddAttribute(parent, PropertyType::Background, AttributeType::Color, c.background);
         auto control = WidgetTest::NewTyped("control", ControlType::Button);
         ModelTest::Attach(parent, control);
-        // A transparent fill of its own does not count.
-        WidgetTest::AddAttribute(control, PropertyType::Background, AttributeType::Color, engine::Color{0, 0, 0, 0});
         const ControlFacade facade(control);
-        const engine::Color label = facade.GetOuterSizeTextColor();
-        EXPECT_FLOAT_EQ(label.r, c.grey) << c.background.r;
-        EXPECT_FLOAT_EQ(label.g, label.r);
-        EXPECT_FLOAT_EQ(label.a, 1);
+        EXPECT_FLOAT_EQ(facade.GetOuterSizeTextColor().r, viewless.r) << "the parent's colour " << c.background.r << " is not under the badge";
     }
-    const ControlFacade bare(WidgetTest::NewTyped("bare", ControlType::Button));
-    EXPECT_FLOAT_EQ(bare.GetOuterSizeTextColor().r, 0) << "no background up the chain reads as white";
 }
 
 TEST(FacadeSelection, ARadioButtonRefusesAndOthersAnnounceTheirSelection)
