@@ -239,6 +239,10 @@ TEST_F(FormDialogsTest, AFormDialogAtRestHidesThePageTextBehindItsCard)
                     }
                 }
             }
+            if (const auto* message = card->Find("Message"); message && message->GetComponent<engine::Text>()) {
+                // The whole message reads, its last line too (the question the answer buttons answer).
+                EXPECT_LE(message->GetComponent<engine::Text>()->PreferredHeight(), message->Transform().GetRect().height) << name;
+            }
             EXPECT_GT(checked, 50) << name << ": the page has text behind the card";
             EXPECT_EQ(wrong, 0) << name << ": the page shows through the card in " << wrong << " of " << checked << " points, first " << first
                                 << " where the card is " << want.name().toStdString();
