@@ -94,8 +94,8 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     const float gap = P::Px(16);
     auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-(gap + buttonWidth) / 2, P::Px(16)}, {buttonWidth, buttonHeight});
     auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(gap + buttonWidth) / 2, P::Px(16)}, {buttonWidth, buttonHeight});
-    _cancelButton = P::TextButton(scene, cancel, "", P::FieldColor).second;
-    _acceptButton = P::TextButton(scene, accept, "", P::Accent).second;
+    _cancelButton = P::AnswerButton(scene, cancel, "", P::ButtonRole::Secondary).second;
+    _acceptButton = P::AnswerButton(scene, accept, "", P::ButtonRole::Primary).second;
     _cancelLabel = cancel.GetComponentInChildren<UiLabel>(true);
     _acceptLabel = accept.GetComponentInChildren<UiLabel>(true);
     panel.Transform().SetSizeDelta({width, y + P::Px(8) + buttonHeight + P::Px(16)});
