@@ -90,6 +90,31 @@ std::pair<UiButton*, Button*> MenuViewParts::TextButton(engine::Scene& scene, en
     return {&button, &object.AddComponent<Button>()};
 }
 
+std::pair<UiButton*, Button*> MenuViewParts::AnswerButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text, ButtonRole role)
+{
+    auto parts = TextButton(scene, object, text, role == ButtonRole::Secondary ? FieldColor : Accent);
+    SetRole(*parts.first, role);
+    return parts;
+}
+
+void MenuViewParts::SetRole(UiButton& button, ButtonRole role)
+{
+    button._type = role == ButtonRole::Secondary ? UiButtonType::Secondary : UiButtonType::Primary;
+    button._autoUpdateStyle = role != ButtonRole::Destructive;
+    // The primary's font and size for the red one too, then its own colours.
+    if (const auto* settings = GlobalUiSettings::Instance()) {
+        settings->SetButtonSettings(&button);
+    }
+    if (role == ButtonRole::Destructive) {
+        if (auto* graphic = button.MainGraphic()) {
+            graphic->SetColor(Destructive);
+        }
+        if (auto* label = button.Label()) {
+            label->SetColor({1, 1, 1, 1});
+        }
+    }
+}
+
 void MenuViewParts::DressWindow(engine::Scene& scene, engine::SceneObject& window, const std::string& title)
 {
     window.SetActive(false);
@@ -100,7 +125,7 @@ void MenuViewParts::DressWindow(engine::Scene& scene, engine::SceneObject& windo
 Button& MenuViewParts::CloseButton(engine::Scene& scene, engine::SceneObject& window)
 {
     auto& close = GuiRect::Create(scene, "Close", window, {0, 0}, {1, 0}, {0.5f, 0}, {0, Px(16)}, {-Px(32), Px(48)});
-    return *TextButton(scene, close, "CLOSE", Accent).second;
+    return *AnswerButton(scene, close, "CLOSE", ButtonRole::Primary).second;
 }
 
 engine::GridLayoutGroup& MenuViewParts::Grid(engine::SceneObject& object, engine::Vector2 cell, engine::Vector2 spacing, int columns)

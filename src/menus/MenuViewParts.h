@@ -31,8 +31,13 @@ public:
     static constexpr engine::Color TextColor{0.93f, 0.94f, 0.95f, 1.0f};
     static constexpr engine::Color MutedText{0.71f, 0.73f, 0.76f, 1.0f};
     static constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
-    // The button of an answer that deletes.
-    static constexpr engine::Color Destructive{0.85f, 0.26f, 0.26f, 1.0f};
+    // The button of an answer that deletes; white text reads on it at 5:1.
+    static constexpr engine::Color Destructive{0.78f, 0.2f, 0.2f, 1.0f};
+
+    // The three looks of an answer button, the same in every dialog and popup: the theme's primary
+    // (dark bold text on the light accent), its secondary (accent text on a field-grey ground),
+    // and white bold text on red for an answer that deletes.
+    enum class ButtonRole { Primary, Secondary, Destructive };
 
     static float Px(float dp);
     // Across the top of the parent, `top` below its upper edge, `inset` in from each side.
@@ -53,10 +58,14 @@ public:
     // A text button: background, centred label, the themed button and its click.
     static std::pair<UiButton*, Button*> TextButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text,
                                                     engine::Color background);
+    // A text button in the look of its role.
+    static std::pair<UiButton*, Button*> AnswerButton(engine::Scene& scene, engine::SceneObject& object, const std::string& text, ButtonRole role);
+    // Gives a built button the look of the role; a destructive look stays through presses.
+    static void SetRole(UiButton& button, ButtonRole role);
     // A popup's window, hidden until the popup shows it: the row-coloured ground and its title
     // along the top.
     static void DressWindow(engine::Scene& scene, engine::SceneObject& window, const std::string& title);
-    // The accent-coloured "CLOSE" button along the bottom of a popup's window.
+    // The primary "CLOSE" button along the bottom of a popup's window.
     static Button& CloseButton(engine::Scene& scene, engine::SceneObject& window);
     // Fixed columns of equal cells.
     static engine::GridLayoutGroup& Grid(engine::SceneObject& object, engine::Vector2 cell, engine::Vector2 spacing, int columns);

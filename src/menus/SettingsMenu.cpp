@@ -6,6 +6,7 @@
 #include "foundation/utils/InvariantNumber.h"
 #include "toolkit/gui/input/UiInputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PVA::GUI {
@@ -47,9 +48,10 @@ void SettingsMenu::SetHeight(float height)
     if (!sheet) {
         return;
     }
+    // As tall as the screen, whatever way it turns, and taller when the height asks more.
     const auto* parent = sheet->Parent();
-    const float width = parent ? parent->Transform().GetRect().width : sheet->Transform().GetRect().width;
-    sheet->Transform().SetSizeDelta({width, height});
+    const float screen = parent ? parent->Transform().GetRect().height : 0.0f;
+    sheet->Transform().SetSizeDelta({0, std::max(0.0f, height - screen)});
 }
 
 void SettingsMenu::SetMargin(float top)

@@ -40,7 +40,8 @@ public:
     // Listens for the entry's submission and shows the stored delay in invariant form.
     void Init() override;
     void UnInit() override;
-    // The sheet as wide as its parent (the screen) and this high.
+    // The sheet as wide and at least as high as its parent (the screen), and this high when that
+    // is more.
     void SetHeight(float height) override;
     // The sheet's top this far below the top edge; its x kept.
     void SetMargin(float top) override;

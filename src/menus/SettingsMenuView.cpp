@@ -14,7 +14,8 @@ using P = MenuViewParts;
 SettingsMenuView SettingsMenuView::Build(engine::Scene& scene, engine::SceneObject& parent, float topInset)
 {
     SettingsMenuView view;
-    auto& sheet = GuiRect::Create(scene, "SettingsMenu", parent, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {parent.Transform().GetRect().width, P::Px(400)});
+    // Stretched over its parent, the screen, so a turn lays it out again.
+    auto& sheet = GuiRect::Create(scene, "SettingsMenu", parent, {0, 0}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
     sheet.SetActive(false);
     view.LayerParts.Panel = sheet.GetHandle();
     view.LayerParts.Background = P::Fill(sheet, P::Background);

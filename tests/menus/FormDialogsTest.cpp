@@ -3,7 +3,9 @@
 // popup in both orientations (build/screenshots/dialogs/).
 #include "app/installers/ComposedAppTest.h"
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
 #include "engine/device/FakeDevice.h"
 #include "foundation/android/AndroidBridge.h"
 #include "foundation/android/AndroidMetrics.h"
@@ -29,6 +31,8 @@
 #include <QImage>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,6 +64,13 @@ protected:
     void Settle()
     {
         for (int i = 0; i < 12; ++i) {
+            Frame();
+        }
+    }
+    // A dialog as a user sees it, at rest: half a second, well past its fade of a fifth.
+    void AtRest()
+    {
+        for (int i = 0; i < 30; ++i) {
             Frame();
         }
     }
@@ -128,7 +139,7 @@ TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
         Settle();
         for (const auto& dialog : dialogs) {
             Dialogs().SetState(dialog.type, dialog.args);
-            Settle();
+            AtRest();
             ASSERT_EQ(Dialogs().CurrentType(), dialog.type) << dialog.name;
             if (dialog.type == DialogMenuStateType::Support) {
                 auto& support = container_->Resolve<PVA::GUI::SupportDialogMenuController>();
@@ -155,6 +166,90 @@ TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
         popup.Show = false;
         PVA::Core::Signals::ShowPopupEvent::Invoke(popup);
         Settle();
+    }
+}
+
+// A form dialog at rest hides the page behind it: where the page has text under the card and the
+// card draws nothing of its own, the picture shows the card's colour, in both orientations. The
+// dialog is taken at rest: halfway through its fade the page still reads through.
+TEST_F(FormDialogsTest, AFormDialogAtRestHidesThePageTextBehindItsCard)
+{
+    const struct {
+        const char* root;
+        DialogMenuStateType type;
+        std::any args;
+    } dialogs[] = {
+        {"SaveWidgetDialogMenu", DialogMenuStateType::SaveWidget, PVA::Core::States::SaveWidgetDialogData{}},
+        {"ShareWidgetDialogMenu", DialogMenuStateType::ShareWidget, {}},
+        {"UnsubscribeDialogMenu", DialogMenuStateType::Unsubscribe, {}},
+        {"SendToEmailDialogMenu", DialogMenuStateType::SendToEmail, {}},
+        {"SupportMessageDialogMenu", DialogMenuStateType::Support, {}},
+    };
+    for (const bool landscape : {false, true}) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Settle();
+        for (const auto& dialog : dialogs) {
+            const std::string name = std::string(dialog.root) + (landscape ? " landscape" : " portrait");
+            Dialogs().SetState(dialog.type, dialog.args);
+            AtRest();
+            const std::string file = std::string("at-rest-") + dialog.root + (landscape ? "-landscape" : "-portrait");
+            ASSERT_TRUE(Picture(file)) << name;
+            const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/dialogs/" + file + ".png"));
+            ASSERT_FALSE(shot.isNull());
+            auto& root = Dialog(dialog.root);
+            auto* card = root.Find("Menu");
+            ASSERT_TRUE(card && card->ActiveInHierarchy()) << name;
+            const auto* ground = card->GetComponent<engine::Image>();
+            ASSERT_NE(ground, nullptr) << name;
+            // What the card draws of its own, and the page's texts, as boxes (y up).
+            using Box = std::array<engine::Vector2, 4>;
+            std::vector<Box> own, texts;
+            card->ForEachInHierarchy([&](engine::SceneObject& object) {
+                if (&object != card && object.ActiveInHierarchy() && object.GetComponent<engine::Graphic>()) {
+                    own.push_back(object.Transform().GetWorldCorners());
+                }
+            });
+            for (auto* top : scene_.Roots()) {
+                top->ForEachInHierarchy([&](engine::SceneObject& object) {
+                    const auto* text = object.GetComponent<engine::Text>();
+                    if (text && !text->GetText().empty() && object.ActiveInHierarchy() && !object.IsChildOf(root)) {
+                        texts.push_back(object.Transform().GetWorldCorners());
+                    }
+                });
+            }
+            const auto inside = [](const Box& box, float x, float y) { return x >= box[0].x && x <= box[2].x && y >= box[0].y && y <= box[2].y; };
+            const auto corners = card->Transform().GetWorldCorners();
+            const float rim = 40; // clear of the rounded corners and the edge's smoothing
+            const QColor want = QColor::fromRgbF(ground->GetColor().r, ground->GetColor().g, ground->GetColor().b);
+            int checked = 0, wrong = 0;
+            std::string first;
+            for (float y = corners[0].y + rim; y < corners[2].y - rim; y += 3) {
+                for (float x = corners[0].x + rim; x < corners[2].x - rim; x += 3) {
+                    const bool mine = std::any_of(own.begin(), own.end(), [&](const Box& b) { return inside(b, x, y); });
+                    const bool behind = std::any_of(texts.begin(), texts.end(), [&](const Box& b) { return inside(b, x, y); });
+                    if (mine || !behind) {
+                        continue;
+                    }
+                    ++checked;
+                    const QColor seen(shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y)));
+                    if (std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) + std::abs(seen.blue() - want.blue()) > 3) {
+                        if (wrong++ == 0) {
+                            first = seen.name().toStdString() + " at " + std::to_string(int(x)) + "," + std::to_string(int(y));
+                        }
+                    }
+                }
+            }
+            if (const auto* message = card->Find("Message"); message && message->GetComponent<engine::Text>()) {
+                // The whole message reads, its last line too (the question the answer buttons answer).
+                EXPECT_LE(message->GetComponent<engine::Text>()->PreferredHeight(), message->Transform().GetRect().height) << name;
+            }
+            EXPECT_GT(checked, 50) << name << ": the page has text behind the card";
+            EXPECT_EQ(wrong, 0) << name << ": the page shows through the card in " << wrong << " of " << checked << " points, first " << first
+                                << " where the card is " << want.name().toStdString();
+            Dialogs().SetState(DialogMenuStateType::Default);
+            Settle();
+            Settle();
+        }
     }
 }
 

@@ -57,6 +57,8 @@
 #include "plugins/hints/ListableHintParser.h"
 #include "foundation/assets/StreamingAssets.h"
 #include "shell/GUIView.h"
+#include "menus/SettingsMenu.h"
+#include "panels/overlay/EditorOverlayMenuView.h"
 #include "shell/hints/ListableHintManager.h"
 #include "model/version/AppEntityModel.h"
 #include "model/widgets/WidgetModel.h"
@@ -260,6 +262,14 @@ void AppInstaller::OnComposed(engine::Container& container)
     appStateController_ = &container.Resolve<Core::Controllers::AppStateController>();
     // Over every view the composition built, in whatever order it built them.
     container.Resolve<GUI::Onboarding::View>().Owner().SetAsLastSibling();
+    // The settings page, which the desktop may open in the editor, covers the editor's overlay
+    // (its presets panel); both stay under the toasts, the bar and the menus.
+    auto* settings = container.TryResolve<GUI::SettingsMenu>();
+    auto* editor = container.TryResolve<GUI::EditorOverlayMenuView>();
+    auto* page = settings ? settings->View().DropdownRect.Get() : nullptr;
+    if (page && editor && page->Parent() == editor->Owner().Parent() && editor->Owner().SiblingIndex() > page->SiblingIndex()) {
+        editor->Owner().SetSiblingIndex(page->SiblingIndex());
+    }
     pauseHandler_->AttachAppStateController(appStateController_);
 }
 

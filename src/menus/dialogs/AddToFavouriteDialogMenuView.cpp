@@ -116,7 +116,7 @@ AddToFavouriteDialogMenuView& AddToFavouriteDialogMenuView::Build(engine::Scene&
     view._buttonsRow = buttons.GetHandle();
     for (const bool accept : {false, true}) {
         auto& object = GuiRect::Create(scene, accept ? "Accept" : "Cancel", buttons, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {P::Px(112), P::Px(48)});
-        auto parts = P::TextButton(scene, object, "", accept ? P::Accent : P::FieldColor);
+        auto parts = P::AnswerButton(scene, object, "", accept ? P::ButtonRole::Primary : P::ButtonRole::Secondary);
         (accept ? view._acceptButton : view._cancelButton) = *parts.second;
         (accept ? view._acceptButtonLabel : view._cancelButtonLabel) = object.GetComponentInChildren<UiLabel>(true);
     }

@@ -14,6 +14,9 @@
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace PVA::GUI {
 namespace {
 
@@ -60,12 +63,14 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     _title->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     y += P::Px(58);
     if (parts.Message) {
-        _message = &P::Label(P::TopRow(scene, "Message", panel, y, P::Px(60), inset), "", P::Px(15), P::MutedText, engine::TextAnchor::UpperLeft);
+        _message = &P::Label(P::TopRow(scene, "Message", panel, y, MessageRowHeight(), inset), "", P::Px(15), P::MutedText, engine::TextAnchor::UpperLeft);
         _message->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
         y += P::Px(66);
     }
     if (parts.Field) {
-        _emailInput = &P::InputField(scene, P::TopRow(scene, "Input", panel, y, P::Px(44), inset), P::Px(16), engine::TextAnchor::MiddleLeft);
+        auto& input = P::TopRow(scene, "Input", panel, y, P::Px(44), inset);
+        belowMessage_.push_back(&input);
+        _emailInput = &P::InputField(scene, input, P::Px(16), engine::TextAnchor::MiddleLeft);
         // The text clear of the box's edges, and a placeholder while it is empty.
         if (auto* text = _emailInput->Owner().Find("Text")) {
             text->Transform().SetOffsetMin({P::Px(12), 0});
@@ -81,14 +86,16 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     _status->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     y += P::Px(24);
     _extra = &P::TopRow(scene, "Extra", panel, y, parts.ExtraHeight, inset);
+    belowMessage_.push_back(&_status->Owner());
+    belowMessage_.push_back(_extra);
     y += parts.ExtraHeight;
     const float buttonWidth = P::Px(120);
     const float buttonHeight = P::Px(40);
     const float gap = P::Px(16);
     auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-(gap + buttonWidth) / 2, P::Px(16)}, {buttonWidth, buttonHeight});
     auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(gap + buttonWidth) / 2, P::Px(16)}, {buttonWidth, buttonHeight});
-    _cancelButton = P::TextButton(scene, cancel, "", P::FieldColor).second;
-    _acceptButton = P::TextButton(scene, accept, "", P::Accent).second;
+    _cancelButton = P::AnswerButton(scene, cancel, "", P::ButtonRole::Secondary).second;
+    _acceptButton = P::AnswerButton(scene, accept, "", P::ButtonRole::Primary).second;
     _cancelLabel = cancel.GetComponentInChildren<UiLabel>(true);
     _acceptLabel = accept.GetComponentInChildren<UiLabel>(true);
     panel.Transform().SetSizeDelta({width, y + P::Px(8) + buttonHeight + P::Px(16)});
@@ -118,11 +125,28 @@ MenuLayerViewParts DialogFormView::LayerParts() const
 
 void DialogFormView::SetHintText(const std::string& text) { _status->SetText(text); }
 void DialogFormView::SetTitleText(const std::string& text) { _title->SetText(text); }
+float DialogFormView::MessageRowHeight() { return P::Px(60); }
+
+// A message longer than its row's three lines makes the row, and the panel, as tall as the text;
+// the rows under it move down with it, the buttons keep to the panel's bottom.
 void DialogFormView::SetMsgText(const std::string& text)
 {
-    if (_message) {
-        _message->SetText(text);
+    if (!_message) {
+        return;
     }
+    _message->SetText(text);
+    auto& row = _message->Owner().Transform();
+    const float grow = std::max(MessageRowHeight(), std::ceil(_message->PreferredHeight())) - row.SizeDelta().y;
+    if (grow == 0) {
+        return;
+    }
+    row.SetSizeDelta({row.SizeDelta().x, row.SizeDelta().y + grow});
+    for (auto* below : belowMessage_) {
+        auto& rect = below->Transform();
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, rect.AnchoredPosition().y - grow});
+    }
+    auto& panel = _menuRect->Transform();
+    panel.SetSizeDelta({panel.SizeDelta().x, panel.SizeDelta().y + grow});
 }
 void DialogFormView::SetAcceptText(const std::string& text) { _acceptLabel->SetText(text); }
 void DialogFormView::SetCancelText(const std::string& text) { _cancelLabel->SetText(text); }

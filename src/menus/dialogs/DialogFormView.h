@@ -88,9 +88,13 @@ protected:
 private:
     static engine::SceneObject& MakeRoot(engine::Scene& scene, engine::SceneObject& layer, const char* name);
     void Fill(engine::Scene& scene, engine::SceneObject& root, const Parts& parts);
+    // The message row's height for up to three lines.
+    static float MessageRowHeight();
 
     bool enabled_ = false;
     std::vector<engine::Subscription> accept_, cancel_;
+    // The rows under the message, moved down when the message grows.
+    std::vector<engine::SceneObject*> belowMessage_;
 };
 
 } // namespace PVA::GUI

@@ -95,11 +95,8 @@ SimpleDialogMenuView& SimpleDialogMenuView::Build(engine::Scene& scene, engine::
     auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     // Cancel is the secondary answer, accept the primary one.
-    auto [cancelStyle, cancelButton] = P::TextButton(scene, cancel, "", P::FieldColor);
-    cancelStyle->_type = UiButtonType::Secondary;
-    cancelStyle->UpdateStyle();
-    view._cancelButton = cancelButton;
-    view._acceptButton = P::TextButton(scene, accept, "", P::Accent).second;
+    view._cancelButton = P::AnswerButton(scene, cancel, "", P::ButtonRole::Secondary).second;
+    view._acceptButton = P::AnswerButton(scene, accept, "", P::ButtonRole::Primary).second;
     // Clear until the state's transition dims it.
     view._screenBlocker->GetComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     view._cancelButtonLabel = cancel.GetComponentInChildren<UiLabel>(true);
@@ -160,12 +157,7 @@ void SimpleDialogMenuView::SetAcceptDestructive(bool destructive)
     if (!style) {
         return;
     }
-    // The theme's primary look, or red for an answer that deletes (kept through presses).
-    style->_autoUpdateStyle = !destructive;
-    style->UpdateStyle();
-    if (auto* graphic = style->MainGraphic(); graphic && destructive) {
-        graphic->SetColor(P::Destructive);
-    }
+    P::SetRole(*style, destructive ? P::ButtonRole::Destructive : P::ButtonRole::Primary);
 }
 
 void SimpleDialogMenuView::RecalculateHeights()
@@ -237,7 +229,7 @@ InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::Scen
     }
     view._closeButton = &close.AddComponent<Button>();
     auto& ok = GuiRect::Create(scene, "Ok", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
-    view._okCloseButton = P::TextButton(scene, ok, "", P::Accent).second;
+    view._okCloseButton = P::AnswerButton(scene, ok, "", P::ButtonRole::Primary).second;
     view._okCloseButtonTextField = ok.GetComponentInChildren<UiLabel>(true);
     return view;
 }

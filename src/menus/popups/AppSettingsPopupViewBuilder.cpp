@@ -69,7 +69,7 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     view.AutoRepeatDelayInput = Field(scene, window, 4, "AutoRepeatDelay", "Repeat delay (ms)", 96, engine::InputContentType::IntegerNumber);
     view.AutoRepeatRateInput = Field(scene, window, 5, "AutoRepeatRate", "Repeat rate (ms)", 96, engine::InputContentType::IntegerNumber);
     auto& logs = P::TopRow(scene, "ShowLogs", window, P::Px(56 + RowHeight * 6), P::Px(RowHeight - 8), P::Px(16));
-    view.ShowLogs = *P::TextButton(scene, logs, "SHOW LOGS", P::FieldColor).second;
+    view.ShowLogs = *P::AnswerButton(scene, logs, "SHOW LOGS", P::ButtonRole::Secondary).second;
     view.CloseButton = P::CloseButton(scene, window);
     return view;
 }

@@ -19,6 +19,8 @@
 #include "panels/contextmenu/ContextMenuPanelView.h"
 #include "shell/onboarding/View.h"
 #include "toolkit/theme/PanelsUiSettings.h"
+#include "foundation/commands/BinaryDialogData.h"
+#include "shell/states/DialogMenuStateController.h"
 #include "shell/states/NavigationDrawerStateController.h"
 #include "support/PixelContrast.h"
 #include "support/SceneSearch.h"
@@ -231,6 +233,30 @@ public:
         return BoxOf(&view->MenuItems().front()->Label().Owner());
     }
 
+    // The label of a dialog's answer button once the dialog has come in.
+    std::optional<Box> AnswerLabel(const char* dialog, const char* button)
+    {
+        Frames(40);
+        const auto* root = scene_.FindObject(dialog);
+        const auto* part = root ? root->Find((std::string("Menu/") + button + "/Label").c_str()) : nullptr;
+        return BoxOf(part && part->ActiveInHierarchy() ? part : nullptr);
+    }
+    // The Connect page's link opens the address dialog; its SUBMIT is the primary answer.
+    std::optional<Box> EmailDialogSubmit()
+    {
+        TapText("No desktop app yet? E-mail me the link");
+        return AnswerLabel("SendToEmailDialogMenu", "Accept");
+    }
+    // The question before a widget is deleted, asked as deleting the open widget asks it; Cancel
+    // is the secondary answer, Delete the destructive one.
+    std::optional<Box> DeleteWidgetAnswer(const char* button)
+    {
+        PVA::Core::States::BinaryDialogData dialog;
+        dialog.Type = PVA::Core::States::SimpleDialogType::DeleteWidget;
+        container_->Resolve<PVA::GUI::DialogMenuStateController>().SetState(PVA::GUI::DialogMenuStateType::Simple, dialog);
+        return AnswerLabel("SimpleDialogMenu", button);
+    }
+
 protected:
     void SeedPreferences() override
     {
@@ -265,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComposedContrastTest,
         Case{"icon-picker-chosen", [](ComposedContrastTest& app) { return app.ChosenIconFrame(); }, Mark},
         Case{"palette-near-black", [](ComposedContrastTest& app) { return app.PaletteSwatch(PaletteColour(3)); }, Mark, Start::Editor},
         Case{"alignment-chosen", [](ComposedContrastTest& app) { return app.ChosenAlignment(); }, Mark, Start::Editor},
-        Case{"item-editor-row", [](ComposedContrastTest& app) { return app.ItemEditorRow(); }, Text, Start::Editor}),
+        Case{"item-editor-row", [](ComposedContrastTest& app) { return app.ItemEditorRow(); }, Text, Start::Editor},
+        Case{"email-dialog-submit", [](ComposedContrastTest& app) { return app.EmailDialogSubmit(); }, Text},
+        Case{"delete-dialog-cancel", [](ComposedContrastTest& app) { return app.DeleteWidgetAnswer("Cancel"); }, Text},
+        Case{"delete-dialog-delete", [](ComposedContrastTest& app) { return app.DeleteWidgetAnswer("Accept"); }, Text}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');

@@ -31,6 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef PVA_WITH_QT
+#include <QColor>
+#include <QImage>
+#endif
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -238,6 +243,44 @@ TEST_F(ComposedMenuSheetsTest, TheSettingsSheetShowsAndStoresTheDimmingDelay)
 }
 
 #ifdef PVA_WITH_QT
+// The settings page fills the screen under the bar, and again after the phone turns while it is
+// open (the app's turn: the screen's sides swap): the page's ground shows at the screen's lower
+// corners and right edge, and the delay's value field lies on the screen inside the page.
+TEST_F(ComposedMenuSheetsTest, TheSettingsPageFillsTheScreenAndFollowsATurn)
+{
+    auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
+    auto& settings = container_->Resolve<PVA::GUI::SettingsMenu>();
+    menus.SetState(PVA::GUI::DropdownMenuStateType::UserSettings);
+    Frames(30);
+    const auto* ground = settings.View().LayerParts.Background.Get();
+    ASSERT_NE(ground, nullptr);
+    const QColor want = QColor::fromRgbF(ground->GetColor().r, ground->GetColor().g, ground->GetColor().b);
+    for (const char* turn : {"settings-page-portrait", "settings-page-turned-landscape", "settings-page-turned-back"}) {
+        if (std::string(turn) != "settings-page-portrait") {
+            const engine::Vector2 size = scene_.ScreenSize();
+            scene_.SetScreenSize({size.y, size.x});
+            Frames(30);
+        }
+        ASSERT_TRUE(picture_.Save("dialogs", turn));
+        const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/dialogs/" + turn + ".png"));
+        ASSERT_FALSE(shot.isNull());
+        const float w = scene_.ScreenSize().x, h = scene_.ScreenSize().y;
+        for (const auto& [x, y] : {std::pair{20.0f, 20.0f}, std::pair{w - 20, 20.0f}, std::pair{w - 20, h / 2}, std::pair{w / 2, h / 3}}) {
+            const QColor seen(shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y)));
+            EXPECT_EQ(seen.name().toStdString(), want.name().toStdString()) << turn << ": not the page at " << x << "," << y;
+        }
+        const auto* entry = settings.View().FadeTimeInputField.Get();
+        ASSERT_NE(entry, nullptr);
+        const auto box = entry->Owner().Transform().GetWorldCorners();
+        EXPECT_TRUE(entry->Owner().ActiveInHierarchy() && box[0].x >= 0 && box[2].x <= w && box[0].y >= 0 && box[2].y <= h) << turn << ": the value field off the screen";
+        const QColor field(shot.pixel(static_cast<int>(box[0].x + 8), shot.height() - 1 - static_cast<int>((box[0].y + box[2].y) / 2)));
+        EXPECT_NE(field.name().toStdString(), QColor(shot.pixel(static_cast<int>(w - 8), shot.height() - 1 - static_cast<int>(h / 2))).name().toStdString())
+            << turn << ": the value field is hidden";
+    }
+    menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
+    Frames(30);
+}
+
 // The pictures: the favourite dialog with its name list open, the settings sheet and the presets
 // popup with its group tabs and with its hidden tab, each in portrait and landscape.
 TEST_F(ComposedMenuSheetsTest, PicturesOfTheFavouriteDialogTheSettingsSheetAndThePresetsPopup)
