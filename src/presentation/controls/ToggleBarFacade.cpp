@@ -5,6 +5,7 @@
 #include "model/controls/kinds/ToggleBarModel.h"
 #include "model/events/ControlEvents.h"
 #include "network/events/NetworkEvents.h"
+#include "presentation/controls/ButtonFacade.h"
 
 #include <string>
 
@@ -75,8 +76,14 @@ void ToggleBarFacade::OnPropertyChanged(AttributeType type)
 void ToggleBarFacade::TryVisualySelectPanelFromPressButton(const std::shared_ptr<Core::Models::ControlModel>& button)
 {
     const auto bar = BarOf(Control());
-    if (bar && button && bar->IsThisMyButton(button)) {
-        bar->VisualySelectButton(button);
+    if (!bar || !button || !bar->IsThisMyButton(button)) {
+        return;
+    }
+    bar->VisualySelectButton(button);
+    for (const auto& each : bar->Buttons()) {
+        if (const auto facade = std::dynamic_pointer_cast<ButtonFacade>(each->Facade())) {
+            facade->MarkChosen(each->Uid() == button->Uid());
+        }
     }
 }
 

@@ -13,9 +13,9 @@ class ToggleBarModel;
 
 namespace PVA::GUI {
 
-// The facade of a toggle bar: a press or an editor click shows the button as the selected one
-// (the editor also stores it), AddChildren adds a button while there are fewer than 12, and each
-// draw re-aligns the bar and taps its selected button again for the desktop.
+// The facade of a toggle bar: a press or an editor click shows the button as the selected one,
+// framed among the others (the editor also stores it), AddChildren adds a button while there are
+// fewer than 12, and each draw re-aligns the bar and taps its selected button again for the desktop.
 class ToggleBarFacade : public ControlFacade, public IDrawEndCallbackReceiver {
 public:
     static constexpr std::size_t MaxButtons = 12;
