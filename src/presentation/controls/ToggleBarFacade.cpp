@@ -1,5 +1,6 @@
 #include "presentation/controls/ToggleBarFacade.h"
 
+#include "engine/loop/Scheduler.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/ToggleBarModel.h"
@@ -80,9 +81,17 @@ void ToggleBarFacade::TryVisualySelectPanelFromPressButton(const std::shared_ptr
         return;
     }
     bar->VisualySelectButton(button);
-    for (const auto& each : bar->Buttons()) {
-        if (const auto facade = std::dynamic_pointer_cast<ButtonFacade>(each->Facade())) {
-            facade->MarkChosen(each->Uid() == button->Uid());
+    chosen_ = button->Uid();
+    MarkChosenButton();
+}
+
+void ToggleBarFacade::MarkChosenButton()
+{
+    if (const auto bar = BarOf(Control())) {
+        for (const auto& each : bar->Buttons()) {
+            if (const auto facade = std::dynamic_pointer_cast<ButtonFacade>(each->Facade())) {
+                facade->MarkChosen(each->Uid() == chosen_);
+            }
         }
     }
 }
@@ -118,6 +127,11 @@ void ToggleBarFacade::OnDrawEndCallback()
         bar->ReAlign();
     }
     SimulateInitialPressOnSelectedControl();
+    // The buttons' views are not all in place at the bar's draw end: the chosen one is framed on
+    // the next frame.
+    if (engine::Scheduler* scheduler = engine::Scheduler::Current()) {
+        markNextFrame_ = scheduler->NextFrame([this] { MarkChosenButton(); });
+    }
 }
 
 void ToggleBarFacade::Dispose()
@@ -130,6 +144,7 @@ void ToggleBarFacade::Dispose()
     commandSubscription_ = {};
     propertyDisposable_ = {};
     propertyDisposable2_ = {};
+    markNextFrame_ = {};
     ControlFacade::Dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/facades/IDrawEndCallbackReceiver.h"
 
 #include <memory>
+#include <string>
 
 namespace PVA::Core::Models {
 class ToggleBarModel;
@@ -37,12 +38,16 @@ protected:
 
 private:
     void OnPropertyChanged(Core::Models::AttributeType type);
+    // Frames the button last shown as the selected one, and only that one.
+    void MarkChosenButton();
 
     engine::Subscription actionSubscription_;
     engine::Subscription editorClickSubscription_;
     engine::Subscription commandSubscription_;
     engine::Subscription propertyDisposable_;
     engine::Subscription propertyDisposable2_;
+    engine::Subscription markNextFrame_;
+    std::string chosen_; // the uid of the button last shown as the selected one
 };
 
 } // namespace PVA::GUI

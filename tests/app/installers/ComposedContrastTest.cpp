@@ -45,7 +45,6 @@
 #include "presentation/views/ControlView.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "shell/states/NavigationDrawerStateController.h"
-#include "shell/states/DropdownMenuStateController.h"
 #include "support/PixelContrast.h"
 #include "support/SceneSearch.h"
 #include "toolkit/gui/Button.h"
@@ -56,10 +55,14 @@
 #include <QImage>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ComposedContrastTest {
 namespace {
@@ -212,26 +215,29 @@ public:
         return Spot{Box{engine::Vector2{whole[0].x + clear, middle - 3}, engine::Vector2{end - clear, middle + 3}},
                     Box{engine::Vector2{end + clear, middle - 3}, engine::Vector2{whole[1].x - clear, middle + 3}}};
     }
-    // The toggle bar's second option chosen by a tap, against the first beside it: a strip of its
-    // upper part, clear of the captions, from inside the first across the gap into the chosen.
-    std::optional<Box> ChosenToggleBarOption()
+    // The toggle bar's chosen option against the one beside it, as first drawn (the first is
+    // chosen) or after a tap on the second: a strip of their upper parts, clear of the captions,
+    // from inside one across the gap into the other.
+    std::optional<Box> ChosenToggleBarOption(bool tapTheSecond)
     {
         const auto bar = std::dynamic_pointer_cast<PVA::Core::Models::ToggleBarModel>(SampleControl(PVA::Core::Models::ControlType::ToggleBar));
         const auto buttons = bar ? bar->Buttons() : std::vector<std::shared_ptr<PVA::Core::Models::ButtonModel>>{};
         if (buttons.size() < 2 || !ViewOf(buttons[0]) || !ViewOf(buttons[1])) {
             return std::nullopt;
         }
-        const auto chosen = *BoxOf(&ViewOf(buttons[1])->Owner());
-        const auto other = *BoxOf(&ViewOf(buttons[0])->Owner());
-        Tap((chosen[0] + chosen[1]) / 2);
-        Frames(60);
-        const float width = chosen[1].x - chosen[0].x;
-        const float height = chosen[1].y - chosen[0].y;
-        if (other[1].x > chosen[0].x + 1) {
+        const auto left = *BoxOf(&ViewOf(buttons[0])->Owner());
+        const auto right = *BoxOf(&ViewOf(buttons[1])->Owner());
+        if (left[1].x > right[0].x + 1) {
             return std::nullopt;
         }
-        return Box{engine::Vector2{other[1].x - width * 0.3f, chosen[1].y - height * 0.25f},
-                   engine::Vector2{chosen[0].x + width * 0.2f, chosen[1].y - height * 0.1f}};
+        if (tapTheSecond) {
+            Tap((right[0] + right[1]) / 2);
+            Frames(60);
+        }
+        const float width = right[1].x - right[0].x;
+        const float height = right[1].y - right[0].y;
+        return Box{engine::Vector2{left[1].x - width * 0.25f, right[1].y - height * 0.25f},
+                   engine::Vector2{right[0].x + width * 0.25f, right[1].y - height * 0.1f}};
     }
     // A free and a busy desktop answer the search of the connection screen: a part of the busy
     // one's row.
@@ -552,7 +558,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComposedContrastTest,
              Start::Sample, "values"},
         Case{"progress-fill", [](ComposedContrastTest& app) { return app.FillAgainstTrack(PVA::Core::Models::ControlType::ProgressBar); }, Mark,
              Start::Sample, "values"},
-        Case{"toggle-bar-chosen", [](ComposedContrastTest& app) { return app.ChosenToggleBarOption(); }, Mark, Start::Sample, "panels"},
+        Case{"toggle-bar-first-draw", [](ComposedContrastTest& app) { return app.ChosenToggleBarOption(false); }, Mark, Start::Sample, "panels"},
+        Case{"toggle-bar-after-tap", [](ComposedContrastTest& app) { return app.ChosenToggleBarOption(true); }, Mark, Start::Sample, "panels"},
         Case{"busy-host-name", [](ComposedContrastTest& app) { return app.BusyHost(PVA::GUI::NetworkConnectionHostView::NameLabelName); }, Text},
         Case{"busy-host-address", [](ComposedContrastTest& app) { return app.BusyHost(PVA::GUI::NetworkConnectionHostView::AddressLabelName); },
              Text},
