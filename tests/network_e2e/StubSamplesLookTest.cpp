@@ -1,6 +1,6 @@
 // What a user sees of each stub sample on a phone's screen (1080 x 1920 at density 2.625), measured
 // on the drawn picture: one widget on screen, every control drawn inside its own rectangle, captions
-// of at least 14 dp, and captions and tracks that read against what is behind them.
+// of at least 14 dp, and captions and track fills that read against what is behind them.
 #include "StubSampleApp.h"
 
 #include "engine/scene/Graphic.h"
@@ -161,7 +161,11 @@ TEST_P(StubSamplesLookTest, OneWidgetOnScreenEveryControlInsideItselfAndCaptions
         bool onPicture = false;
     };
     std::vector<Caption> captions;
-    std::vector<Box> tracks;
+    struct Track {
+        Box whole;
+        Box fill;
+    };
+    std::vector<Track> tracks;
     const auto shownControls = ShownControls();
     std::set<const engine::SceneObject*> views;
     for (const auto& control : shownControls) {
@@ -192,8 +196,9 @@ TEST_P(StubSamplesLookTest, OneWidgetOnScreenEveryControlInsideItselfAndCaptions
             const auto* picture = view->ImageSourceProp.Get();
             captions.push_back({text->GetText(), drawn, px, picture && picture->ActiveInHierarchy()});
         }
-        if (const auto* track = view->Owner().GetComponentInChildren<PVA::GUI::TrackPropertyView>(); track && track->Background.Get()) {
-            tracks.push_back(BoxOf(track->Background->Owner()));
+        if (const auto* track = view->Owner().GetComponentInChildren<PVA::GUI::TrackPropertyView>();
+            track && track->Background.Get() && track->Foreground.Get()) {
+            tracks.push_back({BoxOf(track->Background->Owner()), BoxOf(track->Foreground->Owner())});
         }
     }
     EXPECT_FALSE(captions.empty() && GetParam() != "inputs" && GetParam() != "images") << "the sample shows captions";
@@ -233,13 +238,18 @@ TEST_P(StubSamplesLookTest, OneWidgetOnScreenEveryControlInsideItselfAndCaptions
         const bool large = caption.px / Density >= 18;
         EXPECT_GE(Contrast(ink, background), large ? 3.0 : 4.5) << "a caption that does not read on its background";
     }
-    // A track against the panel just above it, near both ends: filled or not, away from the thumb
-    // of the samples' values.
-    for (const auto& track : tracks) {
+    // Near both ends of a track, away from the thumb at the fill's end: the fill against the panel
+    // just above it, and the rest of the track against the fill.
+    const float thumb = 16 * Density;
+    for (const auto& [track, fill] : tracks) {
         const float y = (track.y0 + track.y1) / 2;
         for (const float share : {0.15F, 0.85F}) {
             const float x = track.x0 + share * track.Width();
-            EXPECT_GE(Contrast(luminanceAt(x, y), luminanceAt(x, track.y1 + track.Height() * 2)), 3.0) << "a track that does not show at " << share;
+            if (x < fill.x1 - thumb) {
+                EXPECT_GE(Contrast(luminanceAt(x, y), luminanceAt(x, track.y1 + track.Height() * 2)), 3.0) << "a fill that does not show at " << share;
+            } else if (x > fill.x1 + thumb && fill.Width() > 2 * thumb) {
+                EXPECT_GE(Contrast(luminanceAt(x, y), luminanceAt(fill.x0 + thumb, y)), 3.0) << "a fill that does not stand out of its track at " << share;
+            }
         }
     }
     engine::qt::ScreenCapture capture(renderer);

@@ -99,13 +99,15 @@ void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     dot.Transform().SetLocalScale({0, 0, 1});
     radioButton._circleCheck = check;
     radio.SetActive(true);
+    // A busy host's row and radio are dimmed; its name and address, above the fade in their
+    // disabled colour, still read.
+    auto& fade = P::Stretch(scene, "Fade", row);
+    P::Fill(fade, FadeColor).SetRaycastTarget(false);
+    fade.SetActive(false);
     auto& name = GuiRect::Create(scene, "Name", row, {0, 0.5f}, {1, 1}, {0, 0.5f}, {P::Px(52), 0}, {-P::Px(60), 0});
     P::Label(name, "", P::Px(16), TextColor);
     auto& address = GuiRect::Create(scene, "Address", row, {0, 0}, {1, 0.5f}, {0, 0.5f}, {P::Px(52), 0}, {-P::Px(60), 0});
     P::Label(address, "", P::Px(13), MutedText);
-    auto& fade = P::Stretch(scene, "Fade", row);
-    P::Fill(fade, FadeColor).SetRaycastTarget(false);
-    fade.SetActive(false);
     wifi.HostTemplate = host.AddComponent<NetworkConnectionHostView>();
 }
 

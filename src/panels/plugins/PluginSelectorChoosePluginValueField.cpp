@@ -94,8 +94,10 @@ void PluginSelectorChoosePluginValueField::SetFieldState(State state)
     infoButton_->Interactable = state != State::Disabled;
     if (const auto* settings = PluginSelectorUiSettings::Instance()) {
         RichInputFieldExtensions::SetFontColor(input_, settings->GetChooseLabelFontColor(state));
+        // The reset icon stands on the field's ground beside the info icon, not on the filled
+        // Reset button whose dark icon colour the theme gives.
         infoIcon_->SetColor(settings->GetChooseIconButtonColor(state));
-        resetIcon_->SetColor(settings->GetResetButtonIconColor(state));
+        resetIcon_->SetColor(settings->GetChooseIconButtonColor(state));
     }
 }
 

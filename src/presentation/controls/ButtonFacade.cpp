@@ -54,13 +54,19 @@ std::shared_ptr<ControlFacade> ButtonFacade::GetFacadeToDrawGridOnSelect() const
 void ButtonFacade::EnableBorder(bool enable)
 {
     ControlFacade::EnableBorder(enable);
-    if (!enable) {
-        TakeBackFrame();
+    if (!std::dynamic_pointer_cast<TabsFacade>(Parent())) {
         return;
     }
+    // A tab whose layout gives its border a width is marked by that border.
+    const auto* border = BorderOf(GetControlView());
+    MarkChosen(enable && !(border && border->GetBorderSize(UIBorder::BorderSide::All) > 0));
+}
+
+void ButtonFacade::MarkChosen(bool chosen)
+{
     ControlView* view = GetControlView();
-    const auto* border = BorderOf(view);
-    if (!view || !std::dynamic_pointer_cast<TabsFacade>(Parent()) || (border && border->GetBorderSize(UIBorder::BorderSide::All) > 0)) {
+    if (!chosen || !view) {
+        TakeBackFrame();
         return;
     }
     // The accent, or a dark frame on a button of about the accent's own colour.

@@ -13,15 +13,18 @@ namespace PVA::GUI {
 class ControlView;
 
 // The facade of a Button: selected inside a Tabs control, it shows the grid of its own tab panel
-// rather than the Tabs control's, and a frame along its corners marks the chosen tab.
+// rather than the Tabs control's, and a frame along its corners marks the chosen tab or the chosen
+// option of a toggle bar.
 class ButtonFacade : public ControlFacade {
 public:
     using ControlFacade::ControlFacade;
 
     std::shared_ptr<ControlFacade> GetFacadeToDrawGridOnSelect() const override;
-    // A tab button whose layout gives its border no width gets a frame of its own while chosen:
-    // the dimmed background alone barely tells the chosen tab from the others.
+    // A tab button whose layout gives its border no width is marked while chosen.
     void EnableBorder(bool enable) override;
+    // Shows or takes back the frame of the chosen tab or toggle-bar option: the dimmed or darkened
+    // backgrounds of the others alone barely tell it from them.
+    void MarkChosen(bool chosen);
     void Dispose() override;
 
     static constexpr float ChosenTabFrameDp = 2;

@@ -1,10 +1,12 @@
 #include "presentation/controls/ToggleBarFacade.h"
 
+#include "engine/loop/Scheduler.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/kinds/ButtonModel.h"
 #include "model/controls/kinds/ToggleBarModel.h"
 #include "model/events/ControlEvents.h"
 #include "network/events/NetworkEvents.h"
+#include "presentation/controls/ButtonFacade.h"
 
 #include <string>
 
@@ -75,8 +77,22 @@ void ToggleBarFacade::OnPropertyChanged(AttributeType type)
 void ToggleBarFacade::TryVisualySelectPanelFromPressButton(const std::shared_ptr<Core::Models::ControlModel>& button)
 {
     const auto bar = BarOf(Control());
-    if (bar && button && bar->IsThisMyButton(button)) {
-        bar->VisualySelectButton(button);
+    if (!bar || !button || !bar->IsThisMyButton(button)) {
+        return;
+    }
+    bar->VisualySelectButton(button);
+    chosen_ = button->Uid();
+    MarkChosenButton();
+}
+
+void ToggleBarFacade::MarkChosenButton()
+{
+    if (const auto bar = BarOf(Control())) {
+        for (const auto& each : bar->Buttons()) {
+            if (const auto facade = std::dynamic_pointer_cast<ButtonFacade>(each->Facade())) {
+                facade->MarkChosen(each->Uid() == chosen_);
+            }
+        }
     }
 }
 
@@ -111,6 +127,11 @@ void ToggleBarFacade::OnDrawEndCallback()
         bar->ReAlign();
     }
     SimulateInitialPressOnSelectedControl();
+    // The buttons' views are not all in place at the bar's draw end: the chosen one is framed on
+    // the next frame.
+    if (engine::Scheduler* scheduler = engine::Scheduler::Current()) {
+        markNextFrame_ = scheduler->NextFrame([this] { MarkChosenButton(); });
+    }
 }
 
 void ToggleBarFacade::Dispose()
@@ -123,6 +144,7 @@ void ToggleBarFacade::Dispose()
     commandSubscription_ = {};
     propertyDisposable_ = {};
     propertyDisposable2_ = {};
+    markNextFrame_ = {};
     ControlFacade::Dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "presentation/facades/IDrawEndCallbackReceiver.h"
 
 #include <memory>
+#include <string>
 
 namespace PVA::Core::Models {
 class ToggleBarModel;
@@ -13,9 +14,9 @@ class ToggleBarModel;
 
 namespace PVA::GUI {
 
-// The facade of a toggle bar: a press or an editor click shows the button as the selected one
-// (the editor also stores it), AddChildren adds a button while there are fewer than 12, and each
-// draw re-aligns the bar and taps its selected button again for the desktop.
+// The facade of a toggle bar: a press or an editor click shows the button as the selected one,
+// framed among the others (the editor also stores it), AddChildren adds a button while there are
+// fewer than 12, and each draw re-aligns the bar and taps its selected button again for the desktop.
 class ToggleBarFacade : public ControlFacade, public IDrawEndCallbackReceiver {
 public:
     static constexpr std::size_t MaxButtons = 12;
@@ -37,12 +38,16 @@ protected:
 
 private:
     void OnPropertyChanged(Core::Models::AttributeType type);
+    // Frames the button last shown as the selected one, and only that one.
+    void MarkChosenButton();
 
     engine::Subscription actionSubscription_;
     engine::Subscription editorClickSubscription_;
     engine::Subscription commandSubscription_;
     engine::Subscription propertyDisposable_;
     engine::Subscription propertyDisposable2_;
+    engine::Subscription markNextFrame_;
+    std::string chosen_; // the uid of the button last shown as the selected one
 };
 
 } // namespace PVA::GUI

@@ -3,6 +3,7 @@
 #ifdef PVA_WITH_QT
 
 #include "panels/PanelsFixture.h"
+#include "network_e2e/StubbedAppFiles.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,30 @@
 #include "panels/contextmenu/ContextMenuPanelItemView.h"
 #include "panels/contextmenu/ContextMenuPanelView.h"
 #include "shell/onboarding/View.h"
+#include "engine/scene/EventSystem.h"
+#include "engine/scene/input/InputCaret.h"
+#include "engine/scene/input/InputField.h"
+#include "engine/scene/input/SoftKeyboard.h"
+#include "engine/scene/text/Text.h"
+#include "foundation/view/IPVAController.h"
+#include "menus/connection/NetworkConnectionHostView.h"
+#include "menus/connection/NetworkConnectionMenuView.h"
+#include "menus/connection/NetworkConnectionWifiMenuView.h"
+#include "model/contracts/ILayout.h"
+#include "model/controls/kinds/ButtonModel.h"
+#include "model/controls/kinds/ToggleBarModel.h"
+#include "network/NetworkConnectionUtils.h"
+#include "network/events/NetworkHostAvailableEvent.h"
+#include "panels/contextmenu/ContextMenuPanelItemView.h"
+#include "panels/plugins/PluginCatalogMenuController.h"
+#include "panels/plugins/PluginCatalogMenuItemView.h"
+#include "panels/plugins/PluginCatalogMenuView.h"
+#include "panels/plugins/PluginSelectorChoosePluginFieldView.h"
+#include "panels/plugins/PluginSelectorChoosePluginValueField.h"
+#include "panels/plugins/PluginSelectorPanelView.h"
+#include "plugins/NetworkPluginCatalogService.h"
+#include "presentation/controlviews/TrackPropertyView.h"
+#include "presentation/views/ControlView.h"
 #include "toolkit/theme/PanelsUiSettings.h"
 #include "foundation/commands/BinaryDialogData.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -32,10 +57,14 @@
 #include <QImage>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ComposedContrastTest {
 namespace {
@@ -57,16 +86,27 @@ std::optional<Box> BoxOf(const engine::SceneObject* part)
     return Box{corners[0], corners[2]};
 }
 
+// What is measured: the largest contrast any pixel of the box makes against the box's most common
+// colour, or, with `against`, the most common colour of the box against that of the other box
+// (a fill against the rest of its track, with the thumb between them left out).
+struct Spot {
+    Spot(Box box, std::optional<Box> other = std::nullopt) : box(box), against(other) {}
+    Box box;
+    std::optional<Box> against;
+};
+
 // Where the road starts: a first start (the onboarding slides show), the app past its first
-// start, or the editor open over the fixture layout.
-enum class Start { FirstStart, App, Editor };
+// start, the editor open over the fixture layout, or the app connected to the stand-in desktop
+// sending one of its samples.
+enum class Start { FirstStart, App, Editor, Sample };
 
 struct Case {
     const char* name;
-    // The road to the screen, taken as a user takes it; the box to measure, or none.
-    std::function<std::optional<Box>(ComposedContrastTest& app)> road;
+    // The road to the screen, taken as a user takes it; what to measure, or none.
+    std::function<std::optional<Spot>(ComposedContrastTest& app)> road;
     double minimum;
     Start start = Start::App;
+    const char* sample = ""; // the stub's sample, for Start::Sample
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -98,6 +138,10 @@ public:
             return;
         }
         picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
+        if (GetParam().start == Start::Sample) {
+            ConnectToTheStub(GetParam().sample);
+            return;
+        }
         StartApp();
         Frames(30);
     }
@@ -105,7 +149,247 @@ public:
     {
         PVA::Network::NetworkDependencyManager::Reset();
         PanelsFixture::TearDown();
+        stub_.reset();
+        if (!assets_.empty()) {
+            std::filesystem::remove_all(assets_);
+        }
     }
+    // The app composed on the shipped files pointed at the stand-in desktop sending the sample,
+    // with the host cached, so that it connects there by itself.
+    void ConnectToTheStub(const std::string& sample)
+    {
+        ComposedAppTest::SetUp();
+        NetworkCore::NetworkManager::ResetSessionTokens();
+        PVA::Network::NetworkConnectionUtils::Reset();
+        engine::Scheduler::SetCurrent(&scheduler_);
+        PVA::Core::AndroidBridge::SetDevice(&device_);
+        auto settings = pva_test::StubOnFreePorts("pvw-stub-contrast-requests");
+        settings.Sample = sample;
+        stub_ = std::make_unique<pvwstub::StubServer>(settings);
+        assets_ = pva_test::UniqueTempPath("pva-contrast-assets");
+        const auto shipped = pva_test::ShippedAssetsForStub(assets_, *stub_, settings);
+        pva_test::CacheLoopbackHost(*preferences_);
+        Compose(noPowerSaving_, shipped);
+        Frame();
+    }
+    // The sample's first control of that type once it is drawn, and the fill tweens and the
+    // toasts of connecting are over.
+    ControlPtr SampleControl(PVA::Core::Models::ControlType type)
+    {
+        ControlPtr found;
+        const bool drawn = pva_test::FramesUntil([this] { Frame(); }, [&] {
+            const auto* pva = PVA::Core::Controllers::IPVAController::Instance();
+            const auto layout = pva ? pva->GetActiveLayoutModel() : nullptr;
+            found = nullptr;
+            if (layout) {
+                layout->ChildControls_Iterate([&](const ControlPtr& control) {
+                    if (!found && control->GetControlType() == type && ViewOf(control) && ViewOf(control)->Owner().ActiveInHierarchy()) {
+                        found = control;
+                    }
+                });
+            }
+            return found != nullptr;
+        });
+        Frames(120);
+        return drawn ? found : nullptr;
+    }
+    static const PVA::GUI::ControlView* ViewOf(const ControlPtr& control)
+    {
+        const auto facade = control ? PVA::GUI::ControlFacade::Of(*control) : nullptr;
+        return facade ? facade->GetControlView() : nullptr;
+    }
+    // A track's fill against the rest of the track: a band along the middle of each, clear of the
+    // thumb at the fill's end and of the rounded ends.
+    std::optional<Spot> FillAgainstTrack(PVA::Core::Models::ControlType type)
+    {
+        const auto* view = ViewOf(SampleControl(type));
+        const auto* track = view ? view->Owner().GetComponentInChildren<PVA::GUI::TrackPropertyView>() : nullptr;
+        if (!track || !track->Background.Get() || !track->Foreground.Get()) {
+            return std::nullopt;
+        }
+        const auto whole = *BoxOf(&track->Background->Owner());
+        const float end = (*BoxOf(&track->Foreground->Owner()))[1].x;
+        const float middle = (whole[0].y + whole[1].y) / 2;
+        const float clear = 16 * pva_test::PhoneMetrics::Density; // past the thumb's 12 dp radius
+        if (end - clear < whole[0].x + 2 * clear || end + clear > whole[1].x - 2 * clear) {
+            return std::nullopt;
+        }
+        return Spot{Box{engine::Vector2{whole[0].x + clear, middle - 3}, engine::Vector2{end - clear, middle + 3}},
+                    Box{engine::Vector2{end + clear, middle - 3}, engine::Vector2{whole[1].x - clear, middle + 3}}};
+    }
+    // The toggle bar's chosen option against the one beside it, as first drawn (the first is
+    // chosen) or after a tap on the second: a strip of their upper parts, clear of the captions,
+    // from inside one across the gap into the other.
+    std::optional<Box> ChosenToggleBarOption(bool tapTheSecond)
+    {
+        const auto bar = std::dynamic_pointer_cast<PVA::Core::Models::ToggleBarModel>(SampleControl(PVA::Core::Models::ControlType::ToggleBar));
+        const auto buttons = bar ? bar->Buttons() : std::vector<std::shared_ptr<PVA::Core::Models::ButtonModel>>{};
+        if (buttons.size() < 2 || !ViewOf(buttons[0]) || !ViewOf(buttons[1])) {
+            return std::nullopt;
+        }
+        const auto left = *BoxOf(&ViewOf(buttons[0])->Owner());
+        const auto right = *BoxOf(&ViewOf(buttons[1])->Owner());
+        if (left[1].x > right[0].x + 1) {
+            return std::nullopt;
+        }
+        if (tapTheSecond) {
+            Tap((right[0] + right[1]) / 2);
+            Frames(60);
+        }
+        const float width = right[1].x - right[0].x;
+        const float height = right[1].y - right[0].y;
+        return Box{engine::Vector2{left[1].x - width * 0.25f, right[1].y - height * 0.25f},
+                   engine::Vector2{right[0].x + width * 0.25f, right[1].y - height * 0.1f}};
+    }
+    // A free and a busy desktop answer the search of the connection screen: a part of the busy
+    // one's row.
+    std::optional<Box> BusyHost(const char* part)
+    {
+        auto* wifi = container_->Resolve<PVA::GUI::NetworkConnectionMenuView>().FindView<PVA::GUI::NetworkConnectionWifiMenuView>();
+        if (!wifi) {
+            return std::nullopt;
+        }
+        for (const auto& [name, address] : {std::pair{"Studio PC#0", "127.0.0.1"}, std::pair{"Office#1", "127.0.0.2"}}) {
+            Pavox::Network::Proto::UdpMessage::ServerInfo host;
+            host.set_name(name);
+            host.set_address(address);
+            PVA::Network::NetworkHostAvailableEvent::Invoke(host);
+        }
+        Frames(30);
+        return wifi->HostViews().size() == 2 ? BoxOf(wifi->HostViews()[1]->Owner().Find(part)) : std::nullopt;
+    }
+    // "Rename" from the editor's menu and letters typed on the keyboard: the caret after them,
+    // the right half of its bar and the bar's ground beyond it.
+    std::optional<Box> RenameCaret()
+    {
+        PutConnectionScreenAway();
+        PutPresetsPanelAway();
+        CloseToasts();
+        TapShown("RightMenuEditorIcon");
+        Frames(30);
+        TapText("Rename");
+        Frames(30);
+        auto* selected = scene_.Events().CurrentSelectedGameObject();
+        auto* input = selected ? selected->GetComponent<engine::InputField>() : nullptr;
+        if (!input || !input->TextComponent() || !keyboard_.Visible()) {
+            return std::nullopt;
+        }
+        for (const char c : std::string("Lig")) {
+            keyboard_.HandleKey(engine::KeyPress{engine::KeyPress::Key::Text, std::string(1, c)});
+            Frames(2);
+        }
+        const auto* caret = input->TextComponent()->Owner().GetComponentInChildren<engine::InputCaret>();
+        if (!caret || !caret->CaretVisible()) {
+            return std::nullopt;
+        }
+        // The caret's rect lies in its object's drawing space: from the upper left, y down.
+        const auto corners = caret->Owner().Transform().GetWorldCorners();
+        const engine::Rect at = caret->CaretRect();
+        const float middle = corners[0].x + at.x + at.width / 2;
+        return Box{engine::Vector2{middle, corners[2].y - at.y - at.height * 0.8f},
+                   engine::Vector2{middle + 12 * pva_test::PhoneMetrics::Density, corners[2].y - at.y - at.height * 0.2f}};
+    }
+    // A real tap on the shown object of that name.
+    void TapShown(const std::string& name)
+    {
+        const engine::SceneObject* shown = nullptr;
+        for (auto* root : scene_.Roots()) {
+            root->ForEachInHierarchy([&](engine::SceneObject& object) {
+                if (object.Name() == name && object.ActiveInHierarchy()) {
+                    shown = &object;
+                }
+            });
+        }
+        ASSERT_NE(shown, nullptr) << name;
+        Tap(Centre(*shown));
+    }
+    // The tap action opened on the tool bar's "Menu" option: its item editor.
+    PVA::GUI::ContextMenuPanelView* OpenItemEditor()
+    {
+        const auto tap = CatalogueTapAction("h-movie");
+        if (!tap) {
+            return nullptr;
+        }
+        Select({"h-movie"});
+        Open(tap);
+        Command("edit_control_attribute_mode", "ContextMenu");
+        Frames(2);
+        auto* view = Shown<PVA::GUI::ContextMenuPanelView>();
+        scene_.ForceUpdateCanvases();
+        return view;
+    }
+    // The item editor's first row opened and its plugin field tapped: the row's selector, with
+    // the catalogue open over it.
+    PVA::GUI::PluginSelectorPanelView* OpenRowsCatalogue()
+    {
+        auto* view = OpenItemEditor();
+        if (!view || view->MenuItems().empty()) {
+            return nullptr;
+        }
+        CloseToasts();
+        Tap(Centre(view->MenuItems().front()->ExpandButton().Owner()));
+        Frames(60);
+        auto& selector = view->PluginSelector();
+        Tap(Centre(selector.PluginField().FieldButton().Owner()));
+        Frames(40);
+        return &selector;
+    }
+    PVA::GUI::PluginCatalogMenuItemView* CatalogueRow(const std::function<bool(const PVA::GUI::PluginCatalogMenuItemView&)>& which)
+    {
+        for (auto* row : container_->Resolve<PVA::GUI::PluginCatalogMenuController>().View().MenuItems()) {
+            if (row->Owner().ActiveInHierarchy() && which(*row)) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    bool TapCatalogueRow(const std::string& text)
+    {
+        auto* row = CatalogueRow([&text](const auto& each) { return each.Label().GetText() == text; });
+        if (row) {
+            scene_.ForceUpdateCanvases();
+            Tap(Centre(row->RowButton().Owner()));
+            Frames(20);
+        }
+        return row != nullptr;
+    }
+    // The row linked to the player's volume level: the value field's reset icon beside the info
+    // icon, on the panel.
+    std::optional<Box> ValueResetIcon()
+    {
+        auto* selector = OpenRowsCatalogue();
+        for (const char* row : {"Media", "Players", "Now playing (B)"}) {
+            if (!selector || !TapCatalogueRow(row)) {
+                return std::nullopt;
+            }
+        }
+        // The desktop's answer with the player's parameters.
+        container_->Resolve<PVA::Network::NetworkPluginCatalogService>().SetPluginParamInfo(ReadStubPluginFile("params.json").at("c0ffee05").dump());
+        Frames(2);
+        if (!TapCatalogueRow("Volume level")) {
+            return std::nullopt;
+        }
+        Frames(60);
+        return BoxOf(&selector->ValueField().ResetButton().Owner());
+    }
+    // A plugin the tap action cannot use, on the catalogue's first page: its info and forward icons
+    // on its row.
+    std::optional<Box> UnusableCatalogueRowIcons()
+    {
+        if (!OpenRowsCatalogue()) {
+            return std::nullopt;
+        }
+        const auto* row = CatalogueRow(
+            [](const auto& each) { return each.Model().State == PVA::GUI::InteractableComponentStateType::Disabled && each.ShowsInfoIcon(); });
+        if (!row) {
+            return std::nullopt;
+        }
+        const auto box = *BoxOf(&row->Owner());
+        const float middle = (box[0].y + box[1].y) / 2;
+        const float reach = 12 * pva_test::PhoneMetrics::Density;
+        return Box{engine::Vector2{(*BoxOf(&row->InfoButton().Owner()))[0].x, middle - reach}, engine::Vector2{box[1].x, middle + reach}};
+    }
+
     // The part on the first slide of a first start.
     std::optional<Box> OnSlide(const std::function<const engine::SceneObject*(const engine::SceneObject&)>& part)
     {
@@ -212,19 +496,10 @@ public:
     // its caption on the row.
     std::optional<Box> ItemEditorRow()
     {
-        const auto tap = CatalogueTapAction("h-movie");
-        if (!tap) {
-            return std::nullopt;
-        }
-        Select({"h-movie"});
-        Open(tap);
-        Command("edit_control_attribute_mode", "ContextMenu");
-        Frames(2);
-        auto* view = Shown<PVA::GUI::ContextMenuPanelView>();
+        auto* view = OpenItemEditor();
         if (!view) {
             return std::nullopt;
         }
-        scene_.ForceUpdateCanvases();
         Tap(Centre(view->AddButton().Owner()));
         Frames(60);
         if (view->MenuItems().empty()) {
@@ -264,20 +539,33 @@ protected:
             PanelsFixture::SeedPreferences();
         }
     }
+
+    engine::SoftKeyboard keyboard_;
+    std::unique_ptr<pvwstub::StubServer> stub_;
+    std::filesystem::path assets_;
 };
 
 TEST_P(ComposedContrastTest, ReadsAgainstWhatIsUnderIt)
 {
     const Case& c = GetParam();
-    const std::optional<Box> box = c.road(*this);
-    ASSERT_TRUE(box.has_value()) << c.name;
+    const std::optional<Spot> spot = c.road(*this);
+    ASSERT_TRUE(spot.has_value()) << c.name;
     const std::string file = std::string("contrast-") + c.name;
     ASSERT_TRUE(Picture(file));
     const QImage picture(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/panels/" + file + ".png"));
     ASSERT_FALSE(picture.isNull());
+    const auto measure = [&picture](const Box& box, QColor* most) {
+        return pva_test::ContrastInBox(picture, box[0].x, box[0].y, box[1].x, box[1].y, most);
+    };
     QColor under;
-    const double ratio = pva_test::ContrastInBox(picture, (*box)[0].x, (*box)[0].y, (*box)[1].x, (*box)[1].y, &under);
-    EXPECT_GE(ratio, c.minimum) << c.name << " on " << under.name().toStdString();
+    const double ratio = measure(spot->box, &under);
+    if (!spot->against) {
+        EXPECT_GE(ratio, c.minimum) << c.name << " on " << under.name().toStdString();
+        return;
+    }
+    QColor other;
+    measure(*spot->against, &other);
+    EXPECT_GE(pva_test::Contrast(under, other), c.minimum) << c.name << ": " << under.name().toStdString() << " against " << other.name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ComposedContrastTest,
@@ -294,7 +582,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComposedContrastTest,
         Case{"item-editor-row", [](ComposedContrastTest& app) { return app.ItemEditorRow(); }, Text, Start::Editor},
         Case{"email-dialog-submit", [](ComposedContrastTest& app) { return app.EmailDialogSubmit(); }, Text},
         Case{"delete-dialog-cancel", [](ComposedContrastTest& app) { return app.DeleteWidgetAnswer("Cancel"); }, Text},
-        Case{"delete-dialog-delete", [](ComposedContrastTest& app) { return app.DeleteWidgetAnswer("Accept"); }, Text}),
+        Case{"delete-dialog-delete", [](ComposedContrastTest& app) { return app.DeleteWidgetAnswer("Accept"); }, Text},
+        Case{"slider-fill", [](ComposedContrastTest& app) { return app.FillAgainstTrack(PVA::Core::Models::ControlType::Slider); }, Mark,
+             Start::Sample, "values"},
+        Case{"progress-fill", [](ComposedContrastTest& app) { return app.FillAgainstTrack(PVA::Core::Models::ControlType::ProgressBar); }, Mark,
+             Start::Sample, "values"},
+        Case{"toggle-bar-first-draw", [](ComposedContrastTest& app) { return app.ChosenToggleBarOption(false); }, Mark, Start::Sample, "panels"},
+        Case{"toggle-bar-after-tap", [](ComposedContrastTest& app) { return app.ChosenToggleBarOption(true); }, Mark, Start::Sample, "panels"},
+        Case{"busy-host-name", [](ComposedContrastTest& app) { return app.BusyHost(PVA::GUI::NetworkConnectionHostView::NameLabelName); }, Text},
+        Case{"busy-host-address", [](ComposedContrastTest& app) { return app.BusyHost(PVA::GUI::NetworkConnectionHostView::AddressLabelName); },
+             Text},
+        Case{"rename-caret", [](ComposedContrastTest& app) { return app.RenameCaret(); }, Mark, Start::Editor},
+        Case{"value-reset-icon", [](ComposedContrastTest& app) { return app.ValueResetIcon(); }, Mark, Start::Editor},
+        Case{"unusable-plugin-icons", [](ComposedContrastTest& app) { return app.UnusableCatalogueRowIcons(); }, Mark, Start::Editor}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
         std::erase(name, '-');

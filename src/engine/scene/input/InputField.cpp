@@ -132,6 +132,12 @@ void InputField::SetCaretWidth(float pixels)
     UpdateCaret();
 }
 
+Color InputField::CaretColor() const
+{
+    const Text* text = text_.Get();
+    return caretColor_.value_or(text ? text->GetColor() : Color{});
+}
+
 void InputField::SetCaretColor(Color color)
 {
     caretColor_ = color;
@@ -491,7 +497,7 @@ void InputField::UpdateCaret()
     }
     InputCaret* caret = Caret();
     const TextLayout& layout = text->Layout();
-    caret->SetColor(caretColor_);
+    caret->SetColor(CaretColor());
     caret->SetSelectionColor(selectionColor_);
     Rect at = layout.CaretRect(buffer_.Focus());
     at.x -= caretWidth_ / 2;

@@ -10,6 +10,7 @@
 #include "engine/scene/input/TextEditBuffer.h"
 #include "engine/scene/Vector2.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -91,7 +92,8 @@ public:
 
     float CaretWidth() const { return caretWidth_; }
     void SetCaretWidth(float pixels);
-    Color CaretColor() const { return caretColor_; }
+    // The colour set, or else the text's own: a caret reads wherever its text does.
+    Color CaretColor() const;
     void SetCaretColor(Color color);
     Color SelectionColor() const { return selectionColor_; }
     void SetSelectionColor(Color color);
@@ -164,7 +166,7 @@ private:
     bool restoreOnEscape_ = true;
     bool hideSoftKeyboard_ = false;
     float caretWidth_ = 2;
-    Color caretColor_{0.2f, 0.2f, 0.2f, 1};
+    std::optional<Color> caretColor_;
     Color selectionColor_{0.66f, 0.81f, 1.0f, 0.75f};
     float caretBlinkRate_ = 0.85f;
     double blinkTime_ = 0;
