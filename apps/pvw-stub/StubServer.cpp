@@ -274,12 +274,16 @@ std::vector<Message> StubServer::SampleMessages(const std::string& name) const
 
 std::vector<Message> StubServer::OnConnectMessages() const
 {
-    if (!settings_.Sample.empty()) {
-        return SampleMessages(settings_.Sample);
-    }
     std::vector<Message> messages;
+    // The user's rights come first, whichever layout follows, so a sample may be edited too.
     if (settings_.GrantEditing) {
         messages.push_back(StubEditing::UserConfiguration(settings_.GrantAllRights));
+    }
+    if (!settings_.Sample.empty()) {
+        for (auto& message : SampleMessages(settings_.Sample)) {
+            messages.push_back(std::move(message));
+        }
+        return messages;
     }
     const auto folder = settings_.DataDir / "on_connect";
     if (settings_.DataDir.empty() || !std::filesystem::is_directory(folder)) {
