@@ -55,9 +55,9 @@ AppManager::AppManager(AppStateController& appState, Installers::AppInstallerSet
       exitPresetEditorSystem_(exitPresetEditorSystem),
       notificationManager_(std::make_unique<NotificationManager>(appSettings, preferences))
 {
-    Signals::DeviceBackButtonClickEvent::Subscribe(this, &AppManager::OnDeviceBackButtonClick);
-    Signals::ActionCommandEvent::Subscribe(this, &AppManager::OnActionCommandSignal);
-    Signals::NetworkUserAuthorizationResponseEvent::Subscribe(this, &AppManager::OnUserAuthorizationResponse);
+    events_.Add(Signals::DeviceBackButtonClickEvent::SubscribeToken([this] { OnDeviceBackButtonClick(); }));
+    events_.Add(Signals::ActionCommandEvent::SubscribeToken([this](const auto& data) { OnActionCommandSignal(data); }));
+    events_.Add(Signals::NetworkUserAuthorizationResponseEvent::SubscribeToken([this](const auto& data) { OnUserAuthorizationResponse(data); }));
     quitting_ = application.OnQuitting().Subscribe(
         [this] { appState_.SetAppState(States::ApplicationStateType::ExitApp); });
     if (!preferences) {
@@ -80,9 +80,7 @@ void AppManager::Dispose()
         return;
     }
     disposed_ = true;
-    Signals::DeviceBackButtonClickEvent::Unsubscribe(this, &AppManager::OnDeviceBackButtonClick);
-    Signals::ActionCommandEvent::Unsubscribe(this, &AppManager::OnActionCommandSignal);
-    Signals::NetworkUserAuthorizationResponseEvent::Unsubscribe(this, &AppManager::OnUserAuthorizationResponse);
+    events_.Dispose();
     quitting_.Dispose();
     signInInfo_.Dispose();
     appEntity_->Dispose();

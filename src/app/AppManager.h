@@ -72,6 +72,7 @@ private:
     ExitPresetEditorSystem& exitPresetEditorSystem_;
     std::unique_ptr<NotificationManager> notificationManager_;
     std::shared_ptr<Models::AppEntityModel> appEntity_;
+    engine::CompositeDisposable events_;
     engine::Subscription quitting_;
     engine::Subscription signInInfo_;
     bool disposed_ = false;

@@ -311,6 +311,9 @@ void NetworkController::OnServerCallback(std::shared_ptr<const NetworkCore::Serv
 // budget, its count, or the messages that were queued when it began (a handler may queue more).
 void NetworkController::ServerCallbackReceived()
 {
+    if (auto line = refusedPushes_.Flush(AppTime())) {
+        AppLogger::PrintError(*line);
+    }
     std::size_t remaining = std::min(serverCallbackData_.Size(), MaxMessagesPerFrame);
     if (remaining == 0) {
         return;
@@ -358,10 +361,14 @@ void NetworkController::ServerCallbackReceived()
     }
 }
 
+engine::Duration NetworkController::AppTime() const { return scheduler_ ? scheduler_->UnscaledTime() : engine::Duration{}; }
+
 bool NetworkController::DispatchParam(const NetworkCore::ControlParamItem& item)
 {
     if (const auto refusal = DesktopInputLimits::CheckPushedParam(item)) {
-        AppLogger::PrintError("A control parameter push was refused: " + *refusal);
+        if (auto line = refusedPushes_.Take(*refusal, AppTime())) {
+            AppLogger::PrintError(*line);
+        }
         return true;
     }
     if (app_.WidgetOfLayout && !app_.WidgetOfLayout(item.WidgetUId().value_or(""))) {
@@ -475,7 +482,7 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
     }
     const NetworkCore::EventInfo& e = *info;
     if (e.Action == Message::PVWMessage || e.Action == Message::PVWWarning || e.Action == Message::PVWInfo) {
-        const auto verdict = notices_.Take(scheduler_ ? scheduler_->UnscaledTime() : engine::Duration{});
+        const auto verdict = notices_.Take(AppTime());
         if (verdict.line) {
             AppLogger::Print(*verdict.line);
         }

@@ -9,6 +9,7 @@
 #include "network/INetworkWidgetRequests.h"
 #include "network/IStorageItemRequests.h"
 #include "network/NoticeRateLimit.h"
+#include "network/RefusedPushLog.h"
 #include "network/events/NetworkDisconnectReason.h"
 #include "link/connection/NetworkConnectionType.h"
 #include "link/info/EventInfo.h"
@@ -269,6 +270,8 @@ private:
     void ProcessTransportStatus(NetworkCore::ETransportStatus status);
     void OnReady();
     void ServerCallbackReceived();
+    // The main loop's unscaled time; zero without a scheduler.
+    engine::Duration AppTime() const;
     // False when the push is for a widget outside the layout, and so dropped.
     bool DispatchParam(const NetworkCore::ControlParamItem& item);
     void Dispatch(const std::shared_ptr<const NetworkCore::ServerCallbackInfo>& message);
@@ -286,6 +289,7 @@ private:
     NetworkMode mode_ = NetworkMode::Online;
     engine::Scheduler* scheduler_ = nullptr;
     NoticeRateLimit notices_;
+    RefusedPushLog refusedPushes_;
     engine::PreferenceStore* preferences_ = nullptr;
     Installers::NetworkInstallerSettings* settings_ = nullptr;
     std::function<Core::Services::IPreloader*()> preloader_;

@@ -10,12 +10,11 @@ using PVA::Core::Signals::NetworkDisconnectedEvent;
 
 GatewayLifeTimeController::GatewayLifeTimeController()
 {
-    NetworkDisconnectedEvent::Subscribe(this, &GatewayLifeTimeController::OnNetworkDisconnect);
+    disconnected_ = NetworkDisconnectedEvent::SubscribeToken([this](const auto& data) { OnNetworkDisconnect(data); });
 }
 
 GatewayLifeTimeController::~GatewayLifeTimeController()
 {
-    NetworkDisconnectedEvent::Unsubscribe(this, &GatewayLifeTimeController::OnNetworkDisconnect);
     // The store is process-wide but belongs to the composed app: an app torn down must not hand
     // its enabled routes to the next one composed in this process.
     GatewayParamItemWrapperCollection::ClearGatewayParams();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "plugins/GatewayParamItemWrapperCollection.h"
 
 namespace PVA::Core::Signals {
@@ -20,6 +21,9 @@ public:
     GatewayMap& GatewayParamsToRemove() const { return GatewayParamItemWrapperCollection::GatewayParamsToRemove(); }
 
     void OnNetworkDisconnect(const PVA::Core::Signals::NetworkDisconnectedEventSignalData& data);
+
+private:
+    engine::Subscription disconnected_;
 };
 
 } // namespace PVA::Network

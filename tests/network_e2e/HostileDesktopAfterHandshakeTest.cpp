@@ -10,6 +10,7 @@
 #include "link/logging/Logger.h"
 #include "network/DesktopInputLimits.h"
 #include "network/NetworkController.h"
+#include "network/RefusedPushLog.h"
 #include "presentation/images/AssetDataFileManager.h"
 #include "foundation/text/StringExtend.h"
 
@@ -245,6 +246,7 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
     const std::string megabyte(1 << 20, 'x');
     const auto distinct = [](int i) { return "nc" + std::to_string(i); };
     const auto same = [](int) { return std::string("c0000002"); };
+    const auto tooLong = [](int i) { return std::string(PVA::Network::DesktopInputLimits::MaxIdLength, 'u') + std::to_string(i); };
     const std::vector<Row> rows = {
         {"ten thousand pushes for controls that do not exist",
          [&] {
@@ -256,6 +258,9 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
          },
          nullptr},
         {"a hundred thousand pushes in one message", [&] { return std::vector<Message>{ParamPushes(100000, distinct, "v")}; }, nullptr},
+        // Each is refused; the log says so once, and counts the rest.
+        {"ten thousand pushes with over-long control uids", [&] { return std::vector<Message>{ParamPushes(10000, tooLong, "v")}; }, nullptr,
+         nullptr, 0, PVA::Network::RefusedPushLog::FirstLine},
         {"three hundred 1 MB pushes for one parameter", [&] { return std::vector<Message>(300, ParamPushes(1, same, megabyte)); }, nullptr},
         {"twenty thousand info events",
          [&] {
@@ -385,6 +390,40 @@ TEST_F(HostileDesktopAfterHandshakeTest, EachFloodOrRefusedRecordLeavesTheLinkUs
         }
         pictures.SetBudgetBytes(budget);
     }
+}
+
+// A desktop that goes on sending pushes the app refuses: the first refusal is written as it is,
+// the others are counted, and the count is written at most once a window.
+TEST_F(HostileDesktopAfterHandshakeTest, RefusedPushesAreWrittenOnceThenCountedOnceAWindow)
+{
+    using PVA::Network::RefusedPushLog;
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds("stub-layout", true) > 0; }));
+    engine::PlatformLog::SetEnabled(true);
+    ForgetLines();
+    const auto tooLong = [](int i) { return std::string(PVA::Network::DesktopInputLimits::MaxIdLength, 'u') + std::to_string(1000 + i); };
+    const std::string counted = " more control parameter push(es) were refused in the last ";
+    const auto lineSaying = [&](const std::string& text) {
+        std::lock_guard lock(linesLock_);
+        const auto found = std::find_if(lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return found == lines_.end() ? std::string() : *found;
+    };
+    const engine::Duration start = clock_.Now();
+    stub_->Push(ParamPushes(1000, tooLong, "v"));
+    ASSERT_TRUE(RunUntil([&] { return LinesSaying(counted) > 0; }));
+    EXPECT_GE(clock_.Now() - start, RefusedPushLog::Window) << "the count waits for its window";
+    ASSERT_EQ(LinesSaying(RefusedPushLog::FirstLine), 1u);
+    const std::string first = lineSaying(RefusedPushLog::FirstLine);
+    const std::string refusal = first.substr(first.find(RefusedPushLog::FirstLine) + std::string(RefusedPushLog::FirstLine).size());
+    EXPECT_NE(refusal.find("control uid is 68 bytes long"), std::string::npos) << first;
+    EXPECT_NE(lineSaying(counted).find("999" + counted + "10 s; the last: " + refusal), std::string::npos) << lineSaying(counted);
+
+    // Within the next window the later refusals are counted again, and written as one line.
+    ForgetLines();
+    stub_->Push(ParamPushes(5, tooLong, "v"));
+    ASSERT_TRUE(RunUntil([&] { return LinesSaying(counted) > 0; }));
+    EXPECT_EQ(LinesSaying(RefusedPushLog::FirstLine), 0u);
+    EXPECT_NE(lineSaying(counted).find("5" + counted), std::string::npos) << lineSaying(counted);
+    engine::PlatformLog::SetEnabled(false);
 }
 
 // More than the inbound bound arrives while the main thread does not run: the link is dropped

@@ -1,15 +1,20 @@
 #pragma once
 
 // The phone the pictures show (1080 x 1920 pixels at density 2.625), and the Qt-drawn
-// picture of a scene saved under build/screenshots/<folder>/.
+// picture of a scene saved under build/screenshots/<folder>/, its pixels read in scene
+// coordinates.
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Vector2.h"
 #include "support/PhoneMetrics.h"
 
 #ifdef PVA_WITH_QT
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+
+#include <QColor>
+#include <QImage>
 #endif
 
 #include <filesystem>
@@ -42,18 +47,31 @@ public:
     PhonePicture& operator=(const PhonePicture&) = delete;
 
 #ifdef PVA_WITH_QT
-    // False when the picture could not be written; the toasts are left out of it.
-    bool Save(const std::string& folder, const std::string& name)
+    // Draws the scene as it stands, the toasts left out.
+    const QImage& Render()
     {
         HideToasts(scene_);
         scene_.ForceUpdateCanvases();
         renderer_->Render();
-        const std::string path = std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + folder + "/";
+        return renderer_->Image();
+    }
+    // Draws the scene and writes it; false when it could not be written. An empty folder is
+    // build/screenshots/ itself.
+    bool Save(const std::string& folder, const std::string& name)
+    {
+        Render();
+        const std::string path = std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + (folder.empty() ? folder : folder + "/");
         std::filesystem::create_directories(path);
         return engine::qt::ScreenCapture(*renderer_).SavePng(path + name + ".png");
     }
     // The last picture drawn, its rows from the top.
     const QImage& Image() const { return renderer_->Image(); }
+    // The last drawing's pixel at a point of the scene (y counted up from the bottom).
+    QColor At(engine::Vector2 point) const
+    {
+        const QImage& image = renderer_->Image();
+        return image.pixelColor(static_cast<int>(point.x), image.height() - 1 - static_cast<int>(point.y));
+    }
 #endif
 
 private:

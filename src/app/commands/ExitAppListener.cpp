@@ -13,15 +13,13 @@ using CommandType = Network::ActionCommandParser::CommandType;
 
 ExitAppListener::ExitAppListener(engine::Application& application) : application_(application) {}
 
-ExitAppListener::~ExitAppListener() { Dispose(); }
-
+// A second Initialize replaces the subscription: the command is answered once.
 void ExitAppListener::Initialize()
 {
-    Signals::ActionCommandEvent::Unsubscribe(this, &ExitAppListener::OnActionCommandSignal);
-    Signals::ActionCommandEvent::Subscribe(this, &ExitAppListener::OnActionCommandSignal);
+    commands_ = Signals::ActionCommandEvent::SubscribeToken([this](const auto& data) { OnActionCommandSignal(data); });
 }
 
-void ExitAppListener::Dispose() { Signals::ActionCommandEvent::Unsubscribe(this, &ExitAppListener::OnActionCommandSignal); }
+void ExitAppListener::Dispose() { commands_.Dispose(); }
 
 void ExitAppListener::OnAppExitClick() { application_.Quit(); }
 

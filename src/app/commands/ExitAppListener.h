@@ -19,7 +19,6 @@ class ExitAppListener : public engine::IInitializable, public engine::IDisposabl
 public:
     using Inject = engine::Inject<engine::Application&>;
     explicit ExitAppListener(engine::Application& application);
-    ~ExitAppListener() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -31,6 +30,7 @@ private:
     void OnActionCommandSignal(const Signals::ActionCommandEventSignalData& data);
 
     engine::Application& application_;
+    engine::Subscription commands_;
 };
 
 } // namespace PVA::Core::Controllers

@@ -10,18 +10,13 @@
 
 namespace PVA::Core::Controllers {
 
-HiddenWidgetController::~HiddenWidgetController() { Dispose(); }
-
+// A second Initialize replaces the subscription: the command is answered once.
 void HiddenWidgetController::Initialize()
 {
-    Signals::ActionCommandEvent::Unsubscribe(this, &HiddenWidgetController::OnActionCommandSignal);
-    Signals::ActionCommandEvent::Subscribe(this, &HiddenWidgetController::OnActionCommandSignal);
+    commands_ = Signals::ActionCommandEvent::SubscribeToken([this](const auto& data) { OnActionCommandSignal(data); });
 }
 
-void HiddenWidgetController::Dispose()
-{
-    Signals::ActionCommandEvent::Unsubscribe(this, &HiddenWidgetController::OnActionCommandSignal);
-}
+void HiddenWidgetController::Dispose() { commands_.Dispose(); }
 
 void HiddenWidgetController::OnActionCommandSignal(const Signals::ActionCommandEventSignalData& data)
 {

@@ -17,8 +17,6 @@ public:
     static constexpr const char* NoWidgetError =
         "No widget found to send the event to after DisplayHiddenWidgets disable. Please check if there are any widgets in the layout.";
 
-    ~HiddenWidgetController() override;
-
     // The switch itself is the model's, which filters the layout's widgets by it.
     static bool DisplayHiddenWidgets() { return Models::WidgetVisibility::DisplayHiddenWidgets(); }
     static void SetDisplayHiddenWidgets(bool display) { Models::WidgetVisibility::SetDisplayHiddenWidgets(display); }
@@ -31,6 +29,7 @@ private:
     // Hidden widgets went away: the first pinned visible widget is fetched again.
     static void RequestFirstPinnedWidget();
 
+    engine::Subscription commands_;
 };
 
 } // namespace PVA::Core::Controllers

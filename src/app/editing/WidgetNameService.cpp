@@ -17,14 +17,8 @@ bool InEditor() { return WidgetUtils::CurrentAppMode() == States::AppModeType::E
 
 WidgetNameService::WidgetNameService(Controllers::PVAController& pvaController) : pvaController_(pvaController)
 {
-    Signals::LayoutActiveEvent::Subscribe(this, &WidgetNameService::OnLayoutActive);
-    LayoutActiveWidgetChangedEvent::Subscribe(this, &WidgetNameService::OnActiveWidgetChanged);
-}
-
-WidgetNameService::~WidgetNameService()
-{
-    Signals::LayoutActiveEvent::Unsubscribe(this, &WidgetNameService::OnLayoutActive);
-    LayoutActiveWidgetChangedEvent::Unsubscribe(this, &WidgetNameService::OnActiveWidgetChanged);
+    events_[0] = Signals::LayoutActiveEvent::SubscribeToken([this](const auto& data) { OnLayoutActive(data); });
+    events_[1] = LayoutActiveWidgetChangedEvent::SubscribeToken([this](const auto& data) { OnActiveWidgetChanged(data); });
 }
 
 void WidgetNameService::OnLayoutActive(const Signals::LayoutActiveEventSignalData&)

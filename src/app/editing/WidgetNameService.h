@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/container/Inject.h"
+#include "engine/reactive/Disposable.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -24,7 +26,6 @@ class WidgetNameService {
 public:
     using Inject = engine::Inject<Controllers::PVAController&>;
     explicit WidgetNameService(Controllers::PVAController& pvaController);
-    ~WidgetNameService();
     WidgetNameService(const WidgetNameService&) = delete;
     WidgetNameService& operator=(const WidgetNameService&) = delete;
 
@@ -38,6 +39,7 @@ private:
 
     Controllers::PVAController& pvaController_;
     std::optional<std::string> lastActiveWidget_;
+    std::array<engine::Subscription, 2> events_;
 };
 
 } // namespace PVA::Core::Services

@@ -35,31 +35,18 @@ RenderingOptimizationController::RenderingOptimizationController(IRenderingOptim
 {
 }
 
-RenderingOptimizationController::~RenderingOptimizationController() { Dispose(); }
-
 void RenderingOptimizationController::Initialize()
 {
-    if (subscribed_) {
+    if (!events_.empty()) {
         return;
     }
-    subscribed_ = true;
-    PreloaderStartedEvent::Subscribe(this, &RenderingOptimizationController::OnPreloaderStarted);
-    PreloaderEndedEvent::Subscribe(this, &RenderingOptimizationController::OnPreloaderEnded);
-    NetworkEvent::Subscribe(this, &RenderingOptimizationController::OnNetworkEvent);
-    NetworkConnectionChangedEvent::Subscribe(this, &RenderingOptimizationController::OnNetworkConnectionChanged);
+    events_.push_back(PreloaderStartedEvent::SubscribeToken([this](const auto& data) { OnPreloaderStarted(data); }));
+    events_.push_back(PreloaderEndedEvent::SubscribeToken([this](const auto& data) { OnPreloaderEnded(data); }));
+    events_.push_back(NetworkEvent::SubscribeToken([this](const auto& data) { OnNetworkEvent(data); }));
+    events_.push_back(NetworkConnectionChangedEvent::SubscribeToken([this](const auto& data) { OnNetworkConnectionChanged(data); }));
 }
 
-void RenderingOptimizationController::Dispose()
-{
-    if (!subscribed_) {
-        return;
-    }
-    subscribed_ = false;
-    PreloaderStartedEvent::Unsubscribe(this, &RenderingOptimizationController::OnPreloaderStarted);
-    PreloaderEndedEvent::Unsubscribe(this, &RenderingOptimizationController::OnPreloaderEnded);
-    NetworkEvent::Unsubscribe(this, &RenderingOptimizationController::OnNetworkEvent);
-    NetworkConnectionChangedEvent::Unsubscribe(this, &RenderingOptimizationController::OnNetworkConnectionChanged);
-}
+void RenderingOptimizationController::Dispose() { events_.clear(); }
 
 void RenderingOptimizationController::OnPreloaderStarted(const PreloaderStartedEvent::SignalData&)
 {

@@ -5,6 +5,8 @@
 #include "network/events/NetworkEvents.h"
 #include "network/events/NetworkConnectionChangedEvent.h"
 
+#include <vector>
+
 namespace PVA::Core::Services {
 
 class IRenderingOptimization;
@@ -14,7 +16,6 @@ class IRenderingOptimization;
 class RenderingOptimizationController final : public engine::IInitializable, public engine::IDisposable {
 public:
     explicit RenderingOptimizationController(IRenderingOptimization& renderingOptimization);
-    ~RenderingOptimizationController() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -26,7 +27,7 @@ private:
     void OnNetworkConnectionChanged(const Network::NetworkConnectionChangedEvent::Data& data);
 
     IRenderingOptimization& renderingOptimization_;
-    bool subscribed_ = false;
+    std::vector<engine::Subscription> events_; // empty until Initialize and after Dispose
 };
 
 } // namespace PVA::Core::Services

@@ -38,20 +38,15 @@ ScreenDimmerService::ScreenDimmerService(engine::ViewTemplate screenTemplate, en
     if (AndroidBridge::HasDevice()) {
         AndroidBridge::Device().KeepScreenOn();
     }
-    AppStateChangedEvent::Subscribe(this, &ScreenDimmerService::OnAppStateChanged);
+    appState_ = AppStateChangedEvent::SubscribeToken([this](const auto& data) { OnAppStateChanged(data); });
     fadeUpdateSubscription_ = settingsMenu.FadeTimeDelay().SubscribeSkipCurrent([this](const float& delay) { SetFadeDelay(delay); });
     SetSettings(1.0f, 50);
 }
 
-ScreenDimmerService::~ScreenDimmerService() { Dispose(); }
-
 void ScreenDimmerService::Dispose()
 {
     fadeUpdateSubscription_.Dispose();
-    if (subscribed_) {
-        subscribed_ = false;
-        AppStateChangedEvent::Unsubscribe(this, &ScreenDimmerService::OnAppStateChanged);
-    }
+    appState_.Dispose();
 }
 
 double ScreenDimmerService::Now() const

@@ -27,7 +27,6 @@ public:
     // Keeps the screen on, and takes the delay from the settings menu, following its changes.
     ScreenDimmerService(engine::ViewTemplate screenTemplate, engine::SceneObject& dimmImageParent,
                         GUI::SettingsMenu& settingsMenu, engine::Scene& scene);
-    ~ScreenDimmerService() override;
 
     void Tick() override;
     void Dispose() override;
@@ -60,7 +59,7 @@ private:
     engine::Subscription fadeUpdateSubscription_;
     engine::ObjectHandle dimmImageParent_;
     engine::Scene& scene_;
-    bool subscribed_ = true;
+    engine::Subscription appState_;
 };
 
 } // namespace PVA::Core::Services

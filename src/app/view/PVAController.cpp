@@ -51,24 +51,13 @@ PVAController::PVAController(GUI::ILayoutRenderingService& layoutRenderingServic
       widgetController_(widgetController),
       propertyChanger_(propertyChanger)
 {
-    Signals::NetworkEvent::Subscribe(this, &PVAController::OnNetworkEvent);
-    Signals::GUIControllerEvent::Subscribe(this, &PVAController::OnGUIControllerEvent);
-    Signals::DeleteLayoutEvent::Subscribe(this, &PVAController::DeleteLayout);
-    Signals::WidgetDeleteEvent::Subscribe(this, &PVAController::DeleteWidget);
-    Signals::ActionCommandEvent::Subscribe(this, &PVAController::OnActionCommandEvent);
-    Signals::WidgetUidChangedEvent::Subscribe(this, &PVAController::OnWidgetUidChangedEvent);
-    LayoutActiveWidgetChangedEvent::Subscribe(this, &PVAController::OnActiveWidgetChanged);
-}
-
-PVAController::~PVAController()
-{
-    Signals::NetworkEvent::Unsubscribe(this, &PVAController::OnNetworkEvent);
-    Signals::DeleteLayoutEvent::Unsubscribe(this, &PVAController::DeleteLayout);
-    Signals::GUIControllerEvent::Unsubscribe(this, &PVAController::OnGUIControllerEvent);
-    Signals::WidgetDeleteEvent::Unsubscribe(this, &PVAController::DeleteWidget);
-    Signals::ActionCommandEvent::Unsubscribe(this, &PVAController::OnActionCommandEvent);
-    Signals::WidgetUidChangedEvent::Unsubscribe(this, &PVAController::OnWidgetUidChangedEvent);
-    LayoutActiveWidgetChangedEvent::Unsubscribe(this, &PVAController::OnActiveWidgetChanged);
+    events_.push_back(Signals::NetworkEvent::SubscribeToken([this](const auto& data) { OnNetworkEvent(data); }));
+    events_.push_back(Signals::GUIControllerEvent::SubscribeToken([this](const auto& data) { OnGUIControllerEvent(data); }));
+    events_.push_back(Signals::DeleteLayoutEvent::SubscribeToken([this](const auto& data) { DeleteLayout(data); }));
+    events_.push_back(Signals::WidgetDeleteEvent::SubscribeToken([this](const auto& data) { DeleteWidget(data); }));
+    events_.push_back(Signals::ActionCommandEvent::SubscribeToken([this](const auto& data) { OnActionCommandEvent(data); }));
+    events_.push_back(Signals::WidgetUidChangedEvent::SubscribeToken([this](const auto& data) { OnWidgetUidChangedEvent(data); }));
+    events_.push_back(LayoutActiveWidgetChangedEvent::SubscribeToken([this](const auto& data) { OnActiveWidgetChanged(data); }));
 }
 
 std::shared_ptr<Models::ILayout> PVAController::GetActiveLayoutModel() const { return layoutRenderingService_.ActiveLayout(); }

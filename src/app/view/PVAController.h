@@ -70,7 +70,6 @@ public:
     PVAController(GUI::ILayoutRenderingService& layoutRenderingService, LayoutLoader& layoutLoader,
         engine::Scheduler* scheduler = nullptr, engine::Application* application = nullptr, GUI::PVAView* view = nullptr,
         WidgetController* widgetController = nullptr, Services::FromNetworkPropertyChanger* propertyChanger = nullptr);
-    ~PVAController() override;
     PVAController(const PVAController&) = delete;
     PVAController& operator=(const PVAController&) = delete;
 
@@ -138,6 +137,7 @@ private:
     std::string lastFocusedPinnedWidget_;
     std::string lastFocusedWidget_;
     std::string createdWidgetUid_;
+    std::vector<engine::Subscription> events_;
 };
 
 } // namespace PVA::Core::Controllers

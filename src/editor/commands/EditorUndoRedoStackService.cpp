@@ -17,15 +17,9 @@ EditorUndoRedoStackService::EditorUndoRedoStackService(engine::Container& contai
     ListenToSignal();
 }
 
-EditorUndoRedoStackService::~EditorUndoRedoStackService()
-{
-    ExecuteCommandEvent::Unsubscribe(this, &EditorUndoRedoStackService::ExecuteCommandCallback);
-}
-
 void EditorUndoRedoStackService::ListenToSignal()
 {
-    ExecuteCommandEvent::Unsubscribe(this, &EditorUndoRedoStackService::ExecuteCommandCallback);
-    ExecuteCommandEvent::Subscribe(this, &EditorUndoRedoStackService::ExecuteCommandCallback);
+    commands_ = ExecuteCommandEvent::SubscribeToken([this](const auto& data) { ExecuteCommandCallback(data); });
 }
 
 void EditorUndoRedoStackService::ExecuteCommandCallback(const Signals::ExecuteCommandEventSignalData& data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/container/Inject.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/reactive/ReactiveCommand.h"
 
 #include <memory>
@@ -28,11 +29,10 @@ public:
 
     using Inject = engine::Inject<engine::Container&>;
     explicit EditorUndoRedoStackService(engine::Container& container);
-    ~EditorUndoRedoStackService();
     EditorUndoRedoStackService(const EditorUndoRedoStackService&) = delete;
     EditorUndoRedoStackService& operator=(const EditorUndoRedoStackService&) = delete;
 
-    // Subscribes again after unsubscribing, so a second call never leaves two subscriptions.
+    // A second call replaces the subscription, so it never leaves two.
     void ListenToSignal();
     // Injects the command's collaborators, then runs Do.
     void ExecuteCommandCallback(const Signals::ExecuteCommandEventSignalData& data);
@@ -71,6 +71,7 @@ private:
     std::vector<CommandPtr>* sink_ = nullptr;
     engine::ReactiveCommand<> onStackUpdated_;
     engine::Container& container_;
+    engine::Subscription commands_;
 };
 
 } // namespace PVA::Core::Services

@@ -45,12 +45,7 @@ EditorAccessController::EditorAccessController(Services::IPreloader* preloader, 
     : preloader_(preloader),
       answerTimeout_(settings && settings->PvwTimeoutSeconds > 0 ? std::chrono::seconds(settings->PvwTimeoutSeconds) : DefaultAnswerTimeout)
 {
-    Signals::NetworkDisconnectedEvent::Subscribe(this, &EditorAccessController::OnNetworkDisconnected);
-}
-
-EditorAccessController::~EditorAccessController()
-{
-    Signals::NetworkDisconnectedEvent::Unsubscribe(this, &EditorAccessController::OnNetworkDisconnected);
+    disconnected_ = Signals::NetworkDisconnectedEvent::SubscribeToken([this](const auto& data) { OnNetworkDisconnected(data); });
 }
 
 void EditorAccessController::TryEnterWidgetEditor(const std::shared_ptr<Models::IWidget>& widget, EditorAccessRequestData::Callback onEditAccess)

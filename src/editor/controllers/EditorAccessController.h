@@ -53,7 +53,6 @@ public:
     using Inject = engine::Inject<engine::Keyed<Services::IPreloader*, Services::PreloaderType::GuiGlobal>, Installers::NetworkInstallerSettings*>;
     // A request left unanswered for the desktop wait of `settings` is refused, with a toast saying so.
     explicit EditorAccessController(Services::IPreloader* preloader, const Installers::NetworkInstallerSettings* settings = nullptr);
-    ~EditorAccessController();
     EditorAccessController(const EditorAccessController&) = delete;
     EditorAccessController& operator=(const EditorAccessController&) = delete;
 
@@ -87,6 +86,7 @@ private:
     std::vector<EditorAccessRequestData> requests_;
     std::map<std::uint64_t, engine::Subscription> timeouts_;
     std::uint64_t nextSerial_ = 1;
+    engine::Subscription disconnected_;
     static inline bool enteringEditor_ = false;
 };
 

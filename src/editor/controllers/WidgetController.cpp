@@ -29,15 +29,10 @@ WidgetController::WidgetController(Models::WidgetModel::Factory& widgetFactory, 
       controlFacadeFactory_(controlFacadeFactory),
       grid_(grid)
 {
-    Signals::WidgetCreatedEvent::Subscribe(this, &WidgetController::OnWidgetCreated);
+    created_ = Signals::WidgetCreatedEvent::SubscribeToken([this](const auto& data) { OnWidgetCreated(data); });
 }
 
-WidgetController::~WidgetController() { Dispose(); }
-
-void WidgetController::Dispose()
-{
-    Signals::WidgetCreatedEvent::Unsubscribe(this, &WidgetController::OnWidgetCreated);
-}
+void WidgetController::Dispose() { created_.Dispose(); }
 
 std::shared_ptr<Models::IWidget> WidgetController::CreateModel(const std::shared_ptr<Models::ILayout>& parent, const std::string& uid)
 {

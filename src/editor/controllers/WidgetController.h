@@ -42,7 +42,6 @@ public:
                      Models::Property::CustomFactory& propertyFactory, Models::Attribute::CustomFactory& attributeFactory,
                      GUI::WidgetFacade::Factory& widgetFacadeFactory, GUI::IControlFacadeFactory* controlFacadeFactory = nullptr,
                      GridController* grid = nullptr);
-    ~WidgetController() override;
     WidgetController(const WidgetController&) = delete;
     WidgetController& operator=(const WidgetController&) = delete;
 
@@ -74,6 +73,7 @@ private:
     GUI::WidgetFacade::Factory& widgetFacadeFactory_;
     GUI::IControlFacadeFactory* controlFacadeFactory_;
     GridController* grid_;
+    engine::Subscription created_;
 };
 
 } // namespace PVA::Core::Controllers

@@ -9,20 +9,12 @@ using Signals::MultipleControlSelectionSelectInDropDownPanelEvent;
 
 EditorStateChangeObserver::EditorStateChangeObserver(Controllers::EditorStateController& editorStates) : editorStates_(editorStates) {}
 
-EditorStateChangeObserver::~EditorStateChangeObserver()
-{
-    Dispose();
-}
-
 void EditorStateChangeObserver::Initialize()
 {
-    MultipleControlSelectionSelectInDropDownPanelEvent::Subscribe(this, &EditorStateChangeObserver::OnSelectInDropDownPanel);
+    selections_ = MultipleControlSelectionSelectInDropDownPanelEvent::SubscribeToken([this](const auto& data) { OnSelectInDropDownPanel(data); });
 }
 
-void EditorStateChangeObserver::Dispose()
-{
-    MultipleControlSelectionSelectInDropDownPanelEvent::Unsubscribe(this, &EditorStateChangeObserver::OnSelectInDropDownPanel);
-}
+void EditorStateChangeObserver::Dispose() { selections_.Dispose(); }
 
 void EditorStateChangeObserver::OnSelectInDropDownPanel(const Signals::MultipleControlSelectionSelectInDropDownPanelEventSignalData& data)
 {

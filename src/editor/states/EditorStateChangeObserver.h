@@ -19,7 +19,6 @@ class EditorStateChangeObserver : public engine::IInitializable, public engine::
 public:
     using Inject = engine::Inject<Controllers::EditorStateController&>;
     explicit EditorStateChangeObserver(Controllers::EditorStateController& editorStates);
-    ~EditorStateChangeObserver() override;
 
     void Initialize() override;
     void Dispose() override;
@@ -28,6 +27,7 @@ private:
     void OnSelectInDropDownPanel(const Signals::MultipleControlSelectionSelectInDropDownPanelEventSignalData& data);
 
     Controllers::EditorStateController& editorStates_;
+    engine::Subscription selections_;
 };
 
 } // namespace PVA::Core::Services

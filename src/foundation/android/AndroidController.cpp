@@ -15,12 +15,7 @@ AndroidController::AndroidController(Services::ILogger& logger,
                                      const Installers::AndroidSettingsInstallerSettings& androidSettings)
     : logger_(logger), defaultColor_(androidSettings.DefaultColor)
 {
-    AppStateChangedEvent::Subscribe(this, &AndroidController::OnAppStateChanged);
-}
-
-AndroidController::~AndroidController()
-{
-    AppStateChangedEvent::Unsubscribe(this, &AndroidController::OnAppStateChanged);
+    appState_ = AppStateChangedEvent::SubscribeToken([this](const auto& data) { OnAppStateChanged(data); });
 }
 
 std::string AndroidController::BarColorText(const engine::Color& color)

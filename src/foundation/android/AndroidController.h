@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "engine/scene/Color.h"
 #include "foundation/events/catalogue/AppEvents.h"
 
@@ -20,7 +21,6 @@ class AndroidController {
 public:
     // The bars take the Android settings record's DefaultColor.
     AndroidController(Services::ILogger& logger, const Installers::AndroidSettingsInstallerSettings& androidSettings);
-    ~AndroidController();
     AndroidController(const AndroidController&) = delete;
     AndroidController& operator=(const AndroidController&) = delete;
 
@@ -36,6 +36,7 @@ private:
 
     Services::ILogger& logger_;
     engine::Color defaultColor_;
+    engine::Subscription appState_;
 };
 
 } // namespace PVA::Core

@@ -263,7 +263,7 @@ void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
             const auto request = decoded.message->request();
             what = Message::RequestType_IsValid(request) ? Message::RequestType_Name(request) : "request " + std::to_string(request);
         }
-        if (!AcceptedDuringHandshake(decoded.Ok() ? &*decoded.message : nullptr)) {
+        if (!AcceptedDuringHandshake(decoded.Ok() ? &*decoded.message : nullptr, what)) {
             return;
         }
         if (!decoded.Ok()) {
@@ -332,15 +332,13 @@ void ProtobufProtocol::OnServerCallback(const Bytes& bytes)
     }
 }
 
-bool ProtobufProtocol::AcceptedDuringHandshake(const Message* message)
+bool ProtobufProtocol::AcceptedDuringHandshake(const Message* message, const std::string& what)
 {
     if (!awaitingHandshake_ || (message && message->request() == Message::ServerToClient_AuthorizationResponse)) {
         return true;
     }
     if (!droppedOutOfTurn_.exchange(true)) {
-        Logger::LogError(std::string("[ProtobufProtocol]: the desktop sent ")
-            + (message ? "request " + std::to_string(message->request()) : std::string("an undecodable frame"))
-            + " before the handshake completed; dropping the link");
+        Logger::LogError("[ProtobufProtocol]: the desktop sent " + what + " before the handshake completed; dropping the link");
         Transport()->DropLink();
     }
     return false;

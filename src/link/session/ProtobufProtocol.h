@@ -89,8 +89,8 @@ private:
     void TickReconnect(engine::Duration now);
     void OnAuthorizationResponse(const Message& message);
     // False (and the link dropped) for a frame other than the handshake's answer while one is awaited.
-    // `message` is null for a frame that did not decode.
-    bool AcceptedDuringHandshake(const Message* message);
+    // `message` is null for a frame that did not decode; `what` names the frame in the log.
+    bool AcceptedDuringHandshake(const Message* message, const std::string& what);
     int Send(Message& message);
     int SendRequest(Message::RequestType request);
     int SendEventRecord(Message::RequestType request, const EventInfo& event, const InfoText& email);

@@ -40,19 +40,10 @@ std::string Unpadded(const std::string& field)
 AppEntityModel::AppEntityModel(engine::Application& application)
     : application_(application), pvaVersion_(application.Version())
 {
-    LatestAppVersionReceivedEvent::Subscribe(this, &AppEntityModel::OnLatestAppVersionReceived);
-    listening_ = true;
+    versions_ = LatestAppVersionReceivedEvent::SubscribeToken([this](const auto& data) { OnLatestAppVersionReceived(data); });
 }
 
-AppEntityModel::~AppEntityModel() { Dispose(); }
-
-void AppEntityModel::Dispose()
-{
-    if (listening_) {
-        LatestAppVersionReceivedEvent::Unsubscribe(this, &AppEntityModel::OnLatestAppVersionReceived);
-        listening_ = false;
-    }
-}
+void AppEntityModel::Dispose() { versions_.Dispose(); }
 
 std::string AppEntityModel::GetPvaVersionForNetwork()
 {

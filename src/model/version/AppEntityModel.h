@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "model/contracts/IEntityModel.h"
 
 #include <cstdint>
@@ -27,7 +28,6 @@ public:
     // Listens for LatestAppVersionReceivedEvent until disposed or destroyed.
     // Owned by a shared pointer, so the toast button can tell whether it is still there.
     explicit AppEntityModel(engine::Application& application);
-    ~AppEntityModel() override;
     AppEntityModel(const AppEntityModel&) = delete;
     AppEntityModel& operator=(const AppEntityModel&) = delete;
 
@@ -76,7 +76,7 @@ private:
     std::optional<std::string> pvwVersion_;
     std::vector<std::string> storeLinks_;
     std::shared_ptr<EntityDisposedCommand> onDisposed_;
-    bool listening_ = false;
+    engine::Subscription versions_;
 };
 
 } // namespace PVA::Core::Models

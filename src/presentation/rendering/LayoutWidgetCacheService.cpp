@@ -8,12 +8,7 @@ namespace PVA::GUI {
 
 LayoutWidgetCacheService::LayoutWidgetCacheService()
 {
-    Core::LayoutActiveWidgetChangedEvent::Subscribe(this, &LayoutWidgetCacheService::OnActiveWidgetChanged);
-}
-
-LayoutWidgetCacheService::~LayoutWidgetCacheService()
-{
-    Core::LayoutActiveWidgetChangedEvent::Unsubscribe(this, &LayoutWidgetCacheService::OnActiveWidgetChanged);
+    activeWidget_ = Core::LayoutActiveWidgetChangedEvent::SubscribeToken([this](const auto& data) { OnActiveWidgetChanged(data); });
 }
 
 void LayoutWidgetCacheService::CacheLayout(const std::string& widgetUid, const std::string& layoutUid)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "foundation/view/ILayoutWidgetCacheService.h"
 
 #include <map>
@@ -17,7 +18,6 @@ namespace PVA::GUI {
 class LayoutWidgetCacheService final : public ILayoutWidgetCacheService {
 public:
     LayoutWidgetCacheService();
-    ~LayoutWidgetCacheService() override;
     LayoutWidgetCacheService(const LayoutWidgetCacheService&) = delete;
     LayoutWidgetCacheService& operator=(const LayoutWidgetCacheService&) = delete;
 
@@ -31,6 +31,7 @@ private:
 
     std::shared_ptr<Core::Models::IWidget> lastSelectedPinnedWidget_;
     std::map<std::string, std::string> cachedSelectedWidgets_;
+    engine::Subscription activeWidget_;
 };
 
 } // namespace PVA::GUI

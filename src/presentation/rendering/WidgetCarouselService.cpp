@@ -19,12 +19,7 @@ WidgetCarouselService::WidgetCarouselService(ILayoutRenderingService& renderer, 
                                              Core::Services::ILogger* logger)
     : renderer_(renderer), screen_(screen), tweens_(tweens), appMode_(std::move(appMode)), logger_(logger)
 {
-    Core::LayoutActiveWidgetChangedEvent::Subscribe(this, &WidgetCarouselService::OnActiveWidgetChanged);
-}
-
-WidgetCarouselService::~WidgetCarouselService()
-{
-    Core::LayoutActiveWidgetChangedEvent::Unsubscribe(this, &WidgetCarouselService::OnActiveWidgetChanged);
+    activeWidget_ = Core::LayoutActiveWidgetChangedEvent::SubscribeToken([this](const auto& data) { OnActiveWidgetChanged(data); });
 }
 
 void WidgetCarouselService::LogError(const std::string& message) const

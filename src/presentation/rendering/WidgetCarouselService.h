@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "foundation/app/AppModeType.h"
 
 #include <functional>
@@ -35,7 +36,6 @@ public:
     // `appMode` answers the app mode, none when unknown.
     WidgetCarouselService(ILayoutRenderingService& renderer, ScreenHelper& screen, engine::TweenManager& tweens,
                           std::function<std::optional<Core::States::AppModeType>()> appMode, Core::Services::ILogger* logger = nullptr);
-    ~WidgetCarouselService();
     WidgetCarouselService(const WidgetCarouselService&) = delete;
     WidgetCarouselService& operator=(const WidgetCarouselService&) = delete;
 
@@ -57,6 +57,7 @@ private:
     std::function<std::optional<Core::States::AppModeType>()> appMode_;
     Core::Services::ILogger* logger_;
     std::vector<std::shared_ptr<engine::Tween>> tweeners_;
+    engine::Subscription activeWidget_;
 };
 
 } // namespace PVA::GUI

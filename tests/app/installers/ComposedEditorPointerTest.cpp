@@ -34,16 +34,11 @@
 #include "support/PhonePicture.h"
 
 #ifdef PVA_WITH_QT
-#include "engine/qt/SceneRenderer.h"
-#include "engine/qt/ScreenCapture.h"
-#include "engine/qt/text/QtTextBackend.h"
 #include "engine/scene/SceneJson.h"
 #include "presentation/facades/GridFacade.h"
 #include "toolkit/theme/ControlSelectionUiSettings.h"
 
 #include <QColor>
-#include <QImage>
-#include <filesystem>
 #include <fstream>
 #include "support/PixelContrast.h"
 #endif
@@ -200,8 +195,8 @@ protected:
         // The labels of every control, the lower ones too.
         PutPresetsPanelAway();
     }
-
-    pva_test::PhoneMetrics phone_;
+    // Made before the app is composed: its labels are measured at the phone's size, with the fonts drawn.
+    pva_test::PhonePicture picture_{scene_};
 };
 
 #ifdef PVA_WITH_QT
@@ -209,16 +204,6 @@ protected:
 // control with its frame, circles and resize handle.
 TEST_F(PhoneEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
 {
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
-    std::filesystem::create_directories(folder);
-    const auto at = [&renderer](engine::Vector2 p) {
-        const QImage& image = renderer.Image();
-        return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
-    };
-
     const auto* grid = ControlFacade::Of(*Control("h-scenes"))->GetControlView()->GetGridView();
     ASSERT_NE(grid, nullptr);
     const auto& material = grid->Cell()->GetMaterial();
@@ -227,30 +212,24 @@ TEST_F(PhoneEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     EXPECT_FLOAT_EQ(material->GetColor("_Color").b, Control("h-scenes")->InnerSize().Value().width);
     // The size labels of the first draw are gone after their two seconds.
     Frame(std::chrono::milliseconds(2100));
-    pva_test::HideToasts(scene_);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-grid-overlay.png");
+    picture_.Save("", "editor-grid-overlay");
     // Across the panel's free cells (its columns 4 to 6, lowest row) the grid's lines cross.
     const auto panel = scene_.FindObject("Panel_h-scenes")->Transform().GetWorldCorners();
     const float column = (panel[2].x - panel[0].x) / Control("h-scenes")->InnerSize().Value().width;
     const float y = panel[0].y + (panel[2].y - panel[0].y) / 6;
-    const QColor cell = at({panel[0].x + 3.5F * column, y});
+    const QColor cell = picture_.At({panel[0].x + 3.5F * column, y});
     int lines = 0;
     for (float x = panel[0].x + 3.5F * column; x < panel[0].x + 5.5F * column; x += 1) {
-        lines += at({x, y}) != cell && at({x - 1, y}) == cell ? 1 : 0;
+        lines += picture_.At({x, y}) != cell && picture_.At({x - 1, y}) == cell ? 1 : 0;
     }
     EXPECT_EQ(lines, 2) << "the lines after columns 4 and 5";
 
     Tap(Centre("Checkbox_h-lock"));
     Frame();
-    pva_test::HideToasts(scene_);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-selection.png");
+    picture_.Save("", "editor-selection");
     const auto* border = ControlFacade::Of(*Control("h-lock"))->GetControlView()->SelectedBorderView.Get();
     ASSERT_NE(border, nullptr);
-    const QColor handle = at(Centre(border->ResizeCircle->Owner()));
+    const QColor handle = picture_.At(Centre(border->ResizeCircle->Owner()));
     const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
     ASSERT_NE(theme, nullptr);
     const engine::Color expected = theme->GetSelectionCircleColor();
@@ -258,9 +237,9 @@ TEST_F(PhoneEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
     EXPECT_NEAR(handle.greenF(), expected.g, 0.02);
     EXPECT_NEAR(handle.blueF(), expected.b, 0.02) << "the resize handle in the theme's selection colour";
     const auto frame = border->Owner().Transform().GetWorldCorners();
-    const QColor edge = at({(frame[0].x + frame[2].x) / 2 + 40, frame[2].y - 1});
+    const QColor edge = picture_.At({(frame[0].x + frame[2].x) / 2 + 40, frame[2].y - 1});
     EXPECT_NEAR(edge.blueF(), expected.b, 0.05) << "the frame's top edge";
-    std::ofstream dump(folder + "editor-selection.json");
+    std::ofstream dump(std::string(PVA_SOURCE_DIR) + "/build/screenshots/editor-selection.json");
     dump << engine::SceneJson::Dump(ControlFacade::Of(*Control("h-lock"))->GetControlView()->Owner()).dump(2);
 }
 
@@ -270,13 +249,6 @@ TEST_F(PhoneEditorPointerTest, TheGridOverlayAndTheSelectionFrameAreDrawn)
 // control is drawn over that control, whole.
 TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLieAboveTheNextControl)
 {
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
-    const auto at = [&renderer](engine::Vector2 p) {
-        const QImage& image = renderer.Image();
-        return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
-    };
     const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
     ASSERT_NE(theme, nullptr);
     const engine::Color accent = theme->GetSelectionCircleColor();
@@ -288,22 +260,16 @@ TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLi
     };
     Frame(std::chrono::milliseconds(2100));
     for (const Case& each : {Case{"h-lights", "Button_h-lights", "Button_h-movie"}, Case{"h-lock", "Checkbox_h-lock", nullptr}}) {
-        pva_test::HideToasts(scene_);
-        scene_.ForceUpdateCanvases();
-        renderer.Render();
-        const QImage before = renderer.Image().copy();
+        const QImage before = picture_.Render().copy();
         Tap(Centre(each.name));
         Frame();
-        pva_test::HideToasts(scene_);
-        scene_.ForceUpdateCanvases();
-        renderer.Render();
-        engine::qt::ScreenCapture(renderer).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/editor-selection-" + each.uid + ".png");
+        picture_.Save("", std::string("editor-selection-") + each.uid);
         const auto* border = ControlFacade::Of(*Control(each.uid))->GetControlView()->SelectedBorderView.Get();
         ASSERT_NE(border, nullptr) << each.uid;
         const auto body = scene_.FindObject(each.name)->Transform().GetWorldCorners();
         const engine::Vector2 middle = (body[0] + body[2]) / 2;
         // The control's own colour, half way between its centre and its top edge, off its caption.
-        const QColor own = at({middle.x + 40, (middle.y + body[2].y) / 2 + 20});
+        const QColor own = picture_.At({middle.x + 40, (middle.y + body[2].y) / 2 + 20});
         // Just above the control's drawn top edge (where it was drawn before it was selected, the
         // frame runs by it) the frame sets it off.
         const float x = middle.x + 40;
@@ -311,7 +277,7 @@ TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLi
         while (edge < body[2].y + 4 && before.pixelColor(static_cast<int>(x), before.height() - 1 - static_cast<int>(edge + 1)) == own) {
             edge += 1;
         }
-        const double best = pva_test::Contrast(at({x, edge + 1}), own);
+        const double best = pva_test::Contrast(picture_.At({x, edge + 1}), own);
         EXPECT_GE(best, 3.0) << each.uid << ": the frame's top edge against the control it rings";
         if (each.next) {
             const auto* circle = border->Circles[SelectedControlBorderView::ResizeBotCenterTrigger].Get();
@@ -324,7 +290,7 @@ TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLi
             const auto drawn = circle->Owner().GetChild(0).Transform().GetWorldCorners();
             const float radius = (drawn[2].y - drawn[0].y) / 2;
             // The dark ring at the foot of the circle, where the next control would cover it.
-            EXPECT_GE(pva_test::Contrast(at({centre.x, centre.y - radius * 0.92F}), selection), 3.0)
+            EXPECT_GE(pva_test::Contrast(picture_.At({centre.x, centre.y - radius * 0.92F}), selection), 3.0)
                 << each.uid << ": the circle's lower half is drawn over " << each.next;
         }
     }
@@ -335,13 +301,6 @@ TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLi
 // control's, and a finger on that handle resizes the control.
 TEST_F(PhoneEditorPointerTest, TheTopRowsHandlesLieWholeBelowTheActionBarAndAFingerOnOneResizes)
 {
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
-    const auto at = [&renderer](engine::Vector2 p) {
-        const QImage& image = renderer.Image();
-        return image.pixelColor(static_cast<int>(p.x), image.height() - 1 - static_cast<int>(p.y));
-    };
     const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
     ASSERT_NE(theme, nullptr);
     const engine::Color accent = theme->GetSelectionCircleColor();
@@ -353,12 +312,7 @@ TEST_F(PhoneEditorPointerTest, TheTopRowsHandlesLieWholeBelowTheActionBarAndAFin
     Frame(std::chrono::milliseconds(2100));
     Tap(Centre("Label_h-title"));
     Frame();
-    pva_test::HideToasts(scene_);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
-    std::filesystem::create_directories(folder);
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-selection-top-row.png");
+    picture_.Save("", "editor-selection-top-row");
     const auto* border = ControlFacade::Of(*title)->GetControlView()->SelectedBorderView.Get();
     ASSERT_NE(border, nullptr);
     ASSERT_EQ(border->ResizeAnchor(), PVA::GUI::GridHelper::GridPositionAnchor::UpperLeft) << "it can grow nowhere: the handle is in its upper corner";
@@ -385,7 +339,7 @@ TEST_F(PhoneEditorPointerTest, TheTopRowsHandlesLieWholeBelowTheActionBarAndAFin
     for (const Mark& mark : marks) {
         const auto [centre, radius] = drawn(*mark.dot);
         EXPECT_LE(centre.y + radius, foot + 0.5F) << mark.what << " lies wholly below the bar";
-        EXPECT_TRUE(near(at({centre.x, centre.y + radius * 0.6F}))) << mark.what << ": its upper part is drawn, not the bar";
+        EXPECT_TRUE(near(picture_.At({centre.x, centre.y + radius * 0.6F}))) << mark.what << ": its upper part is drawn, not the bar";
     }
     const auto frame = border->Owner().Transform().GetWorldCorners();
     EXPECT_NEAR(frame[0].y, body[0].y, 1.0F) << "the frame's foot on the control's";
@@ -401,11 +355,6 @@ TEST_F(PhoneEditorPointerTest, TheTopRowsHandlesLieWholeBelowTheActionBarAndAFin
 // own backing.
 TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
 {
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
-    std::filesystem::create_directories(folder);
     const auto check = [&](const std::string& uid) {
         const auto* view = ControlFacade::Of(*Control(uid))->GetControlView();
         const engine::Text* label = view->OuterText.Get();
@@ -417,7 +366,8 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
             << uid << ": inside the control, where no other control covers it";
         const float width = box[2].x - box[0].x;
         const float bodyWidth = body[2].x - body[0].x;
-        EXPECT_LE(width * (box[2].y - box[0].y), 0.1F * bodyWidth * (body[2].y - body[0].y)) << uid << ": it hides little of the control";
+        // A badge grown to the bound meets it within the rounding of its scale.
+        EXPECT_LE(width * (box[2].y - box[0].y), 0.1F * bodyWidth * (body[2].y - body[0].y) * 1.0001F) << uid << ": it hides little of the control";
         EXPECT_LE(width, bodyWidth / 2) << uid << ": the control shows on both sides of it";
         EXPECT_GE(width, label->PreferredWidth() * (box[2].y - box[0].y) / label->Owner().Transform().GetRect().height)
             << uid << ": wide enough for its text";
@@ -438,13 +388,11 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
                 << uid << ": the size label's box stays off the caption \"" << caption->GetText() << "\"";
         });
         EXPECT_GE(captions, 1) << uid;
-        EXPECT_GE(pva_test::ContrastInBox(renderer.Image(), box[0].x, box[0].y, box[2].x, box[2].y), 4.5)
+        EXPECT_GE(pva_test::ContrastInBox(picture_.Image(), box[0].x, box[0].y, box[2].x, box[2].y), 4.5)
             << uid << ": the size text against its backing";
     };
 
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-size-labels.png");
+    picture_.Save("", "editor-size-labels");
     for (const char* uid : {"h-lights", "h-music", "h-movie", "h-lock"}) {
         check(uid);
     }
@@ -456,9 +404,7 @@ TEST_F(PhoneEditorPointerTest, SizeLabelsStayOffTheCaptionsOnABackingThatReads)
     Drag(Centre(border->ResizeCircle->Owner()), {0, -Cell() * 1.2F});
     ASSERT_EQ(Control("h-lock")->OuterSize().Value(), (GSize{3, 2}));
     Frame();
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-resize-size-label.png");
+    picture_.Save("", "editor-resize-size-label");
     check("h-lock");
     EXPECT_FALSE(ControlFacade::Of(*Control("h-lights"))->GetControlView()->OuterText->Owner().ActiveInHierarchy())
         << "only the resized control shows its size";
@@ -540,11 +486,6 @@ protected:
 
 TEST_F(PhoneEditorDummiesTest, TheDummiesAreLaidOutAgainAfterTheMastersSizeChanges)
 {
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend text{PVA_FONT_DIR};
-    text.AttachTo(renderer);
-    const std::string folder = std::string(PVA_SOURCE_DIR) + "/build/screenshots/";
-    std::filesystem::create_directories(folder);
     const auto master = Control("h-movie");
     const auto overlapping = [this] {
         const auto shown = Shown();
@@ -559,18 +500,14 @@ TEST_F(PhoneEditorDummiesTest, TheDummiesAreLaidOutAgainAfterTheMastersSizeChang
 
     PVA::Core::Signals::DynamicControlHighlightEvent::Invoke({master, true, false});
     Frames(4);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-dummies.png");
+    picture_.Save("", "editor-dummies");
     ASSERT_GT(Shown().size(), 1u) << "the dummies are up";
     EXPECT_EQ(overlapping(), 0);
     ExpectTheCopiesDrawnInsideThePanel();
 
     master->ResizeOuter({3, 1});
     Frames(4);
-    scene_.ForceUpdateCanvases();
-    renderer.Render();
-    engine::qt::ScreenCapture(renderer).SavePng(folder + "editor-dummies-resized.png");
+    picture_.Save("", "editor-dummies-resized");
     for (const auto& each : Shown()) {
         EXPECT_EQ(each->OuterSize().Value(), (GSize{3, 1})) << each->Uid();
     }

@@ -135,8 +135,15 @@ TEST_F(ProtocolTest, TrafficBeforeTheHandshakeCompletesDropsTheLink)
 {
     Message ping;
     ping.set_request(Message::ServerToClient_PingResponse);
-    const std::vector<std::pair<const char*, Bytes>> cases = {{"another request", Encode(ping)}, {"an undecodable frame", Bytes{0x00}}};
-    for (const auto& [what, frame] : cases) {
+    struct Case {
+        const char* what;
+        Bytes frame;
+        // The frame as the log names it.
+        const char* named;
+    };
+    const std::vector<Case> cases = {{"another request", Encode(ping), "ServerToClient_PingResponse"},
+                                     {"an undecodable frame", Bytes{0x00}, "an undecodable frame"}};
+    for (const auto& [what, frame, named] : cases) {
         SCOPED_TRACE(what);
         linktest::LinkLogCapture log;
         transport.ClearCalls();
@@ -147,7 +154,9 @@ TEST_F(ProtocolTest, TrafficBeforeTheHandshakeCompletesDropsTheLink)
         EXPECT_TRUE(received.empty());
         EXPECT_EQ(transport.CountOf("DropLink"), 1u);
         ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find("before the handshake completed; dropping the link"), std::string::npos);
+        EXPECT_NE(log.errors[0].find(std::string("[ProtobufProtocol]: the desktop sent ") + named + " before the handshake completed; dropping the link"),
+                  std::string::npos)
+            << log.errors[0];
         transport.ChangeTransportStatus(ETransportStatus::ETransportStatus_NotConnected);
     }
     // Once accepted, the same frames pass.
