@@ -52,6 +52,8 @@ public:
         std::filesystem::create_directories(path);
         return engine::qt::ScreenCapture(*renderer_).SavePng(path + name + ".png");
     }
+    // What the last Save drew.
+    const QImage& Image() const { return renderer_->Image(); }
 #endif
 
 private:
