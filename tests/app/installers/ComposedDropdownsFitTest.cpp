@@ -125,6 +125,15 @@ TEST_F(ComposedDropdownsFitTest, EveryMenuFitsTheScreenOrScrollsToItsLastRow)
             EXPECT_GE(box.left, -0.5F);
             EXPECT_LE(box.right, screen.x + 0.5F);
             if (LowestRowBottom(*content) < box.bottom - 0.5F) {
+                // Taller than the panel, the rows show they scroll: the panel's foot cuts a row
+                // well inside it, not on its edge, where the menu looked complete.
+                bool cut = false;
+                for (auto* row : content->Children()) {
+                    const Box r = WorldBox(*row);
+                    const float height = r.top - r.bottom;
+                    cut = cut || (row->ActiveInHierarchy() && r.bottom + height / 4 < box.bottom && box.bottom < r.top - height / 4);
+                }
+                EXPECT_TRUE(cut) << "a row is cut by the panel's foot";
                 // Taller than the panel: its rows scroll, down to the last one.
                 auto* scroll = root->Find("Menu/Viewport")->GetComponent<engine::ScrollRect>();
                 ASSERT_NE(scroll, nullptr);
