@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SvgImage.h"
+#include "presentation/views/CornerSprites.h"
 #include "shell/GuiRect.h"
 #include "shell/ToastView.h"
 #include "toolkit/gui/Button.h"
@@ -21,8 +22,20 @@ namespace PVA::GUI {
 namespace {
 
 constexpr float IconSizeDp = 24;
+// The card's corners, as the menus' and dialogs' panels round theirs.
+constexpr float CardCornerDp = 8;
+constexpr float ActionCornerDp = 4;
+// The round close button, inside the card's first row.
+constexpr float CloseSizeDp = 40;
 // Between the tool bar and the lowest card.
 constexpr float ToolBarGapDp = 8;
+
+engine::Image& Rounded(engine::Image& image, float radius)
+{
+    image.SetSprite(CornerSprites::Rounded(radius));
+    image.SetType(engine::Image::Type::Sliced);
+    return image;
+}
 
 } // namespace
 
@@ -47,10 +60,11 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
 
     const auto text = theme.GetToastLabelMargin();
     const auto action = theme.GetToastActionLabelMargin();
-    // The card keeps the gap its action button keeps to the card. The close button is a square touch target as tall as a one-line card.
+    // The card keeps the gap its action button keeps to the card. The close button is a round
+    // touch target centred in a one-line card's height, inside its right edge.
     auto& card = GuiRect::Create(scene, "Toast", area, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-action.Horizontal(), height});
     card.SetActive(false);
-    card.AddComponent<engine::Image>();
+    Rounded(card.AddComponent<engine::Image>(), ThemeRules::Px(CardCornerDp));
     card.AddComponent<engine::CanvasGroup>();
     const float iconSize = ThemeRules::Px(IconSizeDp);
     auto& icon = GuiRect::Create(scene, ToastView::IconName, card, {0, 1}, {0, 1}, {0, 0.5f}, {text.left, -height / 2}, {iconSize, iconSize});
@@ -64,8 +78,10 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     label.SetFontSize(theme.GetToastTextItemFontSize());
     label.SetAlignment(engine::TextAnchor::MiddleLeft);
     label.SetRaycastTarget(false);
-    auto& close = GuiRect::Create(scene, ToastView::CloseName, card, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {height, height});
-    close.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
+    const float closeSize = std::min(ThemeRules::Px(CloseSizeDp), height);
+    const float closeInset = (height - closeSize) / 2;
+    auto& close = GuiRect::Create(scene, ToastView::CloseName, card, {1, 1}, {1, 1}, {1, 1}, {-closeInset, -closeInset}, {closeSize, closeSize});
+    Rounded(close.AddComponent<engine::Image>(), CornerSprites::PillRadius).SetColor({1, 1, 1, 0.15f});
     close.AddComponent<Button>();
     auto& glyph = GuiRect::Create(scene, "Glyph", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {iconSize, iconSize});
     auto& cross = glyph.AddComponent<engine::SvgImage>();
@@ -74,7 +90,7 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     auto& button = GuiRect::Create(scene, ToastView::ActionName, card, {0, 0}, {0.5f, 0}, {0, 0}, {0, 0}, {0, theme.GetToastHeightForAction()});
     button.Transform().SetOffsetMin({text.left - action.left, action.bottom});
     button.Transform().SetOffsetMax({0, action.bottom + theme.GetToastHeightForAction()});
-    button.AddComponent<engine::Image>().SetColor({1, 1, 1, 0.15f});
+    Rounded(button.AddComponent<engine::Image>(), ThemeRules::Px(ActionCornerDp)).SetColor({1, 1, 1, 0.15f});
     button.AddComponent<Button>();
     auto& actionLabel = GuiRect::Create(scene, "Label", button, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     actionLabel.Transform().SetOffsetMin({action.left, action.bottom});

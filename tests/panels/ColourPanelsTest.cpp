@@ -474,7 +474,9 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
             Select({"h-lights"});
             OpenByTheToolBar(colour_);
             Command("edit_control_attribute_mode", panel.mode);
-            Frames(2);
+            // Past the opened bar's 0.2 s slide back to its start: drawn mid-slide, its first
+            // option lay under the pinned back tab.
+            Frames(20);
             ASSERT_NE(Shown<PVA::GUI::DynamicUiPanel>(), nullptr) << panel.name;
             EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
         }

@@ -91,7 +91,7 @@ protected:
 };
 
 // The card is laid out from the toast theme: its height, the text's margins, font and colour, the
-// square close target, and the room its action button takes.
+// round close target inside it, and the room its action button takes.
 TEST_F(ToastsTest, TheCardTakesItsSizesAndColoursFromTheTheme)
 {
     auto& card = area.CardTemplate.Get()->Owner();
@@ -103,7 +103,9 @@ TEST_F(ToastsTest, TheCardTakesItsSizesAndColoursFromTheTheme)
     const auto* label = card.Find(PVA::GUI::ToastView::MessageName)->GetComponent<PVA::GUI::UiLabel>();
     EXPECT_EQ(label->FontSize(), 15);
     EXPECT_EQ(label->GetColor(), (engine::Color{0.9f, 0.9f, 0.9f, 1}));
-    EXPECT_EQ(card.Find(PVA::GUI::ToastView::CloseName)->Transform().SizeDelta(), (engine::Vector2{50, 50}));
+    // 40 dp at density 1, centred in the card's first 50 px row, inside its right edge.
+    EXPECT_EQ(card.Find(PVA::GUI::ToastView::CloseName)->Transform().SizeDelta(), (engine::Vector2{40, 40}));
+    EXPECT_EQ(card.Find(PVA::GUI::ToastView::CloseName)->Transform().AnchoredPosition(), (engine::Vector2{-5, -5}));
 
     Toast withAction = Template(ToastContextType::GeneralWarning, "Careful", 7);
     withAction.Action = [] {};

@@ -116,6 +116,9 @@ void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float t
     // Taller than the room between the bars: the panel takes that room and its rows scroll.
     auto size = rect.SizeDelta();
     size.y = std::min(wanted_, std::max(0.0f, screen.height - top - bottom));
+    if (size.y < wanted_) {
+        size.y = EndInARow(size.y);
+    }
     rect.SetSizeDelta(size);
     const float x = std::clamp(point.x, margin, std::max(margin, screen.width - margin - size.x));
     // The panel's upper edge: at most under the top bar, at least its height over the bottom bar.
@@ -124,6 +127,24 @@ void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float t
     rect.SetAnchorMax({0, 0});
     rect.SetPivot({0, 1});
     rect.SetAnchoredPosition({x, y});
+}
+
+float DropdownMenuPanelView::EndInARow(float room) const
+{
+    float tallest = 0;
+    for (const auto* row : shown_) {
+        tallest = std::max(tallest, row->Owner().Transform().SizeDelta().y);
+    }
+    // The middle of the lowest full-height row the room reaches; delimiters are left out.
+    float end = 0;
+    for (const auto* row : shown_) {
+        const auto& rect = row->Owner().Transform();
+        const float middle = -rect.AnchoredPosition().y + rect.SizeDelta().y / 2;
+        if (rect.SizeDelta().y > tallest / 2 && middle <= room) {
+            end = std::max(end, middle);
+        }
+    }
+    return end > 0 ? end : room;
 }
 
 void DropdownMenuPanelView::SetSize(float width, float height)

@@ -66,6 +66,10 @@ public:
     void OnTransitionExit() override;
 
 private:
+    // Rows taller than the room show that they scroll: the panel is cut back to end half way down
+    // a row rather than on a row's edge, where it looked complete.
+    float EndInARow(float room) const;
+
     engine::Scene* scene_ = nullptr;
     engine::ObjectHandle panel_;
     engine::ObjectHandle content_;

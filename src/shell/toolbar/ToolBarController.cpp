@@ -63,9 +63,15 @@ ToolBarController::ToolBarController(::PVA::GUI::ToolBarView& bar, const ToolBar
     }));
     _subscriptions.Add(Core::LayoutActiveWidgetChangedEvent::SubscribeToken(
         [this](const Core::LayoutActiveWidgetChangedEventData& data) { OnActiveWidgetChanged(data.ActiveWidgetUid); }));
-    // The tabs share the bar's width: a turned screen gives them another.
-    _subscriptions.Add(Core::Signals::AppOrientationStateChangedEvent::SubscribeToken(
-        [this](const Core::Signals::AppOrientationStateChangedEvent::SignalData&) { _toolBarControllerUpdater->UpdateGridSettings(_toolBarView.Tabs()); }));
+    // The scrolling tabs share the bar's width: a turned screen gives them another, and the chosen
+    // one is brought back whole into view. The pinned back tab takes no share.
+    _subscriptions.Add(Core::Signals::AppOrientationStateChangedEvent::SubscribeToken([this](const Core::Signals::AppOrientationStateChangedEvent::SignalData&) {
+        std::vector<ToolBarTabView*> scrolling = _toolBarView.Tabs();
+        const engine::SceneObject* content = _toolBarView.ScrollContent.Get();
+        std::erase_if(scrolling, [content](const ToolBarTabView* tab) { return tab->Owner().Parent() != content; });
+        _toolBarControllerUpdater->UpdateGridSettings(scrolling);
+        _toolBarScroller->KeepChosenInView(scrolling);
+    }));
     _subscriptions.Add(Core::VirtualKeyboardVisibilityChangedEvent::SubscribeToken([this](bool shown) {
         if (!shown) {
             OnKeyboardHidden();
@@ -143,6 +149,8 @@ void ToolBarController::ManualSelectTabWithActionValue(const std::string& value)
     for (auto* tab : _toolBarView.Tabs()) {
         if (tab->Model() && tab->Model()->ActionCommand().Value == value) {
             tab->Model()->SetState(State::Active);
+            // Chosen again on a rebuilt bar, which starts scrolled to its start.
+            _toolBarScroller->ScrollTo(*tab);
             break;
         }
     }

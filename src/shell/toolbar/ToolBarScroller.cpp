@@ -16,9 +16,21 @@ void ToolBarScroller::AutoScroll(const std::vector<ToolBarTabView*>& tabs)
 {
     if (ToolBarTabView* selected = ToolBarTabSelector::TryGetSelected(tabs)) {
         ScrollTo(*selected);
-    } else if (_editorMode && _editorMode()) {
+    } else if (!KeepChosenInView(tabs) && _editorMode && _editorMode()) {
         ScrollToStart();
     }
+}
+
+bool ToolBarScroller::KeepChosenInView(const std::vector<ToolBarTabView*>& tabs)
+{
+    // A rebuilt bar marks the option picked before as Active: scrolling to the start would leave
+    // it cut at the screen's edge or out of sight.
+    const auto chosen = std::find_if(tabs.begin(), tabs.end(), [](const ToolBarTabView* tab) { return tab->Model() && tab->Model()->IsActive(); });
+    if (chosen == tabs.end()) {
+        return false;
+    }
+    ScrollTo(**chosen);
+    return true;
 }
 
 void ToolBarScroller::ScrollTo(ToolBarTabView& tab)

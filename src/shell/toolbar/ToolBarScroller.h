@@ -19,6 +19,8 @@ public:
     ToolBarScroller(ToolBarView& bar, std::function<bool()> editorMode) : _bar(bar), _editorMode(std::move(editorMode)) {}
 
     void AutoScroll(const std::vector<ToolBarTabView*>& tabs);
+    // Centres the chosen (Active) tab, if any; false without one.
+    bool KeepChosenInView(const std::vector<ToolBarTabView*>& tabs);
     // Centres the tab over the scroll duration.
     void ScrollTo(ToolBarTabView& tab);
     // From the middle back to the start over the scroll duration, one step a frame.

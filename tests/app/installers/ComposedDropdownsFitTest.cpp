@@ -2,6 +2,7 @@
 // density: its panel inside the screen, and a drag up on its rows brings the last row into the
 // panel when they are taller than it. Pictures in build/screenshots/dropdowns/.
 #include "app/installers/ComposedLayoutPointerFixture.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -70,20 +72,10 @@ TEST_F(ComposedDropdownsFitTest, EveryMenuFitsTheScreenOrScrollsToItsLastRow)
     };
     const std::vector<Case> cases{
         {"control-context", "WidgetContextDropdownMenu",
-         [this] {
-             // A long press on the button where it is drawn; the fixture's landscape grid draws no
-             // controls, so there the finger rests high on the screen while the menu opens for it.
-             if (scene_.ScreenSize().x < scene_.ScreenSize().y) {
-                 Hold(Centre("Button_h-lights"));
-                 return;
-             }
-             const engine::Vector2 finger{scene_.ScreenSize().x * 0.4F, scene_.ScreenSize().y * 0.8F};
-             scene_.PointerDown(0, finger);
-             Menus().SetState(DropdownMenuStateType::WidgetEditorControlContext, Control("h-lights"));
-             Frames(30);
-             scene_.PointerUp(0, finger);
-             Frames(3);
-         }},
+         // A long press on the button where it is drawn, turned or not. (A finger lifted off the
+         // button once the menu showed used to tap the menu's blocker: the landscape picture was
+         // taken three frames into the menu's fade out, see-through.)
+         [this] { Hold(Centre("Button_h-lights")); }},
         {"editor-menu", "WidgetEditorDropdownMenu",
          [this] {
              Menus().SetState(DropdownMenuStateType::WidgetEditor);
@@ -115,17 +107,43 @@ TEST_F(ComposedDropdownsFitTest, EveryMenuFitsTheScreenOrScrollsToItsLastRow)
             scene_.ForceUpdateCanvases();
             EXPECT_TRUE(picture_.Save("dropdowns", name));
             const Box box = WorldBox(*panel);
+            // At rest the panel is opaque: down its right margin, beside the rows' icons and
+            // captions, only its own colour shows, whatever control lies under it.
+            const auto* ground = root->Find("Menu/Background")->GetComponent<engine::Image>();
+            ASSERT_NE(ground, nullptr);
+            const engine::Color colour = ground->GetColor();
+            const QColor own = QColor::fromRgbF(colour.r, colour.g, colour.b);
+            const QImage& drawn = picture_.Image();
+            int seen = 0;
+            for (float y = box.bottom + 40; y < box.top - 40; y += 24) {
+                const QColor at = drawn.pixelColor(static_cast<int>(box.right - 16), drawn.height() - 1 - static_cast<int>(y));
+                seen += std::abs(at.red() - own.red()) + std::abs(at.green() - own.green()) + std::abs(at.blue() - own.blue()) <= 6 ? 0 : 1;
+            }
+            EXPECT_EQ(seen, 0) << "points of the panel's margin not in its colour";
             EXPECT_GE(box.bottom, -0.5F);
             EXPECT_LE(box.top, screen.y + 0.5F);
             EXPECT_GE(box.left, -0.5F);
             EXPECT_LE(box.right, screen.x + 0.5F);
             if (LowestRowBottom(*content) < box.bottom - 0.5F) {
+                // Taller than the panel, the rows show they scroll: the panel's foot cuts a row
+                // well inside it, not on its edge, where the menu looked complete.
+                bool cut = false;
+                for (auto* row : content->Children()) {
+                    const Box r = WorldBox(*row);
+                    const float height = r.top - r.bottom;
+                    cut = cut || (row->ActiveInHierarchy() && r.bottom + height / 4 < box.bottom && box.bottom < r.top - height / 4);
+                }
+                EXPECT_TRUE(cut) << "a row is cut by the panel's foot";
                 // Taller than the panel: its rows scroll, down to the last one.
                 auto* scroll = root->Find("Menu/Viewport")->GetComponent<engine::ScrollRect>();
                 ASSERT_NE(scroll, nullptr);
                 EXPECT_TRUE(scroll->Vertical());
-                scroll->SetVerticalNormalizedPosition(0);
-                Frames(2);
+                // A finger drags the rows up, twice, until the last one shows.
+                for (int drag = 0; drag < 2; ++drag) {
+                    const engine::Vector2 from{(box.left + box.right) / 2, box.bottom + 60};
+                    Drag(from, {0, box.top - box.bottom - 120});
+                    Frames(30);
+                }
                 scene_.ForceUpdateCanvases();
                 EXPECT_GE(LowestRowBottom(*content), box.bottom - 0.5F) << "the last row is reached";
                 EXPECT_TRUE(picture_.Save("dropdowns", name + "-scrolled"));

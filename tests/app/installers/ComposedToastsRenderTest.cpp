@@ -162,6 +162,52 @@ TEST_F(ComposedToastsRenderTest, TheConnectedToastLeavesTheToolBarAndTheFirstRow
     EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::CloseName)), 3.0) << "the close button's cross";
 }
 
+// The "Connected" card is rounded like the menus, opaque over the page dots and whatever else lies
+// under it, and its close button is a round target inside it: a finger's tap on it takes the card away.
+TEST_F(ComposedToastsRenderTest, TheToastIsARoundedOpaqueCardWhoseRoundCloseButtonATapTakesAway)
+{
+    const auto& card = ShowAndDraw(ToastContextType::Connected, "toast-connected.png");
+    const auto* style = PVA::GUI::ToastrUiSettings::Instance()->GetToastSetting(card.Model().ToastType);
+    ASSERT_NE(style, nullptr);
+    const QColor theme = QColor::fromRgbF(style->BackgroundColor.r, style->BackgroundColor.g, style->BackgroundColor.b);
+    const QImage& image = renderer_.Image();
+    const auto at = [&image](float x, float y) { return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y)); };
+    const Box box = BoxOf(card.Owner());
+    const Box close = Part(card, PVA::GUI::ToastView::CloseName);
+    const float inset = 2;
+    struct Probe {
+        const char* what;
+        float x, y;
+        bool card; // drawn in the card's own colour, exactly
+    };
+    const Probe probes[] = {
+        {"the card's lower-left corner", box[0] + inset, box[1] + inset, false},
+        {"the card's upper-right corner", box[2] - inset, box[3] - inset, false},
+        {"the card's middle, over the page dots", (box[0] + box[2]) / 2, box[1] + 4 * inset, true},
+        {"the card's left edge, half way up", box[0] + inset, (box[1] + box[3]) / 2, true},
+        {"the close button's upper-right corner", close[2] - inset, close[3] - inset, true},
+        {"the close button's lower-left corner", close[0] + inset, close[1] + inset, true},
+    };
+    for (const Probe& probe : probes) {
+        const bool own = at(probe.x, probe.y) == theme;
+        EXPECT_EQ(own, probe.card) << probe.what << ": " << at(probe.x, probe.y).name().toStdString() << " against the card's "
+                                   << theme.name().toStdString();
+    }
+    EXPECT_NE(at((close[0] + close[2]) / 2 + (close[2] - close[0]) / 3, (close[1] + close[3]) / 2), theme) << "the close button is drawn";
+    EXPECT_GT(close[0], box[0]);
+    EXPECT_LT(close[2], box[2]) << "the close button lies inside the card's right edge";
+    EXPECT_LT(close[3], box[3]) << "and under its top edge";
+    EXPECT_GT(close[1], box[1]);
+
+    const engine::Vector2 middle{(close[0] + close[2]) / 2, (close[1] + close[3]) / 2};
+    scene_.PointerDown(0, middle);
+    Frame(50ms);
+    scene_.PointerUp(0, middle);
+    Frames(1);
+    EXPECT_TRUE(container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts().empty()) << "the tap took the card away";
+    EXPECT_FALSE(card.Owner().ActiveInHierarchy());
+}
+
 // "Reconnecting..." shows while the screen-wide busy indicator and the power-saving dimmer shade
 // the app: the card is drawn above both in its own colour, and its icon and the spinner read
 // against what is behind them.

@@ -62,6 +62,7 @@
 #include "app/widgets/WidgetUtils.h"
 #include "presentation/rendering/LayoutUtils.h"
 #include "toolkit/theme/ThemeRules.h"
+#include "toolkit/theme/PanelsUiSettings.h"
 #include "toolkit/theme/ToolBarUiSettings.h"
 
 #ifdef PVA_WITH_QT
@@ -834,6 +835,106 @@ TEST_F(EditorToolBarTest, AColoursOptionsShowWholeCaptionsAndScrollBesideTheBack
     EXPECT_EQ(changed, 0) << "the back tab looks as it did at rest";
 #endif
     Shoot("toolbar-editor-colour-options-scrolled.png");
+}
+
+// The colour's options opened by touch, in either orientation: as the bar opens, after each tap on
+// an option (one cut at the screen's edge, then the first, dragged back into reach as a finger
+// does), once the phone is turned and back, and when the editor rebuilds the bar, the chosen tab
+// lies whole between the pinned back tab and the screen's right edge.
+TEST_F(EditorToolBarTest, TheChosenOptionLiesWholeBesideThePinnedBackTab)
+{
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    ASSERT_FALSE(palette.empty());
+    WidgetTest::AddAttribute(Control("h-lights"), PropertyType::Background, AttributeType::Color, DynamicValue(palette.front()));
+    const auto box = [](const PVA::GUI::ToolBarTabView& tab) {
+        const auto corners = tab.Owner().Transform().GetWorldCorners();
+        return engine::Rect::MinMax(corners[0], corners[2]);
+    };
+    const auto turn = [this](bool landscape) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Settle();
+    };
+    enum class Act { Open, Tap, Turn, TurnBack, Rebuild };
+    struct Step {
+        Act act;
+        const char* tab;    // the option tapped
+        const char* chosen; // none: no option is chosen yet and the first lies beside the back tab
+    };
+    const Step steps[] = {
+        {Act::Open, nullptr, nullptr},      {Act::Tap, "Paste", "Paste"}, {Act::Tap, "Palette", "Palette"},
+        {Act::Tap, "Paste", "Paste"},       {Act::Turn, nullptr, "Paste"}, {Act::TurnBack, nullptr, "Paste"},
+        {Act::Rebuild, nullptr, "Paste"},
+    };
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        turn(landscape);
+        Editor().ResetToDefaultStateInAppMode();
+        PutPresetsPanelAway();
+        CloseToasts();
+        Settle();
+        for (const Step& step : steps) {
+            SCOPED_TRACE(static_cast<int>(step.act));
+            const float screen = scene_.ScreenSize().x;
+            const auto* back = TabWithText("Back");
+            const float backRight = back ? box(*back).Max().x : 0;
+            switch (step.act) {
+            case Act::Open:
+                // The button, then its background's property, then the colour.
+                Tap(Centre("Button_h-lights"));
+                Settle();
+                for (const char* level : {"Background", "Colour"}) {
+                    auto* tab = TabWithText(level);
+                    ASSERT_NE(tab, nullptr) << level << " in " << ::testing::PrintToString(Texts());
+                    Tap(Centre(tab->Owner()));
+                    Settle();
+                }
+                ASSERT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
+                break;
+            case Act::Tap: {
+                auto* tab = TabWithText(step.tab);
+                ASSERT_NE(tab, nullptr);
+                // Out of reach under the back tab or past the edge: the finger drags the strip first.
+                const float y = box(*tab).Center().y;
+                if (box(*tab).Max().x <= backRight + 1) {
+                    Drag({backRight + 40, y}, {screen - backRight - 80, 0});
+                } else if (box(*tab).x >= screen - 1) {
+                    Drag({screen - 40, y}, {backRight + 80 - screen, 0});
+                }
+                Settle();
+                const engine::Rect shown = box(*tab);
+                ASSERT_LT(std::max(shown.x, backRight), std::min(shown.Max().x, screen)) << "the tab shows";
+                Tap({(std::max(shown.x, backRight) + std::min(shown.Max().x, screen)) / 2, y});
+                break;
+            }
+            case Act::Turn:
+            case Act::TurnBack:
+                turn(landscape == (step.act == Act::TurnBack));
+                break;
+            case Act::Rebuild:
+                Editor().ReloadCurrentState();
+                break;
+            }
+            Settle();
+            back = TabWithText("Back");
+            ASSERT_NE(back, nullptr);
+            const PVA::GUI::ToolBarTabView* lit = nullptr;
+            for (auto* tab : Bar().Tabs()) {
+                lit = !lit && tab->Model() && tab->Model()->IsActive() ? tab : lit;
+            }
+            if (!step.chosen) {
+                EXPECT_EQ(lit, nullptr);
+                lit = TabWithText("Palette");
+            } else {
+                ASSERT_NE(lit, nullptr) << "a tab is chosen";
+                EXPECT_EQ(lit->Model()->TabText, step.chosen);
+            }
+            const engine::Rect tab = box(*lit);
+            EXPECT_GE(tab.x, box(*back).Max().x - 1) << lit->Model()->TabText << " lies right of the pinned back tab";
+            EXPECT_LE(tab.Max().x, scene_.ScreenSize().x + 1) << lit->Model()->TabText << " lies inside the screen";
+        }
+        Shoot(std::string("toolbar-chosen-option-") + (landscape ? "landscape" : "portrait") + ".png");
+    }
+    turn(false);
 }
 
 class EditorAttributeEditToolBarTest : public EditorToolBarTest {
