@@ -70,9 +70,8 @@ protected:
     void SetUp() override
     {
         picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
-        SetUpLayout(true);
-        // As after connecting: the editor's own bars, not the connection screen's.
-        PutConnectionScreenAway();
+        // Connected first, as a user is: the editor's own bars, not the connection screen's.
+        SetUpLayout(true, true);
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
     }
     // The texts that the panels align, drawn from the start.
@@ -190,12 +189,13 @@ protected:
         }
         return nullptr;
     }
-    // The labels of the lit tabs, in the bar's order, joined by "+".
+    // The labels of the lit tabs (the chosen one, or the one a bar starts with), in the bar's
+    // order, joined by "+".
     std::string LitTabs()
     {
         std::string lit;
         for (auto* tab : ToolBar().Tabs()) {
-            if (tab->Model() && tab->Model()->IsActive() && tab->Owner().ActiveInHierarchy()) {
+            if (tab->Model() && (tab->Model()->IsActive() || tab->Model()->IsSelected()) && tab->Owner().ActiveInHierarchy()) {
                 lit += (lit.empty() ? "" : "+") + tab->Model()->TabText;
             }
         }
@@ -212,7 +212,7 @@ protected:
         return "<no title>";
     }
     // The panel reached as a user reaches it: back keys until no control is selected, a tap on
-    // the control where it is drawn, then a tap on each tool bar tab by its label (the strip
+    // the control where it is drawn (none for an empty uid), then a tap on each tool bar tab by its label (the strip
     // dragged first when the tab lies outside it), each waited for; then frames until `shown`.
     ::testing::AssertionResult Reach(const std::string& uid, const std::vector<std::string>& tabs, const std::function<bool()>& shown)
     {
@@ -220,18 +220,20 @@ protected:
             CloseToasts();
             toastsClosed_ = true;
         }
-        const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));
-        for (int back = 0; back < 6 && facade && facade->IsSelected; ++back) {
-            installer_->FireDeviceBackButtonClick();
-            Frames(10);
-        }
-        if (!facade || !facade->GetControlView() || facade->IsSelected) {
-            return ::testing::AssertionFailure() << uid << " is drawn and not selected";
-        }
-        scene_.ForceUpdateCanvases();
-        Tap(Centre(facade->GetControlView()->Owner()));
-        if (!FramesUntil([&facade] { return facade->IsSelected; })) {
-            return ::testing::AssertionFailure() << "a tap selects " << uid;
+        if (!uid.empty()) {
+            const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));
+            for (int back = 0; back < 6 && facade && facade->IsSelected; ++back) {
+                installer_->FireDeviceBackButtonClick();
+                Frames(10);
+            }
+            if (!facade || !facade->GetControlView() || facade->IsSelected) {
+                return ::testing::AssertionFailure() << uid << " is drawn and not selected";
+            }
+            scene_.ForceUpdateCanvases();
+            Tap(Centre(facade->GetControlView()->Owner()));
+            if (!FramesUntil([&facade] { return facade->IsSelected; })) {
+                return ::testing::AssertionFailure() << "a tap selects " << uid;
+            }
         }
         for (const auto& label : tabs) {
             if (!FramesUntil([&] { return ShownTab(label) != nullptr; })) {
