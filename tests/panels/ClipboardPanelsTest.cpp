@@ -239,7 +239,7 @@ TEST_F(ClipboardPickerTest, PicturesOfTheClipboardPickersReachedByTheToolBar)
     };
     for (const auto& c : cases) {
         Turn(c.landscape);
-        ASSERT_TRUE(Reach("h-lights", c.tabs, c.shown)) << c.picture;
+        ASSERT_TRUE(Reach({"h-lights"}, c.tabs, c.shown)) << c.picture;
         Frames(4);
         EXPECT_EQ(Names(), c.names) << c.picture << ": the bar names the open panel";
         EXPECT_TRUE(Picture(c.picture));

@@ -366,7 +366,7 @@ TEST_F(HotkeyPanelTest, PicturesOfTheKeyPanelsReachedByTheToolBar)
         Turn(c.landscape);
         pva_test::ReceiveClipboardHistory(AttributeType::Text, c.clipboard);
         action_->SetValue(std::make_shared<ActionAttributeValue>(action_->GetActionType(), DynamicValue(std::string(c.value))), false);
-        ASSERT_TRUE(Reach("h-lights", {"Action", "Tap", c.tab}, c.shown)) << c.picture;
+        ASSERT_TRUE(Reach({"h-lights"}, {"Action", "Tap", c.tab}, c.shown)) << c.picture;
         Frames(8);
         EXPECT_EQ(Names(), std::string("Tap / ") + c.tab) << c.picture << ": the bar names the open panel";
         EXPECT_TRUE(Picture(c.picture));

@@ -71,9 +71,10 @@ protected:
     {
         picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
         // Connected first, as a user is: the editor's own bars, not the connection screen's.
-        SetUpLayout(true, true);
+        SetUpLayout(true, ConnectFirst());
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
     }
+    virtual bool ConnectFirst() const { return true; }
     // The texts that the panels align, drawn from the start.
     void PrepareLayout() override
     {
@@ -212,22 +213,27 @@ protected:
         return "<no title>";
     }
     // The panel reached as a user reaches it: back keys until no control is selected, a tap on
-    // the control where it is drawn (none for an empty uid), then a tap on each tool bar tab by its label (the strip
-    // dragged first when the tab lies outside it), each waited for; then frames until `shown`.
-    ::testing::AssertionResult Reach(const std::string& uid, const std::vector<std::string>& tabs, const std::function<bool()>& shown)
+    // each control where it is drawn (one under the resting presets panel after one above it,
+    // which puts the panel away), then a tap on each tool bar tab by its label (the strip dragged
+    // first when the tab lies outside it), each waited for; then frames until `shown`.
+    ::testing::AssertionResult Reach(const std::vector<std::string>& controls, const std::vector<std::string>& tabs,
+                                     const std::function<bool()>& shown)
     {
         if (!toastsClosed_) {
             CloseToasts();
             toastsClosed_ = true;
         }
-        if (!uid.empty()) {
+        for (int back = 0; back < 6 && AnySelected(); ++back) {
+            installer_->FireDeviceBackButtonClick();
+            Frames(10);
+        }
+        if (AnySelected()) {
+            return ::testing::AssertionFailure() << "back keys leave no control selected";
+        }
+        for (const auto& uid : controls) {
             const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));
-            for (int back = 0; back < 6 && facade && facade->IsSelected; ++back) {
-                installer_->FireDeviceBackButtonClick();
-                Frames(10);
-            }
-            if (!facade || !facade->GetControlView() || facade->IsSelected) {
-                return ::testing::AssertionFailure() << uid << " is drawn and not selected";
+            if (!facade || !facade->GetControlView()) {
+                return ::testing::AssertionFailure() << uid << " is drawn";
             }
             scene_.ForceUpdateCanvases();
             Tap(Centre(facade->GetControlView()->Owner()));
@@ -246,11 +252,20 @@ protected:
             Frames(10);
         }
         if (!FramesUntil(shown)) {
-            return ::testing::AssertionFailure() << "the panel shows after " << uid << " and the tabs; the bar reads " << TabLabels();
+            return ::testing::AssertionFailure() << "the panel shows after the taps; the bar reads " << TabLabels();
         }
         SettleTabIcons();
         scene_.ForceUpdateCanvases();
         return ::testing::AssertionSuccess();
+    }
+    bool AnySelected() const
+    {
+        bool any = false;
+        layout_->ChildControls_Iterate([&any](const ControlPtr& control) {
+            const auto facade = PVA::GUI::ControlFacade::Of(*control);
+            any = any || (facade && facade->IsSelected);
+        });
+        return any;
     }
     // What the bar names: its title and its lit tab, as "title / lit".
     std::string Names() { return Title() + " / " + LitTabs(); }
