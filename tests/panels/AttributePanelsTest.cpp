@@ -997,6 +997,7 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
     for (const bool landscape : {false, true}) {
         Turn(landscape);
         for (const auto& panel : panels) {
+            SCOPED_TRACE(std::string(panel.name) + (landscape ? " in landscape" : " in portrait"));
             ASSERT_TRUE(Reach(panel.controls, panel.tabs, shown)) << panel.name;
             Frames(2);
             EXPECT_EQ(Names(), std::string(panel.title) + " / " + panel.tabs.back()) << panel.name << ": the bar names the open panel";
