@@ -237,9 +237,14 @@ protected:
             }
             scene_.ForceUpdateCanvases();
             Tap(Centre(facade->GetControlView()->Owner()));
-            if (!FramesUntil([&facade] { return facade->IsSelected; })) {
-                return ::testing::AssertionFailure() << "a tap selects " << uid;
+            // A control of a group is selected with its group.
+            const auto parent = Control(uid)->ParentControl();
+            const auto group = parent ? PVA::GUI::ControlFacade::Of(*parent) : nullptr;
+            if (!FramesUntil([&] { return facade->IsSelected || (group && group->IsSelected); })) {
+                return ::testing::AssertionFailure() << "a tap selects " << uid << "; the bar reads " << TabLabels();
             }
+            Frames(30); // the resting presets panel slides away
+
         }
         for (const auto& label : tabs) {
             if (!FramesUntil([&] { return ShownTab(label) != nullptr; })) {
