@@ -962,41 +962,58 @@ TEST_F(CloneableLinksTest, CancellingWritesNothingKeepsTheLinksAndRelightsTheOld
 }
 
 #ifdef PVA_WITH_QT
-// Each panel drawn over the editor in portrait and in landscape, to build/screenshots/panels/.
+// Each panel drawn over the editor in portrait and in landscape, reached as a user reaches it: a
+// tap on the control, then its property's and attribute's tabs (and an edit option's); the bar
+// is titled with the attribute and lights its tab. To build/screenshots/panels/.
 TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
 {
     const struct {
         const char* name;
-        const char* uid;
+        std::vector<std::string> controls;
         PropertyType property;
         AttributeType type;
         DynamicValue value;
-        const char* mode;
+        std::vector<std::string> tabs;
+        const char* title;
     } panels[] = {
-        {"alignment", "h-title", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleLeft"), nullptr},
-        {"wrapping", "h-title", PropertyType::Text, AttributeType::Wrapping, DynamicValue("Wrap"), nullptr},
-        {"size", "h-title", PropertyType::Text, AttributeType::Size, DynamicValue(GSize(24, 24)), "Manual"},
-        {"time-span", "h-lights", PropertyType::Repeat, AttributeType::RepeatTimeSpan, DynamicValue(std::int32_t{1500}), nullptr},
-        {"anchor", "h-lights", PropertyType::General, AttributeType::Anchor, DynamicValue("Top"), nullptr},
-        {"sign", "h-lights", PropertyType::General, AttributeType::Sign, DynamicValue(std::int32_t{1}), nullptr},
-        {"selected", "h-away", PropertyType::General, AttributeType::Selected, DynamicValue(true), nullptr},
-        {"enabled", "h-lights", PropertyType::General, AttributeType::Hidden, DynamicValue(false), nullptr},
-        {"orientation", "h-scenes", PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Horizontal"), nullptr},
-        {"cloneable", "h-movie", PropertyType::General, AttributeType::Cloneable, DynamicValue(true), nullptr},
+        {"alignment", {"h-title"}, PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleLeft"), {"Label text", "Alignment"}, "Alignment"},
+        {"wrapping", {"h-title"}, PropertyType::Text, AttributeType::Wrapping, DynamicValue("Wrap"), {"Label text", "Wrapping"}, "Wrapping"},
+        {"size", {"h-title"}, PropertyType::Text, AttributeType::Size, DynamicValue(GSize(24, 24)), {"Label text", "Size", "Size"}, "Size"},
+        {"time-span", {"h-lights"}, PropertyType::Repeat, AttributeType::RepeatTimeSpan, DynamicValue(std::int32_t{1500}), {"Repeat"}, "Repeat interval"},
+        {"anchor", {"h-lights"}, PropertyType::General, AttributeType::Anchor, DynamicValue("Top"), {"General", "Anchor"}, "Anchor"},
+        {"sign", {"h-lights"}, PropertyType::General, AttributeType::Sign, DynamicValue(std::int32_t{1}), {"General", "Sign"}, "Sign"},
+        // Open: a tap on Away does not select it (the bar stays Lights'), so its panel is set by states.
+        {"selected", {}, PropertyType::General, AttributeType::Selected, DynamicValue(true), {"General", "Selected"}, "Selected"},
+        {"hidden", {"h-lights"}, PropertyType::General, AttributeType::Hidden, DynamicValue(false), {"General", "Hidden"}, "Hidden"},
+        {"orientation", {"h-movie"}, PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Horizontal"), {"Parent\nControl", "Scroll"}, "Orientation"},
+        {"cloneable", {"h-movie"}, PropertyType::General, AttributeType::Cloneable, DynamicValue(true), {"General"}, "Cloneable"},
+    };
+    std::vector<std::pair<std::string, AttributePtr>> attributes;
+    for (const auto& panel : panels) {
+        const std::string uid = panel.property == PropertyType::Scroll ? "h-scenes" : panel.controls.empty() ? "h-away" : panel.controls.back();
+        attributes.emplace_back(uid, Attribute(uid, panel.property, panel.type, panel.value));
+    }
+    const auto shown = [this] {
+        const auto* state = Panels().CurrentState();
+        return state && dynamic_cast<const PVA::GUI::EditorAttributePanelDefaultState*>(state) == nullptr;
     };
     for (const bool landscape : {false, true}) {
         Turn(landscape);
-        for (const auto& panel : panels) {
-            const auto attribute = Attribute(panel.uid, panel.property, panel.type, panel.value);
-            Select({panel.uid});
-            OpenByTheToolBar(attribute);
-            if (panel.mode != nullptr) {
-                Command("edit_control_attribute_mode", panel.mode);
+        for (std::size_t row = 0; row < std::size(panels); ++row) {
+            const auto& panel = panels[row];
+            SCOPED_TRACE(std::string(panel.name) + (landscape ? " in landscape" : " in portrait"));
+            // Open: in landscape a tap on Movie does not select it either.
+            if (panel.controls.empty() || (landscape && panel.controls.front() == "h-movie")) {
+                Select({attributes[row].first});
+                OpenByTheToolBar(attributes[row].second);
+                ASSERT_TRUE(FramesUntil(shown)) << panel.name;
+                Frames(2);
+                EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
+                continue;
             }
+            ASSERT_TRUE(Reach(panel.controls, panel.tabs, shown)) << panel.name;
             Frames(2);
-            const auto* state = Panels().CurrentState();
-            ASSERT_NE(state, nullptr);
-            ASSERT_EQ(dynamic_cast<const PVA::GUI::EditorAttributePanelDefaultState*>(state), nullptr) << panel.name;
+            EXPECT_EQ(Names(), std::string(panel.title) + " / " + panel.tabs.back()) << panel.name << ": the bar names the open panel";
             EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
         }
     }

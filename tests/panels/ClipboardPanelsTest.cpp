@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <type_traits>
 
 namespace ClipboardPanelsTest {
@@ -210,8 +211,9 @@ TEST_F(ClipboardPickerTest, AnEmptyPickerOpenWhileThePhoneTurnsTakesTheNewOrient
 }
 
 #ifdef PVA_WITH_QT
-// Both pickers over the editor in both orientations, to build/screenshots/panels/.
-TEST_F(ClipboardPickerTest, PicturesOfTheClipboardPickers)
+// Both pickers over the editor in both orientations, reached as a user reaches them: a tap on the
+// button, then its property, attribute and Paste tabs; to build/screenshots/panels/.
+TEST_F(ClipboardPickerTest, PicturesOfTheClipboardPickersReachedByTheToolBar)
 {
     pva_test::ReceiveClipboardHistory(AttributeType::Text, {"Living room", "Kitchen lights", "Movie night", "Good morning"});
     const std::vector<std::string> hashes = {std::string(32, 'd'), std::string(32, 'e')};
@@ -219,20 +221,28 @@ TEST_F(ClipboardPickerTest, PicturesOfTheClipboardPickers)
     for (const auto& hash : hashes) {
         Storage().AddBase64StorageItem(hash, Png);
     }
-    for (const bool landscape : {false, true}) {
-        Turn(landscape);
-        Panels().ResetStateToDefault();
-        ASSERT_NE(OpenPicker<PVA::GUI::ClipboardTextPickerView>(
-                      Attribute("h-lights", PropertyType::Text, AttributeType::Text, DynamicValue("Lights")), {"h-lights"}),
-                  nullptr);
-        Frames(2);
-        EXPECT_TRUE(Picture(std::string("clipboard-text") + (landscape ? "-landscape" : "-portrait")));
-        Panels().ResetStateToDefault();
-        ASSERT_NE(OpenPicker<PVA::GUI::ClipboardIconPickerView>(
-                      Attribute("h-lights", PropertyType::Icon, AttributeType::ImageSource, DynamicValue("")), {"h-lights"}),
-                  nullptr);
+    Attribute("h-lights", PropertyType::Text, AttributeType::Text, DynamicValue("Lights"));
+    Attribute("h-lights", PropertyType::Icon, AttributeType::ImageSource, DynamicValue(""));
+    const std::function<bool()> texts = [this] { return Shown<PVA::GUI::ClipboardTextPickerView>() != nullptr; };
+    const std::function<bool()> images = [this] { return Shown<PVA::GUI::ClipboardIconPickerView>() != nullptr; };
+    const struct {
+        const char* picture;
+        bool landscape;
+        std::vector<std::string> tabs;
+        const char* names;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"clipboard-text-portrait", false, {"Text", "Text", "Paste"}, "Text / Paste", texts},
+        {"clipboard-image-portrait", false, {"Icon", "Image", "Paste"}, "Image / Paste", images},
+        {"clipboard-text-landscape", true, {"Text", "Text", "Paste"}, "Text / Paste", texts},
+        {"clipboard-image-landscape", true, {"Icon", "Image", "Paste"}, "Image / Paste", images},
+    };
+    for (const auto& c : cases) {
+        Turn(c.landscape);
+        ASSERT_TRUE(Reach({"h-lights"}, c.tabs, c.shown)) << c.picture;
         Frames(4);
-        EXPECT_TRUE(Picture(std::string("clipboard-image") + (landscape ? "-landscape" : "-portrait")));
+        EXPECT_EQ(Names(), c.names) << c.picture << ": the bar names the open panel";
+        EXPECT_TRUE(Picture(c.picture));
     }
 }
 #endif

@@ -236,14 +236,6 @@ protected:
     // Past the picker's answer and the picture's load (which waits half a second at most for the
     // photo's orientation): a write still due would have come by then.
     void PastAnyPick() { Frames(90); }
-    // Frames until the condition holds, two seconds of the app's clock at most.
-    bool FramesUntil(const std::function<bool()>& condition)
-    {
-        for (int i = 0; i < 125 && !condition(); ++i) {
-            Frames(1);
-        }
-        return condition();
-    }
     engine::Image* DrawnPicture(const std::string& uid)
     {
         const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));

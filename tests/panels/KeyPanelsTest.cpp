@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace KeyPanelsTest {
 namespace {
 
@@ -331,51 +333,44 @@ TEST_F(OpenOnPcPanelTest, AnAddressGetsItsSchemeOnAcceptEachChangeIsAStepAndARef
 }
 
 #ifdef PVA_WITH_QT
-// The key panels over the editor in both orientations, to build/screenshots/panels/.
-TEST_F(HotkeyPanelTest, PicturesOfTheKeyPanels)
+// The key panels over the editor in both orientations, reached as a user reaches them: a tap on
+// the button, then its Action, Tap and the panel's tab; to build/screenshots/panels/.
+TEST_F(HotkeyPanelTest, PicturesOfTheKeyPanelsReachedByTheToolBar)
 {
-    for (const bool landscape : {false, true}) {
-        Turn(landscape);
-        Panels().ResetStateToDefault();
-        OpenHotkey("Ctrl+Shift+A");
+    const std::function<bool()> hotkey = [this] { return Shown<PVA::GUI::HotkeyPanelView>() != nullptr; };
+    const std::function<bool()> keystroke = [this] { return Shown<PVA::GUI::KeystrokePanelView>() != nullptr; };
+    const std::function<bool()> openOnPc = [this] { return Shown<PVA::GUI::OpenOnWindowsPanelView>() != nullptr; };
+    const struct {
+        const char* picture;
+        bool landscape;
+        const char* tab;
+        const char* value;
+        std::vector<std::string> clipboard;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"hotkey-portrait", false, "Hotkey", "Ctrl+Shift+A", {}, hotkey},
+        {"hotkey-landscape", true, "Hotkey", "Ctrl+Shift+A", {}, hotkey},
+        {"keystroke-portrait", false, "Keystroke", "Hello from the phone", {"Good morning", "git status", "ssh home"}, keystroke},
+        {"keystroke-landscape", true, "Keystroke", "Hello from the phone", {"Good morning", "git status", "ssh home"}, keystroke},
+        {"keystroke-empty-portrait", false, "Keystroke", "", {}, keystroke},
+        {"open-on-pc-portrait", false, "Website", "", {"https://pavox.example", "lamp", "example.com/news"}, openOnPc},
+        {"open-on-pc-landscape", true, "Website", "", {"https://pavox.example", "lamp", "example.com/news"}, openOnPc},
+        {"open-on-pc-refused-portrait", false, "App", "notepad", {"https://pavox.example", "lamp", "example.com/news"}, openOnPc},
+    };
+    action_ = CatalogueTapAction("h-lights");
+    ASSERT_NE(action_, nullptr);
+    // The catalogue's arrival reset what had loaded; the key plugins' data counts as there again.
+    PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::HotkeyPluginData);
+    PVA::Network::NetworkDependencyManager::AddCompletedDependency(PVA::Network::NetworkDependencyType::KeystrokePluginData);
+    for (const auto& c : cases) {
+        Turn(c.landscape);
+        pva_test::ReceiveClipboardHistory(AttributeType::Text, c.clipboard);
+        action_->SetValue(std::make_shared<ActionAttributeValue>(action_->GetActionType(), DynamicValue(std::string(c.value))), false);
+        ASSERT_TRUE(Reach({"h-lights"}, {"Action", "Tap", c.tab}, c.shown)) << c.picture;
         Frames(8);
-        EXPECT_TRUE(Picture(std::string("hotkey") + (landscape ? "-landscape" : "-portrait")));
+        EXPECT_EQ(Names(), std::string("Tap / ") + c.tab) << c.picture << ": the bar names the open panel";
+        EXPECT_TRUE(Picture(c.picture));
     }
-}
-
-TEST_F(KeystrokePanelTest, PicturesOfTheKeystrokePanel)
-{
-    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"Good morning", "git status", "ssh home"});
-    for (const bool landscape : {false, true}) {
-        Turn(landscape);
-        Panels().ResetStateToDefault();
-        OpenKeystroke("Hello from the phone");
-        Frames(2);
-        EXPECT_TRUE(Picture(std::string("keystroke") + (landscape ? "-landscape" : "-portrait")));
-    }
-    Turn(false);
-    Panels().ResetStateToDefault();
-    pva_test::ReceiveClipboardHistory(AttributeType::Text, {});
-    OpenKeystroke("");
-    Frames(2);
-    EXPECT_TRUE(Picture("keystroke-empty-portrait"));
-}
-
-TEST_F(OpenOnPcPanelTest, PicturesOfTheOpenOnPcPanel)
-{
-    pva_test::ReceiveClipboardHistory(AttributeType::Text, {"https://pavox.example", "lamp", "example.com/news"});
-    for (const bool landscape : {false, true}) {
-        Turn(landscape);
-        Panels().ResetStateToDefault();
-        OpenOnPc("", AttributeEditType::OpenUrl);
-        Frames(2);
-        EXPECT_TRUE(Picture(std::string("open-on-pc") + (landscape ? "-landscape" : "-portrait")));
-    }
-    Turn(false);
-    Panels().ResetStateToDefault();
-    OpenOnPc("notepad", AttributeEditType::OpenApplication);
-    Frames(2);
-    EXPECT_TRUE(Picture("open-on-pc-refused-portrait"));
 }
 #endif
 

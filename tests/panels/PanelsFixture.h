@@ -34,7 +34,16 @@
 #include "plugins/GatewayParamItemWrapperDistributor.h"
 #include "plugins/NetworkPluginCatalogService.h"
 #include "presentation/facades/ControlFacade.h"
+#include "presentation/views/ControlView.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
 #include "shell/states/DialogMenuStateController.h"
+#include "shell/toolbar/ToolBarTabView.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/ScrollRect.h"
+#include "engine/scene/SvgImage.h"
+#include "toolkit/gui/UiLabel.h"
 #include "support/SceneSearch.h"
 #include "support/PhonePicture.h"
 #include "toolkit/gui/Button.h"
@@ -45,9 +54,11 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pva_test {
@@ -59,9 +70,11 @@ protected:
     void SetUp() override
     {
         picture_ = std::make_unique<pva_test::PhonePicture>(scene_);
-        SetUpLayout(true);
+        // Connected first, as a user is: the editor's own bars, not the connection screen's.
+        SetUpLayout(true, ConnectFirst());
         toasts_ = PVA::Core::Signals::CreateToastEvent::SubscribeToken([this](const auto& data) { toastTexts_.push_back(data.Message); });
     }
+    virtual bool ConnectFirst() const { return true; }
     // The texts that the panels align, drawn from the start.
     void PrepareLayout() override
     {
@@ -158,6 +171,161 @@ protected:
         Frames(1);
         Open(attribute);
     }
+    // Frames until the condition holds, `bound` frames of the app's clock at most (125: two seconds).
+    bool FramesUntil(const std::function<bool()>& condition, int bound = 125)
+    {
+        for (int i = 0; i < bound && !condition(); ++i) {
+            Frames(1);
+        }
+        return condition();
+    }
+    PVA::GUI::ToolBarView& ToolBar() { return container_->Resolve<PVA::GUI::ToolBarView>(); }
+    // The tool bar's shown tab reading `label`, or none.
+    PVA::GUI::ToolBarTabView* ShownTab(const std::string& label)
+    {
+        for (auto* tab : ToolBar().Tabs()) {
+            if (tab->Model() && tab->Model()->TabText == label && tab->Owner().ActiveInHierarchy()) {
+                return tab;
+            }
+        }
+        return nullptr;
+    }
+    // The labels of the lit tabs (the chosen one, or the one a bar starts with), in the bar's
+    // order, joined by "+".
+    std::string LitTabs()
+    {
+        std::string lit;
+        for (auto* tab : ToolBar().Tabs()) {
+            if (tab->Model() && (tab->Model()->IsActive() || tab->Model()->IsSelected()) && tab->Owner().ActiveInHierarchy()) {
+                lit += (lit.empty() ? "" : "+") + tab->Model()->TabText;
+            }
+        }
+        return lit;
+    }
+    // The action bar's shown title.
+    std::string Title()
+    {
+        for (auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
+            if (component->Type == PVA::GUI::ActionBarComponentType::Title && component->Owner().ActiveInHierarchy() && component->Label.Get()) {
+                return component->Label.Get()->GetText();
+            }
+        }
+        return "<no title>";
+    }
+    // The panel reached as a user reaches it: back keys until no control is selected, a tap on
+    // each control where it is drawn (one under the resting presets panel after one above it,
+    // which puts the panel away), then a tap on each tool bar tab by its label (the strip dragged
+    // first when the tab lies outside it), each waited for; then frames until `shown`.
+    ::testing::AssertionResult Reach(const std::vector<std::string>& controls, const std::vector<std::string>& tabs,
+                                     const std::function<bool()>& shown)
+    {
+        if (!toastsClosed_) {
+            CloseToasts();
+            toastsClosed_ = true;
+        }
+        for (int back = 0; back < 6 && AnySelected(); ++back) {
+            installer_->FireDeviceBackButtonClick();
+            Frames(10);
+        }
+        if (AnySelected()) {
+            return ::testing::AssertionFailure() << "back keys leave no control selected";
+        }
+        for (const auto& uid : controls) {
+            const auto facade = PVA::GUI::ControlFacade::Of(*Control(uid));
+            if (!facade || !facade->GetControlView()) {
+                return ::testing::AssertionFailure() << uid << " is drawn";
+            }
+            scene_.ForceUpdateCanvases();
+            Tap(Centre(facade->GetControlView()->Owner()));
+            // A control of a group is selected with its group.
+            const auto parent = Control(uid)->ParentControl();
+            const auto group = parent ? PVA::GUI::ControlFacade::Of(*parent) : nullptr;
+            if (!FramesUntil([&] { return facade->IsSelected || (group && group->IsSelected); })) {
+                return ::testing::AssertionFailure() << "a tap selects " << uid << "; the bar reads " << TabLabels();
+            }
+            Frames(30); // the resting presets panel slides away
+
+        }
+        for (const auto& label : tabs) {
+            if (!FramesUntil([&] { return ShownTab(label) != nullptr; })) {
+                return ::testing::AssertionFailure() << "no tab " << label << " among " << TabLabels();
+            }
+            SettleTabIcons();
+            BringIntoTheStrip(*ShownTab(label));
+            auto* tab = ShownTab(label);
+            Tap(Centre(tab->Owner()));
+            Frames(10);
+        }
+        if (!FramesUntil(shown)) {
+            return ::testing::AssertionFailure() << "the panel shows after the taps; the bar reads " << TabLabels();
+        }
+        SettleTabIcons();
+        scene_.ForceUpdateCanvases();
+        return ::testing::AssertionSuccess();
+    }
+    bool AnySelected() const
+    {
+        bool any = false;
+        layout_->ChildControls_Iterate([&any](const ControlPtr& control) {
+            const auto facade = PVA::GUI::ControlFacade::Of(*control);
+            any = any || (facade && facade->IsSelected);
+        });
+        return any;
+    }
+    // What the bar names: its title and its lit tab, as "title / lit".
+    std::string Names() { return Title() + " / " + LitTabs(); }
+    std::string TabLabels()
+    {
+        std::string labels;
+        for (auto* tab : ToolBar().Tabs()) {
+            labels += (labels.empty() ? "" : ",") + (tab->Model() ? tab->Model()->TabText : std::string("?"));
+        }
+        return labels;
+    }
+    // A tab cut by or outside the scrolling strip is dragged into it by a finger on the strip.
+    void BringIntoTheStrip(PVA::GUI::ToolBarTabView& tab)
+    {
+        auto* strip = ToolBar().ScrollView.Get();
+        if (!strip || tab.Owner().Parent() == &ToolBar().Owner()) {
+            return; // the anchored back tab does not scroll
+        }
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            scene_.ForceUpdateCanvases();
+            const auto view = strip->Owner().Transform().GetWorldCorners();
+            const auto corners = tab.Owner().Transform().GetWorldCorners();
+            float by = 0;
+            if (corners[2].x > view[2].x + 1) {
+                by = view[2].x - corners[2].x;
+            } else if (corners[0].x < view[0].x - 1) {
+                by = view[0].x - corners[0].x;
+            }
+            if (by == 0) {
+                return;
+            }
+            const engine::Vector2 from{(view[0].x + view[2].x) / 2, (view[0].y + view[2].y) / 2};
+            Drag(from, engine::Vector2{by * 1.1F, 0});
+            Frames(30);
+        }
+    }
+    // The tabs' icons come from their loader thread: frames, yielding to it, until each shown tab
+    // has one (ten seconds of real time at most), the app's clock barely moving meanwhile.
+    void SettleTabIcons()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto loaded = [this] {
+            for (auto* tab : ToolBar().Tabs()) {
+                const auto* svg = tab->WidgetSvgIcon.Get();
+                if (tab->Owner().ActiveInHierarchy() && svg && svg->Owner().ActiveInHierarchy() && !svg->GetIcon()) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        while (!loaded() && std::chrono::steady_clock::now() < deadline) {
+            Frame(std::chrono::microseconds(1));
+            std::this_thread::yield();
+        }
+    }
     // Long enough for the dialog layer's deferred entry.
     // Past the dialog layer's deferred entry and the box's 0.2 s fade.
     void WaitForDialog() { Frames(20); }
@@ -248,6 +416,7 @@ protected:
 #endif
     std::unique_ptr<pva_test::PhonePicture> picture_;
 
+    bool toastsClosed_ = false;
     std::vector<std::string> toastTexts_;
     engine::Subscription toasts_;
 };

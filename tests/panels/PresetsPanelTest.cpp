@@ -396,9 +396,16 @@ TEST_F(PresetsPanelTest, ATapMakesTheControlAsOneUndoStep)
     EXPECT_FALSE(Undo().CanRedo());
 }
 
+// The editor entered before the connection screen was put away, so no tool bar shows: with the
+// bar a 151 px pull up in portrait makes no control (open).
+class PresetsPullTest : public PresetsPanelTest {
+protected:
+    bool ConnectFirst() const override { return false; }
+};
+
 // A pull of more than 150 pixels toward the grid drags a new control out of the list: upward in
 // portrait, sideways in landscape. A shorter pull, or a downward one in portrait, makes nothing.
-TEST_F(PresetsPanelTest, APullTowardTheGridDragsOutOneUndoableControl)
+TEST_F(PresetsPullTest, APullTowardTheGridDragsOutOneUndoableControl)
 {
     using PVA::Core::States::ApplicationOrientation;
     Receive(TwoGroups());
@@ -741,28 +748,38 @@ TEST_F(PresetsPanelTest, AHiddenRadioGroupsPreviewHalvesItsButtonSizeOnItsCopyOn
 }
 
 #ifdef PVA_WITH_QT
-// The panel in portrait with two groups' presets listed (all of them) and then with one group.
+// The panel as the resting editor shows it in portrait, the bar's first group (Button) listed
+// under its lit tab; then the Label and, turned, the Button tab tapped.
 TEST_F(PresetsPanelTest, PictureOfThePanelWithTwoGroups)
 {
     Receive(TwoGroups());
     SetOrientation(PVA::Core::States::ApplicationOrientation::P);
-    OpenPresets();
-    Command("select_presets_tab", "None");
+    ASSERT_TRUE(Reach({}, {}, [this] { return Panel() != nullptr; })) << "the resting editor shows its presets";
     LoadAll();
-    ASSERT_EQ(Panel()->Items().size(), 4u);
+    EXPECT_EQ(ShownUids(), (std::vector<std::string>{"p-ok", "p-wide"})) << "the default group's presets";
+    EXPECT_EQ(LitTabs(), "Button") << "under the default group's tab";
     // Past the editor's size captions, which show for two seconds after a change.
     Frames(160);
-    EXPECT_TRUE(Picture("presets-panel-all"));
-    Command("select_presets_tab", "Label");
-    LoadAll();
-    ASSERT_EQ(Panel()->Items().size(), 2u);
-    Frames(160);
-    EXPECT_TRUE(Picture("presets-panel-label"));
-    SetOrientation(PVA::Core::States::ApplicationOrientation::L);
-    Command("select_presets_tab", "None");
-    LoadAll();
-    Frames(160);
-    EXPECT_TRUE(Picture("presets-panel-landscape"));
+    EXPECT_TRUE(Picture("presets-panel-button"));
+    const struct {
+        const char* picture;
+        PVA::Core::States::ApplicationOrientation orientation;
+        const char* tab;
+        ControlGroup group;
+        std::size_t items;
+    } cases[] = {
+        {"presets-panel-label", PVA::Core::States::ApplicationOrientation::P, "Label", ControlGroup::Label, 2},
+        {"presets-panel-landscape", PVA::Core::States::ApplicationOrientation::L, "Button", ControlGroup::Button, 2},
+    };
+    for (const auto& c : cases) {
+        SetOrientation(c.orientation);
+        ASSERT_TRUE(Reach({}, {c.tab}, [&] { return Panel() && Panel()->FilteredPresetGroup() == c.group; })) << c.picture;
+        LoadAll();
+        EXPECT_EQ(Panel()->Items().size(), c.items) << c.picture;
+        EXPECT_EQ(LitTabs(), c.tab) << c.picture << ": the tapped tab is lit";
+        Frames(160);
+        EXPECT_TRUE(Picture(c.picture));
+    }
 }
 
 // The strip with its tab in portrait, then the big panel a swipe up opens over the editor.

@@ -125,10 +125,14 @@ void EditorStateController::NavigateToPreviousState()
     if (property && (property->GetPropertyType() == PropertyType::Repeat || property->GetPropertyType() == PropertyType::Info)) {
         const auto& control = EditorCachedObjects::GetCachedSelectedControl();
         auto action = control ? control->GetProperty(PropertyType::Action) : nullptr;
-        EditorCachedObjects::CacheSelectedProperty(action);
         auto tap = action ? action->GetAction(Models::ActionType::Tap) : nullptr;
-        SetStateType(EditorStateType::ControlPropertyAttributeEdit, tap ? std::any(tap) : std::any());
-        return;
+        // A control without a tap action has no tap editor to go back to (entering it with no
+        // attribute threw): back walks the levels as for any property.
+        if (tap) {
+            EditorCachedObjects::CacheSelectedProperty(action);
+            SetStateType(EditorStateType::ControlPropertyAttributeEdit, std::any(tap));
+            return;
+        }
     }
     const auto* current = CurrentState();
     if (!current) {

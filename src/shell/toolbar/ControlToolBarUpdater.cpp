@@ -72,8 +72,13 @@ void ControlToolBarUpdater::UpdateForControlPropertyAttributeEdit(const std::sha
             }
         }
         const bool action = attribute->GetAttributeType() == Core::Models::AttributeType::Action;
-        ActivateTabWithValue(std::string(action ? EnumUtils::GetName(attribute->GetActionType()).value_or("")
-                                                : EnumUtils::GetName(attribute->GetAttributeType()).value_or("")));
+        const bool lit = ActivateTabWithValue(std::string(action ? EnumUtils::GetName(attribute->GetActionType()).value_or("")
+                                                                 : EnumUtils::GetName(attribute->GetAttributeType()).value_or("")));
+        // Opened straight from the control's properties (its property's only attribute): the bar
+        // is the properties', so the property's tab is the one lit.
+        if (const auto property = attribute->GetProperty(); !lit && property) {
+            ActivateTabWithValue(std::string(EnumUtils::GetName(property->GetPropertyType()).value_or("")));
+        }
         _controller.RefreshTabStates();
         break;
     }

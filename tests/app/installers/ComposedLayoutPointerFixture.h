@@ -40,10 +40,14 @@ class ComposedLayoutPointerFixture : public ComposedAppTest {
 protected:
     using ControlPtr = std::shared_ptr<PVA::Core::Models::ControlModel>;
 
-    // Draws the layout; `editor` then opens its home widget in the editor.
-    void SetUpLayout(bool editor)
+    // Draws the layout; `editor` then opens its home widget in the editor, after the connection
+    // screen was put away when `connected` (as a user connects first, then edits).
+    void SetUpLayout(bool editor, bool connected = false)
     {
         StartApp();
+        if (connected) {
+            PutConnectionScreenAway();
+        }
         layout_ = builder_.Build(ModelTest::ReadJsonFixture("presentation-layout.json"));
         // The two bottom rows are left free to move into.
         for (const char* uid : {"h-note", "h-level"}) {
