@@ -18,7 +18,6 @@
 #include "toolkit/gui/ripple/UIBorder.h"
 #include "toolkit/gui/ripple/UiRipplePressedVfx.h"
 #include "toolkit/gui/ripple/UiRippleVfx.h"
-#include "toolkit/gui/ripple/UiRippleVfxSwitchThumb.h"
 #include "toolkit/gui/selection/UiCheckbox.h"
 #include "toolkit/gui/selection/UiRadioButton.h"
 #include "toolkit/gui/selection/UiSwitch.h"
@@ -33,6 +32,8 @@
 #include "engine/scene/RectMask2D.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/VerticalLayoutGroup.h"
+#include "shell/CheckboxShape.h"
+#include "shell/SwitchShape.h"
 #include "engine/scene/input/InputField.h"
 #include "toolkit/gui/ToggleSwitchImages.h"
 #include "toolkit/gui/dropdown/DropdownInputList.h"
@@ -50,6 +51,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace GalleryTest {
 namespace {
@@ -88,12 +90,11 @@ protected:
         text_.AttachTo(renderer_);
         circle_ = engine::Sprite::Create(MerrowinLab::Utils::TextureStaticFactory::CreateCircleTexture(
             engine::Color::White(), 64, 64, 32, 32, 32));
-        ring_ = Outline(true);
-        frame_ = Outline(false);
+        ring_ = Ring();
     }
-    // A white 64 x 64 ring or square frame, 7 pixels wide: the outer parts of radio buttons and
-    // checkboxes, through which their inner parts show.
-    static std::shared_ptr<engine::Sprite> Outline(bool round)
+    // A white 64 x 64 ring, 7 pixels wide: the outer part of radio buttons, through which their
+    // dot shows.
+    static std::shared_ptr<engine::Sprite> Ring()
     {
         auto texture = std::make_shared<engine::Texture>();
         texture->width = texture->height = 64;
@@ -103,7 +104,7 @@ protected:
                 const float dx = static_cast<float>(x) - 31.5f;
                 const float dy = static_cast<float>(y) - 31.5f;
                 const float r = std::sqrt(dx * dx + dy * dy);
-                const bool edge = round ? (r <= 32 && r >= 25) : (x < 7 || y < 7 || x >= 57 || y >= 57);
+                const bool edge = r <= 32 && r >= 25;
                 texture->rgba[static_cast<std::size_t>((y * 64 + x) * 4 + 3)] = edge ? 255 : 0;
             }
         }
@@ -134,26 +135,24 @@ protected:
         label.SetColor(PVA::GUI::ThemeRules::GlobalLabelColor(InteractableComponentStateType::Enabled));
         label.SetText(text);
     }
-    void Checkbox(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
+    // The checkbox as the app builds it; `ticked` ticks it before the state is set, so that the
+    // mark is seen in that state too.
+    PVA::GUI::UiCheckbox& Checkbox(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state,
+                                   bool ticked)
     {
         auto& object = Object("Checkbox", parent, position, {0, 0});
-        object.SetActive(false);
-        auto& checkbox = object.AddComponent<PVA::GUI::UiCheckbox>();
-        auto& outer = Picture("Outer", object, {0, 0}, engine::Color::White());
-        outer.SetSprite(frame_);
-        checkbox._outerBox = outer;
-        auto& filled = Picture("Filled", object, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
-        checkbox._innerFilledBox = filled;
-        auto& check = Picture("Check", object, {0, 0}, {kAccent.r, kAccent.g, kAccent.b, 0});
-        check.Transform().SetLocalScale({0.5f, 0.5f, 1});
-        checkbox._innerCheckedBox = check;
-        object.SetActive(true);
-        // Disabled is shown chosen, so that its one visible part is the mark.
-        if (state == InteractableComponentStateType::Selected || state == InteractableComponentStateType::Disabled) {
+        auto& checkbox = PVA::GUI::CheckboxShape::Build(harness_.GetScene(), object, engine::Color::White());
+        if (ticked) {
             checkbox.SetState(InteractableComponentStateType::Selected, true);
             Run(0.35);
         }
         checkbox.SetState(state, true);
+        return checkbox;
+    }
+    // Active and Disabled are shown ticked.
+    void Checkbox(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
+    {
+        Checkbox(parent, position, state, state != InteractableComponentStateType::Enabled);
     }
     void Radio(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
     {
@@ -171,27 +170,24 @@ protected:
                        true);
         radio.SetState(state, true);
     }
-    void Switch(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
+    // The switch as the app builds it, 36 x 20 dp; `on` switches it on before the state is set.
+    PVA::GUI::UiSwitch& Switch(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state,
+                               bool on)
     {
-        auto& object = Object("Switch", parent, position, {0, 0});
-        object.SetActive(false);
-        auto& toggle = object.AddComponent<PVA::GUI::UiSwitch>();
-        toggle._track = Picture("Track", object, {130, 50}, kAccent).Owner();
-        auto& base = Object("ThumbBase", object, {0, 0}, {0, 0});
-        toggle._thumbBase = base;
-        auto& shadow = Picture("Shadow", base, {0, 0}, {0, 0, 0, 0.4f}, true);
-        shadow.Transform().SetAnchorMin({0.2f, 0.2f});
-        shadow.Transform().SetAnchorMax({0.8f, 0.8f});
-        toggle._thumbShadow = shadow.Owner();
-        auto& thumb = Picture("Thumb", base, {70, 70}, engine::Color::White(), true);
-        toggle._thumb = thumb.Owner();
-        toggle._thumbEffect = base.AddComponent<PVA::GUI::UiRippleVfxSwitchThumb>();
-        object.SetActive(true);
-        if (state == InteractableComponentStateType::Disabled) {
+        auto& object = Object("Switch", parent, position, kSwitchSize);
+        auto& toggle = PVA::GUI::SwitchShape::Build(harness_.GetScene(), object, engine::Color::White(), engine::Color::White());
+        if (on) {
             toggle.SetState(InteractableComponentStateType::Active, true);
         }
         toggle.SetState(state, true);
+        return toggle;
     }
+    // Disabled is shown on.
+    void Switch(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state)
+    {
+        Switch(parent, position, state, state == InteractableComponentStateType::Disabled);
+    }
+    static constexpr engine::Vector2 kSwitchSize{36 * 2.625f, 20 * 2.625f};
     void TabStrip(engine::SceneObject& parent, engine::Vector2 position)
     {
         auto& strip = Object("Strip", parent, position, {600, 110});
@@ -392,7 +388,6 @@ protected:
     engine::qt::QtTextBackend text_{PVA_FONT_DIR};
     std::shared_ptr<engine::Sprite> circle_;
     std::shared_ptr<engine::Sprite> ring_;
-    std::shared_ptr<engine::Sprite> frame_;
     PVA::GUI::UiTabsPanel* tabs_ = nullptr;
     std::vector<PVA::GUI::TabData> tabData_;
     std::vector<PVA::GUI::Toggle*> triggers_;
@@ -476,6 +471,99 @@ TEST_F(Gallery, TheDropdownsAndInputFieldsAreDrawnToASecondPicture)
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/gui-kit-inputs.png"));
 }
 
+
+// Each state of the checkbox and the switch as the app builds them, read off the drawn pixels: a
+// ticked box shows a check mark of one size (not a filled square), an unticked one its frame
+// only, and the switch's knob sits at the track's left end when off and at its right end when on.
+TEST_F(Gallery, TheCheckboxShowsItsMarkAndTheSwitchKnobSitsAtTheTracksEndInEachState)
+{
+    using State = InteractableComponentStateType;
+    auto& backdrop = harness_.RootCanvas().AddComponent<engine::Image>();
+    backdrop.SetColor(kScreen);
+    struct Case {
+        const char* what;
+        State state;
+        bool chosenFirst; // ticked, or switched on, before the state is set
+        bool ticked;      // the mark shows
+        bool framed;      // the box's frame shows
+        float side;       // -1: the knob at the left end, 1: at the right end
+    };
+    const Case cases[] = {
+        {"enabled", State::Enabled, false, false, true, -1},
+        {"active", State::Active, false, false, true, 1},
+        {"active after a tick", State::Active, true, true, true, 1},
+        {"selected", State::Selected, false, true, true, 1},
+        {"disabled", State::Disabled, false, false, true, -1},
+        {"disabled after a tick", State::Disabled, true, true, false, 1},
+    };
+    struct Drawn {
+        engine::Vector2 box;
+        engine::Vector2 knob;
+    };
+    std::vector<Drawn> drawn;
+    float y = 700;
+    for (const auto& c : cases) {
+        Checkbox(harness_.RootCanvas(), {-200, y}, c.state, c.chosenFirst);
+        Switch(harness_.RootCanvas(), {200, y}, c.state, c.chosenFirst);
+        drawn.push_back({{340, 800 + y}, {740, 800 + y}});
+        y -= 220;
+    }
+    Run(0.5);
+    ASSERT_TRUE(renderer_.Render());
+    const QImage& image = renderer_.Image();
+    ASSERT_EQ(image.height(), 1600);
+    const QColor screen = image.pixelColor(5, 5);
+    // Whether something is drawn at a point counted from the canvas's bottom left.
+    const auto ink = [&](float x, float up) {
+        const QColor c = image.pixelColor(static_cast<int>(std::lround(x)), image.height() - static_cast<int>(std::lround(up)));
+        return std::abs(c.red() - screen.red()) + std::abs(c.green() - screen.green()) + std::abs(c.blue() - screen.blue()) > 60;
+    };
+    const float box = 20 * 2.625f;
+    const float mark = box * PVA::GUI::UiCheckbox::MarkShare;
+    // A point of the mark's square, in shares of its side from its top left.
+    const auto onMark = [&](engine::Vector2 at, float sx, float sy) { return ink(at.x + (sx - 0.5f) * mark, at.y - (sy - 0.5f) * mark); };
+    std::optional<int> tickWidth;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const auto at = drawn[i].box;
+        EXPECT_EQ(onMark(at, 0.40f, 0.74f), c.ticked) << c.what << ": the mark's elbow";
+        EXPECT_EQ(onMark(at, 0.63f, 0.50f), c.ticked) << c.what << ": the mark's long stroke";
+        EXPECT_FALSE(onMark(at, 0.25f, 0.25f)) << c.what << ": inside the box beside the mark, not a filled square";
+        EXPECT_FALSE(onMark(at, 0.70f, 0.80f)) << c.what << ": under the long stroke";
+        EXPECT_EQ(ink(at.x - box / 2 + 2, at.y), c.framed) << c.what << ": the frame's left side";
+        EXPECT_EQ(ink(at.x + box / 2 - 2, at.y), c.framed) << c.what << ": the frame's right side";
+        if (c.ticked) {
+            // The mark's width on the row through its elbow is the same in every state.
+            int width = 0;
+            for (float x = at.x - mark / 2; x <= at.x + mark / 2; x += 1) {
+                width += ink(x, at.y - 0.1f * mark) ? 1 : 0;
+            }
+            EXPECT_GT(width, 0) << c.what;
+            if (!tickWidth) {
+                tickWidth = width;
+            }
+            EXPECT_NEAR(width, *tickWidth, 2) << c.what << ": the mark is drawn at one size";
+        }
+        // Above the track only the knob is drawn: the middle of its ink there is the knob's middle.
+        const auto knob = drawn[i].knob;
+        const float side = kSwitchSize.y;
+        const float row = knob.y + 0.4f * side;
+        float sum = 0;
+        int count = 0;
+        for (float x = knob.x - kSwitchSize.x / 2 - 10; x <= knob.x + kSwitchSize.x / 2 + 10; x += 1) {
+            if (ink(x, row)) {
+                sum += x;
+                ++count;
+            }
+        }
+        ASSERT_GT(count, 0) << c.what << ": the knob is drawn";
+        const float expected = knob.x + c.side * (kSwitchSize.x - side) / 2;
+        EXPECT_NEAR(sum / static_cast<float>(count), expected, 3) << c.what << ": the knob's middle";
+    }
+    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots/kit");
+    engine::qt::ScreenCapture capture(renderer_);
+    EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/kit/checkbox-and-switch-states.png"));
+}
 
 // One picture per component for review, build/screenshots/kit/<component>.png: the component
 // alone on the dark screen, in each of its states where it has them.

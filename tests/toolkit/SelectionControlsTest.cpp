@@ -78,7 +78,8 @@ TEST_F(SelectionControls, ACheckboxTakesTheRadioButtonSizesOfTheThemeAtTheDensit
 {
     auto& checkbox = Checkbox();
     EXPECT_EQ(checkbox.Transform().SizeDelta(), (engine::Vector2{126, 126}));
-    EXPECT_EQ(checkbox._innerCheckedBox->Transform().SizeDelta(), (engine::Vector2{52.5f, 52.5f}));
+    EXPECT_EQ(checkbox._outerBox->Transform().SizeDelta(), (engine::Vector2{52.5f, 52.5f}));
+    EXPECT_EQ(checkbox._innerCheckedBox->Transform().SizeDelta(), (engine::Vector2{42, 42})) << "the mark lies inside the frame";
 }
 
 TEST_F(SelectionControls, ChoosingACheckboxFlashesTheFilledBoxThenFadesTheMarkIn)

@@ -19,6 +19,7 @@
 #include "menus/MenuViewParts.h"
 #include "menus/connection/QrScannerView.h"
 #include "presentation/views/CornerSprites.h"
+#include "shell/CheckboxShape.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiButton.h"
@@ -115,21 +116,9 @@ void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
 {
     auto& object = P::TopRow(scene, "ConnectPanel", body, item, ConnectPanelHeight());
     auto& panel = object.AddComponent<NetworkConnectionWifiConnectPanelView>();
-    auto& checkbox = GuiRect::Create(scene, "AutoConnect", object, {0, 1}, {0, 1}, {0, 1}, {P::Px(16), -P::Px(12)}, {P::Px(24), P::Px(24)});
-    checkbox.SetActive(false);
-    auto& box = checkbox.AddComponent<UiCheckbox>();
-    box._outerBox = P::Fill(checkbox, MutedText);
-    auto& hole = GuiRect::Create(scene, "Hole", checkbox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(18), P::Px(18)});
-    P::Fill(hole, Background);
-    auto& filled = P::Stretch(scene, "Filled", checkbox);
-    box._innerFilledBox = P::Fill(filled, NetworkConnectionTypePanelView::SwitchOn);
-    auto& check = GuiRect::Create(scene, "Check", checkbox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(12), P::Px(12)});
-    box._innerCheckedBox = P::Fill(check, NetworkConnectionTypePanelView::SwitchOn);
-    for (auto* part : {&hole, &filled, &check}) {
-        part->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    }
-    checkbox.SetActive(true);
-    panel.Checkbox = box;
+    // Centred where a 24 dp box at the row's corner would be; the theme sizes it.
+    auto& checkbox = GuiRect::Create(scene, "AutoConnect", object, {0, 1}, {0, 1}, {0.5f, 0.5f}, {P::Px(28), -P::Px(24)}, {P::Px(24), P::Px(24)});
+    panel.Checkbox = CheckboxShape::Build(scene, checkbox, MutedText);
     auto& label = GuiRect::Create(scene, "AutoConnectLabel", object, {0, 1}, {1, 1}, {0, 1}, {P::Px(52), -P::Px(12)}, {-P::Px(60), P::Px(24)});
     auto& caption = P::Label(label, "Connect automatically", P::Px(15), TextColor);
     // The label is the checkbox's: a tap on it ticks the box as well.

@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "panels/framework/PanelViewParts.h"
+#include "shell/CheckboxShape.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiCheckbox.h"
@@ -21,22 +22,8 @@ PluginSelectorSendValueFieldView& PluginSelectorSendValueFieldView::Build(engine
     view._label = &PanelViewParts::Label(label, "", engine::TextAnchor::MiddleLeft);
     auto& panel = GuiRect::Create(scene, "CheckboxPanel", background, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {0, 0});
     view._checkboxPanel = &panel;
-    // The box's outline is its outer image around a hole of the row's ground; choosing fills it.
     auto& checkbox = PanelViewParts::Box(scene, "Checkbox", panel);
-    checkbox.SetActive(false);
-    auto& box = checkbox.AddComponent<UiCheckbox>();
-    box._outerBox = PanelViewParts::Fill(checkbox, {1, 1, 1, 1});
-    auto& hole = PanelViewParts::Stretch(scene, "Hole", checkbox);
-    hole.Transform().SetOffsetMin({2, 2});
-    hole.Transform().SetOffsetMax({-2, -2});
-    auto* parts = &PanelViewParts::Fill(hole, {0, 0, 0, 1});
-    parts->SetRaycastTarget(false);
-    box._innerFilledBox = PanelViewParts::Fill(PanelViewParts::Box(scene, "Filled", checkbox), {1, 1, 1, 1});
-    box._innerCheckedBox = PanelViewParts::Fill(PanelViewParts::Box(scene, "Check", checkbox), {1, 1, 1, 1});
-    box._innerFilledBox->SetRaycastTarget(false);
-    box._innerCheckedBox->SetRaycastTarget(false);
-    checkbox.SetActive(true);
-    view._checkbox = &box;
+    view._checkbox = &CheckboxShape::Build(scene, checkbox, {1, 1, 1, 1});
     return view;
 }
 

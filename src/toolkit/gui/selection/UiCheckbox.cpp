@@ -41,10 +41,14 @@ void UiCheckbox::Initialize()
     // The theme has no checkbox sizes: the checkbox takes the radio button's.
     Transform().SetSizeDelta(theme->GetRadiobuttonSize().ToVector2());
     const engine::Vector2 box = theme->GetRadiobuttonOuterCircleSize().ToVector2();
-    for (engine::Image* image : {_outerBox.Get(), _innerFilledBox.Get(), _innerCheckedBox.Get()}) {
+    for (engine::Image* image : {_outerBox.Get(), _innerFilledBox.Get()}) {
         if (image) {
             image->Transform().SetSizeDelta(box);
         }
+    }
+    // The mark lies inside the frame, clear of its line.
+    if (engine::Image* check = _innerCheckedBox.Get()) {
+        check->Transform().SetSizeDelta(box * MarkShare);
     }
 }
 
@@ -110,6 +114,11 @@ void UiCheckbox::SetState(InteractableComponentStateType state, bool manual)
         filled->SetAlpha(0);
         break;
     case InteractableComponentStateType::Active:
+        // Only a new colour: the box stays ticked or not, never a filled square.
+        filled->SetAlpha(0);
+        if (!_selected) {
+            check->SetAlpha(0);
+        }
         break;
     }
     Raise(state, manual);

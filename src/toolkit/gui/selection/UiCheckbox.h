@@ -25,6 +25,8 @@ public:
 
     void SetState(InteractableComponentStateType state, bool manual) override;
     bool IsChecked() const { return _selected; }
+    // The check mark's side as a share of the box's.
+    static constexpr float MarkShare = 0.8f;
 
     engine::Handle<engine::Image> _outerBox;
     engine::Handle<engine::Image> _innerFilledBox;
