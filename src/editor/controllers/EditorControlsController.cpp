@@ -95,6 +95,10 @@ std::shared_ptr<T> CopyOf(const std::shared_ptr<const T>& source)
 std::optional<MerrowinLab::Utils::Decimal> PreviewCellSize(GSize outer, GSize inner, engine::Vector2 box)
 {
     using GUI::GridDecimal;
+    // A control with no grid of its own (a button, a label) spreads its cells over its outer size.
+    if (inner.width <= 0) {
+        inner = outer;
+    }
     if (inner.width <= 0) {
         return std::nullopt;
     }

@@ -311,7 +311,8 @@ ControlPresetFacade* ControlPresetsPopup::MakeItem(const ControlPtr& model, cons
     auto* view = facade ? facade->GetRectTransform() : nullptr;
     if (auto* holder = item.ControlBase.Get(); view && holder) {
         view->Owner().SetParent(holder, false);
-        const auto inner = model->InnerSize().Value();
+        // A control with no grid of its own is drawn over its outer cells.
+        const auto inner = model->InnerSize().Value().width > 0 ? model->InnerSize().Value() : model->OuterSize().Value();
         const float cellSize = model->CellSize().Value();
         const engine::Vector2 size{inner.width * cellSize, inner.height * cellSize};
         view->SetSizeDelta(size);

@@ -22,6 +22,7 @@
 #include "foundation/states/StateManager.h"
 #include "menus/popups/HiddenControlView.h"
 #include "model/presets/ControlPreset.h"
+#include "model/values/AttributeValue.h"
 #include "network/events/NetworkEvents.h"
 #include "network/models/NetworkEntityModel.h"
 #include "model/properties/Property.h"
@@ -52,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -130,6 +132,15 @@ protected:
             record.OuterSize = outer;
             record.InnerSize = outer;
             record.PresetUidVersion = 1;
+            if (type == ControlType::Label) {
+                // A label preset comes with its text, the one its preview writes.
+                PVA::Network::NetworkEntityModelProperty text;
+                text.PropertyType = PVA::Core::Models::PropertyType::Text;
+                text.Attributes.push_back({});
+                text.Attributes.back().AttributeType = PVA::Core::Models::AttributeType::Text;
+                text.Attributes.back().AttributeValue = std::make_shared<PVA::Core::Models::AttributeValue>(std::string("Note"));
+                record.Properties = std::vector{text};
+            }
             // The store tells presets apart by their widget record.
             auto widget = std::make_shared<NetworkCore::WidgetInfo>(0, std::string("w-") + uid, uid, "3", "", "", "", 1.0F, "",
                                                                     std::vector<std::string>{}, "");
@@ -709,9 +720,8 @@ TEST_F(PhonePopupsTest, TheOpenPresetsPopupIsDrawn)
     const auto panel = PresetsView()->PresetsPanelContainer.Get()->Transform().GetWorldCorners();
     EXPECT_LT(panel[0].x, 20 * PVA::Core::AndroidMetrics::Density()) << "the list starts at the left edge";
     for (auto* item : items) {
-        // The label preset has no text: its preview draws nothing (no size badge either).
-        const bool paints = item->Model()->ControlType() == ControlType::Button;
-        EXPECT_EQ(picture.Marks(*item->ControlBase.Get()) > 20, paints) << item->Model()->Name() << ": its preview is drawn";
+        // The button's face and the label's text both draw in the preview.
+        EXPECT_GT(picture.Marks(*item->ControlBase.Get()), 20) << item->Model()->Name() << ": its preview is drawn";
         EXPECT_GT(picture.Marks(item->Label.Get()->Owner()), 5) << item->Model()->Name() << ": its name is written";
         auto* pencil = item->EditIcon.Get();
         ASSERT_NE(pencil, nullptr);
@@ -763,6 +773,40 @@ TEST_F(PhonePopupsTest, APresetsLongNameStaysInsideItsCard)
 // portrait (the sheet along the bottom) and landscape (the panel down the left edge).
 class PresetsPopupPictures : public ComposedEditorPopupsTest {
 protected:
+    // WCAG contrast of two colours.
+    static double Contrast(const QColor& a, const QColor& b)
+    {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    // The tallest run of rows of a card's preview square holding a pixel at 4.5:1 or more against
+    // the card's own colour, taken at its top-left corner; specks are a row or two, text is many.
+    int InkRows(const PVA::GUI::ControlPresetFacade& item)
+    {
+        const auto* holder = item.ControlBase.Get();
+        if (!holder) {
+            return 0;
+        }
+        const auto card = item.Owner().Transform().GetWorldCorners();
+        const QColor ground = phone_.At({card[1].x + 2, card[1].y - 2});
+        const auto room = holder->Transform().GetWorldCorners();
+        int best = 0;
+        int run = 0;
+        for (float y = room[0].y + 1; y < room[2].y - 1; y += 1) {
+            bool ink = false;
+            for (float x = room[0].x + 1; x < room[2].x - 1 && !ink; x += 1) {
+                ink = Contrast(phone_.At({x, y}), ground) >= 4.5;
+            }
+            run = ink ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        return best;
+    }
     pva_test::PhonePicture phone_{scene_};
 };
 
@@ -778,6 +822,18 @@ TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrie
         Frames(30);
         EXPECT_EQ(PresetItems().size(), 2u) << side;
         EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-tabs" + side));
+        const float dp = PVA::Core::AndroidMetrics::Density();
+        const auto readable = [&](const std::string& tab) {
+            for (auto* item : PresetItems()) {
+                // Only the cards the scrolled list shows whole.
+                if (item->Owner().Transform().GetWorldCorners()[2].x > static_cast<float>(phone_.Image().width())) {
+                    continue;
+                }
+                // A line of text at the phone's smallest size is some 8 dp tall.
+                EXPECT_GE(InkRows(*item), static_cast<int>(8 * dp)) << side << tab << ": card " << item->Label.Get()->Owner().Name() << " shows readable ink";
+            }
+        };
+        readable(" presets");
         auto* tabs = PresetsView()->FilterTabs.Get();
         ASSERT_NE(tabs, nullptr);
         tabs->Tabs().back().Get()->GetToggle()->SetIsOn(true);
@@ -788,6 +844,7 @@ TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrie
         }
         EXPECT_EQ(PresetItems().size(), hidden) << side << ": the controls hidden in this orientation";
         EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-hidden" + side));
+        readable(" hidden");
         Request(Signals::PopupType::PresetsMenu, false);
         Frames(4);
     }
