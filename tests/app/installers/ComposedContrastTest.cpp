@@ -430,8 +430,8 @@ public:
         const auto ground = tile.Find("Background")->Transform().GetWorldCorners();
         return Box{engine::Vector2{corners[0].x - 1, middle.y - 12}, engine::Vector2{ground[0].x + 5, middle.y + 12}};
     }
-    // The drawer's Version row opens the app's information sheet; the bar's title names it.
-    std::optional<Box> InfoSheetTitle()
+    // The drawer's Version row opens the About page; the bar's title names it.
+    std::optional<Box> AboutPageTitle()
     {
         container_->Resolve<PVA::GUI::NavigationDrawerStateController>().Toggle(); // the bar's menu button
         Frames(60);
@@ -575,7 +575,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComposedContrastTest,
              Start::FirstStart},
         Case{"onboarding-text", [](ComposedContrastTest& app) { return app.OnSlide([](const auto& s) { return SlideLabel(s, "Text"); }); }, Text,
              Start::FirstStart},
-        Case{"info-sheet-title", [](ComposedContrastTest& app) { return app.InfoSheetTitle(); }, Text},
+        Case{"about-page-title", [](ComposedContrastTest& app) { return app.AboutPageTitle(); }, Text},
         Case{"icon-picker-chosen", [](ComposedContrastTest& app) { return app.ChosenIconFrame(); }, Mark},
         Case{"palette-near-black", [](ComposedContrastTest& app) { return app.PaletteSwatch(PaletteColour(3)); }, Mark, Start::Editor},
         Case{"alignment-chosen", [](ComposedContrastTest& app) { return app.ChosenAlignment(); }, Mark, Start::Editor},

@@ -643,7 +643,7 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
     EXPECT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Type", "Paste", "Plugin", "Reset", "Back"})) << "the options, the reset tab, the back tab";
     ExpectLaidOut();
-    Shoot("toolbar-editor-attribute-edit.png");
+    Shoot("toolbar-editor-attribute-options.png");
 
     // The text property holds one attribute: back from its options skips its attribute level.
     Editor().NavigateToPreviousState();
@@ -989,14 +989,14 @@ TEST_F(EditorAttributeEditToolBarTest, ThePanelsEditsEnableTheResetTabOnlyOffThe
     ASSERT_NE(panel, nullptr) << "choosing an option sets the attribute's panel";
     EXPECT_EQ(TabState("Reset"), S::Enabled) << "the button's text is its own";
     EXPECT_EQ(TabState("Plugin"), S::Disabled);
+    Settle();
+    Shoot("toolbar-editor-attribute-off-default.png");
 
     panel->ChangeAttributeValue(DynamicValue(byDefault));
     Frames(2);
     ASSERT_EQ(text_->GetValue()->ToString(), byDefault);
     EXPECT_EQ(TabState("Reset"), S::Disabled) << "at the default";
     EXPECT_EQ(TabState("Plugin"), S::Enabled);
-    Settle();
-    Shoot("toolbar-editor-attribute-at-default.png");
 
     panel->ChangeAttributeValue(DynamicValue(std::string("Kitchen")));
     Frames(2);
@@ -1085,7 +1085,7 @@ TEST_F(EditorToolBarTest, TheIconPickersShowTheirTabs)
     Settle();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Icons"});
     ExpectLaidOut();
-    Shoot("toolbar-editor-icon-picker-menu.png");
+    Shoot("toolbar-editor-icon-picker-icons-only.png");
 }
 
 // The widget's icon in the editor's bar opens the icon picker with its bars; the bar's back arrow

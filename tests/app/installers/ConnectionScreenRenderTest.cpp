@@ -252,7 +252,7 @@ TEST_F(ConnectionScreenRenderTest, ThreeDesktopsAreListedApartAndTheAutoConnectL
     const float side = radio.Transform().GetRect().width;
     EXPECT_TRUE(Near(At(radio, image, side * 0.45f), ring)) << "the ring is drawn";
     EXPECT_FALSE(Near(NearCorner(radio, image, 1), ring)) << "round, not a square";
-    EXPECT_TRUE(SavePicture("connection-three-hosts.png"));
+    EXPECT_TRUE(SavePicture("connection-three-hosts-third-picked-in-sight.png"));
 
     ASSERT_FALSE(panel.AutoConnectTicked());
     const auto& label = panel.AutoConnectLabel.Get()->Owner();
@@ -379,7 +379,6 @@ TEST_F(ConnectionScreenRenderTest, TheSendLinkLineUnderTheMessageOpensTheSendToE
     }
     EXPECT_GT(linkInk, 20) << "the line is drawn";
     EXPECT_LT(FirstInk(image, rows[0], rows[1], ground), image.width() / 4) << "from the left, under the message";
-    EXPECT_TRUE(SavePicture("connection-send-link.png"));
 
     auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
     ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
