@@ -44,6 +44,7 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "support/PixelContrast.h"
 
 #include <QColor>
 #include <QImage>
@@ -773,17 +774,6 @@ TEST_F(PhonePopupsTest, APresetsLongNameStaysInsideItsCard)
 // portrait (the sheet along the bottom) and landscape (the panel down the left edge).
 class PresetsPopupPictures : public ComposedEditorPopupsTest {
 protected:
-    // WCAG contrast of two colours.
-    static double Contrast(const QColor& a, const QColor& b)
-    {
-        const auto luminance = [](const QColor& c) {
-            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    }
     // The tallest run of rows of a card's preview square holding a pixel at 4.5:1 or more against
     // the card's own colour, taken at its top-left corner; specks are a row or two, text is many.
     int InkRows(const PVA::GUI::ControlPresetFacade& item)
@@ -800,7 +790,7 @@ protected:
         for (float y = room[0].y + 1; y < room[2].y - 1; y += 1) {
             bool ink = false;
             for (float x = room[0].x + 1; x < room[2].x - 1 && !ink; x += 1) {
-                ink = Contrast(phone_.At({x, y}), ground) >= 4.5;
+                ink = pva_test::Contrast(phone_.At({x, y}), ground) >= 4.5;
             }
             run = ink ? run + 1 : 0;
             best = std::max(best, run);
