@@ -1,8 +1,6 @@
 #include "presentation/controls/ButtonFacade.h"
 
 #include "engine/scene/Image.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
@@ -80,30 +78,14 @@ void ButtonFacade::MarkChosen(bool chosen)
 
 engine::Image& ButtonFacade::Frame(ControlView& view) const
 {
-    engine::SceneObject& root = view.Owner();
+    engine::Image* frame = ControlViewTemplates::FindMark(view, ChosenTabFrameName);
+    if (!frame) {
+        frame = &ControlViewTemplates::AddMark(view, ChosenTabFrameName);
+    }
+    // The pooled view keeps the frame; the background's corners may differ by now.
     engine::SceneObject* ground = view.BackgroundProp.Get();
-    const auto* background = ground ? ground->GetComponent<engine::Image>() : nullptr;
-    for (engine::SceneObject* child : root.Children()) {
-        if (child->Name() == ChosenTabFrameName) {
-            // The pooled view keeps the frame; the background's corners may differ by now.
-            auto& frame = *child->GetComponent<engine::Image>();
-            ControlViewTemplates::OutlineAlongCorners(frame, background, ThemeRules::Px(ChosenTabFrameDp));
-            return frame;
-        }
-    }
-    engine::SceneObject& object = root.GetScene().CreateObject(ChosenTabFrameName, &root);
-    object.Transform().StretchToFill();
-    auto& frame = object.AddComponent<engine::Image>();
-    frame.SetRaycastTarget(false);
-    ControlViewTemplates::OutlineAlongCorners(frame, background, ThemeRules::Px(ChosenTabFrameDp));
-    // Over the background and border, under the caption.
-    const auto children = root.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i] == view.BorderProp.Get()) {
-            object.SetSiblingIndex(static_cast<int>(i) + 1);
-        }
-    }
-    return frame;
+    ControlViewTemplates::OutlineAlongCorners(*frame, ground ? ground->GetComponent<engine::Image>() : nullptr, ThemeRules::Px(ChosenTabFrameDp));
+    return *frame;
 }
 
 void ButtonFacade::TakeBackFrame()
@@ -113,10 +95,8 @@ void ButtonFacade::TakeBackFrame()
     }
     frameLent_ = false;
     if (ControlView* view = GetControlView()) {
-        for (engine::SceneObject* child : view->Owner().Children()) {
-            if (child->Name() == ChosenTabFrameName) {
-                child->SetActive(false);
-            }
+        if (engine::Image* frame = ControlViewTemplates::FindMark(*view, ChosenTabFrameName)) {
+            frame->Owner().SetActive(false);
         }
     }
 }

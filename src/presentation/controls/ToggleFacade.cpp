@@ -52,16 +52,13 @@ engine::SceneObject* ToggleFacade::Overlay(bool create) const
     if (!view) {
         return nullptr;
     }
-    engine::SceneObject& root = view->Owner();
-    for (engine::SceneObject* child : root.Children()) {
-        if (child->Name() == SelectedOverlayName) {
-            return child;
-        }
+    if (engine::Image* found = ControlViewTemplates::FindMark(*view, SelectedOverlayName)) {
+        return &found->Owner();
     }
     if (!create) {
         return nullptr;
     }
-    engine::Image& tint = StretchedImage(root, SelectedOverlayName);
+    engine::Image& tint = ControlViewTemplates::AddMark(*view, SelectedOverlayName);
     tint.SetColor(ThemeColor(false));
     engine::Image& outline = StretchedImage(tint.Owner(), "Outline");
     outline.SetColor(ThemeColor(true));
@@ -77,13 +74,6 @@ engine::SceneObject* ToggleFacade::Overlay(bool create) const
         tint.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
     }
     ControlViewTemplates::OutlineAlongCorners(outline, background, stroke);
-    // Over the background and border, under the parts in the scroll content.
-    const auto children = root.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (children[i] == view->BorderProp.Get()) {
-            tint.Owner().SetSiblingIndex(static_cast<int>(i) + 1);
-        }
-    }
     return &tint.Owner();
 }
 

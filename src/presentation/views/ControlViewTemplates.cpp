@@ -625,6 +625,32 @@ void ControlViewTemplates::OutlineAlongCorners(engine::Image& outline, const eng
     outline.SetFillCenter(false);
 }
 
+engine::Image* ControlViewTemplates::FindMark(const ControlView& view, const char* name)
+{
+    for (SceneObject* child : view.Owner().Children()) {
+        if (child->Name() == name) {
+            return child->GetComponent<engine::Image>();
+        }
+    }
+    return nullptr;
+}
+
+engine::Image& ControlViewTemplates::AddMark(ControlView& view, const char* name)
+{
+    SceneObject& root = view.Owner();
+    SceneObject& object = root.GetScene().CreateObject(name, &root);
+    object.Transform().StretchToFill();
+    auto& mark = object.AddComponent<engine::Image>();
+    mark.SetRaycastTarget(false);
+    const auto children = root.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i] == view.BorderProp.Get()) {
+            object.SetSiblingIndex(static_cast<int>(i) + 1);
+        }
+    }
+    return mark;
+}
+
 std::shared_ptr<const engine::Sprite> ControlViewTemplates::FrameSprite()
 {
     static const std::shared_ptr<const engine::Sprite> sprite = [] {

@@ -14,6 +14,8 @@ struct Sprite;
 
 namespace PVA::GUI {
 
+class ControlView;
+
 // The view templates of the layout, the widget and every control kind, built in code from the
 // theme's values. Which template a control type gets is the pool's table: types that share a
 // template (the panel, for the types without one of their own) share its view type.
@@ -31,6 +33,12 @@ public:
     // Makes `outline` a frame `stroke` px wide along the inside of the background's round
     // corners, or a square frame when the background has none (or a picture of its own).
     static void OutlineAlongCorners(engine::Image& outline, const engine::Image* background, float stroke);
+    // A facade's mark on its view (a chosen frame, a selected tint): the view's own child of that
+    // name, kept by the pooled view once made, or none.
+    static engine::Image* FindMark(const ControlView& view, const char* name);
+    // Makes that mark: stretched over the view, taking no touches, over the background and border
+    // and under the kind's parts.
+    static engine::Image& AddMark(ControlView& view, const char* name);
     // The control type the template's views are pooled under.
     static Core::Models::ControlType TemplateType(Core::Models::ControlType type);
 
