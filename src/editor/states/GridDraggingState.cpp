@@ -54,9 +54,11 @@ void GridDraggingState::OnStateEnter(const std::any& args)
         gridMoved_ = true;
         placeUnderFinger = dragArgs->SetPositionToUserInput;
         madeBy_ = dragArgs->MadeBy;
+        pickedUp_ = false;
     } else if (const auto* control = std::any_cast<ControlPtr>(&args)) {
         control_ = *control;
         gridMoved_ = false;
+        pickedUp_ = true;
     }
     parentChange_.reset();
     if (!control_) {
@@ -82,6 +84,7 @@ void GridDraggingState::ReloadState(const GridDraggingStateArgs& args)
     tracker_->Dispose();
     control_ = args.Control;
     gridMoved_ = true;
+    pickedUp_ = false;
     if (control_) {
         Begin(args.SetPositionToUserInput);
     }
@@ -132,6 +135,11 @@ void GridDraggingState::OnStateExit()
         parentChange_.reset();
     } else if (madeBy_) {
         madeBy_->KeepCurrentState();
+    } else if (gridMoved_ && pickedUp_ && lastValidGridPos_ == initialGridPos_) {
+        // A control picked up where it lay that found no free place snaps back: nothing changed,
+        // so nothing goes onto the undo stack, where it would light Undo for a step that does nothing.
+        // A drag that placed a control (from a preset, or after a re-parent) is still a step.
+        control_->Move(initialGridPos_);
     } else if (gridMoved_) {
         Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{
             std::make_shared<Commands::SetControlPositionCommand>(control_, lastValidGridPos_, initialGridPos_)});

@@ -104,6 +104,20 @@ TEST_F(ComposedEditorPointerTest, AFingerDragsTheSelectedControlOneRowAndUndoPut
     EXPECT_FALSE(undo.CanUndo()) << "one command for the whole drag";
 }
 
+// A finger drags the lock one cell right, onto the radio button beside it, and lets go: with no
+// free place on the way it snaps back, and Undo has nothing to undo.
+TEST_F(ComposedEditorPointerTest, AControlDroppedWhereItCannotGoSnapsBackAndLeavesNothingToUndo)
+{
+    const auto lock = Control("h-lock");
+    auto& undo = container_->Resolve<PVA::Core::Services::EditorUndoRedoStackService>();
+    Tap(Centre("Checkbox_h-lock"));
+    const engine::Vector2 before = Centre("Checkbox_h-lock");
+    Drag(before, {Cell() * 1.2F, 0});
+    EXPECT_EQ(At(lock), (engine::Vector2{1, 8}));
+    EXPECT_NEAR(Centre("Checkbox_h-lock").x, before.x, 1.0F) << "the view is back where it was";
+    EXPECT_FALSE(undo.CanUndo()) << "a drop that changed nothing is no step";
+}
+
 // A finger drags the selected control onto the scenes panel: it becomes the panel's child in a
 // free cell near the finger, as one undoable command; undo puts it back into the main panel.
 TEST_F(ComposedEditorPointerTest, AControlDroppedOnAPanelBecomesItsChildAndUndoPutsItBack)
