@@ -7,6 +7,7 @@
 #include "editor/states/GridStateType.h"
 #include "foundation/app/AppOrientationStateController.h"
 #include "foundation/app/ApplicationOrientation.h"
+#include "foundation/preload/PreloaderView.h"
 #include "foundation/states/StateManager.h"
 #include "foundation/view/EditorCachedObjects.h"
 #include "shell/states/DropdownMenuStateController.h"
@@ -300,6 +301,53 @@ TEST_F(PresetsPanelTest, AnEmptyListSaysWhyAndTheNoteGoesWhenPresetsArrive)
     LoadAll();
     ASSERT_NE(note(), nullptr) << "a group without presets";
     EXPECT_EQ(note()->GetText(), "No presets");
+}
+
+// Before the desktop's catalogue comes the panel waits with its busy indicator. A control tapped
+// and left again by the bar's back arrow finds the panel still waiting, never blank; once the
+// indicator's time is up the panel says it has no presets.
+TEST_F(PresetsPanelTest, WhileNoCatalogueComesThePanelWaitsOrSaysSoAndIsNeverBlank)
+{
+    // The busy indicator drawn inside the panel.
+    const auto indicator = [this] {
+        bool shown = false;
+        if (auto* panel = Panel()) {
+            panel->Owner().ForEachInHierarchy([&](engine::SceneObject& object) {
+                shown = shown || (object.GetComponent<PVA::Core::Services::PreloaderView>() && object.ActiveInHierarchy());
+            });
+        }
+        return shown;
+    };
+    const auto note = [this] {
+        const auto* object = scene_.FindObject("EmptyNote");
+        return object && object->ActiveInHierarchy();
+    };
+    const auto backArrow = [this]() -> engine::SceneObject* {
+        engine::SceneObject* found = nullptr;
+        scene_.FindObject("ActionBar")->ForEachInHierarchy([&](engine::SceneObject& object) {
+            if (object.Name() == "ExitEditorIcon" && object.ActiveInHierarchy()) {
+                found = &object;
+            }
+        });
+        return found;
+    };
+    ASSERT_TRUE(Reach({}, {}, [this] { return Panel() != nullptr; }));
+    LoadAll(40);
+    EXPECT_TRUE(indicator()) << "the catalogue is awaited";
+    EXPECT_FALSE(note());
+
+    ASSERT_TRUE(Reach({"h-lights"}, {}, [] { return true; }));
+    ASSERT_NE(backArrow(), nullptr);
+    Tap(Centre(*backArrow()));
+    ASSERT_TRUE(FramesUntil([this] { return Panel() != nullptr && !AnySelected(); })) << "back at the widget's presets";
+    LoadAll(40);
+    EXPECT_TRUE(indicator() || note()) << "the panel back from the control is not blank";
+
+    // The indicator gives up after the desktop's time-out (ten seconds); the list then says so.
+    FramesUntil([&] { return !indicator(); }, 800);
+    LoadAll(8);
+    EXPECT_FALSE(indicator());
+    EXPECT_TRUE(note()) << "an indicator that gave up leaves the note, not a blank panel";
 }
 
 // The tool bar's presets tabs choose the group; a value naming no group shows them all.

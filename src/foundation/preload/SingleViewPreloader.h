@@ -17,6 +17,9 @@ public:
     void End(const std::string& id) override;
     // The view's running flag.
     bool IsLoading() const override;
+    // This object's start with that id is the one showing (not ended, by its caller, its time-out
+    // or the back key).
+    bool Shows(const std::string& id) const { return id_ && *id_ == id; }
 
 protected:
     // Deactivates the view until the first start.

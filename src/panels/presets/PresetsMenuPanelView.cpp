@@ -14,6 +14,7 @@
 #include "engine/scene/SvgImage.h"
 #include "foundation/app/AppModeStateController.h"
 #include "foundation/app/OrientationTools.h"
+#include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/preload/GuiLocalPreloader.h"
 #include "foundation/preload/PreloaderManager.h"
 #include "link/info/WidgetInfo.h"
@@ -238,6 +239,7 @@ void PresetsMenuPanelView::WakeUp()
 
 void PresetsMenuPanelView::EnablePanel()
 {
+    const bool enteredBefore = _isAwaked;
     ShowPanel();
     WakeUp();
     const auto position = OrientationTools::GetPanelPosition();
@@ -253,9 +255,16 @@ void PresetsMenuPanelView::EnablePanel()
         presetsReceived_ = presets_->SubscribeTo_NetworkPresetsReceived(
             Core::Controllers::ControlPresetController::Callback::FromMethod(this, &PresetsMenuPanelView::OnNetworkPresetsUpdated));
     }
+    preloaderEnded_ = Core::Signals::PreloaderEndedEvent::SubscribeToken([this](const auto&) {
+        ForgetEndedPreloader();
+        ShowEmptyNote();
+    });
     // The first showing lists every preset; later ones keep what was shown last.
     if (auto* switcher = Owner().GetComponent<PresetsMenuPanelSwitcher>()) {
         switcher->OnPanelEnabled();
+    }
+    if (enteredBefore) {
+        ResumeWaiting();
     }
 }
 
@@ -283,6 +292,7 @@ void PresetsMenuPanelView::DisablePanel()
     DynamicUiPanel::DisablePanel();
     _actionCommandProcessor.reset();
     presetsReceived_.Dispose();
+    preloaderEnded_.Dispose();
 }
 
 void PresetsMenuPanelView::RedrawOnOrientationChanged()
@@ -367,8 +377,11 @@ void PresetsMenuPanelView::RemoveViewWithControl(const PresetMenuItemView::Contr
 void PresetsMenuPanelView::StartPreloader()
 {
     EndPreloader();
-    if (auto* preloader = Core::Services::PreloaderManager::GetLocalPreloader()) {
-        _preloaderId = preloader->StartLocal(Owner(), {0, 0});
+    if (!localPreloader_) {
+        localPreloader_ = Core::Services::PreloaderManager::GetLocalPreloader();
+    }
+    if (localPreloader_) {
+        _preloaderId = localPreloader_->StartLocal(Owner(), {0, 0});
     }
     ShowEmptyNote();
 }
@@ -376,10 +389,29 @@ void PresetsMenuPanelView::StartPreloader()
 void PresetsMenuPanelView::EndPreloader()
 {
     if (!_preloaderId.empty()) {
-        if (auto* preloader = Core::Services::PreloaderManager::GetLocalPreloader()) {
-            preloader->End(_preloaderId);
+        if (localPreloader_) {
+            localPreloader_->End(_preloaderId);
         }
         _preloaderId.clear();
+    }
+    ShowEmptyNote();
+}
+
+void PresetsMenuPanelView::ForgetEndedPreloader()
+{
+    if (!_preloaderId.empty() && !(localPreloader_ && localPreloader_->Shows(_preloaderId))) {
+        _preloaderId.clear();
+    }
+}
+
+void PresetsMenuPanelView::ResumeWaiting()
+{
+    // The bar's back arrow ends every indicator (as the back key does) while this panel is away, and
+    // only the first entry loads: without this the panel would come back blank.
+    ForgetEndedPreloader();
+    const bool waiting = !presets_ || !presets_->HasPresets();
+    if (waiting && _preloaderId.empty() && _instantiatedPresets.empty() && _filteredPresetGroup != ControlGroup::Hidden) {
+        LoadPresets(_filteredPresetGroup);
     }
     ShowEmptyNote();
 }

@@ -34,6 +34,10 @@ class ControlPresetController;
 class EditorControlsController;
 } // namespace PVA::Core::Controllers
 
+namespace PVA::Core::Services {
+class GuiLocalPreloader;
+} // namespace PVA::Core::Services
+
 namespace PVA::GUI {
 
 // The presets panel: a scrolling list of live previews of the control presets of one group
@@ -104,6 +108,10 @@ private:
     void WakeUp();
     void StartPreloader();
     void EndPreloader();
+    // An indicator that ended by itself (its time-out, the back key) is forgotten, so the note can show.
+    void ForgetEndedPreloader();
+    // Entered again with nothing listed and no catalogue yet: the wait starts over, as on the first entry.
+    void ResumeWaiting();
     // The note over an empty list once nothing is loading: the group has no presets, or the
     // widget no hidden controls, where an empty panel would look broken.
     void ShowEmptyNote();
@@ -117,6 +125,9 @@ private:
     engine::ObjectHandle _bigPanelContent;
     engine::Handle<PresetMenuItemView> _itemTemplate;
     std::string _preloaderId;
+    // One indicator object for the panel: a start is ended only by the object that made it.
+    Core::Services::GuiLocalPreloader* localPreloader_ = nullptr;
+    engine::Subscription preloaderEnded_;
     engine::Handle<UiLabel> emptyNote_;
     Core::Models::ControlGroup _filteredPresetGroup = Core::Models::ControlGroup::None;
     std::unique_ptr<engine::CancellationSource> _currentJobToken;
