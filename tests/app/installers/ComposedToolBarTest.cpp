@@ -1071,7 +1071,7 @@ TEST_F(EditorAttributeEditToolBarTest, AReloadReselectsThePickedOption)
 }
 
 // The icon pickers' tabs: the app icon's picker with its sources, a context menu's with the
-// icons alone.
+// icons alone. The app icon's picker is pictured where a tap on the widget's icon opens it.
 TEST_F(EditorToolBarTest, TheIconPickersShowTheirTabs)
 {
     auto& states = container_->Resolve<PVA::GUI::ToolBarStateController>();
@@ -1080,12 +1080,10 @@ TEST_F(EditorToolBarTest, TheIconPickersShowTheirTabs)
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Icons", "Paste", "Gallery", "Colour", "Reset"}));
     EXPECT_TRUE(TabWithText("Icons")->Model()->IsSelected());
     ExpectLaidOut();
-    Shoot("toolbar-editor-icon-picker.png");
     states.SetState(ToolBarStateType::EditorContextMenuIconPicker);
     Settle();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Icons"});
     ExpectLaidOut();
-    Shoot("toolbar-editor-icon-picker-icons-only.png");
 }
 
 // The widget's icon in the editor's bar opens the icon picker with its bars; the bar's back arrow
@@ -1103,6 +1101,8 @@ TEST_F(EditorToolBarTest, TheWidgetIconOpensTheIconPickerAndTheBackArrowClosesIt
     Settle();
     EXPECT_EQ(bar.CurrentType(), ActionBarStateType::AppIconMenu);
     EXPECT_EQ(State(), ToolBarStateType::EditorAppIconPicker);
+    EXPECT_TRUE(TabWithText("Icons")->Model()->IsSelected());
+    Shoot("toolbar-editor-icon-picker.png");
 
     auto* back = view.GetComponent(ActionBarComponentType::ExitEditorIcon);
     ASSERT_TRUE(back && back->Owner().ActiveInHierarchy());
@@ -1195,8 +1195,6 @@ TEST_F(EditorToolBarTest, AGalleryPictureBecomesTheWidgetsIconInTheBarAndItsTab)
         },
         std::chrono::seconds(10));
     EXPECT_TRUE(listed) << "the widget's tab shows the picked picture";
-    Frames(20);
-    Shoot("widget-icon-gallery-tab.png");
 }
 
 } // namespace
