@@ -10,6 +10,7 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "editor/commands/SetWidgetNameCommand.h"
+#include "editor/states/EditorStateController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,8 @@
 #include "toolkit/gui/TextEllipsis.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiSwitch.h"
+
+#include "engine/scene/input/SoftKeyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +47,18 @@ protected:
     void SetUp() override
     {
         SetUpLayout(true);
-        // As after connecting: the editor's own bar.
+        // As after connecting: the editor's own bar, over the desktop's catalogue (the bar names
+        // kinds, the tool bar has its tabs), the editor entered again as a user's Edit enters it.
         PutConnectionScreenAway();
-        PutPresetsPanelAway();
+        LoadTheCatalogue();
+        container_->Resolve<PVA::Core::Controllers::EditorStateController>().ResetToDefaultStateInAppMode();
+        Frames(30);
         CloseToasts();
+    }
+    void TearDown() override
+    {
+        ForgetTheCatalogue();
+        pva_test::ComposedLayoutPointerFixture::TearDown();
     }
     // The widget the editor edits, whose name the bar shows.
     static std::shared_ptr<PVA::Core::Models::IWidget> Widget()
@@ -97,7 +108,7 @@ protected:
         }
         return nullptr;
     }
-    // The catalogue names the kinds in the title; forgotten at the test's end.
+    // The catalogue names the kinds in the title and gives the tool bar its tabs; forgotten at the test's end.
     void LoadTheCatalogue()
     {
         auto& macrotypes = container_->Resolve<PVA::Network::ControlMacrotypeManager>();
@@ -122,6 +133,7 @@ protected:
     }
 
     pva_test::PhonePicture picture_{scene_};
+    engine::SoftKeyboard keyboard_;
 };
 
 // A short name shows whole on one line; a long one on one line too, cut with an ellipsis inside
@@ -202,8 +214,14 @@ TEST_F(ComposedWidgetEditorBarTest, TheNameBeingTypedIsDrawnOnceInTheBar)
     ASSERT_NE(field, nullptr) << "the name's field takes the keys";
     auto* input = field->GetComponent<engine::InputField>();
     ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(keyboard_.Visible()) << "the keyboard opened for the name";
     const std::string name = Widget()->Name();
-    input->SetText(name + "Lig");
+    input->MoveTextEnd(false);
+    for (const char c : std::string("Lig")) {
+        keyboard_.HandleKey(engine::KeyPress{engine::KeyPress::Key::Text, std::string(1, c)});
+        Frames(2);
+    }
+    ASSERT_EQ(input->GetText(), name + "Lig") << "the letters typed go after the name";
     Frames(30);
     scene_.ForceUpdateCanvases();
     std::vector<std::string> drawn;
@@ -230,7 +248,6 @@ TEST_F(ComposedWidgetEditorBarTest, TheNameBeingTypedIsDrawnOnceInTheBar)
 // by a long press and closed by a tap beside it, and a favourite added through that menu's dialog.
 TEST_F(ComposedWidgetEditorBarTest, TheTitleNamesTheSelectedControlsKindWhileAMenuOrADialogComesAndGoes)
 {
-    LoadTheCatalogue();
     const auto selected = [this] { return ButtonSelected(); };
     const auto title = [this] { return TitleText(); };
     const auto hold = [this](engine::Vector2 at) {
@@ -280,14 +297,12 @@ TEST_F(ComposedWidgetEditorBarTest, TheTitleNamesTheSelectedControlsKindWhileAMe
         EXPECT_TRUE(selected()) << c.road << ": the control stays selected";
         EXPECT_EQ(title(), "Button") << c.road;
     }
-    ForgetTheCatalogue();
 }
 
 // Leaving the selected control's level by touch names the widget again: the bar's back arrow and a
 // second tap on the control each leave nothing selected under the widget's name.
 TEST_F(ComposedWidgetEditorBarTest, LeavingTheSelectedControlNamesTheWidgetAgain)
 {
-    LoadTheCatalogue();
     const auto selected = [this] { return ButtonSelected(); };
     const auto title = [this] { return TitleText(); };
     const auto tapNamed = [this](const char* name) {
@@ -322,7 +337,6 @@ TEST_F(ComposedWidgetEditorBarTest, LeavingTheSelectedControlNamesTheWidgetAgain
         }
 #endif
     }
-    ForgetTheCatalogue();
 }
 
 } // namespace
