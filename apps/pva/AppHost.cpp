@@ -42,6 +42,7 @@
 
 #include <QObject>
 #include <algorithm>
+#include <fstream>
 #include <array>
 
 #include <chrono>
@@ -207,6 +208,7 @@ AppHost::AppHost(const Options& options) : options_(options)
     // The GUI layer it switches off is made at composition and handed over then.
     renderingOptimization_ = std::make_unique<PVA::Core::Services::RenderingOptimization>(
         scene_, nullptr, drawingRoot.GetComponent<engine::Canvas>());
+    shutOffFrame_ = renderingOptimization_->SubscribeToShutOff([this] { lastShownPng_ = engine::qt::ScreenCapture(*renderer_).CapturePng(); });
     if (platform_->Offscreen()) {
         scene_.SetScreenSize(HeadlessScreen);
     } else {
@@ -607,8 +609,15 @@ std::int64_t AppHost::Run()
 
 bool AppHost::SaveScreenshot(const std::string& path)
 {
-    engine::qt::ScreenCapture capture(*renderer_);
-    if (!capture.SavePng(path)) {
+    const auto written = [&] {
+        if (renderingOptimization_->IsDisplayOn() || lastShownPng_.empty()) {
+            return engine::qt::ScreenCapture(*renderer_).SavePng(path);
+        }
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(lastShownPng_.data()), static_cast<std::streamsize>(lastShownPng_.size()));
+        return static_cast<bool>(file);
+    };
+    if (!written()) {
         std::cerr << "pva: could not write the screenshot to " << path << "\n";
         return false;
     }

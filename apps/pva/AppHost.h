@@ -18,6 +18,7 @@
 #include "engine/storage/SaveFileStore.h"
 #include "app/power/RenderingOptimization.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,10 @@ private:
     engine::Duration loggedTapFingerUp_{};  // no queued step before this time
     std::optional<engine::Duration> targetSeenSince_;  // the next tap's target in sight since then
     std::size_t stepShot_ = 0;
+    // What the screen showed as drawing was switched off: a phone's screen goes on showing it, so a
+    // screenshot taken meanwhile is that frame, not the scene with its interface switched off.
+    std::vector<std::uint8_t> lastShownPng_;
+    engine::Subscription shutOffFrame_;
     engine::Subscription loggedTaps_;
     engine::Subscription logWatch_;
 };

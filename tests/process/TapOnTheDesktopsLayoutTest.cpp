@@ -210,6 +210,37 @@ INSTANTIATE_TEST_SUITE_P(Words, CaptionTapTest,
                                            CaptionTap{"Check", "Checkbox_b1000003", "Toggle_b1000002"}),
                          [](const auto& info) { return std::string(info.param.word); });
 
+// Left untouched, the phone stops drawing after fifteen seconds and its screen goes on showing the
+// last frame: a screenshot then is that frame, its bar and title whole, not the scene with its
+// interface switched off.
+TEST(TapOnTheDesktopsLayoutTest, AScreenshotAfterDrawingStoppedShowsWhatTheScreenLastShowed)
+{
+    const fs::path dir = FreshDir("pva-sleep-shot");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--sample", "toggles"});
+    ASSERT_TRUE(stub.Started());
+    const fs::path awake = dir / "awake.png";
+    const fs::path asleep = dir / "asleep.png";
+    const std::string app = AppCommand(dir, ports) + " --host 127.0.0.1";
+    const std::string early = RunCommand(app + " --seconds 6 --screenshot '" + awake.string() + "'");
+    const std::string late = RunCommand(app + " --seconds 20 --screenshot '" + asleep.string() + "'");
+    const QImage before(QString::fromStdString(awake.string()));
+    const QImage after(QString::fromStdString(asleep.string()));
+    ASSERT_FALSE(before.isNull() || after.isNull()) << early << late;
+    // The bar: the screen's top 140 px (y counted up from the bottom).
+    const std::array<int, 4> bar{540, before.height() - 70, before.width(), 140};
+    int inked = 0;
+    for (int y = 0; y < 140; ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            inked += qGray(before.pixel(x, y)) > 150;
+        }
+    }
+    ASSERT_GT(inked, 500) << "the awake screen's bar shows its title and icons";
+    EXPECT_EQ(ChangedIn(before, after, bar), 0) << "the bar as it was last shown";
+    fs::remove_all(dir);
+}
+
 // One road through the editor by taps: the tool bar's tabs to the panel, the panel's tap, and the
 // button's initial parameter the saved widget must carry.
 struct EditorRoad {

@@ -116,6 +116,7 @@ void RenderingOptimization::WaitThenCheck()
             WaitThenCheck();
             return;
         }
+        shutOff_.Notify();
         SwitchDisplay(false);
         isNeedToSimulateClickOnPress_ = true;
     });

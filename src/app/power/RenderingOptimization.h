@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
+#include "engine/reactive/SubscriberList.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Vector2.h"
 #include "app/power/IRenderingOptimization.h"
@@ -35,6 +36,9 @@ public:
 
     // The host: draw frames only while this is true.
     bool IsDisplayOn() const { return displayOn_; }
+    // Called just before drawing is switched off, while the scene still holds all it showed: a
+    // host keeps that frame as what the screen goes on showing.
+    engine::Subscription SubscribeToShutOff(std::function<void()> callback) { return shutOff_.Add(std::move(callback)); }
     bool IsEnabled() const { return isEnabled_; }
     // The host reports every key pressed; it counts as input in the next frame. In debug builds
     // P pauses power saving and R resumes it.
@@ -58,6 +62,7 @@ private:
     engine::Subscription update_;
     engine::Vector2 pointerPosition_;
     bool displayOn_ = true;
+    engine::SubscriberList<> shutOff_;
     bool keyDown_ = false;
     bool isNeedToSimulateClickOnPress_ = false;
     bool isPressedDownAutomatically_ = false;
