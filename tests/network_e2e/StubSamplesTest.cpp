@@ -739,7 +739,7 @@ TEST_P(StubSampleEdgesTest, TheTextFieldAndTheLineKeepInsideTheWidgetsPanel)
         SCOPED_TRACE(row.name);
         // From the panel's drawn edge outwards, the width the field and the line stood past it.
         for (float out = 1; out <= 6; ++out) {
-            for (const float x : {ground[0].x - out, ground[2].x + out - 1}) {
+            for (const float x : {ground[0].x - out, ground[2].x + out}) {
                 EXPECT_LT(pva_test::Contrast(pixel(x, row.y), pixel(x, reference)), 1.05)
                     << "at x " << x << ", " << out << " px past the panel's side";
             }
