@@ -18,7 +18,7 @@ using P = MenuViewParts;
 
 constexpr engine::Color SwitchOff{0.35f, 0.37f, 0.4f, 1.0f};
 constexpr engine::Color Scrim{0, 0, 0, 0.6f};
-// Seven rows, the title and the close button fit a landscape phone (400 dp of its 411).
+// Six rows, the title and the row of answers fit a landscape phone (360 dp of its 411).
 constexpr float RowHeight = 40;
 
 // A labelled row `index` rows below the title; gives the object on its right for the value.
