@@ -440,7 +440,7 @@ std::optional<engine::Vector2> AppHost::Locate(const ScriptedPoint& point) const
     if (point.target.empty()) {
         return engine::Vector2{static_cast<float>(point.x), static_cast<float>(point.y)};
     }
-    // "Leave|SAVE": the first of those that is shown, for a step whose screen depends on the widget.
+    // "Leave|Save": the first of those that is shown, for a step whose screen depends on the widget.
     std::stringstream choices(point.target);
     for (std::string choice; std::getline(choices, choice, '|');) {
         if (const auto found = FindShown(scene_, choice)) {

@@ -125,7 +125,7 @@ void MenuViewParts::DressWindow(engine::Scene& scene, engine::SceneObject& windo
 Button& MenuViewParts::CloseButton(engine::Scene& scene, engine::SceneObject& window)
 {
     auto& close = GuiRect::Create(scene, "Close", window, {0, 0}, {1, 0}, {0.5f, 0}, {0, Px(16)}, {-Px(32), Px(48)});
-    return *AnswerButton(scene, close, "CLOSE", ButtonRole::Primary).second;
+    return *AnswerButton(scene, close, "Close", ButtonRole::Primary).second;
 }
 
 engine::GridLayoutGroup& MenuViewParts::Grid(engine::SceneObject& object, engine::Vector2 cell, engine::Vector2 spacing, int columns)

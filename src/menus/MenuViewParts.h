@@ -65,7 +65,7 @@ public:
     // A popup's window, hidden until the popup shows it: the row-coloured ground and its title
     // along the top.
     static void DressWindow(engine::Scene& scene, engine::SceneObject& window, const std::string& title);
-    // The primary "CLOSE" button along the bottom of a popup's window.
+    // The primary "Close" button along the bottom of a popup's window.
     static Button& CloseButton(engine::Scene& scene, engine::SceneObject& window);
     // Fixed columns of equal cells.
     static engine::GridLayoutGroup& Grid(engine::SceneObject& object, engine::Vector2 cell, engine::Vector2 spacing, int columns);

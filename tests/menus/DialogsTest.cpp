@@ -11,10 +11,12 @@
 #include "menus/MenuViewParts.h"
 #include "menus/dialogs/DialogMenuViews.h"
 #include "support/PhonePicture.h"
+#include "support/PixelContrast.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/GlobalUiSettings.h"
+#include "toolkit/theme/InfoDialogMenuUiSettings.h"
 #include "toolkit/theme/SimpleDialogMenuUiSettings.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +235,56 @@ TEST_F(DialogsAtPhoneDensity, TheInfoBoxsCloseMarkIsAnIconInAFingerSizedTarget)
         Settle();
     }
 }
+
+#ifdef PVA_WITH_QT
+// As drawn: the info card ends its message's bottom margin below the message's last ink, for a
+// short message as for a few lines, and a long one scrolls in a card that stays on the screen.
+TEST_F(DialogsAtPhoneDensity, TheInfoCardEndsAMarginBelowItsTextAndALongOneScrollsInsideTheScreen)
+{
+    const auto& theme = *PVA::GUI::InfoDialogMenuUiSettings::Instance();
+    const float dp = 2.625f;
+    const float margin = 24 * dp;
+    const struct {
+        int lines;
+        bool scrolls;
+    } cases[] = {{1, false}, {3, false}, {30, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines");
+        auto& view = ShowLines(c.lines);
+        for (int i = 0; i < 40; ++i) {
+            Frame(); // the box's fade in
+        }
+        scene_.ForceUpdateCanvases();
+        EXPECT_TRUE(picture_->Save("dialogs", "info-card-" + std::to_string(c.lines) + "-lines"));
+        const auto card = view._menuRect->Transform().GetWorldCorners();
+        const engine::Color ground = theme.GetInfoDialogPanelColor();
+        const QColor panel = QColor::fromRgbF(ground.r, ground.g, ground.b);
+        const auto isPanel = [&](float x, float y) { return pva_test::Contrast(picture_->At({x, y}), panel) < 1.05; };
+        // The drawn card's bottom: down from its middle, left of the text.
+        const float edgeX = card[0].x + 12 * dp;
+        float bottom = (card[0].y + card[1].y) / 2;
+        while (bottom > 0 && isPanel(edgeX, bottom - 1)) {
+            --bottom;
+        }
+        // The lowest row with ink of the message, across the text's width.
+        float ink = -1;
+        for (float y = bottom; y < card[1].y && ink < 0; ++y) {
+            for (float x = card[0].x + 24 * dp; x < card[2].x - 24 * dp; ++x) {
+                if (pva_test::Contrast(picture_->At({x, y}), panel) >= 2.0) {
+                    ink = y;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(ink, 0) << "the message is drawn on the card";
+        EXPECT_LE(ink - bottom, margin + 8 * dp) << "the card ends its margin below the text, not " << (ink - bottom) / dp << " dp below";
+        EXPECT_GE(ink - bottom, margin - 8 * dp) << "the text keeps its margin from the card's edge";
+        EXPECT_EQ(view._viewPort->Vertical(), c.scrolls);
+        EXPECT_GT(bottom, 0.0f) << "the card ends inside the screen";
+        EXPECT_LT(card[1].y, 1920.0f) << "and begins inside it";
+    }
+}
+#endif
 
 TEST_F(DialogsTest, EachButtonClosesFirstThenRunsItsActionAndTheBlockerOnlyCloses)
 {

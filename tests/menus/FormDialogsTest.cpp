@@ -13,11 +13,14 @@
 #include "foundation/commands/InfoDialogData.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "foundation/events/catalogue/PopupEvents.h"
+#include "network/events/NetworkEvents.h"
 #include "menus/dialogs/SaveWidgetDialogMenuView.h"
 #include "menus/dialogs/SupportDialogMenuController.h"
 #include "presentation/images/AssetDataFileHelper.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "support/PhonePicture.h"
+#include "support/PixelContrast.h"
+#include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/Button.h"
 
 #ifdef PVA_WITH_QT
@@ -114,26 +117,36 @@ TEST_F(FormDialogsTest, TheSaveOfferRunsOnlyTheChosenCallbackAndTheBackKeyRunsNo
 }
 
 #ifdef PVA_WITH_QT
-TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
+struct ShownDialog {
+    const char* name;
+    DialogMenuStateType type;
+    std::any args;
+    const char* root;
+};
+
+// Every dialog kind, each with the arguments its callers give.
+std::vector<ShownDialog> EveryDialog()
 {
     PVA::Core::States::BinaryDialogData simple;
     simple.Type = PVA::Core::States::SimpleDialogType::DeleteWidget;
     PVA::Core::States::InfoDialogData info;
     info.Title = "Widget";
     info.Message = "A widget of 12 controls.|Made on the desktop.";
-    const struct {
-        const char* name;
-        DialogMenuStateType type;
-        std::any args;
-    } dialogs[] = {
-        {"simple", DialogMenuStateType::Simple, simple},
-        {"info", DialogMenuStateType::Info, info},
-        {"save-widget", DialogMenuStateType::SaveWidget, PVA::Core::States::SaveWidgetDialogData{}},
-        {"share-widget", DialogMenuStateType::ShareWidget, {}},
-        {"unsubscribe", DialogMenuStateType::Unsubscribe, {}},
-        {"send-to-email", DialogMenuStateType::SendToEmail, {}},
-        {"support", DialogMenuStateType::Support, {}},
+    info.DefaultClose = false;
+    return {
+        {"simple", DialogMenuStateType::Simple, simple, "SimpleDialogMenu"},
+        {"info", DialogMenuStateType::Info, info, "InfoDialogMenu"},
+        {"save-widget", DialogMenuStateType::SaveWidget, PVA::Core::States::SaveWidgetDialogData{}, "SaveWidgetDialogMenu"},
+        {"share-widget", DialogMenuStateType::ShareWidget, {}, "ShareWidgetDialogMenu"},
+        {"unsubscribe", DialogMenuStateType::Unsubscribe, {}, "UnsubscribeDialogMenu"},
+        {"send-to-email", DialogMenuStateType::SendToEmail, {}, "SendToEmailDialogMenu"},
+        {"support", DialogMenuStateType::Support, {}, "SupportMessageDialogMenu"},
     };
+}
+
+TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
+{
+    const auto dialogs = EveryDialog();
     for (const bool landscape : {false, true}) {
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
         Settle();
@@ -167,6 +180,102 @@ TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
         PVA::Core::Signals::ShowPopupEvent::Invoke(popup);
         Settle();
     }
+}
+
+// The captions of the shown buttons under a dialog's root, in scene order.
+std::vector<std::string> ShownCaptions(const engine::SceneObject& root)
+{
+    std::vector<std::string> captions;
+    for (const auto* button : root.GetComponentsInChildren<PVA::GUI::Button>()) {
+        const auto* label = button->Owner().GetComponentInChildren<PVA::GUI::UiLabel>();
+        if (button->Owner().ActiveInHierarchy() && label && !label->GetText().empty()) {
+            captions.push_back(label->GetText());
+        }
+    }
+    return captions;
+}
+
+// A caption in capitals: a word of three letters or more without a small letter ("OK" is a word
+// in its own right).
+bool InCapitals(const std::string& caption)
+{
+    int capitals = 0;
+    for (const char c : caption + " ") {
+        if (std::islower(static_cast<unsigned char>(c))) {
+            return false;
+        }
+        capitals = std::isupper(static_cast<unsigned char>(c)) ? capitals + 1 : capitals;
+    }
+    return capitals >= 3;
+}
+
+// Every dialog and the app settings popup write their answers in one case, as the confirmation
+// box does ("Cancel", "Delete"): no caption in capitals beside another in small letters.
+TEST_F(FormDialogsTest, EveryDialogsAnswersAreWrittenInTheConfirmationBoxsCase)
+{
+    const auto check = [this](const std::string& name, const engine::SceneObject& root) {
+        const auto captions = ShownCaptions(root);
+        EXPECT_FALSE(captions.empty()) << name << " shows its answers";
+        for (const auto& caption : captions) {
+            EXPECT_FALSE(InCapitals(caption)) << name << ": \"" << caption << "\" is in capitals";
+        }
+    };
+    for (const auto& dialog : EveryDialog()) {
+        Dialogs().SetState(dialog.type, dialog.args);
+        AtRest();
+        ASSERT_EQ(Dialogs().CurrentType(), dialog.type) << dialog.name;
+        const auto* root = scene_.FindObject(dialog.root);
+        ASSERT_TRUE(root && root->ActiveInHierarchy()) << dialog.name << " is shown";
+        check(dialog.name, *root);
+        Dialogs().SetState(DialogMenuStateType::Default);
+        Settle();
+    }
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData({"open_ui_menu", "AppSettings"}, nullptr, ""));
+    Settle();
+    check("app settings", *scene_.FindObject("AppSettingsPopup"));
+    EXPECT_FALSE(InCapitals("OK"));
+    EXPECT_TRUE(InCapitals("SHOW LOGS"));
+}
+
+// As drawn, the app settings popup's two answers, opened by the app's command: one height, one in
+// the primary look (the accent) and one in the secondary, each reading at 4.5:1.
+TEST_F(FormDialogsTest, TheAppSettingsPopupsTwoAnswersShareOneHeightOnePrimaryOneSecondary)
+{
+    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData({"open_ui_menu", "AppSettings"}, nullptr, ""));
+    Settle();
+    ASSERT_TRUE(Picture("app-settings-answers"));
+    const auto& window = *scene_.FindObject("AppSettingsPopup")->Find("Window");
+    struct Drawn {
+        float height;
+        QColor ground;
+        double text;
+    };
+    const auto drawn = [&](const char* name) {
+        const auto box = window.Find(name)->Transform().GetWorldCorners();
+        // Up and down from the middle, near the left edge clear of the caption and the corners.
+        const float x = box[0].x + 16;
+        const float middle = (box[0].y + box[1].y) / 2;
+        const QColor ground = picture_->At({x, middle});
+        const auto same = [&](float y) { return pva_test::Contrast(picture_->At({x, y}), ground) < 1.05; };
+        float low = middle;
+        float high = middle;
+        while (low > 0 && same(low - 1)) {
+            --low;
+        }
+        while (high < 3000 && same(high + 1)) {
+            ++high;
+        }
+        return Drawn{high - low + 1, ground, pva_test::ContrastInBox(picture_->Image(), box[0].x, box[0].y, box[2].x, box[2].y)};
+    };
+    const Drawn logs = drawn("ShowLogs");
+    const Drawn close = drawn("Close");
+    EXPECT_NEAR(logs.height, close.height, 2.0f) << "one height for both answers";
+    const auto primary = [&](const QColor& c) { return pva_test::Contrast(c, close.ground) < 1.05; };
+    EXPECT_FALSE(primary(logs.ground)) << "Show logs is drawn apart from the primary Close";
+    EXPECT_GE(pva_test::Contrast(logs.ground, close.ground), 2.0) << "the two looks tell apart";
+    EXPECT_GT(close.ground.blueF(), close.ground.redF() + 0.3) << "Close in the accent";
+    EXPECT_GE(logs.text, 4.5);
+    EXPECT_GE(close.text, 4.5);
 }
 
 // A form dialog at rest hides the page behind it: where the page has text under the card and the

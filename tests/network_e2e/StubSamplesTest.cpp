@@ -707,6 +707,48 @@ TEST_P(StubSampleCaptionsTest, EachCaptionPartIsDrawnWholeInsideItsControl)
 INSTANTIATE_TEST_SUITE_P(Samples, StubSampleCaptionsTest, ::testing::Values(std::string("toggles"), std::string("widgets")),
                          [](const auto& info) { return info.param; });
 
+// The values sample's text field and line, drawn by the app from the desktop's layout, keep
+// within the widget's drawn panel: beside the panel's ground, on the field's and the line's rows,
+// the page shows as it does beside the label above them.
+class StubSampleEdgesTest : public StubSamplesTapTest {};
+
+TEST_P(StubSampleEdgesTest, TheTextFieldAndTheLineKeepInsideTheWidgetsPanel)
+{
+    ASSERT_TRUE(RunUntil([&] { return Drawn("sample-values"); }));
+    ASSERT_TRUE(RunUntil([&] { return container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts().empty(); }));
+    const QImage picture = Settled();
+    EXPECT_TRUE(picture.save(QString::fromStdString((PhonePictures() / "sample-values-edges.png").string())));
+    const auto* panel = scene_.FindObject("MainPanel_b2000000")->GetComponent<ControlView>();
+    ASSERT_NE(panel, nullptr);
+    const auto ground = panel->BackgroundProp.Get()->Transform().GetWorldCorners();
+    const auto pixel = [&picture](float x, float y) { return picture.pixelColor(static_cast<int>(x), picture.height() - 1 - static_cast<int>(y)); };
+    const auto middle = [this](const char* type, const char* uid) {
+        const auto box = Box(type, uid);
+        return (box[1] + box[3]) / 2;
+    };
+    const float reference = middle("Label", "b2000001");
+    const struct {
+        const char* name;
+        float y;
+    } rows[] = {
+        {"the text field's ground", Box("InputField", "b2000005")[3] - 8},
+        {"the text field's middle", middle("InputField", "b2000005")},
+        {"the line", middle("Line", "b2000006")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // From the panel's drawn edge outwards, the width the field and the line stood past it.
+        for (float out = 1; out <= 6; ++out) {
+            for (const float x : {ground[0].x - out, ground[2].x + out}) {
+                EXPECT_LT(pva_test::Contrast(pixel(x, row.y), pixel(x, reference)), 1.05)
+                    << "at x " << x << ", " << out << " px past the panel's side";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StubSampleEdgesTest, ::testing::Values(std::string("values")), [](const auto& info) { return info.param; });
+
 // The tabs of the panels sample, whose buttons the desktop sends alike.
 class StubSampleTabsTest : public StubSamplesTapTest {
 protected:

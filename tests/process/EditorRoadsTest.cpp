@@ -160,7 +160,7 @@ std::vector<Step> EnterAndSelectTheButton()
 
 // From a control's level: the editor's menu, "Leave the editor" and the dialog's answer that saves
 // (Leave for a pinned widget, SAVE for one that is not).
-const std::vector<Step> kLeaveSaving{{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Save|SAVE"}};
+const std::vector<Step> kLeaveSaving{{"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Save"}};
 // Back from an attribute and its property to the control.
 const std::vector<Step> kBackToControl{{"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "#ExitEditorIcon"}};
 
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (d) Where the deleted caption was, a control added from the presets panel.
         Road{"AddFromThePresetsPanel",
              Join({EnterAndSelectTheButton(), {{"--hold", "#Label_" + kLabel}, {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}},
-                   {{"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Save|SAVE"}}}),
+                   {{"--tap-on", "Close"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"}, {"--tap-on", "Save"}}}),
              [](const RoadResult& result) -> std::string {
                  std::map<std::string, json> controls;
                  json widget;
@@ -385,8 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (g) A new widget from the widget menu, one control added from the presets, saved under a name.
         Road{"NewWidget",
              {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "New widget"}, {"--tap-on", "Add@after:App mode now Editor"},
-              {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "CLOSE"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"},
-              {"--tap-on", "Save|SAVE"}},
+              {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "Close"}, {"--tap-on", "#RightMenuEditorIcon"}, {"--tap-on", "Leave the editor"},
+              {"--tap-on", "Save"}},
              [](const RoadResult& result) -> std::string {
                  for (auto save = result.saves.rbegin(); save != result.saves.rend(); ++save) {
                      for (const auto& widget : save->value("Widgets", json::array())) {
@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"Favourite",
              Join({EnterAndSelectTheButton(), kRecolour, kBackToControl,
                    {{"--hold", kButton}, {"--tap-on", "Add to favourites"}, {"--tap-on", "Add"}, {"--hold", "#Label_" + kLabel},
-                    {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "CLOSE"}},
+                    {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--tap-on", "#ControlPreset(Clone)"}, {"--tap-on", "Close"}},
                    kLeaveSaving}),
              [](const RoadResult& result) -> std::string {
                  std::map<std::string, json> controls;

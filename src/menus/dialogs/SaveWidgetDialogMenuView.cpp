@@ -29,8 +29,8 @@ SaveWidgetDialogMenuView& SaveWidgetDialogMenuView::Build(engine::Scene& scene, 
     view._appImage = &P::Fill(picture, {1, 1, 1, 1});
     picture.SetActive(false);
     view.SetTitleText(TitleText);
-    view.SetAcceptText("SAVE");
-    view.SetCancelText("CANCEL");
+    view.SetAcceptText("Save");
+    view.SetCancelText("Cancel");
     return view;
 }
 

@@ -41,8 +41,8 @@ void SendToEmailDialogMenuController::UpdateDialogUiAdvertisement()
     view_.SubscribeToCancel([this] { OnCancel(); });
     view_.SetHintText("");
     view_.SetTitleText("Send me the link to Pavox app for Windows");
-    view_.SetCancelText("CANCEL");
-    view_.SetAcceptText("SUBMIT");
+    view_.SetCancelText("Cancel");
+    view_.SetAcceptText("Submit");
 }
 
 void SendToEmailDialogMenuController::ClearInput() { view_.ClearInput(); }

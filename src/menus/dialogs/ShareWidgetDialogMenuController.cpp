@@ -41,7 +41,7 @@ void ShareWidgetDialogMenuController::InitDialogUiShareWidget()
     view_.SetHintText("");
     view_.SetMsgText("Share your widget with read-only access to another user.");
     view_.SetTitleText("Share widget");
-    view_.SetCancelText("CANCEL");
+    view_.SetCancelText("Cancel");
     view_.SetAcceptText("OK");
     view_.OnBufferOrInputStrUpdate();
     view_.ShowHints();

@@ -36,14 +36,14 @@ SupportMessageDialogMenuView& SupportMessageDialogMenuView::Build(engine::Scene&
     view._supportMessageInput->SetPlaceholder(&P::Label(placeholder, "Your message", P::Px(16), P::MutedText, engine::TextAnchor::UpperLeft));
     const float attachTop = MessageHeight + 6;
     auto& attach = GuiRect::Create(scene, "Attach", *view._extra, {0, 1}, {0, 1}, {0, 1}, {0, -P::Px(attachTop)}, {P::Px(140), P::Px(AttachHeight)});
-    view._attachImageButton = P::AnswerButton(scene, attach, "ATTACH IMAGE", P::ButtonRole::Secondary).second;
+    view._attachImageButton = P::AnswerButton(scene, attach, "Attach image", P::ButtonRole::Secondary).second;
     auto& info = GuiRect::Create(scene, "AttachmentsInfo", *view._extra, {0, 1}, {1, 1}, {0.5f, 1}, {P::Px(76), -P::Px(attachTop)}, {-P::Px(152), P::Px(AttachHeight)});
     view._attachmentsInfo = &P::Label(info, _attachmentsDefault, P::Px(14), P::MutedText, engine::TextAnchor::MiddleRight);
     view._attachmentViewParent = &GuiRect::Create(scene, "Attachments", *view._extra, {0, 1}, {1, 1}, {0.5f, 1}, {0, -P::Px(attachTop + AttachHeight + 6)}, {0, 0});
     view.baseHeight_ = view._menuRect->Transform().SizeDelta().y;
     view.SetTitleText("Contact support");
-    view.SetAcceptText("SEND");
-    view.SetCancelText("CANCEL");
+    view.SetAcceptText("Send");
+    view.SetCancelText("Cancel");
     return view;
 }
 

@@ -21,8 +21,8 @@ void UnsubscribeDialogMenuController::EnableDialogUnsubscribeWidget()
     view_.SetHintText("");
     view_.SetMsgText("Once you unsubscribe from this widget you won't be able to see it. You can not roll back the operation. Proceed?");
     view_.SetTitleText("Unsubscribe from widget");
-    view_.SetCancelText("CANCEL");
-    view_.SetAcceptText("YES");
+    view_.SetCancelText("Cancel");
+    view_.SetAcceptText("Yes");
 }
 
 void UnsubscribeDialogMenuController::OnAcceptUnsubscribe()

@@ -18,7 +18,7 @@ using P = MenuViewParts;
 
 constexpr engine::Color SwitchOff{0.35f, 0.37f, 0.4f, 1.0f};
 constexpr engine::Color Scrim{0, 0, 0, 0.6f};
-// Seven rows, the title and the close button fit a landscape phone (400 dp of its 411).
+// Six rows, the title and the row of answers fit a landscape phone (360 dp of its 411).
 constexpr float RowHeight = 40;
 
 // A labelled row `index` rows below the title; gives the object on its right for the value.
@@ -45,6 +45,20 @@ engine::Handle<UiSwitch> Toggle(engine::Scene& scene, engine::SceneObject& windo
     return P::Switch(scene, value, SwitchOff);
 }
 
+// Narrows a button of the full-width answer row to its half (0 left, 1 right), a gap between them.
+void HalfOfAnswerRow(engine::SceneObject& button, int half)
+{
+    constexpr float Inset = 16;
+    constexpr float Gap = 8;
+    auto& rect = button.Transform();
+    const float side = half == 0 ? 0.0f : 1.0f;
+    rect.SetAnchorMin({half == 0 ? 0.0f : 0.5f, 0});
+    rect.SetAnchorMax({half == 0 ? 0.5f : 1.0f, 0});
+    rect.SetPivot({side, 0});
+    rect.SetAnchoredPosition({(half == 0 ? 1 : -1) * P::Px(Inset), rect.AnchoredPosition().y});
+    rect.SetSizeDelta({-P::Px(Inset + Gap / 2), rect.SizeDelta().y});
+}
+
 } // namespace
 
 AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, engine::SceneObject& parent)
@@ -58,7 +72,7 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     P::Fill(scrim, Scrim).SetRaycastTarget(false);
     scrim.SetActive(false);
     view.Scrim = scrim.GetHandle();
-    const float height = 56 + RowHeight * 7 + 64;
+    const float height = 56 + RowHeight * 6 + 64;
     auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(340), P::Px(height)});
     P::DressWindow(scene, window, "App settings");
     view.Window = window.GetHandle();
@@ -68,9 +82,14 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     view.PVWIpAddressValue = Field(scene, window, 3, "PVWIpAddress", "Desktop address", 160, engine::InputContentType::Standard);
     view.AutoRepeatDelayInput = Field(scene, window, 4, "AutoRepeatDelay", "Repeat delay (ms)", 96, engine::InputContentType::IntegerNumber);
     view.AutoRepeatRateInput = Field(scene, window, 5, "AutoRepeatRate", "Repeat rate (ms)", 96, engine::InputContentType::IntegerNumber);
-    auto& logs = P::TopRow(scene, "ShowLogs", window, P::Px(56 + RowHeight * 6), P::Px(RowHeight - 8), P::Px(16));
-    view.ShowLogs = *P::AnswerButton(scene, logs, "SHOW LOGS", P::ButtonRole::Secondary).second;
+    // The two answers share the bottom row at one height: the secondary on the left, the primary
+    // on the right.
     view.CloseButton = P::CloseButton(scene, window);
+    auto& close = view.CloseButton.Get()->Owner();
+    HalfOfAnswerRow(close, 1);
+    auto& logs = GuiRect::Create(scene, "ShowLogs", window, {0, 0}, {1, 0}, {0.5f, 0}, close.Transform().AnchoredPosition(), close.Transform().SizeDelta());
+    HalfOfAnswerRow(logs, 0);
+    view.ShowLogs = *P::AnswerButton(scene, logs, "Show logs", P::ButtonRole::Secondary).second;
     return view;
 }
 

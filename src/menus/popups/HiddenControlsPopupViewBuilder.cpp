@@ -30,7 +30,7 @@ HiddenControlView& CellTemplate(engine::Scene& scene, engine::SceneObject& paren
     view.ControlBase = holder.GetHandle();
     // Under the square, in the grid's row gap.
     auto& show = GuiRect::Create(scene, "Show", cell, {0, 0}, {1, 0}, {0.5f, 1}, {0, -P::Px(4)}, {0, P::Px(ButtonHeight)});
-    view.ShowButton = *P::TextButton(scene, show, "SHOW", P::Accent).second;
+    view.ShowButton = *P::TextButton(scene, show, "Show", P::Accent).second;
     return view;
 }
 

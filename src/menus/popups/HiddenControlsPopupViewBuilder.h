@@ -10,7 +10,7 @@ namespace PVA::GUI {
 class HiddenControlsPopupView;
 
 // Builds the hidden controls window, hidden, under the parent: a title, the grid of cells (three
-// across, each a preview square with its "SHOW" button under it), the close button, and the
+// across, each a preview square with its "Show" button under it), the close button, and the
 // inactive cell template.
 class HiddenControlsPopupViewBuilder {
 public:

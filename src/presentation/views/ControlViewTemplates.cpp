@@ -162,6 +162,9 @@ void Outline(SceneObject& border, const ControlViewStyle& style)
     image.SetPixelsPerUnitMultiplier(1 / style.borderWidth);
 }
 
+// How far the properties' holder lies in from the control's cells, canvas units.
+constexpr float PropertiesInset = 1;
+
 // The parts every control view has, in drawing order: background, properties, border; the
 // kind's own parts come after, the disabled overlay last (see Finish).
 template <class View>
@@ -178,8 +181,8 @@ View& Base(SceneObject& root, ControlType type, const ControlViewStyle& style, e
     auto& ground = RoundedFill(backgroundProp, background, true, style.cornerRadius);
     view.BackgroundProp = &backgroundProp;
     SceneObject& properties = Stretched(root, "Properties");
-    properties.Transform().SetOffsetMin({1, 1});
-    properties.Transform().SetOffsetMax({-1, -1});
+    properties.Transform().SetOffsetMin({PropertiesInset, PropertiesInset});
+    properties.Transform().SetOffsetMax({-PropertiesInset, -PropertiesInset});
     view.PropertyObject = &properties;
     SceneObject& imageSource = Stretched(properties, "ImageSource");
     Fill(imageSource, engine::Color::White(), false).SetPreserveAspect(true);
@@ -448,9 +451,13 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::InputField: {
             auto& view = Base<InputFieldView>(root, type, style, style.inputBackground);
-            // Clear until the layout colours it: the rounded background shows through.
+            // Clear until the layout colours it: the rounded background shows through. Once
+            // coloured it covers the background exactly, so the field keeps to its neighbours' edges.
             SceneObject& foreground = Stretched(*view.PropertyObject.Get(), "Foreground");
-            Fill(foreground, engine::Color::Clear(), false);
+            const float toBackground = style.controlInset - PropertiesInset;
+            foreground.Transform().SetOffsetMin({toBackground, toBackground});
+            foreground.Transform().SetOffsetMax({-toBackground, -toBackground});
+            RoundedFill(foreground, engine::Color::Clear(), false, style.cornerRadius);
             view.ForegroundProp = &foreground;
             SceneObject& underline = Child(*view.PropertyObject.Get(), "Underline");
             underline.Transform().SetAnchorMin({0, 0});
@@ -509,6 +516,13 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         }
         case ControlType::Line: {
             auto& view = Base<LineView>(root, type, style, style.lineColor, false);
+            // The line is drawn across a holder inset as every background is, so it ends where its
+            // neighbours' grounds end rather than at its cells' edges.
+            SceneObject& area = Stretched(*view.ViewBase.Get(), "LineArea");
+            area.Transform().SetOffsetMin({style.controlInset, style.controlInset});
+            area.Transform().SetOffsetMax({-style.controlInset, -style.controlInset});
+            area.SetSiblingIndex(0);
+            view.BackgroundProp.Get()->SetParent(&area, false);
             // Until the layout gives a thickness: a horizontal line across the middle, not a
             // block filling the cells.
             auto& line = view.BackgroundProp.Get()->Transform();

@@ -516,7 +516,7 @@ public:
         const auto* part = root ? root->Find((std::string("Menu/") + button + "/Label").c_str()) : nullptr;
         return BoxOf(part && part->ActiveInHierarchy() ? part : nullptr);
     }
-    // The Connect page's link opens the address dialog; its SUBMIT is the primary answer.
+    // The Connect page's link opens the address dialog; its Submit is the primary answer.
     std::optional<Box> EmailDialogSubmit()
     {
         TapText("No desktop app yet? E-mail me the link");

@@ -682,7 +682,7 @@ protected:
 };
 
 // The open popup drawn: the dark window over the editor, each cell's preview square filled by
-// the drawn control and its blue "SHOW" button under it.
+// the drawn control and its blue "Show" button under it.
 TEST_F(PhonePopupsTest, TheOpenHiddenControlsPopupIsDrawn)
 {
     Hide("h-lock");

@@ -302,7 +302,7 @@ TEST_F(PanelBackgrounds, APictureFillsEachPanelCroppedToItsShapeAndAgainAfterARe
 }
 
 // A line the layout gives no thickness: a thin line across its middle in the line colour, not a
-// block filling its cells.
+// block filling its cells, ending where its neighbours' grounds end.
 TEST_F(ControlGallery, ALineWithNoAuthoredThicknessIsAThinLineAcrossItsMiddle)
 {
     harness.Render(layout);
@@ -313,7 +313,7 @@ TEST_F(ControlGallery, ALineWithNoAuthoredThicknessIsAThinLineAcrossItsMiddle)
     const engine::Rect line = Box(*ControlFacade::Of(*models.at("line"))->GetControlView()->BackgroundProp.Get());
     const engine::Rect control = BoxOf("line");
     EXPECT_NEAR(line.height, style.lineThickness, 0.5F);
-    EXPECT_NEAR(line.width, control.width, 1) << "across the whole control";
+    EXPECT_NEAR(line.width, control.width - 2 * style.controlInset, 1) << "across the control, in from its sides as every background is";
     EXPECT_TRUE(Near(At(control.x + control.width / 2, control.y + control.height / 2), Rgb(style.lineColor))) << "the line";
     EXPECT_FALSE(Near(At(control.x + control.width / 2, control.y + control.height / 4), Rgb(style.lineColor), 10)) << "nothing below it";
 }
