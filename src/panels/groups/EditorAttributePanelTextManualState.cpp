@@ -1,6 +1,5 @@
 #include "panels/groups/EditorAttributePanelTextManualState.h"
 
-#include "model/contracts/AttributeChangeCommandData.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
 #include "model/controls/ControlModel.h"
@@ -38,20 +37,6 @@ void EditorAttributePanelTextManualState::OnStateEnter(const std::any& args)
     }
     const auto value = Data().Attribute->GetValue();
     field->EnablePanel(value ? value->Value.ToString() : std::string(), [this](const std::string& text) { OnTextSubmitted(text); });
-    const auto property = Data().Attribute->GetProperty();
-    if (property && property->OnAttributeChanged() && !property->OnAttributeChanged()->IsDisposed()) {
-        valueChanges_ = property->OnAttributeChanged()->Subscribe([this, field](const Core::Models::AttributeChangeCommandData& change) {
-            if (change.Link == Data().Attribute) {
-                field->ShowValue(change.CurrentValue.ToString());
-            }
-        });
-    }
-}
-
-void EditorAttributePanelTextManualState::OnStateExit()
-{
-    valueChanges_.Dispose();
-    EditorAttributePanelEditItemsState::OnStateExit();
 }
 
 void EditorAttributePanelTextManualState::OnTextSubmitted(const std::string& text)

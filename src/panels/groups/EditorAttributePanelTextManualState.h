@@ -12,7 +12,6 @@ class EditorAttributePanelTextManualState final : public EditorAttributePanelEdi
 public:
     using EditorAttributePanelEditItemsState::EditorAttributePanelEditItemsState;
     void OnStateEnter(const std::any& args) override;
-    void OnStateExit() override;
     // The typed text on every selected control, as one undoable edit.
     void OnTextSubmitted(const std::string& text);
 
@@ -21,9 +20,6 @@ protected:
 
 private:
     bool EditsGroup() const;
-
-    // The field follows the attribute while it is open: an undo or a push shows in it.
-    engine::Subscription valueChanges_;
 };
 
 } // namespace PVA::GUI

@@ -110,13 +110,6 @@ void TextAttributeManualEditView::DisablePanel()
     }
 }
 
-void TextAttributeManualEditView::ShowValue(const std::string& value)
-{
-    if (_input->Text() != value) {
-        _input->SetText(value);
-    }
-}
-
 bool TextAttributeManualEditView::IsShown() const { return Owner().ActiveSelf(); }
 
 } // namespace PVA::GUI

@@ -30,8 +30,6 @@ public:
     // `onSubmitValue`, but for a cancel, which leaves the attribute as it was.
     void EnablePanel(const std::string& initialValue, std::function<void(const std::string&)> onSubmitValue);
     void DisablePanel();
-    // The attribute's value changed elsewhere (an undo): the field shows it, submitting nothing.
-    void ShowValue(const std::string& value);
     bool IsShown() const;
 
     UiInputField& Input() const { return *_input; }
