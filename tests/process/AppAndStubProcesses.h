@@ -5,8 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <chrono>
-#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -16,7 +14,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -100,9 +97,6 @@ public:
         if (posix_spawn(&pid_, PVW_STUB_PATH, nullptr, nullptr, argv.data(), environ) != 0) {
             pid_ = -1;
         }
-        // The app's first try must meet a listening desktop: on a loaded machine the stub took
-        // longer to bind than the app to connect, and the run failed before it began.
-        listening_ = pid_ > 0 && WaitUntilListening(ports.server);
     }
     ~StubProcess()
     {
@@ -113,32 +107,10 @@ public:
     }
     StubProcess(const StubProcess&) = delete;
     StubProcess& operator=(const StubProcess&) = delete;
-    // Spawned and accepting links on its port.
-    bool Started() const { return listening_; }
+    bool Started() const { return pid_ > 0; }
 
 private:
-    static bool WaitUntilListening(int port)
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
-            const int probe = socket(AF_INET, SOCK_STREAM, 0);
-            const bool open = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-            close(probe);
-            if (open) {
-                return true;
-            }
-            // A refused connect returns at once: a short pause keeps the poll from spinning.
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
     pid_t pid_ = -1;
-    bool listening_ = false;
 };
 
 // The app's shipped files in dir, its link (and discovery, when the stub has it) on the stub's
