@@ -20,7 +20,6 @@ public:
 
     // A request was sent: the wait (re)starts.
     void Sent();
-    bool IsWaiting() const { return !timeout_.IsDisposed(); }
 
 private:
     void OnTimeout();
