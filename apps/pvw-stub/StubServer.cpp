@@ -279,10 +279,17 @@ std::vector<Message> StubServer::OnConnectMessages() const
     if (settings_.GrantEditing) {
         messages.push_back(StubEditing::UserConfiguration(settings_.GrantAllRights));
     }
-    if (!settings_.Sample.empty()) {
-        for (auto& message : SampleMessages(settings_.Sample)) {
+    // A layout carries what the app saved into it, a sample's as the default one's.
+    const auto keep = [&](std::vector<Message> read) {
+        for (auto& message : read) {
+            if (message.has_layout()) {
+                saved_.MergeInto(*message.mutable_layout());
+            }
             messages.push_back(std::move(message));
         }
+    };
+    if (!settings_.Sample.empty()) {
+        keep(SampleMessages(settings_.Sample));
         return messages;
     }
     const auto folder = settings_.DataDir / "on_connect";
@@ -297,12 +304,7 @@ std::vector<Message> StubServer::OnConnectMessages() const
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        for (auto& message : ReadMessages(file)) {
-            if (message.has_layout()) {
-                saved_.MergeInto(*message.mutable_layout());
-            }
-            messages.push_back(std::move(message));
-        }
+        keep(ReadMessages(file));
     }
     return messages;
 }

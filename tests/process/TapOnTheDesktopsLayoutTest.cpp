@@ -241,6 +241,36 @@ TEST(TapOnTheDesktopsLayoutTest, AScreenshotAfterDrawingStoppedShowsWhatTheScree
     fs::remove_all(dir);
 }
 
+// A long press on a caption's word opens the view context menu of the control the caption is
+// drawn on, as a tap toggles that control: its Info names the control's uid, not the caption's.
+// The sample gives neither control a long-tap action: the press sends the desktop no tap.
+class CaptionHoldTest : public ::testing::TestWithParam<CaptionTap> {};
+
+TEST_P(CaptionHoldTest, TheCaptionsWordHeldOpensItsControlsMenu)
+{
+    const auto& c = GetParam();
+    const std::string uid = std::string(c.tapped).substr(std::string(c.tapped).find('_') + 1);
+    const fs::path dir = FreshDir(std::string("pva-caption-hold-") + c.word);
+    const fs::path log = dir / "requests.jsonl";
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, log, {"--sample", "toggles"});
+    ASSERT_TRUE(stub.Started());
+    // The Info sheet's Control ID row is tapped by the control's uid, so only its own sheet passes.
+    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 25 --stop-after-taps" + " --hold '" + c.word
+                                          + "@after:Layout drawn'" + TapsOn({"Info", uid}));
+    ASSERT_NE(output.find(std::string("Hold on ") + c.word + " at"), std::string::npos) << "the word is found:\n" << output;
+    EXPECT_NE(output.find("Enable context menu for Id:[" + uid + "]"), std::string::npos) << "the menu is not the control's:\n" << output;
+    EXPECT_NE(output.find("Tap on " + uid + " at"), std::string::npos) << "Info does not name " << uid << ":\n" << output;
+    EXPECT_EQ(SingleTapsOn(ReadFile(log), uid), 0) << "the long press toggled the control as a tap";
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CaptionHoldTest,
+                         ::testing::Values(CaptionTap{"Toggle", "Toggle_b1000002", "Checkbox_b1000003"},
+                                           CaptionTap{"Check", "Checkbox_b1000003", "Toggle_b1000002"}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
 // One road through the editor by taps: the tool bar's tabs to the panel, the panel's tap, and the
 // button's initial parameter the saved widget must carry.
 struct EditorRoad {

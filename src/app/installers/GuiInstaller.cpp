@@ -124,6 +124,7 @@
 #include "menus/popups/PopupViewsPool.h"
 #include "menus/popups/PopupFactory.h"
 #include "foundation/settings/InputInstallerSettings.h"
+#include "foundation/settings/NetworkInstallerSettings.h"
 #include "foundation/settings/ServicesInstallerSettings.h"
 #include "shell/FontSizeManager.h"
 #include "shell/GUIView.h"
@@ -147,6 +148,7 @@
 #include "shell/states/DropdownMenuStateController.h"
 #include "shell/states/FullScreenMenuStateController.h"
 #include "app/account/UserAccountUtils.h"
+#include "app/view/WidgetDuplicateAnswerWait.h"
 #include "app/view/WidgetDuplicateController.h"
 #include "app/widgets/WidgetUtils.h"
 #include "editor/controllers/EditorAccessController.h"
@@ -718,10 +720,13 @@ void BindWidgetMenus(engine::Container& container)
                     access->TryEnterWidgetEditor(layout->GetActiveWidget(), {});
                 }
             };
-            services.DuplicateWidget = [] {
+            const int waitSeconds = c.Resolve<NetworkInstallerSettings>().PvwTimeoutSeconds;
+            auto duplicateWait = std::make_shared<Core::Controllers::WidgetDuplicateAnswerWait>(
+                c.Resolve<engine::Scheduler>(), std::chrono::seconds(waitSeconds > 0 ? waitSeconds : 10));
+            services.DuplicateWidget = [duplicateWait] {
                 const auto layout = Core::Controllers::IPVAController::GetActiveLayout();
-                if (layout && layout->GetActiveWidget()) {
-                    Core::Controllers::WidgetDuplicateController::TryDuplicateWidget(layout->GetActiveWidget());
+                if (layout && layout->GetActiveWidget() && Core::Controllers::WidgetDuplicateController::TryDuplicateWidget(layout->GetActiveWidget())) {
+                    duplicateWait->Sent();
                 }
             };
             services.Icons = &c.Resolve<GUI::BarIconLoader>();

@@ -42,10 +42,15 @@ void ControlEventInputTrigger::Initialize(std::shared_ptr<Core::Models::ControlM
         on(Pointer::Up, &ControlEventInputTrigger::OnPointerUp);
         on(Pointer::Click, &ControlEventInputTrigger::OnPointerClick);
     }
-    hold_.emplace(model_, scheduler_, settings_.IsViewMode);
+    // A caption part's long tap and hold are its compound control's, as its tap is.
+    const auto viewTarget = [this] {
+        auto base = CompoundBase();
+        return base ? base : model_;
+    };
+    hold_.emplace(viewTarget, scheduler_, settings_.IsViewMode);
     longClick_.emplace(
         model_, [this] { return longTapTimer_; }, [this] { return mode_ == PointerMode::Pressed; }, scheduler_,
-        ControlLongClickActionHandler::Services{settings_.IsViewMode, settings_.IsEditorMode, settings_.ContextMenus});
+        ControlLongClickActionHandler::Services{settings_.IsViewMode, settings_.IsEditorMode, settings_.ContextMenus, viewTarget});
     drag_.emplace(model_, settings_.Touches);
     scroll_.emplace(model_, settings_.Touches);
 }

@@ -13,15 +13,19 @@ namespace PVA::GUI::Services {
 
 using Core::Models::ActionType;
 
-ControlHoldClickActionHandler::ControlHoldClickActionHandler(std::shared_ptr<Core::Models::ControlModel> model, engine::Scheduler& scheduler,
-                                                             std::function<bool()> isViewMode)
-    : model_(std::move(model)), scheduler_(scheduler), isViewMode_(std::move(isViewMode))
+ControlHoldClickActionHandler::ControlHoldClickActionHandler(std::function<std::shared_ptr<Core::Models::ControlModel>()> target,
+                                                             engine::Scheduler& scheduler, std::function<bool()> isViewMode)
+    : target_(std::move(target)), scheduler_(scheduler), isViewMode_(std::move(isViewMode))
 {
 }
 
 bool ControlHoldClickActionHandler::IsNeedStartHold() const
 {
-    for (const auto& property : model_->Properties()) {
+    const auto target = target_();
+    if (!target) {
+        return false;
+    }
+    for (const auto& property : target->Properties()) {
         if (property->GetPropertyType() != Core::Models::PropertyType::Action) {
             continue;
         }
@@ -36,6 +40,7 @@ bool ControlHoldClickActionHandler::IsNeedStartHold() const
 
 void ControlHoldClickActionHandler::StartHold()
 {
+    held_ = target_();
     isDisposed_ = false;
     InvokeHoldClickAction();
     Schedule();
@@ -51,10 +56,10 @@ void ControlHoldClickActionHandler::Schedule()
 
 void ControlHoldClickActionHandler::InvokeHoldClickAction()
 {
-    if (!isViewMode_ || !isViewMode_()) {
+    if (!held_ || !isViewMode_ || !isViewMode_()) {
         return;
     }
-    ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(model_, ActionType::Hold, {}));
+    ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(held_, ActionType::Hold, {}));
     ++invocationCount_;
     UpdateDelay();
 }
@@ -74,6 +79,7 @@ void ControlHoldClickActionHandler::UpdateDelay()
 void ControlHoldClickActionHandler::EndHold()
 {
     timer_.Dispose();
+    held_.reset();
     isDisposed_ = true;
     invocationCount_ = 0;
     currentDelay_ = 50;

@@ -19,7 +19,8 @@ namespace PVA::GUI::Services {
 // again, faster and faster. The timer is the main loop's, so at most one Hold is raised per frame.
 class ControlHoldClickActionHandler {
 public:
-    ControlHoldClickActionHandler(std::shared_ptr<Core::Models::ControlModel> model, engine::Scheduler& scheduler,
+    // target: the control that is held, asked at each press (a part of a compound control is held as it).
+    ControlHoldClickActionHandler(std::function<std::shared_ptr<Core::Models::ControlModel>()> target, engine::Scheduler& scheduler,
                                   std::function<bool()> isViewMode);
 
     bool IsNeedStartHold() const;
@@ -33,7 +34,9 @@ private:
     void UpdateDelay();
     void Schedule();
 
-    std::shared_ptr<Core::Models::ControlModel> model_;
+    std::function<std::shared_ptr<Core::Models::ControlModel>()> target_;
+    // The control of the hold under way, fixed when it starts.
+    std::shared_ptr<Core::Models::ControlModel> held_;
     engine::Scheduler& scheduler_;
     std::function<bool()> isViewMode_;
     engine::Subscription timer_;

@@ -54,17 +54,24 @@ void ControlLongClickActionHandler::OnLongClickAction()
     if (!services_.IsViewMode || !services_.IsViewMode()) {
         return;
     }
-    ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(model_, ActionType::LongTap, {}));
+    const auto target = ViewTarget();
+    ControlActionRaiser::Raise(Core::Signals::ControlActionEventSignalData(target, ActionType::LongTap, {}));
     // A control that repeats on hold opens no menu.
-    if (ActionHasValue(*model_, ActionType::Hold)) {
+    if (ActionHasValue(*target, ActionType::Hold)) {
         return;
     }
-    if (ActionHasValue(*model_, ActionType::LongTap) && IsNotClipboardItem(*model_)) {
+    if (ActionHasValue(*target, ActionType::LongTap) && IsNotClipboardItem(*target)) {
         StartLongLongClickActionDelay();
         return;
     }
-    AppLogger::PrintError("Enable context menu for " + model_->ToString() + " " + Seconds(holdTimeProvider_()));
+    AppLogger::PrintError("Enable context menu for " + target->ToString() + " " + Seconds(holdTimeProvider_()));
     OnLongLongClickAction();
+}
+
+std::shared_ptr<ControlModel> ControlLongClickActionHandler::ViewTarget() const
+{
+    auto target = services_.ViewTarget ? services_.ViewTarget() : nullptr;
+    return target ? target : model_;
 }
 
 bool ControlLongClickActionHandler::ActionHasValue(const ControlModel& control, ActionType type)
@@ -99,7 +106,7 @@ void ControlLongClickActionHandler::StartLongLongClickActionDelay()
     delay_ = scheduler_.After(kDelayedContextMenu, [this] {
         try {
             if (isFingerDown_() && Network::NetworkConnectionUtils::IsConnected()) {
-                AppLogger::PrintError("After long delayed hold control " + model_->ToString() + " time is still valid and hold time is "
+                AppLogger::PrintError("After long delayed hold control " + ViewTarget()->ToString() + " time is still valid and hold time is "
                                       + Seconds(holdTimeProvider_()));
                 OnLongLongClickAction();
             }
@@ -112,7 +119,7 @@ void ControlLongClickActionHandler::StartLongLongClickActionDelay()
 void ControlLongClickActionHandler::OnLongLongClickAction()
 {
     if (services_.ContextMenus) {
-        services_.ContextMenus->OpenViewControlContext(model_);
+        services_.ContextMenus->OpenViewControlContext(ViewTarget());
     }
 }
 

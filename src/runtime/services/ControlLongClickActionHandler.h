@@ -28,6 +28,9 @@ public:
         std::function<bool()> IsViewMode;
         std::function<bool()> IsEditorMode;
         std::shared_ptr<IControlContextMenus> ContextMenus;
+        // The control a view-mode long tap is about (a compound control for its caption part);
+        // empty: the handler's own.
+        std::function<std::shared_ptr<Core::Models::ControlModel>()> ViewTarget;
     };
 
     // holdTimeProvider: the seconds the control has spent pressed; isFingerDown: the press that
@@ -49,6 +52,7 @@ public:
 private:
     void StartLongLongClickActionDelay();
     void OnLongLongClickAction();
+    std::shared_ptr<Core::Models::ControlModel> ViewTarget() const;
 
     std::shared_ptr<Core::Models::ControlModel> model_;
     std::function<float()> holdTimeProvider_;
