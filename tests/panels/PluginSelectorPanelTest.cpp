@@ -397,6 +397,7 @@ TEST_F(PluginSelectorPanelTest, AParametersLongDescriptionScrollsInItsInfoDialog
     Frames(3);
     auto& view = *Shown<PVA::GUI::PluginSelectorPanelView>();
     ASSERT_EQ(view.ParameterField().LabelText(), "Title") << "the tapped parameter is linked";
+    EXPECT_EQ(Names(), "Text / Plugin") << "the closed catalogue gives the bar back to the open attribute";
     tapOn(view.ParameterField().InfoButton().Owner());
     WaitForDialog();
     Frames(10);
