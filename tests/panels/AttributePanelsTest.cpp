@@ -187,38 +187,47 @@ TEST_F(AttributePanelsTest, ThreeSelectedButtonsTakeACommandEachInOneUndoStepAnd
 }
 
 // The catalogue's defaults themselves are restored in the composed app against the stand-in
-// desktop, whose catalogue the fixture's controls lack.
+// desktop, whose catalogue the fixture's controls lack. Reached as a user reaches it: a tap on the
+// label, its Label text, Size and Size tabs, then the bar's Reset.
 TEST_F(AttributePanelsTest, ResetAsksFirstNamingTheAttributeAndCancelChangesNothing)
 {
-    const auto attribute = Attribute("h-lights", PropertyType::Text, AttributeType::Alignment, DynamicValue("LowerLeft"));
-    Select({"h-lights"});
-    Open(attribute);
+    const auto attribute = Attribute("h-title", PropertyType::Text, AttributeType::Size, DynamicValue(GSize(30, 30)));
+    ASSERT_TRUE(Reach({"h-title"}, {"Label text", "Size", "Size"}, [this] { return Shown<PVA::GUI::SizeEditorPanelView>() != nullptr; }));
+    EXPECT_EQ(Names(), "Size / Size");
     auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
-    Command("ui_reset_value");
-    WaitForDialog();
+    const auto reset = [this] {
+        auto* tab = ShownTab("Reset");
+        if (tab == nullptr) {
+            return false;
+        }
+        BringIntoTheStrip(*tab);
+        PanelsFixture::Tap(Centre(ShownTab("Reset")->Owner()));
+        WaitForDialog();
+        return true;
+    };
+    ASSERT_TRUE(reset()) << "the bar shows Reset among " << TabLabels();
     ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Simple) << "the reset is asked first";
     auto* title = scene_.FindObject("SimpleDialogMenu")->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>();
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetText(), "Reset Alignment?");
+    EXPECT_EQ(title->GetText(), "Reset Size?");
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("reset-dialog"));
 #endif
     const bool couldUndo = Undo().CanUndo();
-    Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Cancel")->GetComponent<PVA::GUI::Button>());
+    PanelsFixture::Tap(Centre(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Cancel")));
     WaitForDialog();
     EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default) << "the answer closes the dialog";
-    EXPECT_EQ(ValueText(attribute), "LowerLeft");
+    EXPECT_EQ(ValueText(attribute), DynamicValue(GSize(30, 30)).ToString());
     EXPECT_EQ(Undo().CanUndo(), couldUndo);
 
     // Answered after the panel went, the dialog writes nothing: the link a reset would remove stays.
-    Link("g1", "h-lights", "Text.Alignment");
-    Command("ui_reset_value");
-    WaitForDialog();
+    Link("g1", "h-title", "Text.Size");
+    ASSERT_TRUE(reset());
     Panels().ResetStateToDefault();
     Click(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept")->GetComponent<PVA::GUI::Button>());
     WaitForDialog();
-    EXPECT_EQ(ValueText(attribute), "LowerLeft");
-    EXPECT_EQ(Links("h-lights"), 1u);
+    EXPECT_EQ(ValueText(attribute), DynamicValue(GSize(30, 30)).ToString());
+    EXPECT_EQ(Links("h-title"), 1u);
 }
 
 // Without the desktop's catalogue the fixture's defaults stay as they are; what a reset removes
@@ -256,23 +265,28 @@ TEST_F(AttributePanelsTest, AnAcceptedResetGoesToEverySelectedControlAndOnceMore
     EXPECT_EQ(Links("h-music"), 1u);
 }
 
+// Reached as a user reaches it: a tap on the panel, its General tab, then the Cloneable panel's
+// info icon; a tap beside the card closes it.
 TEST_F(AttributePanelsTest, TheInfoDialogShowsTheAttributesNameAndDescription)
 {
-    const auto attribute = Attribute("h-title", PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleCenter"));
-    Open(attribute);
-    Panels().CurrentState()->OnAttributeInfoClick();
+    Attribute("h-movie", PropertyType::General, AttributeType::Cloneable, DynamicValue(true));
+    ASSERT_TRUE(Reach({"h-movie"}, {"General"}, [this] { return Shown<PVA::GUI::CloneablePanelView>() != nullptr; }));
+    EXPECT_EQ(Names(), "Cloneable / General");
+    PanelsFixture::Tap(Centre(Shown<PVA::GUI::CloneablePanelView>()->Info()));
     WaitForDialog();
     Frames(10);
     auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
-    ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Info);
-    auto* title = scene_.FindObject("InfoDialogMenu")->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>();
-    EXPECT_EQ(title->GetText(), "Alignment:");
+    ASSERT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Info) << "the info icon opens the dialog";
+    auto* dialog = scene_.FindObject("InfoDialogMenu");
+    EXPECT_EQ(dialog->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>()->GetText(), "Cloneable:");
+    EXPECT_EQ(dialog->GetComponent<PVA::GUI::InfoDialogMenuView>()->_message->GetText(), "The control's cloneable.");
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("info-dialog"));
 #endif
-    Click(*scene_.FindObject("InfoDialogMenu")->GetComponent<PVA::GUI::InfoDialogMenuView>()->_screenBlocker->GetComponent<PVA::GUI::Button>());
+    const auto card = dialog->Find("Menu")->Transform().GetWorldCorners();
+    PanelsFixture::Tap(engine::Vector2{(card[0].x + card[2].x) / 2, card[2].y + 40});
     WaitForDialog();
-    EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default);
+    EXPECT_EQ(dialogs.CurrentType(), PVA::GUI::DialogMenuStateType::Default) << "a tap beside the card closes it";
 }
 
 // At the phone's density, drawn with the real fonts: twelve lines of a description show whole,
@@ -299,17 +313,11 @@ TEST_F(AttributePanelsTest, ALongInfoMessageScrollsAndTwelveLinesShowWhole)
     view = show(30, "How long the button waits before it repeats its action while held.");
     EXPECT_TRUE(view->_viewPort->Vertical());
     const auto viewport = view->_viewPort->Owner().Transform().GetWorldCorners();
-#ifdef PVA_WITH_QT
-    EXPECT_TRUE(Picture("info-dialog-long-top"));
-#endif
     view->_viewPort->SetVerticalNormalizedPosition(0);
     Frames(2);
     const auto message = view->_message->Owner().Transform().GetWorldCorners();
     EXPECT_NEAR(message[0].y, viewport[0].y, 0.5f) << "the last line reaches the viewport";
     EXPECT_FALSE(view->_message->IsTruncated());
-#ifdef PVA_WITH_QT
-    EXPECT_TRUE(Picture("info-dialog-long-end"));
-#endif
 }
 
 // Which attributes an edit goes to: the main panel only itself, a container's scroll direction
@@ -687,10 +695,18 @@ TEST_F(ChoicePanelTest, TheInfoIconOpensTheSwitchsOwnTourOverItsTiles)
     struct Case {
         AttributeType type;
         const char* key;
+        std::vector<std::string> tabs;
+        const char* names;
     };
-    for (const Case& c : {Case{AttributeType::Locked, "LockedPanel"}, Case{AttributeType::Enabled, "EnabledPanel"}}) {
+    // Reached as a user reaches it: a tap on the button and its General tab, which opens the only
+    // switch at once and, once there are two, shows their tabs.
+    for (const Case& c : {Case{AttributeType::Locked, "LockedPanel", {"General"}, "Locked / General"},
+                          Case{AttributeType::Enabled, "EnabledPanel", {"General", "Enabled"}, "Enabled / Enabled"}}) {
         SCOPED_TRACE(c.key);
-        auto& view = OpenChoice<PVA::GUI::EnabledPanelView>("h-lights", PropertyType::General, c.type, DynamicValue(false));
+        choice_ = Attribute("h-lights", PropertyType::General, c.type, DynamicValue(false));
+        ASSERT_TRUE(Reach({"h-lights"}, c.tabs, [this] { return Shown<PVA::GUI::EnabledPanelView>() != nullptr; }));
+        EXPECT_EQ(Names(), c.names);
+        auto& view = *Shown<PVA::GUI::EnabledPanelView>();
         EXPECT_EQ(view.HintKey(), c.key);
         CloseToasts();
         std::vector<std::string> keys;
@@ -709,7 +725,8 @@ TEST_F(ChoicePanelTest, TheInfoIconOpensTheSwitchsOwnTourOverItsTiles)
         EXPECT_TRUE(Picture(std::string("tour-") + c.key));
 #endif
         for (int line = 0, lines = tour->Tour()->HintsCount(); line < lines; ++line) {
-            Click(*tour->NextButton.Get());
+            PanelsFixture::Tap(Centre(tour->NextButton.Get()->Owner()));
+            Frames(2);
         }
         Frames(20);
         EXPECT_FALSE(tour->Owner().ActiveSelf()) << "Next on each line, and Done on the last closes the tour";

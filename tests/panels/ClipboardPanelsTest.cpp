@@ -172,10 +172,20 @@ TEST_F(ClipboardPickerTest, TheIconPickersClipboardTabSetsTheWidgetsIconAndLetsT
     const auto icon = PVA::Core::WidgetUtils::GetCurrentWidgetAttribute(PropertyType::Icon, AttributeType::ImageSource);
     ASSERT_NE(icon, nullptr) << "the edited widget's icon";
     auto& tabs = *PVA::GUI::IconPickerStateController::Instance();
-    Command("edit_widget_icon");
-    Command("toolbar_app_icon_picker_action", "Clipboard");
-    Frames(4);
-    ASSERT_EQ(tabs.CurrentType(), PVA::GUI::AppIconPickerStateType::Clipboard) << "the tool bar's tab";
+    // Reached as a user reaches it: a tap on the widget's icon in the editor's bar, then Paste.
+    ASSERT_TRUE(Reach({}, {}, [] { return true; }));
+    const PVA::GUI::ActionBarComponentView* shownIcon = nullptr;
+    for (const auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
+        using Type = PVA::GUI::ActionBarComponentType;
+        if ((component->Type == Type::WidgetIcon || component->Type == Type::AppIcon) && component->Owner().ActiveInHierarchy()) {
+            shownIcon = component;
+        }
+    }
+    ASSERT_NE(shownIcon, nullptr) << "the editor's bar shows the widget's icon";
+    Tap(Centre(shownIcon->Owner()));
+    ASSERT_TRUE(Reach({}, {"Paste"}, [&tabs] { return tabs.CurrentType() == PVA::GUI::AppIconPickerStateType::Clipboard; })) << "the tool bar's tab";
+    Frames(20);
+    EXPECT_EQ(LitTabs(), "Paste");
     auto* panel = container_->Resolve<PVA::GUI::AppIconPickerMenuView>().ClipboardPanel.Get();
     ASSERT_NE(panel, nullptr);
     auto* strip = panel->GetComponentInChildren<PVA::GUI::ClipboardIconPickerView>();
@@ -186,13 +196,13 @@ TEST_F(ClipboardPickerTest, TheIconPickersClipboardTabSetsTheWidgetsIconAndLetsT
     EXPECT_TRUE(Picture("icon-picker-clipboard-portrait"));
 #endif
     const bool couldUndo = Undo().CanUndo();
-    Click(*strip->Items()[0]->_button.Get());
+    Tap(Centre(strip->Items()[0]->Owner()));
+    Frames(2);
     EXPECT_EQ(ValueText(icon), hashes[1]);
     Undo().Undo();
     EXPECT_EQ(Undo().CanUndo(), couldUndo) << "one step";
 
-    tabs.SetState(PVA::GUI::AppIconPickerStateType::Icons);
-    Frames(1);
+    ASSERT_TRUE(Reach({}, {"Icons"}, [&tabs] { return tabs.CurrentType() == PVA::GUI::AppIconPickerStateType::Icons; }));
     EXPECT_TRUE(strip->Items().empty()) << "put away with its tab";
     pva_test::ReceiveClipboardHistory(AttributeType::ImageSource, {std::string(32, 'f')});
     Frames(2);

@@ -451,47 +451,48 @@ TEST_F(ColourPickerTest, TheClipboardStripShowsCodesOnlyFollowsTheHistoryAndEnds
 }
 
 #ifdef PVA_WITH_QT
-// Each colour panel drawn over the editor in portrait and in landscape, to build/screenshots/panels/.
+// Each colour panel drawn over the editor in portrait and in landscape, reached as a user reaches
+// it: a tap on the button, its Background and Colour tabs, then the panel's own, which the bar lights; to
+// build/screenshots/panels/.
 TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
 {
     const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
     const std::vector<engine::Color> icon = {{0.95f, 0.77f, 0.2f, 1}, {0.2f, 0.3f, 0.5f, 1}, {0.9f, 0.9f, 0.9f, 1}};
     PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource([icon] { return icon; });
+    const std::function<bool()> swatches = [this] { return Shown<PVA::GUI::Views::ColorPaletteView>() != nullptr; };
+    const std::function<bool()> picker = [this] { return Shown<PVA::GUI::ColorPickerView>() != nullptr; };
     const struct {
         const char* name;
-        const char* mode;
+        const char* tab;
         engine::Color value;
+        const std::function<bool()>& shown;
     } panels[] = {
-        {"color-palette", "Manual", palette[9]},
-        {"color-palette-current", "Current", icon[1]},
-        {"color-picker", "Custom", {0.13f, 0.59f, 0.95f, 1}},
+        {"color-palette", "Palette", palette[9], swatches},
+        {"color-palette-current", "Icon", icon[1], swatches},
+        {"color-picker", "Picker", {0.13f, 0.59f, 0.95f, 1}, picker},
     };
     for (const bool landscape : {false, true}) {
         Turn(landscape);
         for (const auto& panel : panels) {
-            Panels().ResetStateToDefault();
+            SCOPED_TRACE(std::string(panel.name) + (landscape ? " in landscape" : " in portrait"));
             colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(panel.value));
-            Select({"h-lights"});
-            OpenByTheToolBar(colour_);
-            Command("edit_control_attribute_mode", panel.mode);
+            ASSERT_TRUE(Reach({"h-lights"}, {"Background", "Colour", panel.tab}, panel.shown));
             // Past the opened bar's 0.2 s slide back to its start: drawn mid-slide, its first
             // option lay under the pinned back tab.
             Frames(20);
-            ASSERT_NE(Shown<PVA::GUI::DynamicUiPanel>(), nullptr) << panel.name;
-            EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
+            EXPECT_EQ(Names(), std::string("Colour / ") + panel.tab) << "the bar names the open panel and lights its tab";
+            EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait")));
         }
     }
     pva_test::ReceiveClipboardHistory(AttributeType::Text, {"#4CAF50FF", "lamp", "#FF5722FF", "#3F51B5FF"});
     Turn(false);
-    Panels().ResetStateToDefault();
     colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.3f, 0.69f, 0.31f, 1}));
-    Open(colour_);
-    Command("edit_control_attribute_mode", "Custom");
-    Frames(1);
-    auto* picker = Shown<PVA::GUI::ColorPickerView>();
-    ASSERT_NE(picker, nullptr);
-    Click(picker->OpenClipboardHandle());
-    Frames(2);
+    ASSERT_TRUE(Reach({"h-lights"}, {"Background", "Colour", "Picker"}, picker));
+    auto* shown = Shown<PVA::GUI::ColorPickerView>();
+    Tap(Centre(shown->OpenClipboardHandle().Owner()));
+    ASSERT_TRUE(FramesUntil([&] { return shown->ColorTextPicker().Owner().ActiveInHierarchy(); })) << "a tap on the handle opens the strip";
+    Frames(20);
+    EXPECT_EQ(Names(), "Colour / Picker");
     EXPECT_TRUE(Picture("color-picker-clipboard-portrait"));
     PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
 }

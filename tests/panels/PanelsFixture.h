@@ -40,6 +40,7 @@
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/toolbar/ToolBarTabView.h"
 #include "shell/toolbar/ToolBarView.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/SvgImage.h"
@@ -191,14 +192,21 @@ protected:
         return nullptr;
     }
     // The labels of the lit tabs (the chosen one, or the one a bar starts with), in the bar's
-    // order, joined by "+".
+    // order, joined by "+": chosen in the bar's model and drawn in the chosen tab's colour.
     std::string LitTabs()
     {
+        using State = PVA::GUI::InteractableComponentStateType;
+        const auto& settings = *PVA::GUI::ToolBarUiSettings::Instance();
         std::string lit;
         for (auto* tab : ToolBar().Tabs()) {
-            if (tab->Model() && (tab->Model()->IsActive() || tab->Model()->IsSelected()) && tab->Owner().ActiveInHierarchy()) {
-                lit += (lit.empty() ? "" : "+") + tab->Model()->TabText;
+            const auto& model = tab->Model();
+            if (!model || !(model->IsActive() || model->IsSelected()) || !tab->Owner().ActiveInHierarchy()) {
+                continue;
             }
+            const auto* label = tab->Label.Get();
+            const bool drawnLit = label && label->GetColor() == settings.GetToolBarEditorTabLabelColor(model->State()) &&
+                                  label->GetColor() != settings.GetToolBarEditorTabLabelColor(State::Enabled);
+            lit += (lit.empty() ? "" : "+") + model->TabText + (drawnLit ? "" : " (drawn unlit)");
         }
         return lit;
     }

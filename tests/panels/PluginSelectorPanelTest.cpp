@@ -40,6 +40,8 @@
 #include "plugins/NetworkPluginCatalogService.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
+#include "foundation/account/UserAccountData.h"
+#include "menus/dialogs/DialogMenuViews.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
 #include "engine/scene/EventSystem.h"
@@ -354,6 +356,71 @@ TEST_F(PluginSelectorPanelTest, OpeningTheSelectorOfALinkLeavesItsGatewayCleanAn
     EXPECT_EQ(title->GetText(), "Plugin parameter: Title");
 }
 
+// A desktop's long description of a parameter, reached as a user reaches it: a tap on the label,
+// its Label text, Text and Plugin tabs, the plugin field, the catalogue's rows down to the
+// parameter, then the parameter field's info icon. The dialog scrolls, and a finger's drag up
+// brings the last line into its viewport.
+TEST_F(PluginSelectorPanelTest, AParametersLongDescriptionScrollsInItsInfoDialogToItsLastLine)
+{
+    std::string description;
+    for (int line = 1; line <= 30; ++line) {
+        description += (line > 1 ? "|" : "") + std::to_string(line) + ". How long the player waits before it shows the next title while a track plays.";
+    }
+    for (auto& param : params_.at("c0ffee05").at("PluginParam")) {
+        param["PluginParamDescription"] = description;
+    }
+    const auto tapOn = [this](const engine::SceneObject& part) {
+        scene_.ForceUpdateCanvases();
+        Tap(Centre(part));
+        Frames(2);
+    };
+    // The Plugin tab takes a text at its default: the label's own text is reset first.
+    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+    ASSERT_TRUE(Reach({"h-title"}, {"Label text", "Text", "Reset"}, [&] { return dialogs.CurrentType() == PVA::GUI::DialogMenuStateType::Simple; }));
+    WaitForDialog();
+    tapOn(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept"));
+    WaitForDialog();
+    ASSERT_NE(ShownTab("Plugin"), nullptr) << TabLabels();
+    BringIntoTheStrip(*ShownTab("Plugin"));
+    tapOn(ShownTab("Plugin")->Owner());
+    ASSERT_TRUE(FramesUntil([this] { return Shown<PVA::GUI::PluginSelectorPanelView>() != nullptr; })) << "the reset text takes a plugin";
+    EXPECT_EQ(Names(), "Text / Plugin");
+    tapOn(Shown<PVA::GUI::PluginSelectorPanelView>()->PluginField().FieldButton().Owner());
+    for (const char* row : {"Media", "Players", "Now playing (B)"}) {
+        ASSERT_NE(Row(row), nullptr);
+        tapOn(Row(row)->RowButton().Owner());
+    }
+    AnswerParameters("c0ffee05");
+    Frames(2);
+    ASSERT_NE(Row("Title"), nullptr);
+    tapOn(Row("Title")->RowButton().Owner());
+    Frames(3);
+    auto& view = *Shown<PVA::GUI::PluginSelectorPanelView>();
+    ASSERT_EQ(view.ParameterField().LabelText(), "Title") << "the tapped parameter is linked";
+    EXPECT_EQ(Names(), "Text / Plugin") << "the closed catalogue gives the bar back to the open attribute";
+    tapOn(view.ParameterField().InfoButton().Owner());
+    WaitForDialog();
+    Frames(10);
+    ASSERT_EQ(container_->Resolve<PVA::GUI::DialogMenuStateController>().CurrentType(), PVA::GUI::DialogMenuStateType::Info);
+    auto* dialog = scene_.FindObject("InfoDialogMenu")->GetComponent<PVA::GUI::InfoDialogMenuView>();
+    EXPECT_EQ(scene_.FindObject("InfoDialogMenu")->Find("Menu/Title")->GetComponent<PVA::GUI::UiLabel>()->GetText(), "Plugin parameter: Title");
+    ASSERT_TRUE(dialog->_viewPort->Vertical()) << "thirty lines scroll";
+    const auto viewport = dialog->_viewPort->Owner().Transform().GetWorldCorners();
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("info-dialog-long-top"));
+#endif
+    for (int drag = 0; drag < 8 && dialog->_viewPort->VerticalNormalizedPosition() > 0.001F; ++drag) {
+        Drag(Centre(dialog->_viewPort->Owner()), engine::Vector2{0, (viewport[2].y - viewport[0].y) * 0.8F});
+        Frames(60);
+    }
+    const auto message = dialog->_message->Owner().Transform().GetWorldCorners();
+    EXPECT_NEAR(message[0].y, viewport[0].y, 0.5f) << "the last line reaches the viewport";
+    EXPECT_FALSE(dialog->_message->IsTruncated());
+#ifdef PVA_WITH_QT
+    EXPECT_TRUE(Picture("info-dialog-long-end"));
+#endif
+}
+
 TEST_F(PluginSelectorPanelTest, ATypedValueIsWrittenByItsCommandAndUndoneWithIt)
 {
     auto& view = OpenSelector();
@@ -615,9 +682,16 @@ TEST_F(PluginSelectorPanelTest, TheWidgetListScrollsToTheChosenWidgetAndShowsEac
         widget->SetParent(layout);
         layout->AddChild(widget);
     }
-    const auto action = Attribute("h-lights", PropertyType::Action, AttributeType::Action, DynamicValue("w-many-20"));
-    auto* state = OpenWidgetChoice(action, AttributeEditType::SelectWidget);
-    ASSERT_NE(state, nullptr);
+    // Reached as a user reaches it: a tap on the button, then its Action, Tap and Widget tabs. The
+    // Widget option is offered to an administrator's account only.
+    PVA::User::UserAccountData::Instance()->MenuItemAdministrationIsVisible = true;
+    const auto action = CatalogueTapAction("h-lights");
+    ASSERT_NE(action, nullptr);
+    action->SetValue(std::make_shared<ActionAttributeValue>(action->GetActionType(), DynamicValue(std::string("w-many-20"))), false);
+    const auto choice = [this] { return dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState()); };
+    ASSERT_TRUE(Reach({"h-lights"}, {"Action", "Tap", "Widget"}, [&] { return choice() != nullptr && choice()->Panel() != nullptr; }));
+    EXPECT_EQ(Names(), "Tap / Widget");
+    auto* state = choice();
     ASSERT_NE(state->Panel(), nullptr);
     auto& panel = *state->Panel();
     Frames(1);

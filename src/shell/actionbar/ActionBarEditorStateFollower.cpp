@@ -1,6 +1,7 @@
 #include "shell/actionbar/ActionBarEditorStateFollower.h"
 
 #include "editor/states/EditorControlPropertyAttributeEditState.h"
+#include "editor/states/EditorState.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/EditorStateType.h"
 #include "foundation/assets/SvgIconBundle.h"
@@ -43,7 +44,14 @@ ActionBarEditorStateFollower::ActionBarEditorStateFollower(Core::Controllers::Ed
                                                            const ControlPropertyUiSettings* catalogue)
     : _editor(editor), _bar(bar), _catalogue(catalogue),
       _changes(editor.OnStateChanged().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); })),
-      _reloads(editor.OnStateReloaded().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); }))
+      _reloads(editor.OnStateReloaded().Subscribe([this](const EditorStateType& type) { Follow(static_cast<int>(type)); })),
+      _barChanges(bar.OnStateChanged().Subscribe([this](const ActionBarStateType& type) {
+          const auto* state = _editor.CurrentState();
+          if (type == ActionBarStateType::WidgetEditor && state &&
+              (state->StateType() == EditorStateType::ControlPropertyAttributes || state->StateType() == EditorStateType::ControlPropertyAttributeEdit)) {
+              Follow(static_cast<int>(state->StateType()));
+          }
+      }))
 {
 }
 

@@ -13,7 +13,8 @@ class ControlPropertyUiSettings;
 
 // Titles the action bar with what the editor edits: a property's attributes or an attribute's
 // options show the property's (or attribute's) caption behind the back arrow, again after a reload.
-// Leaving those levels gives the bar back its widget editor look.
+// Leaving those levels gives the bar back its widget editor look. A sheet that hands the bar back
+// while those levels stay open (the plugin catalogue closing) gets their title again.
 class ActionBarEditorStateFollower {
 public:
     ActionBarEditorStateFollower(Core::Controllers::EditorStateController& editor, ActionBarStateController& bar,
@@ -27,6 +28,7 @@ private:
     const ControlPropertyUiSettings* _catalogue; // none: no titles
     engine::Subscription _changes;
     engine::Subscription _reloads;
+    engine::Subscription _barChanges;
 };
 
 } // namespace PVA::GUI

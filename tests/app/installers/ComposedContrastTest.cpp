@@ -473,15 +473,17 @@ public:
     // strip above the icons from inside the chosen tile across the gap into the other.
     std::optional<Box> ChosenAlignment()
     {
-        const auto alignment = Attribute("h-title", PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Alignment,
-                                         PVA::Core::Models::DynamicValue("MiddleCenter"), PVA::Core::Models::DynamicValue("UpperLeft"));
-        Select({"h-title"});
-        Open(alignment);
-        Frames(10);
-        const auto* view = Shown<PVA::GUI::AlignmentEditorPanelView>();
-        if (!view) {
+        Attribute("h-title", PVA::Core::Models::PropertyType::Text, PVA::Core::Models::AttributeType::Alignment,
+                  PVA::Core::Models::DynamicValue("MiddleCenter"), PVA::Core::Models::DynamicValue("UpperLeft"));
+        // Reached by taps: the label, then its Label text and Alignment tabs.
+        if (const auto reached = Reach({"h-title"}, {"Label text", "Alignment"}, [this] { return Shown<PVA::GUI::AlignmentEditorPanelView>() != nullptr; });
+            !reached) {
+            ADD_FAILURE() << reached.message();
             return std::nullopt;
         }
+        EXPECT_EQ(Names(), "Alignment / Alignment");
+        Frames(10);
+        const auto* view = Shown<PVA::GUI::AlignmentEditorPanelView>();
         const auto chosen = view->Item(PVA::GUI::AlignmentEditorItemModel::Center)->Owner().Transform().GetWorldCorners();
         const auto other = view->Item(PVA::GUI::AlignmentEditorItemModel::Left)->Owner().Transform().GetWorldCorners();
         const float width = chosen[2].x - chosen[0].x;
