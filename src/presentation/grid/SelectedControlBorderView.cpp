@@ -9,7 +9,8 @@
 #include "presentation/grid/ScreenHelper.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 namespace PVA::GUI {
 
@@ -68,10 +69,50 @@ void SelectedControlBorderView::SetResizeCircleParent(Anchor anchor)
     if (corner) {
         corner->SetResizeCircle(&handle->Owner());
     }
-    if (screen_) {
-        const float x = std::abs(screen_->GelOffscreenOffsetForRect(handle->Owner().Transform()).x);
-        RectTransform().SetOffsetMin({x, x});
-        RectTransform().SetOffsetMax({-x, -x});
+    KeepCirclesInSight();
+}
+
+void SelectedControlBorderView::KeepCirclesInSight()
+{
+    const engine::SceneObject* screen = screen_ ? screen_->ScreenRect() : nullptr;
+    if (!screen) {
+        return;
+    }
+    const auto& whole = screen->Transform();
+    const engine::Rect rect = whole.GetRect();
+    const engine::Vector2 low = whole.TransformPoint({rect.x, rect.y});
+    const engine::Vector2 high = whole.TransformPoint({rect.x + rect.width, rect.y + rect.height - screen_->Settings().actionBarHeight});
+    for (const auto& each : Circles) {
+        SelectionCircleView* circle = each.Get();
+        if (ComponentExtend::IsDisposed(circle) || !circle->Owner().ActiveSelf()) {
+            continue;
+        }
+        engine::RectTransform& place = circle->Owner().Transform();
+        place.SetAnchoredPosition({0, 0});
+        // What is drawn of the circle: its dot, and the handle when it holds it.
+        engine::Vector2 from{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        engine::Vector2 to{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (int i = 0; i < circle->Owner().ChildCount(); ++i) {
+            const engine::SceneObject& drawn = circle->Owner().GetChild(i);
+            if (!drawn.ActiveSelf()) {
+                continue;
+            }
+            for (const engine::Vector2 corner : drawn.Transform().GetWorldCorners()) {
+                from = {std::min(from.x, corner.x), std::min(from.y, corner.y)};
+                to = {std::max(to.x, corner.x), std::max(to.y, corner.y)};
+            }
+        }
+        if (from.x > to.x) {
+            continue;
+        }
+        const engine::Vector2 shift{std::max(low.x - from.x, 0.0F) + std::min(high.x - to.x, 0.0F),
+                                    std::max(low.y - from.y, 0.0F) + std::min(high.y - to.y, 0.0F)};
+        const engine::RectTransform* parent = circle->Owner().Parent() ? &circle->Owner().Parent()->Transform() : nullptr;
+        if (!parent || (shift.x == 0 && shift.y == 0)) {
+            continue;
+        }
+        const engine::Vector2 centre = place.Position();
+        place.SetAnchoredPosition(parent->InverseTransformPoint(centre + shift) - parent->InverseTransformPoint(centre));
     }
 }
 
