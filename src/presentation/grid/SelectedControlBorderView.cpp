@@ -80,7 +80,7 @@ void SelectedControlBorderView::KeepCirclesInSight()
     }
     const auto& whole = screen->Transform();
     const engine::Rect rect = whole.GetRect();
-    const engine::Vector2 low = whole.TransformPoint({rect.x, rect.y});
+    const engine::Vector2 low = whole.TransformPoint({rect.x, rect.y + screen_->Settings().toolBarHeight});
     const engine::Vector2 high = whole.TransformPoint({rect.x + rect.width, rect.y + rect.height - screen_->Settings().actionBarHeight});
     for (const auto& each : Circles) {
         SelectionCircleView* circle = each.Get();

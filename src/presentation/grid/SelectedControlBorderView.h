@@ -47,7 +47,8 @@ public:
 
     Anchor ResizeAnchor() const { return resizeAnchor_; }
     engine::RectTransform& RectTransform() const;
-    // The screen whose part below the action bar the circles keep to; none leaves them on the frame.
+    // The screen whose part between the action bar and the tool bar the circles keep to; none
+    // leaves them on the frame.
     void SetScreen(const ScreenHelper* screen) { screen_ = screen; }
 
     // Corners follow enable; the edge centres also need the control wider (top, bottom) or
@@ -56,7 +57,8 @@ public:
     // Moves the handle into the anchor's corner; the frame stays on the control's edges.
     void SetResizeCircleParent(Anchor anchor);
     // Moves each shown circle (with the handle it holds) in from the frame's edge just as far as
-    // it takes to be drawn whole on the screen and below the action bar, where a finger finds it.
+    // it takes to be drawn whole on the screen between the action bar and the tool bar, where a
+    // finger finds it.
     void KeepCirclesInSight();
     // A press on the handle calls back with the current anchor; replaces an earlier callback.
     void SubscribeToResize(std::function<void(Anchor)> callback);

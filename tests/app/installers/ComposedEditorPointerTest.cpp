@@ -312,10 +312,11 @@ TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLi
     }
 }
 
-// A control against the action bar (the grid's top row) or against the screen's side (the left
-// column in landscape): the frame's lines lie on the control's four edges, every circle and the
-// resize handle are drawn whole on the screen below the bar (moved in off the frame where they
-// would be cut), and a finger on the handle resizes the control.
+// A control against the action bar (the grid's top row), against the tool bar (moved by a finger
+// to the bottom row) or against the screen's side (the left column in landscape): the frame's
+// lines lie on the control's four edges, every circle and the resize handle are drawn whole on the
+// screen between the bars (moved in off the frame where they would be cut), and a finger on the
+// handle resizes the control.
 TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeOnScreenTakeAFinger)
 {
     const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
@@ -324,18 +325,22 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
     const auto near = [&accent](const QColor& c) {
         return std::abs(c.redF() - accent.r) < 0.05 && std::abs(c.greenF() - accent.g) < 0.05 && std::abs(c.blueF() - accent.b) < 0.05;
     };
+    enum class Against { ActionBar, ToolBar, LeftEdge };
     struct Case {
         bool landscape;
         const char* uid;
         const char* name;
+        engine::Vector2 moved; // in cells, the control dragged there first
+        Against against;
         const char* picture;
         engine::Vector2 drag; // in cells, the handle pulled
         GSize size;           // the size after the pull
         engine::Vector2 at;   // the place after the pull
     };
     const Case cases[] = {
-        {false, "h-title", "Label_h-title", "editor-selection-top-row", {1.2F, 0}, {5, 1}, {2, 1}},
-        {true, "h-lights", "Button_h-lights", "editor-selection-left-edge-landscape", {1.2F, 0}, {3, 2}, {1, 2}},
+        {false, "h-title", "Label_h-title", {0, 0}, Against::ActionBar, "editor-selection-top-row", {1.2F, 0}, {5, 1}, {2, 1}},
+        {false, "h-lock", "Checkbox_h-lock", {0, -2.5F}, Against::ToolBar, "editor-selection-bottom-row", {1.2F, 0}, {4, 1}, {1, 10}},
+        {true, "h-lights", "Button_h-lights", {0, 0}, Against::LeftEdge, "editor-selection-left-edge-landscape", {1.2F, 0}, {3, 2}, {1, 2}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.picture);
@@ -346,6 +351,10 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         }
         Frame(std::chrono::milliseconds(2100));
         Tap(Centre(each.name));
+        if (each.moved.x != 0 || each.moved.y != 0) {
+            Drag(Centre(each.name), each.moved * Cell());
+            Frame(std::chrono::milliseconds(2100));
+        }
         Frame();
         picture_.Save("", each.picture);
         const auto control = Control(each.uid);
@@ -354,10 +363,12 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         const auto body = scene_.FindObject(each.name)->Transform().GetWorldCorners();
         const engine::Vector2 screen{static_cast<float>(picture_.Image().width()), static_cast<float>(picture_.Image().height())};
         const float foot = scene_.FindObject("ActionBar")->Transform().GetWorldCorners()[0].y;
-        if (each.landscape) {
-            ASSERT_LT(body[0].x, Cell() / 2) << "the control lies against the screen's left edge";
-        } else {
-            ASSERT_GT(body[2].y, foot - 2 * Cell() / 3) << "the control lies against the bar";
+        const engine::SceneObject* toolBar = scene_.FindObject("ToolBar");
+        const float floor = toolBar && toolBar->ActiveInHierarchy() ? toolBar->Transform().GetWorldCorners()[2].y : 0;
+        switch (each.against) {
+        case Against::ActionBar: ASSERT_GT(body[2].y, foot - 2 * Cell() / 3) << "the control lies against the bar"; break;
+        case Against::ToolBar: ASSERT_LT(body[0].y, floor + 2 * Cell() / 3) << "the control lies against the tool bar"; break;
+        case Against::LeftEdge: ASSERT_LT(body[0].x, Cell() / 2) << "the control lies against the screen's left edge"; break;
         }
 
         // Across each edge, a quarter of the way along it (off the circles), from outside in: the
@@ -407,7 +418,7 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
             EXPECT_NEAR(*line, edge.expected, 2.0F) << "the frame's " << edge.side << " line on the control's edge";
         }
 
-        // Every shown circle and the handle: wholly on the screen and below the bar, and drawn
+        // Every shown circle and the handle: wholly on the screen between the bars, and drawn
         // there in the selection's colour on each of its four sides.
         struct Mark {
             std::string what;
@@ -425,8 +436,8 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
             const auto corners = mark.dot->Transform().GetWorldCorners();
             const engine::Vector2 centre = (corners[0] + corners[2]) / 2;
             const float r = (corners[2].y - corners[0].y) / 2;
-            EXPECT_TRUE(corners[0].x >= -0.5F && corners[2].x <= screen.x + 0.5F && corners[0].y >= -0.5F && corners[2].y <= foot + 0.5F)
-                << mark.what << " lies wholly on the screen below the bar: " << corners[0].x << "," << corners[0].y << " to " << corners[2].x << ","
+            EXPECT_TRUE(corners[0].x >= -0.5F && corners[2].x <= screen.x + 0.5F && corners[0].y >= floor - 0.5F && corners[2].y <= foot + 0.5F)
+                << mark.what << " lies wholly on the screen between the bars: " << corners[0].x << "," << corners[0].y << " to " << corners[2].x << ","
                 << corners[2].y;
             for (const engine::Vector2 side : {engine::Vector2{0, 1}, engine::Vector2{0, -1}, engine::Vector2{1, 0}, engine::Vector2{-1, 0}}) {
                 EXPECT_TRUE(near(picture_.At(centre + side * (r * 0.6F)))) << mark.what << " is drawn towards " << side.x << "," << side.y;
