@@ -10,6 +10,7 @@
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace PVA::GUI {
@@ -87,9 +88,16 @@ void SelectedControlBorderView::KeepCirclesInSight()
         if (ComponentExtend::IsDisposed(circle) || !circle->Owner().ActiveSelf()) {
             continue;
         }
+        const engine::SceneObject* parent = circle->Owner().Parent();
+        if (!parent) {
+            continue;
+        }
+        // What is drawn of the circle (its dot, and the handle when it holds it), measured where
+        // it would stand on the frame; the circle is moved only when its place changes, so a
+        // frame at rest leaves the scene unchanged.
+        const auto& space = parent->Transform();
         engine::RectTransform& place = circle->Owner().Transform();
-        place.SetAnchoredPosition({0, 0});
-        // What is drawn of the circle: its dot, and the handle when it holds it.
+        const engine::Vector2 moved = space.TransformPoint(place.AnchoredPosition()) - space.TransformPoint({0, 0});
         engine::Vector2 from{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
         engine::Vector2 to{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
         for (int i = 0; i < circle->Owner().ChildCount(); ++i) {
@@ -98,8 +106,8 @@ void SelectedControlBorderView::KeepCirclesInSight()
                 continue;
             }
             for (const engine::Vector2 corner : drawn.Transform().GetWorldCorners()) {
-                from = {std::min(from.x, corner.x), std::min(from.y, corner.y)};
-                to = {std::max(to.x, corner.x), std::max(to.y, corner.y)};
+                from = {std::min(from.x, corner.x - moved.x), std::min(from.y, corner.y - moved.y)};
+                to = {std::max(to.x, corner.x - moved.x), std::max(to.y, corner.y - moved.y)};
             }
         }
         if (from.x > to.x) {
@@ -107,12 +115,13 @@ void SelectedControlBorderView::KeepCirclesInSight()
         }
         const engine::Vector2 shift{std::max(low.x - from.x, 0.0F) + std::min(high.x - to.x, 0.0F),
                                     std::max(low.y - from.y, 0.0F) + std::min(high.y - to.y, 0.0F)};
-        const engine::RectTransform* parent = circle->Owner().Parent() ? &circle->Owner().Parent()->Transform() : nullptr;
-        if (!parent || (shift.x == 0 && shift.y == 0)) {
-            continue;
+        const engine::Vector2 origin = space.TransformPoint({0, 0});
+        const engine::Vector2 wanted = space.InverseTransformPoint(origin + shift) - space.InverseTransformPoint(origin);
+        // Measured against a moved circle, the same place can come back a rounding apart.
+        const engine::Vector2 now = place.AnchoredPosition();
+        if (std::abs(wanted.x - now.x) > 0.01F || std::abs(wanted.y - now.y) > 0.01F) {
+            place.SetAnchoredPosition(wanted);
         }
-        const engine::Vector2 centre = place.Position();
-        place.SetAnchoredPosition(parent->InverseTransformPoint(centre + shift) - parent->InverseTransformPoint(centre));
     }
 }
 

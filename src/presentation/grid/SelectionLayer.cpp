@@ -1,10 +1,9 @@
 #include "presentation/grid/SelectionLayer.h"
 
-#include "presentation/grid/SelectedControlBorderView.h"
-
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/grid/SelectedControlBorderView.h"
 #include "presentation/rendering/AppLayerBaseView.h"
 
 #include <algorithm>
