@@ -13,8 +13,6 @@
 #include "presentation/grid/SelectionLayer.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
-#include <algorithm>
-
 namespace PVA::GUI {
 namespace {
 
@@ -122,9 +120,7 @@ SelectedControlBorderView& SelectedControlBorderProvider::Get(SceneObject& paren
     view.SetScreen(screen_);
     SceneObject& object = view.Owner();
     SelectionLayer* layer = SelectionLayer::Above(parent);
-    // The frame's circles and handle stand out half their size beyond its edge, and its dark band beyond that.
-    const float reach = std::max(look_.circleSize.y, look_.resizeCircleSize.y) / 2 + look_.frameWidth;
-    object.SetParent(layer ? &layer->Hold(parent, {screen_, reach}) : &parent, false);
+    object.SetParent(layer ? &layer->Hold(parent, view) : &parent, false);
     object.Transform().SetLocalScale(engine::Vector3::One());
     object.Transform().SetOffsetMin({0, 0});
     object.Transform().SetOffsetMax({0, 0});

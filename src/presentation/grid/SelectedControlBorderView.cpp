@@ -9,7 +9,9 @@
 #include "presentation/grid/ScreenHelper.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace PVA::GUI {
 
@@ -68,10 +70,58 @@ void SelectedControlBorderView::SetResizeCircleParent(Anchor anchor)
     if (corner) {
         corner->SetResizeCircle(&handle->Owner());
     }
-    if (screen_) {
-        const float x = std::abs(screen_->GelOffscreenOffsetForRect(handle->Owner().Transform()).x);
-        RectTransform().SetOffsetMin({x, x});
-        RectTransform().SetOffsetMax({-x, -x});
+    KeepCirclesInSight();
+}
+
+void SelectedControlBorderView::KeepCirclesInSight()
+{
+    const engine::SceneObject* screen = screen_ ? screen_->ScreenRect() : nullptr;
+    if (!screen) {
+        return;
+    }
+    const auto& whole = screen->Transform();
+    const engine::Rect rect = whole.GetRect();
+    const engine::Vector2 low = whole.TransformPoint({rect.x, rect.y + screen_->Settings().toolBarHeight});
+    const engine::Vector2 high = whole.TransformPoint({rect.x + rect.width, rect.y + rect.height - screen_->Settings().actionBarHeight});
+    for (const auto& each : Circles) {
+        SelectionCircleView* circle = each.Get();
+        if (ComponentExtend::IsDisposed(circle) || !circle->Owner().ActiveSelf()) {
+            continue;
+        }
+        const engine::SceneObject* parent = circle->Owner().Parent();
+        if (!parent) {
+            continue;
+        }
+        // What is drawn of the circle (its dot, and the handle when it holds it), measured where
+        // it would stand on the frame; the circle is moved only when its place changes, so a
+        // frame at rest leaves the scene unchanged.
+        const auto& space = parent->Transform();
+        engine::RectTransform& place = circle->Owner().Transform();
+        const engine::Vector2 moved = space.TransformPoint(place.AnchoredPosition()) - space.TransformPoint({0, 0});
+        engine::Vector2 from{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+        engine::Vector2 to{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (int i = 0; i < circle->Owner().ChildCount(); ++i) {
+            const engine::SceneObject& drawn = circle->Owner().GetChild(i);
+            if (!drawn.ActiveSelf()) {
+                continue;
+            }
+            for (const engine::Vector2 corner : drawn.Transform().GetWorldCorners()) {
+                from = {std::min(from.x, corner.x - moved.x), std::min(from.y, corner.y - moved.y)};
+                to = {std::max(to.x, corner.x - moved.x), std::max(to.y, corner.y - moved.y)};
+            }
+        }
+        if (from.x > to.x) {
+            continue;
+        }
+        const engine::Vector2 shift{std::max(low.x - from.x, 0.0F) + std::min(high.x - to.x, 0.0F),
+                                    std::max(low.y - from.y, 0.0F) + std::min(high.y - to.y, 0.0F)};
+        const engine::Vector2 origin = space.TransformPoint({0, 0});
+        const engine::Vector2 wanted = space.InverseTransformPoint(origin + shift) - space.InverseTransformPoint(origin);
+        // Measured against a moved circle, the same place can come back a rounding apart.
+        const engine::Vector2 now = place.AnchoredPosition();
+        if (std::abs(wanted.x - now.x) > 0.01F || std::abs(wanted.y - now.y) > 0.01F) {
+            place.SetAnchoredPosition(wanted);
+        }
     }
 }
 

@@ -47,14 +47,19 @@ public:
 
     Anchor ResizeAnchor() const { return resizeAnchor_; }
     engine::RectTransform& RectTransform() const;
-    // Where the off-screen correction of the handle is measured; none keeps the frame unshrunk.
+    // The screen whose part between the action bar and the tool bar the circles keep to; none
+    // leaves them on the frame.
     void SetScreen(const ScreenHelper* screen) { screen_ = screen; }
 
     // Corners follow enable; the edge centres also need the control wider (top, bottom) or
     // higher (sides) than the threshold.
     void ActivateCircles(bool enable, engine::Vector2 controlSize, float sizeThreshold);
-    // Moves the handle into the anchor's corner and shrinks the frame by the handle's off-screen part.
+    // Moves the handle into the anchor's corner; the frame stays on the control's edges.
     void SetResizeCircleParent(Anchor anchor);
+    // Moves each shown circle (with the handle it holds) in from the frame's edge just as far as
+    // it takes to be drawn whole on the screen between the action bar and the tool bar, where a
+    // finger finds it.
+    void KeepCirclesInSight();
     // A press on the handle calls back with the current anchor; replaces an earlier callback.
     void SubscribeToResize(std::function<void(Anchor)> callback);
     void DisableResizeCircle();

@@ -3,7 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "presentation/grid/ScreenHelper.h"
+#include "presentation/grid/SelectedControlBorderView.h"
 #include "presentation/rendering/AppLayerBaseView.h"
 
 #include <algorithm>
@@ -35,13 +35,13 @@ SelectionLayer* SelectionLayer::Above(engine::SceneObject& control)
     return own->GetComponent<SelectionLayer>();
 }
 
-engine::SceneObject& SelectionLayer::Hold(engine::SceneObject& target, Clearance clearance)
+engine::SceneObject& SelectionLayer::Hold(engine::SceneObject& target, SelectedControlBorderView& frame)
 {
     engine::SceneObject& holder = Owner().GetScene().CreateObject("SelectionFrame", &Owner());
     holder.Transform().SetAnchorMin({0.5F, 0.5F});
     holder.Transform().SetAnchorMax({0.5F, 0.5F});
     holder.Transform().SetPivot({0.5F, 0.5F});
-    held_.push_back({&holder, &target, clearance});
+    held_.push_back({&holder, &target, &frame});
     Place(held_.back());
     return holder;
 }
@@ -81,26 +81,11 @@ void SelectionLayer::Place(const Held& held) const
     const auto corners = target->Transform().GetWorldCorners();
     const auto& layer = Owner().Transform();
     const engine::Vector2 centre = layer.GetRect().Center();
-    const engine::Vector2 low = layer.InverseTransformPoint(corners[0]) - centre;
-    engine::Vector2 high = layer.InverseTransformPoint(corners[2]) - centre;
-    // Only a control that also shows below the line is framed short; one wholly under the bar keeps its frame.
-    if (const auto top = ClearTop(held.clearance); top && high.y > *top && low.y < *top) {
-        high.y = *top;
+    holder->Transform().SetOffsetMin(layer.InverseTransformPoint(corners[0]) - centre);
+    holder->Transform().SetOffsetMax(layer.InverseTransformPoint(corners[2]) - centre);
+    if (SelectedControlBorderView* frame = held.frame.Get()) {
+        frame->KeepCirclesInSight();
     }
-    holder->Transform().SetOffsetMin(low);
-    holder->Transform().SetOffsetMax(high);
-}
-
-std::optional<float> SelectionLayer::ClearTop(const Clearance& clearance) const
-{
-    const engine::SceneObject* screen = clearance.screen ? clearance.screen->ScreenRect() : nullptr;
-    if (!screen) {
-        return std::nullopt;
-    }
-    const engine::Rect whole = screen->Transform().GetRect();
-    const engine::Vector2 foot = screen->Transform().TransformPoint({whole.Center().x, whole.y + whole.height - clearance.screen->Settings().actionBarHeight});
-    const auto& layer = Owner().Transform();
-    return layer.InverseTransformPoint(foot).y - layer.GetRect().Center().y - clearance.reach;
 }
 
 } // namespace PVA::GUI

@@ -28,6 +28,7 @@
 #include "presentation/views/GridView.h"
 #include "presentation/rendering/LayoutRenderingService.h"
 #include "foundation/android/AndroidMetrics.h"
+#include "presentation/grid/SelectedControlBorderProvider.h"
 #include "presentation/grid/SelectedControlBorderView.h"
 #include "toolkit/gui/scalers/SelectionCircleView.h"
 
@@ -46,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -310,10 +312,12 @@ TEST_F(PhoneEditorPointerTest, TheSelectionFrameReadsOnAnyControlAndItsCirclesLi
     }
 }
 
-// A control in the grid's top row lies against the action bar: its frame's upper circles and the
-// resize handle in its upper corner are drawn whole below the bar, the frame's foot stays on the
-// control's, and a finger on that handle resizes the control.
-TEST_F(PhoneEditorPointerTest, TheTopRowsHandlesLieWholeBelowTheActionBarAndAFingerOnOneResizes)
+// A control against the action bar (the grid's top row), against the tool bar (moved by a finger
+// to the bottom row) or against the screen's side (the left column in landscape): the frame's
+// lines lie on the control's four edges, every circle and the resize handle are drawn whole on the
+// screen between the bars (moved in off the frame where they would be cut), and a finger on the
+// handle resizes the control.
+TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeOnScreenTakeAFinger)
 {
     const auto* theme = PVA::GUI::ControlSelectionUiSettings::Instance();
     ASSERT_NE(theme, nullptr);
@@ -321,47 +325,130 @@ TEST_F(PhoneEditorPointerTest, TheTopRowsHandlesLieWholeBelowTheActionBarAndAFin
     const auto near = [&accent](const QColor& c) {
         return std::abs(c.redF() - accent.r) < 0.05 && std::abs(c.greenF() - accent.g) < 0.05 && std::abs(c.blueF() - accent.b) < 0.05;
     };
-    const auto title = Control("h-title");
-    ASSERT_EQ(At(title), (engine::Vector2{1, 1})) << "the fixture's caption fills the top row";
-    Frame(std::chrono::milliseconds(2100));
-    Tap(Centre("Label_h-title"));
-    Frame();
-    picture_.Save("", "editor-selection-top-row");
-    const auto* border = ControlFacade::Of(*title)->GetControlView()->SelectedBorderView.Get();
-    ASSERT_NE(border, nullptr);
-    ASSERT_EQ(border->ResizeAnchor(), PVA::GUI::GridHelper::GridPositionAnchor::UpperLeft) << "it can grow nowhere: the handle is in its upper corner";
-    const float foot = scene_.FindObject("ActionBar")->Transform().GetWorldCorners()[0].y;
-    const auto body = scene_.FindObject("Label_h-title")->Transform().GetWorldCorners();
-    ASSERT_GT(body[2].y, foot - 2 * Cell() / 3) << "the caption lies against the bar";
-    const auto drawn = [](const engine::SceneObject& dot) {
-        const auto corners = dot.Transform().GetWorldCorners();
-        return std::pair{(corners[0] + corners[2]) / 2, (corners[2].y - corners[0].y) / 2};
+    enum class Against { ActionBar, ToolBar, LeftEdge };
+    struct Case {
+        bool landscape;
+        const char* uid;
+        const char* name;
+        engine::Vector2 moved; // in cells, the control dragged there first
+        Against against;
+        const char* picture;
+        engine::Vector2 drag; // in cells, the handle pulled
+        GSize size;           // the size after the pull
+        engine::Vector2 at;   // the place after the pull
     };
-    struct Mark {
-        const char* what;
-        const engine::SceneObject* dot;
+    const Case cases[] = {
+        {false, "h-title", "Label_h-title", {0, 0}, Against::ActionBar, "editor-selection-top-row", {1.2F, 0}, {5, 1}, {2, 1}},
+        {false, "h-lock", "Checkbox_h-lock", {0, -2.5F}, Against::ToolBar, "editor-selection-bottom-row", {1.2F, 0}, {4, 1}, {1, 10}},
+        {true, "h-lights", "Button_h-lights", {0, 0}, Against::LeftEdge, "editor-selection-left-edge-landscape", {1.2F, 0}, {3, 2}, {1, 2}},
     };
-    std::vector<Mark> marks{{"the resize handle", &border->ResizeCircle->Owner()}};
-    for (const auto which : {SelectedControlBorderView::ResizeTopLeftTrigger, SelectedControlBorderView::ResizeTopCenterTrigger,
-                             SelectedControlBorderView::ResizeTopRightTrigger}) {
-        const engine::SceneObject& circle = border->Circles[which]->Owner();
-        ASSERT_TRUE(circle.ActiveInHierarchy()) << "upper circle " << which;
-        if (const engine::SceneObject* dot = circle.Find("Dot"); dot && dot->ActiveInHierarchy()) {
-            marks.push_back({"an upper circle", dot});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.picture);
+        if (each.landscape) {
+            scene_.SetScreenSize({1920, 1080});
+            Frames(3);
+            PutPresetsPanelAway();
         }
-    }
-    for (const Mark& mark : marks) {
-        const auto [centre, radius] = drawn(*mark.dot);
-        EXPECT_LE(centre.y + radius, foot + 0.5F) << mark.what << " lies wholly below the bar";
-        EXPECT_TRUE(near(picture_.At({centre.x, centre.y + radius * 0.6F}))) << mark.what << ": its upper part is drawn, not the bar";
-    }
-    const auto frame = border->Owner().Transform().GetWorldCorners();
-    EXPECT_NEAR(frame[0].y, body[0].y, 1.0F) << "the frame's foot on the control's";
-    EXPECT_GT(frame[2].y, body[0].y + Cell() / 2) << "the frame still rings most of the control";
+        Frame(std::chrono::milliseconds(2100));
+        Tap(Centre(each.name));
+        if (each.moved.x != 0 || each.moved.y != 0) {
+            Drag(Centre(each.name), each.moved * Cell());
+            Frame(std::chrono::milliseconds(2100));
+        }
+        Frame();
+        picture_.Save("", each.picture);
+        const auto control = Control(each.uid);
+        const auto* border = ControlFacade::Of(*control)->GetControlView()->SelectedBorderView.Get();
+        ASSERT_NE(border, nullptr);
+        const auto body = scene_.FindObject(each.name)->Transform().GetWorldCorners();
+        const engine::Vector2 screen{static_cast<float>(picture_.Image().width()), static_cast<float>(picture_.Image().height())};
+        const float foot = scene_.FindObject("ActionBar")->Transform().GetWorldCorners()[0].y;
+        const engine::SceneObject* toolBar = scene_.FindObject("ToolBar");
+        const float floor = toolBar && toolBar->ActiveInHierarchy() ? toolBar->Transform().GetWorldCorners()[2].y : 0;
+        switch (each.against) {
+        case Against::ActionBar: ASSERT_GT(body[2].y, foot - 2 * Cell() / 3) << "the control lies against the bar"; break;
+        case Against::ToolBar: ASSERT_LT(body[0].y, floor + 2 * Cell() / 3) << "the control lies against the tool bar"; break;
+        case Against::LeftEdge: ASSERT_LT(body[0].x, Cell() / 2) << "the control lies against the screen's left edge"; break;
+        }
 
-    Drag(drawn(border->ResizeCircle->Owner()).first, {Cell() * 1.2F, 0});
-    EXPECT_EQ(title->OuterSize().Value(), (GSize{5, 1})) << "the left edge moved one column in";
-    EXPECT_EQ(At(title), (engine::Vector2{2, 1}));
+        // Across each edge, a quarter of the way along it (off the circles), from outside in: the
+        // frame's dark band, then its line in the selection's colour, which begins on the
+        // control's edge (a neighbour of the selection's colour lies outside the band).
+        const float radius = std::max(theme->GetSelectionResizeCircleSize().x, theme->GetSelectionCircleSize().x) / 2;
+        ASSERT_GT((body[2].y - body[0].y) / 4, radius + 2) << "a quarter along a side lies off the circles";
+        const float alongX = body[0].x + (body[2].x - body[0].x) / 4;
+        const float alongY = body[0].y + (body[2].y - body[0].y) / 4;
+        const engine::Color dark = PVA::GUI::SelectedControlBorderProvider::ContrastColor;
+        const auto band = [&dark](const QColor& c) {
+            return std::abs(c.redF() - dark.r) < 0.08 && std::abs(c.greenF() - dark.g) < 0.08 && std::abs(c.blueF() - dark.b) < 0.08;
+        };
+        const auto lineAfterBand = [&](engine::Vector2 from, engine::Vector2 step) -> std::optional<float> {
+            bool banded = false;
+            for (int i = 0; i < 28; ++i) {
+                const engine::Vector2 p = from + step * static_cast<float>(i);
+                if (p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y) {
+                    continue;
+                }
+                const QColor c = picture_.At(p);
+                banded = banded || band(c);
+                if (banded && near(c)) {
+                    return step.x != 0 ? p.x : p.y;
+                }
+            }
+            return std::nullopt;
+        };
+        struct Edge {
+            const char* side;
+            engine::Vector2 from;
+            engine::Vector2 step;
+            float expected; // the first pixel inside the control on that side
+        };
+        const Edge edges[] = {
+            {"left", {body[0].x - 12, alongY}, {1, 0}, body[0].x},
+            {"right", {body[2].x + 12, alongY}, {-1, 0}, body[2].x - 1},
+            {"bottom", {alongX, body[0].y - 12}, {0, 1}, body[0].y},
+            {"top", {alongX, body[2].y + 12}, {0, -1}, body[2].y - 1},
+        };
+        for (const Edge& edge : edges) {
+            const auto line = lineAfterBand(edge.from, edge.step);
+            if (!line) {
+                ADD_FAILURE() << "no frame line across the " << edge.side << " edge near the control's";
+                continue;
+            }
+            EXPECT_NEAR(*line, edge.expected, 2.0F) << "the frame's " << edge.side << " line on the control's edge";
+        }
+
+        // Every shown circle and the handle: wholly on the screen between the bars, and drawn
+        // there in the selection's colour on each of its four sides.
+        struct Mark {
+            std::string what;
+            const engine::SceneObject* dot;
+        };
+        std::vector<Mark> marks{{"the resize handle", &border->ResizeCircle->Owner()}};
+        for (int which = 0; which < SelectedControlBorderView::CircleCount; ++which) {
+            const engine::SceneObject& circle = border->Circles[which]->Owner();
+            if (const engine::SceneObject* dot = circle.Find("Dot"); circle.ActiveInHierarchy() && dot && dot->ActiveInHierarchy()) {
+                marks.push_back({"circle " + std::to_string(which), dot});
+            }
+        }
+        ASSERT_GE(marks.size(), 5u) << "the handle and at least the four corners";
+        for (const Mark& mark : marks) {
+            const auto corners = mark.dot->Transform().GetWorldCorners();
+            const engine::Vector2 centre = (corners[0] + corners[2]) / 2;
+            const float r = (corners[2].y - corners[0].y) / 2;
+            EXPECT_TRUE(corners[0].x >= -0.5F && corners[2].x <= screen.x + 0.5F && corners[0].y >= floor - 0.5F && corners[2].y <= foot + 0.5F)
+                << mark.what << " lies wholly on the screen between the bars: " << corners[0].x << "," << corners[0].y << " to " << corners[2].x << ","
+                << corners[2].y;
+            for (const engine::Vector2 side : {engine::Vector2{0, 1}, engine::Vector2{0, -1}, engine::Vector2{1, 0}, engine::Vector2{-1, 0}}) {
+                EXPECT_TRUE(near(picture_.At(centre + side * (r * 0.6F)))) << mark.what << " is drawn towards " << side.x << "," << side.y;
+            }
+        }
+
+        const auto handle = border->ResizeCircle->Owner().Transform().GetWorldCorners();
+        Drag((handle[0] + handle[2]) / 2, each.drag * Cell());
+        EXPECT_EQ(control->OuterSize().Value(), each.size) << "the handle's edge moved one cell";
+        EXPECT_EQ(At(control), each.at);
+    }
 }
 
 // The size labels of the editor's first draw and of a resize: each is a small badge inside its
