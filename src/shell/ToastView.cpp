@@ -92,11 +92,6 @@ void ToastView::SetModel(const Toast& toast)
             textLeft += icon->Owner().Transform().SizeDelta().x + settings->GetToastLabelMargin().left;
         }
     }
-    const int lines = message ? message->LineCount() : 1;
-    const float height = settings->GetToastMinHeight() + settings->GetToastHeightPerTextLine() * static_cast<float>(std::max(lines - 1, 0))
-        + (hasAction ? settings->GetToastHeightForAction() : 0.0f);
-    auto& rect = Owner().Transform();
-    rect.SetSizeDelta({rect.SizeDelta().x, height});
     if (message) {
         message->SetFontSize(static_cast<float>(settings->GetToastTextItemFontSize()));
         message->SetColor(settings->GetToastTextItemFontColor(InteractableComponentStateType::Enabled));
@@ -104,6 +99,29 @@ void ToastView::SetModel(const Toast& toast)
         auto& area = message->Owner().Transform();
         area.SetOffsetMin({textLeft, settings->GetToastLabelMargin().bottom + (hasAction ? settings->GetToastHeightForAction() : 0.0f)});
     }
+    FitHeight();
+}
+
+bool ToastView::FitHeight()
+{
+    const auto* settings = ToastrUiSettings::Instance();
+    if (!settings) {
+        return false;
+    }
+    // Counted in the text's own size and its box's width now (after the icon, in this
+    // orientation): a card sized once kept one line's height for a text that wraps after a turn.
+    const auto* message = Part<UiLabel>(MessageName);
+    const int lines = message ? message->LineCount() : 1;
+    const auto* action = Owner().Find(ActionName);
+    const bool hasAction = action && action->ActiveSelf();
+    const float height = settings->GetToastMinHeight() + settings->GetToastHeightPerTextLine() * static_cast<float>(std::max(lines - 1, 0))
+        + (hasAction ? settings->GetToastHeightForAction() : 0.0f);
+    auto& rect = Owner().Transform();
+    if (rect.SizeDelta().y == height) {
+        return false;
+    }
+    rect.SetSizeDelta({rect.SizeDelta().x, height});
+    return true;
 }
 
 void ToastView::Show()

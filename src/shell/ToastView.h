@@ -50,6 +50,8 @@ public:
     bool IsNew() const { return isNew_; }
     void TweenPosition(float y, double seconds);
     float GetHeight() const;
+    // The card's height for its text's lines at the box's present width; true when it changed.
+    bool FitHeight();
 
     void SubscribeToCloseClick(std::function<void()> callback);
     void SubscribeToActionClick(std::function<void()> callback);

@@ -181,6 +181,14 @@ void ToastrController::UpdateToastJob()
 {
     const float delta = std::chrono::duration<float>(scheduler_.DeltaTime()).count();
     const auto cards = activeToasts_;
+    bool refitted = false;
+    for (auto* card : cards) {
+        // A turn or a new font changes how the text wraps: the card follows, the stack with it.
+        refitted = card->FitHeight() || refitted;
+    }
+    if (refitted) {
+        UpdateToastsPosition();
+    }
     for (auto* card : cards) {
         card->UpdateAnimation(delta);
         const float duration = card->Model().CustomDuration;

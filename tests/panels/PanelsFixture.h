@@ -210,16 +210,6 @@ protected:
         }
         return lit;
     }
-    // The action bar's shown title.
-    std::string Title()
-    {
-        for (auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
-            if (component->Type == PVA::GUI::ActionBarComponentType::Title && component->Owner().ActiveInHierarchy() && component->Label.Get()) {
-                return component->Label.Get()->GetText();
-            }
-        }
-        return "<no title>";
-    }
     // The panel reached as a user reaches it: back keys until no control is selected, a tap on
     // each control where it is drawn (one under the resting presets panel after one above it,
     // which puts the panel away), then a tap on each tool bar tab by its label (the strip dragged

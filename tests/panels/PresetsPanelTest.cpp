@@ -444,16 +444,16 @@ TEST_F(PresetsPanelTest, ATapMakesTheControlAsOneUndoStep)
     EXPECT_FALSE(Undo().CanRedo());
 }
 
-// The editor entered before the connection screen was put away, so no tool bar shows: with the
-// bar a 151 px pull up in portrait makes no control (open).
-class PresetsPullTest : public PresetsPanelTest {
+// The editor connected first, with its own bar and the tool bar shown as a user has them, and
+// entered before the connection screen was put away, with neither.
+class PresetsPullTest : public PresetsPanelTest, public ::testing::WithParamInterface<bool> {
 protected:
-    bool ConnectFirst() const override { return false; }
+    bool ConnectFirst() const override { return GetParam(); }
 };
 
 // A pull of more than 150 pixels toward the grid drags a new control out of the list: upward in
 // portrait, sideways in landscape. A shorter pull, or a downward one in portrait, makes nothing.
-TEST_F(PresetsPullTest, APullTowardTheGridDragsOutOneUndoableControl)
+TEST_P(PresetsPullTest, APullTowardTheGridDragsOutOneUndoableControl)
 {
     using PVA::Core::States::ApplicationOrientation;
     Receive(TwoGroups());
@@ -500,6 +500,9 @@ TEST_F(PresetsPullTest, APullTowardTheGridDragsOutOneUndoableControl)
         Frames(4);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bars, PresetsPullTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "WithTheToolBar" : "WithoutBars"; });
 
 // Under Hidden the list shows the widget's hidden controls; a tap shows one again at once, not as
 // an undoable edit, and the list is built again without it.

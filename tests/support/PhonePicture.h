@@ -47,19 +47,21 @@ public:
     PhonePicture& operator=(const PhonePicture&) = delete;
 
 #ifdef PVA_WITH_QT
-    // Draws the scene as it stands, the toasts left out.
-    const QImage& Render()
+    // Draws the scene as it stands, the toasts left out unless `toasts`.
+    const QImage& Render(bool toasts = false)
     {
-        HideToasts(scene_);
+        if (!toasts) {
+            HideToasts(scene_);
+        }
         scene_.ForceUpdateCanvases();
         renderer_->Render();
         return renderer_->Image();
     }
     // Draws the scene and writes it; false when it could not be written. An empty folder is
     // build/screenshots/ itself.
-    bool Save(const std::string& folder, const std::string& name)
+    bool Save(const std::string& folder, const std::string& name, bool toasts = false)
     {
-        Render();
+        Render(toasts);
         const std::string path = std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + (folder.empty() ? folder : folder + "/");
         std::filesystem::create_directories(path);
         return engine::qt::ScreenCapture(*renderer_).SavePng(path + name + ".png");

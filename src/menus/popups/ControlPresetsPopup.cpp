@@ -100,8 +100,7 @@ void ControlPresetsPopup::OnShowEvent()
     token_.reset();
     Move(true);
     if (presetsController_.HasPresets()) {
-        FillPresetsMenu(std::nullopt);
-        FillPresetFiltersMenu();
+        ShowFirstGroup();
     } else {
         StartBusy();
     }
@@ -113,8 +112,7 @@ void ControlPresetsPopup::OnPresetsReceived()
         return;
     }
     refreshTimeout_ = {};
-    FillPresetsMenu(std::nullopt);
-    FillPresetFiltersMenu();
+    ShowFirstGroup();
     EndBusy();
 }
 
@@ -149,6 +147,21 @@ void ControlPresetsPopup::ClearPresets()
     presets_.clear();
 }
 
+void ControlPresetsPopup::ShowFirstGroup()
+{
+    FillPresetFiltersMenu();
+    const auto* first = tabs_.empty() ? nullptr : std::any_cast<ControlGroup>(&tabs_.front().Options);
+    if (!first || *first == ControlGroup::Hidden) {
+        FillPresetsMenu(std::nullopt);
+        return;
+    }
+    FillPresetsMenu(*first);
+    // Lit once the strip is laid out, so its bar slides under the tab; the list is already the tab's.
+    if (auto* tabs = popupView_.FilterTabs.Get()) {
+        tabs->Select(0);
+    }
+}
+
 void ControlPresetsPopup::ClearTabs()
 {
     for (auto& filter : filters_) {
@@ -163,6 +176,7 @@ void ControlPresetsPopup::ClearTabs()
         tabs->Owner().SetActive(false);
     }
     tabs_.clear();
+    listed_ = std::nullopt;
 }
 
 engine::CancellationToken ControlPresetsPopup::NewBuilder()
@@ -178,6 +192,7 @@ engine::CancellationToken ControlPresetsPopup::NewBuilder()
 void ControlPresetsPopup::FillPresetsMenu(std::optional<ControlGroup> group)
 {
     auto token = NewBuilder();
+    listed_ = group;
     std::vector<Preset> presets;
     for (const auto& preset : presetsController_.GetAllPresets()) {
         if (preset && preset->IsInstantiatable() && (!group || preset->ControlGroup() == *group)) {
@@ -238,7 +253,9 @@ void ControlPresetsPopup::OnTabSelected(const TabData& tab)
 void ControlPresetsPopup::OnFilterUpdated(ControlGroup group, bool selected)
 {
     if (selected) {
-        FillPresetsMenu(group);
+        if (listed_ != group) {
+            FillPresetsMenu(group);
+        }
         return;
     }
     const bool anyOn = std::any_of(filters_.begin(), filters_.end(), [](const engine::Handle<ControlPresetFilterView>& filter) {
@@ -253,6 +270,7 @@ void ControlPresetsPopup::OnFilterUpdated(ControlGroup group, bool selected)
 void ControlPresetsPopup::OnHiddenControlClick()
 {
     auto token = NewBuilder();
+    listed_ = ControlGroup::Hidden;
     GenerateHiddenControlsPreview(HiddenControls::Of(services_.Editor), std::move(token));
 }
 

@@ -88,6 +88,8 @@ private:
     void OnPresetsReceived();
     void FillPresetsMenu(std::optional<Core::Models::ControlGroup> group);
     void FillPresetFiltersMenu();
+    // The tabs, with the first group's presets listed under its lit tab (every preset without a group).
+    void ShowFirstGroup();
     std::shared_ptr<const engine::Sprite> Icon(const std::optional<std::string>& file) const;
     void OnTabSelected(const TabData& tab);
     // A group's tab or filter button switched: on lists that group; off lists every preset, unless
@@ -122,6 +124,8 @@ private:
     std::unique_ptr<engine::CancellationSource> token_;
     std::vector<engine::Handle<ControlPresetFacade>> presets_;
     std::vector<TabData> tabs_;
+    // The group the list shows or is being filled with (Hidden for the hidden controls); none for every preset.
+    std::optional<Core::Models::ControlGroup> listed_;
     // Filter buttons go with the tabs; the popup makes none of its own.
     std::vector<engine::Handle<ControlPresetFilterView>> filters_;
     engine::Subscription tabSelected_;

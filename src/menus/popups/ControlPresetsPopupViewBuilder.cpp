@@ -36,8 +36,13 @@ constexpr float TabsHeight = 56;
 constexpr float TabIcon = 24;
 constexpr float EditIconSize = 20;
 constexpr float CloseRowHeight = 72;
+constexpr float Margin = 16;
+// The refresh mark stands in its own column right of the list, clear of the cards and the edge.
+constexpr float MarkSize = 24;
+constexpr float MarkInset = 12;
+constexpr float MarkColumn = MarkSize + 2 * MarkInset;
 // The landscape panel shows two items side by side; the portrait sheet is as high as one row.
-constexpr float PanelWidth = 2 * CellWidth + Gap + 32;
+constexpr float PanelWidth = 2 * CellWidth + Gap + Margin + MarkColumn;
 constexpr float SheetHeight = TitleHeight + TabsHeight + CellHeight + 2 * Gap + CloseRowHeight;
 
 ControlPresetFacade& ItemTemplate(engine::Scene& scene, engine::SceneObject& parent)
@@ -119,8 +124,9 @@ ControlPresetsPopupView& Variant(engine::Scene& scene, engine::SceneObject& root
     view.FilterTabs = TabStrip(scene, panel);
 
     const float top = TitleHeight + TabsHeight + Gap;
-    auto& viewport = GuiRect::Create(scene, "ContentScroll", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, -P::Px(top)},
-                                     {-P::Px(32), -P::Px(top + CloseRowHeight)});
+    auto& viewport = GuiRect::Create(scene, "ContentScroll", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    viewport.Transform().SetOffsetMin({P::Px(Margin), P::Px(CloseRowHeight)});
+    viewport.Transform().SetOffsetMax({-P::Px(MarkColumn), -P::Px(top)});
     viewport.AddComponent<engine::RectMask2D>();
     P::Fill(viewport, {0, 0, 0, 0});
     auto& list = GuiRect::Create(scene, "PresetsPanelContainer", viewport, {0, 0}, {0, 1}, {0, 1}, {0, 0}, {0, 0});
@@ -136,8 +142,8 @@ ControlPresetsPopupView& Variant(engine::Scene& scene, engine::SceneObject& root
     view.PresetsPanelContainer = list.GetHandle();
 
     // Pulling past the end refreshes: the arrow at the list's right end says so.
-    auto& mark = GuiRect::Create(scene, "RefreshBtn", panel, {1, 1}, {1, 1}, {1, 0.5f}, {-P::Px(4), -P::Px(top + CellHeight / 2)},
-                                 {P::Px(24), P::Px(24)});
+    auto& mark = GuiRect::Create(scene, "RefreshBtn", panel, {1, 1}, {1, 1}, {1, 0.5f}, {-P::Px(MarkInset), -P::Px(top + CellHeight / 2)},
+                                 {P::Px(MarkSize), P::Px(MarkSize)});
     auto& arrow = mark.AddComponent<engine::SvgImage>();
     arrow.SetRaycastTarget(false);
     arrow.SetColor(P::MutedText);

@@ -26,6 +26,8 @@
 #include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
 
+#include <algorithm>
+
 namespace PVA::GUI {
 namespace {
 
@@ -165,7 +167,11 @@ void EditorPanelPresetsState::OnGlobalSwipeEvent(const Core::Signals::GlobalInpu
     // The editor rests in this state under the widget editor's own bar (undo, redo, its menu), which
     // never turns to the presets bar: that bar counts as the presets bar here, or no swipe would open.
     const bool presetsBar = bar && (bar->CurrentType() == ActionBarStateType::PresetsMenu || bar->CurrentType() == ActionBarStateType::WidgetEditor);
-    if (!switcher || switcher->IsBigPanelOpen() || !presetsBar ||
+    // A swipe up that starts on an item pulls that item out to the grid; it opened the big panel
+    // under the finger instead, whose upright list takes an upward pull for a scroll.
+    const auto& items = _rentedPanel->Items();
+    const bool onItem = std::any_of(items.begin(), items.end(), [](const PresetMenuItemView* item) { return item && item->IsHeld(); });
+    if (!switcher || switcher->IsBigPanelOpen() || !presetsBar || onItem ||
         Core::StateManager::GetGridStateType() != Core::States::GridStateType::Default ||
         OrientationTools::Current() != Core::States::ApplicationOrientation::P) {
         return;

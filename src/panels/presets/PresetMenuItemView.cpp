@@ -190,6 +190,7 @@ void PresetMenuItemView::Clear()
     _presetModel.reset();
     _hiddenModel.reset();
     _down = false;
+    _held = false;
     _dragged = false;
     SetMenuState(InteractableComponentStateType::Enabled);
 }
@@ -261,12 +262,14 @@ float PresetMenuItemView::GetHeaderTextPreferredWidth() const
 void PresetMenuItemView::OnPointerDown(engine::PointerEventData&)
 {
     _down = true;
+    _held = true;
     _pressTimer = 0;
     _initialInputPos = Core::Utils::InputUtils::GetInputPosition(GetScene());
 }
 
 void PresetMenuItemView::OnPointerUp(engine::PointerEventData& data)
 {
+    _held = false;
     if (!_down) {
         return;
     }

@@ -76,6 +76,8 @@ public:
     void SubscribeForHiddenControlClick(HiddenControlCallback callback) { _onHiddenControlClick = std::move(callback); }
     void SubscribeForHiddenControlOpenMenu(HiddenControlMenuCallback callback);
     bool HasHiddenControl(const Control& control) const { return _hiddenModel && _hiddenModel == control; }
+    // A finger went down on the item and has not lifted: its pull is the item's, pulled out or not.
+    bool IsHeld() const { return _held; }
     // Enabled when the user may edit or delete the preset's widget, otherwise disabled.
     void UpdateContextMenuState();
     float GetHeaderTextPreferredWidth() const;
@@ -117,6 +119,7 @@ private:
     PresetCallback _onPresetDraged;
     PresetCallback _onPresetClick;
     bool _down = false;
+    bool _held = false;
     bool _dragged = false;
     float _pressTimer = 0;
     engine::Vector2 _initialInputPos{};

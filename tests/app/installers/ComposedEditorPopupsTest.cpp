@@ -32,6 +32,8 @@
 #include "presentation/views/ControlView.h"
 #include "engine/scene/text/Text.h"
 #include "shell/popups/PopupProvider.h"
+#include "shell/ToastView.h"
+#include "shell/ToastrController.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "support/PhonePicture.h"
@@ -69,7 +71,8 @@ class ComposedEditorPopupsTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
     void SetUp() override
     {
-        SetUpLayout(true);
+        // Connected first, as a user is: the editor's own bar, not the connection screen's.
+        SetUpLayout(true, true);
         // The popup is shown on its own, not under the presets panel.
         PutPresetsPanelAway();
     }
@@ -120,12 +123,13 @@ protected:
         }
         return cells;
     }
-    // The desktop's catalogue arrives with a button preset and a two-cell label preset, named
-    // "Preset <uid>" unless a name is given.
+    // The desktop's catalogue arrives with two button presets (one and two cells) and a two-cell
+    // label preset, named "Preset <uid>" unless a name is given. The popup opens on the buttons.
     static void ReceivePresets(const std::string& name = {})
     {
         std::vector<std::shared_ptr<IControlModelPreset>> presets;
         for (const auto& [uid, type, outer] : {std::tuple{"p-button", ControlType::Button, GSize{1, 1}},
+                                               std::tuple{"p-wide", ControlType::Button, GSize{2, 1}},
                                                std::tuple{"p-label", ControlType::Label, GSize{2, 1}}}) {
             PVA::Network::NetworkEntityModel record;
             record.ControlType = type;
@@ -151,8 +155,8 @@ protected:
             preset->SetName(name.empty() ? std::string("Preset ") + uid : name);
             preset->SetPresetUid(uid);
             preset->SetControlGroup(type == ControlType::Button ? ControlGroup::Button : ControlGroup::Label);
-            // One of each: the list marks the preset that may be edited.
-            preset->SetIsEditable(type == ControlType::Button);
+            // The list marks the preset that may be edited.
+            preset->SetIsEditable(std::string(uid) == "p-button");
             presets.push_back(preset);
         }
         Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
@@ -298,14 +302,14 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsPopupShowsPreviewsAndATapInsertsThePr
         const auto* badge = view->OuterText.Get();
         EXPECT_FALSE(badge && badge->Owner().ActiveSelf()) << "a preview shows no size badge";
     }
-    const auto label = std::find_if(items.begin(), items.end(), [](auto* item) { return item->Model()->ControlType() == ControlType::Label; });
-    ASSERT_NE(label, items.end());
+    const auto wide = std::find_if(items.begin(), items.end(), [](auto* item) { return item->Model()->OuterSize() == GSize{2, 1}; });
+    ASSERT_NE(wide, items.end());
 
-    (*label)->ClickButton.Get()->OnClick.Invoke();
+    (*wide)->ClickButton.Get()->OnClick.Invoke();
     Frames(2);
     ASSERT_EQ(main->Children().size(), before + 1) << "a control made from the preset";
     const auto made = main->Children().back();
-    EXPECT_EQ(made->GetControlType(), ControlType::Label);
+    EXPECT_EQ(made->GetControlType(), ControlType::Button);
     EXPECT_EQ(made->OuterSize().Value(), (GSize{2, 1}));
     EXPECT_NE(PVA::GUI::ControlFacade::Of(*made), nullptr) << "drawn in the editor";
     ASSERT_TRUE(undo.CanUndo());
@@ -529,7 +533,7 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsTabsFilterByGroupAndTheHiddenTabShows
     const struct {
         int tab;
         std::vector<std::string> listed;
-    } cases[] = {{1, {"Preset p-label"}}, {0, {"Preset p-button"}}, {2, {"h-scenes", "h-movie", "h-night", "h-secret"}}};
+    } cases[] = {{1, {"Preset p-label"}}, {0, {"Preset p-button", "Preset p-wide"}}, {2, {"h-scenes", "h-movie", "h-night", "h-secret"}}};
     for (const auto& c : cases) {
         tabs->Tabs()[static_cast<std::size_t>(c.tab)].Get()->GetToggle()->SetIsOn(true);
         Frames(30);
@@ -810,9 +814,39 @@ TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrie
         Frames(4);
         Request(Signals::PopupType::PresetsMenu, true);
         Frames(30);
+        EXPECT_EQ(Title(), "Home") << side << ": the editor's bar names the widget";
         EXPECT_EQ(PresetItems().size(), 2u) << side;
         EXPECT_TRUE(phone_.Save("dialogs", "presets-popup-tabs" + side));
         const float dp = PVA::Core::AndroidMetrics::Density();
+        // The tab of the listed cards is lit, its bar under it, and every card is of its group.
+        auto* strip = PresetsView()->FilterTabs.Get();
+        ASSERT_NE(strip, nullptr);
+        std::vector<std::string> lit;
+        for (const auto& tab : strip->Tabs()) {
+            if (tab.Get()->GetToggle()->IsOn()) {
+                lit.push_back(tab.Get()->Label()->GetText());
+            }
+        }
+        EXPECT_EQ(lit, std::vector<std::string>{"Button"}) << side;
+        const auto first = strip->Tabs().front().Get()->Owner().Transform().GetWorldCorners();
+        const auto* plank = strip->_selectedPlank.Get();
+        ASSERT_TRUE(plank && plank->ActiveInHierarchy()) << side << ": the lit tab's bar";
+        const auto bar = plank->Transform().GetWorldCorners();
+        EXPECT_NEAR((bar[0].x + bar[2].x) / 2, (first[0].x + first[2].x) / 2, 2 * dp) << side << ": the bar lies under the lit tab";
+        for (auto* item : PresetItems()) {
+            EXPECT_EQ(item->Model()->ControlGroup(), ControlGroup::Button) << side << ": " << item->Model()->Name();
+        }
+        // The refresh mark lies inside the window, clear of every card.
+        const auto mark = PresetsView()->RefreshBtn.Get()->Transform().GetWorldCorners();
+        const auto window = PresetsView()->Window.Get()->Transform().GetWorldCorners();
+        EXPECT_GE(mark[0].x, window[0].x) << side;
+        EXPECT_LE(mark[2].x, window[2].x - 4 * dp) << side << ": the mark keeps off the window's edge";
+        for (auto* item : PresetItems()) {
+            const auto card = item->Owner().Transform().GetWorldCorners();
+            if (card[2].x <= window[2].x) {
+                EXPECT_TRUE(card[2].x <= mark[0].x || card[0].x >= mark[2].x) << side << ": the mark over " << item->Model()->Name();
+            }
+        }
         const auto readable = [&](const std::string& tab) {
             for (auto* item : PresetItems()) {
                 // Only the cards the scrolled list shows whole.
@@ -837,6 +871,34 @@ TEST_F(PresetsPopupPictures, ThePresetsPopupWithItsTabsAndItsHiddenTabInBothOrie
         readable(" hidden");
         Request(Signals::PopupType::PresetsMenu, false);
         Frames(4);
+    }
+}
+
+// The editor turned with a hidden control says so in a toast, counted on a second turn: the
+// card holds its whole text, laid out and drawn, in landscape and back in portrait.
+TEST_F(PresetsPopupPictures, TheHiddenControlsToastShowsItsWholeTextInBothOrientations)
+{
+    ASSERT_TRUE(Control("h-secret")->IsHidden()) << "the fixture's hidden button";
+    auto& toasts = container_->Resolve<PVA::GUI::ToastrController>();
+    for (const bool landscape : {true, false}) {
+        const std::string side = landscape ? "landscape" : "portrait";
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(30);
+        const PVA::GUI::ToastView* card = nullptr;
+        for (const auto* shown : toasts.ActiveToasts()) {
+            card = shown->Model().Message.rfind("You have", 0) == 0 ? shown : card;
+        }
+        ASSERT_NE(card, nullptr) << side << ": the turn tells of the hidden control";
+        const auto* message = card->Owner().Find(PVA::GUI::ToastView::MessageName)->GetComponent<PVA::GUI::UiLabel>();
+        ASSERT_NE(message, nullptr);
+        EXPECT_NE(message->GetText().find("hidden controls"), std::string::npos) << message->GetText();
+        EXPECT_EQ(message->GetText().find("more)") != std::string::npos, !landscape) << side << ": the second turn is counted";
+        EXPECT_FALSE(message->IsTruncated()) << side << ": \"" << message->GetText() << "\" is cut";
+        const float box = message->Transform().GetRect().height;
+        EXPECT_LE(message->Layout().contentSize.y, box + 1) << side << ": " << message->LineCount() << " lines in a box of " << box;
+        EXPECT_TRUE(phone_.Save("toasts", "hidden-controls-toast-" + side, true));
+        const auto corners = message->Owner().Transform().GetWorldCorners();
+        EXPECT_GE(pva_test::ContrastInBox(phone_.Image(), corners[0].x, corners[0].y, corners[2].x, corners[2].y), 4.5) << side << ": the text is drawn";
     }
 }
 

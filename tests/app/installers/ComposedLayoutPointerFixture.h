@@ -16,6 +16,9 @@
 #include "model/values/AttributeValue.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "shell/ToastView.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "toolkit/gui/UiLabel.h"
 #include "shell/states/ActionBarStateController.h"
 #include "network/INetworkConnectionMenu.h"
 #include "panels/states/EditorAttributePanelStateController.h"
@@ -189,6 +192,16 @@ protected:
         return attribute;
     }
     float Cell() const { return Control("h-main")->CellSize().Value(); }
+    // The action bar's shown title.
+    std::string Title()
+    {
+        for (auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
+            if (component->Type == PVA::GUI::ActionBarComponentType::Title && component->Owner().ActiveInHierarchy() && component->Label.Get()) {
+                return component->Label.Get()->GetText();
+            }
+        }
+        return "<no title>";
+    }
 
     engine::FakeDevice device_;
     ModelTest::LayoutFixtureBuilder builder_;

@@ -19,6 +19,7 @@
 #include "shell/ToastView.h"
 #include "shell/ToastrController.h"
 #include "toolkit/ToastrUiSettings.h"
+#include "toolkit/gui/UiLabel.h"
 
 #ifdef PVA_WITH_QT
 #include "engine/qt/SceneRenderer.h"
@@ -229,6 +230,38 @@ TEST_F(ComposedToastsRenderTest, TheReconnectingToastStaysAboveTheBusyBackdropAn
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->Spinner, nullptr);
     EXPECT_GE(ContrastIn(BoxOf(view->Spinner->Owner())), 3.0) << "the spinner against the backdrop";
+}
+
+// A message that fits one line in landscape, the phone then turned to portrait: the card grows
+// to the lines its text takes there, so the text is drawn whole, not cut with an ellipsis, and
+// the card shrinks back on the turn back.
+TEST_F(ComposedToastsRenderTest, ACardFollowsItsTextsLinesWhenThePhoneTurns)
+{
+    scene_.SetScreenSize({1920, 1080});
+    Frames(0.2);
+    const std::string text = "You have 1 hidden controls (and 1 more) in the widget you edit";
+    PVA::Core::Signals::CreateToastEvent::Invoke(PVA::Core::Signals::CreateToastEventSignalData(ToastContextType::GeneralSuccess, text));
+    Frames(0.5);
+    const auto& cards = container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts();
+    ASSERT_FALSE(cards.empty());
+    const auto* card = cards.back();
+    const auto* message = card->Owner().Find(PVA::GUI::ToastView::MessageName)->GetComponent<PVA::GUI::UiLabel>();
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(message->GetText(), text);
+    const float wide = card->GetHeight();
+    for (const bool landscape : {false, true}) {
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(0.5);
+        scene_.ForceUpdateCanvases();
+        const std::string side = landscape ? "landscape" : "portrait";
+        EXPECT_FALSE(message->IsTruncated()) << side << ": " << message->LineCount() << " lines cut in a card of " << card->GetHeight();
+        EXPECT_LE(message->Layout().contentSize.y, message->Transform().GetRect().height + 1) << side;
+        EXPECT_EQ(card->GetHeight() > wide, !landscape) << side << ": the card's height follows the lines";
+        renderer_.Render();
+        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots/toasts/");
+        engine::qt::ScreenCapture(renderer_).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/toasts/turned-toast-" + side + ".png");
+        EXPECT_GE(ContrastIn(BoxOf(message->Owner())), 4.5) << side << ": the text is drawn";
+    }
 }
 #endif
 
