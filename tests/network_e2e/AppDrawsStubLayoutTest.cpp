@@ -13,6 +13,10 @@
 #include "presentation/rendering/LayoutRenderingService.h"
 #include "engine/scene/SvgImage.h"
 #include "shell/GUIView.h"
+#include "shell/ToastView.h"
+#include "shell/ToastrController.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/scene/Image.h"
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/states/NavigationDrawerStateController.h"
@@ -235,12 +239,29 @@ TEST_F(PhoneStubLayoutTest, TheActionBarStandsAboveTheDrawnWidgetWithItsIconsAnd
     EXPECT_EQ(bar.GetComponent(Type::Title)->Label.Get()->GetText(), widget->Name()) << "the title is the widget's name";
 
 #ifdef PVA_WITH_QT
+    // The "Connected" toast as a user reads it: faded in to rest, over the widget's panel.
+    const auto& toasts = container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts();
+    const auto atRest = [&toasts] {
+        const auto* group = toasts.empty() ? nullptr : toasts.front()->Owner().GetComponent<engine::CanvasGroup>();
+        return group && group->Alpha() > 0.999F && !toasts.front()->Hiding();
+    };
+    ASSERT_TRUE(RunUntil(atRest)) << "the connected toast shows";
+    const auto& card = toasts.front()->Owner();
     engine::qt::SceneRenderer painter{scene_};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
     text.AttachTo(painter);
     painter.Render();
     const QImage& image = painter.Image();
     const auto at = [&image](float x, float y) { return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y)); };
+    {
+        // Between its message and its close button the card shows its own colour, not the panel under it.
+        const auto corners = card.Transform().GetWorldCorners();
+        const auto cardColour = card.GetComponent<engine::Image>()->GetColor();
+        const QColor shown = at((corners[0].x + corners[2].x) / 2 + 100, (corners[0].y + corners[2].y) / 2);
+        const QColor expected = QColor::fromRgbF(cardColour.r, cardColour.g, cardColour.b);
+        EXPECT_LE(std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green()) + std::abs(shown.blue() - expected.blue()), 6)
+            << "the toast lies over the widget: " << shown.name().toStdString() << " for " << expected.name().toStdString();
+    }
     const auto colour = PVA::GUI::ActionBarUiSettings::Instance()->GetActionBarColor();
     const QColor expected = QColor::fromRgbF(colour.r, colour.g, colour.b);
     const QColor gap = at(title[2] - 4, barBox[1] + 4);

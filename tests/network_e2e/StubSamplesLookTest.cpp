@@ -12,6 +12,9 @@
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/kinds/RadioButtonGroupModel.h"
+#include "model/controls/kinds/RadiobuttonJsonDecoder.h"
+#include "model/controls/kinds/RadiobuttonModel.h"
 #include "presentation/controlviews/TrackPropertyView.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/rendering/LayoutRenderingService.h"
@@ -105,6 +108,39 @@ protected:
         }
         return shown;
     }
+    // The shown radio groups that do not yet show a row with its caption for each of their captions.
+    std::vector<std::string> MissingRadioRows() const
+    {
+        std::vector<std::string> missing;
+        for (const auto& control : ShownControls()) {
+            const auto group = std::dynamic_pointer_cast<PVA::Core::Models::RadioButtonGroupModel>(control);
+            if (!group) {
+                continue;
+            }
+            std::multiset<std::string> wanted;
+            for (const auto& caption : PVA::GUI::Services::RadiobuttonJsonDecoder::GetRadioButtonDataParsedFromJsonValues(*group).Captions) {
+                wanted.insert(caption);
+            }
+            for (const auto& child : group->Children()) {
+                const auto radio = std::dynamic_pointer_cast<PVA::Core::Models::RadiobuttonModel>(child);
+                const auto facade = radio && !radio->IsDisposed() ? PVA::GUI::ControlFacade::Of(*radio) : nullptr;
+                const auto* view = facade ? facade->GetControlView() : nullptr;
+                if (!view || !view->Owner().ActiveInHierarchy() || view->Owner().InOffstage()) {
+                    continue;
+                }
+                for (const auto* text : view->Owner().GetComponentsInChildren<engine::Text>()) {
+                    if (const auto it = wanted.find(text->GetText()); text->Owner().ActiveInHierarchy() && it != wanted.end()) {
+                        wanted.erase(it);
+                        break;
+                    }
+                }
+            }
+            if (!wanted.empty()) {
+                missing.push_back(group->Uid());
+            }
+        }
+        return missing;
+    }
     // The graphics a control's own view draws: its objects and parts, not the views of the
     // controls inside it.
     static void OwnGraphics(const engine::SceneObject& object, const engine::SceneObject& root, const std::set<const engine::SceneObject*>& views,
@@ -135,6 +171,9 @@ TEST_P(StubSamplesLookTest, OneWidgetOnScreenEveryControlInsideItselfAndCaptions
     for (int i = 0; i < 60; ++i) {
         Frame();
     }
+    // A group's rows are made from its captions over frames after each draw, also after the
+    // desktop's answers that follow the first draw: the picture waits for every caption's row.
+    ASSERT_TRUE(RunUntil([this] { return MissingRadioRows().empty(); })) << "rows missing in " << ::testing::PrintToString(MissingRadioRows());
     scene_.ForceUpdateCanvases();
     const Box screen{0, 0, Screen[0], Screen[1]};
 

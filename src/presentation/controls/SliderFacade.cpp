@@ -114,6 +114,10 @@ void SliderFacade::InitializeLayout()
         rect.SetAnchorMin(anchor);
         rect.SetAnchorMax(anchor);
         rect.SetAnchoredPosition({0, 0});
+        // The fill starts where the thumb does, not at the template's length, so both move
+        // together to the value instead of the fill shrinking past a thumb already at rest.
+        FacadeTweens::Stop(trackSizeTweener_);
+        trackSizeTweener_ = FillTo(0, orientation, 0);
         if (const auto size = Look().thumbSize) {
             rect.SetSizeDelta(*size);
         }

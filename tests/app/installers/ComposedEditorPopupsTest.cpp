@@ -31,6 +31,7 @@
 #include "presentation/facades/EntityFacade.h"
 #include "presentation/views/ControlView.h"
 #include "engine/scene/text/Text.h"
+#include "shell/ToastrController.h"
 #include "shell/popups/PopupProvider.h"
 #include "shell/ToastView.h"
 #include "shell/ToastrController.h"
@@ -265,6 +266,35 @@ TEST_F(ComposedEditorPopupsTest, AHiddenPanelsControlsAreListedWithIt)
         listed.push_back(PreviewUid(*cell));
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"h-scenes", "h-movie", "h-night", "h-secret"}));
+}
+
+// Each turn of the phone in the editor tells of the hidden controls once: one toast that does not
+// count itself as repeated ("(and 1 more)"), in either orientation.
+TEST_F(ComposedEditorPopupsTest, EachTurnOfThePhoneRaisesTheHiddenControlsToastOnce)
+{
+    auto& toasts = container_->Resolve<PVA::GUI::ToastrController>();
+    const auto hiddenToasts = [&toasts] {
+        std::vector<const PVA::GUI::ToastView*> found;
+        for (const auto* toast : toasts.ActiveToasts()) {
+            if (toast->Model().Message.rfind("You have ", 0) == 0 && !toast->Hiding()) {
+                found.push_back(toast);
+            }
+        }
+        return found;
+    };
+    CloseToasts();
+    Frames(60);
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "to landscape" : "back to portrait");
+        scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
+        Frames(5);
+        const auto shown = hiddenToasts();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front()->Repeats(), 0) << "raised more than once for one turn";
+        CloseToasts();
+        Frames(60);
+        ASSERT_TRUE(hiddenToasts().empty());
+    }
 }
 
 // The presets popup lists a live preview per preset, a couple of frames apart; a tap on one puts

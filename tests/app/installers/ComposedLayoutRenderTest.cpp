@@ -9,6 +9,10 @@
 #include "engine/scene/SceneObject.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
 #include "presentation/views/ControlView.h"
+#include "presentation/controlviews/SliderView.h"
+#include "presentation/controlviews/ThumbPropertyView.h"
+#include "presentation/controlviews/TrackPropertyView.h"
+#include "engine/scene/Image.h"
 #include "presentation/views/ControlViewTemplates.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/facades/IControlFacadeFactory.h"
@@ -22,6 +26,16 @@
 #include "editor/states/GridStateController.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "support/PhoneMetrics.h"
+#include "link/transport/LinkTestSupport.h"
+#include "menus/connection/NetworkConnectionMenuController.h"
+#include "model/contracts/ILayout.h"
+#include "model/contracts/IWidget.h"
+#include "shell/actionbar/ActionBarComponentView.h"
+#include "shell/actionbar/ActionBarView.h"
+#include "shell/states/ActionBarStateController.h"
+#include "engine/scene/SvgImage.h"
+#include "toolkit/gui/UiLabel.h"
+#include "toolkit/theme/ActionBarUiSettings.h"
 #include "foundation/android/AndroidMetrics.h"
 
 #ifdef PVA_WITH_QT
@@ -36,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -219,7 +234,39 @@ TEST_F(PhoneLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
     engine::qt::SceneRenderer renderer{scene_};
     engine::qt::QtTextBackend text{PVA_FONT_DIR};
     text.AttachTo(renderer);
-    RenderAndSettle(Load("presentation-layout.json"));
+    const auto layout = Load("presentation-layout.json");
+    // As the app does with a layout from the desktop: its first widget is the shown one.
+    layout->SetActiveWidget(0);
+    RenderAndSettle(layout);
+    // As after connecting: the connection screen goes and the bar takes the view mode's look,
+    // its icons read on the loader's thread while the app's clock barely moves.
+    container_->Resolve<PVA::GUI::NetworkConnectionMenuController>().SetState(PVA::Network::NetworkConnectionMenuStateType::Default);
+    container_->Resolve<PVA::GUI::ActionBarStateController>().ResetToDefault();
+    using Part = PVA::GUI::ActionBarComponentType;
+    auto& bar = container_->Resolve<PVA::GUI::ActionBarView>();
+    const auto loaded = [&bar](Part part) {
+        const auto* svg = bar.GetComponent(part)->Svg.Get();
+        return svg && svg->GetIcon() != nullptr;
+    };
+    EXPECT_TRUE(chaintest::WaitUntil(
+        [&] {
+            Frame(std::chrono::microseconds(1));
+            return loaded(Part::LeftMenuIcon) && loaded(Part::RightMenuIcon);
+        },
+        std::chrono::seconds(10)))
+        << "the view mode's icons arrive";
+    Frame();
+    scene_.ForceUpdateCanvases();
+    const auto barPart = [&bar](Part part) {
+        const auto corners = bar.GetComponent(part)->Owner().Transform().GetWorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    ASSERT_NE(layout->GetActiveWidget(), nullptr);
+    EXPECT_EQ(bar.GetComponent(Part::Title)->Label.Get()->GetText(), layout->GetActiveWidget()->Name()) << "the bar names the shown widget";
+    EXPECT_LT(barPart(Part::LeftMenuIcon)[2], barPart(Part::Title)[0] + 1) << "the menu left of the title";
+    EXPECT_LT(barPart(Part::Title)[2], barPart(Part::RightMenuIcon)[0] + 1) << "the overflow menu right of it";
+    EXPECT_NEAR(barPart(Part::RightMenuIcon)[2], scene_.ScreenSize().x - PVA::GUI::ActionBarUiSettings::Instance()->GetActionBarComponentSpacing(), 1)
+        << "the overflow menu at the right edge";
     renderer.Render();
     const QImage& image = renderer.Image();
     const auto at = [&image](float x, float y) { return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y)); };
@@ -238,6 +285,26 @@ TEST_F(PhoneLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
         }
     }
     EXPECT_GT(caption, 100) << "the caption is drawn inside the button";
+
+    // The volume slider at 0: its knob at the track's start and no fill past the knob, at the
+    // first frames as a user first sees them.
+    const auto* slider = scene_.FindObject("Slider_h-volume")->GetComponent<PVA::GUI::SliderView>();
+    ASSERT_NE(slider, nullptr);
+    const auto* track = slider->TrackProp.Get();
+    ASSERT_TRUE(track && track->Background.Get() && slider->ThumbProp.Get());
+    const auto worldBox = [](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto rail = worldBox(track->Background->Owner());
+    const auto knob = worldBox(slider->ThumbProp->Owner());
+    EXPECT_NEAR((knob[0] + knob[2]) / 2, rail[0], 2) << "the knob sits at the track's start";
+    const float y = (rail[1] + rail[3]) / 2;
+    int filled = 0;
+    for (float x = knob[2] + 2; x < rail[2] - 2; x += 1) {
+        filled += Near(at(x, y), style.trackForeground) ? 1 : 0;
+    }
+    EXPECT_EQ(filled, 0) << "the fill shows past the knob at value 0";
 
     std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
     engine::qt::ScreenCapture capture(renderer);
