@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,21 @@ TEST_P(MarkedIconCases, ThePickerOpensWithTheMarkedIconInSight)
         inSight += OnScreen(*item) ? 1 : 0;
     }
     EXPECT_GT(inSight, Picker().Columns()) << "the grid around it is filled";
+    // Every row any part of which shows is whole: no hole before the window's first icon.
+    const int columns = Picker().Columns();
+    const auto viewport = Sheet().ScrollView.Get()->Owner().Transform().GetWorldCorners();
+    std::map<int, int> tilesOfRow;
+    for (const auto* item : Sheet().MenuItems) {
+        const auto box = item->Owner().Transform().GetWorldCorners();
+        if (item->Owner().ActiveInHierarchy() && box[2].y > viewport[0].y + 0.5f && box[0].y < viewport[2].y - 0.5f) {
+            ++tilesOfRow[item->Model()->Index / columns];
+        }
+    }
+    ASSERT_FALSE(tilesOfRow.empty());
+    for (const auto& [row, tiles] : tilesOfRow) {
+        const int inLibrary = std::min(columns, static_cast<int>(names.size()) - row * columns);
+        EXPECT_EQ(tiles, inLibrary) << "row " << row << " of the grid in sight";
+    }
 #ifdef PVA_WITH_QT
     if (wanted < 0) {
         EXPECT_TRUE(picture_->Save("search", "icon-picker-on-the-last-icon"));

@@ -13,7 +13,9 @@ AppIconScrollableViewModelPaginator::AppIconScrollableViewModelPaginator(Filtere
 void AppIconScrollableViewModelPaginator::CentreOn(int index)
 {
     const int half = MAX_MENU_ITEMS / 2;
-    skip_ = index >= half ? index - half : 0;
+    const int start = index >= half ? index - half : 0;
+    // From the start of its row: a window cut mid-row left a hole before its first icons.
+    skip_ = start - start % additionalTakePerScroll_;
 }
 
 std::vector<AppIconPickerMenuItemViewModel> AppIconScrollableViewModelPaginator::TakeItemModels() const
