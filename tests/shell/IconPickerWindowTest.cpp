@@ -35,7 +35,7 @@ TEST(IconPickerWindowTest, TheWindowOpensAboutTheMarkedIcon)
         int first;
         int last;
     };
-    for (const Case& c : std::vector<Case>{{100, 68, 132}, {10, 0, 64}, {32, 0, 64}, {499, 464, 499}, {101, 68, 132}}) {
+    for (const Case& c : std::vector<Case>{{100, 68, 132}, {10, 0, 64}, {32, 0, 64}, {499, 436, 499}, {480, 436, 499}, {101, 68, 132}}) {
         AppIconScrollableViewModelPaginator window(Library, 500, 4, "");
         window.CentreOn(c.marked);
         const auto models = window.TakeItemModels();
