@@ -302,6 +302,19 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
             const auto panel = Sheet().Panel()->Transform().GetRect();
             EXPECT_LE(panel.height, landscape ? 1080.0f : 1920.0f);
             EXPECT_FLOAT_EQ(panel.width, landscape ? 1920.0f : 1080.0f) << "full width";
+            // A sheet whose rows go on past its foot ends well inside a row, not on a sliver of one.
+            const float foot = Sheet().Panel()->Transform().GetWorldCorners()[0].y;
+            bool below = false;
+            bool cutInside = false;
+            for (const auto* row : Sheet().MenuItems()) {
+                const auto box = row->Owner().Transform().GetWorldCorners();
+                const float height = box[2].y - box[0].y;
+                below = below || box[0].y < foot - 0.5f;
+                cutInside = cutInside || (box[0].y + height / 4 < foot && foot < box[2].y - height / 4);
+            }
+            if (below && std::string(name) != "app") {
+                EXPECT_TRUE(cutInside) << name << ": the sheet's foot cuts a row half way, a sign that it scrolls";
+            }
         }
         Tap("About the app");
         EXPECT_TRUE(picture_->Save("menus", std::string("about") + (landscape ? "-landscape" : "-portrait")));

@@ -17,6 +17,7 @@
 #include "panels/framework/DynamicUiPanel.h"
 #include "toolkit/gui/animation/FadeTransitionAnimation.h"
 #include "toolkit/theme/PluginSelectorUiSettings.h"
+#include "toolkit/theme/ThemeRules.h"
 #include "model/enums/AttributeEditTypeLegacy.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "shell/states/DialogMenuStateController.h"
@@ -63,11 +64,7 @@ protected:
     void PrepareLayout() override
     {
         home_ = layout_->Children().front();
-        for (const auto& [type, value] : std::vector<std::pair<AttributeType, DynamicValue>>{
-                 {AttributeType::Enabled, DynamicValue(true)}, {AttributeType::Hidden, DynamicValue(false)},
-                 {AttributeType::Locked, DynamicValue(false)}, {AttributeType::SortingOrder, DynamicValue(home_->SortingOrder())}}) {
-            attributes_[type] = WidgetTest::AddAttribute(home_, PropertyType::General, type, value);
-        }
+        attributes_ = GiveTheHomeWidgetItsGeneralAttributes();
     }
 
     PVA::GUI::DropdownMenuStateController& Dropdowns() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
@@ -123,6 +120,24 @@ protected:
     {
         TapOn(Row(Menu(), text)->Owner());
         Frames(15);
+    }
+    // The object lies whole inside the sheet, where a finger can reach it.
+    bool InSight(const engine::SceneObject& object)
+    {
+        scene_.ForceUpdateCanvases();
+        const auto box = object.Transform().GetWorldCorners();
+        const auto sheet = Menu().Panel()->Transform().GetWorldCorners();
+        return object.ActiveInHierarchy() && box[0].y >= sheet[0].y - 0.5f && box[2].y <= sheet[2].y + 0.5f;
+    }
+    // As a user does on a short screen: the sheet dragged up until the row is in sight.
+    void Reach(const std::string& text)
+    {
+        for (int drag = 0; drag < 4 && !InSight(Row(Menu(), text)->Owner()); ++drag) {
+            const auto sheet = Menu().Panel()->Transform().GetWorldCorners();
+            Drag({(sheet[0].x + sheet[2].x) / 2, sheet[0].y + 80}, {0, 300});
+            Frames(30);
+        }
+        EXPECT_TRUE(InSight(Row(Menu(), text)->Owner())) << text << " is reached";
     }
     static bool HeldBool(const std::shared_ptr<IAttribute>& attribute)
     {
@@ -580,15 +595,28 @@ TEST_F(WidgetPropertiesPictures, TheMenuWithASwitchAndTheStepperUnfolded)
             const auto at = [&](float y) { return QColor(shot.pixel(static_cast<int>(panel[0].x + 40), shot.height() - 1 - static_cast<int>(y))); };
             EXPECT_GE(pva_test::Contrast(at(panel[0].y - 1), at(panel[0].y - 60)), 1.4) << "the edge" << side;
         }
+        Reach("Order in the tool bar");
         Expand("Order in the tool bar");
         Frames(30);
         EXPECT_TRUE(picture.Save("menus", "widget-properties-order" + side));
         EXPECT_EQ(Options().OptionText(Option::Enable).back(), ' ') << "no default marker without macrotype data";
+        // What the tap unfolded is in sight: the opened row scrolls up rather than leave it under the foot.
+        EXPECT_TRUE(InSight(Options().PlusButton()->Owner())) << "the stepper" << side;
+        EXPECT_TRUE(InSight(Row(Menu(), "Order in the tool bar")->Owner())) << "and its row" << side;
+        Reach("Locked");
         Expand("Locked");
         TapOn(Options().OptionLine(Option::FromPlugin)->Owner());
         Frames(30);
         EXPECT_TRUE(picture.Save("menus", "widget-properties-plugin" + side));
         EXPECT_TRUE(SelectorShown());
+        engine::SceneObject* selector = nullptr;
+        for (auto* child : Menu().Content()->Children()) {
+            selector = child->Name() == "PluginSelectorPanel" ? child : selector;
+        }
+        ASSERT_NE(selector, nullptr);
+        const auto top = selector->Transform().GetWorldCorners()[2].y;
+        const auto foot = Menu().Panel()->Transform().GetWorldCorners()[0].y;
+        EXPECT_GT(top - foot, PVA::GUI::ThemeRules::Px(100)) << "the plugin selector's first fields are in sight" << side;
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Frames(30);
     }

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,39 @@ TEST_P(MarkedIconCases, ThePickerOpensWithTheMarkedIconInSight)
         inSight += OnScreen(*item) ? 1 : 0;
     }
     EXPECT_GT(inSight, Picker().Columns()) << "the grid around it is filled";
+    // Every row any part of which shows is whole: no hole before the window's first icon.
+    const int columns = Picker().Columns();
+    const auto viewport = Sheet().ScrollView.Get()->Owner().Transform().GetWorldCorners();
+    std::map<int, int> tilesOfRow;
+    for (const auto* item : Sheet().MenuItems) {
+        const auto box = item->Owner().Transform().GetWorldCorners();
+        if (item->Owner().ActiveInHierarchy() && box[2].y > viewport[0].y + 0.5f && box[0].y < viewport[2].y - 0.5f) {
+            ++tilesOfRow[item->Model()->Index / columns];
+        }
+    }
+    ASSERT_FALSE(tilesOfRow.empty());
+    for (const auto& [row, tiles] : tilesOfRow) {
+        const int inLibrary = std::min(columns, static_cast<int>(names.size()) - row * columns);
+        EXPECT_EQ(tiles, inLibrary) << "row " << row << " of the grid in sight";
+    }
+    // Nor an empty band over the first row in sight, unless it is the grid's first row: the row
+    // above it would be in sight.
+    const int topRow = tilesOfRow.begin()->first;
+    if (topRow > 0 && tilesOfRow.size() > 1) {
+        float top = 0;
+        float bottom = 0;
+        float nextTop = 0;
+        for (const auto* item : Sheet().MenuItems) {
+            const auto box = item->Owner().Transform().GetWorldCorners();
+            if (item->Model()->Index / columns == topRow) {
+                top = box[2].y;
+                bottom = box[0].y;
+            } else if (item->Model()->Index / columns == topRow + 1) {
+                nextTop = box[2].y;
+            }
+        }
+        EXPECT_LE(viewport[2].y - top, bottom - nextTop + 0.5f) << "an empty row over row " << topRow;
+    }
 #ifdef PVA_WITH_QT
     if (wanted < 0) {
         EXPECT_TRUE(picture_->Save("search", "icon-picker-on-the-last-icon"));

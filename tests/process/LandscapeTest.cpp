@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <regex>
 #include <string>
@@ -210,6 +211,16 @@ TEST(LandscapeTest, AFingerDragScrollsTheTurnedContextMenuToHide)
     EXPECT_NE(run.find("Tap on Hide"), std::string::npos) << "Hide is reached by the drag:\n" << run;
     EXPECT_EQ(run.find(std::string("Control Button_") + kFirstButton + " "), std::string::npos) << "the hidden button is not drawn:\n" << run;
     EXPECT_NE(run.find("Control MainPanel_"), std::string::npos) << "the editor still draws the widget:\n" << run;
+    // The widget menu the first tap opened, taller than the turned screen: it stops over the
+    // screen's foot (its lower corners drawn round) instead of running off it.
+    const QImage menu(QString::fromStdString((shots.parent_path() / "context-menu-02.png").string()));
+    ASSERT_FALSE(menu.isNull());
+    const auto edit = TappedAt(run, "Edit");
+    ASSERT_TRUE(edit) << run;
+    const QColor panel(menu.pixel((*edit)[0], menu.height() - 1 - (*edit)[1] - 45));
+    const QColor foot(menu.pixel((*edit)[0], menu.height() - 2));
+    EXPECT_GT(std::abs(panel.lightness() - foot.lightness()) + std::abs(panel.red() - foot.red()) + std::abs(panel.blue() - foot.blue()), 6)
+        << "the menu's ground " << panel.name().toStdString() << " reaches the screen's foot";
     fs::remove_all(dir);
 }
 

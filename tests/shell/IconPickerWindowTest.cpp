@@ -35,7 +35,7 @@ TEST(IconPickerWindowTest, TheWindowOpensAboutTheMarkedIcon)
         int first;
         int last;
     };
-    for (const Case& c : std::vector<Case>{{100, 68, 132}, {10, 0, 64}, {32, 0, 64}, {499, 467, 499}}) {
+    for (const Case& c : std::vector<Case>{{100, 68, 132}, {10, 0, 64}, {32, 0, 64}, {499, 436, 499}, {480, 436, 499}, {101, 68, 132}}) {
         AppIconScrollableViewModelPaginator window(Library, 500, 4, "");
         window.CentreOn(c.marked);
         const auto models = window.TakeItemModels();
@@ -43,6 +43,7 @@ TEST(IconPickerWindowTest, TheWindowOpensAboutTheMarkedIcon)
         EXPECT_EQ(models.front().Index, c.first) << c.marked;
         EXPECT_EQ(models.back().Index, c.last) << c.marked;
         EXPECT_LE(models.size(), 65u);
+        EXPECT_EQ(models.front().Index % 4, 0) << c.marked << ": the window starts a row";
     }
 }
 

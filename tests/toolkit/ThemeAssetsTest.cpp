@@ -26,6 +26,7 @@
 #include "toolkit/theme/WidgetViewDropdownMenuSettingInstaller.h"
 #include "app/settings/ToastrSettingsInstaller.h"
 
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -107,6 +108,30 @@ TEST(ThemeAssetsTest, EveryNamedIconTemplateAndFontExists)
         }
         EXPECT_TRUE(icon.empty() || IconExists(icon)) << "toast icon " << type.Icon;
     }
+}
+
+// Within one menu no two rows share an icon, so Cut, Copy and Duplicate read apart at a glance.
+template <class Item>
+void ExpectEachRowItsOwnIcon(const std::string& menu, const std::vector<Item>& rows)
+{
+    std::map<std::string, std::string> rowOf;
+    for (const auto& row : rows) {
+        if (!row.Icon.IsSet()) {
+            continue;
+        }
+        const auto [at, fresh] = rowOf.emplace(row.Icon.Key, row.Text);
+        EXPECT_TRUE(fresh) << menu << ": \"" << row.Text << "\" shares the icon " << row.Icon.Key << " with \"" << at->second << "\"";
+    }
+}
+
+TEST(ThemeAssetsTest, TheRowsOfEachMenuHaveTheirOwnIcons)
+{
+    const WidgetContextDropdownMenuSettingsInstaller context(ShippedSettings);
+    ExpectEachRowItsOwnIcon("control menu", context.DropdownItemsSettings.Items);
+    ExpectEachRowItsOwnIcon("preset menu", context.DropdownItemsSettings.PresetItems);
+    ExpectEachRowItsOwnIcon("hidden control menu", context.DropdownItemsSettings.HiddenControlItems);
+    const WidgetViewDropdownMenuSettingInstaller view(ShippedSettings);
+    ExpectEachRowItsOwnIcon("widget menu", view.DropdownItemsSettings.Items);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "toolkit/theme/AddToFavouriteDialogMenuUiSettings.h"
 #include "toolkit/theme/GlobalUiSettings.h"
 #include "toolkit/theme/ThemeEnums.h"
+#include "toolkit/theme/ThemeRules.h"
 #include "toolkit/theme/TransitionAnimationUiSettings.h"
 
 #include <algorithm>
@@ -56,6 +57,14 @@ void AddToFavouriteDialogMenuController::UpdateDialogUi(const AddToFavouriteDial
     for (auto* field : {name, description}) {
         field->SetActiveInputPlaceholderText(theme->GetDropdownInputActivePlaceholderText());
         field->SetDataProvider(clipboardTexts_);
+    }
+    // An open list grows the card no further than a margin over the screen's foot (a turned
+    // screen is short); the list scrolls past that.
+    if (const auto* global = GlobalUiSettings::Instance()) {
+        const float room = view_.Owner().Transform().GetRect().height - theme->GetDialogPanelMarginTop() - ThemeRules::Px(BottomMarginDp);
+        const float growth = std::max(0.0f, room - panel.height);
+        name->SetExpandedHeightLimit(global->GetDropdownInputHeight() + theme->GetDialogNameDropdownBottomExpandSpace() + growth);
+        description->SetExpandedHeightLimit(global->GetDropdownInputHeight() + theme->GetDialogDescriptionDropdownBottomExpandSpace() + growth);
     }
     // Each opening starts collapsed.
     for (auto* field : {name, description}) {

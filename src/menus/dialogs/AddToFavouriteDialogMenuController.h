@@ -28,6 +28,8 @@ public:
     AddToFavouriteDialogMenuView& View() const { return view_; }
 
 private:
+    // The gap kept under the card when an open list would take it to the screen's foot.
+    static constexpr float BottomMarginDp = 16;
     void OnAccept() const;
 
     AddToFavouriteDialogMenuView& view_;

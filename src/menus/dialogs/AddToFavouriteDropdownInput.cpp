@@ -103,8 +103,13 @@ float AddToFavouriteDropdownInput::GetExpandedHeight() const
     }
     const float input = theme->GetDropdownInputHeight();
     const float rows = (theme->GetDropdownInputItemHeight() + theme->GetDropdownInputItemDelimiterHeight()) * static_cast<float>(_data.size());
-    const float height = input + rows + static_cast<float>(theme->GetDropdownInputContentMargin().bottom);
-    return std::clamp(height, input, std::max(input, theme->GetDropdownInputMaxHeight()));
+    float height = input + rows + static_cast<float>(theme->GetDropdownInputContentMargin().bottom);
+    if (!_data.empty()) {
+        const auto padding = theme->GetDropdownInputContentPadding();
+        height += theme->GetDropdownInputListMarginTop() + static_cast<float>(theme->GetDropdownInputContentMargin().top + padding.top + padding.bottom) +
+                  theme->GetDropdownInputContentSpacing() * static_cast<float>(_data.size() - 1);
+    }
+    return std::clamp(height, input, std::max(input, std::min(theme->GetDropdownInputMaxHeight(), _heightLimit)));
 }
 
 void AddToFavouriteDropdownInput::ApplyState()
@@ -192,6 +197,29 @@ void AddToFavouriteDropdownInput::ApplyState()
         row.ApplyStyle(_currentState);
         _listItems.emplace_back(row);
     }
+}
+
+void AddToFavouriteDropdownInput::Update()
+{
+    auto* list = _dropdownListPanel.Get();
+    auto* rows = _dropdownListPanelContent.Get();
+    auto* bar = _dropdownScrollbar.Get();
+    if (!list || !rows || !bar || !list->ActiveInHierarchy()) {
+        return;
+    }
+    const float seen = list->Transform().GetRect().height;
+    const float all = rows->Transform().GetRect().height;
+    const bool scrolls = all > seen + 0.5f && all > 0;
+    bar->SetActive(scrolls);
+    if (!scrolls) {
+        return;
+    }
+    const float from = std::clamp(rows->Transform().AnchoredPosition().y, 0.0f, all - seen);
+    auto& handle = bar->Transform();
+    handle.SetAnchorMin({1, 1 - (from + seen) / all});
+    handle.SetAnchorMax({1, 1 - from / all});
+    handle.SetOffsetMin({handle.OffsetMin().x, 0});
+    handle.SetOffsetMax({handle.OffsetMax().x, 0});
 }
 
 void AddToFavouriteDropdownInput::OnRowTap(const AddToFavouriteDropdownInputListItem& row)

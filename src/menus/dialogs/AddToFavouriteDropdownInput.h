@@ -8,6 +8,7 @@
 #include "model/enums/InteractableComponentStateType.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<AddToFavouriteDropdownInput>(*this); }
     void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override { EnsureAwake(); }
+    // The scroll bar's handle follows the list: as tall as the share of the rows in sight, where
+    // they are; hidden while every row is in sight.
+    void Update() override;
     void OnDestroy() override;
 
     void EnsureAwake();
@@ -50,8 +54,12 @@ public:
     // The committed text, truncation marker removed.
     std::string GetInputText() const;
     // Input height plus a row (and its delimiter) per listed text plus the content margin's
-    // bottom, kept between the input height and the theme's maximum height.
+    // bottom, kept between the input height and the theme's maximum height (and the limit). Rows
+    // also count the list's top insets and the grid's padding, which the list area leaves out:
+    // without them the last row was cut where all of them fit.
     float GetExpandedHeight() const;
+    // The most the field may grow to, so the dialog stays on the screen; past it the list scrolls.
+    void SetExpandedHeightLimit(float limit) { _heightLimit = limit; }
     const std::vector<std::string>& Data() const { return _data; }
     const std::vector<engine::Handle<AddToFavouriteDropdownInputListItem>>& Rows() const { return _listItems; }
 
@@ -90,6 +98,7 @@ private:
     std::string _cachedInputText;
     std::string _enabledInputPlaceholder;
     std::string _activeInputPlaceholder;
+    float _heightLimit = std::numeric_limits<float>::max();
     engine::Subscription _textChanged;
     engine::Subscription _expandClick;
     bool _isAwakened = false;

@@ -131,23 +131,43 @@ void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float t
 
 float DropdownMenuPanelView::EndInARow(float room) const
 {
-    float tallest = 0;
+    std::vector<RowSpan> rows;
     for (const auto* row : shown_) {
-        tallest = std::max(tallest, row->Owner().Transform().SizeDelta().y);
+        if (row->Type() != UiMenuItemType::Delimiter) {
+            const auto& rect = row->Owner().Transform();
+            rows.push_back({-rect.AnchoredPosition().y, rect.SizeDelta().y});
+        }
     }
-    // The middle of the lowest full-height row the room reaches; delimiters are left out.
+    return EndInARow(rows, room);
+}
+
+float DropdownMenuPanelView::EndInARow(const std::vector<RowSpan>& rows, float room)
+{
+    // The middle of the lowest row the room reaches.
     float end = 0;
-    for (const auto* row : shown_) {
-        const auto& rect = row->Owner().Transform();
-        const float middle = -rect.AnchoredPosition().y + rect.SizeDelta().y / 2;
-        if (rect.SizeDelta().y > tallest / 2 && middle <= room) {
+    for (const auto& row : rows) {
+        const float middle = row.top + row.height / 2;
+        if (middle <= room) {
             end = std::max(end, middle);
         }
     }
     return end > 0 ? end : room;
 }
 
-void DropdownMenuPanelView::SetSize(float width, float height)
+void DropdownMenuPanelView::EndCappedPanelInARow()
+{
+    auto* panel = panel_.Get();
+    if (!panel) {
+        return;
+    }
+    auto size = panel->Transform().SizeDelta();
+    if (size.y < wanted_ - 0.5f) {
+        size.y = EndInARow(size.y);
+        panel->Transform().SetSizeDelta(size);
+    }
+}
+
+void DropdownMenuPanelView::SetSize(float width, float height, float bottomMargin)
 {
     auto* panel = panel_.Get();
     if (!panel) {
@@ -158,7 +178,7 @@ void DropdownMenuPanelView::SetSize(float width, float height)
     // The room under the panel's upper edge, wherever the last placement anchored it.
     const float anchor = rect.AnchorMin().y * screen;
     const float upper = anchor + rect.AnchoredPosition().y + (1 - rect.Pivot().y) * rect.SizeDelta().y;
-    const float room = std::clamp(upper, 0.0f, screen);
+    const float room = std::clamp(upper - bottomMargin, 0.0f, screen);
     wanted_ = height;
     panel->Transform().SetSizeDelta({width, std::min(height, room)});
     SetContentHeight(height);
@@ -177,6 +197,32 @@ void DropdownMenuPanelView::SetContentHeight(float height)
     rect.SetPivot({0.5f, 1});
     rect.SetAnchoredPosition({0, 0});
     rect.SetSizeDelta({0, std::max(height, panel->Transform().SizeDelta().y)});
+}
+
+float DropdownMenuPanelView::ContentOffset() const
+{
+    const auto* content = content_.Get();
+    return content ? content->Transform().AnchoredPosition().y : 0.0f;
+}
+
+void DropdownMenuPanelView::ScrollToShow(float top, float bottom, float height, float offset)
+{
+    auto* content = content_.Get();
+    if (!content) {
+        return;
+    }
+    float to = offset;
+    if (bottom > to + height) {
+        to = bottom - height;
+    }
+    if (top < to) {
+        to = top;
+    }
+    to = std::clamp(to, 0.0f, std::max(0.0f, content->Transform().SizeDelta().y - height));
+    if (auto* scroll = content->Parent() ? content->Parent()->GetComponent<engine::ScrollRect>() : nullptr) {
+        scroll->StopMovement();
+    }
+    content->Transform().SetAnchoredPosition({0, to});
 }
 
 void DropdownMenuPanelView::OnTransitionEnter()

@@ -53,9 +53,15 @@ public:
     // the room between them. After SetSize.
     void PlaceAt(engine::Vector2 point, float margin, float top, float bottom);
     // Never reaches below the screen's bottom; rows of `height` taller than the panel scroll.
-    void SetSize(float width, float height);
+    // `bottomMargin` is kept between a capped panel and the screen's foot.
+    void SetSize(float width, float height, float bottomMargin = 0);
     // Rows taller than the panel scroll, from the top; after SetSize.
     void SetContentHeight(float height);
+    // How far the rows are scrolled up in the panel.
+    float ContentOffset() const;
+    // Scrolls the rows, from `offset`, the least that brings `top` to `bottom` (under the rows'
+    // top) into a panel `height` tall, the top first where both do not fit. After SetContentHeight.
+    void ScrollToShow(float top, float bottom, float height, float offset);
     engine::SceneObject* Panel() const { return panel_.Get(); }
     // What the rows sit in; a menu may add its own parts under them.
     engine::SceneObject* Content() const { return content_.Get(); }
@@ -65,9 +71,19 @@ public:
     void OnTransitionEnter() override;
     void OnTransitionExit() override;
 
+    // A row's place under the rows' top: its top and its height.
+    struct RowSpan {
+        float top;
+        float height;
+    };
+    // Rows taller than the room show that they scroll: the height is cut back to end half way down
+    // a row rather than on a row's edge, where the rows looked complete. `rows` leaves the
+    // delimiters out; `room` when no row is reached.
+    static float EndInARow(const std::vector<RowSpan>& rows, float room);
+    // After the rows are placed: a panel that SetSize capped ends half way down a row.
+    void EndCappedPanelInARow();
+
 private:
-    // Rows taller than the room show that they scroll: the panel is cut back to end half way down
-    // a row rather than on a row's edge, where it looked complete.
     float EndInARow(float room) const;
 
     engine::Scene* scene_ = nullptr;

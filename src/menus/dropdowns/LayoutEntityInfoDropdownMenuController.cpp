@@ -251,7 +251,7 @@ void LayoutEntityInfoDropdownMenuController::Paint(DropdownMenuItemView& row, co
                   _settings.GetMenuItemDelimiterColor());
 }
 
-float LayoutEntityInfoDropdownMenuController::SheetHeight(float content) const
+float LayoutEntityInfoDropdownMenuController::SheetHeight(float content, const std::vector<DropdownMenuPanelView::RowSpan>& rows) const
 {
     const float screen = _menuView.Owner().Transform().GetRect().height;
     const float room = std::max(0.0f, screen - services_.TopBar - services_.BottomBar);
@@ -259,7 +259,9 @@ float LayoutEntityInfoDropdownMenuController::SheetHeight(float content) const
         // The application's sheet reaches over the tool bar to the screen's bottom.
         return screen - services_.TopBar;
     }
-    return std::min(content, room);
+    // Taller than the room, it ends half way down a row, which shows that it scrolls (a sliver
+    // of a row at its foot looked like an edge).
+    return content > room ? DropdownMenuPanelView::EndInARow(rows, room) : content;
 }
 
 void LayoutEntityInfoDropdownMenuController::LayOut(bool animated)
@@ -268,6 +270,7 @@ void LayoutEntityInfoDropdownMenuController::LayOut(bool animated)
     const auto margin = _settings.GetDropdownPanelMargin();
     float y = static_cast<float>(padding.top);
     const auto& rows = _menuView.MenuItems();
+    std::vector<DropdownMenuPanelView::RowSpan> spans;
     for (std::size_t i = 0; i < rows.size() && i < models_.size(); ++i) {
         auto& row = *rows[i];
         auto& rect = row.Owner().Transform();
@@ -295,6 +298,9 @@ void LayoutEntityInfoDropdownMenuController::LayOut(bool animated)
         tweens_.MoveTo(rect, size, true, animated);
         tweens_.MoveTo(rect, place, false, animated);
         Paint(row, models_[i]);
+        if (models_[i].MenuItemType != UiMenuItemType::Delimiter) {
+            spans.push_back({y, height});
+        }
         y += height;
     }
     _menuView.SetColor(_settings.GetDropdownPanelColor());
@@ -305,7 +311,7 @@ void LayoutEntityInfoDropdownMenuController::LayOut(bool animated)
     auto* panel = _menuView.Panel();
     const auto from = panel ? panel->Transform().SizeDelta() : engine::Vector2{};
     _menuView.SetSize(_menuView.Owner().Transform().GetRect().width - static_cast<float>(margin.left + margin.right),
-                      SheetHeight(y + static_cast<float>(padding.bottom)));
+                      SheetHeight(y + static_cast<float>(padding.bottom), spans));
     _menuView.SetContentHeight(y + static_cast<float>(padding.bottom));
     if (panel) {
         const auto to = panel->Transform().SizeDelta();

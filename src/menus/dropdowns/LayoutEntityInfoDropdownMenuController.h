@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/dropdowns/DropDownSettingsItemConstructor.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
 #include "menus/dropdowns/LayoutEntityInfoDropdownMenuItemModel.h"
 #include "menus/dropdowns/RectTweens.h"
 #include "shell/dropdowns/IDropdownMenuUi.h"
@@ -25,7 +26,6 @@ class PluginCatalogRequests;
 namespace PVA::GUI {
 
 class DropdownMenuItemView;
-class DropdownMenuPanelView;
 class IDropdownMenuStateController;
 class LayoutEntityInfoDropdownMenuUiSettings;
 
@@ -79,7 +79,7 @@ private:
     static InteractableComponentStateType Shown(const Model& item);
     // The row's colours for its model's state: a selected (expanded) row is drawn so.
     void Paint(DropdownMenuItemView& row, const Model& item) const;
-    float SheetHeight(float content) const;
+    float SheetHeight(float content, const std::vector<DropdownMenuPanelView::RowSpan>& rows) const;
 
     DropdownMenuPanelView& _menuView;
     const LayoutEntityInfoDropdownMenuUiSettings& _settings;

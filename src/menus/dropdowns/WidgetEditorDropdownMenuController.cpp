@@ -33,7 +33,8 @@ void WidgetEditorDropdownMenuController::UpdateDropdownUi()
     view_.SetColor(settings_.GetMenuPanelColor());
     view_.SetPosition(settings_.GetMenuPaneAbsolutePosition());
     const auto size = settings_.GetMenuPanelSize(presetEditor);
-    view_.SetSize(size.width, size.height);
+    // Taller than the turned screen: it keeps the gap over its top under it too, and scrolls.
+    view_.SetSize(size.width, size.height, static_cast<float>(settings_.GetMenuPaneAbsolutePosition().top));
     view_.SetCornerRounding(settings_.GetMenuPanelRoundedCornerMultiplier());
     if (const auto* global = GlobalUiSettings::Instance()) {
         view_.SetShadow(global->GetShadowOverlap(), global->GetShadowColor());
@@ -73,6 +74,7 @@ void WidgetEditorDropdownMenuController::UpdateDropdownUi()
             row.SubscribeToClick([this, i](DropdownMenuItemView& view) { OnMenuItemClick(i, view); });
         }
     }
+    view_.EndCappedPanelInARow();
 }
 
 void WidgetEditorDropdownMenuController::OnMenuItemClick(std::size_t row, DropdownMenuItemView& view) const

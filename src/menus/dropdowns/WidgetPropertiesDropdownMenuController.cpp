@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace PVA::GUI {
 
@@ -327,8 +329,11 @@ void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector, boo
     float y = static_cast<float>(padding.top);
     const auto& rows = view_.MenuItems();
     const auto place = [&](engine::RectTransform& rect, float top) { MoveTo(rect, {rect.AnchoredPosition().x, -top}, false, animated); };
+    // The opened row and what unfolds under it, kept in sight.
+    std::optional<std::pair<float, float>> opened;
     for (std::size_t i = 0; i < rows.size() && i < models_.size(); ++i) {
         place(rows[i]->Owner().Transform(), y);
+        const float rowTop = y;
         y += settings_.GetMenuItemHeight(models_[i].MenuItemType);
         if (models_[i].GetState() == State::Selected) {
             // The options show at once under their row, which moves into place.
@@ -337,8 +342,11 @@ void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector, boo
             if (withPluginSelector && services_.PluginSelector) {
                 y += services_.PluginSelector->Height();
             }
+            opened = {rowTop, y};
         }
     }
+    // A rebuild (the one layout not animated) opens at the top.
+    const float offset = animated ? view_.ContentOffset() : 0.0f;
     const float content = y + static_cast<float>(padding.bottom);
     engine::RectOffset corner;
     corner.right = margin.right;
@@ -348,12 +356,17 @@ void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector, boo
     const auto from = panel ? panel->Transform().SizeDelta() : engine::Vector2{};
     // The view caps the height at the screen's bottom; the panel then grows or shrinks to that.
     view_.SetSize(view_.Owner().Transform().GetRect().width - static_cast<float>(margin.left + margin.right), content);
+    float shown = content;
     if (panel) {
         const auto to = panel->Transform().SizeDelta();
+        shown = to.y;
         panel->Transform().SetSizeDelta(from);
         MoveTo(panel->Transform(), to, true, animated);
     }
     view_.SetContentHeight(content);
+    // A row opened near the sheet's foot (a turned screen holds few rows) unfolds into sight; the
+    // rows the user scrolled to stay where they were.
+    view_.ScrollToShow(opened ? opened->first : offset, opened ? opened->second : offset, shown, offset);
 }
 
 } // namespace PVA::GUI

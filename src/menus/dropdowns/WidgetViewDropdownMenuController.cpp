@@ -99,7 +99,8 @@ void WidgetViewDropdownMenuController::UpdateMenuItems()
     const auto rows = view_.Rows(models_.size());
     view_.SetPosition(settings_.GetDropdownMenuPosition());
     const auto size = settings_.GetDropdownMenuSize(kinds);
-    view_.SetSize(size.width, size.height);
+    // Taller than the turned screen: it keeps the gap over its top under it too, and scrolls.
+    view_.SetSize(size.width, size.height, static_cast<float>(settings_.GetDropdownMenuPosition().top));
     view_.SetColor(settings_.GetDropdownMenuColor());
     view_.SetCornerRounding(settings_.GetDropdownMenuRoundedCornerMultiplier());
     view_.SetShadow(settings_.GetDropdownShadowOverlap(), settings_.GetShadowColor());
@@ -136,6 +137,7 @@ void WidgetViewDropdownMenuController::UpdateMenuItems()
             row.SubscribeToClick([this, i](DropdownMenuItemView&) { OnMenuItemClicked(i); });
         }
     }
+    view_.EndCappedPanelInARow();
 }
 
 void WidgetViewDropdownMenuController::OnSwitchMenuItemStateChange(std::size_t row)

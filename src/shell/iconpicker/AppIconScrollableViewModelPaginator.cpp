@@ -13,7 +13,13 @@ AppIconScrollableViewModelPaginator::AppIconScrollableViewModelPaginator(Filtere
 void AppIconScrollableViewModelPaginator::CentreOn(int index)
 {
     const int half = MAX_MENU_ITEMS / 2;
-    skip_ = index >= half ? index - half : 0;
+    const int columns = additionalTakePerScroll_;
+    const int start = index >= half ? index - half : 0;
+    // From the start of a row, and no later than the row that still takes the window to the
+    // library's end: a window cut mid-row, or ending short of the last rows the grid scrolls to,
+    // left a hole above the icons in sight.
+    const int last = std::max(0, (maxItems_ - MAX_MENU_ITEMS + columns - 1) / columns * columns);
+    skip_ = std::min(start - start % columns, last);
 }
 
 std::vector<AppIconPickerMenuItemViewModel> AppIconScrollableViewModelPaginator::TakeItemModels() const

@@ -23,7 +23,8 @@ public:
     int MaxItems() const { return maxItems_; }
     int AdditionalTakePerScroll() const { return additionalTakePerScroll_; }
     void SetSkip(int skip) { skip_ = skip; }
-    // With no filter, the window that holds the icon at `index` about in its middle.
+    // With no filter, the window that holds the icon at `index` about in its middle, from the
+    // start of a row; near the library's end, the window that ends there.
     void CentreOn(int index);
 
     // The window's icons, each with its index in the filtered list.

@@ -5,6 +5,9 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/ScrollRect.h"
 #include "engine/scene/SceneObject.h"
+#include "menus/dropdowns/DropdownMenuItemView.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "menus/dropdowns/WidgetPropertiesDropdownMenuController.h"
 #include "shell/dropdowns/DropdownMenuWidgetEditorHiddenControlContextData.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "support/PhonePicture.h"
@@ -36,6 +39,31 @@ Box WorldBox(const engine::SceneObject& object)
 class ComposedDropdownsFitTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
     void SetUp() override { SetUpLayout(true); }
+    // The widget carries the General attributes a desktop's does, so its properties menu shows
+    // the rows a user meets.
+    void PrepareLayout() override { GiveTheHomeWidgetItsGeneralAttributes(); }
+    // The editor's menu, by a tap on its icon in the bar.
+    void OpenTheEditorMenu()
+    {
+        auto* icon = ShownObject("RightMenuEditorIcon");
+        ASSERT_NE(icon, nullptr) << "the editor's bar shows its menu icon";
+        Tap(Centre(*icon));
+        Frames(30);
+    }
+    // The editor's menu, then a tap on its row of that text.
+    void TapTheEditorMenusRow(const std::string& text)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenTheEditorMenu());
+        scene_.ForceUpdateCanvases();
+        for (auto* row : scene_.FindObject("WidgetEditorDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+            if (row->Text() == text) {
+                Tap(Centre(row->Owner()));
+                Frames(30);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << text;
+    }
 
     PVA::GUI::DropdownMenuStateController& Menus() { return container_->Resolve<PVA::GUI::DropdownMenuStateController>(); }
     void Hold(engine::Vector2 at)
@@ -76,16 +104,9 @@ TEST_F(ComposedDropdownsFitTest, EveryMenuFitsTheScreenOrScrollsToItsLastRow)
          // button once the menu showed used to tap the menu's blocker: the landscape picture was
          // taken three frames into the menu's fade out, see-through.)
          [this] { Hold(Centre("Button_h-lights")); }},
-        {"editor-menu", "WidgetEditorDropdownMenu",
-         [this] {
-             Menus().SetState(DropdownMenuStateType::WidgetEditor);
-             Frames(30);
-         }},
-        {"properties-menu", "WidgetPropertiesDropdownMenu",
-         [this] {
-             Menus().SetState(DropdownMenuStateType::WidgetProperties);
-             Frames(30);
-         }},
+        {"editor-menu", "WidgetEditorDropdownMenu", [this] { OpenTheEditorMenu(); }},
+        // As a user opens it: the editor's menu, then its Properties row.
+        {"properties-menu", "WidgetPropertiesDropdownMenu", [this] { TapTheEditorMenusRow("Properties"); }},
     };
     for (const bool landscape : {false, true}) {
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
@@ -106,6 +127,12 @@ TEST_F(ComposedDropdownsFitTest, EveryMenuFitsTheScreenOrScrollsToItsLastRow)
             }
             scene_.ForceUpdateCanvases();
             EXPECT_TRUE(picture_.Save("dropdowns", name));
+            if (std::string(c.root) == "WidgetPropertiesDropdownMenu") {
+                // Every attribute is the user's to edit: no row is drawn disabled.
+                for (const auto& model : container_->Resolve<PVA::GUI::WidgetPropertiesDropdownMenuController>().Models()) {
+                    EXPECT_NE(model.GetState(), PVA::GUI::InteractableComponentStateType::Disabled) << model.Text;
+                }
+            }
             const Box box = WorldBox(*panel);
             // At rest the panel is opaque: down its right margin, beside the rows' icons and
             // captions, only its own colour shows, whatever control lies under it.

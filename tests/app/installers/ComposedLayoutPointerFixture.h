@@ -23,9 +23,11 @@
 #include "network/INetworkConnectionMenu.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
+#include "model/widgets/WidgetTestKit.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/rendering/LayoutRenderingService.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -148,6 +150,19 @@ protected:
         }
         Frames(60);
     }
+    // The active object of that name, anywhere on the screen; none when none shows.
+    engine::SceneObject* ShownObject(const std::string& name) const
+    {
+        engine::SceneObject* shown = nullptr;
+        for (auto* root : scene_.Roots()) {
+            root->ForEachInHierarchy([&](engine::SceneObject& object) {
+                if (object.Name() == name && object.ActiveInHierarchy()) {
+                    shown = &object;
+                }
+            });
+        }
+        return shown;
+    }
     void Tap(engine::Vector2 at)
     {
         scene_.PointerDown(0, at);
@@ -201,6 +216,21 @@ protected:
             }
         }
         return "<no title>";
+    }
+    // Gives the layout's home widget the General switches and order a desktop's widget carries
+    // (on, shown, unlocked, its own place), which its properties menu edits. Before the first draw.
+    std::map<PVA::Core::Models::AttributeType, std::shared_ptr<PVA::Core::Models::IAttribute>> GiveTheHomeWidgetItsGeneralAttributes()
+    {
+        using PVA::Core::Models::AttributeType;
+        using PVA::Core::Models::DynamicValue;
+        const auto home = layout_->Children().front();
+        std::map<AttributeType, std::shared_ptr<PVA::Core::Models::IAttribute>> made;
+        for (const auto& [type, value] : std::vector<std::pair<AttributeType, DynamicValue>>{
+                 {AttributeType::Enabled, DynamicValue(true)}, {AttributeType::Hidden, DynamicValue(false)},
+                 {AttributeType::Locked, DynamicValue(false)}, {AttributeType::SortingOrder, DynamicValue(home->SortingOrder())}}) {
+            made[type] = WidgetTest::AddAttribute(home, PVA::Core::Models::PropertyType::General, type, value);
+        }
+        return made;
     }
 
     engine::FakeDevice device_;

@@ -28,6 +28,7 @@
 #include "toolkit/gui/tabs/UiTab.h"
 #include "toolkit/gui/tabs/UiTabsPanel.h"
 #include "toolkit/theme/GlobalUiSettings.h"
+#include "toolkit/theme/ThemeRules.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,28 @@ TEST_F(ComposedMenuSheetsTest, PicturesOfTheFavouriteDialogTheSettingsSheetAndTh
         Favourite().NameDropdown()->_expandButton.Get()->OnClick.Invoke();
         Frames(30);
         EXPECT_TRUE(picture_.Save("dialogs", "add-to-favourite-list" + side));
+        scene_.ForceUpdateCanvases();
+        auto& field = *Favourite().NameDropdown();
+        const auto card = Favourite().DropdownRect()->Transform().GetWorldCorners();
+        EXPECT_GE(card[0].y, PVA::GUI::ThemeRules::Px(8)) << "the card keeps off the screen's foot" << side;
+        const auto area = field._dropdownListPanel.Get()->Transform().GetWorldCorners();
+        ASSERT_EQ(field.Rows().size(), 3u);
+        const auto last = field.Rows().back().Get()->Owner().Transform().GetWorldCorners();
+        const float listed = field._dropdownListPanelContent.Get()->Transform().GetRect().height;
+        const float seen = area[2].y - area[0].y;
+        auto* bar = field._dropdownScrollbar.Get();
+        if (!landscape) {
+            EXPECT_GE(last[0].y, area[0].y - 0.5f) << "the three texts fit: the last one shows whole";
+        }
+        if (last[0].y < area[0].y - 0.5f) {
+            // Cut, the list scrolls, and its bar says how much of it shows.
+            EXPECT_GT(listed, seen + 0.5f);
+            ASSERT_TRUE(bar->ActiveInHierarchy());
+            const auto handle = bar->Transform().GetWorldCorners();
+            EXPECT_NEAR(handle[2].y - handle[0].y, seen * seen / listed, 2.0f) << "the bar's share of its track" << side;
+        } else {
+            EXPECT_FALSE(bar->ActiveInHierarchy()) << "every row in sight: no scroll bar" << side;
+        }
         Dialogs().SetState(DialogMenuStateType::Default);
         Frames(30);
 

@@ -162,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Cuts, TextEllipsisTest,
     ::testing::Values(EllipsisCase{"abcdefgh", 20, 100, {U"abc\u2026"}},            // a word longer than the line
                       EllipsisCase{"ab cdefghij", 20, 100, {U"ab", U"cde\u2026"}},
                       EllipsisCase{"ab cd ef", 20, 10, {U"ab\u2026"}},              // the lines below are hidden
+                      EllipsisCase{"ab..\n", 20, 10, {U"ab.."}},                  // a closing break hides nothing
+                      EllipsisCase{"ab\n \n\xEF\xBB\xBF", 20, 10, {U"ab"}},      // nor do blank lines
+                      EllipsisCase{"ab\n\ncd", 20, 10, {U"ab\u2026"}},            // text after an empty line does
                       EllipsisCase{"abc", 20, 100, {U"abc"}}));                    // what fits is drawn whole
 
 TEST_F(TextLayoutTest, TheFirstLineShowsEvenInAFlatBox)

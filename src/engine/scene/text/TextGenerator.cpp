@@ -200,6 +200,23 @@ private:
         }
     }
 
+    // Lines from `visible` on hold something to draw. Empty lines after a closing line break
+    // (a truncation marker ends in one) hide nothing, so they earn no ellipsis of their own.
+    bool HidesText(const TextLayout& layout, int visible) const
+    {
+        if (visible >= static_cast<int>(layout.lines.size())) {
+            return false;
+        }
+        const int from = layout.lines[static_cast<std::size_t>(visible)].startCharIdx;
+        for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < codePoints_.size(); ++i) {
+            const char32_t cp = codePoints_[i];
+            if (cp != 0 && cp != U'\n' && !IsBlank(text_.text[i]) && !IsInvisible(cp)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Where the text is bounded and does not fit, a line ends in an ellipsis inside the box: a
     // line wider than a wrapping box (a word longer than the line), and the last one shown when
     // the box hides the lines below it. The units cut off are not drawn.
@@ -211,7 +228,7 @@ private:
         const bool wrap = settings_.horizontalOverflow == HorizontalWrapMode::Wrap && width > 0;
         for (int l = 0; l < visible; ++l) {
             TextLine& line = layout.lines[static_cast<std::size_t>(l)];
-            const bool hidesBelow = l == visible - 1 && visible < static_cast<int>(layout.lines.size());
+            const bool hidesBelow = l == visible - 1 && HidesText(layout, visible);
             const bool tooWide = wrap && line.width > width + Slack;
             if (!hidesBelow && !tooWide) {
                 continue;
