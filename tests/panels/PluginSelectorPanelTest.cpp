@@ -110,6 +110,37 @@ protected:
     void AnswerParameters(const std::string& pluginUid) { Catalog().SetPluginParamInfo(params_.at(pluginUid).dump()); }
 
     // The label's text attribute of the title, opened on its "from plugin" tab.
+    // A tap on the part where it is drawn, and two frames.
+    void TapOn(const engine::SceneObject& part)
+    {
+        scene_.ForceUpdateCanvases();
+        Tap(Centre(part));
+        Frames(2);
+    }
+    // The title's plugin selector as a user opens it: the Plugin tab takes a text at its default,
+    // so the label's own text is reset first (Reset, then the dialog's Accept), then Plugin.
+    ::testing::AssertionResult ReachTheSelectorByTouch()
+    {
+        auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
+        if (auto reached = Reach({"h-title"}, {"Label text", "Text", "Reset"}, [&] { return dialogs.CurrentType() == PVA::GUI::DialogMenuStateType::Simple; }); !reached) {
+            return reached;
+        }
+        WaitForDialog();
+        TapOn(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept"));
+        WaitForDialog();
+        if (!ShownTab("Plugin")) {
+            return ::testing::AssertionFailure() << "no Plugin tab among " << TabLabels();
+        }
+        BringIntoTheStrip(*ShownTab("Plugin"));
+        TapOn(ShownTab("Plugin")->Owner());
+        if (!FramesUntil([this] { return Shown<PVA::GUI::PluginSelectorPanelView>() != nullptr; })) {
+            return ::testing::AssertionFailure() << "the reset text takes a plugin; the bar reads " << TabLabels();
+        }
+        if (Names() != "Text / Plugin") {
+            return ::testing::AssertionFailure() << "the bar names " << Names();
+        }
+        return ::testing::AssertionSuccess();
+    }
     PVA::GUI::PluginSelectorPanelView& OpenSelector()
     {
         text_ = Control("h-title")->GetProperty(PropertyType::Text)->GetAttribute(AttributeType::Text);
@@ -369,22 +400,8 @@ TEST_F(PluginSelectorPanelTest, AParametersLongDescriptionScrollsInItsInfoDialog
     for (auto& param : params_.at("c0ffee05").at("PluginParam")) {
         param["PluginParamDescription"] = description;
     }
-    const auto tapOn = [this](const engine::SceneObject& part) {
-        scene_.ForceUpdateCanvases();
-        Tap(Centre(part));
-        Frames(2);
-    };
-    // The Plugin tab takes a text at its default: the label's own text is reset first.
-    auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
-    ASSERT_TRUE(Reach({"h-title"}, {"Label text", "Text", "Reset"}, [&] { return dialogs.CurrentType() == PVA::GUI::DialogMenuStateType::Simple; }));
-    WaitForDialog();
-    tapOn(*scene_.FindObject("SimpleDialogMenu")->Find("Menu/Accept"));
-    WaitForDialog();
-    ASSERT_NE(ShownTab("Plugin"), nullptr) << TabLabels();
-    BringIntoTheStrip(*ShownTab("Plugin"));
-    tapOn(ShownTab("Plugin")->Owner());
-    ASSERT_TRUE(FramesUntil([this] { return Shown<PVA::GUI::PluginSelectorPanelView>() != nullptr; })) << "the reset text takes a plugin";
-    EXPECT_EQ(Names(), "Text / Plugin");
+    const auto tapOn = [this](const engine::SceneObject& part) { TapOn(part); };
+    ASSERT_TRUE(ReachTheSelectorByTouch());
     tapOn(Shown<PVA::GUI::PluginSelectorPanelView>()->PluginField().FieldButton().Owner());
     for (const char* row : {"Media", "Players", "Now playing (B)"}) {
         ASSERT_NE(Row(row), nullptr);
@@ -824,7 +841,9 @@ namespace {
 // The catalog's levels and the linked selector, drawn to build/screenshots/panels/.
 TEST_F(PluginSelectorPanelTest, PicturesOfTheCatalogMenuAndTheSelector)
 {
-    auto& view = OpenSelector();
+    ASSERT_TRUE(ReachTheSelectorByTouch());
+    auto& view = *Shown<PVA::GUI::PluginSelectorPanelView>();
+    Frames(30); // the tapped tab's pressed tint fades
     EXPECT_TRUE(Picture("plugin-selector-empty"));
     Click(view.PluginField().FieldButton());
     Frames(2);
