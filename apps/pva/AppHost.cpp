@@ -5,6 +5,7 @@
 
 #include "engine/qt/QtPlatform.h"
 #include "engine/qt/SceneRenderer.h"
+#include "engine/qt/ImageCodec.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/WindowHost.h"
 #include "engine/qt/text/QtTextBackend.h"
@@ -42,7 +43,6 @@
 
 #include <QObject>
 #include <algorithm>
-#include <fstream>
 #include <array>
 
 #include <chrono>
@@ -208,7 +208,9 @@ AppHost::AppHost(const Options& options) : options_(options)
     // The GUI layer it switches off is made at composition and handed over then.
     renderingOptimization_ = std::make_unique<PVA::Core::Services::RenderingOptimization>(
         scene_, nullptr, drawingRoot.GetComponent<engine::Canvas>());
-    shutOffFrame_ = renderingOptimization_->SubscribeToShutOff([this] { lastShownPng_ = engine::qt::ScreenCapture(*renderer_).CapturePng(); });
+    if (options_.screenshot || options_.stepShots) {
+        shutOffFrame_ = renderingOptimization_->SubscribeToShutOff([this] { lastShown_ = engine::qt::ScreenCapture(*renderer_).Capture(); });
+    }
     if (platform_->Offscreen()) {
         scene_.SetScreenSize(HeadlessScreen);
     } else {
@@ -609,15 +611,9 @@ std::int64_t AppHost::Run()
 
 bool AppHost::SaveScreenshot(const std::string& path)
 {
-    const auto written = [&] {
-        if (renderingOptimization_->IsDisplayOn() || lastShownPng_.empty()) {
-            return engine::qt::ScreenCapture(*renderer_).SavePng(path);
-        }
-        std::ofstream file(path, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(lastShownPng_.data()), static_cast<std::streamsize>(lastShownPng_.size()));
-        return static_cast<bool>(file);
-    };
-    if (!written()) {
+    const bool written = renderingOptimization_->IsDisplayOn() || lastShown_.isNull() ? engine::qt::ScreenCapture(*renderer_).SavePng(path)
+                                                                                      : engine::qt::ImageCodec::SavePng(lastShown_, path);
+    if (!written) {
         std::cerr << "pva: could not write the screenshot to " << path << "\n";
         return false;
     }

@@ -18,7 +18,8 @@
 #include "engine/storage/SaveFileStore.h"
 #include "app/power/RenderingOptimization.h"
 
-#include <cstdint>
+#include <QImage>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,7 +118,7 @@ private:
     std::size_t stepShot_ = 0;
     // What the screen showed as drawing was switched off: a phone's screen goes on showing it, so a
     // screenshot taken meanwhile is that frame, not the scene with its interface switched off.
-    std::vector<std::uint8_t> lastShownPng_;
+    QImage lastShown_;
     engine::Subscription shutOffFrame_;
     engine::Subscription loggedTaps_;
     engine::Subscription logWatch_;

@@ -112,8 +112,7 @@ bool ToastView::FitHeight()
     // orientation): a card sized once kept one line's height for a text that wraps after a turn.
     const auto* message = Part<UiLabel>(MessageName);
     const int lines = message ? message->LineCount() : 1;
-    const auto* action = Owner().Find(ActionName);
-    const bool hasAction = action && action->ActiveSelf();
+    const bool hasAction = static_cast<bool>(Model().Action);
     const float height = settings->GetToastMinHeight() + settings->GetToastHeightPerTextLine() * static_cast<float>(std::max(lines - 1, 0))
         + (hasAction ? settings->GetToastHeightForAction() : 0.0f);
     auto& rect = Owner().Transform();

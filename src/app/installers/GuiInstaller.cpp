@@ -722,7 +722,7 @@ void BindWidgetMenus(engine::Container& container)
             };
             const int waitSeconds = c.Resolve<NetworkInstallerSettings>().PvwTimeoutSeconds;
             auto duplicateWait = std::make_shared<Core::Controllers::WidgetDuplicateAnswerWait>(
-                c.Resolve<engine::Scheduler>(), std::chrono::seconds(waitSeconds > 0 ? waitSeconds : 10));
+                c.Resolve<engine::Scheduler>(), waitSeconds > 0 ? std::chrono::seconds(waitSeconds) : Core::Controllers::EditorAccessController::DefaultAnswerTimeout);
             services.DuplicateWidget = [duplicateWait] {
                 const auto layout = Core::Controllers::IPVAController::GetActiveLayout();
                 if (layout && layout->GetActiveWidget() && Core::Controllers::WidgetDuplicateController::TryDuplicateWidget(layout->GetActiveWidget())) {

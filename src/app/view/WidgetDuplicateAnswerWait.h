@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Clock.h"
+#include "editor/controllers/EditorAccessController.h"
 #include "engine/reactive/Disposable.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace PVA::Core::Controllers {
 // Main thread only.
 class WidgetDuplicateAnswerWait {
 public:
-    static constexpr const char* NoAnswerText = "The desktop did not answer";
+    static constexpr const char* NoAnswerText = EditorAccessController::NoAnswerText;
 
     WidgetDuplicateAnswerWait(engine::Scheduler& scheduler, engine::Duration wait);
 

@@ -40,7 +40,8 @@ void AddToFavouriteDialogMenuController::UpdateDialogUi(const AddToFavouriteDial
     view_.SetPadding(padding.left, padding.right, padding.top, padding.bottom);
     view_.SetTopMargin(theme->GetDialogPanelMarginTop());
     view_.SetColor(theme->GetDialogPanelColor());
-    if (const auto* global = GlobalUiSettings::Instance()) {
+    const auto* global = GlobalUiSettings::Instance();
+    if (global) {
         view_.SetShadow(global->GetShadowOverlap(), global->GetShadowColor());
     }
     view_.SetCornerRounding(theme->GetDialogPanelCornerRadius());
@@ -60,7 +61,7 @@ void AddToFavouriteDialogMenuController::UpdateDialogUi(const AddToFavouriteDial
     }
     // An open list grows the card no further than a margin over the screen's foot (a turned
     // screen is short); the list scrolls past that.
-    if (const auto* global = GlobalUiSettings::Instance()) {
+    if (global) {
         const float room = view_.Owner().Transform().GetRect().height - theme->GetDialogPanelMarginTop() - ThemeRules::Px(BottomMarginDp);
         const float growth = std::max(0.0f, room - panel.height);
         name->SetExpandedHeightLimit(global->GetDropdownInputHeight() + theme->GetDialogNameDropdownBottomExpandSpace() + growth);

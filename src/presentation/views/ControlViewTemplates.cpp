@@ -521,7 +521,6 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
             SceneObject& area = Stretched(*view.ViewBase.Get(), "LineArea");
             area.Transform().SetOffsetMin({style.controlInset, style.controlInset});
             area.Transform().SetOffsetMax({-style.controlInset, -style.controlInset});
-            area.SetSiblingIndex(0);
             view.BackgroundProp.Get()->SetParent(&area, false);
             // Until the layout gives a thickness: a horizontal line across the middle, not a
             // block filling the cells.

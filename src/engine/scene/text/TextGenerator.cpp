@@ -200,6 +200,13 @@ private:
         }
     }
 
+    // The unit at `i` draws a glyph (not a break, a blank or an invisible mark).
+    bool Draws(std::size_t i) const
+    {
+        const char32_t cp = codePoints_[i];
+        return cp != 0 && cp != U'\n' && !IsBlank(text_.text[i]) && !IsInvisible(cp);
+    }
+
     // Lines from `visible` on hold something to draw. Empty lines after a closing line break
     // (a truncation marker ends in one) hide nothing, so they earn no ellipsis of their own.
     bool HidesText(const TextLayout& layout, int visible) const
@@ -209,8 +216,7 @@ private:
         }
         const int from = layout.lines[static_cast<std::size_t>(visible)].startCharIdx;
         for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < codePoints_.size(); ++i) {
-            const char32_t cp = codePoints_[i];
-            if (cp != 0 && cp != U'\n' && !IsBlank(text_.text[i]) && !IsInvisible(cp)) {
+            if (Draws(i)) {
                 return true;
             }
         }
@@ -313,7 +319,6 @@ private:
 
     void BuildRuns(TextLayout& layout)
     {
-        const std::u16string& t = text_.text;
         for (int l = 0; l < layout.visibleLineCount; ++l) {
             const TextLine& line = layout.lines[static_cast<std::size_t>(l)];
             int runStyle = -1;
@@ -321,11 +326,10 @@ private:
             const int end = cut >= 0 ? cut : line.startCharIdx + line.length;
             for (int i = line.startCharIdx; i < end; ++i) {
                 const auto index = static_cast<std::size_t>(i);
-                const char32_t cp = codePoints_[index];
-                if (cp == 0 || cp == U'\n' || IsBlank(t[index]) || IsInvisible(cp)) {
+                if (!Draws(index)) {
                     continue;
                 }
-                Place(layout, runStyle, text_.styleIndex[index], cp, {layout.characters[index].x, line.baseline});
+                Place(layout, runStyle, text_.styleIndex[index], codePoints_[index], {layout.characters[index].x, line.baseline});
             }
             if (cut >= 0 && ellipsisX_[static_cast<std::size_t>(l)]) {
                 const int style = line.startCharIdx + line.length > line.startCharIdx
