@@ -44,9 +44,12 @@ ToastrController::ToastrController(ToastrView& view, engine::Scheduler& schedule
         if (status != Network::NetworkConnectionStatus::Connected) {
             return;
         }
+        // "Reconnecting..." stays until closed; left up after the link is back, it would tell the
+        // user the opposite of what is so.
         const auto cards = activeToasts_;
         for (auto* card : cards) {
-            if (card->Model().ContextType == Installers::ToastContextType::Disconnected) {
+            const auto context = card->Model().ContextType;
+            if (context == Installers::ToastContextType::Disconnected || context == Installers::ToastContextType::Reconnecting) {
                 card->Hide();
             }
         }
