@@ -4,12 +4,17 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/PopupEvents.h"
 #include "network/NetworkConnectionUtils.h"
+#include "network/events/NetworkConnectionChangedEvent.h"
+#include "network/events/NetworkStateChangedEvent.h"
+#include "network/states/NetworkState.h"
+#include "network/states/NetworkStateController.h"
 #include "shell/ToastrView.h"
 #include "toolkit/ToastrUiSettings.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace PVA::GUI {
 namespace {
@@ -44,17 +49,35 @@ ToastrController::ToastrController(ToastrView& view, engine::Scheduler& schedule
         if (status != Network::NetworkConnectionStatus::Connected) {
             return;
         }
-        // "Reconnecting..." stays until closed; left up after the link is back, it would tell the
-        // user the opposite of what is so.
-        const auto cards = activeToasts_;
-        for (auto* card : cards) {
-            const auto context = card->Model().ContextType;
-            if (context == Installers::ToastContextType::Disconnected || context == Installers::ToastContextType::Reconnecting) {
-                card->Hide();
-            }
+        HideCardsOf(Installers::ToastContextType::Disconnected);
+    });
+    // "Reconnecting..." stays until closed: left up once the reconnect has ended it would tell the
+    // user what is not so. It ends when the session machine leaves its reconnect (the link is back),
+    // or when it gives up, which opens the connection screen and so drops the connection type.
+    networkState_ = Network::NetworkStateChangedEvent::SubscribeToken([this] {
+        const auto* machine = Network::NetworkStateController::Instance();
+        const auto* state = machine ? machine->CurrentState() : nullptr;
+        const bool reconnecting = state && state->StateType() == Network::NetworkStateType::Reconnection;
+        if (std::exchange(reconnecting_, reconnecting) && !reconnecting) {
+            HideCardsOf(Installers::ToastContextType::Reconnecting);
+        }
+    });
+    connectionType_ = Network::NetworkConnectionChangedEvent::SubscribeToken([this](const Network::NetworkConnectionChangedEventData& data) {
+        if (reconnecting_ && data.NewConnectionType == NetworkCore::NetworkConnectionType::Default) {
+            HideCardsOf(Installers::ToastContextType::Reconnecting);
         }
     });
     update_ = scheduler_.OnUpdate([this] { UpdateToastJob(); });
+}
+
+void ToastrController::HideCardsOf(Installers::ToastContextType context)
+{
+    const auto cards = activeToasts_;
+    for (auto* card : cards) {
+        if (card->Model().ContextType == context) {
+            card->Hide();
+        }
+    }
 }
 
 ToastrController::~ToastrController()

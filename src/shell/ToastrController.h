@@ -50,6 +50,7 @@ private:
     bool IsSameToastActive(const std::string& message) const;
     void UpdateToastsPosition();
     void HideAndReturnToast(ToastView& view);
+    void HideCardsOf(Installers::ToastContextType context);
     void UpdateToastJob();
 
     engine::Scheduler& scheduler_;
@@ -60,6 +61,9 @@ private:
     std::unique_ptr<Merrowin::Utils::ViewObjectPool<ToastView>> pool_;
     engine::Subscription toasts_;
     engine::Subscription status_;
+    engine::Subscription networkState_;
+    engine::Subscription connectionType_;
+    bool reconnecting_ = false;
     engine::Subscription update_;
 };
 

@@ -55,7 +55,6 @@ protected:
         record.ToastImportance = {{ToastType::Warning, 0.5f}};
         record.Types = {{ToastType::Info, {0.2f, 0.2f, 0.2f, 1}, "", {1, 1, 1, 1}}, {ToastType::Warning, {0.5f, 0.3f, 0, 1}, "", {1, 1, 1, 1}}};
         record.Toasts = {Template(ToastContextType::Connected, "Connected", 0), Template(ToastContextType::Disconnected, "Connection lost", -1),
-                         Template(ToastContextType::Reconnecting, "Reconnecting...", -1),
                          Template(ToastContextType::GeneralWarning, "Careful", 7), Template(ToastContextType::GeneralError, "Failed", 3),
                          Template(ToastContextType::GeneralException, "Exception", 0)};
         return record;
@@ -216,12 +215,9 @@ TEST_F(ToastsTest, ATimedCardFadesOutALongOneIsCutAndAnEndlessOneWaitsForTheConn
     EXPECT_EQ(Active(), 1u) << "past 5 s the card goes at once";
     Seconds(20);
     ASSERT_EQ(Active(), 1u);
-    Raise(ToastContextType::Reconnecting);
-    Seconds(20);
-    ASSERT_EQ(Active(), 2u);
     PVA::Network::NetworkConnectionUtils::SetStatus(PVA::Network::NetworkConnectionStatus::Connected);
     Seconds(0.6);
-    EXPECT_EQ(Active(), 0u) << "Connected takes the Disconnected and Reconnecting toasts away";
+    EXPECT_EQ(Active(), 0u) << "Connected takes the Disconnected toast away";
 }
 
 // The stack stands in the tool bar's strip below the cells: the oldest card lowest, each

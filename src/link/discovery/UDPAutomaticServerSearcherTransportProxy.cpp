@@ -48,16 +48,11 @@ int UDPAutomaticServerSearcherTransportProxy::Reconnect(const std::string& host)
     std::lock_guard lock(mutex_);
     serverHost_ = host;
     reconnectionTime_ = 0;
-    directTries_ = 0;
-    SearchForRememberedHostLocked();
-    return 0;
-}
-
-void UDPAutomaticServerSearcherTransportProxy::SearchForRememberedHostLocked()
-{
     StartSearchingLocked(nullptr);
     SetMode(EServerSearchMode::BROADCASTRECONNECT);
-    directTryDue_ = !serverHost_.empty();
+    directTries_ = 0;
+    directTryDue_ = !host.empty();
+    return 0;
 }
 
 int UDPAutomaticServerSearcherTransportProxy::ReconnectTimeout()
@@ -254,16 +249,9 @@ void UDPAutomaticServerSearcherTransportProxy::ProxyTransportStatusChanged(ETran
             if (std::exchange(suppressSearchRestart_, false)) {
                 return;
             }
-            if (mode == EServerSearchMode::BROADCASTRECONNECT) {
-                // A direct try that failed leaves the reconnect's search (and its time limit) running.
-                if (bSearchServers_ && std::exchange(directTryInFlight_, false)) {
-                    directTryDue_ = true;
-                    return;
-                }
-                // A failed connect after a matching answer, or a reconnected link lost again: a plain
-                // search has no time limit and ignores answers, so the app would wait on "Reconnecting"
-                // for good. The reconnect goes on instead, its time spent kept, and still ends.
-                SearchForRememberedHostLocked();
+            // A direct try that failed leaves the reconnect's search (and its time limit) running.
+            if (mode == EServerSearchMode::BROADCASTRECONNECT && bSearchServers_ && std::exchange(directTryInFlight_, false)) {
+                directTryDue_ = true;
                 return;
             }
             StartSearchingLocked(nullptr);
@@ -311,14 +299,14 @@ void UDPAutomaticServerSearcherTransportProxy::Tick()
             lock.lock();
         }
         const std::string address = info.address().empty() ? "-----" : info.address();
-        if (ServerSearchMode() == EServerSearchMode::BROADCASTRECONNECT && serverHost_.find(address) != std::string::npos) {
-            // While a direct try to that host runs, a second connect is refused and the search would
-            // end with nothing left to connect: the try's own result decides, answers keep coming.
-            if (!directTryInFlight_) {
-                StopSearchingLocked();
-                ConnectToServer("");
-                return;
-            }
+        // While a direct try to that host runs, a second connect is refused and the search would end
+        // with nothing left to connect, leaving the app on "Reconnecting" for good: the try's own
+        // result decides, and answers keep coming while it runs.
+        if (ServerSearchMode() == EServerSearchMode::BROADCASTRECONNECT && serverHost_.find(address) != std::string::npos
+            && !directTryInFlight_) {
+            StopSearchingLocked();
+            ConnectToServer("");
+            return;
         }
         Logger::Log("UDPAutomaticServerSearcherTransportProxy::Update(): server found: " + address);
     }

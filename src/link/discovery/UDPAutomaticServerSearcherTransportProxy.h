@@ -47,7 +47,6 @@ public:
 private:
     int ConnectToServer(const std::string& host);
     void StartSearchingLocked(HostFoundCallback hostFound);
-    void SearchForRememberedHostLocked();
     void StopSearchingLocked();
     void BroadcastToServersLocked();
     std::vector<ReconnectionTimeoutCallback> ReconnectTimeoutLocked();
