@@ -103,36 +103,33 @@ void ToolBarScrollSnap::MoveTo(float from, float target)
     _elapsed = 0;
 }
 
-void ToolBarScrollSnap::KeepInSight(engine::SceneObject& tab)
+std::optional<ToolBarScrollSnap::Strip> ToolBarScrollSnap::MeasureAtRest()
 {
-    _kept = engine::ObjectHandle(&tab);
     GetScene().ForceUpdateCanvases();
     auto strip = Measure();
-    if (!strip) {
-        return;
-    }
-    if (FitEnd(*strip)) {
+    if (strip && FitEnd(*strip)) {
         strip = Measure();
     }
     if (engine::ScrollRect* scroll = Scroll()) {
         scroll->StopMovement();
     }
-    MoveTo(strip->offset, RestFor(*strip, strip->offset));
+    return strip;
+}
+
+void ToolBarScrollSnap::KeepInSight(engine::SceneObject& tab)
+{
+    _kept = engine::ObjectHandle(&tab);
+    if (const auto strip = MeasureAtRest()) {
+        MoveTo(strip->offset, RestFor(*strip, strip->offset));
+    }
 }
 
 void ToolBarScrollSnap::GlideToStart()
 {
     Release();
-    GetScene().ForceUpdateCanvases();
-    auto strip = Measure();
+    const auto strip = MeasureAtRest();
     if (!strip) {
         return;
-    }
-    if (FitEnd(*strip)) {
-        strip = Measure();
-    }
-    if (engine::ScrollRect* scroll = Scroll()) {
-        scroll->StopMovement();
     }
     const float middle = strip->steps * strip->cell / 2;
     SetOffset(*strip, middle);
@@ -190,7 +187,7 @@ void ToolBarScrollSnap::Update()
         _lastOffset.reset();
         return;
     }
-    // Someone else moving the strip (the start's glide, a fling) is left to finish first.
+    // Something else moving the strip (a fling's inertia, a position set from outside) finishes first.
     const bool still = _lastOffset && std::fabs(*_lastOffset - strip->offset) < 0.01F && scroll->Velocity().x == 0;
     _lastOffset = strip->offset;
     if (still) {

@@ -48,6 +48,8 @@ private:
         float contentLeft = 0;
     };
     std::optional<Strip> Measure() const;
+    // Measured with the layout brought up to date and the end's room given, any fling stopped.
+    std::optional<Strip> MeasureAtRest();
     // Gives the content its room at the end; true when that changed the layout.
     bool FitEnd(const Strip& strip) const;
     // The offset to rest at, from a wanted offset, or for the kept tab when there is one.
