@@ -168,6 +168,20 @@ TEST_F(ToolBarFixture, ATappedTabCutAtTheEdgeScrollsIntoView)
     const auto corners = cut->Owner().Transform().GetWorldCorners();
     EXPECT_GE(corners[0].x, -1.0F);
     EXPECT_LE(corners[2].x, 1001.0F) << "the chosen tab is whole on the screen";
+    // Wherever a tap or a finger's drag leaves the strip, no tab is cut at the screen's left edge.
+    const auto expectNoneCutAtTheLeft = [this](const char* after) {
+        for (auto* tab : bar_->Tabs()) {
+            const auto box = tab->Owner().Transform().GetWorldCorners();
+            EXPECT_TRUE(box[2].x <= 1 || box[0].x >= -1) << tab->Model()->TabText << " is cut at the left edge after " << after;
+        }
+    };
+    expectNoneCutAtTheLeft("the tap");
+    const float y = cut->Owner().Transform().Position().y;
+    for (const float by : {-130.0F, -400.0F, 170.0F, 60.0F}) {
+        harness_.Drag({500, y}, {500 + by, y});
+        harness_.Step(30);
+        expectNoneCutAtTheLeft(by < 0 ? "a drag to the left" : "a drag to the right");
+    }
 }
 
 // A colour, an image and the palette of colours are told apart by their tab icons, level by level

@@ -34,7 +34,11 @@ constexpr float Gap = 12;
 constexpr float TitleHeight = 56;
 constexpr float TabsHeight = 56;
 constexpr float TabIcon = 24;
-constexpr float EditIconSize = 20;
+constexpr float EditIconSize = 18;
+constexpr float EditInset = 3;
+// The pencil's row along the item's top, the preview square below it.
+constexpr float EditRow = EditIconSize + 2 * EditInset;
+constexpr float PreviewHeight = CellHeight - 80;
 constexpr float CloseRowHeight = 72;
 constexpr float Margin = 16;
 // The refresh mark stands in its own column right of the list, clear of the cards and the edge.
@@ -53,16 +57,18 @@ ControlPresetFacade& ItemTemplate(engine::Scene& scene, engine::SceneObject& par
     facade.ClickButton = item.AddComponent<Button>();
     facade.PresetView = item.AddComponent<ControlPresetView>();
     P::Fill(item, P::FieldColor);
-    // The preview square, as wide as the item less 10 and as high as it less 80.
-    auto& holder = GuiRect::Create(scene, "ControlBase", item, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -P::Px(5)},
-                                   {P::Px(CellWidth - 10), P::Px(CellHeight - 80)});
+    // The preview square, as wide as the item less 10 and as high as it less 80, under the pencil's
+    // row: a preview as wide as its square ran under the pencil.
+    auto& holder = GuiRect::Create(scene, "ControlBase", item, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -P::Px(EditRow)},
+                                   {P::Px(CellWidth - 10), P::Px(PreviewHeight)});
     facade.ControlBase = holder.GetHandle();
     // The preview only shows the preset: its touches belong to the item.
     holder.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
-    auto& label = GuiRect::Create(scene, "Label", item, {0, 0}, {1, 0}, {0.5f, 0}, {0, P::Px(8)}, {-P::Px(12), P::Px(56)});
+    auto& label = GuiRect::Create(scene, "Label", item, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-P::Px(12), P::Px(CellHeight - EditRow - PreviewHeight)});
     facade.Label = P::Label(label, "", P::Px(15), P::TextColor, engine::TextAnchor::MiddleCenter);
-    // The pencil in the top right corner, over the preview, marks a preset that may be edited.
-    auto& edit = GuiRect::Create(scene, "EditIcon", item, {1, 1}, {1, 1}, {1, 1}, {-P::Px(6), -P::Px(6)}, {P::Px(EditIconSize), P::Px(EditIconSize)});
+    // The pencil in the top right corner, above the preview, marks a preset that may be edited.
+    auto& edit = GuiRect::Create(scene, "EditIcon", item, {1, 1}, {1, 1}, {1, 1}, {-P::Px(EditInset), -P::Px(EditInset)},
+                                 {P::Px(EditIconSize), P::Px(EditIconSize)});
     auto& pencil = edit.AddComponent<engine::SvgImage>();
     pencil.SetRaycastTarget(false);
     pencil.SetColor(P::MutedText);

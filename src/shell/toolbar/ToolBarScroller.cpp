@@ -1,14 +1,12 @@
 #include "shell/toolbar/ToolBarScroller.h"
 
-#include "engine/loop/Scheduler.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/ScrollRect.h"
+#include "engine/scene/SceneObject.h"
+#include "shell/toolbar/ToolBarScrollSnap.h"
 #include "shell/toolbar/ToolBarTabSelector.h"
+#include "shell/toolbar/ToolBarTabView.h"
 #include "shell/toolbar/ToolBarView.h"
-#include "toolkit/ScrollRectExtend.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace PVA::GUI {
 
@@ -16,8 +14,16 @@ void ToolBarScroller::AutoScroll(const std::vector<ToolBarTabView*>& tabs)
 {
     if (ToolBarTabView* selected = ToolBarTabSelector::TryGetSelected(tabs)) {
         ScrollTo(*selected);
-    } else if (!KeepChosenInView(tabs) && _editorMode && _editorMode()) {
+        return;
+    }
+    if (KeepChosenInView(tabs)) {
+        return;
+    }
+    if (_editorMode && _editorMode()) {
         ScrollToStart();
+    } else if (ToolBarScrollSnap* snap = _bar.ScrollSnap.Get()) {
+        // The rebuilt bar may have handed the kept tab's object to another tab.
+        snap->Release();
     }
 }
 
@@ -35,38 +41,16 @@ bool ToolBarScroller::KeepChosenInView(const std::vector<ToolBarTabView*>& tabs)
 
 void ToolBarScroller::ScrollTo(ToolBarTabView& tab)
 {
-    engine::ScrollRect* scroll = _bar.ScrollView.Get();
-    if (!scroll) {
-        return;
+    if (ToolBarScrollSnap* snap = _bar.ScrollSnap.Get(); snap && _bar.ScrollView.Get()) {
+        snap->KeepInSight(tab.Owner());
     }
-    _routine = {};
-    _bar.GetScene().ForceUpdateCanvases();
-    Core::Utils::ScrollRectExtend::ScrollToCenterHorizontal(*scroll, tab.Owner().Transform(), Duration);
 }
 
 void ToolBarScroller::ScrollToStart()
 {
-    engine::Scheduler* scheduler = engine::Scheduler::Current();
-    if (!_bar.ScrollView.Get() || !scheduler) {
-        return;
+    if (ToolBarScrollSnap* snap = _bar.ScrollSnap.Get(); snap && _bar.ScrollView.Get()) {
+        snap->GlideToStart();
     }
-    _elapsed = 0;
-    _routine = scheduler->OnUpdate([this, scheduler] {
-        engine::ScrollRect* scroll = _bar.ScrollView.Get();
-        if (!scroll) {
-            _routine = {};
-            return;
-        }
-        _elapsed += std::chrono::duration<float>(scheduler->UnscaledDeltaTime()).count();
-        if (_elapsed < Duration) {
-            scroll->SetHorizontalNormalizedPosition(0.5F - 0.5F * std::clamp(_elapsed / Duration, 0.0F, 1.0F));
-            return;
-        }
-        scroll->SetHorizontalNormalizedPosition(0);
-        _bar.GetScene().ForceUpdateCanvases();
-        _routine = {};
-    });
-    _bar.ScrollView.Get()->SetHorizontalNormalizedPosition(0.5F);
 }
 
 } // namespace PVA::GUI

@@ -19,6 +19,7 @@ class ScrollRect;
 
 namespace PVA::GUI {
 
+class ToolBarScrollSnap;
 class ToolBarTabGroup;
 class ToolBarTabView;
 
@@ -34,6 +35,8 @@ public:
 
     engine::Handle<engine::Image> Background;
     engine::Handle<engine::ScrollRect> ScrollView;
+    // Beside the scroll view: the strip rests on whole tabs.
+    engine::Handle<ToolBarScrollSnap> ScrollSnap;
     engine::ObjectHandle ScrollContent;
     engine::Handle<engine::GridLayoutGroup> GridLayout;
     engine::Handle<ToolBarTabGroup> TabGroup;

@@ -8,6 +8,7 @@
 #include "engine/scene/SvgImage.h"
 #include "shell/GuiRect.h"
 #include "shell/hints/HintTrigger.h"
+#include "shell/toolbar/ToolBarScrollSnap.h"
 #include "shell/toolbar/ToolBarTabGroup.h"
 #include "shell/toolbar/ToolBarTabView.h"
 #include "shell/toolbar/ToolBarView.h"
@@ -112,6 +113,7 @@ ToolBarView& ToolBarViewBuilder::Build(engine::Scene& scene, engine::SceneObject
     scroll.SetVertical(false);
     scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
     view.ScrollView = scroll;
+    view.ScrollSnap = viewport.AddComponent<ToolBarScrollSnap>();
 
     auto& content = GuiRect::Create(scene, "ScrollContent", viewport, {0, 0}, {0, 1}, {0, 0.5F}, {0, 0}, {0, 0});
     auto& grid = content.AddComponent<engine::GridLayoutGroup>();

@@ -763,6 +763,13 @@ TEST_F(PhonePopupsTest, TheOpenPresetsPopupIsDrawn)
         EXPECT_EQ(pencil->ActiveInHierarchy(), item->Model()->IsEditable()) << item->Model()->Name();
         if (item->Model()->IsEditable()) {
             EXPECT_GT(picture.Marks(*pencil), 5) << "the pencil is drawn";
+            // Above the preview's square, not over a corner of the preview drawn in it.
+            const auto mark = pencil->Transform().GetWorldCorners();
+            const auto square = item->ControlBase.Get()->Transform().GetWorldCorners();
+            EXPECT_GE(mark[0].y, square[2].y - 0.5F) << "the pencil lies clear of the preview";
+            const auto card = item->Owner().Transform().GetWorldCorners();
+            EXPECT_LE(mark[2].x, card[2].x) << "the pencil lies inside its card";
+            EXPECT_LE(mark[2].y, card[2].y);
         }
     }
 }

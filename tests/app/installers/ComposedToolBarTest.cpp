@@ -15,6 +15,7 @@
 #include "link/transport/LinkTestSupport.h"
 #include "foundation/android/AndroidMetrics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/ScrollRect.h"
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
@@ -29,9 +30,13 @@
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/events/CreateHintEvent.h"
 #include "shell/hints/HintManager.h"
+#include "shell/iconpicker/AppIconPickerMenuIconView.h"
+#include "shell/iconpicker/AppIconPickerMenuView.h"
+#include "shell/iconpicker/AppIconPickerMenuController.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/ToolBarStateController.h"
+#include "shell/toolbar/AnchoredToolBarBackButton.h"
 #include "shell/toolbar/ToolBarController.h"
 #include "shell/toolbar/ToolBarTabEditor_ViewModel.h"
 #include "shell/toolbar/ToolBarTabView.h"
@@ -69,6 +74,7 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "support/PixelContrast.h"
 
 #include <QImage>
 #endif
@@ -230,6 +236,20 @@ protected:
                 const auto b = tabs[j]->Owner().Transform().GetWorldCorners();
                 EXPECT_TRUE(a[2].x <= b[0].x + 1 || b[2].x <= a[0].x + 1) << "tabs " << i << " and " << j << " overlap";
             }
+        }
+    }
+    // No tab of the strip straddles the line at x (the pinned back tab's right edge, or the
+    // screen's left edge): each lies wholly right of it or wholly scrolled out.
+    void ExpectNoOptionCutAt(float x)
+    {
+        const auto* content = Bar().ScrollContent.Get();
+        for (auto* tab : Bar().Tabs()) {
+            if (tab->Owner().Parent() != content) {
+                continue;
+            }
+            const auto corners = tab->Owner().Transform().GetWorldCorners();
+            EXPECT_TRUE(corners[2].x <= x + 1 || corners[0].x >= x - 1)
+                << tab->Model()->TabText << " is cut at " << x << ": it spans " << corners[0].x << " to " << corners[2].x;
         }
     }
 };
@@ -813,16 +833,22 @@ TEST_F(EditorToolBarTest, AColoursOptionsShowWholeCaptionsAndScrollBesideTheBack
     EXPECT_GE(viewport.Transform().GetWorldCorners()[0].x, backRight - 1) << "the strip starts after the back tab";
     auto* first = TabWithText("Palette");
     EXPECT_GE(first->Owner().Transform().GetWorldCorners()[0].x, backRight - 1) << "at rest the first option is beside the back tab";
-    // Scrolled to its end: the last tab ends at the strip's right edge, with no empty cells after
-    // it, and the tabs scrolled out at the left are clipped at the back tab, not drawn over it.
+    // Scrolled to its end: the last tab lies whole at the strip's right edge, less than a cell of
+    // room after it, the strip's first tab starts at the back tab, and the tabs scrolled out at the
+    // left are clipped at the back tab, not drawn over it.
 #ifdef PVA_WITH_QT
     const QImage rest = Picture();
 #endif
     Bar().ScrollView.Get()->SetHorizontalNormalizedPosition(1);
     Frames(2);
     scene_.ForceUpdateCanvases();
-    EXPECT_NEAR(TabWithText("Reset")->Owner().Transform().GetWorldCorners()[2].x, viewport.Transform().GetWorldCorners()[2].x, 1);
+    const float resetRight = TabWithText("Reset")->Owner().Transform().GetWorldCorners()[2].x;
+    const float viewRight = viewport.Transform().GetWorldCorners()[2].x;
+    const float cell = Bar().GridLayout.Get()->CellSize().x;
+    EXPECT_LE(resetRight, viewRight + 1) << "the last option is whole";
+    EXPECT_GT(resetRight, viewRight - cell) << "no empty cell after it";
     EXPECT_LT(first->Owner().Transform().GetWorldCorners()[2].x, backRight) << "the first option has scrolled out";
+    ExpectNoOptionCutAt(backRight);
 #ifdef PVA_WITH_QT
     const QImage scrolled = Picture();
     const auto corners = back->Owner().Transform().GetWorldCorners();
@@ -840,7 +866,9 @@ TEST_F(EditorToolBarTest, AColoursOptionsShowWholeCaptionsAndScrollBesideTheBack
 // The colour's options opened by touch, in either orientation: as the bar opens, after each tap on
 // an option (one cut at the screen's edge, then the first, dragged back into reach as a finger
 // does), once the phone is turned and back, and when the editor rebuilds the bar, the chosen tab
-// lies whole between the pinned back tab and the screen's right edge.
+// lies whole between the pinned back tab and the screen's right edge. After every step, a drag
+// slow or flung too, the strip rests on whole options: none is cut at the back tab, by its box or
+// by its drawn icon and caption.
 TEST_F(EditorToolBarTest, TheChosenOptionLiesWholeBesideThePinnedBackTab)
 {
     const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
@@ -854,17 +882,38 @@ TEST_F(EditorToolBarTest, TheChosenOptionLiesWholeBesideThePinnedBackTab)
         scene_.SetScreenSize(landscape ? engine::Vector2{1920, 1080} : engine::Vector2{1080, 1920});
         Settle();
     };
-    enum class Act { Open, Tap, Turn, TurnBack, Rebuild };
+    // A finger on the strip moving by `by`, in `moves` steps of `frames` frames each, held still
+    // before it lifts when slow; a fling lifts while moving.
+    const auto drag = [this](engine::Vector2 from, float by, int moves, int frames, bool hold) {
+        scene_.PointerDown(0, from);
+        Frame();
+        for (int move = 1; move <= moves; ++move) {
+            scene_.PointerMove(0, from + engine::Vector2{by * static_cast<float>(move) / static_cast<float>(moves), 0});
+            Frames(frames);
+        }
+        Frames(hold ? 40 : 0);
+        scene_.PointerUp(0, from + engine::Vector2{by, 0});
+    };
+    enum class Act { Open, Tap, Drag, Fling, Turn, TurnBack, Rebuild };
     struct Step {
         Act act;
         const char* tab;    // the option tapped
         const char* chosen; // none: no option is chosen yet and the first lies beside the back tab
+        float cells = 0;    // how far a drag moves the finger, in tabs; left is negative
     };
     const Step steps[] = {
-        {Act::Open, nullptr, nullptr},      {Act::Tap, "Paste", "Paste"}, {Act::Tap, "Palette", "Palette"},
-        {Act::Tap, "Paste", "Paste"},       {Act::Turn, nullptr, "Paste"}, {Act::TurnBack, nullptr, "Paste"},
+        {Act::Open, nullptr, nullptr},         {Act::Drag, nullptr, nullptr, -1.3F}, {Act::Drag, nullptr, nullptr, -0.6F},
+        {Act::Fling, nullptr, nullptr, 1.5F},  {Act::Drag, nullptr, nullptr, -0.4F}, {Act::Fling, nullptr, nullptr, -1.5F},
+        {Act::Tap, "Paste", "Paste"},          {Act::Tap, "Palette", "Palette"},     {Act::Tap, "Paste", "Paste"},
+        {Act::Drag, nullptr, "Paste", 0.7F},   {Act::Turn, nullptr, "Paste"},        {Act::TurnBack, nullptr, "Paste"},
         {Act::Rebuild, nullptr, "Paste"},
     };
+#ifdef PVA_WITH_QT
+    const QColor ground = [] {
+        const auto colour = PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarViewColor();
+        return QColor::fromRgbF(colour.r, colour.g, colour.b);
+    }();
+#endif
     for (const bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         turn(landscape);
@@ -906,6 +955,14 @@ TEST_F(EditorToolBarTest, TheChosenOptionLiesWholeBesideThePinnedBackTab)
                 Tap({(std::max(shown.x, backRight) + std::min(shown.Max().x, screen)) / 2, y});
                 break;
             }
+            case Act::Drag:
+            case Act::Fling: {
+                const float cell = Bar().GridLayout.Get()->CellSize().x;
+                const float from = step.cells < 0 ? screen - cell / 2 : backRight + cell / 2;
+                const bool slow = step.act == Act::Drag;
+                drag({from, box(*back).Center().y}, step.cells * cell, slow ? 12 : 2, slow ? 4 : 1, slow);
+                break;
+            }
             case Act::Turn:
             case Act::TurnBack:
                 turn(landscape == (step.act == Act::TurnBack));
@@ -920,6 +977,27 @@ TEST_F(EditorToolBarTest, TheChosenOptionLiesWholeBesideThePinnedBackTab)
             const PVA::GUI::ToolBarTabView* lit = nullptr;
             for (auto* tab : Bar().Tabs()) {
                 lit = !lit && tab->Model() && tab->Model()->IsActive() ? tab : lit;
+            }
+            const float stripLeft = box(*back).Max().x;
+            ExpectNoOptionCutAt(stripLeft);
+#ifdef PVA_WITH_QT
+            {
+                // Just right of the delimiter, above the chosen tab's underline: a whole tab's
+                // margin is the bar's ground, a cut one shows part of its icon or caption.
+                const QImage shown = Picture();
+                const float dp = PVA::Core::AndroidMetrics::Density();
+                const auto strip = box(*back);
+                int ink = 0;
+                for (int x = static_cast<int>(stripLeft + PVA::GUI::AnchoredToolBarBackButton::DelimiterWidth + 2); x < stripLeft + 6 * dp; ++x) {
+                    for (int y = shown.height() - static_cast<int>(strip.Max().y) + 2; y < shown.height() - static_cast<int>(strip.y + 6 * dp); ++y) {
+                        ink += pva_test::Contrast(shown.pixelColor(x, y), ground) >= 2 ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(ink, 0) << "nothing of a cut option is drawn beside the back tab";
+            }
+#endif
+            if (step.act == Act::Drag || step.act == Act::Fling) {
+                continue; // the finger may have taken the chosen option out of sight
             }
             if (!step.chosen) {
                 EXPECT_EQ(lit, nullptr);
@@ -1103,6 +1181,30 @@ TEST_F(EditorToolBarTest, TheWidgetIconOpensTheIconPickerAndTheBackArrowClosesIt
     EXPECT_EQ(State(), ToolBarStateType::EditorAppIconPicker);
     EXPECT_TRUE(TabWithText("Icons")->Model()->IsSelected());
     Shoot("toolbar-editor-icon-picker.png");
+
+    // The sheet's title is the name of the icon chosen, written once a tap picks one.
+    const auto* title = view.GetComponent(ActionBarComponentType::Title);
+    ASSERT_NE(title, nullptr);
+    const auto shownTitle = [&] {
+        const auto* label = title->Label.Get();
+        return label && title->Owner().ActiveInHierarchy() ? label->GetText() : std::string("(hidden)");
+    };
+    auto& sheet = container_->Resolve<PVA::GUI::AppIconPickerMenuView>();
+    ASSERT_GT(sheet.MenuItems.size(), 2u);
+    const std::string picked = sheet.MenuItems[2]->Model()->IconName;
+    Tap(Centre(sheet.MenuItems[2]->Owner()));
+    Settle();
+    const std::string name = PVA::GUI::AppIconPickerMenuController::IconTitle(picked);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(shownTitle(), name) << "the chosen icon names the sheet";
+#ifdef PVA_WITH_QT
+    {
+        const QImage shown = Picture();
+        const auto corners = title->Label.Get()->Owner().Transform().GetWorldCorners();
+        EXPECT_GT(pva_test::ContrastInBox(shown, corners[0].x, corners[0].y, corners[2].x, corners[2].y), 4.5) << "the title is drawn, readable";
+    }
+#endif
+    Shoot("toolbar-editor-icon-picker-chosen.png");
 
     auto* back = view.GetComponent(ActionBarComponentType::ExitEditorIcon);
     ASSERT_TRUE(back && back->Owner().ActiveInHierarchy());
