@@ -64,6 +64,8 @@
 #include "panels/presets/EditorPanelPresetsState.h"
 #include "panels/presets/PresetMenuItemView.h"
 #include "panels/presets/PresetsMenuPanelView.h"
+#include "shell/toolbar/ToolBarTabView.h"
+#include "shell/toolbar/ToolBarView.h"
 #include "toolkit/gui/UiIcon.h"
 #include "toolkit/gui/animation/FadeTransitionAnimation.h"
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
@@ -943,19 +945,33 @@ TEST_F(PhonePresetEditorTest, ThePresetEditorOpensOnThePresetsControlAndLeavesWi
     const auto item = [&]() -> PVA::GUI::PresetMenuItemView* {
         auto* state = dynamic_cast<PVA::GUI::EditorPanelPresetsState*>(container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().CurrentState());
         for (auto* each : state && state->Panel() ? state->Panel()->Items() : std::vector<PVA::GUI::PresetMenuItemView*>{}) {
-            if (each->PresetModel() == preset && each->Owner().ActiveInHierarchy() && each->_menu.Get() && each->_menu->Owner().ActiveInHierarchy()) {
+            if (each->PresetModel() && each->PresetModel()->PresetUid() == preset->PresetUid() && each->Owner().ActiveInHierarchy() && each->_menu.Get() && each->_menu->Owner().ActiveInHierarchy()) {
                 return each;
             }
         }
         return nullptr;
     };
+    // The desktop lets this user edit the preset's widget: its item's menu icon is enabled.
+    PVA::User::UserAccountData::Instance()->Privileges.SetWidgetPrivilege(PVA::User::UserPrivilegeType::ModifyWidget, presetWidgetUid);
+    // The panel opens on its first group: the label's group is chosen by its tool bar tab.
+    const auto labelTab = [&]() -> PVA::GUI::ToolBarTabView* {
+        for (auto* tab : container_->Resolve<PVA::GUI::ToolBarView>().Tabs()) {
+            if (tab->Model() && tab->Model()->TabText == "Label" && tab->Owner().ActiveInHierarchy()) {
+                return tab;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return labelTab() != nullptr; })) << "the presets panel's tool bar offers the Label group";
+    tap(labelTab()->Owner());
     ASSERT_TRUE(RunUntil([&] { return item() != nullptr; })) << "the editor's presets panel lists the new preset";
+    EXPECT_EQ(item()->_menu->State(), PVA::GUI::InteractableComponentStateType::Enabled) << "the preset's menu icon is drawn enabled";
     tap(item()->_menu->Owner());
+    ASSERT_EQ(menus.CurrentType(), PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext) << "the icon opens the preset's menu";
     auto* menuObject = scene_.FindObject("WidgetContextDropdownMenu");
     ASSERT_NE(menuObject, nullptr);
     const auto* fade = menuObject->GetComponentInChildren<PVA::GUI::FadeTransitionAnimation>(true);
     ASSERT_NE(fade, nullptr) << "the menu fades";
-    ASSERT_EQ(menus.CurrentType(), PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext) << "the icon opens the preset's menu";
     ASSERT_TRUE(RunUntil([&] { return fade->State() == PVA::GUI::TransitionAnimationState::Entered; })) << "the menu fades in";
     const PVA::GUI::DropdownMenuItemView* edit = nullptr;
     for (const auto* row : menuObject->GetComponentInChildren<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
@@ -1001,7 +1017,7 @@ TEST_F(PhonePresetEditorTest, ThePresetEditorOpensOnThePresetsControlAndLeavesWi
     EXPECT_NEAR(corners[2].y - corners[0].y, preset->OuterSize().height * cell, 1.0F);
     EXPECT_TRUE(facade->IsSelected);
     EXPECT_EQ(editEnds(), 0);
-    ASSERT_TRUE(RunUntil([&] { return fade->State() == PVA::GUI::TransitionAnimationState::Exited && !menuObject->ActiveInHierarchy(); }))
+    ASSERT_TRUE(RunUntil([&] { return fade->State() == PVA::GUI::TransitionAnimationState::Exited && !fade->Owner().ActiveInHierarchy(); }))
         << "the menu has faded out over the preset editor";
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(pva_test::SaveScreenshot(scene_, "preset-editor"));
