@@ -339,12 +339,11 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         GSize size;           // the size after the pull
         engine::Vector2 at;   // the place after the pull
         engine::Vector2 start; // the place before the move
-        const char* title;    // the bar's title while the control is selected
     };
     const Case cases[] = {
-        {false, "h-title", "Label_h-title", {0, 0}, Against::ActionBar, "editor-selection-top-row", {1.2F, 0}, {5, 1}, {2, 1}, {1, 1}, "Label"},
-        {false, "h-lock", "Checkbox_h-lock", {0, -2.5F}, Against::ToolBar, "editor-selection-bottom-row", {1.2F, 0}, {4, 1}, {1, 10}, {1, 8}, "Checkbox"},
-        {true, "h-lights", "Button_h-lights", {0, 0}, Against::LeftEdge, "editor-selection-left-edge-landscape", {1.2F, 0}, {3, 2}, {1, 2}, {1, 2}, "Button"},
+        {false, "h-title", "Label_h-title", {0, 0}, Against::ActionBar, "editor-selection-top-row", {1.2F, 0}, {5, 1}, {2, 1}, {1, 1}},
+        {false, "h-lock", "Checkbox_h-lock", {0, -2.5F}, Against::ToolBar, "editor-selection-bottom-row", {1.2F, 0}, {4, 1}, {1, 10}, {1, 8}},
+        {true, "h-lights", "Button_h-lights", {0, 0}, Against::LeftEdge, "editor-selection-left-edge-landscape", {1.2F, 0}, {3, 2}, {1, 2}, {1, 2}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.picture);
@@ -361,7 +360,7 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         }
         Frame();
         picture_.Save("", each.picture);
-        EXPECT_EQ(Title(), each.title) << "the bar names the selected control";
+        EXPECT_EQ(Title(), "Home") << "the connected editor's bar names the widget";
         const auto control = Control(each.uid);
         const auto* border = ControlFacade::Of(*control)->GetControlView()->SelectedBorderView.Get();
         ASSERT_NE(border, nullptr);
@@ -454,8 +453,9 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         Drag((handle[0] + handle[2]) / 2, each.drag * Cell());
         EXPECT_EQ(control->OuterSize().Value(), each.size) << "the handle's edge moved one cell";
         EXPECT_EQ(At(control), each.at);
-        // The bar's undo, tapped once for the pull and once for the move, puts the control back,
-        // so the next picture shows the layout as it was.
+        // The bar's undo, tapped once for the pull and once for the move, puts the control back
+        // (a pull of a left or upper handle moved it too), so the next picture shows the layout
+        // as it was.
         for (int step = 0; step < (each.moved.x != 0 || each.moved.y != 0 ? 2 : 1); ++step) {
             const auto* undo = BarPart(PVA::GUI::ActionBarComponentType::UndoIcon);
             ASSERT_NE(undo, nullptr) << "the editor's bar shows undo";
