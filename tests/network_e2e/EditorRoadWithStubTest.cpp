@@ -58,7 +58,16 @@
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/views/ControlView.h"
 #include "shell/states/DropdownMenuStateController.h"
-#include "shell/dropdowns/DropdownMenuWidgetEditorPresetContextData.h"
+#include "menus/dropdowns/DropdownMenuItemView.h"
+#include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "panels/states/EditorAttributePanelStateController.h"
+#include "panels/presets/EditorPanelPresetsState.h"
+#include "panels/presets/PresetMenuItemView.h"
+#include "panels/presets/PresetsMenuPanelView.h"
+#include "shell/toolbar/ToolBarTabView.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "toolkit/gui/UiIcon.h"
+#include "toolkit/gui/animation/FadeTransitionAnimation.h"
 #include "editor/systems/ISaveWidgetDialogPresenter.h"
 #include "editor/systems/ISimpleDialogPresenter.h"
 #include "engine/device/FakeDevice.h"
@@ -921,12 +930,56 @@ TEST_F(PhonePresetEditorTest, ThePresetEditorOpensOnThePresetsControlAndLeavesWi
     };
     const auto editEnds = [&] { return presetEvents(Message::LayoutEditEnd); };
 
-    container_->Resolve<PVA::GUI::DropdownMenuStateController>().SetState(PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext,
-                                                                          PVA::GUI::DropdownMenuWidgetEditorPresetContextData{preset, {}});
-    PVA::Core::Signals::ActionCommandEvent::Invoke(PVA::Core::Signals::ActionCommandEventSignalData(
-        PVA::Network::ActionCommandParser::ActionCommand("edit_preset", ""), nullptr, ""));
-    EXPECT_EQ(container_->Resolve<PVA::GUI::DropdownMenuStateController>().CurrentType(), PVA::GUI::DropdownMenuStateType::Default)
-        << "the menu closes";
+    // The preset's menu as a user opens it: a tap on the menu icon of the item that shows the
+    // preset in the editor's presets panel; once the menu has faded in, a tap on "Edit preset".
+    auto& menus = container_->Resolve<PVA::GUI::DropdownMenuStateController>();
+    const auto tap = [this](const engine::SceneObject& part) {
+        scene_.ForceUpdateCanvases();
+        const auto corners = part.Transform().GetWorldCorners();
+        const engine::Vector2 at = (corners[0] + corners[2]) / 2;
+        scene_.PointerDown(0, at);
+        Frame();
+        scene_.PointerUp(0, at);
+        Frame();
+    };
+    const auto item = [&]() -> PVA::GUI::PresetMenuItemView* {
+        auto* state = dynamic_cast<PVA::GUI::EditorPanelPresetsState*>(container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().CurrentState());
+        for (auto* each : state && state->Panel() ? state->Panel()->Items() : std::vector<PVA::GUI::PresetMenuItemView*>{}) {
+            if (each->PresetModel() && each->PresetModel()->PresetUid() == preset->PresetUid() && each->Owner().ActiveInHierarchy() && each->_menu.Get() && each->_menu->Owner().ActiveInHierarchy()) {
+                return each;
+            }
+        }
+        return nullptr;
+    };
+    // The desktop lets this user edit the preset's widget: its item's menu icon is enabled.
+    PVA::User::UserAccountData::Instance()->Privileges.SetWidgetPrivilege(PVA::User::UserPrivilegeType::ModifyWidget, presetWidgetUid);
+    // The panel opens on its first group: the label's group is chosen by its tool bar tab.
+    const auto labelTab = [&]() -> PVA::GUI::ToolBarTabView* {
+        for (auto* tab : container_->Resolve<PVA::GUI::ToolBarView>().Tabs()) {
+            if (tab->Model() && tab->Model()->TabText == "Label" && tab->Owner().ActiveInHierarchy()) {
+                return tab;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return labelTab() != nullptr; })) << "the presets panel's tool bar offers the Label group";
+    tap(labelTab()->Owner());
+    ASSERT_TRUE(RunUntil([&] { return item() != nullptr; })) << "the editor's presets panel lists the new preset";
+    EXPECT_EQ(item()->_menu->State(), PVA::GUI::InteractableComponentStateType::Enabled) << "the preset's menu icon is drawn enabled";
+    tap(item()->_menu->Owner());
+    ASSERT_EQ(menus.CurrentType(), PVA::GUI::DropdownMenuStateType::WidgetEditorPresetContext) << "the icon opens the preset's menu";
+    auto* menuObject = scene_.FindObject("WidgetContextDropdownMenu");
+    ASSERT_NE(menuObject, nullptr);
+    const auto* fade = menuObject->GetComponentInChildren<PVA::GUI::FadeTransitionAnimation>(true);
+    ASSERT_NE(fade, nullptr) << "the menu fades";
+    ASSERT_TRUE(RunUntil([&] { return fade->State() == PVA::GUI::TransitionAnimationState::Entered; })) << "the menu fades in";
+    const PVA::GUI::DropdownMenuItemView* edit = nullptr;
+    for (const auto* row : menuObject->GetComponentInChildren<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+        edit = row->Text() == "Edit preset" && row->Owner().ActiveInHierarchy() ? row : edit;
+    }
+    ASSERT_NE(edit, nullptr) << "the menu offers Edit preset";
+    tap(edit->Owner());
+    EXPECT_EQ(menus.CurrentType(), PVA::GUI::DropdownMenuStateType::Default) << "the menu closes";
     ASSERT_TRUE(RunUntil([&] { return presetEvents(Message::LayoutEditBegin) == 1; })) << "edit access asked for";
     auto granted = EventAnswer(Message::WidgetEditAccess, true, presetWidgetUid);
     granted.mutable_event()->set_layouttype(Message::LayoutPreset);
@@ -964,6 +1017,8 @@ TEST_F(PhonePresetEditorTest, ThePresetEditorOpensOnThePresetsControlAndLeavesWi
     EXPECT_NEAR(corners[2].y - corners[0].y, preset->OuterSize().height * cell, 1.0F);
     EXPECT_TRUE(facade->IsSelected);
     EXPECT_EQ(editEnds(), 0);
+    ASSERT_TRUE(RunUntil([&] { return fade->State() == PVA::GUI::TransitionAnimationState::Exited && !fade->Owner().ActiveInHierarchy(); }))
+        << "the menu has faded out over the preset editor";
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(pva_test::SaveScreenshot(scene_, "preset-editor"));
 #endif

@@ -271,12 +271,9 @@ TEST_F(GroupItemsEditorTest, AToggleBarsValuesAreOnePerButtonAndAnEditIsOneComma
     EXPECT_EQ(bar->Actions(), (std::vector<std::string>{"on", "off", "auto"}));
     Undo().Undo();
     EXPECT_EQ(bar->Actions(), (std::vector<std::string>{"on", "off", "3"})) << "one undo step";
-#ifdef PVA_WITH_QT
     auto* panel = OpenList(bar->GetProperty(PropertyType::Group)->GetAttribute(AttributeType::Action), AttributeEditType::EditValues);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Rows().size(), 3U);
-    EXPECT_TRUE(Picture("toggle-bar-values"));
-#endif
 }
 
 } // namespace

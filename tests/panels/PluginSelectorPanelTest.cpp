@@ -544,13 +544,13 @@ TEST_F(PluginSelectorPanelTest, APointOverAnArrayElementInTheFieldEditsThatEleme
     array.Dispose();
 }
 
-// The same with a finger: the user closes the toasts and touches the drawn letters of each
-// element in the panel the editor shows; the field's own hit test gives the element.
+// The same with a finger: the selector reached by taps (the title's text reset, then Plugin),
+// the user touches the drawn letters of each element in the panel the editor shows; the field's
+// own hit test gives the element.
 TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEditsThatElement)
 {
-    PutConnectionScreenAway();
-    CloseToasts();
-    auto& selector = OpenSelector();
+    ASSERT_TRUE(ReachTheSelectorByTouch());
+    auto& selector = *Shown<PVA::GUI::PluginSelectorPanelView>();
     auto& field = selector.ValueField();
     field.SetFieldState(InteractableComponentStateType::Enabled);
     std::string value = R"(["first","second","third"])";
@@ -579,6 +579,7 @@ TEST_F(PluginSelectorPanelTest, AFingerOnAnArrayElementsLettersInTheShownFieldEd
         EXPECT_EQ(field.Text(), c.edited);
 #ifdef PVA_WITH_QT
         if (c.element == 1) {
+            EXPECT_EQ(Names(), "Text / Plugin") << "the bar names the open attribute and lights Plugin";
             EXPECT_TRUE(Picture("plugin-selector-array-element-tapped"));
         }
 #endif

@@ -151,7 +151,8 @@ private:
         const auto named = sub ? ControlMacrotypeManager::ParseSubPropertyType(name) : property;
         Expect(property != PropertyType::None && named != PropertyType::None && attribute != AttributeType::None,
                "unknown attribute name '" + name + "'");
-        Expect(attribute != AttributeType::Action || ControlMacrotypeManager::ParseActionType(name) != ActionType::None,
+        // A group's Action attribute holds the values of its items, not an action of its own.
+        Expect(attribute != AttributeType::Action || property == PropertyType::Group || ControlMacrotypeManager::ParseActionType(name) != ActionType::None,
                "unknown action name '" + name + "'");
         Expect(!entry.contains("defaultValue") || Converts(attribute, entry["defaultValue"]),
                "default of '" + name + "' (" + uid + ") does not convert");

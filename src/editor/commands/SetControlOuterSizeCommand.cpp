@@ -4,9 +4,13 @@
 
 namespace PVA::Core::Commands {
 
-void SetControlOuterSizeCommand::Apply(const Models::GSize& size)
+void SetControlOuterSizeCommand::Apply(const OuterSizeAt& value)
 {
-    EditorGrid().TryChangeGridOuterSize(TargetPtr(), size, nullptr, false);
+    if (value.position) {
+        EditorGrid().TryChangeGridPositionAndOuterSize(TargetPtr(), value.size, *value.position);
+        return;
+    }
+    EditorGrid().TryChangeGridOuterSize(TargetPtr(), value.size, nullptr, false);
 }
 
 } // namespace PVA::Core::Commands

@@ -55,6 +55,7 @@ void GridResizeState::OnStateEnter(const std::any& args)
     control_ = resizeArgs->grid;
     resizeDirection_ = resizeArgs->direction;
     initialSize_ = control_->OuterSize().Value();
+    initialPosition_ = control_->Position().Value();
     tracker_->StartMonitoringResizing(control_, resizeDirection_, [this](engine::Vector2 delta) { TryResizeGrid(delta); });
     StartResize().Notify(control_);
 }
@@ -146,8 +147,11 @@ void GridResizeState::OnStateExit()
     if (!control_) {
         return;
     }
-    Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{
-        std::make_shared<Commands::SetControlOuterSizeCommand>(control_, control_->OuterSize().Value(), initialSize_)});
+    const engine::Vector2 position = control_->Position().Value();
+    const bool moved = position.x != initialPosition_.x || position.y != initialPosition_.y;
+    Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{std::make_shared<Commands::SetControlOuterSizeCommand>(
+        control_, Commands::OuterSizeAt{control_->OuterSize().Value(), moved ? std::optional(position) : std::nullopt},
+        Commands::OuterSizeAt{initialSize_, moved ? std::optional(initialPosition_) : std::nullopt})});
     EndResize().Notify(control_);
 }
 

@@ -51,6 +51,7 @@ private:
     engine::Scene& scene_;
     ControlPtr control_;
     Models::GSize initialSize_{};
+    engine::Vector2 initialPosition_{};
     GUI::GridHelper::GridPositionAnchor resizeDirection_ = GUI::GridHelper::GridPositionAnchor::None;
 };
 

@@ -207,7 +207,9 @@ class PhoneEditorPointerTest : public ComposedEditorPointerTest {
 protected:
     void SetUp() override
     {
-        ComposedEditorPointerTest::SetUp();
+        // Connected first, as a user is: the editor's own bar (the widget's name, undo, redo),
+        // not the connection screen's.
+        SetUpLayout(true, true);
         // The labels of every control, the lower ones too.
         PutPresetsPanelAway();
     }
@@ -336,11 +338,12 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         engine::Vector2 drag; // in cells, the handle pulled
         GSize size;           // the size after the pull
         engine::Vector2 at;   // the place after the pull
+        engine::Vector2 start; // the place before the move
     };
     const Case cases[] = {
-        {false, "h-title", "Label_h-title", {0, 0}, Against::ActionBar, "editor-selection-top-row", {1.2F, 0}, {5, 1}, {2, 1}},
-        {false, "h-lock", "Checkbox_h-lock", {0, -2.5F}, Against::ToolBar, "editor-selection-bottom-row", {1.2F, 0}, {4, 1}, {1, 10}},
-        {true, "h-lights", "Button_h-lights", {0, 0}, Against::LeftEdge, "editor-selection-left-edge-landscape", {1.2F, 0}, {3, 2}, {1, 2}},
+        {false, "h-title", "Label_h-title", {0, 0}, Against::ActionBar, "editor-selection-top-row", {1.2F, 0}, {5, 1}, {2, 1}, {1, 1}},
+        {false, "h-lock", "Checkbox_h-lock", {0, -2.5F}, Against::ToolBar, "editor-selection-bottom-row", {1.2F, 0}, {4, 1}, {1, 10}, {1, 8}},
+        {true, "h-lights", "Button_h-lights", {0, 0}, Against::LeftEdge, "editor-selection-left-edge-landscape", {1.2F, 0}, {3, 2}, {1, 2}, {1, 2}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.picture);
@@ -357,6 +360,7 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         }
         Frame();
         picture_.Save("", each.picture);
+        EXPECT_EQ(Title(), "Home") << "the connected editor's bar names the widget";
         const auto control = Control(each.uid);
         const auto* border = ControlFacade::Of(*control)->GetControlView()->SelectedBorderView.Get();
         ASSERT_NE(border, nullptr);
@@ -445,9 +449,20 @@ TEST_F(PhoneEditorPointerTest, TheFrameLiesOnTheControlsEdgesAndItsHandlesWholeO
         }
 
         const auto handle = border->ResizeCircle->Owner().Transform().GetWorldCorners();
+        const GSize sizeBefore = control->OuterSize().Value();
         Drag((handle[0] + handle[2]) / 2, each.drag * Cell());
         EXPECT_EQ(control->OuterSize().Value(), each.size) << "the handle's edge moved one cell";
         EXPECT_EQ(At(control), each.at);
+        // The bar's undo, tapped once for the pull and once for the move, puts the control back
+        // (a pull of a left or upper handle moved it too), so the next picture shows the layout
+        // as it was.
+        for (int step = 0; step < (each.moved.x != 0 || each.moved.y != 0 ? 2 : 1); ++step) {
+            const auto* undo = BarPart(PVA::GUI::ActionBarComponentType::UndoIcon);
+            ASSERT_NE(undo, nullptr) << "the editor's bar shows undo";
+            Tap(Centre(undo->Owner()));
+        }
+        EXPECT_EQ(control->OuterSize().Value(), sizeBefore) << "undone by taps";
+        EXPECT_EQ(At(control), each.start) << "undone by taps";
     }
 }
 

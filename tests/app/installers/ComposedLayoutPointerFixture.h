@@ -207,15 +207,21 @@ protected:
         return attribute;
     }
     float Cell() const { return Control("h-main")->CellSize().Value(); }
+    // The action bar's shown part of that type, or none.
+    PVA::GUI::ActionBarComponentView* BarPart(PVA::GUI::ActionBarComponentType type)
+    {
+        for (auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
+            if (component->Type == type && component->Owner().ActiveInHierarchy()) {
+                return component;
+            }
+        }
+        return nullptr;
+    }
     // The action bar's shown title.
     std::string Title()
     {
-        for (auto* component : container_->Resolve<PVA::GUI::ActionBarView>().Views()) {
-            if (component->Type == PVA::GUI::ActionBarComponentType::Title && component->Owner().ActiveInHierarchy() && component->Label.Get()) {
-                return component->Label.Get()->GetText();
-            }
-        }
-        return "<no title>";
+        const auto* title = BarPart(PVA::GUI::ActionBarComponentType::Title);
+        return title && title->Label.Get() ? title->Label.Get()->GetText() : "<no title>";
     }
     // Gives the layout's home widget the General switches and order a desktop's widget carries
     // (on, shown, unlocked, its own place), which its properties menu edits. Before the first draw.
