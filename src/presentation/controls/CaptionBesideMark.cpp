@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/controlviews/CheckboxView.h"
-#include "presentation/controlviews/LabelView.h"
 #include "presentation/facades/ControlFacade.h"
 
 #include <algorithm>
@@ -15,10 +14,10 @@ namespace {
 
 using Core::Models::ControlType;
 
-// Past the box's right edge, as far as the control's own caption starts past it.
+// Between the box's right edge and the caption's view, whose text keeps its padding past it.
 constexpr float GapAfterBox = 8;
 
-float IndentFor(const Core::Models::ControlModel& label)
+float WideningFor(const Core::Models::ControlModel& label)
 {
     const auto parent = label.ParentControl();
     if (!parent || (parent->GetControlType() != ControlType::Checkbox && parent->GetControlType() != ControlType::Radiobutton)) {
@@ -34,14 +33,23 @@ float IndentFor(const Core::Models::ControlModel& label)
     const auto& boxTransform = box->Owner().Transform();
     const float boxRight = boxTransform.AnchoredPosition().x + boxTransform.SizeDelta().x;
     const float labelLeft = (label.Position().Value().x - 1) * parent->CellSize().Value();
-    return std::min(0.0F, boxRight + GapAfterBox - labelLeft);
+    return std::max(0.0F, labelLeft - boxRight - GapAfterBox);
 }
 
 } // namespace
 
-void CaptionBesideMark::Place(const Core::Models::ControlModel& label, LabelView& view)
+void CaptionBesideMark::Place(const Core::Models::ControlModel& label, ControlView& view)
 {
-    view.SetTextIndent(IndentFor(label));
+    const float widening = WideningFor(label);
+    engine::RectTransform* rect = widening > 0 ? view.GetRectTransform() : nullptr;
+    if (!rect) {
+        return;
+    }
+    // The grid sets size and place afresh at each draw, so this never adds up.
+    const engine::Vector2 size = rect->SizeDelta();
+    rect->SetSizeDelta({size.x + widening, size.y});
+    const engine::Vector3 at = rect->LocalPosition();
+    rect->SetLocalPosition({at.x - widening * (1 - rect->Pivot().x), at.y, at.z});
 }
 
 } // namespace PVA::GUI

@@ -6,16 +6,18 @@ class ControlModel;
 
 namespace PVA::GUI {
 
-class LabelView;
+class ControlView;
 
 // A checkbox's or radio button's caption part lies in cells of its own, right of the cell the
-// mark is drawn in; in a wide cell that left the words far from the box. The caption's text is
-// drawn from just past the box instead, as the control's own caption is.
+// mark is drawn in; in a wide cell that left the words far from the box. The caption's view
+// reaches back to just past the box instead, so its text starts there, as the control's own
+// caption does, and stays inside its view.
 class CaptionBesideMark {
 public:
-    // Sets the label's text indent: back past the box for a caption part of a two-state control,
-    // none for any other label (a pooled view keeps no indent of its last control).
-    static void Place(const Core::Models::ControlModel& label, LabelView& view);
+    // After the grid has placed the label's view in its cells: widens it to the left, keeping its
+    // right edge, when it is the caption part of a two-state control; any other label is left as
+    // placed.
+    static void Place(const Core::Models::ControlModel& label, ControlView& view);
 };
 
 } // namespace PVA::GUI

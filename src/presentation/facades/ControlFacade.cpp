@@ -13,7 +13,6 @@
 #include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/events/ControlEvents.h"
 #include "presentation/controls/CaptionBesideMark.h"
-#include "presentation/controlviews/LabelView.h"
 #include "presentation/grid/ControlResizer.h"
 #include "presentation/grid/ControlScalableObjects.h"
 #include "presentation/views/ControlView.h"
@@ -265,7 +264,7 @@ void ControlFacade::Draw(GridPropType prop)
     }
     const auto onInitialized = [this, prop] {
         if (control_->GetControlType() == Core::Models::ControlType::Label) {
-            if (auto* label = dynamic_cast<LabelView*>(GetControlView())) {
+            if (ControlView* label = GetControlView()) {
                 CaptionBesideMark::Place(*control_, *label);
             }
         }
