@@ -415,7 +415,8 @@ TEST_P(StubSamplesTest, EveryControlIsDrawnInItsCellsWithItsKindsView)
             lit_.push_back(Box(type, uid));
         }
     }
-    if (sample == "toggles") {
+    // The widgets sample opens on the toggles widget: its picture too waits for the group's rows.
+    if (sample == "toggles" || sample == "widgets") {
         // The toggle's caption is its Label part.
         EXPECT_EQ(ShownTexts("Toggle", "b1000002"), std::vector<std::string>{"Toggle"});
         // The master keeps its cloneable mark and its own caption property through the catalogue, and

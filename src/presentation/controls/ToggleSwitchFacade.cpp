@@ -2,6 +2,7 @@
 
 #include "model/contracts/IAttribute.h"
 #include "model/contracts/IProperty.h"
+#include "model/controls/ControlModel.h"
 #include "model/controls/kinds/ToggleSwitchModel.h"
 #include "model/events/ControlEvents.h"
 #include "model/services/AttributeHelper.h"
@@ -35,6 +36,17 @@ void ToggleSwitchFacade::Initialize()
             ShowState();
         }
     });
+}
+
+void ToggleSwitchFacade::Draw(Core::Models::GridPropType prop)
+{
+    ControlFacade::Draw(prop);
+    const auto control = Control();
+    const auto parent = control ? control->ParentControl() : nullptr;
+    auto* view = dynamic_cast<ToggleSwitchView*>(GetControlView());
+    if (view && parent) {
+        view->FitToHeight(control->OuterSize().Value().height * parent->CellSize().Value());
+    }
 }
 
 void ToggleSwitchFacade::ShowState() const

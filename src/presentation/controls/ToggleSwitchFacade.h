@@ -21,6 +21,8 @@ public:
     std::shared_ptr<Core::Models::ToggleSwitchModel> ToggleSwitchModel() const;
     // Whether State.Selected reads true.
     bool IsOn() const;
+    // Places the view, then sizes its switch to the control's height in its cells.
+    void Draw(Core::Models::GridPropType prop) override;
     void Dispose() override;
 
 protected:

@@ -58,6 +58,18 @@ void LabelView::ResetTextViewToDefault()
     SetGridRaycastable(true);
 }
 
+void LabelView::SetTextIndent(float indent)
+{
+    if (indent == TextIndent) {
+        return;
+    }
+    TextIndent = indent;
+    engine::SceneObject* text = TextProp.Get();
+    if (!ComponentExtend::IsDisposed(text) && text->Parent() == PropertyObject.Get()) {
+        text->Transform().SetOffsetMin({TextPadding + TextIndent, text->Transform().OffsetMin().y});
+    }
+}
+
 void LabelView::EnableTextViewScroll()
 {
     engine::ScrollRect* scroll = TextScroll.Get();

@@ -33,6 +33,8 @@ public:
     float TextPadding = 0;
     // More room at the text's left, past the padding, for a part of the kind drawn there.
     float TextIndent = 0;
+    // A new indent, applied at once while the text is in its place (not scrolling).
+    void SetTextIndent(float indent);
 
 private:
     // The text's fitter and label, found once: a pooled view is reset at every return, and each

@@ -5,6 +5,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace PVA::GUI {
 
 using Core::Models::AttributeType;
@@ -30,6 +32,21 @@ void ToggleSwitchView::ShowOn(bool on)
         knob->Transform().SetPivot({side, 0.5F});
         knob->Transform().SetAnchoredPosition({0, 0});
     }
+}
+
+void ToggleSwitchView::FitToHeight(float height)
+{
+    // The knob's share of the control's height: a margin above and below it.
+    constexpr float KnobShare = 0.6F;
+    const float knob = std::min(KnobMax, height * KnobShare);
+    if (engine::Image* track = SwitchTrack.Get()) {
+        track->Owner().Transform().SetSizeDelta({knob * 1.8F, knob * 0.6F});
+        track->Owner().Transform().SetAnchoredPosition({SwitchPadding + knob * 0.1F, 0});
+    }
+    if (engine::SceneObject* thumb = SwitchKnob.Get()) {
+        thumb->Transform().SetSizeDelta({knob, knob});
+    }
+    SetTextIndent(SwitchPadding + knob * 2);
 }
 
 engine::SceneObject* ToggleSwitchView::GetTargetObject(PropertyType property, AttributeType attribute) const

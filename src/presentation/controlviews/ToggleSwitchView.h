@@ -23,6 +23,13 @@ public:
     // The knob at the track's right end on an accent track, or at its left end on a plain one.
     void ShowOn(bool on);
     bool ShowsOn() const { return on_; }
+    // Sizes the switch to a control of that height (canvas units): a short control gets a smaller
+    // knob, so the state's word keeps its room beside the track; the word starts past the track.
+    void FitToHeight(float height);
+
+    // The knob's side in a tall control, and the room left of the track.
+    float KnobMax = 0;
+    float SwitchPadding = 0;
 
     engine::Handle<engine::Image> SwitchTrack;
     engine::ObjectHandle SwitchKnob;

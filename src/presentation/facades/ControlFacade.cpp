@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/events/ControlEvents.h"
+#include "presentation/controls/CaptionBesideMark.h"
 #include "presentation/grid/ControlResizer.h"
 #include "presentation/grid/ControlScalableObjects.h"
 #include "presentation/views/ControlView.h"
@@ -262,6 +263,11 @@ void ControlFacade::Draw(GridPropType prop)
         return;
     }
     const auto onInitialized = [this, prop] {
+        if (control_->GetControlType() == Core::Models::ControlType::Label) {
+            if (ControlView* label = GetControlView()) {
+                CaptionBesideMark::Place(*control_, *label);
+            }
+        }
         if (grid_ && grid_->View() && grid_->View()->Active()) {
             DrawGrid(prop);
         }

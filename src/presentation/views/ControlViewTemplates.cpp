@@ -43,6 +43,7 @@
 #include "toolkit/gui/ripple/UiRipplePressedVfx.h"
 
 #include <algorithm>
+#include <limits>
 #include <functional>
 
 namespace PVA::GUI {
@@ -355,23 +356,23 @@ engine::ViewTemplate ControlTemplate(ControlType type, const ControlViewStyle& s
         case ControlType::ToggleSwitch: {
             auto& view = Base<ToggleSwitchView>(root, type, style, style.toggleBackground);
             LabelText(view, *view.PropertyObject.Get(), style, style.toggleCaptionColor);
-            // The switch at the left edge; the caption takes the rest.
-            const float knob = style.thumbSize * 1.5F;
+            // The switch at the left edge; the caption takes the rest. Its sizes follow the
+            // control's height at each draw.
             SceneObject& track = Child(*view.PropertyObject.Get(), "SwitchTrack");
             track.Transform().SetAnchorMin({0, 0.5F});
             track.Transform().SetAnchorMax({0, 0.5F});
             track.Transform().SetPivot({0, 0.5F});
-            track.Transform().SetSizeDelta({knob * 1.8F, knob * 0.6F});
-            track.Transform().SetAnchoredPosition({style.captionPadding + knob * 0.1F, 0});
             view.SwitchTrack = &RoundedFill(track, style.trackBackground, false, CornerSprites::PillRadius);
             SceneObject& thumb = Child(track, "Knob");
-            thumb.Transform().SetSizeDelta({knob, knob});
             RoundedFill(thumb, style.switchForeground, false, CornerSprites::PillRadius);
             view.SwitchKnob = &thumb;
             view.TrackOnColor = style.trackForeground;
             view.TrackOffColor = style.lineColor;
-            view.TextIndent = style.captionPadding + knob * 2;
-            view.TextProp.Get()->Transform().SetOffsetMin({style.captionPadding + view.TextIndent, 0});
+            view.KnobMax = style.thumbSize * 1.5F;
+            view.SwitchPadding = style.captionPadding;
+            view.FitToHeight(std::numeric_limits<float>::infinity());
+            // The state's word starts beside the track, not centred in the room right of it.
+            view.TextProp.Get()->GetComponent<engine::Text>()->SetAlignment(engine::TextAnchor::MiddleLeft);
             view.ShowOn(false);
             Finish(view, style);
             break;
