@@ -543,6 +543,41 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
     PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
 }
 
+// The palette opens at its start and rings the swatch of the control's colour wherever it lies:
+// one past the strip's end is not in sight, and a finger's sideways drag brings it in, drawn
+// with its ring.
+TEST_F(ColourPanelsTest, TheRingedSwatchPastTheStripsEndComesIntoSightRingedByADrag)
+{
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    ASSERT_GE(palette.size(), 10u);
+    colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(palette[9]));
+    ASSERT_TRUE(Reach({"h-lights"}, {"Background", "Colour", "Palette"}, [this] { return Shown<PVA::GUI::Views::ColorPaletteView>() != nullptr; }));
+    Frames(20);
+    auto& view = *Shown<PVA::GUI::Views::ColorPaletteView>();
+    ASSERT_EQ(Ringed(view), std::vector<std::size_t>{9});
+    const auto* strip = view.Owner().Find("Strip");
+    ASSERT_NE(strip, nullptr);
+    const auto shown = strip->Transform().GetWorldCorners();
+    const auto& swatch = view.Items()[9]->Owner();
+    EXPECT_GT(swatch.Transform().GetWorldCorners()[0].x, shown[2].x - 1) << "past the strip's end at first";
+    for (int drag = 0; drag < 4 && swatch.Transform().GetWorldCorners()[2].x > shown[2].x + 0.5f; ++drag) {
+        Drag({(shown[0].x + shown[2].x) / 2, (shown[0].y + shown[2].y) / 2}, {-(shown[2].x - shown[0].x) / 2, 0});
+        Frames(60);
+    }
+    const auto c = swatch.Transform().GetWorldCorners();
+    ASSERT_LE(c[2].x, shown[2].x + 0.5f) << "dragged into sight";
+    ASSERT_GE(c[0].x, shown[0].x - 0.5f);
+    picture_->Render();
+    const auto ringColour = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteItemSelectedColor();
+    const QColor edge = picture_->At({c[0].x + 2, (c[0].y + c[2].y) / 2});
+    const QColor middle = picture_->At({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    EXPECT_NEAR(edge.redF(), ringColour.r, 0.05) << "the ring drawn round it";
+    EXPECT_NEAR(edge.greenF(), ringColour.g, 0.05);
+    EXPECT_NEAR(edge.blueF(), ringColour.b, 0.05);
+    EXPECT_NEAR(middle.blueF(), palette[9].b, 0.05) << "its own colour inside";
+    EXPECT_TRUE(Picture("color-palette-dragged-to-the-current-portrait"));
+}
+
 // The size badges of the editor's first draw, with the palette opened by the tool bar over a
 // control selected by a tap, on the phone and turned. Each badge lies inside its own control, off
 // the control's own texts (a caption, a label) and off every other badge (a panel's and its
