@@ -1006,18 +1006,24 @@ protected:
     }
 };
 
-// Away reached by taps (the radio, then its State and Selected tabs): the panel lights the value
+// Away reached by taps (Lights first, which puts the resting presets panel that lies over Away
+// away, then the radio and its State tab): the panel lights the value
 // the radio shows, and a tap on each choice is drawn on the radio, its mark filled when Checked
 // and a bare ring when Unchecked, as the panel says.
 TEST_F(SelectedRadioTest, TheRadiosDrawnMarkFollowsTheValueThePanelLightsAndWrites)
 {
     const auto shown = [this] { return Shown<PVA::GUI::SelectedPanelView>() != nullptr; };
-    const int ring = MarkInk();
-    ASSERT_GT(ring, 0) << "the bare ring is drawn";
-    ASSERT_TRUE(Reach({"h-away"}, {"State", "Selected"}, shown));
+    ASSERT_TRUE(Reach({"h-lights"}, {}, [] { return true; }));
+    PanelsFixture::Tap(Centre(PVA::GUI::ControlFacade::Of(*Control("h-away"))->GetControlView()->Owner()));
+    Frames(30);
+    // Its State tab opens the property's only attribute at once.
+    ASSERT_TRUE(Reach({}, {"State"}, shown));
     Frames(2);
     auto& view = *Shown<PVA::GUI::SelectedPanelView>();
     EXPECT_EQ(LitValues(view), std::vector<std::string>{"False"}) << "the panel lights what the radio shows";
+    // The bare ring, with the selection's frame about it.
+    const int ring = MarkInk();
+    ASSERT_GT(ring, 0) << "the bare ring is drawn";
     const auto selected = Control("h-away")->GetProperty(PropertyType::State)->GetAttribute(AttributeType::Selected);
     const struct {
         const char* value;
