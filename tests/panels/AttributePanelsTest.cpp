@@ -979,6 +979,75 @@ TEST_F(CloneableLinksTest, CancellingWritesNothingKeepsTheLinksAndRelightsTheOld
 }
 
 #ifdef PVA_WITH_QT
+// A radio button whose state the desktop sent, as the radio reads it (its State property's
+// Selected), drawn from the start.
+class SelectedRadioTest : public ChoicePanelTest {
+protected:
+    void PrepareLayout() override
+    {
+        ChoicePanelTest::PrepareLayout();
+        Attribute("h-away", PropertyType::State, AttributeType::Selected, DynamicValue(false));
+    }
+    // The ink of the radio's mark: bright pixels in the square at the control's left end.
+    int MarkInk()
+    {
+        scene_.ForceUpdateCanvases();
+        const QImage& image = picture_->Render();
+        const auto facade = PVA::GUI::ControlFacade::Of(*Control("h-away"));
+        const auto c = facade->GetControlView()->Owner().Transform().GetWorldCorners();
+        const float side = c[2].y - c[0].y;
+        int ink = 0;
+        for (float x = c[0].x; x < c[0].x + side; x += 1) {
+            for (float y = c[0].y; y < c[2].y; y += 1) {
+                ink += QColor(image.pixel(static_cast<int>(x), image.height() - 1 - static_cast<int>(y))).lightness() > 160 ? 1 : 0;
+            }
+        }
+        return ink;
+    }
+};
+
+// Away reached by taps (Lights first, which puts the resting presets panel that lies over Away
+// away, then the radio and its State tab): the panel lights the value
+// the radio shows, and a tap on each choice is drawn on the radio, its mark filled when Checked
+// and a bare ring when Unchecked, as the panel says.
+TEST_F(SelectedRadioTest, TheRadiosDrawnMarkFollowsTheValueThePanelLightsAndWrites)
+{
+    const auto shown = [this] { return Shown<PVA::GUI::SelectedPanelView>() != nullptr; };
+    ASSERT_TRUE(Reach({"h-lights"}, {}, [] { return true; }));
+    PanelsFixture::Tap(Centre(PVA::GUI::ControlFacade::Of(*Control("h-away"))->GetControlView()->Owner()));
+    Frames(30);
+    // Its State tab opens the property's only attribute at once.
+    ASSERT_TRUE(Reach({}, {"State"}, shown));
+    Frames(2);
+    auto& view = *Shown<PVA::GUI::SelectedPanelView>();
+    EXPECT_EQ(LitValues(view), std::vector<std::string>{"False"}) << "the panel lights what the radio shows";
+    // The bare ring, with the selection's frame about it.
+    const int ring = MarkInk();
+    ASSERT_GT(ring, 0) << "the bare ring is drawn";
+    const auto selected = Control("h-away")->GetProperty(PropertyType::State)->GetAttribute(AttributeType::Selected);
+    const struct {
+        const char* value;
+        bool checked;
+        const char* picture;
+    } cases[] = {{"True", true, "selected-portrait"}, {"False", false, "selected-unchecked-portrait"}, {"True", true, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        PanelsFixture::Tap(Centre(view.Item(c.value)->Owner()));
+        Frames(30); // past the mark's fade
+        EXPECT_EQ(ValueText(selected), c.checked ? "True" : "False") << "written";
+        EXPECT_EQ(LitValues(view), std::vector<std::string>{c.value}) << "lit";
+        const int ink = MarkInk();
+        if (c.checked) {
+            EXPECT_GT(ink, ring * 5 / 4) << "the mark filled on the radio";
+        } else {
+            EXPECT_LE(ink, ring * 11 / 10) << "a bare ring again";
+        }
+        if (c.picture) {
+            EXPECT_TRUE(Picture(c.picture));
+        }
+    }
+}
+
 // Each panel drawn over the editor in portrait and in landscape, reached as a user reaches it: a
 // tap on the control, then its property's and attribute's tabs (and an edit option's); the bar
 // is titled with the attribute and lights its tab. To build/screenshots/panels/.
@@ -999,15 +1068,13 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
         {"time-span", {"h-lights"}, PropertyType::Repeat, AttributeType::RepeatTimeSpan, DynamicValue(std::int32_t{1500}), {"Repeat"}, "Repeat interval"},
         {"anchor", {"h-lights"}, PropertyType::General, AttributeType::Anchor, DynamicValue("Top"), {"General", "Anchor"}, "Anchor"},
         {"sign", {"h-lights"}, PropertyType::General, AttributeType::Sign, DynamicValue(std::int32_t{1}), {"General", "Sign"}, "Sign"},
-        // Open: a tap on Away does not select it (the bar stays Lights'), so its panel is set by states.
-        {"selected", {}, PropertyType::General, AttributeType::Selected, DynamicValue(true), {"General", "Selected"}, "Selected"},
         {"hidden", {"h-lights"}, PropertyType::General, AttributeType::Hidden, DynamicValue(false), {"General", "Hidden"}, "Hidden"},
         {"orientation", {"h-movie"}, PropertyType::Scroll, AttributeType::Orientation, DynamicValue("Horizontal"), {"Parent\nControl", "Scroll"}, "Orientation"},
         {"cloneable", {"h-movie"}, PropertyType::General, AttributeType::Cloneable, DynamicValue(true), {"General"}, "Cloneable"},
     };
     std::vector<std::pair<std::string, AttributePtr>> attributes;
     for (const auto& panel : panels) {
-        const std::string uid = panel.property == PropertyType::Scroll ? "h-scenes" : panel.controls.empty() ? "h-away" : panel.controls.back();
+        const std::string uid = panel.property == PropertyType::Scroll ? "h-scenes" : panel.controls.back();
         attributes.emplace_back(uid, Attribute(uid, panel.property, panel.type, panel.value));
     }
     const auto shown = [this] {
@@ -1020,7 +1087,7 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
             const auto& panel = panels[row];
             SCOPED_TRACE(std::string(panel.name) + (landscape ? " in landscape" : " in portrait"));
             // Open: in landscape a tap on Movie does not select it either.
-            if (panel.controls.empty() || (landscape && panel.controls.front() == "h-movie")) {
+            if (landscape && panel.controls.front() == "h-movie") {
                 Select({attributes[row].first});
                 OpenByTheToolBar(attributes[row].second);
                 ASSERT_TRUE(FramesUntil(shown)) << panel.name;

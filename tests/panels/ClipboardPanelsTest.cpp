@@ -194,6 +194,18 @@ TEST_F(ClipboardPickerTest, TheIconPickersClipboardTabSetsTheWidgetsIconAndLetsT
     EXPECT_EQ(strip->Items()[0]->Model().Hash, hashes[1]) << "the newest first";
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("icon-picker-clipboard-portrait"));
+    // The strip starts the sheet, under the bar, as a list does; each picture drawn on its tile.
+    scene_.ForceUpdateCanvases();
+    const auto* sheet = container_->Resolve<PVA::GUI::AppIconPickerMenuView>().MenuRect.Get();
+    ASSERT_NE(sheet, nullptr);
+    const float sheetTop = sheet->Transform().GetWorldCorners()[2].y;
+    EXPECT_NEAR(strip->Owner().Transform().GetWorldCorners()[2].y, sheetTop, 1) << "at the top of the sheet";
+    for (const auto* tile : strip->Items()) {
+        const auto c = tile->Owner().Transform().GetWorldCorners();
+        EXPECT_GT(c[0].y, sheet->Transform().GetWorldCorners()[0].y) << "whole inside the sheet";
+        const QColor centre = picture_->At({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        EXPECT_GT(centre.red(), 2 * centre.green()) << "the clipboard's red picture drawn on its tile";
+    }
 #endif
     const bool couldUndo = Undo().CanUndo();
     Tap(Centre(strip->Items()[0]->Owner()));

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <functional>
 
 namespace ColourPanelsTest {
@@ -489,12 +490,92 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
     colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.3f, 0.69f, 0.31f, 1}));
     ASSERT_TRUE(Reach({"h-lights"}, {"Background", "Colour", "Picker"}, picker));
     auto* shown = Shown<PVA::GUI::ColorPickerView>();
+    // The box and the four sliders each drawn as a gradient, whole, below the strip when it is
+    // open: the many colours of their rectangle on the picture.
+    using PVA::GUI::ColorChannel;
+    const auto gradients = [&](const char* when, const engine::SceneObject* above) {
+        scene_.ForceUpdateCanvases();
+        const QImage& image = picture_->Render();
+        const float floor = above ? above->Transform().GetWorldCorners()[0].y : 1e9f;
+        std::vector<const engine::SceneObject*> parts = {&shown->Box().Owner()};
+        for (const auto channel : {ColorChannel::H, ColorChannel::S, ColorChannel::V, ColorChannel::A}) {
+            parts.push_back(&shown->Slider(channel).Owner());
+        }
+        for (const auto* part : parts) {
+            const auto c = part->Transform().GetWorldCorners();
+            EXPECT_TRUE(part->ActiveInHierarchy()) << when << ": " << part->Name() << " shown";
+            EXPECT_LE(c[2].y, floor + 1) << when << ": " << part->Name() << " lies below the strip";
+            EXPECT_GE(c[0].y, 0) << when << ": " << part->Name() << " inside the screen";
+            std::set<QRgb> colours;
+            for (float x = c[0].x + 2; x < c[2].x - 2; x += 3) {
+                for (float y = c[0].y + 2; y < c[2].y - 2; y += 3) {
+                    colours.insert(image.pixel(static_cast<int>(x), image.height() - 1 - static_cast<int>(y)));
+                }
+            }
+            EXPECT_GE(colours.size(), 12u) << when << ": " << part->Name() << " is drawn as a gradient";
+        }
+        return shown->Box().Owner().Transform().GetRect().height;
+    };
+    const float closedBox = gradients("closed", nullptr);
     Tap(Centre(shown->OpenClipboardHandle().Owner()));
     ASSERT_TRUE(FramesUntil([&] { return shown->ColorTextPicker().Owner().ActiveInHierarchy(); })) << "a tap on the handle opens the strip";
     Frames(20);
     EXPECT_EQ(Names(), "Colour / Picker");
     EXPECT_TRUE(Picture("color-picker-clipboard-portrait"));
+    auto& strip = shown->ColorTextPicker();
+    EXPECT_EQ(gradients("open", &strip.Owner()), closedBox) << "the box keeps its size under the strip";
+    ASSERT_EQ(strip.Strip().Items().size(), 3u) << "the three codes, not the word";
+    EXPECT_EQ(strip.Strip().Items()[0]->Model(), "#3F51B5FF") << "the newest first";
+    // The two tiles in sight; the third lies past the strip's end, a sideways drag away.
+    for (const auto* tile : {strip.Strip().Items()[0], strip.Strip().Items()[1]}) {
+        const auto c = tile->Owner().Transform().GetWorldCorners();
+        EXPECT_GE(pva_test::ContrastInBox(picture_->Image(), c[0].x, c[0].y, c[2].x, c[2].y), 4.5) << tile->Model() << " written on its tile";
+    }
+    // A code tapped is the colour; the close button gives the box and the sliders their room back.
+    Tap(Centre(strip.Strip().Items()[0]->Owner()));
+    Frames(2);
+    ExpectColor(Stored(), {0x3F * Byte, 0x51 * Byte, 0xB5 * Byte, 1}, "the tapped code");
+    Tap(Centre(strip.CloseButton().Owner()));
+    ASSERT_TRUE(FramesUntil([&] { return !strip.Owner().ActiveInHierarchy(); })) << "the close button closes the strip";
+    Frames(2);
+    EXPECT_EQ(gradients("closed again", nullptr), closedBox);
+    EXPECT_EQ(shown->Transform().GetRect().height, PVA::GUI::PanelsUiSettings::Instance()->GetColorPickerPanelHeight()) << "the picker's own height again";
     PVA::GUI::PanelsUiSettings::SetCurrentPaletteColorsSource(nullptr);
+}
+
+// The palette opens at its start and rings the swatch of the control's colour wherever it lies:
+// one past the strip's end is not in sight, and a finger's sideways drag brings it in, drawn
+// with its ring.
+TEST_F(ColourPanelsTest, TheRingedSwatchPastTheStripsEndComesIntoSightRingedByADrag)
+{
+    const auto& palette = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteColors();
+    ASSERT_GE(palette.size(), 10u);
+    colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(palette[9]));
+    ASSERT_TRUE(Reach({"h-lights"}, {"Background", "Colour", "Palette"}, [this] { return Shown<PVA::GUI::Views::ColorPaletteView>() != nullptr; }));
+    Frames(20);
+    auto& view = *Shown<PVA::GUI::Views::ColorPaletteView>();
+    ASSERT_EQ(Ringed(view), std::vector<std::size_t>{9});
+    const auto* strip = view.Owner().Find("Strip");
+    ASSERT_NE(strip, nullptr);
+    const auto shown = strip->Transform().GetWorldCorners();
+    const auto& swatch = view.Items()[9]->Owner();
+    EXPECT_GT(swatch.Transform().GetWorldCorners()[0].x, shown[2].x - 1) << "past the strip's end at first";
+    for (int drag = 0; drag < 4 && swatch.Transform().GetWorldCorners()[2].x > shown[2].x + 0.5f; ++drag) {
+        Drag({(shown[0].x + shown[2].x) / 2, (shown[0].y + shown[2].y) / 2}, {-(shown[2].x - shown[0].x) / 2, 0});
+        Frames(60);
+    }
+    const auto c = swatch.Transform().GetWorldCorners();
+    ASSERT_LE(c[2].x, shown[2].x + 0.5f) << "dragged into sight";
+    ASSERT_GE(c[0].x, shown[0].x - 0.5f);
+    picture_->Render();
+    const auto ringColour = PVA::GUI::PanelsUiSettings::Instance()->GetPaletteItemSelectedColor();
+    const QColor edge = picture_->At({c[0].x + 2, (c[0].y + c[2].y) / 2});
+    const QColor middle = picture_->At({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    EXPECT_NEAR(edge.redF(), ringColour.r, 0.05) << "the ring drawn round it";
+    EXPECT_NEAR(edge.greenF(), ringColour.g, 0.05);
+    EXPECT_NEAR(edge.blueF(), ringColour.b, 0.05);
+    EXPECT_NEAR(middle.blueF(), palette[9].b, 0.05) << "its own colour inside";
+    EXPECT_TRUE(Picture("color-palette-dragged-to-the-current-portrait"));
 }
 
 // The size badges of the editor's first draw, with the palette opened by the tool bar over a

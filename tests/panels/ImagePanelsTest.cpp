@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -178,11 +179,40 @@ TEST_F(ImageTintTest, AControlWithoutAPictureGetsNoPanelAndAPictureWithoutATintI
 // there is no picture to tint.
 TEST_F(ImageTintTest, PicturesOfTheTintPanel)
 {
-    auto* view = OpenTint();
-    ASSERT_NE(view, nullptr);
-    Click(*view->Items()[4]->_button.Get());
+    // Reached by taps: the lights button, its Icon, Image and Tint tabs; a finger on the fifth tint.
+    // Tint is offered for a picture that differs from its macrotype's default, as a user's chosen
+    // icon on a button made from the shipped Button macrotype does.
+    ASSERT_TRUE(ReadShippedMacrotypes());
+    Control("h-lights")->CreatedFromMacrotype =
+        container_->Resolve<PVA::Network::ControlMacrotypeManager>().FindMacrotype(PVA::Core::Models::ControlType::Button, "0");
+    ASSERT_NE(Control("h-lights")->CreatedFromMacrotype, nullptr);
+    source_ = Control("h-lights")->GetProperty(PropertyType::Icon)->GetAttribute(AttributeType::ImageSource);
+    ASSERT_TRUE(Reach({"h-lights"}, {"Icon", "Image", "Tint"}, [this] { return Shown<PVA::GUI::ImageColorPaletteView>() != nullptr; }));
+    Frames(20);
+    EXPECT_EQ(LitTabs(), "Tint") << "the bar lights the open panel's tab";
+    auto* view = Shown<PVA::GUI::ImageColorPaletteView>();
+    const auto& tints = PVA::GUI::PanelsUiSettings::Instance()->GetTintPaletteColors();
+    ASSERT_GT(tints.size(), 4u);
+    Tap(Centre(view->Items()[4]->Owner()));
     Frames(2);
+    EXPECT_EQ(StoredTint(), tints[4]);
     EXPECT_TRUE(Picture("image-tint-portrait"));
+    // The small picture on the lights button is its own icon, the one the panel tints: drawn in
+    // the tapped tint inside the button.
+    const auto* icon = DrawnIcon("h-lights");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->Owner().ActiveInHierarchy());
+    const auto c = icon->Owner().Transform().GetWorldCorners();
+    const auto button = PVA::GUI::ControlFacade::Of(*Control("h-lights"))->GetControlView()->Owner().Transform().GetWorldCorners();
+    EXPECT_TRUE(c[0].x >= button[0].x && c[2].x <= button[2].x && c[0].y >= button[0].y && c[2].y <= button[2].y) << "inside its button";
+    int tinted = 0;
+    for (float x = c[0].x; x < c[2].x; x += 1) {
+        for (float y = c[0].y; y < c[2].y; y += 1) {
+            const QColor at = picture_->At({x, y});
+            tinted += std::abs(at.redF() - tints[4].r) < 0.08 && std::abs(at.greenF() - tints[4].g) < 0.08 && std::abs(at.blueF() - tints[4].b) < 0.08 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(tinted, 20) << "drawn in the tapped tint";
     Panels().ResetStateToDefault();
     std::dynamic_pointer_cast<Property>(Control("h-lights")->GetProperty(PropertyType::Icon))->RemoveAttribute(AttributeType::ImageColor);
     ASSERT_NE(OpenTint(), nullptr);

@@ -24,6 +24,7 @@
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/tween/TweenManager.h"
 #include "engine/storage/PreferenceStore.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
@@ -637,7 +638,12 @@ void BindIconPicker(engine::Container& container)
                 const auto* images = c.TryResolve<Clipboard::IClipboardImageHashService>();
                 (*strip)->EnablePanel([picked = std::move(picked)](const GUI::ClipboardIconPickerView::Result& image) { picked(image.Hash); },
                                       images ? images->GetClipboardImageHashDistinct() : GUI::ClipboardIconPickerView::ImageHashes{});
-                // At the sheet's foot, not where the editor puts its panels.
+                // At the top of the sheet, under the bar, where its list begins: at the foot it left
+                // the sheet's upper part an empty field.
+                auto& rect = (*strip)->Transform();
+                rect.SetAnchorMin({rect.AnchorMin().x, 1});
+                rect.SetAnchorMax({rect.AnchorMax().x, 1});
+                rect.SetPivot({rect.Pivot().x, 1});
                 (*strip)->ResetToDefaultPosition();
             };
             sources.HideClipboardImages = [strip] {

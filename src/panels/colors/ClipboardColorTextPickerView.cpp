@@ -25,14 +25,22 @@ ClipboardColorTextPickerView& ClipboardColorTextPickerView::Build(engine::Scene&
     return view;
 }
 
+float ClipboardColorTextPickerView::BandHeight()
+{
+    const auto& t = *PanelsUiSettings::Instance();
+    const auto margin = t.GetClipboardTextPanelScrollMargin();
+    return margin.top + t.GetClipboardTextItemSize().height + margin.bottom;
+}
+
 void ClipboardColorTextPickerView::UpdateLayout(float top)
 {
     const auto& t = *PanelsUiSettings::Instance();
-    // Over the picker's box and sliders while it is open; the header stays in view.
-    Transform().SetAnchorMin({0, 0});
+    // A band under the header: stretched over the whole body it hid the box and the sliders
+    // behind a row of codes and an empty field.
+    Transform().SetAnchorMin({0, 1});
     Transform().SetAnchorMax({1, 1});
-    Transform().SetPivot({0.5f, 0.5f});
-    Transform().SetOffsetMin({0, 0});
+    Transform().SetPivot({0.5f, 1});
+    Transform().SetOffsetMin({0, -top - BandHeight()});
     Transform().SetOffsetMax({0, -top});
     const float button = ThemeRules::Px(48);
     auto margin = t.GetClipboardTextPanelScrollMargin();
@@ -41,16 +49,23 @@ void ClipboardColorTextPickerView::UpdateLayout(float top)
     const auto cell = t.GetClipboardTextItemSize();
     strip_.Strip().Layout(false, 1, {cell.width, cell.height}, t.GetClipboardTextItemSpacing(), false);
     strip_.SetLook(ClipboardTextPickerItemView::ClipboardTextLook());
-    PanelViewParts::Place(closeButton_->Owner(), {1, 1}, {-button / 2 - ThemeRules::Px(4), -button / 2 - ThemeRules::Px(4)}, {button, button});
+    PanelViewParts::Place(closeButton_->Owner(), {1, 0.5f}, {-button / 2 - ThemeRules::Px(4), 0}, {button, button});
     closeButton_->Owner().Find("Icon")->Transform().SetSizeDelta({ThemeRules::Px(24), ThemeRules::Px(24)});
     _background->SetColor(t.GetClipboardTextPanelColor());
 }
 
-void ClipboardColorTextPickerView::EnablePanel(std::function<void(const std::string&)> onValueSelected, ClipboardTexts clipboardText, float top)
+void ClipboardColorTextPickerView::EnablePanel(std::function<void(const std::string&)> onValueSelected, ClipboardTexts clipboardText, float top,
+                                               std::function<void()> onClosed)
 {
-    close_ = closeButton_->OnClick.Subscribe([this] { DisablePanel(); });
-    // Shown first: its first showing places the panel by its default position, which a stretched
-    // strip must not keep.
+    onClosed_ = std::move(onClosed);
+    close_ = closeButton_->OnClick.Subscribe([this] {
+        DisablePanel();
+        if (onClosed_) {
+            onClosed_();
+        }
+    });
+    // Shown first: its first showing places the panel by its default position, which a placed
+    // band must not keep.
     ShowPanel();
     UpdateLayout(top);
     strip_.Enable(std::move(clipboardText), [](const std::string& text) { return !text.empty() && text.front() == '#'; },

@@ -25,10 +25,15 @@ public:
     static ClipboardColorTextPickerView& Build(engine::Scene& scene, engine::SceneObject& parent);
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
 
-    // Laid over the picker below its header, `top` from the picker's top.
-    void EnablePanel(std::function<void(const std::string&)> onValueSelected, ClipboardTexts clipboardText, float top);
+    // A band of one row of codes across the picker below its header, `top` from the picker's
+    // top; `onClosed` runs after its close button closed it, so the picker can give its box and
+    // sliders the band's room back.
+    void EnablePanel(std::function<void(const std::string&)> onValueSelected, ClipboardTexts clipboardText, float top,
+                     std::function<void()> onClosed);
     void DisablePanel() override;
     void UpdatePanel(float top) { UpdateLayout(top); }
+    // The band's height: the row of codes inside the strip's margins.
+    static float BandHeight();
 
     ClipboardTextStrip& Strip() { return strip_; }
     Button& CloseButton() const { return *closeButton_; }
@@ -39,6 +44,7 @@ private:
     ClipboardTextStrip strip_;
     Button* closeButton_ = nullptr;
     engine::Subscription close_;
+    std::function<void()> onClosed_;
 };
 
 } // namespace PVA::GUI

@@ -153,7 +153,8 @@ void ColorPickerView::UpdatePanel()
 {
     const auto& t = *PanelsUiSettings::Instance();
     auto& rect = Transform();
-    rect.SetSizeDelta({rect.SizeDelta().x, t.GetColorPickerPanelHeight()});
+    // An open clipboard band adds its own row, so the box and the sliders keep their size under it.
+    rect.SetSizeDelta({rect.SizeDelta().x, t.GetColorPickerPanelHeight() + (ClipboardOpen() ? ClipboardColorTextPickerView::BandHeight() : 0)});
     SetMaxWidth(t.GetPanelMaxWidth(AttributeEditorPanelType::ColorPicker));
     _background->SetColor(t.GetPickerBackgroundColor());
     UpdateLayout();
@@ -189,7 +190,7 @@ void ColorPickerView::UpdateLayout()
     Setup.SliderToggleButtonText->SetFontSize(ThemeRules::Font(12));
     Setup.SliderToggleButtonText->SetColor(ThemeRules::GlobalLabelColor(InteractableComponentStateType::Enabled));
 
-    const float top = header ? StripTop() + ThemeRules::Px(12) : m;
+    const float top = (header ? StripTop() + ThemeRules::Px(12) : m) + (ClipboardOpen() ? ClipboardColorTextPickerView::BandHeight() : 0);
     body_->Transform().SetOffsetMin({m, m});
     body_->Transform().SetOffsetMax({-m, -top});
     const float bodyHeight = size.height - top - m;
@@ -209,7 +210,7 @@ void ColorPickerView::UpdateLayout()
     }
     PlaceTopLeft(*Setup.AlphaSliders.front(), left, 3 * line, width, line);
     PlaceTopLeft(*Setup.AlphaSliders.front()->Children().front(), 0, 0, width, line);
-    if (_colorTextPickerView->Owner().ActiveSelf()) {
+    if (ClipboardOpen()) {
         _colorTextPickerView->UpdatePanel(StripTop());
     }
     // Every part shows the colour, also when opening sent no change.
@@ -335,18 +336,21 @@ void ColorPickerView::UpdateToggleText()
 
 void ColorPickerView::EnableClipboard()
 {
-    if (_colorTextPickerView->Owner().ActiveSelf()) {
+    if (ClipboardOpen()) {
         return;
     }
-    _colorTextPickerView->EnablePanel([this](const std::string& text) { SetHexValue(text); }, _clipboardText, StripTop());
+    _colorTextPickerView->EnablePanel([this](const std::string& text) { SetHexValue(text); }, _clipboardText, StripTop(), [this] { UpdatePanel(); });
+    UpdatePanel();
 }
 
 void ColorPickerView::DisableClipboard()
 {
-    if (_colorTextPickerView->Owner().ActiveSelf()) {
+    if (ClipboardOpen()) {
         _colorTextPickerView->DisablePanel();
     }
 }
+
+bool ColorPickerView::ClipboardOpen() const { return _colorTextPickerView->Owner().ActiveSelf(); }
 
 void ColorPickerView::SetHexValue(const std::string& text) { _hexColorField->Field().SetTextWithNotify(text); }
 

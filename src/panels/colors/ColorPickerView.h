@@ -81,6 +81,7 @@ private:
     void UpdateToggleText();
     // Where the clipboard strip starts below the picker's top edge.
     float StripTop() const;
+    bool ClipboardOpen() const;
 
     std::function<void(engine::Color)> _onColorSelected;
     float _hue = 0;

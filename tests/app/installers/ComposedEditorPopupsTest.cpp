@@ -19,6 +19,7 @@
 #include "editor/events/EditorEvents.h"
 #include "foundation/app/AppOrientationStateController.h"
 #include "foundation/app/ApplicationOrientation.h"
+#include "foundation/account/UserAccountData.h"
 #include "foundation/states/StateManager.h"
 #include "menus/popups/HiddenControlView.h"
 #include "model/presets/ControlPreset.h"
@@ -52,6 +53,7 @@
 #include <QColor>
 #include <QImage>
 #include <filesystem>
+#include <map>
 #endif
 
 #include <gtest/gtest.h>
@@ -939,18 +941,64 @@ TEST_F(PresetsPopupPictures, TheHiddenControlsToastShowsItsWholeTextInBothOrient
     }
 }
 
-// A long-pressed preset's menu is drawn over the presets panel it opened from, its rows written.
-TEST_F(PhonePopupsTest, TheOpenPresetMenuIsDrawnOverThePresetsPanel)
+// A long-pressed preset's menu is drawn over the presets panel it opened from, its rows written;
+// a row the account's rights over the preset's widget allow is drawn as bright as "Information",
+// one they refuse is drawn greyed. A preset opens its menu only when it may be edited, so the
+// account holds the edit right in every case.
+TEST_F(PhonePopupsTest, TheOpenPresetMenuIsDrawnOverThePresetsPanelWithTheRowsTheRightsAllow)
 {
-    ReceivePresets();
-    Picture picture(scene_);
-    ASSERT_TRUE(LongPressAnEditablePreset());
-    picture.Draw("preset-context-menu");
-    auto* panel = scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>();
-    ASSERT_FALSE(panel->MenuItems().empty());
-    for (const auto* row : panel->MenuItems()) {
-        EXPECT_GT(picture.Marks(row->Owner()), 5) << row->Text() << ": written over the panel";
+    using Right = PVA::User::UserPrivilegeType;
+    const struct {
+        std::vector<Right> rights;
+        bool deletable;
+        const char* picture;
+    } cases[] = {
+        {{Right::ModifyWidget}, false, "preset-context-menu"},
+        {{Right::ModifyWidget, Right::DeleteWidget}, true, "preset-context-menu-deletable"},
+    };
+    auto& rights = PVA::User::UserAccountData::Instance()->Privileges;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        rights.ClearWidgets();
+        for (const auto right : c.rights) {
+            rights.SetWidgetPrivilege(right, "w-p-button");
+        }
+        ReceivePresets();
+        Picture picture(scene_);
+        ASSERT_TRUE(LongPressAnEditablePreset());
+        picture.Draw(c.picture);
+        auto* panel = scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>();
+        ASSERT_FALSE(panel->MenuItems().empty());
+        // The brightest ink of a row's caption.
+        const auto ink = [&picture](const PVA::GUI::DropdownMenuItemView& row) {
+            const auto* label = row.Owner().GetComponentInChildren<PVA::GUI::UiLabel>();
+            const auto corners = (label ? label->Owner() : row.Owner()).Transform().GetWorldCorners();
+            int brightest = 0;
+            for (float x = corners[0].x + 1; x < corners[2].x - 1; x += 1) {
+                for (float y = corners[0].y + 1; y < corners[2].y - 1; y += 1) {
+                    brightest = std::max(brightest, picture.At({x, y}).lightness());
+                }
+            }
+            return brightest;
+        };
+        std::map<std::string, int> drawn;
+        for (const auto* row : panel->MenuItems()) {
+            EXPECT_GT(picture.Marks(row->Owner()), 5) << row->Text() << ": written over the panel";
+            drawn[row->Text()] = ink(*row);
+        }
+        ASSERT_EQ(drawn.size(), 3u) << "Edit preset, Delete preset, Information";
+        const int bright = drawn["Information"];
+        EXPECT_GE(drawn["Edit preset"], bright - 8) << "the edit right: drawn enabled";
+        if (c.deletable) {
+            EXPECT_GE(drawn["Delete preset"], bright - 8) << "the delete right: drawn enabled";
+        } else {
+            EXPECT_LT(drawn["Delete preset"], bright - 30) << "no delete right: drawn greyed";
+        }
+        container_->Resolve<PVA::GUI::DropdownMenuStateController>().SetState(PVA::GUI::DropdownMenuStateType::Default);
+        Request(Signals::PopupType::PresetsMenu, false);
+        Frames(30);
     }
+    rights.ClearWidgets();
 }
 #endif
 
