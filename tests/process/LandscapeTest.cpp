@@ -224,4 +224,120 @@ TEST(LandscapeTest, AFingerDragScrollsTheTurnedContextMenuToHide)
     fs::remove_all(dir);
 }
 
+// A control line of a run's list: its name and its rectangle in picture pixels (rows down).
+struct Listed {
+    std::string name;
+    int left, top, right, bottom;
+    // More than the pixel that rounding the list's whole pixels shares between neighbours.
+    bool Meets(const Listed& other) const
+    {
+        return left + 1 < other.right && other.left + 1 < right && top + 1 < other.bottom && other.top + 1 < bottom;
+    }
+    bool Inside(const Listed& outer) const
+    {
+        return left >= outer.left - 1 && right <= outer.right + 1 && top >= outer.top - 1 && bottom <= outer.bottom + 1;
+    }
+};
+
+// The listed controls whose view's name starts with `prefix`, on a picture `height` rows tall.
+std::vector<Listed> ListedControls(const std::string& run, const std::string& prefix, int height)
+{
+    std::vector<Listed> found;
+    const std::regex line("Control (" + prefix + "[^ ]*) at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)");
+    for (auto it = std::sregex_iterator(run.begin(), run.end(), line); it != std::sregex_iterator(); ++it) {
+        const int x = std::stoi((*it)[2]), y = std::stoi((*it)[3]), w = std::stoi((*it)[4]), h = std::stoi((*it)[5]);
+        found.push_back({(*it)[1], x - w / 2, height - (y + h / 2), x + w / 2, height - (y - h / 2)});
+    }
+    return found;
+}
+
+bool Ink(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)).lightness() > 180; }
+
+struct RadioTurn {
+    const char* name;
+    std::string events; // empty: never turned
+    std::vector<std::string> taps;
+    bool landscapeAtEnd;
+};
+
+void PrintTo(const RadioTurn& turn, std::ostream* out) { *out << turn.name; }
+
+class LandscapeRadioGroupTest : public ::testing::TestWithParam<RadioTurn> {};
+
+// The toggles sample's radio group, three buttons made from one on the phone (Low, Mid, High), in
+// the view and in the editor, upright and turned: the three buttons lie apart inside their group,
+// and each caption is drawn inside its own button, right of its mark.
+TEST_P(LandscapeRadioGroupTest, TheGroupsButtonsAndCaptionsLieApartInsideTheGroup)
+{
+    const RadioTurn& turn = GetParam();
+    const fs::path dir = FreshDir(std::string("pva-landscape-radio-") + turn.name);
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all", "--sample", "toggles"});
+    ASSERT_TRUE(stub.Started());
+    const fs::path picture = LandscapePicture(turn.name);
+    fs::remove(picture);
+    const std::string run = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --list-controls --seconds 16"
+                                       + (turn.events.empty() ? "" : " --events " + turn.events) + TapsOn(turn.taps) + " --screenshot '"
+                                       + picture.string() + "'");
+    ASSERT_NE(run.find("Layout drawn"), std::string::npos) << run;
+    if (!turn.taps.empty()) {
+        const auto entered = run.find("App mode now Editor");
+        ASSERT_NE(entered, std::string::npos) << run;
+        if (turn.events.rfind("rotate@9", 0) == 0) {
+            ASSERT_LT(entered, run.find("Screen turned")) << "the editor was open before the turn:\n" << run;
+        }
+    }
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull()) << picture;
+    ASSERT_EQ(image.width() > image.height(), turn.landscapeAtEnd);
+
+    const auto groups = ListedControls(run, "RadioButtonGroup_", image.height());
+    const auto buttons = ListedControls(run, "Radiobutton_", image.height());
+    ASSERT_EQ(groups.size(), 1u) << run;
+    ASSERT_EQ(buttons.size(), 3u) << "the group's three buttons are drawn:\n" << run;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_TRUE(buttons[i].Inside(groups[0])) << buttons[i].name << " inside its group:\n" << run;
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(buttons[i].Meets(buttons[j])) << buttons[i].name << " and " << buttons[j].name << " overlap:\n" << run;
+        }
+    }
+    // The caption column: right of the round marks, 24 dp wide at the phone's density.
+    const int captionLeft = groups[0].left + 72;
+    const int captionRight = std::min(groups[0].right, image.width()) - 2;
+    // The caption column's bands of rows holding ink, top down: captions drawn over each other
+    // make one band where three buttons should show three.
+    std::vector<std::pair<int, int>> bands;
+    for (int y = groups[0].top; y < groups[0].bottom; ++y) {
+        bool inked = false;
+        for (int x = captionLeft; x < captionRight && !inked; ++x) {
+            inked = Ink(image, x, y);
+        }
+        if (inked && !bands.empty() && y - bands.back().second <= 3) {
+            bands.back().second = y;
+        } else if (inked) {
+            bands.emplace_back(y, y);
+        }
+    }
+    EXPECT_EQ(bands.size(), buttons.size()) << "one caption per button in " << picture;
+    for (const auto& button : buttons) {
+        const auto inside = std::count_if(bands.begin(), bands.end(), [&](const auto& band) { return band.first >= button.top && band.second < button.bottom; });
+        EXPECT_EQ(inside, 1) << "the caption of " << button.name << " inside it in " << picture;
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, LandscapeRadioGroupTest,
+    ::testing::Values(RadioTurn{"view-radio-group-upright", "", {}, false}, RadioTurn{"view-radio-group", "rotate@1", {}, true},
+                      RadioTurn{"editor-radio-group-upright", "", kOpenEditor, false},
+                      RadioTurn{"editor-radio-group-turned-then-opened", "rotate@1", kOpenEditorAfterTheTurn, true},
+                      RadioTurn{"editor-radio-group", "rotate@9", kOpenEditor, true},
+                      RadioTurn{"editor-radio-group-turned-back", "rotate@9,rotate@11", kOpenEditor, false}),
+    [](const ::testing::TestParamInfo<RadioTurn>& info) {
+        std::string name = info.param.name;
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
+
 } // namespace

@@ -104,7 +104,9 @@ void ControlEditorActionHandler::OpenSameEditor(const ControlPtr& control)
         }
     }
     const EditorStateType current = editor_.CurrentState()->StateType();
-    if (!property && current == EditorStateType::ControlPropertyAttributes) {
+    // A control without the open property shows its own properties: from an attribute's editor
+    // too, where the empty property would fall back on the last control's.
+    if (!property) {
         editor_.SetStateType(EditorStateType::ControlProperties, control);
         return;
     }

@@ -14,10 +14,13 @@
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
 #include "model/controls/ControlModelOrientationProperties.h"
+#include "model/enums/ControlRole.h"
 #include "model/events/ExecuteCommandEvent.h"
 #include "model/values/AttributeValue.h"
 #include "presentation/facades/ControlFacade.h"
+#include "presentation/grid/GridHelper.h"
 
+#include <optional>
 #include <vector>
 
 namespace PVA::Core::Services {
@@ -40,6 +43,20 @@ bool IsUnplaced(const Models::ControlModel& control)
 {
     const auto& placement = *control.OrientationProperties();
     return placement.IsDataDefault(ApplicationOrientation::L) && placement.IsDataDefault(ApplicationOrientation::P);
+}
+
+// The first cell, row by row, where a control of `size` fits inside `parent` clear of `obstacles`.
+std::optional<engine::Vector2> FirstFreeCell(const Models::ControlModel& parent, Models::GSize size, const GUI::GridHelper::Controls& obstacles)
+{
+    const auto inner = parent.InnerSize().Value();
+    for (float y = 1; y + size.height - 1 <= inner.height; ++y) {
+        for (float x = 1; x + size.width - 1 <= inner.width; ++x) {
+            if (!GUI::GridHelper::IsGridCollideWithSiblings(size, {x, y}, obstacles)) {
+                return engine::Vector2{x, y};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,6 +85,7 @@ void EditorOrientationStrategy::MoveToOrientation(ApplicationOrientation newOrie
     SaveOrientation(panel, current);
     SetMainPanelDefaults(panel);
     ApplyOrientation(panel, newOrientation, editor_);
+    SpreadPiledCopies(panel);
     Refit(panel, grid_);
 
     int hidden = 0;
@@ -154,6 +172,26 @@ void EditorOrientationStrategy::ApplyOrientation(const ControlPtr& mainPanel, Ap
         }
         if (!wasVisible && visible && !control->Facade()) {
             editor->CreateControlFacade(control);
+        }
+    }
+}
+
+void EditorOrientationStrategy::SpreadPiledCopies(const ControlPtr& mainPanel)
+{
+    for (const auto& parent : mainPanel->GetChildrenAndSelfRecursive()) {
+        GUI::GridHelper::Controls settled;
+        std::vector<ControlPtr> copies;
+        for (const auto& child : parent->GetVisibleChildren()) {
+            (child->ControlRole() == Control::Dynamic::ControlRole::Slave ? copies : settled).push_back(child);
+        }
+        for (const auto& copy : copies) {
+            const auto size = copy->OuterSize().Value();
+            if (GUI::GridHelper::IsGridCollideWithSiblings(size, copy->Position().Value(), settled)) {
+                if (const auto cell = FirstFreeCell(*parent, size, settled)) {
+                    copy->Move(*cell);
+                }
+            }
+            settled.push_back(copy);
         }
     }
 }

@@ -52,6 +52,10 @@ public:
     static void Refit(const ControlPtr& mainPanel, Controllers::GridController& grid);
 
 private:
+    // A copy of a cloneable control keeps its master's placement for the other orientation: after a
+    // turn each copy that lands on a sibling moves to the first free cell of its parent, as it was
+    // placed when it was made.
+    static void SpreadPiledCopies(const ControlPtr& mainPanel);
     // Leaves the editor's selection when the control it edits became hidden.
     void DeselectHiddenControl() const;
 

@@ -79,7 +79,7 @@ void EditorOverlayMenuController::UpdateSelectedAttribute(std::shared_ptr<Core::
     }
 }
 
-void EditorOverlayMenuController::TakeEditorSelection()
+void EditorOverlayMenuController::TakeEditorSelection(bool withAttribute)
 {
     using Cache = Core::Controllers::EditorCachedObjects;
     if (Cache::GetCachedSelectedControl()) {
@@ -88,7 +88,7 @@ void EditorOverlayMenuController::TakeEditorSelection()
     if (Cache::GetCachedSelectedProperty()) {
         UpdateSelectedProperty(Cache::GetCachedSelectedProperty());
     }
-    if (Cache::GetCachedSelectedAttribute()) {
+    if (withAttribute && Cache::GetCachedSelectedAttribute()) {
         UpdateSelectedAttribute(Cache::GetCachedSelectedAttribute());
     }
 }
@@ -122,7 +122,9 @@ void EditorOverlayMenuController::UpdateState(EditorStateType state)
     switch (state) {
     case EditorStateType::ControlProperties: panels_.ResetStateToDefault(); break;
     case EditorStateType::ControlPropertyAttributes: {
-        TakeEditorSelection();
+        // The cached attribute is the last one edited, of whichever property: taking it would
+        // point the overlay back at that attribute's property and open its panel here.
+        TakeEditorSelection(false);
         panels_.ResetStateToDefault();
         Show();
         // A property with one plain attribute opens its editor at once.

@@ -53,7 +53,7 @@ public:
 
 private:
     // The editor remembers what its states were entered with; the overlay takes it from there.
-    void TakeEditorSelection();
+    void TakeEditorSelection(bool withAttribute = true);
     void Request(Core::Models::AttributeEditType type, bool withAttribute = true);
 
     EditorOverlayMenuView& view_;
