@@ -63,8 +63,12 @@ public:
     void ReleaseHeld();
     // Sends the on-connect messages (the sample layout) to every authorised link again.
     void ResendOnConnect();
-    // A list-typed value of one control parameter ("string[]"), as the desktop pushes a
-    // plugin's list: items is the JSON list.
+    // A new value of one control parameter, as the desktop pushes what a plugin reports.
+    static Pavox::Network::Proto::TcpMessage ValuePush(const std::string& layoutUid, const std::string& widgetUid,
+                                                       const std::string& controlUid, const std::string& controlType,
+                                                       const std::string& controlParamUid, const std::string& paramName,
+                                                       const std::string& value, const std::string& type = "string");
+    // A list-typed value ("string[]"), as the desktop pushes a plugin's list: items is the JSON list.
     static Pavox::Network::Proto::TcpMessage ListPush(const std::string& layoutUid, const std::string& widgetUid,
                                                       const std::string& controlUid, const std::string& controlType,
                                                       const std::string& controlParamUid, const std::string& paramName,
