@@ -37,6 +37,26 @@ void SavedWidgets::Keep(const Message::LayoutInfo& saved)
     }
 }
 
+void SavedWidgets::MergeValues(const Values& values, Values& into)
+{
+    for (const auto& param : values) {
+        const auto same = std::find_if(into.begin(), into.end(), [&](const auto& kept) {
+            return kept.controluid() == param.controluid() && kept.controlparamuid() == param.controlparamuid();
+        });
+        if (same != into.end()) {
+            *same = param;
+        } else {
+            *into.Add() = param;
+        }
+    }
+}
+
+void SavedWidgets::KeepValues(const Values& pushed)
+{
+    std::lock_guard lock(mutex_);
+    MergeValues(pushed, pushed_);
+}
+
 void SavedWidgets::Merge(const Message::WidgetInfo& saved, Message::WidgetInfo& stored)
 {
     auto gateways = stored.gatewayparams();
@@ -53,16 +73,7 @@ void SavedWidgets::Merge(const Message::WidgetInfo& saved, Message::WidgetInfo& 
         }
     }
     auto params = stored.controlparams();
-    for (const auto& param : saved.controlparams()) {
-        const auto same = std::find_if(params.begin(), params.end(), [&](const auto& kept) {
-            return kept.controluid() == param.controluid() && kept.controlparamuid() == param.controlparamuid();
-        });
-        if (same != params.end()) {
-            *same = param;
-        } else {
-            *params.Add() = param;
-        }
-    }
+    MergeValues(saved.controlparams(), params);
     stored = saved;
     *stored.mutable_gatewayparams() = std::move(gateways);
     *stored.mutable_controlparams() = std::move(params);
@@ -90,6 +101,15 @@ void SavedWidgets::MergeInto(Message::LayoutInfo& layout) const
             }
             *widgets->Add() = std::move(added);
         }
+    }
+    for (auto& widget : *layout.mutable_widgets()) {
+        Values values;
+        for (const auto& param : pushed_) {
+            if (param.layoutuid() == layout.uid() && param.widgetuid() == widget.uid()) {
+                *values.Add() = param;
+            }
+        }
+        MergeValues(values, *widget.mutable_controlparams());
     }
 }
 

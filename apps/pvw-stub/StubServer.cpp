@@ -495,6 +495,9 @@ Pavox::Network::Proto::TcpMessage StubServer::ListPush(const std::string& layout
 
 void StubServer::Push(Message message)
 {
+    if (message.request() == Message::ServerToClient_ControlParamsSet) {
+        saved_.KeepValues(message.controlparams());
+    }
     ForEachAuthorised([message = std::move(message)](StubSession& session) { session.Send(message); });
 }
 

@@ -55,7 +55,8 @@ public:
     // How share and unsubscribe requests are answered: granted (the default) or refused, with the
     // desktop's text (empty: a text naming what was done).
     void SetWidgetEventAnswer(bool granted, std::string info = {});
-    // Sends a message to every authorised link.
+    // Sends a message to every authorised link. Control values pushed so are also carried by the
+    // layouts sent from then on, as a desktop's layout carries what its plugins last reported.
     void Push(Pavox::Network::Proto::TcpMessage message);
     // Sends the first `firstBytes` of the message's frame to every authorised link and holds the
     // rest until ReleaseHeld: a frame still on its way, as over a slow link.

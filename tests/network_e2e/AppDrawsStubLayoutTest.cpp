@@ -180,6 +180,17 @@ TEST_F(AppDrawsStubLayoutTest, ThePluginsValuesAreDrawnAndAPushedValueReplacesTh
             << c.what << ": " << ::testing::PrintToString(DrawnTexts("Label_c0000002"));
     }
     EXPECT_EQ(DrawnTexts("Panel_c0000003"), rows) << "a value for the label leaves the list as it was";
+
+    // The desktop sends its layout again (a refresh, the end of an edit): later values still show.
+    stub_->ResendOnConnect();
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds().size() == 2; }));
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(DrawnTexts("Label_c0000002"), std::vector<std::string>{"12:00"}) << "the layout sent again carries the last value";
+    stub_->Push(pvwstub::StubServer::ValuePush("stub-layout", "5a11e001", "c0000002", "Label", "p0500007", "Text.Text", "12:01"));
+    EXPECT_TRUE(RunUntil([&] { return DrawnTexts("Label_c0000002") == std::vector<std::string>{"12:01"}; }))
+        << "after the layout came again: " << ::testing::PrintToString(DrawnTexts("Label_c0000002"));
 }
 
 // A finger on the drawn button; the JSON of the single tap the desktop got, or empty.
