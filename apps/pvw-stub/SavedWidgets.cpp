@@ -54,7 +54,14 @@ void SavedWidgets::MergeValues(const Values& values, Values& into)
 void SavedWidgets::KeepValues(const Values& pushed)
 {
     std::lock_guard lock(mutex_);
-    MergeValues(pushed, pushed_);
+    for (const auto& param : pushed) {
+        std::array<std::string, 4> key{param.layoutuid(), param.widgetuid(), param.controluid(), param.controlparamuid()};
+        if (const auto kept = pushed_.find(key); kept != pushed_.end()) {
+            kept->second = param;
+        } else if (pushed_.size() < MaxPushedValues) {
+            pushed_.emplace(std::move(key), param);
+        }
+    }
 }
 
 void SavedWidgets::Merge(const Message::WidgetInfo& saved, Message::WidgetInfo& stored)
@@ -102,14 +109,13 @@ void SavedWidgets::MergeInto(Message::LayoutInfo& layout) const
             *widgets->Add() = std::move(added);
         }
     }
+    // Only the values the layout carries are replaced: a push for a control it lacks is no value of it.
     for (auto& widget : *layout.mutable_widgets()) {
-        Values values;
-        for (const auto& param : pushed_) {
-            if (param.layoutuid() == layout.uid() && param.widgetuid() == widget.uid()) {
-                *values.Add() = param;
+        for (auto& param : *widget.mutable_controlparams()) {
+            if (const auto kept = pushed_.find({layout.uid(), widget.uid(), param.controluid(), param.controlparamuid()}); kept != pushed_.end()) {
+                param = kept->second;
             }
         }
-        MergeValues(values, *widget.mutable_controlparams());
     }
 }
 
