@@ -48,6 +48,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <vector>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -110,6 +111,30 @@ bool Paints(const engine::SceneObject& object)
         }
     }
     return false;
+}
+
+// The texts a control's own view draws, in scene order; those of controls inside it are theirs.
+std::vector<std::string> OwnTexts(const engine::SceneObject& object)
+{
+    std::vector<std::string> texts;
+    const std::function<void(const engine::SceneObject&)> walk = [&](const engine::SceneObject& at) {
+        if (!at.ActiveInHierarchy()) {
+            return;
+        }
+        const auto* text = at.GetComponent<engine::Text>();
+        if (text && text->Enabled() && !text->GetText().empty()) {
+            texts.push_back(text->GetText());
+        }
+        for (const auto* child : at.Children()) {
+            const auto* view = child->GetComponent<PVA::GUI::ControlView>();
+            const auto facade = view ? view->FacadeReference() : nullptr;
+            if (!facade || facade->GetControlView() != view) {
+                walk(*child);
+            }
+        }
+    };
+    walk(object);
+    return texts;
 }
 
 // A caption cut to fit ("Bac..", its marker after an invisible character) reads as the text it
@@ -588,8 +613,12 @@ void AppHost::ListControls() const
                 continue;
             }
             const engine::Vector2 size = (*shown)[1] - (*shown)[0];
+            std::string texts;
+            for (const auto& text : OwnTexts(object)) {
+                texts += " text \"" + text + "\"";
+            }
             AppLogger::Print("Control " + object.Name() + " at " + PointText(((*shown)[0] + (*shown)[1]) * 0.5F) + " size "
-                + std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)));
+                + std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)) + texts);
         }
     }
 }

@@ -37,6 +37,33 @@ void SavedWidgets::Keep(const Message::LayoutInfo& saved)
     }
 }
 
+void SavedWidgets::MergeValues(const Values& values, Values& into)
+{
+    for (const auto& param : values) {
+        const auto same = std::find_if(into.begin(), into.end(), [&](const auto& kept) {
+            return kept.controluid() == param.controluid() && kept.controlparamuid() == param.controlparamuid();
+        });
+        if (same != into.end()) {
+            *same = param;
+        } else {
+            *into.Add() = param;
+        }
+    }
+}
+
+void SavedWidgets::KeepValues(const Values& pushed)
+{
+    std::lock_guard lock(mutex_);
+    for (const auto& param : pushed) {
+        std::array<std::string, 4> key{param.layoutuid(), param.widgetuid(), param.controluid(), param.controlparamuid()};
+        if (const auto kept = pushed_.find(key); kept != pushed_.end()) {
+            kept->second = param;
+        } else if (pushed_.size() < MaxPushedValues) {
+            pushed_.emplace(std::move(key), param);
+        }
+    }
+}
+
 void SavedWidgets::Merge(const Message::WidgetInfo& saved, Message::WidgetInfo& stored)
 {
     auto gateways = stored.gatewayparams();
@@ -53,16 +80,7 @@ void SavedWidgets::Merge(const Message::WidgetInfo& saved, Message::WidgetInfo& 
         }
     }
     auto params = stored.controlparams();
-    for (const auto& param : saved.controlparams()) {
-        const auto same = std::find_if(params.begin(), params.end(), [&](const auto& kept) {
-            return kept.controluid() == param.controluid() && kept.controlparamuid() == param.controlparamuid();
-        });
-        if (same != params.end()) {
-            *same = param;
-        } else {
-            *params.Add() = param;
-        }
-    }
+    MergeValues(saved.controlparams(), params);
     stored = saved;
     *stored.mutable_gatewayparams() = std::move(gateways);
     *stored.mutable_controlparams() = std::move(params);
@@ -89,6 +107,14 @@ void SavedWidgets::MergeInto(Message::LayoutInfo& layout) const
                 added.add_permissions(StubEditing::ModifyWidget);
             }
             *widgets->Add() = std::move(added);
+        }
+    }
+    // Only the values the layout carries are replaced: a push for a control it lacks is no value of it.
+    for (auto& widget : *layout.mutable_widgets()) {
+        for (auto& param : *widget.mutable_controlparams()) {
+            if (const auto kept = pushed_.find({layout.uid(), widget.uid(), param.controluid(), param.controlparamuid()}); kept != pushed_.end()) {
+                param = kept->second;
+            }
         }
     }
 }

@@ -465,10 +465,10 @@ void StubServer::ResendOnConnect()
     }
 }
 
-Pavox::Network::Proto::TcpMessage StubServer::ListPush(const std::string& layoutUid, const std::string& widgetUid,
-                                                      const std::string& controlUid, const std::string& controlType,
-                                                      const std::string& controlParamUid, const std::string& paramName,
-                                                      const std::string& items)
+Pavox::Network::Proto::TcpMessage StubServer::ValuePush(const std::string& layoutUid, const std::string& widgetUid,
+                                                       const std::string& controlUid, const std::string& controlType,
+                                                       const std::string& controlParamUid, const std::string& paramName,
+                                                       const std::string& value, const std::string& type)
 {
     Pavox::Network::Proto::TcpMessage message;
     message.set_request(Pavox::Network::Proto::TcpMessage::ServerToClient_ControlParamsSet);
@@ -479,14 +479,25 @@ Pavox::Network::Proto::TcpMessage StubServer::ListPush(const std::string& layout
     param->set_controltype(controlType);
     param->set_controlparamuid(controlParamUid);
     param->set_paramname(paramName);
-    param->set_paramvalue(items);
-    param->set_paramtype("string[]");
+    param->set_paramvalue(value);
+    param->set_paramtype(type);
     param->set_email("");
     return message;
 }
 
+Pavox::Network::Proto::TcpMessage StubServer::ListPush(const std::string& layoutUid, const std::string& widgetUid,
+                                                      const std::string& controlUid, const std::string& controlType,
+                                                      const std::string& controlParamUid, const std::string& paramName,
+                                                      const std::string& items)
+{
+    return ValuePush(layoutUid, widgetUid, controlUid, controlType, controlParamUid, paramName, items, "string[]");
+}
+
 void StubServer::Push(Message message)
 {
+    if (message.request() == Message::ServerToClient_ControlParamsSet) {
+        saved_.KeepValues(message.controlparams());
+    }
     ForEachAuthorised([message = std::move(message)](StubSession& session) { session.Send(message); });
 }
 

@@ -55,7 +55,8 @@ public:
     // How share and unsubscribe requests are answered: granted (the default) or refused, with the
     // desktop's text (empty: a text naming what was done).
     void SetWidgetEventAnswer(bool granted, std::string info = {});
-    // Sends a message to every authorised link.
+    // Sends a message to every authorised link. Control values pushed so are also carried by the
+    // layouts sent from then on, as a desktop's layout carries what its plugins last reported.
     void Push(Pavox::Network::Proto::TcpMessage message);
     // Sends the first `firstBytes` of the message's frame to every authorised link and holds the
     // rest until ReleaseHeld: a frame still on its way, as over a slow link.
@@ -63,8 +64,12 @@ public:
     void ReleaseHeld();
     // Sends the on-connect messages (the sample layout) to every authorised link again.
     void ResendOnConnect();
-    // A list-typed value of one control parameter ("string[]"), as the desktop pushes a
-    // plugin's list: items is the JSON list.
+    // A new value of one control parameter, as the desktop pushes what a plugin reports.
+    static Pavox::Network::Proto::TcpMessage ValuePush(const std::string& layoutUid, const std::string& widgetUid,
+                                                       const std::string& controlUid, const std::string& controlType,
+                                                       const std::string& controlParamUid, const std::string& paramName,
+                                                       const std::string& value, const std::string& type = "string");
+    // A list-typed value ("string[]"), as the desktop pushes a plugin's list: items is the JSON list.
     static Pavox::Network::Proto::TcpMessage ListPush(const std::string& layoutUid, const std::string& widgetUid,
                                                       const std::string& controlUid, const std::string& controlType,
                                                       const std::string& controlParamUid, const std::string& paramName,

@@ -7,6 +7,7 @@
 #include "editor/controllers/GridController.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/text/Text.h"
 #include "model/contracts/ILayout.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
@@ -41,6 +42,7 @@
 
 #include <stdexcept>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -63,6 +65,7 @@ protected:
     }
     // World rectangle of a named object: x0, y0, x1, y1.
     std::string TapTheButton();
+    std::vector<std::string> DrawnTexts(const std::string& name) const;
     std::array<float, 4> Box(const std::string& name) const
     {
         const auto corners = scene_.FindObject(name)->Transform().GetWorldCorners();
@@ -129,6 +132,65 @@ TEST_F(AppDrawsStubLayoutTest, ThePushedLayoutIsDrawnInItsCellsAndTheDrawIsRepor
     EXPECT_NEAR(label[0], button[2], 1) << "the label starts where the button ends";
     EXPECT_NEAR(label[2] - label[0], 3 * cell, 1);
     EXPECT_NEAR(label[3], button[3], 1);
+}
+
+// The texts drawn inside a named object, from the top of the screen down.
+std::vector<std::string> AppDrawsStubLayoutTest::DrawnTexts(const std::string& name) const
+{
+    const auto* object = scene_.FindObject(name);
+    std::vector<std::pair<float, std::string>> found;
+    for (const auto* text : object ? object->GetComponentsInChildren<engine::Text>() : std::vector<engine::Text*>{}) {
+        if (text->Enabled() && text->Owner().ActiveInHierarchy() && !text->GetText().empty()) {
+            found.emplace_back(-text->Owner().Transform().GetWorldCorners()[1].y, text->GetText());
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> texts;
+    for (auto& [top, text] : found) {
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+// The desktop's layout carries what its plugins last reported: the clock's text in the label and
+// the list's items as rows. A value the desktop pushes later is drawn in place of the old one.
+TEST_F(AppDrawsStubLayoutTest, ThePluginsValuesAreDrawnAndAPushedValueReplacesThem)
+{
+    auto& renderer = container_->Resolve<PVA::GUI::LayoutRenderingService>();
+    ASSERT_TRUE(RunUntil([&] { return renderer.GetLayoutModel() != nullptr && !DrawEnds().empty(); }));
+    const std::vector<std::string> rows{"Browser", "Mail", "Music"};
+    EXPECT_TRUE(RunUntil([&] { return DrawnTexts("Label_c0000002") == std::vector<std::string>{"10:30"}; }))
+        << "the label shows the clock: " << ::testing::PrintToString(DrawnTexts("Label_c0000002"));
+    EXPECT_TRUE(RunUntil([&] { return DrawnTexts("Panel_c0000003") == rows; }))
+        << "one row per item, in order: " << ::testing::PrintToString(DrawnTexts("Panel_c0000003"));
+
+    struct Case {
+        const char* what;
+        const char* value;
+        std::vector<std::string> label;
+    };
+    const Case cases[] = {
+        {"a new time", "11:45", {"11:45"}},
+        {"a longer text", "Meeting at noon", {"Meeting at noon"}},
+        {"the time again", "12:00", {"12:00"}},
+    };
+    for (const auto& c : cases) {
+        stub_->Push(pvwstub::StubServer::ValuePush("stub-layout", "5a11e001", "c0000002", "Label", "p0500007", "Text.Text", c.value));
+        EXPECT_TRUE(RunUntil([&] { return DrawnTexts("Label_c0000002") == c.label; }))
+            << c.what << ": " << ::testing::PrintToString(DrawnTexts("Label_c0000002"));
+    }
+    EXPECT_EQ(DrawnTexts("Panel_c0000003"), rows) << "a value for the label leaves the list as it was";
+
+    // The desktop sends its layout again (a refresh, the end of an edit): later values still show.
+    stub_->ResendOnConnect();
+    ASSERT_TRUE(RunUntil([&] { return DrawEnds().size() == 2; }));
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(DrawnTexts("Label_c0000002"), std::vector<std::string>{"12:00"}) << "the layout sent again carries the last value";
+    stub_->Push(pvwstub::StubServer::ValuePush("stub-layout", "5a11e001", "c0000002", "Label", "p0500007", "Text.Text", "12:01"));
+    EXPECT_TRUE(RunUntil([&] { return DrawnTexts("Label_c0000002") == std::vector<std::string>{"12:01"}; }))
+        << "after the layout came again: " << ::testing::PrintToString(DrawnTexts("Label_c0000002"));
 }
 
 // A finger on the drawn button; the JSON of the single tap the desktop got, or empty.

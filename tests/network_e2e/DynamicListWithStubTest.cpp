@@ -201,10 +201,13 @@ TEST_F(DynamicListWithStubTest, TheRowsFollowTheListsTheDesktopPushes)
     ASSERT_TRUE(RunUntil([] { return Find("c0000004") != nullptr; }))
         << "the sample layout is drawn; links " << stub->LinkCount() << ", authorisations "
         << stub->CountOf(Message::ClientToServer_Authorization);
-    EXPECT_EQ(Rows(), std::vector<std::string>{"-:Label"}) << "the master waits for its items";
+    // The desktop's layout carries the list its plugin last reported.
+    ASSERT_TRUE(RunUntil([] { return Rows() == std::vector<std::string>{"1:Browser", "2:Mail", "3:Music"}; }))
+        << ::testing::PrintToString(Rows());
+    ASSERT_TRUE(RunUntil([this] { return RowsDrawn(); }));
 
     PushList(Items({1, 2, 3}));
-    ASSERT_TRUE(RunUntil([] { return Rows().size() == 3 && PVA::Control::Dynamic::DynamicControlDataProvider::Store().HasCluster("c0000004"); }));
+    ASSERT_TRUE(RunUntil([] { return Rows().size() == 3 && Rows()[0] == "1:row 1" && PVA::Control::Dynamic::DynamicControlDataProvider::Store().HasCluster("c0000004"); }));
     ASSERT_TRUE(RunUntil([this] { return RowsDrawn(); }));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "2:row 2", "3:row 3"}));
     ExpectRowsOnScreen();
@@ -213,15 +216,29 @@ TEST_F(DynamicListWithStubTest, TheRowsFollowTheListsTheDesktopPushes)
     ASSERT_TRUE(RunUntil([] { return Rows().size() == 2; }));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "3:row 3"}));
 
-    // The desktop sends its layout again: the rows are rebuilt from the stored list. Unpinned
-    // first, since a pinned widget on screen is kept through a re-sent layout as it is.
-    const auto oldMaster = Find("c0000004");
-    PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget()->PinnedLayoutUid()->SetValue("");
-    stub->ResendOnConnect();
-    ASSERT_TRUE(RunUntil([&] { return Find("c0000004") != oldMaster && Rows().size() == 2; }))
-        << "rows " << Rows().size();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "3:row 3"}));
-    ASSERT_TRUE(RunUntil([this] { return RowsDrawn(); }));
+    // The desktop sends its layout again, each time as the table says. Unpinned first, since a
+    // pinned widget on screen is kept through a re-sent layout as it is.
+    struct Resend {
+        const char* what;
+        bool withValues;
+    };
+    for (const Resend resend : {Resend{"without the list: the rows are rebuilt from the stored one", false},
+                                Resend{"carrying the list it pushed last", true}}) {
+        const auto oldMaster = Find("c0000004");
+        PVA::Core::Controllers::IPVAController::Instance()->GetCurrentWidget()->PinnedLayoutUid()->SetValue("");
+        for (auto layout : stub->OnConnectLayouts()) {
+            for (auto& widget : *layout.mutable_layout()->mutable_widgets()) {
+                if (!resend.withValues) {
+                    widget.clear_controlparams();
+                }
+            }
+            stub->Push(std::move(layout));
+        }
+        ASSERT_TRUE(RunUntil([&] { return Find("c0000004") != oldMaster && Rows().size() == 2; }))
+            << resend.what << ": rows " << Rows().size();
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"1:row 1", "3:row 3"})) << resend.what;
+        ASSERT_TRUE(RunUntil([this] { return RowsDrawn(); })) << resend.what;
+    }
 
     // A drop of the link ends every cluster.
     stub->DropLinks();
