@@ -617,6 +617,7 @@ TEST_F(WidgetPropertiesPictures, TheMenuWithASwitchAndTheStepperUnfolded)
         const auto top = selector->Transform().GetWorldCorners()[2].y;
         const auto foot = Menu().Panel()->Transform().GetWorldCorners()[0].y;
         EXPECT_GT(top - foot, PVA::GUI::ThemeRules::Px(100)) << "the plugin selector's first fields are in sight" << side;
+        EXPECT_GE(selector->Transform().GetWorldCorners()[0].y, foot - 1) << "and its parameter field, whole" << side;
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Frames(30);
     }

@@ -124,6 +124,17 @@ void ToolBarTabView::SetLabelText(const std::string& text)
     }
 }
 
+float ToolBarTabView::LabelWidthFor(const std::string& text)
+{
+    UiLabel* label = Label.Get();
+    if (!label) {
+        return 0;
+    }
+    // Silently: the wrap mask would cut the text to the tab's present width.
+    label->SetTextSilent(text);
+    return label->PreferredWidth();
+}
+
 void ToolBarTabView::SetLabelFontLetterSpacing(float spacing)
 {
     if (UiLabel* label = Label.Get()) {
