@@ -130,9 +130,13 @@ float ToolBarTabView::LabelWidthFor(const std::string& text)
     if (!label) {
         return 0;
     }
-    // Silently: the wrap mask would cut the text to the tab's present width.
+    // Silently, and the shown text put back: the wrap mask would cut the text to the tab's
+    // present width, and a cut caption stays cut until the bar lays its tabs out again.
+    const std::string shown = label->GetText();
     label->SetTextSilent(text);
-    return label->PreferredWidth();
+    const float width = label->PreferredWidth();
+    label->SetTextSilent(shown);
+    return width;
 }
 
 void ToolBarTabView::SetLabelFontLetterSpacing(float spacing)

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace ComposedToastsRenderTest {
@@ -107,9 +108,10 @@ protected:
         }
     }
     // The one card up, faded in, drawn and written to the screenshots.
-    PVA::GUI::ToastView& ShowAndDraw(ToastContextType context, const std::string& picture)
+    PVA::GUI::ToastView& ShowAndDraw(ToastContextType context, const std::string& picture, std::function<void()> action = nullptr)
     {
-        PVA::Core::Signals::CreateToastEvent::Invoke(PVA::Core::Signals::CreateToastEventSignalData(context));
+        using Data = PVA::Core::Signals::CreateToastEventSignalData;
+        PVA::Core::Signals::CreateToastEvent::Invoke(action ? Data(context, std::move(action)) : Data(context));
         Frames(0.5);
         const auto& cards = container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts();
         EXPECT_EQ(cards.size(), 1u);
@@ -214,7 +216,7 @@ TEST_F(ComposedToastsRenderTest, TheToastIsARoundedOpaqueCardWhoseRoundCloseButt
 // and its caption reads against it.
 TEST_F(ComposedToastsRenderTest, TheSignInButtonIsRoundedAsTheDialogsAnswersAre)
 {
-    const auto& card = ShowAndDraw(ToastContextType::SignInToAnyAction, "toast-sign-in.png");
+    const auto& card = ShowAndDraw(ToastContextType::SignInToAnyAction, "toast-sign-in.png", [] {});
     ASSERT_TRUE(card.Owner().Find(PVA::GUI::ToastView::ActionName)->ActiveInHierarchy()) << "the card has its button";
     const auto* style = PVA::GUI::ToastrUiSettings::Instance()->GetToastSetting(card.Model().ToastType);
     ASSERT_NE(style, nullptr);

@@ -83,7 +83,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -782,17 +781,23 @@ TEST_F(EditorToolBarTest, TheActionBarTitlesTheEditedPropertyUntilBackAtTheContr
     EXPECT_EQ(title(), controlTitle) << "titled as when the control's level was entered";
 }
 
-// Every bar the editor opens over the layout's controls (a control's property tabs, and each
-// property's attribute tabs) shows each caption whole: a bar of few tabs shares the screen only
-// while each caption fits its share ("Background" was cut to "Backgr.." among five tabs).
+// Every bar the editor opens over the layout's controls, each given a background colour (a
+// control's property tabs, and each property's attribute tabs), shows each caption whole: a bar of
+// five tabs shared the screen at a width that cut "Background" to "Backgr..", where a bar of six
+// scrolled at a wider one that held it.
 TEST_F(EditorToolBarTest, EveryBarOverTheLayoutsControlsShowsItsCaptionsWhole)
 {
+    layout_->ChildControls_Iterate([](const std::shared_ptr<ControlModel>& control) {
+        if (control->ParentControl()) {
+            WidgetTest::AddAttribute(control, PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.2F, 0.4F, 0.8F, 1}));
+        }
+    });
     int bars = 0;
-    int shared = 0;
+    int five = 0;
     const auto check = [&](const std::string& where) {
         Settle();
         ++bars;
-        shared += Bar().Tabs().size() <= 5 ? 1 : 0;
+        five += Bar().Tabs().size() == 5 ? 1 : 0;
         for (auto* tab : Bar().Tabs()) {
             if (tab->Model() && tab->Label.Get()) {
                 EXPECT_EQ(tab->Label.Get()->GetText(), tab->Model()->TabText) << where << " among " << Bar().Tabs().size() << " tabs";
@@ -816,7 +821,7 @@ TEST_F(EditorToolBarTest, EveryBarOverTheLayoutsControlsShowsItsCaptionsWhole)
         }
     });
     EXPECT_GT(bars, 10);
-    std::cout << bars << " bars, " << shared << " shared\n";
+    EXPECT_GT(five, 0) << "some bar of five tabs shares the screen";
 }
 
 // A colour's options are more than the bar holds: each caption is shown whole, and the strip
