@@ -362,8 +362,12 @@ TEST_F(NewWidgetWithStubTest, ARefusedOrUnansweredEditIsToldAndThePageStays)
             stub_->Push(pvwstub::StubEditing::EventAnswer(Message::WidgetEditAccess, false, Layout()->Uid(), widget->Uid(), c.toast));
             ASSERT_TRUE(RunUntil([&] { return !toastTexts_.empty(); })) << c.name;
         } else {
-            Frame(std::chrono::seconds(11));
-            Frame();
+            // Most of the desktop's wait in one frame, its end in short ones: a long last frame
+            // aged the card past its time as it came.
+            Frame(std::chrono::milliseconds(9900));
+            for (int i = 0; i < 40 && toastTexts_.empty(); ++i) {
+                Frame(std::chrono::milliseconds(50));
+            }
         }
 #ifdef PVA_WITH_QT
         // Pictured while the card says it, faded in: the fixture's settling closes toasts.
