@@ -24,7 +24,8 @@ namespace {
 constexpr float IconSizeDp = 24;
 // The card's corners, as the menus' and dialogs' panels round theirs.
 constexpr float CardCornerDp = 8;
-constexpr float ActionCornerDp = 4;
+// The action button rounded as the dialogs' answer buttons are, not nearly square.
+constexpr float ActionCornerDp = 8;
 // The round close button, inside the card's first row.
 constexpr float CloseSizeDp = 40;
 // Between the tool bar and the lowest card.

@@ -16,9 +16,11 @@
 
 
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
+#include "toolkit/theme/ToolBarUiSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -314,6 +316,13 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
             }
             if (below && std::string(name) != "app") {
                 EXPECT_TRUE(cutInside) << name << ": the sheet's foot cuts a row half way, a sign that it scrolls";
+                // And no more of the room above the tool bar is left than part of a row.
+                float row = 0;
+                for (const auto* item : Sheet().MenuItems()) {
+                    const auto box = item->Owner().Transform().GetWorldCorners();
+                    row = std::max(row, box[2].y - box[0].y);
+                }
+                EXPECT_LT(foot - PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight(), row * 0.6f) << name << ": room left unused under the sheet";
             }
         }
         Tap("About the app");

@@ -15,6 +15,8 @@
 #include "model/contracts/IWidget.h"
 #include "foundation/events/catalogue/AppEvents.h"
 #include "panels/framework/DynamicUiPanel.h"
+#include "panels/plugins/PluginSelectorChoosePluginFieldView.h"
+#include "panels/plugins/PluginSelectorPanelView.h"
 #include "toolkit/gui/animation/FadeTransitionAnimation.h"
 #include "toolkit/theme/PluginSelectorUiSettings.h"
 #include "toolkit/theme/ThemeRules.h"
@@ -617,6 +619,9 @@ TEST_F(WidgetPropertiesPictures, TheMenuWithASwitchAndTheStepperUnfolded)
         const auto top = selector->Transform().GetWorldCorners()[2].y;
         const auto foot = Menu().Panel()->Transform().GetWorldCorners()[0].y;
         EXPECT_GT(top - foot, PVA::GUI::ThemeRules::Px(100)) << "the plugin selector's first fields are in sight" << side;
+        const auto* panelView = selector->GetComponent<PVA::GUI::PluginSelectorPanelView>();
+        ASSERT_NE(panelView, nullptr);
+        EXPECT_GE(panelView->ParameterField().Owner().Transform().GetWorldCorners()[0].y, foot - 1) << "and its parameter field, whole" << side;
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Frames(30);
     }

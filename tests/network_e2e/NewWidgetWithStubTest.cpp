@@ -8,6 +8,7 @@
 #include "editor/controllers/EditorAccessController.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/controllers/EditorController.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/catalogue/PopupEvents.h"
@@ -30,6 +31,7 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+#include "support/PixelContrast.h"
 
 #include <QColor>
 #include <QImage>
@@ -190,6 +192,22 @@ protected:
     }
 #endif
 
+    // The card showing that text, once fully faded in; none before.
+    const PVA::GUI::ToastView* ShownToast(const std::string& text) const
+    {
+        const PVA::GUI::ToastView* shown = nullptr;
+        for (auto* root : scene_.Roots()) {
+            root->ForEachInHierarchy([&](engine::SceneObject& object) {
+                const auto* toast = object.GetComponent<PVA::GUI::ToastView>();
+                const auto* group = object.GetComponent<engine::CanvasGroup>();
+                if (toast && object.ActiveInHierarchy() && toast->Model().Message == text && !toast->Hiding() && group && group->Alpha() >= 1) {
+                    shown = toast;
+                }
+            });
+        }
+        return shown;
+    }
+
     std::vector<std::string> toastTexts_;
     engine::Subscription toasts_;
 };
@@ -313,11 +331,12 @@ TEST_F(NewWidgetWithStubTest, ARefusedOrUnansweredEditIsToldAndThePageStays)
         bool newWidget;
         bool answers;
         std::string toast;
+        const char* picture;
     } cases[] = {
-        {"new widget, refused", true, true, "Editing is locked on the desktop"},
-        {"new widget, no answer", true, false, PVA::Core::Controllers::EditorAccessController::NoAnswerText},
-        {"edit, refused", false, true, "Editing is locked on the desktop"},
-        {"edit, no answer", false, false, PVA::Core::Controllers::EditorAccessController::NoAnswerText},
+        {"new widget, refused", true, true, "Editing is locked on the desktop", "new-widget-refused"},
+        {"new widget, no answer", true, false, PVA::Core::Controllers::EditorAccessController::NoAnswerText, "new-widget-unanswered"},
+        {"edit, refused", false, true, "Editing is locked on the desktop", "edit-refused"},
+        {"edit, no answer", false, false, PVA::Core::Controllers::EditorAccessController::NoAnswerText, "edit-unanswered"},
     };
     stub_->SetSilent(true);
     const auto shown = Layout()->GetActiveWidget();
@@ -343,9 +362,26 @@ TEST_F(NewWidgetWithStubTest, ARefusedOrUnansweredEditIsToldAndThePageStays)
             stub_->Push(pvwstub::StubEditing::EventAnswer(Message::WidgetEditAccess, false, Layout()->Uid(), widget->Uid(), c.toast));
             ASSERT_TRUE(RunUntil([&] { return !toastTexts_.empty(); })) << c.name;
         } else {
-            Frame(std::chrono::seconds(11));
-            Frame();
+            // Most of the desktop's wait in one frame, its end in short ones: a long last frame
+            // aged the card past its time as it came.
+            Frame(std::chrono::milliseconds(9900));
+            for (int i = 0; i < 40 && toastTexts_.empty(); ++i) {
+                Frame(std::chrono::milliseconds(50));
+            }
         }
+#ifdef PVA_WITH_QT
+        // Pictured while the card says it, faded in: the fixture's settling closes toasts.
+        const PVA::GUI::ToastView* card = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            card = ShownToast(c.toast);
+            return card != nullptr;
+        })) << c.name << ": no card says it";
+        const QImage picture = Picture(c.picture);
+        const auto* message = card->Owner().Find(PVA::GUI::ToastView::MessageName);
+        ASSERT_NE(message, nullptr);
+        const auto box = message->Transform().GetWorldCorners();
+        EXPECT_GE(pva_test::ContrastInBox(picture, box[0].x, box[0].y, box[2].x, box[2].y), 4.5) << c.name << ": the toast's text is drawn";
+#endif
         Settle();
         EXPECT_EQ(toastTexts_, std::vector<std::string>{c.toast}) << c.name;
         EXPECT_EQ(Mode(), AppModeType::View) << c.name;
@@ -355,9 +391,6 @@ TEST_F(NewWidgetWithStubTest, ARefusedOrUnansweredEditIsToldAndThePageStays)
         EXPECT_FALSE(NewWidgetTabSelected(scene_)) << c.name;
         EXPECT_NE(Shown("Button_c0000001"), nullptr) << c.name << ": its controls are drawn";
     }
-#ifdef PVA_WITH_QT
-    Picture("new-widget-refused");
-#endif
 }
 
 } // namespace

@@ -24,6 +24,12 @@
 #include "shell/states/IconPickerStateController.h"
 #include "toolkit/gui/UiLabel.h"
 
+#ifdef PVA_WITH_QT
+#include "support/PixelContrast.h"
+
+#include <QImage>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +110,25 @@ public:
         }
         return names;
     }
+    // The shown matches' drawn parts: the icons, or the rows' captions.
+    std::vector<const engine::SceneObject*> IconsDrawn()
+    {
+        std::vector<const engine::SceneObject*> drawn;
+        for (const auto* item : Sheet().MenuItems) {
+            if (item->Owner().ActiveInHierarchy()) {
+                drawn.push_back(&item->Owner());
+            }
+        }
+        return drawn;
+    }
+    std::vector<const engine::SceneObject*> CaptionsDrawn()
+    {
+        std::vector<const engine::SceneObject*> drawn;
+        for (const auto* row : container_->Resolve<PVA::GUI::PluginCatalogMenuController>().View().MenuItems()) {
+            drawn.push_back(&row->Label().Owner());
+        }
+        return drawn;
+    }
     std::vector<std::string> RowsShown()
     {
         std::vector<std::string> texts;
@@ -130,6 +155,9 @@ struct SearchCase {
     const char* typed;
     std::function<std::vector<std::string>(SearchTest&)> shown;
     std::vector<std::string> expected;
+    // What a match draws, and the contrast it makes against what is under it.
+    std::function<std::vector<const engine::SceneObject*>(SearchTest&)> drawn;
+    double contrast;
 };
 
 void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
@@ -173,6 +201,12 @@ TEST_P(SearchCases, TheBarsSearchIconOpensTheFieldAndTypingLeavesOnlyWhatMatches
     EXPECT_GE(field[0].x, magnifier[2].x - 0.5F) << "the typed text starts right of the magnifier";
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(picture_->Save("search", std::string(c.name) + "-filtered"));
+    // A match is drawn to be read, not in the grey of what cannot be picked.
+    const QImage& drawn = picture_->Render();
+    for (const auto* part : c.drawn(*this)) {
+        const auto box = part->Transform().GetWorldCorners();
+        EXPECT_GE(pva_test::ContrastInBox(drawn, box[0].x, box[0].y, box[2].x, box[2].y), c.contrast) << part->Name();
+    }
 #endif
     // Cancel leaves the search: everything shows again.
     ASSERT_NO_FATAL_FAILURE(TapBar(ActionBarComponentType::CancelIcon));
@@ -183,9 +217,11 @@ TEST_P(SearchCases, TheBarsSearchIconOpensTheFieldAndTypingLeavesOnlyWhatMatches
 INSTANTIATE_TEST_SUITE_P(
     Searches, SearchCases,
     ::testing::Values(SearchCase{"IconPicker", [](SearchTest& t) { t.OpenIconPicker(); }, "arrow",
-                                 [](SearchTest& t) { return t.IconsShown(); }, {"av_play_arrow.svg", "navigation_arrow_back.svg"}},
-                      SearchCase{"PluginCatalog", [](SearchTest& t) { t.OpenCatalog(); }, "open u",
-                                 [](SearchTest& t) { return t.RowsShown(); }, {"Open URL (I)"}}),
+                                 [](SearchTest& t) { return t.IconsShown(); }, {"av_play_arrow.svg", "navigation_arrow_back.svg"},
+                                 [](SearchTest& t) { return t.IconsDrawn(); }, 3.0},
+                      SearchCase{"PluginCatalog", [](SearchTest& t) { t.OpenCatalog(); }, "now p",
+                                 [](SearchTest& t) { return t.RowsShown(); }, {"Now playing (B)"},
+                                 [](SearchTest& t) { return t.CaptionsDrawn(); }, 4.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The widget's icon set to the library's first, a middle and the last icon: the picker opens

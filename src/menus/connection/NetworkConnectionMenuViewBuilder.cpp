@@ -86,6 +86,11 @@ void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     auto& row = GuiRect::Create(scene, "Row", host, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -P::Px(4)});
     P::Fill(row, HostColor);
     row.AddComponent<Button>();
+    // A busy host's row is dimmed; its radio in its disabled colour, its name and address in
+    // theirs, lie above the fade and still read (under it the ring was 1.35:1 against the row).
+    auto& fade = P::Stretch(scene, "Fade", row);
+    P::Fill(fade, FadeColor).SetRaycastTarget(false);
+    fade.SetActive(false);
     auto& radio = GuiRect::Create(scene, "Radio", row, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {P::Px(16), 0}, {P::Px(20), P::Px(20)});
     radio.SetActive(false);
     auto& radioButton = radio.AddComponent<UiRadioButton>();
@@ -100,11 +105,6 @@ void HostTemplate(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     dot.Transform().SetLocalScale({0, 0, 1});
     radioButton._circleCheck = check;
     radio.SetActive(true);
-    // A busy host's row and radio are dimmed; its name and address, above the fade in their
-    // disabled colour, still read.
-    auto& fade = P::Stretch(scene, "Fade", row);
-    P::Fill(fade, FadeColor).SetRaycastTarget(false);
-    fade.SetActive(false);
     auto& name = GuiRect::Create(scene, "Name", row, {0, 0.5f}, {1, 1}, {0, 0.5f}, {P::Px(52), 0}, {-P::Px(60), 0});
     P::Label(name, "", P::Px(16), TextColor);
     auto& address = GuiRect::Create(scene, "Address", row, {0, 0}, {1, 0.5f}, {0, 0.5f}, {P::Px(52), 0}, {-P::Px(60), 0});

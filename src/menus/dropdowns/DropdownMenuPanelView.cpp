@@ -143,12 +143,13 @@ float DropdownMenuPanelView::EndInARow(float room) const
 
 float DropdownMenuPanelView::EndInARow(const std::vector<RowSpan>& rows, float room)
 {
-    // The middle of the lowest row the room reaches.
+    // As low as the room allows while the cut stays well inside a row (between 30 % and 70 % of
+    // it): ending at a row's middle left most of a tall row's height unused below a turned sheet.
+    constexpr float Inside = 0.3f;
     float end = 0;
     for (const auto& row : rows) {
-        const float middle = row.top + row.height / 2;
-        if (middle <= room) {
-            end = std::max(end, middle);
+        if (row.top + row.height * Inside <= room) {
+            end = std::max(end, std::min(room, row.top + row.height * (1 - Inside)));
         }
     }
     return end > 0 ? end : room;

@@ -76,11 +76,11 @@ public:
         float top;
         float height;
     };
-    // Rows taller than the room show that they scroll: the height is cut back to end half way down
+    // Rows taller than the room show that they scroll: the height is cut back to end well inside
     // a row rather than on a row's edge, where the rows looked complete. `rows` leaves the
     // delimiters out; `room` when no row is reached.
     static float EndInARow(const std::vector<RowSpan>& rows, float room);
-    // After the rows are placed: a panel that SetSize capped ends half way down a row.
+    // After the rows are placed: a panel that SetSize capped ends well inside a row.
     void EndCappedPanelInARow();
 
 private:

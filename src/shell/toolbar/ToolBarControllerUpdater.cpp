@@ -82,9 +82,10 @@ ToolBarControllerUpdater::ToolBarControllerUpdater(ToolBarView& bar, const ToolB
 
 void ToolBarControllerUpdater::MassiveUpdateToolBar(const std::vector<ToolBarTabView*>& tabs)
 {
-    UpdateGridSettings(tabs);
+    // Sizes and fonts first: the width takes the widest label of the app's own words.
     UpdateContentSize(tabs);
     UpdateContentIconsAndFonts(tabs);
+    UpdateGridSettings(tabs);
     UpdateText(tabs);
     UpdateTabStates(tabs);
     _scroller.AutoScroll(tabs);
@@ -113,7 +114,15 @@ void ToolBarControllerUpdater::UpdateGridSettings(const std::vector<ToolBarTabVi
         return;
     }
     const auto bar = _bar.Size();
-    const float minWidth = _settings.GetToolBarTabMinWidth();
+    // An editor tab is never narrower than its label: five tabs shared the bar at a width that cut
+    // "Background", where six scrolled at a wider one that held it. Widget names may still be cut.
+    float minWidth = _settings.GetToolBarTabMinWidth();
+    for (auto* tab : tabs) {
+        if (EditorModel(*tab)) {
+            minWidth = std::max(minWidth, tab->LabelWidthFor(tab->Model()->TabText) + 2 * _settings.GetToolBarTabHorizontalLabelMargin());
+        }
+    }
+    minWidth = std::min(minWidth, _settings.GetToolBarTabMaxWidth());
     float width = std::min(bar.width / static_cast<float>(tabs.size()), _settings.GetToolBarTabMaxWidth());
     if (width < minWidth) {
         if (engine::ScrollRect* scroll = _bar.ScrollView.Get()) {

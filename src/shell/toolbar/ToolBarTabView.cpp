@@ -124,6 +124,21 @@ void ToolBarTabView::SetLabelText(const std::string& text)
     }
 }
 
+float ToolBarTabView::LabelWidthFor(const std::string& text)
+{
+    UiLabel* label = Label.Get();
+    if (!label) {
+        return 0;
+    }
+    // Silently, and the shown text put back: the wrap mask would cut the text to the tab's
+    // present width, and a cut caption stays cut until the bar lays its tabs out again.
+    const std::string shown = label->GetText();
+    label->SetTextSilent(text);
+    const float width = label->PreferredWidth();
+    label->SetTextSilent(shown);
+    return width;
+}
+
 void ToolBarTabView::SetLabelFontLetterSpacing(float spacing)
 {
     if (UiLabel* label = Label.Get()) {

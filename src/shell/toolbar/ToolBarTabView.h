@@ -62,6 +62,8 @@ public:
     void SetLabelFontSize(std::int32_t size);
     void SetLabelFont(const std::string& font);
     void SetLabelText(const std::string& text);
+    // The width the label takes for the whole text in its present font.
+    float LabelWidthFor(const std::string& text);
     void SetLabelFontLetterSpacing(float spacing);
     void SetWidgetIconSprite(std::shared_ptr<const engine::Sprite> sprite);
     void SetWidgetSvgIconSprite(std::shared_ptr<const engine::SvgIcon> icon);

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace ComposedToastsRenderTest {
@@ -107,9 +108,10 @@ protected:
         }
     }
     // The one card up, faded in, drawn and written to the screenshots.
-    PVA::GUI::ToastView& ShowAndDraw(ToastContextType context, const std::string& picture)
+    PVA::GUI::ToastView& ShowAndDraw(ToastContextType context, const std::string& picture, std::function<void()> action = nullptr)
     {
-        PVA::Core::Signals::CreateToastEvent::Invoke(PVA::Core::Signals::CreateToastEventSignalData(context));
+        using Data = PVA::Core::Signals::CreateToastEventSignalData;
+        PVA::Core::Signals::CreateToastEvent::Invoke(action ? Data(context, std::move(action)) : Data(context));
         Frames(0.5);
         const auto& cards = container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts();
         EXPECT_EQ(cards.size(), 1u);
@@ -207,6 +209,41 @@ TEST_F(ComposedToastsRenderTest, TheToastIsARoundedOpaqueCardWhoseRoundCloseButt
     Frames(1);
     EXPECT_TRUE(container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts().empty()) << "the tap took the card away";
     EXPECT_FALSE(card.Owner().ActiveInHierarchy());
+}
+
+// The sign-in card's action button is rounded as the dialogs' answer buttons are (about 8 dp at
+// this density): its corner pixels show the card, its edges and middle the button's own tint,
+// and its caption reads against it.
+TEST_F(ComposedToastsRenderTest, TheSignInButtonIsRoundedAsTheDialogsAnswersAre)
+{
+    const auto& card = ShowAndDraw(ToastContextType::SignInToAnyAction, "toast-sign-in.png", [] {});
+    ASSERT_TRUE(card.Owner().Find(PVA::GUI::ToastView::ActionName)->ActiveInHierarchy()) << "the card has its button";
+    const auto* style = PVA::GUI::ToastrUiSettings::Instance()->GetToastSetting(card.Model().ToastType);
+    ASSERT_NE(style, nullptr);
+    const QColor theme = QColor::fromRgbF(style->BackgroundColor.r, style->BackgroundColor.g, style->BackgroundColor.b);
+    const QImage& image = renderer_.Image();
+    const auto at = [&image](float x, float y) { return image.pixelColor(static_cast<int>(x), image.height() - 1 - static_cast<int>(y)); };
+    const Box button = Part(card, PVA::GUI::ToastView::ActionName);
+    // A corner of radius r leaves the pixel 0.29 r in along its diagonal outside: 6 px at 8 dp, inside at 4 dp.
+    const float corner = 4.5F;
+    struct Probe {
+        const char* what;
+        float x, y;
+        bool card;
+    };
+    const Probe probes[] = {
+        {"the lower-left corner", button[0] + corner, button[1] + corner, true},
+        {"the upper-left corner", button[0] + corner, button[3] - corner, true},
+        {"the upper-right corner", button[2] - corner, button[3] - corner, true},
+        {"the lower-right corner", button[2] - corner, button[1] + corner, true},
+        {"the left edge, half way up", button[0] + 2, (button[1] + button[3]) / 2, false},
+        {"the lower edge, in the middle", (button[0] + button[2]) / 2, button[1] + 2, false},
+    };
+    for (const Probe& probe : probes) {
+        EXPECT_EQ(at(probe.x, probe.y) == theme, probe.card) << probe.what << ": " << at(probe.x, probe.y).name().toStdString() << " against the card's "
+                                                          << theme.name().toStdString();
+    }
+    EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::ActionLabelName)), 3.0) << "the caption";
 }
 
 // "Reconnecting..." shows while the screen-wide busy indicator and the power-saving dimmer shade

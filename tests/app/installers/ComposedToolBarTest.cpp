@@ -44,6 +44,8 @@
 #include "shell/toolbar/ToolBarView.h"
 #include "shell/viewmode/LayoutPaginatorView.h"
 #include "shell/NavigationDrawerView.h"
+#include "shell/ToastView.h"
+#include "shell/ToastrController.h"
 #include "shell/drawer/NavigationDrawerMenuItemView.h"
 #include "shell/drawer/NavigationDrawerMenuItemViewModel.h"
 #include "shell/states/DropdownMenuStateController.h"
@@ -195,12 +197,9 @@ protected:
     {
         scene_.ForceUpdateCanvases();
 #ifdef PVA_WITH_QT
-        engine::qt::SceneRenderer renderer{scene_};
-        engine::qt::QtTextBackend text{PVA_FONT_DIR};
-        text.AttachTo(renderer);
-        renderer.Render();
+        renderer_.Render();
         std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-        engine::qt::ScreenCapture capture(renderer);
+        engine::qt::ScreenCapture capture(renderer_);
         EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/" + name));
 #else
         (void)name;
@@ -211,11 +210,8 @@ protected:
     QImage Picture()
     {
         scene_.ForceUpdateCanvases();
-        engine::qt::SceneRenderer renderer{scene_};
-        engine::qt::QtTextBackend text{PVA_FONT_DIR};
-        text.AttachTo(renderer);
-        renderer.Render();
-        return renderer.Image().copy();
+        renderer_.Render();
+        return renderer_.Image().copy();
     }
 #endif
     // Every tab lies inside the screen, at full height, and no two overlap.
@@ -252,6 +248,14 @@ protected:
                 << tab->Model()->TabText << " is cut at " << x << ": it spans " << corners[0].x << " to " << corners[2].x;
         }
     }
+#ifdef PVA_WITH_QT
+    ComposedToolBarTest() { text_.AttachTo(renderer_); }
+
+    // Texts measured as the app measures them from the first frame: a picture's own text engine,
+    // made only to draw, left the cards and tabs sized by the stand-in measure (a toast showed cut).
+    engine::qt::QtTextBackend text_{PVA_FONT_DIR};
+    engine::qt::SceneRenderer renderer_{scene_};
+#endif
 };
 
 class ViewModeToolBarTest : public ComposedToolBarTest {
@@ -687,12 +691,6 @@ TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
         Frame(std::chrono::microseconds(1));
         return texts.GetHint("ToolBar_HiddenControls") != Distributor::UnknownElement;
     }));
-#ifdef PVA_WITH_QT
-    // The bubble fits its text as the app's text engine measures it, so that engine measures here too.
-    engine::qt::SceneRenderer renderer{scene_};
-    engine::qt::QtTextBackend measure{PVA_FONT_DIR};
-    measure.AttachTo(renderer);
-#endif
     container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::EditorDefault);
     Settle();
     auto* hidden = TabWithText("Hidden");
@@ -702,12 +700,7 @@ TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
     const auto corners = hidden->Owner().Transform().GetWorldCorners();
     const engine::Rect tab = engine::Rect::MinMax(corners[0], corners[2]);
 #ifdef PVA_WITH_QT
-    const auto drawn = [&] {
-        scene_.ForceUpdateCanvases();
-        renderer.Render();
-        return renderer.Image().copy();
-    };
-    const QImage before = drawn();
+    const QImage before = Picture();
 #endif
     scene_.PointerDown(0, tab.Center());
     Frames(70); // past the trigger's hold time of one second
@@ -733,7 +726,7 @@ TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
     // The dimming leaves the held tab as it was drawn and dims its neighbour; the bubble's own
     // pixels, where it reaches over the tab's edge, are left out.
     Frames(30); // past the dimming's fade
-    const QImage during = drawn();
+    const QImage during = Picture();
     // One pixel more each way: the bubble's edge is drawn smoothed.
     const engine::Rect bubbleBox = engine::Rect::MinMax(box[0] - engine::Vector2{1, 1}, box[2] + engine::Vector2{1, 1});
     const auto changed = [&](engine::Rect area) {
@@ -806,6 +799,49 @@ TEST_F(EditorToolBarTest, TheActionBarTitlesTheEditedPropertyUntilBackAtTheContr
     Settle();
     EXPECT_EQ(bar.CurrentType(), ActionBarStateType::WidgetEditor) << "back at the control's properties";
     EXPECT_EQ(title(), controlTitle) << "titled as when the control's level was entered";
+}
+
+// Every bar the editor opens over the layout's controls, each given a background colour (a
+// control's property tabs, and each property's attribute tabs), shows each caption whole: a bar of
+// five tabs shared the screen at a width that cut "Background" to "Backgr..", where a bar of six
+// scrolled at a wider one that held it.
+TEST_F(EditorToolBarTest, EveryBarOverTheLayoutsControlsShowsItsCaptionsWhole)
+{
+    layout_->ChildControls_Iterate([](const std::shared_ptr<ControlModel>& control) {
+        if (control->ParentControl()) {
+            WidgetTest::AddAttribute(control, PropertyType::Background, AttributeType::Color, DynamicValue(engine::Color{0.2F, 0.4F, 0.8F, 1}));
+        }
+    });
+    int bars = 0;
+    int five = 0;
+    const auto check = [&](const std::string& where) {
+        Settle();
+        ++bars;
+        five += Bar().Tabs().size() == 5 ? 1 : 0;
+        for (auto* tab : Bar().Tabs()) {
+            if (tab->Model() && tab->Label.Get()) {
+                EXPECT_EQ(tab->Label.Get()->GetText(), tab->Model()->TabText) << where << " among " << Bar().Tabs().size() << " tabs";
+            }
+        }
+    };
+    layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
+        if (!control->ParentControl()) {
+            return;
+        }
+        Editor().SetStateType(EditorStateType::ControlProperties, control);
+        check(control->Uid());
+        for (const auto& property : control->Properties()) {
+            if (property->GetAttributes().empty()) {
+                continue;
+            }
+            Editor().SetStateType(EditorStateType::ControlProperties, control);
+            Settle();
+            Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, property->GetAttributes().front());
+            check(control->Uid() + ", property " + std::to_string(static_cast<int>(property->GetPropertyType())));
+        }
+    });
+    EXPECT_GT(bars, 10);
+    EXPECT_GT(five, 0) << "some bar of five tabs shares the screen";
 }
 
 // A colour's options are more than the bar holds: each caption is shown whole, and the strip
@@ -1009,6 +1045,14 @@ TEST_F(EditorToolBarTest, TheChosenOptionLiesWholeBesideThePinnedBackTab)
             const engine::Rect tab = box(*lit);
             EXPECT_GE(tab.x, box(*back).Max().x - 1) << lit->Model()->TabText << " lies right of the pinned back tab";
             EXPECT_LE(tab.Max().x, scene_.ScreenSize().x + 1) << lit->Model()->TabText << " lies inside the screen";
+        }
+        // The turns raise the hidden-controls toast: each card shown holds its text whole.
+        const auto& cards = container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts();
+        EXPECT_FALSE(cards.empty()) << "a turn told of the hidden controls";
+        for (const auto* card : cards) {
+            const auto* message = card->Owner().Find(PVA::GUI::ToastView::MessageName)->GetComponent<PVA::GUI::UiLabel>();
+            ASSERT_NE(message, nullptr);
+            EXPECT_FALSE(message->IsTruncated()) << message->GetText() << ": " << message->LineCount() << " lines in a card of " << card->GetHeight();
         }
         Shoot(std::string("toolbar-chosen-option-") + (landscape ? "landscape" : "portrait") + ".png");
     }

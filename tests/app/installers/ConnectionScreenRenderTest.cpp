@@ -25,6 +25,7 @@
 #include "toolkit/gui/selection/UiCheckbox.h"
 #include "toolkit/gui/selection/UiSwitch.h"
 #include "network/events/NetworkHostAvailableEvent.h"
+#include "support/PixelContrast.h"
 
 #include <QColor>
 #include <QImage>
@@ -184,6 +185,14 @@ TEST_F(ConnectionScreenRenderTest, TheFirstStartShowsTheWifiPanelWithAFreeAndABu
     EXPECT_TRUE(Near(At(freeRadio, image), dotColour)) << "the picked desktop's radio shows its dot";
     const auto& busyRadio = *busy.Find(PVA::GUI::NetworkConnectionHostView::RadioName);
     EXPECT_FALSE(Near(At(busyRadio, image), dotColour)) << "the busy desktop's radio shows none";
+    // Each radio's ring reads against its row, the busy one's under its dimmed ground as well.
+    for (const auto* radio : {&freeRadio, &busyRadio}) {
+        const auto corners = radio->Transform().GetWorldCorners();
+        const float around = 30;
+        QColor ground;
+        EXPECT_GE(pva_test::ContrastInBox(image, corners[0].x - around, corners[0].y - around, corners[2].x + around, corners[2].y + around, &ground), 3.0)
+            << (radio == &busyRadio ? "the busy" : "the free") << " desktop's ring against " << ground.name().toStdString();
+    }
     // The same spot of the two rows: the busy one under its fade layer is darker.
     const QColor freeRow = At(*free.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
     const QColor busyRow = At(*busy.Find(PVA::GUI::NetworkConnectionHostView::RowName), image, 200);
