@@ -4,9 +4,13 @@
 
 namespace PVA::Core::Commands {
 
-void SetControlOuterSizeCommand::Apply(const Models::GSize& size)
+void SetControlOuterSizeCommand::Apply(const ControlPlace& place)
 {
-    EditorGrid().TryChangeGridOuterSize(TargetPtr(), size, nullptr, false);
+    if (place.position && *place.position != Target().Position().Value()) {
+        EditorGrid().TryChangeGridPositionAndOuterSize(TargetPtr(), place.size, *place.position);
+        return;
+    }
+    EditorGrid().TryChangeGridOuterSize(TargetPtr(), place.size, nullptr, false);
 }
 
 } // namespace PVA::Core::Commands

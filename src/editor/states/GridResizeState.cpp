@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace PVA::Core::States {
 namespace {
@@ -55,6 +56,7 @@ void GridResizeState::OnStateEnter(const std::any& args)
     control_ = resizeArgs->grid;
     resizeDirection_ = resizeArgs->direction;
     initialSize_ = control_->OuterSize().Value();
+    initialPosition_ = control_->Position().Value();
     tracker_->StartMonitoringResizing(control_, resizeDirection_, [this](engine::Vector2 delta) { TryResizeGrid(delta); });
     StartResize().Notify(control_);
 }
@@ -146,8 +148,13 @@ void GridResizeState::OnStateExit()
     if (!control_) {
         return;
     }
-    Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{
-        std::make_shared<Commands::SetControlOuterSizeCommand>(control_, control_->OuterSize().Value(), initialSize_)});
+    // A top or left handle moves the origin as well; then the command holds both positions.
+    const engine::Vector2 position = control_->Position().Value();
+    const auto place = [&](Models::GSize size, engine::Vector2 at) {
+        return Commands::ControlPlace{size, position == initialPosition_ ? std::nullopt : std::optional(at)};
+    };
+    Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{std::make_shared<Commands::SetControlOuterSizeCommand>(
+        control_, place(control_->OuterSize().Value(), position), place(initialSize_, initialPosition_))});
     EndResize().Notify(control_);
 }
 

@@ -22,7 +22,8 @@ class GridStateController;
 namespace PVA::Core::States {
 
 // Grows or shrinks the control from the grabbed handle, one cell per reported step; on exit one
-// outer-size command records the resize, also when nothing changed.
+// outer-size command records the resize (with the origin, when a top or left handle moved it),
+// also when nothing changed.
 class GridResizeState final : public GridState {
 public:
     using ControlPtr = std::shared_ptr<Models::ControlModel>;
@@ -51,6 +52,7 @@ private:
     engine::Scene& scene_;
     ControlPtr control_;
     Models::GSize initialSize_{};
+    engine::Vector2 initialPosition_{};
     GUI::GridHelper::GridPositionAnchor resizeDirection_ = GUI::GridHelper::GridPositionAnchor::None;
 };
 
