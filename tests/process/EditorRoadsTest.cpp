@@ -364,6 +364,22 @@ INSTANTIATE_TEST_SUITE_P(
                  return controls.size() > 6 ? std::string() : "no control was added to the saved widget: " + widget.dump();
              },
              {"--desktop-presets"}},
+        // (d2) Where the deleted caption was, a preset pulled up out of the presets popup.
+        Road{"PullAPresetOutOfThePopup",
+             {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "Edit"}, {"--hold", "#Label_" + kLabel + "@after:App mode now Editor"},
+              {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--pull", "Lights:+0,400:0.5"}, {"--tap-on", "#RightMenuEditorIcon"},
+              {"--tap-on", "Leave the editor"},
+              {"--tap-on", "Save"}},
+             [](const RoadResult& result) -> std::string {
+                 std::map<std::string, json> controls;
+                 json widget;
+                 if (auto error = SavedControls(result, controls, widget); !error.empty()) {
+                     return error;
+                 }
+                 // The sample's six (the deleted caption kept hidden for its landscape place) and one more.
+                 return controls.size() > 6 ? std::string() : "no control was pulled into the saved widget: " + widget.dump();
+             },
+             {"--desktop-presets"}},
         // (e) The caption's size up three steps, two undone and one redone: one step above the
         // catalogue's 16 remains undone, two are in the save.
         Road{"UndoAndRedo",
