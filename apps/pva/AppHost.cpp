@@ -528,19 +528,21 @@ engine::Duration AppHost::Play(const TimedTap& step)
             ? from + engine::Vector2{static_cast<float>(step.to.x), static_cast<float>(step.to.y)}
             : *Locate(step.to);
         const auto length = SecondsToDuration(step.duration);
-        AppLogger::Print("Drag from " + named(step.at, from) + " to " + named(step.to, to));
+        AppLogger::Print(std::string(step.rests ? "Drag" : "Pull") + " from " + named(step.at, from) + " to " + named(step.to, to));
         scene_.PointerDown(0, from);
         // The finger rests a moment before it moves, as a hand does: the editor takes the control
-        // then, and a move at once would scroll instead. Then a move each frame's worth of time.
+        // then, and a move at once would scroll instead. A pull moves at once. Then a move each
+        // frame's worth of time.
+        const engine::Duration rest = step.rests ? engine::Duration(DragRest) : engine::Duration::zero();
         const int moves = std::max(2, static_cast<int>(step.duration * 60));
         for (int i = 1; i <= moves; ++i) {
             const float share = static_cast<float>(i) / static_cast<float>(moves);
             const engine::Vector2 point = from + (to - from) * share;
-            lifecycle_.Add(scheduler_.After(DragRest + length * i / moves, [this, point] { scene_.PointerMove(0, point); },
+            lifecycle_.Add(scheduler_.After(rest + length * i / moves, [this, point] { scene_.PointerMove(0, point); },
                 engine::TimeKind::Unscaled));
         }
-        lifecycle_.Add(scheduler_.After(DragRest + length + TapLength, [this, to] { scene_.PointerUp(0, to); }, engine::TimeKind::Unscaled));
-        return DragRest + length + TapLength;
+        lifecycle_.Add(scheduler_.After(rest + length + TapLength, [this, to] { scene_.PointerUp(0, to); }, engine::TimeKind::Unscaled));
+        return rest + length + TapLength;
     }
     case TimedTap::Kind::Type:
         AppLogger::Print("Typed " + step.text);

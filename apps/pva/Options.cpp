@@ -153,6 +153,13 @@ bool ParseDrag(const std::string& text, TimedTap& drag)
         && ParseDuration(*fields, 2, drag.duration);
 }
 
+// As a drag, with the finger moving at once: a pull out of a list, which a rest would drop.
+bool ParsePull(const std::string& text, TimedTap& pull)
+{
+    pull.rests = false;
+    return ParseDrag(text, pull);
+}
+
 // "AT[:SECONDS][@after:TEXT]" → a long press (a second unless told).
 bool ParseHold(const std::string& text, TimedTap& hold)
 {
@@ -202,6 +209,7 @@ const StepOption* FindStep(const std::string& arg)
         {"--tap-on", ParseTargetTap, "a name or a text and an optional @after:TEXT"},
         {"--back-on", ParseBackOn, "a name or a text and an optional @after:TEXT"},
         {"--drag", ParseDrag, "FROM:TO[:SECONDS][@after:TEXT] (each a point X,Y, a #NAME or a text; TO may be +DX,DY)"},
+        {"--pull", ParsePull, "FROM:TO[:SECONDS][@after:TEXT] (as for --drag)"},
         {"--hold", ParseHold, "AT[:SECONDS][@after:TEXT] (a point X,Y, a #NAME or a text)"},
         {"--type", ParseType, "a text to type and an optional @after:TEXT"},
         {"--key", ParseKey, "enter, backspace, delete, left, right, home, end or back, and an optional @after:TEXT"}};
@@ -216,6 +224,7 @@ std::string Usage()
     return "usage: pva [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--assets-dir DIR] [--gallery DIR]\n"
            "           [--screenshot FILE] [--events LIST] [--host ADDRESS] [--tap X,Y[@SECONDS|@after:TEXT]]...\n"
            "           [--tap-on WHAT[@after:TEXT]]... [--drag FROM:TO[:SECONDS][@after:TEXT]]...\n"
+           "           [--pull FROM:TO[:SECONDS][@after:TEXT]]...\n"
            "           [--hold AT[:SECONDS][@after:TEXT]]... [--type TEXT[@after:LINE]]... [--key KEY[@after:LINE]]...\n"
            "           [--back-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--stop-after-taps] [--list-controls]\n"
            "           [--no-logging]\n"
@@ -242,6 +251,8 @@ std::string Usage()
            "  --drag FROM:TO[:SECONDS]  put a finger down at FROM, rest it there 0.3 s, move it to TO over\n"
            "                  SECONDS (0.5 unless given) and lift it there; FROM and TO are each X,Y, #NAME or a shown text\n"
            "                  (with no ':' in it), TO may be +DX,DY from FROM; queued, with @after:TEXT too\n"
+           "  --pull FROM:TO[:SECONDS]  as --drag, with no rest: the finger moves as it comes down, as\n"
+           "                  when a preset is pulled out of the presets panel\n"
            "  --hold AT[:SECONDS]  a long press: the finger stays down at AT (as for --drag) for SECONDS\n"
            "                  (1 unless given); queued, with @after:TEXT too\n"
            "  --type TEXT     type TEXT into the field the keyboard is open for, once it is open; queued\n"

@@ -39,6 +39,7 @@ struct TimedTap {
     ScriptedPoint to;         // where a drag ends
     double seconds = 0;       // when an unqueued tap comes
     double duration = 0;      // how long a drag moves or a hold stays down
+    bool rests = true;        // a drag's finger rests a moment before it moves (a pull's does not)
     std::string text;         // what is typed; the key's name for a key
     engine::KeyPress::Key key = engine::KeyPress::Key::Enter;
     std::string afterLine;

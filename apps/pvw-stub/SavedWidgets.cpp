@@ -86,9 +86,20 @@ void SavedWidgets::Merge(const Message::WidgetInfo& saved, Message::WidgetInfo& 
     *stored.mutable_controlparams() = std::move(params);
 }
 
+void SavedWidgets::Delete(const std::string& widgetUid)
+{
+    std::lock_guard lock(mutex_);
+    deleted_.push_back(widgetUid);
+    saved_.erase(std::remove_if(saved_.begin(), saved_.end(), [&](const Saved& saved) { return saved.Widget.uid() == widgetUid; }), saved_.end());
+}
+
 void SavedWidgets::MergeInto(Message::LayoutInfo& layout) const
 {
     std::lock_guard lock(mutex_);
+    auto* kept = layout.mutable_widgets();
+    kept->erase(std::remove_if(kept->begin(), kept->end(),
+                               [&](const auto& widget) { return std::find(deleted_.begin(), deleted_.end(), widget.uid()) != deleted_.end(); }),
+                kept->end());
     for (const auto& saved : saved_) {
         if (saved.LayoutUid != layout.uid()) {
             continue;

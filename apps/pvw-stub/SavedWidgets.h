@@ -12,9 +12,9 @@ namespace pvwstub {
 
 // The widgets the app saved (request 9), kept as the desktop keeps them: a saved widget replaces
 // the one of its uid in the layouts sent later, its gateways merged into the stored ones (a
-// deletion record removes one, a gateway without uid is given one). The control values pushed
-// since are kept too, up to a bound: a layout sent later carries the latest of each value it has.
-// Any thread.
+// deletion record removes one, a gateway without uid is given one); a widget the app deleted is
+// left out of them. The control values pushed since are kept too, up to a bound: a layout sent
+// later carries the latest of each value it has. Any thread.
 class SavedWidgets {
 public:
     using Message = Pavox::Network::Proto::TcpMessage;
@@ -22,7 +22,10 @@ public:
 
     void Keep(const Message::LayoutInfo& saved);
     void KeepValues(const Values& pushed);
-    // Puts the saved widgets and the pushed values into a layout of the same uid.
+    // The widget of that uid is gone from every layout sent later.
+    void Delete(const std::string& widgetUid);
+    // Puts the saved widgets and the pushed values into a layout of the same uid, and takes the
+    // deleted widgets out.
     void MergeInto(Message::LayoutInfo& layout) const;
     std::size_t Count() const;
 
@@ -42,6 +45,7 @@ private:
     std::vector<Saved> saved_;
     // By layout, widget, control and parameter uid.
     std::map<std::array<std::string, 4>, Message::ControlParamInfo> pushed_;
+    std::vector<std::string> deleted_;
     int nextGateway_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "StubEditing.h"
 
+#include <algorithm>
+
 namespace pvwstub {
 
 StubEditing::Message StubEditing::EventAnswer(Message::EventInfoAction action, bool result, const std::string& layoutUid, const std::string& widgetUid,
@@ -31,6 +33,16 @@ StubEditing::Message StubEditing::UserConfiguration(bool allRights)
         config->add_permissions(DeleteWidgetForAll);
     }
     return message;
+}
+
+void StubEditing::GrantDeletion(Message::LayoutInfo& layout)
+{
+    for (auto& widget : *layout.mutable_widgets()) {
+        const auto& rights = widget.permissions();
+        if (std::find(rights.begin(), rights.end(), DeleteWidgetForAll) == rights.end()) {
+            widget.add_permissions(DeleteWidgetForAll);
+        }
+    }
 }
 
 std::optional<StubEditing::Message> StubEditing::Answer(const Message& request, const std::string& refusal)

@@ -22,6 +22,9 @@ public:
 
     // The right to modify widgets; with `allRights` to view, create and delete them too.
     static Message UserConfiguration(bool allRights);
+    // Each widget of the layout also lists the right to delete it, which the app asks of the
+    // widget as well as of the account.
+    static void GrantDeletion(Message::LayoutInfo& layout);
     // The desktop's layout event `action` for that widget of an application layout.
     static Message EventAnswer(Message::EventInfoAction action, bool result, const std::string& layoutUid, const std::string& widgetUid,
                                const std::string& info = {});

@@ -218,6 +218,11 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     if (request.request() == Message::ClientToServer_LayoutSet && request.has_layout() && !refused) {
         saved_.Keep(request.layout());
     }
+    if (settings_.GrantAllRights && request.request() == Message::ClientToServer_EventSet && request.has_event()
+        && request.event().action() == Message::WidgetDeleted) {
+        // The app names the deleted widget in the event's control parameter, as it names a widget it asks for.
+        saved_.Delete(request.event().controlparam().widgetuid());
+    }
     if (request.request() == Message::ClientToServer_EventSet && request.has_event() && request.event().action() == Message::WidgetGet
         && settings_.LayoutForWidgetRequest) {
         // A request for a widget (a tapped widget tab, a turned phone) is answered with that widget's content.
@@ -284,6 +289,9 @@ std::vector<Message> StubServer::OnConnectMessages() const
         for (auto& message : read) {
             if (message.has_layout()) {
                 saved_.MergeInto(*message.mutable_layout());
+                if (settings_.GrantAllRights) {
+                    StubEditing::GrantDeletion(*message.mutable_layout());
+                }
             }
             messages.push_back(std::move(message));
         }

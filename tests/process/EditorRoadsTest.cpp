@@ -294,6 +294,40 @@ std::string CaptionDeleted(const RoadResult& result)
     return {};
 }
 
+// Two shown controls of the saved main panel that share a portrait cell, or nothing.
+std::string OverlapsInTheMainPanel(const json& widget)
+{
+    struct Cells {
+        std::string uid;
+        float left, top, right, bottom;
+    };
+    std::vector<Cells> shown;
+    for (const auto& [uid, control] : Controls(widget)) {
+        if (control.value("ControlType", "") != "MainPanel") {
+            continue;
+        }
+        for (const auto& child : control.value("Children", json::array())) {
+            const std::string id = child.value("ControlUid", "");
+            const json at = Portrait(child, "Position");
+            const json size = Portrait(child, "OuterSize");
+            if (at.is_array() && size.is_array() && Parameter(widget, id, "General.Hidden") != "1") {
+                shown.push_back({id, at[0].get<float>(), at[1].get<float>(), at[0].get<float>() + size[0].get<float>(),
+                                 at[1].get<float>() + size[1].get<float>()});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Cells& a = shown[i];
+            const Cells& b = shown[j];
+            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+                return a.uid + " and " + b.uid + " share cells in the saved main panel: " + widget.dump();
+            }
+        }
+    }
+    return {};
+}
+
 // The toast a refused save shows, as the user reads it.
 const std::string kRefusalToast = "Not saved: Read-only today. Your changes are kept.";
 
@@ -362,6 +396,25 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  // The sample's six and one more.
                  return controls.size() > 6 ? std::string() : "no control was added to the saved widget: " + widget.dump();
+             },
+             {"--desktop-presets"}},
+        // (d2) Where the deleted caption was, a preset pulled up out of the presets popup.
+        Road{"PullAPresetOutOfThePopup",
+             {{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "Edit"}, {"--hold", "#Label_" + kLabel + "@after:App mode now Editor"},
+              {"--tap-on", "Delete"}, {"--tap-on", "Add"}, {"--pull", "Lights:+0,400:0.5"}, {"--tap-on", "#RightMenuEditorIcon"},
+              {"--tap-on", "Leave the editor"},
+              {"--tap-on", "Save"}},
+             [](const RoadResult& result) -> std::string {
+                 std::map<std::string, json> controls;
+                 json widget;
+                 if (auto error = SavedControls(result, controls, widget); !error.empty()) {
+                     return error;
+                 }
+                 // The sample's six (the deleted caption kept hidden for its landscape place) and one more.
+                 if (controls.size() <= 6) {
+                     return "no control was pulled into the saved widget: " + widget.dump();
+                 }
+                 return OverlapsInTheMainPanel(widget);
              },
              {"--desktop-presets"}},
         // (e) The caption's size up three steps, two undone and one redone: one step above the

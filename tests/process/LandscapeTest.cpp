@@ -341,3 +341,68 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+namespace {
+
+// The values sample's progress bar shows 70 of 100: its filled part ends at 70 % of its track.
+struct FillTurn {
+    const char* name;
+    std::string events;
+    std::vector<std::string> taps;
+};
+
+void PrintTo(const FillTurn& turn, std::ostream* out) { *out << turn.name; }
+
+// The light green of the filled part, not its darker track, in the picture's row `y`: its first
+// and last columns.
+std::optional<std::pair<int, int>> FilledColumns(const QImage& image, int y)
+{
+    std::optional<std::pair<int, int>> span;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel(image.pixel(x, y));
+        if (pixel.green() > pixel.red() + 50 && pixel.green() > pixel.blue() + 50 && pixel.green() > 150) {
+            span = std::pair{span ? span->first : x, x};
+        }
+    }
+    return span;
+}
+
+class LandscapeFillTest : public ::testing::TestWithParam<FillTurn> {};
+
+TEST_P(LandscapeFillTest, TheProgressBarsFillKeepsItsShareOfTheTurnedTrack)
+{
+    const auto& turn = GetParam();
+    const fs::path dir = FreshDir(std::string("pva-landscape-fill-") + turn.name);
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all", "--sample", "values"});
+    ASSERT_TRUE(stub.Started());
+    const fs::path picture = LandscapePicture(std::string("progress-fill-") + turn.name);
+    const std::string run = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --list-controls --seconds 14 --events " + turn.events
+                                       + TapsOn(turn.taps) + " --screenshot '" + picture.string() + "'");
+    ASSERT_NE(run.find("Screen turned to landscape"), std::string::npos) << run;
+    const auto turned = run.substr(run.find("Screen turned to landscape"));
+    const auto bar = ControlPlace(turned, "ProgressBar_b2000003");
+    ASSERT_TRUE(bar) << "the progress bar is drawn after the turn:\n" << run;
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_EQ(image.size(), QSize(1920, 1080)) << picture;
+    const int left = (*bar)[0] - (*bar)[2] / 2;
+    const int right = (*bar)[0] + (*bar)[2] / 2;
+    const auto fill = FilledColumns(image, image.height() - (*bar)[1]);
+    ASSERT_TRUE(fill) << "no filled part in the bar's row of " << picture;
+    // The track starts where the fill does, inset alike from both of the control's sides.
+    ASSERT_GE(fill->first, left - 2) << picture;
+    const int trackEnd = right - (fill->first - left);
+    EXPECT_LE(fill->second, trackEnd) << "the fill runs past its track's end in " << picture;
+    const double share = static_cast<double>(fill->second - fill->first) / (trackEnd - fill->first);
+    EXPECT_NEAR(share, 0.7, 0.03) << "the fill spans " << fill->first << ".." << fill->second << " of the track " << fill->first << ".."
+                                  << trackEnd << " in " << picture;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, LandscapeFillTest,
+                         ::testing::Values(FillTurn{"InView", "rotate@4", {}},
+                                           FillTurn{"InTheEditor", "rotate@7", {"#RightMenuIcon@after:Layout drawn", "Edit"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

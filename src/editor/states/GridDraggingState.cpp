@@ -134,6 +134,9 @@ void GridDraggingState::OnStateExit()
         parentChange_->SetFinalPosition(lastValidGridPos_);
         parentChange_.reset();
     } else if (madeBy_) {
+        // A control made from a preset and dropped over a sibling snaps back to its last free
+        // place, as a moved one does, before its creation keeps the state it ends in.
+        control_->Move(lastValidGridPos_);
         madeBy_->KeepCurrentState();
     } else if (gridMoved_ && pickedUp_ && lastValidGridPos_ == initialGridPos_) {
         // A control picked up where it lay that found no free place snaps back: nothing changed,

@@ -22,7 +22,8 @@ class GridStateController;
 namespace PVA::Core::States {
 
 // Grows or shrinks the control from the grabbed handle, one cell per reported step; on exit one
-// outer-size command records the resize, also when nothing changed.
+// outer-size command records the resize (with the origin, when a top or left handle moved it),
+// also when nothing changed.
 class GridResizeState final : public GridState {
 public:
     using ControlPtr = std::shared_ptr<Models::ControlModel>;

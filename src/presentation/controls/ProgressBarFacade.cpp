@@ -59,10 +59,28 @@ void ProgressBarFacade::AlignLayoutWithValue(std::optional<int> value, std::opti
     const auto now = Now();
     const double seconds = std::min(2.0, std::chrono::duration<double>(now - lastUpdateTime_).count());
     lastUpdateTime_ = now;
+    FillFor(shown, bounds, axis, seconds);
+}
+
+void ProgressBarFacade::Draw(Core::Models::GridPropType prop)
+{
+    ValueTrackFacade::Draw(prop);
+    if (!alignedLength_ || !dynamic_cast<ProgressBarView*>(GetControlView())) {
+        return;
+    }
+    const Orientation axis = ModelOrientation();
+    if (TrackLength(axis) != *alignedLength_) {
+        FillFor(ModelValue(), ModelRange(), axis, 0);
+    }
+}
+
+void ProgressBarFacade::FillFor(int shown, Range bounds, Orientation axis, double seconds)
+{
     // A range without a positive Max shows an empty track instead of dividing by zero.
     const float fraction = bounds.Max > 0 ? std::clamp(static_cast<float>(shown) / bounds.Max, 0.0F, 1.0F) : 0.0F;
+    alignedLength_ = TrackLength(axis);
     FacadeTweens::Stop(fillTween_);
-    fillTween_ = FillTo(fraction * TrackLength(axis), axis, seconds);
+    fillTween_ = FillTo(fraction * *alignedLength_, axis, seconds);
     if (fillTween_ && axis == Orientation::Horizontal) {
         fillTween_->SetEase(engine::Ease::InOutSine);
     }
