@@ -116,13 +116,14 @@ void ToolBarControllerUpdater::UpdateGridSettings(const std::vector<ToolBarTabVi
     const auto bar = _bar.Size();
     // An editor tab is never narrower than its label: five tabs shared the bar at a width that cut
     // "Background", where six scrolled at a wider one that held it. Widget names may still be cut.
-    float minWidth = _settings.GetToolBarTabMinWidth();
+    float captions = 0;
     for (auto* tab : tabs) {
         if (EditorModel(*tab)) {
-            minWidth = std::max(minWidth, tab->LabelWidthFor(tab->Model()->TabText) + 2 * _settings.GetToolBarTabHorizontalLabelMargin());
+            captions = std::max(captions, tab->LabelWidthFor(tab->Model()->TabText) + 2 * _settings.GetToolBarTabHorizontalLabelMargin());
         }
     }
-    minWidth = std::min(minWidth, _settings.GetToolBarTabMaxWidth());
+    // The captions widen the authored minimum up to the maximum; they never narrow it.
+    const float minWidth = std::max(_settings.GetToolBarTabMinWidth(), std::min(captions, _settings.GetToolBarTabMaxWidth()));
     float width = std::min(bar.width / static_cast<float>(tabs.size()), _settings.GetToolBarTabMaxWidth());
     if (width < minWidth) {
         if (engine::ScrollRect* scroll = _bar.ScrollView.Get()) {
