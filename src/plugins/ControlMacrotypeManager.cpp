@@ -468,8 +468,11 @@ void ControlMacrotypeManager::StripUneditedPropsFromControls_Gateway(const std::
         const bool unedited = PVA::Core::Services::AttributeHelper::IsAttributeValuesEqual(gateway->Value(), entry->defaultValue,
                                                                                           entry->AttributeType);
         const auto held = stored.find(gateway->GatewayItem().GatewayUId().value_or(""));
-        const bool resetOnTheDesktop = entry->isEditable && held != stored.end() && held->second != gateway->Value();
-        if ((unedited || !entry->isEditable) && !resetOnTheDesktop && CanBeRemoved(*gateway)) {
+        // A group's selected item is not edited in the editor but set by use: dropped, a save
+        // would lose which item was selected.
+        const bool kept = entry->isEditable || entry->AttributeType == AttributeType::CloneableSelectedId;
+        const bool resetOnTheDesktop = kept && held != stored.end() && held->second != gateway->Value();
+        if ((unedited || !kept) && !resetOnTheDesktop && CanBeRemoved(*gateway)) {
             allGateways.erase(std::remove(allGateways.begin(), allGateways.end(), gateway), allGateways.end());
         }
     }
