@@ -43,7 +43,8 @@ std::shared_ptr<Models::IWidget> WidgetChooser::ChooseWidget(const std::shared_p
         return found == visible.end() ? nullptr : *found;
     }
     // A widget deleted since it was shown is cached still: asking the desktop for it brings nothing.
-    if (auto cached = activeWidgetCache_.GetLastSelectedPinnedWidget(); cached && std::find(visible.begin(), visible.end(), cached) != visible.end()) {
+    if (auto cached = activeWidgetCache_.GetLastSelectedPinnedWidget();
+        cached && std::any_of(visible.begin(), visible.end(), [&](const auto& w) { return w->Uid() == cached->Uid(); })) {
         return cached;
     }
     Widgets focused;
