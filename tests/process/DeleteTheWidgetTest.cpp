@@ -5,6 +5,8 @@
 
 #include "process/AppAndStubProcesses.h"
 
+#include <QImage>
+
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -27,6 +29,8 @@ void PrintTo(const DeletingRoad& road, std::ostream* out) { *out << road.name; }
 
 const DeletingRoad kRoads[] = {
     {"FromTheEditorsMenu", {"#RightMenuIcon@after:Layout drawn", "Edit", "#RightMenuEditorIcon@after:App mode now Editor", "Delete widget", "Delete"}},
+    // At full speed: the desktop's next layout came while the page still held the deleted widget's place.
+    {"FromTheViewMenu", {"#RightMenuIcon@after:Layout drawn", "Delete", "Delete"}},
 };
 
 // How many widget deletions of that widget the desktop logged.
@@ -56,7 +60,12 @@ TEST_P(DeleteTheWidgetTest, TheDesktopIsToldAndTheNextWidgetIsShownWithItsMenu)
     std::vector<std::string> taps(road.taps);
     // The page after the deletion: the Values widget's caption, and its menu.
     taps.insert(taps.end(), {"Levels", "#RightMenuIcon", "Information"});
-    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 30 --stop-after-taps --list-controls" + TapsOn(taps));
+    const fs::path shots = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "process";
+    fs::create_directories(shots);
+    const fs::path picture = shots / (std::string("delete-widget-") + road.name + ".png");
+    fs::remove(picture);
+    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 30 --stop-after-taps --list-controls --screenshot '"
+                                          + picture.string() + "'" + TapsOn(taps));
 
     const auto deleted = output.rfind("Tap on Delete at");
     ASSERT_NE(deleted, std::string::npos) << "the confirmation's Delete was not tapped:\n" << output;
@@ -65,6 +74,10 @@ TEST_P(DeleteTheWidgetTest, TheDesktopIsToldAndTheNextWidgetIsShownWithItsMenu)
     EXPECT_EQ(after.find("Control Toggle_b1000002 "), std::string::npos) << "the deleted widget is drawn again:\n" << after;
     EXPECT_NE(after.find("Control Slider_b2000002 "), std::string::npos) << "the next widget is drawn:\n" << after;
     EXPECT_EQ(DeletionsOf(ReadFile(log), kToggles), 1) << "the desktop is told once:\n" << ReadFile(log);
+    // The last frame: the next widget's information over its page.
+    const QImage shot(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(shot.isNull()) << picture;
+    EXPECT_EQ(shot.width(), 1080);
     fs::remove_all(dir);
 }
 

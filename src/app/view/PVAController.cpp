@@ -261,6 +261,9 @@ void PVAController::DeleteWidget(const Signals::WidgetDeleteEventSignalData& dat
     const int index = layout->GetWidgetIndex(data.Widget, true);
     if (index >= 0) {
         layout->RemoveWidget(index);
+        // The shown widget is gone: none is active until the desktop's next layout is drawn. Left
+        // as it was, the index named the next widget, never drawn, and that layout kept it blank.
+        layout->SetActiveWidget(-1);
     }
     if (auto* network = Network::INetworkWidgetRequests::Instance()) {
         network->StartNetworkPreloader();

@@ -42,7 +42,9 @@ std::shared_ptr<Models::IWidget> WidgetChooser::ChooseWidget(const std::shared_p
         const auto found = std::find_if(visible.begin(), visible.end(), [&](const auto& w) { return w->Uid() == uid; });
         return found == visible.end() ? nullptr : *found;
     }
-    if (auto cached = activeWidgetCache_.GetLastSelectedPinnedWidget()) {
+    // A widget deleted since it was shown is cached still: asking the desktop for it brings nothing.
+    if (auto cached = activeWidgetCache_.GetLastSelectedPinnedWidget();
+        cached && std::any_of(visible.begin(), visible.end(), [&](const auto& w) { return w->Uid() == cached->Uid(); })) {
         return cached;
     }
     Widgets focused;

@@ -49,10 +49,12 @@ TEST_F(WidgetChooserTest, ARememberedWidgetThatIsNotVisibleGivesNone)
     EXPECT_EQ(pva.CreatedWidgetUid(), "");
 }
 
-TEST_F(WidgetChooserTest, TheCachedPinnedWidgetComesNext)
+TEST_F(WidgetChooserTest, TheCachedPinnedWidgetComesNextWhileTheLayoutListsIt)
 {
     Add("a", 0, "L");
     cache.pinned = WidgetTest::NewWidget("cached");
+    EXPECT_EQ(Chosen(), "a") << "a deleted widget is not asked for";
+    Add("cached", 1, "L");
     EXPECT_EQ(Chosen(), "cached");
 }
 
