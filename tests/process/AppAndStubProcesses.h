@@ -211,15 +211,37 @@ inline std::optional<std::string> SavedParameter(const std::string& log, const s
     return value;
 }
 
+// A control line of a run's control list: its view's name, its centre and size (y counted up
+// from the bottom) and the texts its view draws.
+struct ListedControl {
+    std::string name;
+    std::array<int, 4> place{};
+    std::vector<std::string> texts;
+};
+
+// Every listed control whose view's name matches the pattern `name` ("Label_[^ ]*"), in listing order.
+inline std::vector<ListedControl> ListedControls(const std::string& drawn, const std::string& name)
+{
+    std::vector<ListedControl> found;
+    const std::regex line("Control (" + name + ") at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)((?: text \"[^\"]*\")*)");
+    const std::regex text(" text \"([^\"]*)\"");
+    for (std::sregex_iterator it(drawn.begin(), drawn.end(), line), end; it != end; ++it) {
+        ListedControl control{(*it)[1], {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])}, {}};
+        const std::string texts = (*it)[6];
+        for (std::sregex_iterator t(texts.begin(), texts.end(), text); t != std::sregex_iterator(); ++t) {
+            control.texts.push_back((*t)[1]);
+        }
+        found.push_back(std::move(control));
+    }
+    return found;
+}
+
 // A control's line of a run's control list, by its view's name ("Toggle_b1000002"): its centre
 // and size, y counted up from the bottom.
 inline std::optional<std::array<int, 4>> ControlPlace(const std::string& drawn, const std::string& name)
 {
-    std::smatch control;
-    if (!std::regex_search(drawn, control, std::regex("Control " + name + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)"))) {
-        return std::nullopt;
-    }
-    return std::array<int, 4>{std::stoi(control[1]), std::stoi(control[2]), std::stoi(control[3]), std::stoi(control[4])};
+    const auto found = ListedControls(drawn, name);
+    return found.empty() ? std::nullopt : std::optional(found.front().place);
 }
 
 // The first button's line of a run's control list: its centre and size.

@@ -240,13 +240,12 @@ struct Listed {
 };
 
 // The listed controls whose view's name starts with `prefix`, on a picture `height` rows tall.
-std::vector<Listed> ListedControls(const std::string& run, const std::string& prefix, int height)
+std::vector<Listed> ListedRects(const std::string& run, const std::string& prefix, int height)
 {
     std::vector<Listed> found;
-    const std::regex line("Control (" + prefix + "[^ ]*) at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)");
-    for (auto it = std::sregex_iterator(run.begin(), run.end(), line); it != std::sregex_iterator(); ++it) {
-        const int x = std::stoi((*it)[2]), y = std::stoi((*it)[3]), w = std::stoi((*it)[4]), h = std::stoi((*it)[5]);
-        found.push_back({(*it)[1], x - w / 2, height - (y + h / 2), x + w / 2, height - (y - h / 2)});
+    for (const auto& control : ListedControls(run, prefix + "[^ ]*")) {
+        const auto [x, y, w, h] = control.place;
+        found.push_back({control.name, x - w / 2, height - (y + h / 2), x + w / 2, height - (y - h / 2)});
     }
     return found;
 }
@@ -292,8 +291,8 @@ TEST_P(LandscapeRadioGroupTest, TheGroupsButtonsAndCaptionsLieApartInsideTheGrou
     ASSERT_FALSE(image.isNull()) << picture;
     ASSERT_EQ(image.width() > image.height(), turn.landscapeAtEnd);
 
-    const auto groups = ListedControls(run, "RadioButtonGroup_", image.height());
-    const auto buttons = ListedControls(run, "Radiobutton_", image.height());
+    const auto groups = ListedRects(run, "RadioButtonGroup_", image.height());
+    const auto buttons = ListedRects(run, "Radiobutton_", image.height());
     ASSERT_EQ(groups.size(), 1u) << run;
     ASSERT_EQ(buttons.size(), 3u) << "the group's three buttons are drawn:\n" << run;
     for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -20,30 +20,6 @@ namespace {
 
 using namespace pva_process_test;
 
-// A control's listed place (centre, size; y up from the bottom) and the texts its view draws.
-struct Listed {
-    std::array<int, 4> place{};
-    std::vector<std::string> texts;
-};
-
-// Every listed control whose view's name matches `name`, in listing order.
-std::vector<Listed> ListedControls(const std::string& drawn, const std::string& name)
-{
-    std::vector<Listed> found;
-    const std::regex line("Control " + name + " at (-?[0-9]+),(-?[0-9]+) size ([0-9]+)x([0-9]+)((?: text \"[^\"]*\")*)");
-    const std::regex text(" text \"([^\"]*)\"");
-    for (std::sregex_iterator it(drawn.begin(), drawn.end(), line), end; it != end; ++it) {
-        Listed control;
-        control.place = {std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])};
-        const std::string texts = (*it)[5];
-        for (std::sregex_iterator t(texts.begin(), texts.end(), text); t != std::sregex_iterator(); ++t) {
-            control.texts.push_back((*t)[1]);
-        }
-        found.push_back(std::move(control));
-    }
-    return found;
-}
-
 // Pixels in a listed place that stand out from the place's own ground (its corner's colour) as
 // light text on it does.
 int InkedPixels(const QImage& image, const std::array<int, 4>& place)
@@ -80,8 +56,8 @@ TEST(StubFirstPageTest, TheLabelShowsThePluginsValueAndTheListOneRowPerItem)
 
     // The master row holds the first item and each clone one more, from the top down.
     auto rows = ListedControls(drawn, "Label_[^ ]*");
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Listed& row) { return row.place == label[0].place; }), rows.end());
-    std::sort(rows.begin(), rows.end(), [](const Listed& a, const Listed& b) { return a.place[1] > b.place[1]; });
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const ListedControl& row) { return row.place == label[0].place; }), rows.end());
+    std::sort(rows.begin(), rows.end(), [](const ListedControl& a, const ListedControl& b) { return a.place[1] > b.place[1]; });
     std::vector<std::vector<std::string>> rowTexts;
     for (const auto& row : rows) {
         rowTexts.push_back(row.texts);

@@ -22,7 +22,6 @@
 #include "app/installers/NetworkInstaller.h"
 #include "app/installers/OnboardingInstaller.h"
 #include "shell/onboarding/View.h"
-#include "shell/viewmode/LayoutPaginatorView.h"
 #include "engine/scene/SceneObject.h"
 #include "app/installers/DialogsInstaller.h"
 #include "app/installers/PanelsInstaller.h"
@@ -263,9 +262,6 @@ void AppInstaller::OnComposed(engine::Container& container)
     appStateController_ = &container.Resolve<Core::Controllers::AppStateController>();
     // Over every view the composition built, in whatever order it built them.
     container.Resolve<GUI::Onboarding::View>().Owner().SetAsLastSibling();
-    // The page's dots and pull grip belong to the page: every bar, menu and screen of the GUI layer
-    // lies over them (built on first use, they were drawn over the connection screen).
-    container.Resolve<GUI::LayoutPaginatorView>().Owner().SetSiblingIndex(0);
     // The settings page, which the desktop may open in the editor, covers the editor's overlay
     // (its presets panel); both stay under the toasts, the bar and the menus.
     auto* settings = container.TryResolve<GUI::SettingsMenu>();

@@ -391,6 +391,10 @@ void BindToolBar(engine::Container& container)
         .FromMethod<GUI::LayoutPaginatorView>([](engine::Container& c) {
             auto& view = GUI::LayoutPaginatorView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(),
                                                          GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight());
+            // The page's dots and pull grip belong to the page: every bar, menu and screen of the GUI
+            // layer lies over them (built on first use, after those, they were drawn over the
+            // connection screen).
+            view.Owner().SetSiblingIndex(0);
             return std::shared_ptr<GUI::LayoutPaginatorView>(&view, [](GUI::LayoutPaginatorView*) {});
         })
         .AsSingle();
