@@ -527,6 +527,20 @@ TEST_F(SizePanelTest, AutoFitWritesTheFittedSize)
     EXPECT_NE(Stored(), 12) << "the renderer's best fit is written";
 }
 
+// Reached by taps after another control's property was opened: the cell-density panel works on
+// the tapped panel, not on the control whose property the editor remembers.
+TEST_F(SizePanelTest, TheCellDensityTabAfterAnotherControlsPropertyEditsTheTappedPanel)
+{
+    ASSERT_TRUE(Reach({"h-title"}, {"Label text"}, [] { return true; }));
+    ASSERT_TRUE(Reach({"h-scenes"}, {"Inner size"}, [this] { return Shown<PVA::GUI::SizeEditorPanelView>() != nullptr; }));
+    auto* view = Shown<PVA::GUI::SizeEditorPanelView>();
+    EXPECT_EQ(view->ValueText(), "X: 6, Y: 3");
+    const auto before = Control("h-scenes")->InnerSize().Value();
+    Tap(Centre(view->Stepper().Plus().Owner()));
+    Frames(5);
+    EXPECT_NE(Control("h-scenes")->InnerSize().Value(), before) << "the plus adds a cell to the tapped panel";
+}
+
 TEST_F(SizePanelTest, ThePanelsCellDensityStepsByOneCellAndALockedParentRefuses)
 {
     container_->Resolve<PVA::Core::Controllers::EditorStateController>().SetStateType(

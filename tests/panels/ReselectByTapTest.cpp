@@ -70,7 +70,7 @@ protected:
 
 // `keeps`: the open property or attribute follows the tap to a control of Lights' type that has it
 // (Movie; never Away, a radio button), so the bar reads as before; otherwise the tapped control's
-// properties show under the widget's name, with no tab lit.
+// properties show under its kind's name (the shipped catalogue's, as the app has it), with no tab lit.
 TEST_F(ReselectByTapTest, ATapOnASecondControlTurnsTheEditorToItInEveryEditorState)
 {
     const struct {
@@ -87,8 +87,8 @@ TEST_F(ReselectByTapTest, ATapOnASecondControlTurnsTheEditorToItInEveryEditorSta
         // General holds one attribute, so its tab opens that attribute's panel; Movie has no General.
         {"Lights' General panel open", {"h-lights"}, {"General"}, EditorStateType::ControlPropertyAttributeEdit, false},
     };
+    ASSERT_TRUE(ReadShippedMacrotypes());
     Attribute("h-lights", PVA::Core::Models::PropertyType::General, PVA::Core::Models::AttributeType::Sign, PVA::Core::Models::DynamicValue(std::int32_t{1}));
-    const std::string widget = Control("h-lights")->GetParentWidget()->Name();
     // A control wholly under an open panel takes no tap: the resting presets panel, and in
     // landscape the side panels that lie over the grid's right columns.
     const std::vector<std::string> underPanels{"resting h-away P", "resting h-away L", "Lights' General panel open h-away L", "resting h-movie L"};
@@ -122,7 +122,10 @@ TEST_F(ReselectByTapTest, ATapOnASecondControlTurnsTheEditorToItInEveryEditorSta
                     EXPECT_EQ(Names(), before);
                 } else {
                     EXPECT_EQ(CurrentState(), EditorStateType::ControlProperties);
-                    EXPECT_EQ(Names(), widget + " / ");
+                    // "Radiobutton" is cut in the portrait bar.
+                    const std::string kind = radio ? "Radiob" : "Button";
+                    EXPECT_EQ(Title().substr(0, kind.size()), kind) << "the bar reads " << Names();
+                    EXPECT_EQ(LitTabs(), "");
                     EXPECT_NE(ShownTab("Text"), nullptr) << "the tapped control's properties: " << TabLabels();
                 }
             }

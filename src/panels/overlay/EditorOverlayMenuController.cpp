@@ -155,7 +155,9 @@ void EditorOverlayMenuController::UpdateState(EditorStateType state)
         break;
     }
     case EditorStateType::ControlInnerSizeEdit:
-        TakeEditorSelection();
+        // The control alone: a property left in the cache from another control would turn the
+        // panel back to that control while the tapped one is framed.
+        UpdateSelectedControl(Core::Controllers::EditorCachedObjects::GetCachedSelectedControl());
         Request(AttributeEditType::InnerSize, false);
         Show();
         break;
