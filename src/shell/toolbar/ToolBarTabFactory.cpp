@@ -30,6 +30,7 @@ constexpr std::array TabHints{
     TabHint{Parser::CommandType::OpenUiMenu, "HiddenControlsMenu", "ToolBar_HiddenControls"},
     TabHint{Parser::CommandType::OpenPresetsMenuPanel, "", "ToolBar_Presets"},
     TabHint{Parser::CommandType::EditControlProperty, nullptr, "ToolBar_Properties"},
+    TabHint{Parser::CommandType::EditControlInnerSize, nullptr, "ToolBar_Properties"},
     TabHint{Parser::CommandType::ToolbarAppIconPickerAction, "Color", "IconPicker_Colour"},
     TabHint{Parser::CommandType::ToolbarAppIconPickerAction, "Reset", "IconPicker_Reset"},
 };
