@@ -414,6 +414,14 @@ void AppHost::PlayEvents()
 
 void AppHost::Rotate()
 {
+    // A turn under a scripted finger would lift it elsewhere on the turned screen, and the step
+    // would be lost: the turn waits for the finger.
+    if (fingerDown_ || scheduler_.UnscaledTime() < loggedTapFingerUp_) {
+        lifecycle_.Add(scheduler_.After(TapLength, [this] { Rotate(); }, engine::TimeKind::Unscaled));
+        return;
+    }
+    // The next step's target settles again where the turned screen puts it.
+    targetSeenSince_.reset();
     const engine::Vector2 size = scene_.ScreenSize();
     const engine::Vector2 turned{size.y, size.x};
     AppLogger::Print(std::string("Screen turned to ") + (turned.x > turned.y ? "landscape " : "portrait ") + PointText(turned));
@@ -424,13 +432,27 @@ void AppHost::Rotate()
     }
 }
 
+void AppHost::FingerDown(engine::Vector2 point)
+{
+    fingerDown_ = true;
+    scene_.PointerDown(0, point);
+}
+
+void AppHost::FingerUp(engine::Vector2 point)
+{
+    fingerDown_ = false;
+    scene_.PointerUp(0, point);
+}
+
 void AppHost::Tap(engine::Vector2 point, engine::Duration delay)
 {
     lifecycle_.Add(scheduler_.After(delay, [this, point] {
         AppLogger::Print("Tap at " + PointText(point));
-        scene_.PointerDown(0, point);
+        FingerDown(point);
+        // Timed from the finger's real fall: after a long frame, both ends timed from the step
+        // would fall in one frame, which no button takes as a tap.
+        lifecycle_.Add(scheduler_.After(TapLength, [this, point] { FingerUp(point); }, engine::TimeKind::Unscaled));
     }, engine::TimeKind::Unscaled));
-    lifecycle_.Add(scheduler_.After(delay + TapLength, [this, point] { scene_.PointerUp(0, point); }, engine::TimeKind::Unscaled));
 }
 
 void AppHost::PlayTaps()
@@ -518,8 +540,8 @@ engine::Duration AppHost::Play(const TimedTap& step)
         const engine::Vector2 point = *Locate(step.at);
         const auto length = SecondsToDuration(step.duration);
         AppLogger::Print("Hold on " + named(step.at, point));
-        scene_.PointerDown(0, point);
-        lifecycle_.Add(scheduler_.After(length, [this, point] { scene_.PointerUp(0, point); }, engine::TimeKind::Unscaled));
+        FingerDown(point);
+        lifecycle_.Add(scheduler_.After(length, [this, point] { FingerUp(point); }, engine::TimeKind::Unscaled));
         return length;
     }
     case TimedTap::Kind::Drag: {
@@ -529,7 +551,7 @@ engine::Duration AppHost::Play(const TimedTap& step)
             : *Locate(step.to);
         const auto length = SecondsToDuration(step.duration);
         AppLogger::Print(std::string(step.rests ? "Drag" : "Pull") + " from " + named(step.at, from) + " to " + named(step.to, to));
-        scene_.PointerDown(0, from);
+        FingerDown(from);
         // The finger rests a moment before it moves, as a hand does: the editor takes the control
         // then, and a move at once would scroll instead. A pull moves at once. Then a move each
         // frame's worth of time.
@@ -541,7 +563,7 @@ engine::Duration AppHost::Play(const TimedTap& step)
             lifecycle_.Add(scheduler_.After(rest + length * i / moves, [this, point] { scene_.PointerMove(0, point); },
                 engine::TimeKind::Unscaled));
         }
-        lifecycle_.Add(scheduler_.After(rest + length + TapLength, [this, to] { scene_.PointerUp(0, to); }, engine::TimeKind::Unscaled));
+        lifecycle_.Add(scheduler_.After(rest + length + TapLength, [this, to] { FingerUp(to); }, engine::TimeKind::Unscaled));
         return rest + length + TapLength;
     }
     case TimedTap::Kind::Type:
@@ -575,7 +597,7 @@ void AppHost::PlayLoggedTap()
         }
         return;
     }
-    if (scheduler_.UnscaledTime() < loggedTapFingerUp_) {
+    if (fingerDown_ || scheduler_.UnscaledTime() < loggedTapFingerUp_) {
         return;
     }
     {

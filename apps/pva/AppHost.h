@@ -79,6 +79,9 @@ private:
     bool Settled(const TimedTap& step);
     // The step done, from now; returns how long its finger stays down.
     engine::Duration Play(const TimedTap& step);
+    // The scripted finger: a turn waits while it is down.
+    void FingerDown(engine::Vector2 point);
+    void FingerUp(engine::Vector2 point);
     void Tap(engine::Vector2 point, engine::Duration delay);
     // Turns the phone a quarter: the headless screen, or the window, swaps its sides.
     void Rotate();
@@ -114,6 +117,7 @@ private:
     std::vector<bool> logged_;
     std::size_t nextLoggedTap_ = 0;
     engine::Duration loggedTapFingerUp_{};  // no queued step before this time
+    bool fingerDown_ = false;               // a scripted finger is on the screen
     std::optional<engine::Duration> targetSeenSince_;  // the next tap's target in sight since then
     std::size_t stepShot_ = 0;
     // What the screen showed as drawing was switched off: a phone's screen goes on showing it, so a
