@@ -578,8 +578,8 @@ TEST_F(ColourPanelsTest, TheRingedSwatchPastTheStripsEndComesIntoSightRingedByAD
     EXPECT_TRUE(Picture("color-palette-dragged-to-the-current-portrait"));
 }
 
-// The size badges of the editor's first draw, with the palette opened by the tool bar over a
-// control selected by a tap, on the phone and turned. Each badge lies inside its own control, off
+// The size badges of the editor's first draw, with the palette opened by a tap on the control and
+// taps on the tool bar's tabs, on the phone and then turned with the palette open. Each badge lies inside its own control, off
 // the control's own texts (a caption, a label) and off every other badge (a panel's and its
 // children's); the big buttons, the label and the panel each show one, and every badge in sight
 // reads and looks alike.
@@ -623,16 +623,15 @@ TEST_F(ColourPanelsTest, TheSizeBadgesKeepToTheirOwnControls)
     for (const auto& orientation : orientations) {
         SCOPED_TRACE(orientation.picture);
         Turn(orientation.landscape);
-        Panels().ResetStateToDefault();
         colour_ = Attribute("h-lights", PropertyType::Background, AttributeType::Color, DynamicValue(palette[9]));
-        const auto lights = PVA::GUI::ControlFacade::Of(*Control("h-lights"));
-        if (!lights->IsSelected) {
+        // Opened once, in portrait; the turned screen keeps it open and shows the badges again.
+        if (Shown<PVA::GUI::Views::ColorPaletteView>() == nullptr) {
+            const auto lights = PVA::GUI::ControlFacade::Of(*Control("h-lights"));
             Tap(Centre(lights->GetControlView()->Owner()));
+            ASSERT_TRUE(lights->IsSelected) << "a tap selects the button";
+            ASSERT_TRUE(TapTabs({"Background", "Colour", "Palette"}, [this] { return Shown<PVA::GUI::Views::ColorPaletteView>() != nullptr; }));
         }
-        ASSERT_TRUE(lights->IsSelected) << "a tap selects the button";
-        OpenByTheToolBar(colour_);
-        Command("edit_control_attribute_mode", "Manual");
-        Frames(2);
+        EXPECT_EQ(LitTabs(), "Palette") << "the open palette's tab is lit";
         const auto* panel = Shown<PVA::GUI::DynamicUiPanel>();
         ASSERT_NE(panel, nullptr);
         const Box cover = panel->Owner().Transform().GetWorldCorners();

@@ -59,10 +59,9 @@ public:
     // The tap action opened on the tool bar's "Menu" option.
     ContextMenuPanelView& OpenEditor()
     {
-        Select({"h-movie"});
-        Open(tap_);
-        Command("edit_control_attribute_mode", "ContextMenu");
-        Frames(2);
+        // Reached as a user reaches it: a tap on the button, then its Action, Tap and Menu tabs.
+        EXPECT_TRUE(Reach({"h-movie"}, {"Action", "Tap", "Menu"}, [this] { return Shown<ContextMenuPanelView>() != nullptr; }));
+        EXPECT_EQ(LitTabs(), "Menu") << "the open editor's tab is lit";
         auto* view = Shown<ContextMenuPanelView>();
         EXPECT_NE(view, nullptr) << "the context-menu editor shows";
         scene_.ForceUpdateCanvases();

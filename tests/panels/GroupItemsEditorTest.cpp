@@ -49,10 +49,18 @@ protected:
         }
         Control("h-main")->AddChild(control);
     }
-    // The attribute's panel as the tool bar's tab of that edit type opens it.
+    // The attribute's editor, then its list. The captions are typed under the tool bar's "Type"
+    // tab, tapped and lit while the list shows; this bare group's value list has no tab of its own
+    // (its action has no type), so the values mode is set on the panels.
     PVA::GUI::RadioButtonGroupPanelView* OpenList(const AttributePtr& attribute, AttributeEditType mode)
     {
         Open(attribute);
+        const auto list = [this] { return Shown<PVA::GUI::RadioButtonGroupPanelView>() != nullptr; };
+        if (mode == AttributeEditType::Manual) {
+            EXPECT_TRUE(TapTabs({"Type"}, list));
+            EXPECT_EQ(LitTabs(), "Type") << "the open list's tab is lit";
+            return Shown<PVA::GUI::RadioButtonGroupPanelView>();
+        }
         PVA::GUI::EditorPanelStateData data;
         data.Control = attribute->GetParentControl();
         data.Attribute = attribute;

@@ -213,10 +213,13 @@ TEST_F(ImageTintTest, PicturesOfTheTintPanel)
         }
     }
     EXPECT_GT(tinted, 20) << "drawn in the tapped tint";
-    Panels().ResetStateToDefault();
+    // A picture with no tint of its own, reached by the same taps: the panel says so under a lit Tint.
     std::dynamic_pointer_cast<Property>(Control("h-lights")->GetProperty(PropertyType::Icon))->RemoveAttribute(AttributeType::ImageColor);
-    ASSERT_NE(OpenTint(), nullptr);
-    Frames(2);
+    ASSERT_TRUE(Reach({"h-lights"}, {"Icon", "Image", "Tint"}, [this] {
+        const auto* panel = Shown<PVA::GUI::ImageColorPaletteView>();
+        return panel != nullptr && panel->ShowsNoTint();
+    }));
+    EXPECT_EQ(LitTabs(), "Tint") << "the bar lights the open panel's tab";
     EXPECT_TRUE(Picture("image-tint-no-tint-portrait"));
 }
 #endif

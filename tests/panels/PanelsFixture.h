@@ -244,6 +244,12 @@ protected:
             Frames(30); // the resting presets panel slides away
 
         }
+        return TapTabs(tabs, shown);
+    }
+    // A tap on each tool bar tab by its label (the strip dragged first when the tab lies outside
+    // it), each waited for; then frames until `shown`, and the last press's ripple faded.
+    ::testing::AssertionResult TapTabs(const std::vector<std::string>& tabs, const std::function<bool()>& shown)
+    {
         for (const auto& label : tabs) {
             if (!FramesUntil([&] { return ShownTab(label) != nullptr; })) {
                 return ::testing::AssertionFailure() << "no tab " << label << " among " << TabLabels();
@@ -257,10 +263,15 @@ protected:
         if (!FramesUntil(shown)) {
             return ::testing::AssertionFailure() << "the panel shows after the taps; the bar reads " << TabLabels();
         }
+        if (!tabs.empty()) {
+            Frames(RippleFrames); // the last tapped tab's press ripple fades out
+        }
         SettleTabIcons();
         scene_.ForceUpdateCanvases();
         return ::testing::AssertionSuccess();
     }
+    // A press ripple fades out over 0.3 s after the finger lifts: 20 frames of the app's clock.
+    static constexpr int RippleFrames = 20;
     bool AnySelected() const
     {
         bool any = false;

@@ -665,6 +665,18 @@ TEST_F(PluginSelectorPanelTest, TheWidgetPanelsListTheLayoutsWidgetsAndAPickWait
         EXPECT_EQ(ValueText(action), "w-media") << "the pick is undone";
     }
 #ifdef PVA_WITH_QT
+    // The picture as a user reaches the list: a tap on the button, then its Action, Tap and Widget
+    // tabs (an administrator's option), the Widget tab lit over the list.
+    PVA::User::UserAccountData::Instance()->MenuItemAdministrationIsVisible = true;
+    const auto tap = CatalogueTapAction("h-lights");
+    ASSERT_NE(tap, nullptr);
+    tap->SetValue(std::make_shared<ActionAttributeValue>(tap->GetActionType(), DynamicValue(std::string("w-media"))), false);
+    const auto choice = [this] {
+        const auto* state = dynamic_cast<PVA::GUI::EditorAttributePanelWidgetChoiceState*>(Panels().CurrentState());
+        return state != nullptr && state->Panel() != nullptr;
+    };
+    ASSERT_TRUE(Reach({"h-lights"}, {"Action", "Tap", "Widget"}, choice));
+    EXPECT_EQ(Names(), "Tap / Widget");
     EXPECT_TRUE(Picture("widget-selector"));
 #endif
 }

@@ -63,6 +63,7 @@ protected:
             return false;
         }
         Tap(Centre(type->Owner()));
+        Frames(RippleFrames);
         return true;
     }
     // The field takes the focus a few frames after it shows, so the keyboard opens over a laid-out overlay.
@@ -97,6 +98,7 @@ TEST_F(TextManualPanelTest, ATypedCaptionSubmittedGoesToEverySelectedButtonAsOne
     ASSERT_TRUE(Field().IsShown()) << "the overlay's field opens";
     EXPECT_EQ(Field().Input().GetText(), "Lights") << "holding the caption";
     ASSERT_TRUE(WaitForFocus()) << "the field takes the focus, the keyboard opens";
+    EXPECT_EQ(LitTabs(), "Type") << "typing's tab is lit while its field is open";
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(Picture("text-manual-open"));
 #endif

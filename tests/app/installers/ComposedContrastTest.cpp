@@ -310,13 +310,14 @@ public:
         if (!tap) {
             return nullptr;
         }
-        Select({"h-movie"});
-        Open(tap);
-        Command("edit_control_attribute_mode", "ContextMenu");
-        Frames(2);
-        auto* view = Shown<PVA::GUI::ContextMenuPanelView>();
-        scene_.ForceUpdateCanvases();
-        return view;
+        // Reached by taps: the button, then its Action, Tap and Menu tabs.
+        if (const auto reached = Reach({"h-movie"}, {"Action", "Tap", "Menu"}, [this] { return Shown<PVA::GUI::ContextMenuPanelView>() != nullptr; });
+            !reached) {
+            ADD_FAILURE() << reached.message();
+            return nullptr;
+        }
+        EXPECT_EQ(LitTabs(), "Menu") << "the open item editor's tab is lit";
+        return Shown<PVA::GUI::ContextMenuPanelView>();
     }
     // The item editor's first row opened and its plugin field tapped: the row's selector, with
     // the catalogue open over it.
@@ -445,12 +446,16 @@ public:
     // the swatch with a rim of the panel around it.
     std::optional<Box> PaletteSwatch(engine::Color colour)
     {
-        const auto attribute = Attribute("h-lights", PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::Color,
-                                         PVA::Core::Models::DynamicValue(engine::Color{0.13f, 0.59f, 0.95f, 1}));
-        Select({"h-lights"});
-        Open(attribute);
-        Command("edit_control_attribute_mode", "Manual");
-        Frames(10);
+        Attribute("h-lights", PVA::Core::Models::PropertyType::Background, PVA::Core::Models::AttributeType::Color,
+                  PVA::Core::Models::DynamicValue(engine::Color{0.13f, 0.59f, 0.95f, 1}));
+        // Reached by taps: the button, then its Background, Colour and Palette tabs.
+        if (const auto reached = Reach({"h-lights"}, {"Background", "Colour", "Palette"},
+                                       [this] { return Shown<PVA::GUI::Views::ColorPaletteView>() != nullptr; });
+            !reached) {
+            ADD_FAILURE() << reached.message();
+            return std::nullopt;
+        }
+        EXPECT_EQ(LitTabs(), "Palette") << "the open palette's tab is lit";
         const auto* palette = Shown<PVA::GUI::Views::ColorPaletteView>();
         const auto* swatch = palette ? FindSwatch(palette->Owner(), colour) : nullptr;
         const auto box = BoxOf(swatch);
