@@ -912,7 +912,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .FromMethod<GUI::ToastrController>([](engine::Container& c) {
             auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
             auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), *GUI::ToastrUiSettings::Instance(),
-                bars.actionBarHeight, bars.toolBarHeight);
+                bars.actionBarHeight, bars.toolBarHeight + GUI::LayoutPaginatorView::Height());
             const auto& app = c.Resolve<AppInstallerSettings>();
             return std::make_shared<GUI::ToastrController>(
                 area, c.Resolve<engine::Scheduler>(), c.Resolve<engine::TweenManager>(), [&app] { return app.InAppNotifications; });
