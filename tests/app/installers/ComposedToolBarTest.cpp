@@ -349,9 +349,9 @@ TEST_F(ViewModeToolBarTest, ATappedWidgetTabBringsItsTitleAndLightsItsDot)
 }
 
 #ifdef PVA_WITH_QT
-// A toast over the page, one line, two lines or with its button: the page dots' strip (the lit
-// dot that says which page shows, the others, the pull grip) is drawn pixel for pixel as it is
-// with no toast, the card standing wholly above it.
+// A toast over the page, of one line, of a few lines or with its button: the page dots' strip
+// (the lit dot that says which page shows, the others, the pull grip) is drawn pixel for pixel
+// as it is with no toast, the card standing wholly above it.
 TEST_F(ViewModeToolBarTest, AToastLeavesThePageDotsWholeInSight)
 {
     using Data = PVA::Core::Signals::CreateToastEventSignalData;
@@ -378,7 +378,7 @@ TEST_F(ViewModeToolBarTest, AToastLeavesThePageDotsWholeInSight)
     };
     const Case cases[] = {
         {"one-line", Data(ToastContextType::Connected)},
-        {"two-lines", Data(ToastContextType::GeneralSuccess, "You have 3 hidden controls in the widget you edit, turn back to see them")},
+        {"lines", Data(ToastContextType::GeneralWarning, "Your computer asks you to sign in again before it runs this widget's actions")},
         {"with-button", Data(ToastContextType::SignInToAnyAction, [] {})},
     };
     for (const Case& each : cases) {
