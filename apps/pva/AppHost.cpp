@@ -578,6 +578,10 @@ engine::Duration AppHost::Play(const TimedTap& step)
         AppLogger::Print("Back key with " + step.at.target + " shown");
         installer_->FireDeviceBackButtonClick();
         return TapLength;
+    case TimedTap::Kind::Turn:
+        AppLogger::Print("Turn with " + step.at.target + " shown");
+        Rotate();
+        return TapLength;
     }
     return engine::Duration::zero();
 }

@@ -116,6 +116,12 @@ bool ParseBackOn(const std::string& text, TimedTap& back)
     return ParseTargetTap(text, back);
 }
 
+bool ParseTurnOn(const std::string& text, TimedTap& turn)
+{
+    turn.kind = TimedTap::Kind::Turn;
+    return ParseTargetTap(text, turn);
+}
+
 // "A:B:C" → its fields.
 std::vector<std::string> Fields(const std::string& text)
 {
@@ -208,6 +214,7 @@ const StepOption* FindStep(const std::string& arg)
         {"--tap", ParseTap, "a screen point and an optional time like 540,960@2.5 (seconds from 0 to 1000000) or @after:TEXT"},
         {"--tap-on", ParseTargetTap, "a name or a text and an optional @after:TEXT"},
         {"--back-on", ParseBackOn, "a name or a text and an optional @after:TEXT"},
+        {"--turn-on", ParseTurnOn, "a name or a text and an optional @after:TEXT"},
         {"--drag", ParseDrag, "FROM:TO[:SECONDS][@after:TEXT] (each a point X,Y, a #NAME or a text; TO may be +DX,DY)"},
         {"--pull", ParsePull, "FROM:TO[:SECONDS][@after:TEXT] (as for --drag)"},
         {"--hold", ParseHold, "AT[:SECONDS][@after:TEXT] (a point X,Y, a #NAME or a text)"},
@@ -226,7 +233,8 @@ std::string Usage()
            "           [--tap-on WHAT[@after:TEXT]]... [--drag FROM:TO[:SECONDS][@after:TEXT]]...\n"
            "           [--pull FROM:TO[:SECONDS][@after:TEXT]]...\n"
            "           [--hold AT[:SECONDS][@after:TEXT]]... [--type TEXT[@after:LINE]]... [--key KEY[@after:LINE]]...\n"
-           "           [--back-on WHAT[@after:TEXT]]... [--step-shots PREFIX] [--stop-after-taps] [--list-controls]\n"
+           "           [--back-on WHAT[@after:TEXT]]... [--turn-on WHAT[@after:TEXT]]...\n"
+           "           [--step-shots PREFIX] [--stop-after-taps] [--list-controls]\n"
            "           [--no-logging]\n"
            "  --headless      run without a window\n"
            "  --frames N      stop after N frames\n"
@@ -259,6 +267,8 @@ std::string Usage()
            "  --key KEY       press enter, backspace, delete, left, right, home, end or back on the open\n"
            "                  keyboard (enter is Done on a single line, back cancels); queued\n"
            "  --back-on WHAT[@after:TEXT]  press the device's back key once WHAT is shown, as --tap-on would\n"
+           "                  touch it; queued\n"
+           "  --turn-on WHAT[@after:TEXT]  turn the phone a quarter once WHAT is shown, as --tap-on would\n"
            "                  touch it; queued\n"
            "  --step-shots PREFIX  write PREFIX-01.png, PREFIX-02.png, ... just before each queued step\n"
            "  --stop-after-taps  stop three seconds after the last queued step\n"

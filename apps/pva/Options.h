@@ -33,7 +33,8 @@ struct ScriptedPoint {
 // `afterLine` and the queued steps before it are done. Text and keys go to the field the keyboard
 // is open for, once it is open.
 struct TimedTap {
-    enum class Kind { Tap, Drag, Hold, Type, Key, Back };  // Back: the device's back key once `at` is shown
+    // Back: the device's back key once `at` is shown; Turn: the phone turned a quarter then.
+    enum class Kind { Tap, Drag, Hold, Type, Key, Back, Turn };
     Kind kind = Kind::Tap;
     ScriptedPoint at;
     ScriptedPoint to;         // where a drag ends

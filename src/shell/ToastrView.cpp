@@ -28,8 +28,8 @@ constexpr float CardCornerDp = 8;
 constexpr float ActionCornerDp = 8;
 // The round close button, inside the card's first row.
 constexpr float CloseSizeDp = 40;
-// Between the tool bar and the lowest card.
-constexpr float ToolBarGapDp = 8;
+// Between what lies under the stack and the lowest card.
+constexpr float BottomGapDp = 8;
 
 engine::Image& Rounded(engine::Image& image, float radius)
 {
@@ -41,14 +41,15 @@ engine::Image& Rounded(engine::Image& image, float radius)
 } // namespace
 
 ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, const ToastrUiSettings& theme, float actionBarHeight,
-                              float toolBarHeight)
+                              float bottom)
 {
     using State = InteractableComponentStateType;
-    // The stack stands just above the tool bar, clear of its tabs and far from the first rows of
-    // the widget the user reads first; taller stacks grow up over the lowest cells for their while.
+    // The stack stands just above the tool bar and the page dots, clear of the tabs and of the lit
+    // dot that says which page shows, and far from the first rows of the widget the user reads
+    // first; taller stacks grow up over the lowest cells for their while.
     const float height = theme.GetToastMinHeight();
     auto& area = GuiRect::Create(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area.Transform().SetOffsetMin({0, toolBarHeight + ThemeRules::Px(ToolBarGapDp)});
+    area.Transform().SetOffsetMin({0, bottom + ThemeRules::Px(BottomGapDp)});
     area.Transform().SetOffsetMax({0, -actionBarHeight});
     // Above the busy indicators' dimmed backdrop and the power-saving dimmer, which would
     // otherwise shade the very message that explains the wait.

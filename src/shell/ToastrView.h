@@ -24,9 +24,10 @@ public:
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ToastrView>(); }
 
     // The area under the layer with its card template (inactive), sized and coloured by the toast
-    // theme; the bar heights in pixels.
+    // theme; the action bar's height and what stands under the stack (the tool bar and the page
+    // dots' strip), in pixels.
     static ToastrView& Build(engine::Scene& scene, engine::SceneObject& layer, const ToastrUiSettings& theme, float actionBarHeight,
-                             float toolBarHeight);
+                             float bottom);
 
     engine::ObjectHandle Content;
     engine::Handle<ToastView> CardTemplate;

@@ -166,6 +166,72 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The rows of `picture` whose span between the card's side margins is mostly the card's colour:
+// how tall the toast card is drawn (its text's ink is sparse).
+int CardRows(const QImage& picture, QColor card)
+{
+    const int margin = 21;
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        int same = 0;
+        for (int x = margin; x < picture.width() - margin; ++x) {
+            const QColor c(picture.pixel(x, y));
+            same += std::abs(c.red() - card.red()) + std::abs(c.green() - card.green()) + std::abs(c.blue() - card.blue()) < 12 ? 1 : 0;
+        }
+        rows += same * 10 > (picture.width() - 2 * margin) * 3 ? 1 : 0;
+    }
+    return rows;
+}
+
+// A toast shows when the phone turns, and back: in the editor, where the desktop refused a save
+// with a long reason, turned while the toast is up. The turned page is the editor's own landscape
+// page, and the card follows its text's lines: fewer on the wide screen, more when turned back.
+TEST(LandscapeTest, AToastShowingWhenThePhoneTurnsFollowsItsTextsLines)
+{
+    const fs::path dir = FreshDir("pva-landscape-toast");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const std::string reason = "Read-only today, this desktop keeps the widget as it is while its owner looks it over";
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all", "--refuse-saves", reason});
+    ASSERT_TRUE(stub.Started());
+    const std::string toast = "Not saved: " + reason + ". Your changes are kept.";
+    const std::string button = std::string("#Button_") + kFirstButton;
+    std::vector<Step> steps{{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "Edit"}, {"--tap-on", button + "@after:App mode now Editor"},
+                            {"--tap-on", "Background"}, {"--tap-on", "Colour"}, {"--tap-on", "Palette"}, {"--tap-on", "#ColorPaletteItem"},
+                            {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "#ExitEditorIcon"}, {"--tap-on", "#RightMenuEditorIcon"},
+                            {"--tap-on", "Leave the editor"}, {"--tap-on", "Save"}};
+    // Each shot is written just before its step: the toast upright, then turned, then back.
+    const std::size_t upright = steps.size() + 1;
+    for (const char* step : {"--turn-on", "--tap-on", "--turn-on", "--tap-on"}) {
+        steps.push_back({step, toast});
+    }
+    const fs::path shots = dir / "step";
+    const std::string run = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 40 --stop-after-taps" + Options(steps) + " --step-shots '"
+                                       + shots.string() + "'");
+    ASSERT_NE(run.find("Scripted input done"), std::string::npos) << "a step's target was never shown:\n" << run;
+    const auto shot = [&shots](std::size_t number) {
+        const std::string digits = (number < 10 ? "0" : "") + std::to_string(number);
+        return QImage(QString::fromStdString(shots.string() + "-" + digits + ".png"));
+    };
+    const QImage before = shot(upright);
+    const QImage turned = shot(upright + 1);
+    const QImage back = shot(upright + 3);
+    ASSERT_EQ(before.size(), QSize(1080, 1920));
+    ASSERT_EQ(turned.size(), QSize(1920, 1080));
+    ASSERT_EQ(back.size(), QSize(1080, 1920));
+    const QColor card(0x8E, 0x1B, 0x1B); // the error card's theme colour
+    const int tall = CardRows(before, card);
+    const int wide = CardRows(turned, card);
+    EXPECT_GE(wide, 120) << "the card is drawn on the turned screen";
+    EXPECT_GT(tall, wide + 40) << "the upright card holds a line more than the turned one";
+    EXPECT_NEAR(CardRows(back, card), tall, 2) << "and grows back when the phone turns back";
+    const fs::path folder = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "toasts";
+    fs::create_directories(folder);
+    EXPECT_TRUE(turned.save(QString::fromStdString((folder / "turned-toast-landscape.png").string())));
+    EXPECT_TRUE(back.save(QString::fromStdString((folder / "turned-toast-portrait.png").string())));
+    fs::remove_all(dir);
+}
+
 // A new widget's editor, opened in portrait and turned, shares the wide bar among its tabs as one
 // opened in landscape does: its last tab, Done, stands where it stands there.
 TEST(LandscapeTest, TheEditorsToolBarTabsShareTheTurnedBarsWidth)

@@ -65,6 +65,25 @@ TEST_P(LeaveTheEditorTest, TheWidgetIsDrawnAgainAndItsMenuOpens)
     fs::remove_all(dir);
 }
 
+// The app closed while a new widget's presets panel is open and still waits for its presets: it
+// ends cleanly, as from any other screen (the panel's spinner once outlived its preloader).
+TEST(LeaveTheEditorTest, TheAppClosesCleanlyWithANewWidgetsPresetsPanelOpen)
+{
+    const fs::path dir = FreshDir("pva-leave-closed-with-presets");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all"});
+    ASSERT_TRUE(stub.Started());
+    // The app's own output and its exit status, read by the shell around it.
+    const std::string output = RunCommand("(" + AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 30 --stop-after-taps"
+                                          + TapsOn({"#RightMenuIcon@after:Layout drawn", "New widget", "Add@after:App mode now Editor"})
+                                          + ") 2>&1; echo \"exit status $?\"");
+    ASSERT_NE(output.find("Tap on Add at"), std::string::npos) << "the presets panel is opened:\n" << output;
+    EXPECT_NE(output.find("exit status 0"), std::string::npos) << output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+    EXPECT_EQ(output.find("pure virtual"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, LeaveTheEditorTest, ::testing::Combine(::testing::ValuesIn(kRoads), ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_DesktopResends" : "_DesktopSilent");

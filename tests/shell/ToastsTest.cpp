@@ -228,7 +228,7 @@ TEST_F(ToastsTest, CardsStackUpFromTheBottomOldestFirstAndSlideDownWhenOneLeaves
     EXPECT_EQ(template_.AnchorMin(), (engine::Vector2{0, 0}));
     EXPECT_EQ(template_.AnchorMax(), (engine::Vector2{1, 0}));
     EXPECT_EQ(template_.Pivot(), (engine::Vector2{0.5f, 0}));
-    EXPECT_FLOAT_EQ(area.Content.Get()->Transform().OffsetMin().y, 80 + 8.0f) << "the stack just above the 80-unit tool bar, 8 dp off it";
+    EXPECT_FLOAT_EQ(area.Content.Get()->Transform().OffsetMin().y, 80 + 8.0f) << "the stack just above the 80 units under it, 8 dp off them";
     Raise(ToastContextType::GeneralError);
     Raise(ToastContextType::GeneralWarning, "Second");
     Raise(ToastContextType::Disconnected);

@@ -454,17 +454,21 @@ void BindPopups(engine::Container& container)
     container.Bind<GUI::IPopupFactory>()
         .FromMethod<GUI::IPopupFactory>([](engine::Container& c) {
             auto factory = std::make_shared<GUI::PopupFactory>();
+            // The presets popup's spinner, made before the factory and so before the provider that
+            // keeps the popups: it outlives them, and a popup still waiting for its presets when
+            // the app closes ends its spinner on a live preloader.
+            auto* presetsBusy = &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::GuiLocal);
             factory->Bind(Core::Signals::PopupType::AppSettings, [&c] {
                 auto& scene = c.Resolve<engine::Scene>();
                 auto& view = c.Resolve<GUI::AppSettingsPopupView>(PopupType::AppSettings);
                 return std::make_unique<GUI::AppSettingsPopup>(view, scene, c.Resolve<ServicesInstallerSettings>(), c.Resolve<InputInstallerSettings>());
             });
-            factory->Bind(Core::Signals::PopupType::PresetsMenu, [&c] {
+            factory->Bind(Core::Signals::PopupType::PresetsMenu, [&c, presetsBusy] {
                 auto& scene = c.Resolve<engine::Scene>();
                 auto& view = c.Resolve<GUI::ControlPresetsPopupView>(PopupType::PresetsMenu);
                 GUI::ControlPresetsPopup::Services services;
                 services.Editor = Core::Controllers::EditorController::Instance();
-                services.Preloader = &c.Resolve<Core::Services::IPreloader>(Core::Services::PreloaderType::GuiLocal);
+                services.Preloader = presetsBusy;
                 services.RequestPresetCatalog = [] {
                     if (auto* network = Network::NetworkController::Instance()) {
                         network->RequestPresetCatalog();
@@ -912,7 +916,7 @@ void GuiInstaller::InstallBindings(engine::Container& container)
         .FromMethod<GUI::ToastrController>([](engine::Container& c) {
             auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
             auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), *GUI::ToastrUiSettings::Instance(),
-                bars.actionBarHeight, bars.toolBarHeight);
+                bars.actionBarHeight, bars.toolBarHeight + GUI::LayoutPaginatorView::Height());
             const auto& app = c.Resolve<AppInstallerSettings>();
             return std::make_shared<GUI::ToastrController>(
                 area, c.Resolve<engine::Scheduler>(), c.Resolve<engine::TweenManager>(), [&app] { return app.InAppNotifications; });

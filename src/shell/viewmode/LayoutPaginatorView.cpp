@@ -26,10 +26,12 @@ std::shared_ptr<const engine::SvgIcon> Disc()
 
 } // namespace
 
+float LayoutPaginatorView::Height() { return DotSizeDpi * Core::AndroidMetrics::Density() * 3; }
+
 LayoutPaginatorView& LayoutPaginatorView::Build(engine::Scene& scene, engine::SceneObject& layer, float bottom)
 {
     const float density = Core::AndroidMetrics::Density();
-    const float height = DotSizeDpi * density * 3;
+    const float height = Height();
     auto& object = GuiRect::Create(scene, "LayoutPaginator", layer, {0, 0}, {1, 0}, {0.5F, 0}, {0, bottom}, {0, height});
     auto& view = object.AddComponent<LayoutPaginatorView>();
     // The grip in the top third, the dots in the rest.

@@ -28,6 +28,9 @@ public:
 
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<LayoutPaginatorView>(); }
 
+    // The strip's height in pixels: the grip's band and the dots' row under it.
+    static float Height();
+
     // Along the bottom of `layer`, `bottom` pixels up (the tool bar's height).
     static LayoutPaginatorView& Build(engine::Scene& scene, engine::SceneObject& layer, float bottom);
 

@@ -165,7 +165,7 @@ TEST_F(ComposedToastsRenderTest, TheConnectedToastLeavesTheToolBarAndTheFirstRow
     EXPECT_GE(ContrastIn(Part(card, PVA::GUI::ToastView::CloseName)), 3.0) << "the close button's cross";
 }
 
-// The "Connected" card is rounded like the menus, opaque over the page dots and whatever else lies
+// The "Connected" card is rounded like the menus, opaque over whatever lies
 // under it, and its close button is a round target inside it: a finger's tap on it takes the card away.
 TEST_F(ComposedToastsRenderTest, TheToastIsARoundedOpaqueCardWhoseRoundCloseButtonATapTakesAway)
 {
@@ -186,7 +186,7 @@ TEST_F(ComposedToastsRenderTest, TheToastIsARoundedOpaqueCardWhoseRoundCloseButt
     const Probe probes[] = {
         {"the card's lower-left corner", box[0] + inset, box[1] + inset, false},
         {"the card's upper-right corner", box[2] - inset, box[3] - inset, false},
-        {"the card's middle, over the page dots", (box[0] + box[2]) / 2, box[1] + 4 * inset, true},
+        {"the card's middle, by its foot", (box[0] + box[2]) / 2, box[1] + 4 * inset, true},
         {"the card's left edge, half way up", box[0] + inset, (box[1] + box[3]) / 2, true},
         {"the close button's upper-right corner", close[2] - inset, close[3] - inset, true},
         {"the close button's lower-left corner", close[0] + inset, close[1] + inset, true},
@@ -294,9 +294,10 @@ TEST_F(ComposedToastsRenderTest, ACardFollowsItsTextsLinesWhenThePhoneTurns)
         EXPECT_FALSE(message->IsTruncated()) << side << ": " << message->LineCount() << " lines cut in a card of " << card->GetHeight();
         EXPECT_LE(message->Layout().contentSize.y, message->Transform().GetRect().height + 1) << side;
         EXPECT_EQ(card->GetHeight() > wide, !landscape) << side << ": the card's height follows the lines";
+        // Drawn to measure only: this page has no desktop to send the turned widget, so its picture
+        // would show the upright page left as it was (the app's turned page is pictured by the
+        // process test that turns the phone against the stand-in desktop).
         renderer_.Render();
-        std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots/toasts/");
-        engine::qt::ScreenCapture(renderer_).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/toasts/turned-toast-" + side + ".png");
         EXPECT_GE(ContrastIn(BoxOf(message->Owner())), 4.5) << side << ": the text is drawn";
     }
 }

@@ -14,6 +14,7 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "link/transport/LinkTestSupport.h"
 #include "foundation/android/AndroidMetrics.h"
+#include "foundation/events/catalogue/PopupEvents.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/GridLayoutGroup.h"
 #include "engine/scene/ScrollRect.h"
@@ -346,6 +347,61 @@ TEST_F(ViewModeToolBarTest, ATappedWidgetTabBringsItsTitleAndLightsItsDot)
         }
     }
 }
+
+#ifdef PVA_WITH_QT
+// A toast over the page, of one line, of a few lines or with its button: the page dots' strip
+// (the lit dot that says which page shows, the others, the pull grip) is drawn pixel for pixel
+// as it is with no toast, the card standing wholly above it.
+TEST_F(ViewModeToolBarTest, AToastLeavesThePageDotsWholeInSight)
+{
+    using Data = PVA::Core::Signals::CreateToastEventSignalData;
+    using PVA::Installers::ToastContextType;
+    auto& toasts = container_->Resolve<PVA::GUI::ToastrController>();
+    const auto& strip = container_->Resolve<PVA::GUI::LayoutPaginatorView>();
+    ASSERT_EQ(strip.DotCount(), static_cast<int>(layout_->GetVisibleWidgets().size()));
+    const auto corners = strip.Owner().Transform().GetWorldCorners();
+    const QImage bare = Picture();
+    const QRect band(static_cast<int>(corners[0].x), bare.height() - static_cast<int>(corners[2].y), static_cast<int>(corners[2].x - corners[0].x),
+                     static_cast<int>(corners[2].y - corners[0].y));
+    ASSERT_TRUE(bare.rect().contains(band)) << "the strip lies on the screen";
+    const auto* dots = strip.DotContainer.Get();
+    ASSERT_NE(dots, nullptr);
+    const auto centre = [&bare](const engine::SceneObject& dot) {
+        const auto c = dot.Transform().GetWorldCorners();
+        return bare.pixel(static_cast<int>((c[0].x + c[2].x) / 2), bare.height() - 1 - static_cast<int>((c[0].y + c[2].y) / 2));
+    };
+    EXPECT_NE(centre(*dots->Children()[0]), centre(*dots->Children()[1])) << "the lit dot stands out of the others";
+
+    struct Case {
+        const char* name;
+        Data data;
+    };
+    const Case cases[] = {
+        {"one-line", Data(ToastContextType::Connected)},
+        {"lines", Data(ToastContextType::GeneralWarning, "Your computer asks you to sign in again before it runs this widget's actions")},
+        {"with-button", Data(ToastContextType::SignInToAnyAction, [] {})},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        PVA::Core::Signals::CreateToastEvent::Invoke(each.data);
+        Frames(40);
+        ASSERT_EQ(toasts.ActiveToasts().size(), 1u);
+        const QImage shown = Picture();
+        int changed = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x) {
+                changed += shown.pixel(x, y) != bare.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(changed, 0) << "pixels of the dots' strip changed under the toast";
+        const auto card = toasts.ActiveToasts().front()->Owner().Transform().GetWorldCorners();
+        EXPECT_GE(card[0].y, corners[2].y) << "the card's foot stands above the strip";
+        Shoot(std::string("toast-over-page-dots-") + each.name + ".png");
+        CloseToasts();
+        Frames(20);
+    }
+}
+#endif
 
 // The open drawer lies over the widget tabs and the page dots: a tap on a tab then closes the
 // drawer and leaves the page as it was.
