@@ -1,6 +1,7 @@
 // The tool bar in the composed app: the widget tabs of view mode and the editor's levels, drawn
 // to pictures, with one level's tree checked against its golden dump.
 #include "app/installers/ComposedLayoutPointerFixture.h"
+#include "support/PresetCatalogue.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/ViewStateController.h"
@@ -608,6 +609,8 @@ protected:
         for (int frame = 0; frame < 100; ++frame) {
             Frame(std::chrono::milliseconds(100));
         }
+        // The desktop's catalogue, so the presets panel under the bars lists cards.
+        pva_test::ReceiveAButtonAndALabelPreset();
         Editor().ResetToDefaultStateInAppMode();
         Settle();
     }
