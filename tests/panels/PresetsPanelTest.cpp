@@ -867,6 +867,8 @@ TEST_F(PresetsPanelTest, TheBigPanelsTabLiesInTheStripsTopBandOverNoCardAndNoCon
         EXPECT_GE(grip.y, strip.y - 0.5f) << name;
         EXPECT_LE(grip.Max().y, strip.Max().y + 0.5f) << name << ": inside the strip, under its top edge";
         ASSERT_EQ(Panel()->Items().empty(), !listed) << name;
+        EXPECT_NEAR(strip.height, PVA::GUI::PanelsUiSettings::Instance()->GetPresetsPanelMinHeight(), 1)
+            << name << ": the band takes no more of the grid than the resting strip";
         for (const auto* item : Panel()->Items()) {
             EXPECT_LE(box(item->Owner()).Max().y, grip.y + 0.5f) << name << ": the cards start under the tab";
         }

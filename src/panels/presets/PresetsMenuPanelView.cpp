@@ -561,8 +561,13 @@ void PresetsMenuPanelView::CalculateContentLayout()
         margin.top += band;
         // The strip's list runs to the screen's edge, so a card that goes on past it is cut there,
         // as a list that scrolls on, not in the middle of the panel.
-        margin.right = OrientationTools::Current() == ApplicationOrientation::P ? 0 : margin.right;
+        const float bleed = OrientationTools::Current() == ApplicationOrientation::P ? margin.right : 0;
+        margin.right -= bleed;
         PanelViewParts::Inset(scroll->Owner(), margin);
+        // The note keeps to the panel's middle.
+        if (auto* note = emptyNote_.Get()) {
+            note->Owner().Transform().SetOffsetMax({-bleed, 0});
+        }
     }
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
