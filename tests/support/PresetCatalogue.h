@@ -67,12 +67,12 @@ inline void ReceivePresetCatalogue(const std::vector<PresetSpec>& specs)
     PVA::Core::Signals::NetworkEvent::Invoke({presets, PVA::Core::Signals::NetworkEventSignalType::ReceiveControlPresetData});
 }
 
-// A desktop's short answer: a button preset and a label preset with its text.
+// A desktop's short answer: a button preset and a label preset, each with its text.
 inline void ReceiveAButtonAndALabelPreset()
 {
     using PVA::Core::Models::ControlGroup;
     using PVA::Core::Models::ControlType;
-    ReceivePresetCatalogue({{"p-button", ControlType::Button, ControlGroup::Button, {2, 1}, "Button"},
+    ReceivePresetCatalogue({{"p-button", ControlType::Button, ControlGroup::Button, {2, 1}, "Button", "Lamp"},
                             {"p-label", ControlType::Label, ControlGroup::Label, {2, 1}, "Label", "Note"}});
 }
 

@@ -5,6 +5,8 @@
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/ViewStateController.h"
+#include "panels/presets/EditorPanelPresetsState.h"
+#include "panels/presets/PresetsMenuPanelView.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "plugins/ControlMacrotypeDataFinder.h"
@@ -623,6 +625,9 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
 {
     EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "the widget has controls";
     EXPECT_FALSE(Bar().Tabs().empty());
+    const auto* presets = dynamic_cast<PVA::GUI::EditorPanelPresetsState*>(container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().CurrentState());
+    ASSERT_TRUE(presets && presets->Panel());
+    EXPECT_FALSE(presets->Panel()->Items().empty()) << "the panel under the bar lists the desktop's presets";
     Shoot("toolbar-editor-presets.png");
 
     container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::EditorDefault);
