@@ -15,6 +15,7 @@
 #include "foundation/preload/PreloaderView.h"
 #include "menus/dialogs/SaveWidgetDialogMenuView.h"
 #include "model/events/ExecuteCommandEvent.h"
+#include "shell/ToastView.h"
 #include "shell/states/DialogMenuStateController.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "support/SceneSearch.h"
@@ -247,6 +248,17 @@ TEST_F(SaveAnswersWithStubTest, EachAnswerToASaveLeavesTheUserAWayOnAndSaysWhy)
         EXPECT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default);
         EXPECT_TRUE(Shown("#RightMenuEditorIcon").has_value()) << "the way out is still there";
         EXPECT_EQ(pva_test::ShownComponent<PVA::Core::Services::PreloaderView>(scene_), nullptr) << "no wait indicator covers the editor";
+        // The presets panel's word on its empty list stands whole above the toasts over the panel.
+        if (const auto* note = scene_.FindObject("EmptyNote"); note && note->ActiveInHierarchy()) {
+            const float noteBottom = note->Transform().GetWorldCorners()[0].y;
+            for (auto* root : scene_.Roots()) {
+                root->ForEachInHierarchy([&](engine::SceneObject& object) {
+                    if (object.GetComponent<PVA::GUI::ToastView>() && object.ActiveInHierarchy()) {
+                        EXPECT_GE(noteBottom, object.Transform().GetWorldCorners()[2].y) << "\"No presets\" above the toast " << object.Name();
+                    }
+                });
+            }
+        }
 #ifdef PVA_WITH_QT
         if (c.picture) {
             static_cast<void>(Picture(c.picture));

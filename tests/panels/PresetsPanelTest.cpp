@@ -2,6 +2,7 @@
 // a preview, the previews built a few per frame, the group tabs, and a tap or a pull out of the
 // list making one undoable control.
 #include "PanelsFixture.h"
+#include "support/PresetCatalogue.h"
 #include "editor/states/EditorStateType.h"
 #include "editor/states/GridStateController.h"
 #include "editor/states/GridStateType.h"
@@ -81,37 +82,10 @@ TEST(PresetMenuItemFooter, ShowsTheOuterSizeInCellsWithoutNeedlessDecimals)
 
 class PresetsPanelTest : public pva_test::PanelsFixture {
 protected:
-    struct PresetSpec {
-        std::string uid;
-        ControlType type;
-        ControlGroup group;
-        GSize outer;
-    };
+    using PresetSpec = pva_test::PresetSpec;
 
     // The desktop's catalogue arrives.
-    static void Receive(const std::vector<PresetSpec>& specs)
-    {
-        std::vector<std::shared_ptr<IControlModelPreset>> presets;
-        for (const auto& spec : specs) {
-            PVA::Network::NetworkEntityModel record;
-            record.ControlType = spec.type;
-            record.ControlUid = spec.uid;
-            record.OuterSize = spec.outer;
-            record.InnerSize = spec.outer;
-            record.PresetUidVersion = 1;
-            // The store tells presets apart by their widget record.
-            auto widget = std::make_shared<NetworkCore::WidgetInfo>(0, "w-" + spec.uid, spec.uid, "3", "", "", "", 1.0F, "",
-                                                                    std::vector<std::string>{}, "");
-            auto preset = ControlPreset::Create(record, widget, nullptr);
-            preset->SetOuterSize(spec.outer);
-            preset->SetInnerSize(spec.outer);
-            preset->SetName("Preset " + spec.uid);
-            preset->SetPresetUid(spec.uid);
-            preset->SetControlGroup(spec.group);
-            presets.push_back(preset);
-        }
-        Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
-    }
+    static void Receive(const std::vector<PresetSpec>& specs) { pva_test::ReceivePresetCatalogue(specs); }
     static std::vector<PresetSpec> TwoGroups()
     {
         return {{"p-ok", ControlType::Button, ControlGroup::Button, {1, 1}},
@@ -558,7 +532,7 @@ TEST_F(PresetsPanelTest, ATapOnAnItemsMenuIconOpensItsMenuAndMakesNoControl)
     CloseToasts();
     for (const auto& c : cases) {
         menus.SetState(PVA::GUI::DropdownMenuStateType::Default);
-        Frames(2);
+        Frames(30); // past the last case's menu fading out where the next item's icon may lie
         OpenPresets();
         Command("select_presets_tab", c.tab);
         LoadAll();
@@ -803,6 +777,9 @@ TEST_F(PresetsPanelTest, AHiddenRadioGroupsPreviewHalvesItsButtonSizeOnItsCopyOn
 // under its lit tab; then the Label and, turned, the Button tab tapped.
 TEST_F(PresetsPanelTest, PictureOfThePanelWithTwoGroups)
 {
+    // The presets are completed from the shipped catalogue, as the app reads it at start: without
+    // it a label preset had no text and its card showed an empty preview.
+    ASSERT_TRUE(ReadShippedMacrotypes());
     Receive(TwoGroups());
     SetOrientation(PVA::Core::States::ApplicationOrientation::P);
     ASSERT_TRUE(Reach({}, {}, [this] { return Panel() != nullptr; })) << "the resting editor shows its presets";
@@ -828,6 +805,14 @@ TEST_F(PresetsPanelTest, PictureOfThePanelWithTwoGroups)
         LoadAll();
         EXPECT_EQ(Panel()->Items().size(), c.items) << c.picture;
         EXPECT_EQ(LitTabs(), c.tab) << c.picture << ": the tapped tab is lit";
+        for (const auto* item : Panel()->Items()) {
+            std::string written;
+            item->_presetContent->ForEachInHierarchy([&written](engine::SceneObject& object) {
+                const auto* text = object.GetComponent<engine::Text>();
+                written += text && object.ActiveInHierarchy() ? text->GetText() : "";
+            });
+            EXPECT_FALSE(written.empty()) << c.picture << ": the preview of " << item->PresetModel()->PresetUid() << " writes its text";
+        }
         Frames(160);
         EXPECT_TRUE(Picture(c.picture));
     }
@@ -836,6 +821,7 @@ TEST_F(PresetsPanelTest, PictureOfThePanelWithTwoGroups)
 // The strip with its tab in portrait, then the big panel a swipe up opens over the editor.
 TEST_F(PresetsPanelTest, PicturesOfTheSmallAndTheBigPanel)
 {
+    ASSERT_TRUE(ReadShippedMacrotypes());
     auto presets = TwoGroups();
     presets.push_back({"p-big", ControlType::Button, ControlGroup::Button, {3, 2}});
     presets.push_back({"p-tall", ControlType::Label, ControlGroup::Label, {1, 3}});
@@ -854,6 +840,62 @@ TEST_F(PresetsPanelTest, PicturesOfTheSmallAndTheBigPanel)
     // Past the previews' size captions.
     Frames(160);
     EXPECT_TRUE(Picture("presets-panel-big"));
+}
+
+// The tab that opens the big panel lies in a band of the strip's own, above the cards: drawn, it
+// changes no pixel of the grid above the strip (it hid the bottom row's controls and their size
+// badges) and covers no card; an empty strip keeps the band too.
+TEST_F(PresetsPanelTest, TheBigPanelsTabLiesInTheStripsTopBandOverNoCardAndNoControl)
+{
+    const auto box = [](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        return engine::Rect::MinMax(corners[0], corners[2]);
+    };
+    SetOrientation(PVA::Core::States::ApplicationOrientation::P);
+    for (const bool listed : {false, true}) {
+        const char* name = listed ? "cards listed" : "no presets";
+        if (listed) {
+            Receive(TwoGroups());
+        }
+        OpenPresets();
+        LoadAll();
+        Frames(160); // past the editor's size captions
+        auto& tab = *Switcher()._openBigPanelButton.Get();
+        ASSERT_TRUE(tab.ActiveInHierarchy()) << name;
+        const engine::Rect strip = box(Panel()->Owner());
+        const engine::Rect grip = box(tab);
+        EXPECT_GE(grip.y, strip.y - 0.5f) << name;
+        EXPECT_LE(grip.Max().y, strip.Max().y + 0.5f) << name << ": inside the strip, under its top edge";
+        ASSERT_EQ(Panel()->Items().empty(), !listed) << name;
+        EXPECT_NEAR(strip.height, PVA::GUI::PanelsUiSettings::Instance()->GetPresetsPanelMinHeight(), 1)
+            << name << ": the band takes no more of the grid than the resting strip";
+        for (const auto* item : Panel()->Items()) {
+            EXPECT_LE(box(item->Owner()).Max().y, grip.y + 0.5f) << name << ": the cards start under the tab";
+        }
+        const QImage with = picture_->Render().copy();
+        tab.SetActive(false);
+        const QImage without = picture_->Render().copy();
+        tab.SetActive(true);
+        int above = 0;
+        int inside = 0;
+        for (int x = static_cast<int>(grip.x); x < static_cast<int>(grip.Max().x); ++x) {
+            for (int up = 1; up <= static_cast<int>(grip.height); ++up) {
+                const auto differs = [&](float y) {
+                    const int row = with.height() - 1 - static_cast<int>(y);
+                    return with.pixel(x, row) != without.pixel(x, row) ? 1 : 0;
+                };
+                above += differs(strip.Max().y + static_cast<float>(up));
+                inside += differs(strip.Max().y - static_cast<float>(up));
+            }
+        }
+        EXPECT_EQ(above, 0) << name << ": the grid above the strip is drawn as without the tab";
+        EXPECT_GT(inside, 0) << name << ": the tab's arrow is drawn in the strip";
+        PutPresetsPanelAway();
+    }
+    OpenPresets();
+    LoadAll();
+    Frames(160);
+    EXPECT_TRUE(Picture("presets-panel-tab"));
 }
 #endif
 

@@ -71,7 +71,7 @@ void PresetsMenuPanelOrientationVariables::SetContentSizeDelta(engine::RectTrans
     content.SetSizeDelta(size);
 }
 
-void PresetsMenuPanelOrientationVariables::SetPanelSize(engine::RectTransform& panel, const std::vector<const engine::RectTransform*>& items) const
+void PresetsMenuPanelOrientationVariables::SetPanelSize(engine::RectTransform& panel, const std::vector<const engine::RectTransform*>& items, float topBand) const
 {
     const auto* theme = PanelsUiSettings::Instance();
     if (!theme) {
@@ -94,7 +94,7 @@ void PresetsMenuPanelOrientationVariables::SetPanelSize(engine::RectTransform& p
         if (!items.empty()) {
             highest = 0;
             for (const auto* item : items) {
-                highest = std::max(highest, item->GetRect().height + margin.Vertical());
+                highest = std::max(highest, item->GetRect().height + margin.Vertical() + topBand);
             }
         }
         const float height = std::clamp(highest, theme->GetPresetsPanelMinHeight(), theme->GetPresetsPanelHeight());

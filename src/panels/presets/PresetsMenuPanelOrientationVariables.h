@@ -22,8 +22,8 @@ public:
     // Sized over its active children, from nothing.
     void SetContentSizeDelta(engine::RectTransform& content) const;
     // The side across the list fits the widest (or highest) item; the side along it is the
-    // panel's parent's, the overlay's content area.
-    void SetPanelSize(engine::RectTransform& panel, const std::vector<const engine::RectTransform*>& items) const;
+    // panel's parent's, the overlay's content area. `topBand` is room above the items in portrait.
+    void SetPanelSize(engine::RectTransform& panel, const std::vector<const engine::RectTransform*>& items, float topBand = 0) const;
 
 private:
     float _contentNextElementPosition = 0;

@@ -152,8 +152,9 @@ void PresetsMenuPanelView::BuildSwitcher(engine::Scene& scene)
     bigScroll_ = scroll;
     _bigPanelContent = content.GetHandle();
 
-    // A tab on the strip's top edge opens the big panel (portrait only).
-    auto& open = GuiRect::Create(scene, "OpenBigPanel", Owner(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 0}, {barHeight * 2, header});
+    // A tab in a band of its own along the strip's top opens the big panel (portrait only). Above
+    // the strip it lay over the grid's bottom row and the size badges of the controls there.
+    auto& open = GuiRect::Create(scene, "OpenBigPanel", Owner(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {barHeight * 2, header});
     openButtonBackground_ = PanelViewParts::Fill(open, ItemColor);
     engine::SvgImage* openGlyph = nullptr;
     auto& openButton = PanelViewParts::BareIconButton(scene, open, openGlyph);
@@ -225,7 +226,9 @@ void PresetsMenuPanelView::WakeUp()
     }
     _pool = std::make_unique<PresetSpawner::Pool>(_content.Get(), *_itemTemplate.Get(), 0);
     if (auto* scroll = _scroll.Get()) {
-        auto& note = PanelViewParts::Stretch(Owner().GetScene(), "EmptyNote", scroll->Owner());
+        // At the list's top, clear of the toasts that stand over the panel's lower part.
+        const float line = ThemeRules::Px(48);
+        auto& note = GuiRect::Create(Owner().GetScene(), "EmptyNote", scroll->Owner(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, line});
         auto& label = PanelViewParts::Label(note, "", engine::TextAnchor::MiddleCenter);
         label.SetFontSize(ThemeRules::Font(14));
         label.SetColor(ThemeRules::GlobalLabelColor(InteractableComponentStateType::Enabled));
@@ -279,9 +282,6 @@ void PresetsMenuPanelView::UpdateLayout()
         if (background) {
             background->SetColor(theme->GetPresetsPanelColor());
         }
-    }
-    if (auto* scroll = _scroll.Get()) {
-        PanelViewParts::Inset(scroll->Owner(), theme->GetPresetsPanelContentMargin());
     }
     // Sizes the panel to its items (its smallest size without any).
     CalculateContentLayout();
@@ -553,9 +553,33 @@ void PresetsMenuPanelView::CalculateContentLayout()
     for (const auto* item : _instantiatedPresets) {
         items.push_back(&item->RectTransform());
     }
-    _orientationVariables.SetPanelSize(Transform(), items);
+    // The band of the big panel's tab lies above the items.
+    const float band = GripBand();
+    _orientationVariables.SetPanelSize(Transform(), items, band);
+    if (const auto* theme = PanelsUiSettings::Instance()) {
+        auto margin = theme->GetPresetsPanelContentMargin();
+        margin.top += band;
+        // The strip's list runs to the screen's edge, so a card that goes on past it is cut there,
+        // as a list that scrolls on, not in the middle of the panel.
+        const float bleed = OrientationTools::Current() == ApplicationOrientation::P ? margin.right : 0;
+        margin.right -= bleed;
+        PanelViewParts::Inset(scroll->Owner(), margin);
+        // The note keeps to the panel's middle.
+        if (auto* note = emptyNote_.Get()) {
+            note->Owner().Transform().SetOffsetMax({-bleed, 0});
+        }
+    }
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
+}
+
+float PresetsMenuPanelView::GripBand() const
+{
+    if (OrientationTools::Current() != ApplicationOrientation::P) {
+        return 0;
+    }
+    const auto* theme = PanelsUiSettings::Instance();
+    return theme ? theme->GetPresetsPanelMenuItemHeaderSize() : ThemeRules::Px(24);
 }
 
 std::shared_ptr<Core::Models::ControlModel> PresetsMenuPanelView::GetSpawnedFakeControl(const PresetMenuItemView::Preset& preset) const

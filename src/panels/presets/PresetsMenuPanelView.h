@@ -118,6 +118,8 @@ private:
     engine::Task<> LoadPresetsJob(std::vector<PresetMenuItemView::Preset> presets, engine::CancellationToken token);
     engine::Task<> LoadHiddenControlsJob(std::vector<PresetMenuItemView::Control> controls, engine::CancellationToken token);
     void CancelJob();
+    // The height of the strip's top band that holds the big panel's tab: its tab shows in portrait only.
+    float GripBand() const;
     std::vector<PresetMenuItemView::Preset> PresetsOf(Core::Models::ControlGroup group) const;
 
     engine::Handle<engine::ScrollRect> _scroll;

@@ -39,6 +39,7 @@
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
 #include "support/PhonePicture.h"
+#include "support/PresetCatalogue.h"
 #include "engine/scene/ScrollRect.h"
 #include "toolkit/gui/Toggle.h"
 #include "toolkit/gui/tabs/UiTabsPanel.h"
@@ -130,39 +131,11 @@ protected:
     // label preset, named "Preset <uid>" unless a name is given. The popup opens on the buttons.
     static void ReceivePresets(const std::string& name = {})
     {
-        std::vector<std::shared_ptr<IControlModelPreset>> presets;
-        for (const auto& [uid, type, outer] : {std::tuple{"p-button", ControlType::Button, GSize{1, 1}},
-                                               std::tuple{"p-wide", ControlType::Button, GSize{2, 1}},
-                                               std::tuple{"p-label", ControlType::Label, GSize{2, 1}}}) {
-            PVA::Network::NetworkEntityModel record;
-            record.ControlType = type;
-            record.ControlUid = uid;
-            record.OuterSize = outer;
-            record.InnerSize = outer;
-            record.PresetUidVersion = 1;
-            if (type == ControlType::Label) {
-                // A label preset comes with its text, the one its preview writes.
-                PVA::Network::NetworkEntityModelProperty text;
-                text.PropertyType = PVA::Core::Models::PropertyType::Text;
-                text.Attributes.push_back({});
-                text.Attributes.back().AttributeType = PVA::Core::Models::AttributeType::Text;
-                text.Attributes.back().AttributeValue = std::make_shared<PVA::Core::Models::AttributeValue>(std::string("Note"));
-                record.Properties = std::vector{text};
-            }
-            // The store tells presets apart by their widget record.
-            auto widget = std::make_shared<NetworkCore::WidgetInfo>(0, std::string("w-") + uid, uid, "3", "", "", "", 1.0F, "",
-                                                                    std::vector<std::string>{}, "");
-            auto preset = ControlPreset::Create(record, widget, nullptr);
-            preset->SetOuterSize(outer);
-            preset->SetInnerSize(outer);
-            preset->SetName(name.empty() ? std::string("Preset ") + uid : name);
-            preset->SetPresetUid(uid);
-            preset->SetControlGroup(type == ControlType::Button ? ControlGroup::Button : ControlGroup::Label);
-            // The list marks the preset that may be edited.
-            preset->SetIsEditable(std::string(uid) == "p-button");
-            presets.push_back(preset);
-        }
-        Signals::NetworkEvent::Invoke({presets, Signals::NetworkEventSignalType::ReceiveControlPresetData});
+        // A label preset comes with its text, the one its preview writes; the list marks the
+        // preset that may be edited.
+        pva_test::ReceivePresetCatalogue({{"p-button", ControlType::Button, ControlGroup::Button, {1, 1}, name, {}, true},
+                                          {"p-wide", ControlType::Button, ControlGroup::Button, {2, 1}, name, {}, false},
+                                          {"p-label", ControlType::Label, ControlGroup::Label, {2, 1}, name, "Note", false}});
     }
     PVA::GUI::ControlPresetsPopup* PresetsPopup() { return dynamic_cast<PVA::GUI::ControlPresetsPopup*>(Popup(Signals::PopupType::PresetsMenu)); }
     PVA::GUI::ControlPresetsPopupView* PresetsView()

@@ -1,9 +1,12 @@
 // The tool bar in the composed app: the widget tabs of view mode and the editor's levels, drawn
 // to pictures, with one level's tree checked against its golden dump.
 #include "app/installers/ComposedLayoutPointerFixture.h"
+#include "support/PresetCatalogue.h"
 #include "editor/commands/EditorUndoRedoStackService.h"
 #include "editor/states/EditorStateController.h"
 #include "editor/states/ViewStateController.h"
+#include "panels/presets/EditorPanelPresetsState.h"
+#include "panels/presets/PresetsMenuPanelView.h"
 #include "panels/states/EditorAttributePanelState.h"
 #include "panels/states/EditorAttributePanelStateController.h"
 #include "plugins/ControlMacrotypeDataFinder.h"
@@ -664,6 +667,8 @@ protected:
         for (int frame = 0; frame < 100; ++frame) {
             Frame(std::chrono::milliseconds(100));
         }
+        // The desktop's catalogue, so the presets panel under the bars lists cards.
+        pva_test::ReceiveAButtonAndALabelPreset();
         Editor().ResetToDefaultStateInAppMode();
         Settle();
     }
@@ -676,6 +681,9 @@ TEST_F(EditorToolBarTest, EachLevelShowsItsTabsAndBackWalksUpOneLevel)
 {
     EXPECT_EQ(State(), ToolBarStateType::EditorPresetsMenu) << "the widget has controls";
     EXPECT_FALSE(Bar().Tabs().empty());
+    const auto* presets = dynamic_cast<PVA::GUI::EditorPanelPresetsState*>(container_->Resolve<PVA::GUI::EditorAttributePanelStateController>().CurrentState());
+    ASSERT_TRUE(presets && presets->Panel());
+    EXPECT_FALSE(presets->Panel()->Items().empty()) << "the panel under the bar lists the desktop's presets";
     Shoot("toolbar-editor-presets.png");
 
     container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::EditorDefault);

@@ -1,6 +1,7 @@
 // The widget editor's action bar and its menu in the composed app on a phone's screen: the
 // widget's name as the bar's title on one line, and the menu's pin switch worked by a finger.
 #include "app/installers/ComposedLayoutPointerFixture.h"
+#include "support/PresetCatalogue.h"
 #include "menus/dialogs/AddToFavouriteDialogMenuController.h"
 #include "menus/dialogs/AddToFavouriteDialogMenuView.h"
 #include "plugins/ControlMacrotypeDataDistributor.h"
@@ -51,6 +52,7 @@ protected:
         // kinds, the tool bar has its tabs), the editor entered again as a user's Edit enters it.
         PutConnectionScreenAway();
         LoadTheCatalogue();
+        pva_test::ReceiveAButtonAndALabelPreset();
         container_->Resolve<PVA::Core::Controllers::EditorStateController>().ResetToDefaultStateInAppMode();
         Frames(30);
         CloseToasts();
