@@ -43,6 +43,8 @@ public:
     // Computes and stores how long the toast stays (seconds; -1 until closed).
     static float InitializeToastTimeout(Toast& toast);
     const std::vector<ToastView*>& ActiveToasts() const { return activeToasts_; }
+    // Kept for this controller's life: the rule that moves the stack's foot with the screen.
+    void KeepBottomRule(engine::Subscription rule) { bottomRule_ = std::move(rule); }
 
 private:
     void CreateToast(const Toast& toast);
@@ -65,6 +67,7 @@ private:
     engine::Subscription connectionType_;
     bool reconnecting_ = false;
     engine::Subscription update_;
+    engine::Subscription bottomRule_;
 };
 
 } // namespace PVA::GUI

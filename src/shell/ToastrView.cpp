@@ -49,7 +49,6 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     // first; taller stacks grow up over the lowest cells for their while.
     const float height = theme.GetToastMinHeight();
     auto& area = GuiRect::Create(scene, "Toastr", layer, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    area.Transform().SetOffsetMin({0, bottom + ThemeRules::Px(BottomGapDp)});
     area.Transform().SetOffsetMax({0, -actionBarHeight});
     // Above the busy indicators' dimmed backdrop and the power-saving dimmer, which would
     // otherwise shade the very message that explains the wait.
@@ -58,6 +57,7 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     canvas.SetSortingOrder(SortingOrder);
     area.AddComponent<engine::GraphicRaycaster>();
     auto& view = area.AddComponent<ToastrView>();
+    view.SetBottom(bottom);
     view.Content = area.GetHandle();
 
     const auto text = theme.GetToastLabelMargin();
@@ -106,5 +106,7 @@ ToastrView& ToastrView::Build(engine::Scene& scene, engine::SceneObject& layer, 
     view.CardTemplate = card.AddComponent<ToastView>();
     return view;
 }
+
+void ToastrView::SetBottom(float bottom) { Owner().Transform().SetOffsetMin({0, bottom + ThemeRules::Px(BottomGapDp)}); }
 
 } // namespace PVA::GUI

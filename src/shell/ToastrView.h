@@ -29,6 +29,9 @@ public:
     static ToastrView& Build(engine::Scene& scene, engine::SceneObject& layer, const ToastrUiSettings& theme, float actionBarHeight,
                              float bottom);
 
+    // Where the stack's foot stands: the height of what lies under it.
+    void SetBottom(float bottom);
+
     engine::ObjectHandle Content;
     engine::Handle<ToastView> CardTemplate;
 };

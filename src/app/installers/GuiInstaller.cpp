@@ -915,11 +915,20 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     container.Bind<GUI::ToastrController>()
         .FromMethod<GUI::ToastrController>([](engine::Container& c) {
             auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
+            // Above the tool bar, and in view mode above the page dots too; the editor has none.
+            const float toolBar = bars.toolBarHeight;
+            const auto bottom = [toolBar](Core::States::AppModeType mode) {
+                return toolBar + (mode == Core::States::AppModeType::View ? GUI::LayoutPaginatorView::Height() : 0.0f);
+            };
+            auto& modes = c.Resolve<Core::Controllers::AppModeStateController>();
+            const auto* mode = modes.CurrentState();
             auto& area = GUI::ToastrView::Build(c.Resolve<engine::Scene>(), c.Resolve<GUI::GUIView>().Owner(), *GUI::ToastrUiSettings::Instance(),
-                bars.actionBarHeight, bars.toolBarHeight + GUI::LayoutPaginatorView::Height());
+                bars.actionBarHeight, bottom(mode ? mode->GetAppModeType() : Core::States::AppModeType::View));
             const auto& app = c.Resolve<AppInstallerSettings>();
-            return std::make_shared<GUI::ToastrController>(
+            auto toasts = std::make_shared<GUI::ToastrController>(
                 area, c.Resolve<engine::Scheduler>(), c.Resolve<engine::TweenManager>(), [&app] { return app.InAppNotifications; });
+            toasts->KeepBottomRule(modes.OnStateChanged().Subscribe([&area, bottom](Core::States::AppModeType next) { area.SetBottom(bottom(next)); }));
+            return toasts;
         })
         .AsSingle()
         .NonLazy();
