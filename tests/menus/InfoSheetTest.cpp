@@ -299,6 +299,7 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
             Open(entity);
             if (std::string(name) == "widget") {
                 Tap("Description");
+                Settle(); // the rows' and the sheet's 0.2 s tweens have ended
             }
             EXPECT_TRUE(picture_->Save("menus", std::string("info-") + name + (landscape ? "-landscape" : "-portrait")));
             const auto panel = Sheet().Panel()->Transform().GetRect();

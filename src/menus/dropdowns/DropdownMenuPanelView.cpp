@@ -18,7 +18,7 @@ namespace {
 
 // A thin bar at the panel's right edge while its rows scroll.
 constexpr float ScrollBarWidthDp = 3;
-constexpr float ScrollBarInsetDp = 4;
+constexpr float ScrollBarInsetDp = 2;
 constexpr engine::Color ScrollBarColor{1, 1, 1, 0.38f};
 
 } // namespace

@@ -753,12 +753,15 @@ TEST_F(PhonePopupsTest, EachPopupDimsTheEditorBehindIt)
         SCOPED_TRACE(static_cast<int>(type));
         Picture picture(scene_);
         Frames(5);
+        pva_test::HideToasts(scene_);
         scene_.ForceUpdateCanvases();
         picture.renderer.Render();
         const QImage before = picture.renderer.Image().copy();
         Request(type, true);
         Frames(30);
-        picture.Draw(type == Signals::PopupType::PresetsMenu ? "presets-popup-dimmed" : "hidden-controls-popup-dimmed");
+        pva_test::HideToasts(scene_);
+        scene_.ForceUpdateCanvases();
+        picture.renderer.Render();
         const auto* view = Popup(type)->View()->GetComponent<PVA::GUI::PopupView>();
         const auto* window = view ? view->Window.Get() : nullptr;
         ASSERT_NE(window, nullptr);
