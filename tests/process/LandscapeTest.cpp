@@ -62,7 +62,9 @@ void ExpectTheScreensGroundAndVersionAtItsFoot(const fs::path& picture)
             const QColor at(image.pixel(x, y));
             const bool text = at.lightness() > ground.lightness() + 60;
             light += text ? 1 : 0;
-            if (!text && x % 97 == 0) {
+            // The centred version line aside, every sampled point is the screen's ground.
+            const bool aside = x < image.width() / 4 || x > image.width() * 3 / 4;
+            if (aside && x % 97 == 0) {
                 ASSERT_LE(std::abs(at.lightness() - ground.lightness()), 6) << picture << ": a band of another colour at " << x << "," << y;
             }
         }
