@@ -19,6 +19,7 @@ namespace {
 // A thin bar at the panel's right edge while its rows scroll.
 constexpr float ScrollBarWidthDp = 3;
 constexpr float ScrollBarInsetDp = 2;
+constexpr float ScrollBarEndsDp = 8;
 constexpr engine::Color ScrollBarColor{1, 1, 1, 0.38f};
 
 } // namespace
@@ -193,11 +194,14 @@ void DropdownMenuPanelView::Update()
     if (!scrolls) {
         return;
     }
-    const float length = shown * shown / whole;
+    // The track keeps clear of the panel's rounded corners.
+    const float margin = std::min(MenuViewParts::Px(ScrollBarEndsDp), shown / 4);
+    const float track = shown - 2 * margin;
+    const float length = track * shown / whole;
     // How far down the rows have moved, as a share of how far they can.
     const float down = std::clamp(content->Transform().AnchoredPosition().y / (whole - shown), 0.0f, 1.0f);
     bar->Transform().SetSizeDelta({MenuViewParts::Px(ScrollBarWidthDp), length});
-    bar->Transform().SetAnchoredPosition({-MenuViewParts::Px(ScrollBarInsetDp), -down * (shown - length)});
+    bar->Transform().SetAnchoredPosition({-MenuViewParts::Px(ScrollBarInsetDp), -margin - down * (track - length)});
 }
 
 void DropdownMenuPanelView::SetSize(float width, float height, float bottomMargin)
