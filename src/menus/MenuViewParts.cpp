@@ -5,6 +5,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SvgImage.h"
+#include "foundation/assets/IconsBundleProvider.h"
+#include "foundation/assets/SvgIconBundle.h"
 #include "presentation/views/CornerSprites.h"
 #include "shell/GuiRect.h"
 #include "shell/SwitchShape.h"
@@ -120,6 +123,27 @@ void MenuViewParts::DressWindow(engine::Scene& scene, engine::SceneObject& windo
     window.SetActive(false);
     ThemeCorners(Fill(window, RowColor), ThemeCorner());
     Label(TopRow(scene, "Title", window, Px(12), Px(36), Px(16)), title, Px(20), TextColor);
+}
+
+engine::SceneObject& MenuViewParts::PopupScrim(engine::Scene& scene, engine::SceneObject& root)
+{
+    auto& scrim = Stretch(scene, "Scrim", root);
+    Fill(scrim, ScrimColor).SetRaycastTarget(false);
+    scrim.SetActive(false);
+    return scrim;
+}
+
+Button& MenuViewParts::IconButton(engine::Scene& scene, engine::SceneObject& object, const std::string& icon, float mark, engine::Color color)
+{
+    Fill(object, {0, 0, 0, 0});
+    auto& holder = GuiRect::Create(scene, "Icon", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {mark, mark});
+    auto& image = holder.AddComponent<engine::SvgImage>();
+    image.SetRaycastTarget(false);
+    image.SetColor(color);
+    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
+        image.SetIcon(icons->GetIconSprite(icon));
+    }
+    return object.AddComponent<Button>();
 }
 
 Button& MenuViewParts::CloseButton(engine::Scene& scene, engine::SceneObject& window)

@@ -33,6 +33,8 @@ public:
     static constexpr engine::Color Accent{0.25f, 0.6f, 1.0f, 1.0f};
     // The button of an answer that deletes; white text reads on it at 5:1.
     static constexpr engine::Color Destructive{0.78f, 0.2f, 0.2f, 1.0f};
+    // The dimmer over the screen behind a dialog or popup: the page under it must not look live.
+    static constexpr engine::Color ScrimColor{0, 0, 0, 0.6f};
 
     // The three looks of an answer button, the same in every dialog and popup: the theme's primary
     // (dark bold text on the light accent), its secondary (accent text on a field-grey ground),
@@ -65,6 +67,12 @@ public:
     // A popup's window, hidden until the popup shows it: the row-coloured ground and its title
     // along the top.
     static void DressWindow(engine::Scene& scene, engine::SceneObject& window, const std::string& title);
+    // A popup's dimmer over the whole screen, hidden until the popup shows; it takes no taps, so a
+    // tap beside the window still reaches the popups' own outside-tap handling.
+    static engine::SceneObject& PopupScrim(engine::Scene& scene, engine::SceneObject& root);
+    // A button that is an icon alone: a transparent target over the object with the icon of that
+    // name in its middle, `mark` across, in `color`.
+    static Button& IconButton(engine::Scene& scene, engine::SceneObject& object, const std::string& icon, float mark, engine::Color color);
     // The primary "Close" button along the bottom of a popup's window.
     static Button& CloseButton(engine::Scene& scene, engine::SceneObject& window);
     // Fixed columns of equal cells.

@@ -84,6 +84,36 @@ protected:
 
 #ifdef PVA_WITH_QT
     bool Picture(const std::string& name) { return picture_->Save("dialogs", name); }
+
+    // On the support dialog's picture, each attachment chip's remove mark is a drawn cross on the
+    // chip's own ground: the chip's colour all round the mark, up to its rounded end, and the
+    // cross itself plain against it.
+    void ExpectRemoveMarksInsideTheirChips(bool landscape)
+    {
+        const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/dialogs/support-" +
+                                                 (landscape ? "landscape" : "portrait") + ".png"));
+        ASSERT_FALSE(shot.isNull());
+        const auto pixel = [&](float x, float y) { return QColor(shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y))); };
+        int chips = 0;
+        for (const auto* remove : scene_.FindObject("SupportMessageDialogMenu")->GetComponentsInChildren<PVA::GUI::Button>()) {
+            if (remove->Owner().Name() != "Remove" || !remove->Owner().ActiveInHierarchy()) {
+                continue;
+            }
+            ++chips;
+            const auto chip = remove->Owner().Parent()->Transform().GetWorldCorners();
+            const auto box = remove->Owner().Transform().GetWorldCorners();
+            const float middle = (box[0].y + box[2].y) / 2;
+            const float side = box[2].x - box[0].x;
+            // The chip's ground left of the mark, and just in from the chip's rounded end.
+            const QColor ground = pixel(box[0].x + side * 0.1f, middle);
+            const QColor end = pixel(chip[2].x - side * 0.2f, middle);
+            EXPECT_LT(pva_test::Contrast(ground, end), 1.1) << "no patch of another colour bites the chip's end";
+            EXPECT_LT(pva_test::Contrast(ground, pixel(box[0].x + side / 2, box[2].y - side * 0.1f)), 1.1) << "nor over the mark";
+            // The cross's diagonals meet in the target's middle.
+            EXPECT_GE(pva_test::Contrast(ground, pixel(box[0].x + side / 2, middle)), 3.0) << "the cross reads on the chip";
+        }
+        EXPECT_EQ(chips, 3);
+    }
 #endif
     std::unique_ptr<pva_test::PhonePicture> picture_;
 };
@@ -167,6 +197,9 @@ TEST_F(FormDialogsTest, PicturesOfEveryDialogInBothOrientations)
                 }
             }
             EXPECT_TRUE(Picture(std::string(dialog.name) + (landscape ? "-landscape" : "-portrait"))) << dialog.name;
+            if (dialog.type == DialogMenuStateType::Support) {
+                ExpectRemoveMarksInsideTheirChips(landscape);
+            }
             Dialogs().SetState(DialogMenuStateType::Default);
             Settle();
         }

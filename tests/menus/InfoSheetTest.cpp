@@ -11,12 +11,12 @@
 #include "model/widgets/WidgetTestKit.h"
 #include "network/events/NetworkEvents.h"
 #include "support/PhonePicture.h"
+#include "support/PixelContrast.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
 
 
 #include "toolkit/theme/LayoutEntityInfoDropdownMenuUiSettings.h"
-#include "toolkit/theme/ToolBarUiSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -299,30 +299,38 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
             Open(entity);
             if (std::string(name) == "widget") {
                 Tap("Description");
+                Settle(); // the rows' and the sheet's 0.2 s tweens have ended
             }
             EXPECT_TRUE(picture_->Save("menus", std::string("info-") + name + (landscape ? "-landscape" : "-portrait")));
             const auto panel = Sheet().Panel()->Transform().GetRect();
             EXPECT_LE(panel.height, landscape ? 1080.0f : 1920.0f);
             EXPECT_FLOAT_EQ(panel.width, landscape ? 1920.0f : 1080.0f) << "full width";
-            // A sheet whose rows go on past its foot ends well inside a row, not on a sliver of one.
+            // A sheet whose rows go on past its foot ends under a whole row, runs to the screen's
+            // foot but for less than a row, and shows its scroll bar.
             const float foot = Sheet().Panel()->Transform().GetWorldCorners()[0].y;
             bool below = false;
-            bool cutInside = false;
-            for (const auto* row : Sheet().MenuItems()) {
-                const auto box = row->Owner().Transform().GetWorldCorners();
-                const float height = box[2].y - box[0].y;
+            bool cut = false;
+            float row = 0;
+            for (const auto* item : Sheet().MenuItems()) {
+                const auto box = item->Owner().Transform().GetWorldCorners();
                 below = below || box[0].y < foot - 0.5f;
-                cutInside = cutInside || (box[0].y + height / 4 < foot && foot < box[2].y - height / 4);
+                cut = cut || (box[0].y < foot - 0.5f && foot < box[2].y - 0.5f);
+                row = std::max(row, box[2].y - box[0].y);
             }
             if (below && std::string(name) != "app") {
-                EXPECT_TRUE(cutInside) << name << ": the sheet's foot cuts a row half way, a sign that it scrolls";
-                // And no more of the room above the tool bar is left than part of a row.
-                float row = 0;
-                for (const auto* item : Sheet().MenuItems()) {
-                    const auto box = item->Owner().Transform().GetWorldCorners();
-                    row = std::max(row, box[2].y - box[0].y);
+                EXPECT_FALSE(cut) << name << ": the sheet's foot cuts through a row";
+                EXPECT_LT(foot, row) << name << ": room left unused under the sheet";
+                ASSERT_NE(Sheet().ScrollBar(), nullptr);
+                EXPECT_TRUE(Sheet().ScrollBar()->ActiveInHierarchy()) << name << ": the scroll bar says more rows follow";
+                // On the picture: the sheet's ground reaches its foot and the strip under it is the
+                // dimmed page, the line between them plain to see.
+                const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/menus/info-" + name +
+                                                         (landscape ? "-landscape" : "-portrait") + ".png"));
+                ASSERT_FALSE(shot.isNull());
+                const auto at = [&](float y) { return QColor(shot.pixel(shot.width() / 2, shot.height() - 1 - static_cast<int>(y))); };
+                if (foot > 4) {
+                    EXPECT_GE(pva_test::Contrast(at(foot + 3), at(foot - 3)), 1.3) << name << ": the sheet's foot";
                 }
-                EXPECT_LT(foot - PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight(), row * 0.6f) << name << ": room left unused under the sheet";
             }
         }
         Tap("About the app");

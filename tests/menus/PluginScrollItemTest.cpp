@@ -1,6 +1,7 @@
 // The plugin list row on the headless scene: the text and icon of each catalogue entry kind, the
 // sideways scroll of a text wider than its row, the buttons of an enabled row, and a picture of
-// rows in their list (build/screenshots/dialogs/).
+// rows in their list (build/screenshots/kit/): rows alone, as no page of
+// the app shows this list.
 #include "engine/loop/Scheduler.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
@@ -192,10 +193,10 @@ TEST_F(PluginScrollItemTest, PictureOfRowsInTheirList)
         rows.push_back(Row(entity));
     }
     harness_.Step(3);
-    EXPECT_TRUE(picture_.Save("dialogs", "plugin-list-portrait"));
+    EXPECT_TRUE(picture_.Save("kit", "plugin-list-rows-portrait"));
     harness_.GetScene().SetScreenSize({1920, 1080});
     harness_.Step(3);
-    EXPECT_TRUE(picture_.Save("dialogs", "plugin-list-landscape"));
+    EXPECT_TRUE(picture_.Save("kit", "plugin-list-rows-landscape"));
     EXPECT_EQ(Text(*rows[0]), "Media (2)");
 }
 #endif

@@ -341,6 +341,10 @@ TEST_F(WidgetMenusTest, EachMenusPanelIsRoundedAndCastsTheThemesShadow)
 }
 
 #ifdef PVA_WITH_QT
+// Each menu opens; the view-mode menu is pictured here. The editor's menu and a control's menu
+// are pictured over the drawn widget, opened by a tap on the bar's icon and a long press on the
+// control (dropdowns/editor-menu-*, dropdowns/control-context-*): this fixture draws no widget,
+// and its pictures of them showed the connection page behind an editor's menu.
 TEST_F(WidgetMenusTest, PicturesOfEachMenu)
 {
     Settle(); // the screen laid out, as it is long before a finger opens a menu
@@ -348,7 +352,9 @@ TEST_F(WidgetMenusTest, PicturesOfEachMenu)
         c.open(Dropdowns());
         Settle();
         EXPECT_TRUE(ComposedView(scene_, c.object).Panel()->ActiveInHierarchy()) << c.name;
-        EXPECT_TRUE(picture_->Save("menus", c.name)) << c.name;
+        if (std::string(c.object) == "WidgetViewDropdownMenu") {
+            EXPECT_TRUE(picture_->Save("menus", c.name)) << c.name;
+        }
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Settle();
     }

@@ -622,6 +622,7 @@ TEST_F(WidgetPropertiesPictures, TheMenuWithASwitchAndTheStepperUnfolded)
         const auto* panelView = selector->GetComponent<PVA::GUI::PluginSelectorPanelView>();
         ASSERT_NE(panelView, nullptr);
         EXPECT_GE(panelView->ParameterField().Owner().Transform().GetWorldCorners()[0].y, foot - 1) << "and its parameter field, whole" << side;
+        EXPECT_GE(selector->Transform().GetWorldCorners()[0].y, foot - 1) << "and the value row at its foot, whole" << side;
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Frames(30);
     }

@@ -48,6 +48,30 @@ std::optional<int> FirstLightColumnOfTheBar(const fs::path& picture)
     return std::nullopt;
 }
 
+// The foot of the connection screen, the tool bar's 56 dp at density 2.625: the screen's own
+// ground across it, not an empty bar, and the version line written there.
+void ExpectTheScreensGroundAndVersionAtItsFoot(const fs::path& picture)
+{
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull()) << picture;
+    const int h = image.height();
+    const QColor ground(image.pixel(8, h - 160));
+    int light = 0;
+    for (int y = h - 147; y < h; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor at(image.pixel(x, y));
+            const bool text = at.lightness() > ground.lightness() + 60;
+            light += text ? 1 : 0;
+            // The centred version line aside, every sampled point is the screen's ground.
+            const bool aside = x < image.width() / 4 || x > image.width() * 3 / 4;
+            if (aside && x % 97 == 0) {
+                ASSERT_LE(std::abs(at.lightness() - ground.lightness()), 6) << picture << ": a band of another colour at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(light, 20) << picture << ": the version line";
+}
+
 // The first start's connection screen under the bar titled with the connection kind: turned while
 // it shows, the bar's title stays at the bar's left edge, where portrait draws it.
 TEST(LandscapeTest, TheConnectionScreensBarTitleKeepsItsPlaceWhenThePhoneTurns)
@@ -72,6 +96,9 @@ TEST(LandscapeTest, TheConnectionScreensBarTitleKeepsItsPlaceWhenThePhoneTurns)
         const auto column = FirstLightColumnOfTheBar(picture);
         ASSERT_TRUE(column) << "no title in the bar of " << picture;
         EXPECT_NEAR(*column, *upright, 4) << "the title keeps the bar's left edge in " << picture << "\n" << output;
+    }
+    for (const auto& picture : {portrait, landscape, back}) {
+        ExpectTheScreensGroundAndVersionAtItsFoot(picture);
     }
     fs::remove_all(dir);
 }

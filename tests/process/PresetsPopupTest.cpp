@@ -1,6 +1,6 @@
 // The editor's presets popup against the stand-in desktop's own presets, as processes on
 // 127.0.0.1: each preview is drawn as a small copy of its control, in the colour the desktop
-// stored, and the green preset tapped in it is placed green. The picture goes to
+// stored, and the green preset tapped in it is placed green (dimmed behind the open sheet). The picture goes to
 // build/demo/presets-popup.png.
 #include <gtest/gtest.h>
 
@@ -96,8 +96,10 @@ TEST(PresetsPopupTest, PreviewsAreSmallCopiesInTheDesktopsColoursAndTheGreenPres
         QColor face;
         bool seen = false;
     };
+    // The sheet stays open over the editor, whose page lies under its dimmer at four tenths.
+    const QColor dimmedGreen(static_cast<int>(green.red() * 0.4), static_cast<int>(green.green() * 0.4), static_cast<int>(green.blue() * 0.4));
     std::vector<Expected> expected{{"the plain preset's preview", true, grey}, {"the green preset's preview", true, green},
-                                   {"the placed green preset", false, green}};
+                                   {"the placed green preset, under the sheet's dimmer", false, dimmedGreen}};
     for (const auto& control : buttons) {
         const bool preview = control.y < image.height() / 2;
         // A 3x2 preset's preview is a 3:2 copy, smaller than the same control in the grid.

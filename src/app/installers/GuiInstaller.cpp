@@ -964,6 +964,9 @@ void GuiInstaller::InstallBindings(engine::Container& container)
     InfoSheetMenus::Bind(container);
     container.Bind<GUI::NetworkConnectionMenuView>()
         .FromMethod<GUI::NetworkConnectionMenuView>([](engine::Container& c) {
+            // Built after the tool bar, so the full screen lies over it: the bar emptied for the
+            // screen drew a blank band across its foot and hid the version line.
+            c.Resolve<GUI::ToolBarView>();
             const GUI::NetworkConnectionMenuViewBuilder::Services services{c.Resolve<engine::Scene>(), c.Resolve<engine::Scheduler>(),
                 c.Resolve<engine::TweenManager>(), c.Resolve<engine::PreferenceStore>(),
                 c.Resolve<AppInstallerSettings>().PvwConnectionSearchTimeout, c.Resolve<engine::Application>().Version(),

@@ -115,7 +115,6 @@ void InfoSheetMenus::Bind(engine::Container& container)
             services.VisitWebsite = [&application, site = c.Resolve<NetworkInstallerSettings>().ProductWebApiHost] { application.OpenUrl(site); };
             const auto& bars = c.Resolve<GUI::ScreenHelper>().Settings();
             services.TopBar = bars.actionBarHeight;
-            services.BottomBar = bars.toolBarHeight;
             services.Catalog = &c.Resolve<Network::NetworkPluginCatalogService>();
             services.Requests = &c.Resolve<Network::PluginCatalogRequests>();
             auto& dropdowns = c.Resolve<GUI::DropdownMenuStateController>();

@@ -98,7 +98,7 @@ AddToFavouriteDialogMenuView& AddToFavouriteDialogMenuView::Build(engine::Scene&
     auto& root = P::Stretch(scene, "AddToFavouriteDialogMenu", layer);
     auto& view = root.AddComponent<AddToFavouriteDialogMenuView>();
     auto& blocker = P::Stretch(scene, "ScreenBlocker", root);
-    view._blockerImage = P::Fill(blocker, {0, 0, 0, 0.6f});
+    view._blockerImage = P::Fill(blocker, P::ScrimColor);
     view._screenBlocker = blocker.AddComponent<Button>();
     blocker.SetActive(false);
 

@@ -4,10 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SvgImage.h"
 #include "foundation/android/AndroidKeyboardUtils.h"
-#include "foundation/assets/IconsBundleProvider.h"
-#include "foundation/assets/SvgIconBundle.h"
 #include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
@@ -45,7 +42,7 @@ engine::SceneObject& DialogFormView::MakeRoot(engine::Scene& scene, engine::Scen
 void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const Parts& parts)
 {
     auto& blocker = P::Stretch(scene, "ScreenBlocker", root);
-    _blockerImage = &P::Fill(blocker, {0, 0, 0, 0.6f});
+    _blockerImage = &P::Fill(blocker, P::ScrimColor);
     _screenBlocker = &blocker.AddComponent<Button>();
     blocker.SetActive(false);
     const float width = P::Px(320);
@@ -101,14 +98,7 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     panel.Transform().SetSizeDelta({width, y + P::Px(8) + buttonHeight + P::Px(16)});
     if (parts.CloseIcon) {
         auto& close = GuiRect::Create(scene, "Close", panel, {1, 1}, {1, 1}, {1, 1}, {-P::Px(8), -P::Px(8)}, {P::Px(36), P::Px(36)});
-        P::Fill(close, {0, 0, 0, 0});
-        auto& icon = P::Stretch(scene, "Icon", close).AddComponent<engine::SvgImage>();
-        icon.SetRaycastTarget(false);
-        icon.SetColor(P::TextColor);
-        if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
-            icon.SetIcon(icons->GetIconSprite("navigation_close"));
-        }
-        _closeDialog = &close.AddComponent<Button>();
+        _closeDialog = &P::IconButton(scene, close, "navigation_close", P::Px(36), P::TextColor);
     }
     panel.SetActive(false);
 }

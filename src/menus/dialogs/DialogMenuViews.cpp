@@ -6,9 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
-#include "engine/scene/SvgImage.h"
-#include "foundation/assets/IconsBundleProvider.h"
-#include "foundation/assets/SvgIconBundle.h"
 #include "menus/MenuViewParts.h"
 #include "menus/RoundedPanelGround.h"
 #include "shell/GuiRect.h"
@@ -39,7 +36,7 @@ engine::SceneObject& Frame(engine::Scene& scene, engine::SceneObject& layer, con
     auto& root = P::Stretch(scene, name, layer);
     root.SetActive(false);
     blocker = &P::Stretch(scene, "ScreenBlocker", root);
-    P::Fill(*blocker, {0, 0, 0, 0.6f});
+    P::Fill(*blocker, P::ScrimColor);
     blocker->AddComponent<Button>();
     auto& panel = GuiRect::Create(scene, "Menu", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     ground = RoundedPanelGround::Build(scene, panel, P::RowColor);
@@ -218,16 +215,8 @@ InfoDialogMenuView& InfoDialogMenuView::Build(engine::Scene& scene, engine::Scen
     view._scrollBar = &bar;
     // A close icon in the top right corner.
     auto& close = GuiRect::Create(scene, "Close", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {40, 40});
-    P::Fill(close, {0, 0, 0, 0});
     // The cross is half the touch target: the target stays a finger's size, the mark an icon's.
-    auto& cross = GuiRect::Create(scene, "Icon", close, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20});
-    auto& icon = cross.AddComponent<engine::SvgImage>();
-    icon.SetRaycastTarget(false);
-    icon.SetColor(P::TextColor);
-    if (auto* icons = Core::Utils::IconsBundleProvider::Instance()) {
-        icon.SetIcon(icons->GetIconSprite("navigation_close"));
-    }
-    view._closeButton = &close.AddComponent<Button>();
+    view._closeButton = &P::IconButton(scene, close, "navigation_close", 20, P::TextColor);
     auto& ok = GuiRect::Create(scene, "Ok", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {100, 40});
     view._okCloseButton = P::AnswerButton(scene, ok, "", P::ButtonRole::Primary).second;
     view._okCloseButtonTextField = ok.GetComponentInChildren<UiLabel>(true);

@@ -83,7 +83,9 @@ void SupportMessageDialogMenuView::OnAttachmentsUpdated(const ImagesFromGalleryC
         auto& name = GuiRect::Create(scene, "Name", row, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-P::Px(14), 0}, {-P::Px(40), 0});
         P::Label(name, images[i]->AttachmentName, P::Px(13), P::TextColor);
         auto& remove = GuiRect::Create(scene, "Remove", row, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {P::Px(RowHeight - 4), P::Px(RowHeight - 4)});
-        auto* button = P::TextButton(scene, remove, "x", P::RowColor).second;
+        // A cross icon on the chip's own ground, inside its rounded end: a finger-sized target
+        // with an icon-sized mark.
+        auto* button = &P::IconButton(scene, remove, "navigation_close", P::Px(14), P::MutedText);
         rowClicks_.push_back(button->OnClick.Subscribe([this, entry = images[i]] {
             if (remove_) {
                 remove_(entry);

@@ -7,12 +7,22 @@
 #include "engine/scene/SceneObject.h"
 #include "menus/dropdowns/DropdownMenuFadeBlockScreenView.h"
 #include "menus/dropdowns/DropdownMenuItemView.h"
+#include "menus/MenuViewParts.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 
 #include <algorithm>
 
 namespace PVA::GUI {
+namespace {
+
+// A thin bar at the panel's right edge while its rows scroll.
+constexpr float ScrollBarWidthDp = 3;
+constexpr float ScrollBarInsetDp = 2;
+constexpr float ScrollBarEndsDp = 8;
+constexpr engine::Color ScrollBarColor{1, 1, 1, 0.38f};
+
+} // namespace
 
 DropdownMenuPanelView& DropdownMenuPanelView::Build(engine::Scene& scene, engine::SceneObject& guiLayer, const char* name)
 {
@@ -44,6 +54,10 @@ DropdownMenuPanelView& DropdownMenuPanelView::Build(engine::Scene& scene, engine
     scroll.SetContent(&content);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    auto& bar = GuiRect::Create(scene, "ScrollBar", panel, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {MenuViewParts::Px(ScrollBarWidthDp), 0});
+    MenuViewParts::Fill(bar, ScrollBarColor).SetRaycastTarget(false);
+    bar.SetActive(false);
+    view.scrollBar_ = engine::ObjectHandle(&bar);
     panel.SetActive(false);
     return view;
 }
@@ -117,7 +131,7 @@ void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float t
     auto size = rect.SizeDelta();
     size.y = std::min(wanted_, std::max(0.0f, screen.height - top - bottom));
     if (size.y < wanted_) {
-        size.y = EndInARow(size.y);
+        size.y = EndOnWholeRow(size.y);
     }
     rect.SetSizeDelta(size);
     const float x = std::clamp(point.x, margin, std::max(margin, screen.width - margin - size.x));
@@ -129,7 +143,7 @@ void DropdownMenuPanelView::PlaceAt(engine::Vector2 point, float margin, float t
     rect.SetAnchoredPosition({x, y});
 }
 
-float DropdownMenuPanelView::EndInARow(float room) const
+float DropdownMenuPanelView::EndOnWholeRow(float room) const
 {
     std::vector<RowSpan> rows;
     for (const auto* row : shown_) {
@@ -138,24 +152,21 @@ float DropdownMenuPanelView::EndInARow(float room) const
             rows.push_back({-rect.AnchoredPosition().y, rect.SizeDelta().y});
         }
     }
-    return EndInARow(rows, room);
+    return EndOnWholeRow(rows, room);
 }
 
-float DropdownMenuPanelView::EndInARow(const std::vector<RowSpan>& rows, float room)
+float DropdownMenuPanelView::EndOnWholeRow(const std::vector<RowSpan>& rows, float room)
 {
-    // As low as the room allows while the cut stays well inside a row (between 30 % and 70 % of
-    // it): ending at a row's middle left most of a tall row's height unused below a turned sheet.
-    constexpr float Inside = 0.3f;
     float end = 0;
     for (const auto& row : rows) {
-        if (row.top + row.height * Inside <= room) {
-            end = std::max(end, std::min(room, row.top + row.height * (1 - Inside)));
+        if (row.top + row.height <= room + 0.5f) {
+            end = std::max(end, std::min(room, row.top + row.height));
         }
     }
     return end > 0 ? end : room;
 }
 
-void DropdownMenuPanelView::EndCappedPanelInARow()
+void DropdownMenuPanelView::EndCappedPanelOnWholeRow()
 {
     auto* panel = panel_.Get();
     if (!panel) {
@@ -163,9 +174,34 @@ void DropdownMenuPanelView::EndCappedPanelInARow()
     }
     auto size = panel->Transform().SizeDelta();
     if (size.y < wanted_ - 0.5f) {
-        size.y = EndInARow(size.y);
+        size.y = EndOnWholeRow(size.y);
         panel->Transform().SetSizeDelta(size);
     }
+}
+
+void DropdownMenuPanelView::Update()
+{
+    auto* bar = scrollBar_.Get();
+    const auto* content = content_.Get();
+    const auto* panel = panel_.Get();
+    if (!bar || !content || !panel || !panel->ActiveInHierarchy()) {
+        return;
+    }
+    const float shown = panel->Transform().SizeDelta().y;
+    const float whole = content->Transform().SizeDelta().y;
+    const bool scrolls = shown > 0 && whole > shown + 0.5f;
+    bar->SetActive(scrolls);
+    if (!scrolls) {
+        return;
+    }
+    // The track keeps clear of the panel's rounded corners.
+    const float margin = std::min(MenuViewParts::Px(ScrollBarEndsDp), shown / 4);
+    const float track = shown - 2 * margin;
+    const float length = track * shown / whole;
+    // How far down the rows have moved, as a share of how far they can.
+    const float down = std::clamp(content->Transform().AnchoredPosition().y / (whole - shown), 0.0f, 1.0f);
+    bar->Transform().SetSizeDelta({MenuViewParts::Px(ScrollBarWidthDp), length});
+    bar->Transform().SetAnchoredPosition({-MenuViewParts::Px(ScrollBarInsetDp), -margin - down * (track - length)});
 }
 
 void DropdownMenuPanelView::SetSize(float width, float height, float bottomMargin)

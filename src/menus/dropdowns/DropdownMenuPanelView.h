@@ -76,19 +76,23 @@ public:
         float top;
         float height;
     };
-    // Rows taller than the room show that they scroll: the height is cut back to end well inside
-    // a row rather than on a row's edge, where the rows looked complete. `rows` leaves the
-    // delimiters out; `room` when no row is reached.
-    static float EndInARow(const std::vector<RowSpan>& rows, float room);
-    // After the rows are placed: a panel that SetSize capped ends well inside a row.
-    void EndCappedPanelInARow();
+    // Rows taller than the room: the height is cut back to the foot of the last row that fits
+    // whole (a row cut through at the foot read as broken); the scroll bar tells that more rows
+    // follow. `rows` leaves the delimiters out; `room` when no row fits.
+    static float EndOnWholeRow(const std::vector<RowSpan>& rows, float room);
+    // After the rows are placed: a panel that SetSize capped ends on a whole row.
+    void EndCappedPanelOnWholeRow();
+    // The scroll bar follows the rows while the panel is shown.
+    void Update() override;
+    engine::SceneObject* ScrollBar() const { return scrollBar_.Get(); }
 
 private:
-    float EndInARow(float room) const;
+    float EndOnWholeRow(float room) const;
 
     engine::Scene* scene_ = nullptr;
     engine::ObjectHandle panel_;
     engine::ObjectHandle content_;
+    engine::ObjectHandle scrollBar_;
     // The height SetSize asked for, before any cap.
     float wanted_ = 0;
     RoundedPanelGround ground_;

@@ -253,15 +253,14 @@ void LayoutEntityInfoDropdownMenuController::Paint(DropdownMenuItemView& row, co
 
 float LayoutEntityInfoDropdownMenuController::SheetHeight(float content, const std::vector<DropdownMenuPanelView::RowSpan>& rows) const
 {
-    const float screen = _menuView.Owner().Transform().GetRect().height;
-    const float room = std::max(0.0f, screen - services_.TopBar - services_.BottomBar);
+    // Under the action bar down to the screen's foot, over the dimmed tool bar: a turned sheet
+    // that stopped over the tool bar left a third of the screen unused under it.
+    const float room = std::max(0.0f, _menuView.Owner().Transform().GetRect().height - services_.TopBar);
     if (_entity && _entity->GetEntityType() == EntityType::Application) {
-        // The application's sheet reaches over the tool bar to the screen's bottom.
-        return screen - services_.TopBar;
+        return room;
     }
-    // Taller than the room, it ends half way down a row, which shows that it scrolls (a sliver
-    // of a row at its foot looked like an edge).
-    return content > room ? DropdownMenuPanelView::EndInARow(rows, room) : content;
+    // Taller than the room, it ends under the last row that fits whole and its scroll bar shows.
+    return content > room ? DropdownMenuPanelView::EndOnWholeRow(rows, room) : content;
 }
 
 void LayoutEntityInfoDropdownMenuController::LayOut(bool animated)

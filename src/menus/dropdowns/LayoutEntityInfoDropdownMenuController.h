@@ -44,9 +44,8 @@ public:
         // Writes the text to the system clipboard and says so.
         std::function<void(const std::string&)> CopyToClipboard;
         std::function<void()> VisitWebsite;
-        // Heights of the bars the sheet stays between.
+        // Height of the action bar the sheet hangs under.
         float TopBar = 0;
-        float BottomBar = 0;
         // Where a linked attribute's plugin is named; without it every plugin reads "Unknown".
         const Network::NetworkPluginCatalogService* Catalog = nullptr;
         // Fetches the catalogue before a sheet that names plugins; without it the sheet is built at once.

@@ -74,7 +74,7 @@ void WidgetEditorDropdownMenuController::UpdateDropdownUi()
             row.SubscribeToClick([this, i](DropdownMenuItemView& view) { OnMenuItemClick(i, view); });
         }
     }
-    view_.EndCappedPanelInARow();
+    view_.EndCappedPanelOnWholeRow();
 }
 
 void WidgetEditorDropdownMenuController::OnMenuItemClick(std::size_t row, DropdownMenuItemView& view) const

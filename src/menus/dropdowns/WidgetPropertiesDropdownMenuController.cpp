@@ -338,15 +338,15 @@ void WidgetPropertiesDropdownMenuController::LayOut(bool withPluginSelector, boo
         if (models_[i].GetState() == State::Selected) {
             // The options show at once under their row, which moves into place.
             options_.Place(y);
-            const float optionsTop = y;
             y += settings_.GetMenuItemOptionPanelHeight(models_[i].OptionType);
             const bool selector = withPluginSelector && services_.PluginSelector;
+            const float selectorTop = y;
             if (selector) {
                 y += services_.PluginSelector->Height();
             }
-            // With the plugin selector the options and its fields are what the tap opened: in a
-            // turned sheet the row's own line gives way so the parameter field is not cut.
-            opened = {selector ? optionsTop : rowTop, y};
+            // With the plugin selector its fields down to the value row are what the tap opened:
+            // in a turned sheet the options above them give way so no field is cut at the foot.
+            opened = {selector ? selectorTop : rowTop, y};
         }
     }
     // A rebuild (the one layout not animated) opens at the top.

@@ -137,7 +137,7 @@ void WidgetViewDropdownMenuController::UpdateMenuItems()
             row.SubscribeToClick([this, i](DropdownMenuItemView&) { OnMenuItemClicked(i); });
         }
     }
-    view_.EndCappedPanelInARow();
+    view_.EndCappedPanelOnWholeRow();
 }
 
 void WidgetViewDropdownMenuController::OnSwitchMenuItemStateChange(std::size_t row)

@@ -17,7 +17,6 @@ namespace {
 using P = MenuViewParts;
 
 constexpr engine::Color SwitchOff{0.35f, 0.37f, 0.4f, 1.0f};
-constexpr engine::Color Scrim{0, 0, 0, 0.6f};
 // Six rows, the title and the row of answers fit a landscape phone (360 dp of its 411).
 constexpr float RowHeight = 40;
 
@@ -66,12 +65,7 @@ AppSettingsPopupView& AppSettingsPopupViewBuilder::Build(engine::Scene& scene, e
     auto& root = P::Stretch(scene, "AppSettingsPopup", parent);
     auto& view = root.AddComponent<AppSettingsPopupView>();
     view.Type = Core::Signals::PopupType::AppSettings;
-    // The screen behind is dimmed, as behind the other dialogs; a tap beside the window still
-    // reaches the popups' own handling.
-    auto& scrim = P::Stretch(scene, "Scrim", root);
-    P::Fill(scrim, Scrim).SetRaycastTarget(false);
-    scrim.SetActive(false);
-    view.Scrim = scrim.GetHandle();
+    view.Scrim = P::PopupScrim(scene, root).GetHandle();
     const float height = 56 + RowHeight * 6 + 64;
     auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {P::Px(340), P::Px(height)});
     P::DressWindow(scene, window, "App settings");

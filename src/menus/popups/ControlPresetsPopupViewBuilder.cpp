@@ -170,6 +170,8 @@ ControlPresetsPopupView& ControlPresetsPopupViewBuilder::Build(engine::Scene& sc
     auto& root = P::Stretch(scene, "ControlPresetsPopup", parent);
     auto& view = root.AddComponent<ControlPresetsPopupView>();
     view.Type = Core::Signals::PopupType::PresetsMenu;
+    // One dimmer under both windows: the editor behind the sheet is not live while it is open.
+    view.Scrim = P::PopupScrim(scene, root).GetHandle();
     view.LandscapeView = Variant(scene, root, "Landscape", true);
     view.PortraitView = Variant(scene, root, "Portrait", false);
     view.RefreshRelevantView();

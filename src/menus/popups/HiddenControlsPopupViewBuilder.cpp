@@ -41,6 +41,7 @@ HiddenControlsPopupView& HiddenControlsPopupViewBuilder::Build(engine::Scene& sc
     auto& root = P::Stretch(scene, "HiddenControlsPopup", parent);
     auto& view = root.AddComponent<HiddenControlsPopupView>();
     view.Type = Core::Signals::PopupType::HiddenControlsMenu;
+    view.Scrim = P::PopupScrim(scene, root).GetHandle();
     const float width = Columns * Cell + (Columns - 1) * Gap + 32;
     const float gridHeight = 2 * (Cell + ButtonHeight + 8) + Gap;
     auto& window = GuiRect::Create(scene, "Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},

@@ -152,15 +152,16 @@ TEST_F(ComposedDropdownsFitTest, EveryMenuFitsTheScreenOrScrollsToItsLastRow)
             EXPECT_GE(box.left, -0.5F);
             EXPECT_LE(box.right, screen.x + 0.5F);
             if (LowestRowBottom(*content) < box.bottom - 0.5F) {
-                // Taller than the panel, the rows show they scroll: the panel's foot cuts a row
-                // well inside it, not on its edge, where the menu looked complete.
+                // Taller than the panel: its foot lies under a whole row, never through one (a
+                // sliced row read as broken), and its scroll bar says more rows follow.
                 bool cut = false;
                 for (auto* row : content->Children()) {
                     const Box r = WorldBox(*row);
-                    const float height = r.top - r.bottom;
-                    cut = cut || (row->ActiveInHierarchy() && r.bottom + height / 4 < box.bottom && box.bottom < r.top - height / 4);
+                    cut = cut || (row->ActiveInHierarchy() && r.bottom < box.bottom - 0.5F && box.bottom < r.top - 0.5F);
                 }
-                EXPECT_TRUE(cut) << "a row is cut by the panel's foot";
+                EXPECT_FALSE(cut) << "a row is cut by the panel's foot";
+                const auto* bar = root->Find("Menu/ScrollBar");
+                EXPECT_TRUE(bar && bar->ActiveInHierarchy()) << "the scroll bar shows";
                 // Taller than the panel: its rows scroll, down to the last one.
                 auto* scroll = root->Find("Menu/Viewport")->GetComponent<engine::ScrollRect>();
                 ASSERT_NE(scroll, nullptr);

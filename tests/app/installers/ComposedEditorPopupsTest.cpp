@@ -22,6 +22,7 @@
 #include "foundation/account/UserAccountData.h"
 #include "foundation/states/StateManager.h"
 #include "menus/popups/HiddenControlView.h"
+#include "menus/popups/PopupView.h"
 #include "model/presets/ControlPreset.h"
 #include "model/values/AttributeValue.h"
 #include "network/events/NetworkEvents.h"
@@ -712,6 +713,45 @@ TEST_F(PhonePopupsTest, TheOpenHiddenControlsPopupIsDrawn)
         const QColor empty = picture.At(square.Transform().GetWorldCorners()[0] + engine::Vector2{1, 1});
         EXPECT_GT(picture.Marks(square), 20) << PreviewUid(*cell) << ": its preview is drawn";
         EXPECT_NE(empty, window);
+    }
+}
+
+// Each editor popup lays the dialogs' dimmer over the editor behind it: just above its window the
+// page is drawn at four tenths of its own brightness, so it no longer looks live.
+TEST_F(PhonePopupsTest, EachPopupDimsTheEditorBehindIt)
+{
+    Hide("h-lock");
+    ReceivePresets();
+    for (const auto type : {Signals::PopupType::HiddenControlsMenu, Signals::PopupType::PresetsMenu}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Picture picture(scene_);
+        Frames(5);
+        pva_test::HideToasts(scene_);
+        scene_.ForceUpdateCanvases();
+        picture.renderer.Render();
+        const QImage before = picture.renderer.Image().copy();
+        Request(type, true);
+        Frames(30);
+        pva_test::HideToasts(scene_);
+        scene_.ForceUpdateCanvases();
+        picture.renderer.Render();
+        const auto* view = Popup(type)->View()->GetComponent<PVA::GUI::PopupView>();
+        const auto* window = view ? view->Window.Get() : nullptr;
+        ASSERT_NE(window, nullptr);
+        const auto corners = window->Transform().GetWorldCorners();
+        int checked = 0;
+        for (const float x : {0.2F, 0.5F, 0.8F}) {
+            const engine::Vector2 at{corners[0].x + (corners[2].x - corners[0].x) * x, corners[2].y + 40};
+            const QColor page = before.pixelColor(static_cast<int>(at.x), before.height() - 1 - static_cast<int>(at.y));
+            const QColor dimmed = picture.At(at);
+            for (const auto [was, is] : {std::pair{page.red(), dimmed.red()}, std::pair{page.green(), dimmed.green()}, std::pair{page.blue(), dimmed.blue()}}) {
+                EXPECT_NEAR(is, was * 0.4, 4) << "at " << at.x << "," << at.y;
+            }
+            ++checked;
+        }
+        EXPECT_EQ(checked, 3);
+        Request(type, false);
+        Frames(30);
     }
 }
 
