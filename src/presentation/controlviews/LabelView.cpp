@@ -59,8 +59,8 @@ void LabelView::ResetTextViewToDefault()
 
 void LabelView::InsetText(engine::SceneObject& text) const
 {
-    text.Transform().SetOffsetMin({TextPadding + TextIndent, TextPadding / 2});
-    text.Transform().SetOffsetMax({-TextPadding, -TextPadding / 2});
+    text.Transform().SetOffsetMin({TextPadding + TextIndent, TextPadding});
+    text.Transform().SetOffsetMax({-TextPadding, -TextPadding});
 }
 
 void LabelView::SetTextIndent(float indent)

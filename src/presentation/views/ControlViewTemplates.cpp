@@ -619,7 +619,12 @@ const engine::ViewTemplate& ControlViewTemplates::ForType(ControlType type) cons
 void ControlViewTemplates::OutlineAlongCorners(engine::Image& outline, const engine::Image* background, float stroke)
 {
     const auto* corners = background ? background->GetSprite().get() : nullptr;
-    auto rounded = corners && CornerSprites::IsPlainOrRounded(corners) ? CornerSprites::RoundedFrame(corners->border.left, stroke) : nullptr;
+    // In the background's sprite units; an outline wider than the corner rounds at its own width,
+    // so the corner pieces hold the whole stroke.
+    const float scale = background ? background->PixelsPerUnitMultiplier() : 1;
+    auto rounded = corners && CornerSprites::IsPlainOrRounded(corners)
+                       ? CornerSprites::RoundedFrame(std::max(corners->border.left, stroke * scale), stroke * scale)
+                       : nullptr;
     if (rounded) {
         outline.SetSprite(std::move(rounded));
         outline.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
