@@ -623,6 +623,19 @@ TEST_F(WidgetPropertiesPictures, TheMenuWithASwitchAndTheStepperUnfolded)
         ASSERT_NE(panelView, nullptr);
         EXPECT_GE(panelView->ParameterField().Owner().Transform().GetWorldCorners()[0].y, foot - 1) << "and its parameter field, whole" << side;
         EXPECT_GE(selector->Transform().GetWorldCorners()[0].y, foot - 1) << "and the value row at its foot, whole" << side;
+        // The selector's fields are rounded as the menu's other fields: the corner pixel shows the
+        // sheet, a little way in along the top edge the field.
+        const auto* field = panelView->ParameterField().Owner().Find("Field");
+        ASSERT_NE(field, nullptr);
+        const auto box = field->Transform().GetWorldCorners();
+        const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/menus/widget-properties-plugin" + side + ".png"));
+        ASSERT_FALSE(shot.isNull());
+        const auto pixel = [&](float x, float y) { return QColor(shot.pixel(static_cast<int>(x), shot.height() - 1 - static_cast<int>(y))); };
+        const QColor corner = pixel(box[1].x + 1, box[1].y - 2);
+        const QColor edge = pixel(box[1].x + 40, box[1].y - 2);
+        const QColor outside = pixel(box[1].x + 40, box[1].y + 4);
+        EXPECT_GT(pva_test::Contrast(edge, outside), 1.05) << "the field shows against the sheet" << side;
+        EXPECT_LT(pva_test::Contrast(corner, outside), 1.05) << "a square field corner" << side;
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Frames(30);
     }

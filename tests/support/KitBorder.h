@@ -18,17 +18,19 @@ inline PVA::GUI::UIBorder& FramedPanel(engine::Scene& scene, engine::SceneObject
     panel.Transform().SetSizeDelta(size);
     panel.SetActive(false);
     auto& border = panel.AddComponent<PVA::GUI::UIBorder>();
-    auto edge = [&](engine::Vector2 min, engine::Vector2 max) -> engine::Image& {
+    // Each edge pivots on its own side, so it grows inwards and the four meet at the corners.
+    auto edge = [&](engine::Vector2 min, engine::Vector2 max, engine::Vector2 pivot) -> engine::Image& {
         auto& object = scene.CreateObject("Edge", &panel);
         object.Transform().SetAnchorMin(min);
         object.Transform().SetAnchorMax(max);
+        object.Transform().SetPivot(pivot);
         object.Transform().SetSizeDelta({0, 0});
         return object.AddComponent<engine::Image>();
     };
-    border._topBorder = edge({0, 1}, {1, 1});
-    border._botBorder = edge({0, 0}, {1, 0});
-    border._leftBorder = edge({0, 0}, {0, 1});
-    border._rightBorder = edge({1, 0}, {1, 1});
+    border._topBorder = edge({0, 1}, {1, 1}, {0.5f, 1});
+    border._botBorder = edge({0, 0}, {1, 0}, {0.5f, 0});
+    border._leftBorder = edge({0, 0}, {0, 1}, {0, 0.5f});
+    border._rightBorder = edge({1, 0}, {1, 1}, {1, 0.5f});
     panel.SetActive(true);
     return border;
 }

@@ -41,6 +41,8 @@
 #include "toolkit/gui/dropdown/MaterialDropdownList.h"
 #include "toolkit/gui/input/UiInputField.h"
 #include "toolkit/theme/GlobalUiSettings.h"
+#include "menus/MenuViewParts.h"
+#include "presentation/views/CornerSprites.h"
 
 #include <QImage>
 
@@ -91,6 +93,26 @@ protected:
         circle_ = engine::Sprite::Create(MerrowinLab::Utils::TextureStaticFactory::CreateCircleTexture(
             engine::Color::White(), 64, 64, 32, 32, 32));
         ring_ = Ring();
+        chevronDown_ = Chevron(false);
+        chevronUp_ = Chevron(true);
+    }
+    // A white 64 x 64 chevron, 7 pixels wide, pointing down (the list is closed) or up (open).
+    static std::shared_ptr<engine::Sprite> Chevron(bool up)
+    {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->width = texture->height = 64;
+        texture->rgba.assign(64 * 64 * 4, 255);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                // Rows count down from the top: the tip is low for a down arrow.
+                const float tipY = up ? 18.0f : 46.0f;
+                const float dx = std::fabs(static_cast<float>(x) - 31.5f);
+                const float armY = tipY + (up ? 1.0f : -1.0f) * 0.9f * dx;
+                const bool onArm = dx <= 26 && std::fabs(static_cast<float>(y) - armY) <= 5;
+                texture->rgba[static_cast<std::size_t>((y * 64 + x) * 4 + 3)] = onArm ? 255 : 0;
+            }
+        }
+        return engine::Sprite::Create(std::move(texture));
     }
     // A white 64 x 64 ring, 7 pixels wide: the outer part of radio buttons, through which their
     // dot shows.
@@ -244,12 +266,16 @@ protected:
         label.SetAlignment(engine::TextAnchor::MiddleCenter);
         return label;
     }
-    void TextButton(engine::SceneObject& row, float x, UiButtonType type, InteractableComponentStateType state)
+    // A text button as the app's answer buttons are: rounded by its style, its caption inset from
+    // both ends, in a cell wide enough for "SECONDARY".
+    static constexpr engine::Vector2 kButtonSize{360, 110};
+    static constexpr float kButtonInset = 16 * 2.625f;
+    void TextButton(engine::SceneObject& row, engine::Vector2 at, UiButtonType type, InteractableComponentStateType state)
     {
-        auto& object = Object("Button", row, {x, 0}, {240, 110});
+        auto& object = Object("Button", row, at, kButtonSize);
         object.SetActive(false);
-        auto& background = object.AddComponent<engine::Image>();
-        auto& labelObject = Object("Label", object, {0, 0}, {240, 110});
+        auto& background = PVA::GUI::MenuViewParts::ThemeCorners(object.AddComponent<engine::Image>(), 1);
+        auto& labelObject = Object("Label", object, {0, 0}, {kButtonSize.x - 2 * kButtonInset, kButtonSize.y});
         auto& label = Label(labelObject);
         auto& button = object.AddComponent<PVA::GUI::UiButton>();
         button._mainGraphic = background;
@@ -263,7 +289,7 @@ protected:
     {
         auto& object = Object("IconButton", row, {x, 0}, {110, 110});
         object.SetActive(false);
-        auto& background = object.AddComponent<engine::Image>();
+        auto& background = PVA::GUI::MenuViewParts::ThemeCorners(object.AddComponent<engine::Image>(), 1);
         auto& iconObject = Object("Icon", object, {0, 0}, {50, 50});
         auto& icon = iconObject.AddComponent<PVA::GUI::UiIcon>();
         icon._icon = iconObject.AddComponent<engine::Image>();
@@ -284,7 +310,7 @@ protected:
     }
     void CutLabel(engine::SceneObject& row, float x, InteractableComponentStateType state)
     {
-        auto& object = Object("Label", row, {x, 0}, {200, 60});
+        auto& object = Object("Label", row, {x, 0}, {150, 60});
         object.SetActive(false);
         auto& label = Label(object);
         label.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
@@ -295,22 +321,36 @@ protected:
         label.SetText("A label much too long to fit");
     }
 
-    // A dropdown's trigger, its list (a scroll view whose content stacks the rows) and its row
-    // template, wired into `list`; the list opens when the trigger is switched on.
+    // A dropdown's field, rounded as the theme rounds it, its width the list's.
+    static constexpr float kFieldWidth = 420;
+    engine::Image& FieldGround(engine::SceneObject& object, engine::Color color)
+    {
+        auto& image = object.AddComponent<engine::Image>();
+        image.SetColor(color);
+        return PVA::GUI::MenuViewParts::ThemeCorners(image, PVA::GUI::MenuViewParts::ThemeCorner());
+    }
+    // A dropdown's trigger, an arrow inside the right end of its field, its list (a scroll view
+    // whose content stacks the rows) as wide as the field, and its row template, wired into
+    // `list`; the list opens when the trigger is switched on. Built after the field, so the
+    // trigger lies over it.
     template <class List>
     PVA::GUI::Toggle& DropdownParts(List& list, engine::SceneObject& parent, engine::Vector2 listPosition)
     {
-        auto& trigger = Object("Trigger", parent, {190, 0}, {60, 60});
+        auto& trigger = Object("Trigger", parent, {kFieldWidth / 2 - 40, 0}, {60, 60});
         trigger.SetActive(false);
         auto& toggle = trigger.AddComponent<PVA::GUI::Toggle>();
         trigger.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
         auto& images = trigger.AddComponent<PVA::GUI::ToggleSwitchImages>();
-        images.On = Picture("On", trigger, {40, 40}, kAccent, true).Owner();
-        images.Off = Picture("Off", trigger, {40, 40}, engine::Color::White(), true).Owner();
+        auto& on = Picture("On", trigger, {36, 36}, kAccent);
+        on.SetSprite(chevronUp_);
+        images.On = on.Owner();
+        auto& off = Picture("Off", trigger, {36, 36}, engine::Color::White());
+        off.SetSprite(chevronDown_);
+        images.Off = off.Owner();
         trigger.SetActive(true);
-        auto& view = Object("List", parent, listPosition, {420, 100});
+        auto& view = Object("List", parent, listPosition, {kFieldWidth, 100});
         view.Transform().SetPivot({0.5f, 1});
-        view.AddComponent<engine::Image>().SetColor({0x24 / 255.0f, 0x28 / 255.0f, 0x2E / 255.0f, 1});
+        FieldGround(view, {0x24 / 255.0f, 0x28 / 255.0f, 0x2E / 255.0f, 1});
         view.AddComponent<engine::RectMask2D>(); // rows beyond the list's height scroll into view
         auto& scroll = view.AddComponent<engine::ScrollRect>();
         auto& content = Object("Content", view, {0, 0}, {420, 0});
@@ -335,42 +375,43 @@ protected:
     }
     void Material(engine::SceneObject& parent, engine::Vector2 position)
     {
-        auto& object = Object("Material", parent, position, {420, 80});
+        auto& object = Object("Material", parent, position, {kFieldWidth, 80});
         object.SetActive(false);
-        object.AddComponent<engine::Image>().SetColor({0x33 / 255.0f, 0x3A / 255.0f, 0x43 / 255.0f, 1});
+        FieldGround(object, {0x33 / 255.0f, 0x3A / 255.0f, 0x43 / 255.0f, 1});
         auto& list = object.AddComponent<PVA::GUI::MaterialDropdownList>();
-        auto& toggle = DropdownParts(list, object, {0, -45});
         auto& shown = Label(Object("Shown", object, {-40, 0}, {320, 80}));
         shown.SetFontSize(34);
         shown.SetColor(PVA::GUI::ThemeRules::GlobalLabelColor(InteractableComponentStateType::Selected));
         list._textLabel = shown;
+        auto& toggle = DropdownParts(list, object, {0, -45});
         object.SetActive(true);
         list.Initialize({"Landscape", "Portrait", "Any"}, 1);
         triggers_.push_back(&toggle);
     }
     void InputList(engine::SceneObject& parent, engine::Vector2 position)
     {
-        auto& object = Object("InputList", parent, position, {420, 80});
+        auto& object = Object("InputList", parent, position, {kFieldWidth, 80});
         object.SetActive(false);
         auto& list = object.AddComponent<PVA::GUI::DropdownInputList>();
-        auto& toggle = DropdownParts(list, object, {0, -45});
-        auto& field = Object("Field", object, {-40, 0}, {320, 80});
-        field.AddComponent<engine::Image>().SetColor({0x33 / 255.0f, 0x3A / 255.0f, 0x43 / 255.0f, 1});
+        auto& field = Object("Field", object, {0, 0}, {kFieldWidth, 80});
+        FieldGround(field, {0x33 / 255.0f, 0x3A / 255.0f, 0x43 / 255.0f, 1});
         auto& input = field.AddComponent<engine::InputField>();
-        auto& text = Label(Object("Text", field, {0, 0}, {300, 80}));
+        auto& text = Label(Object("Text", field, {-40, 0}, {320, 80}));
         text.SetFontSize(34);
         text.SetColor(engine::Color::White());
         input.SetTextComponent(&text);
         list._textInput = input;
+        auto& toggle = DropdownParts(list, object, {0, -45});
         object.SetActive(true);
-        list.Initialize({"Studio A", "Studio B", "Stage"}, "Studio", true);
+        // No empty first row: it would show as a blank band atop the list.
+        list.Initialize({"Studio A", "Studio B", "Stage"}, "Studio", false);
         list.DisableItems("Stage");
         triggers_.push_back(&toggle);
     }
     void ThemedInput(engine::SceneObject& parent, engine::Vector2 position, InteractableComponentStateType state, bool empty)
     {
         auto& object = Object("Input", parent, position, {200, 90});
-        object.AddComponent<engine::Image>().SetColor({0x24 / 255.0f, 0x28 / 255.0f, 0x2E / 255.0f, 1});
+        FieldGround(object, {0x24 / 255.0f, 0x28 / 255.0f, 0x2E / 255.0f, 1});
         auto& field = object.AddComponent<PVA::GUI::UiInputField>();
         auto& text = Label(Object("Text", object, {0, 0}, {200, 80}));
         auto& placeholder = Label(Object("Placeholder", object, {0, 0}, {200, 80}));
@@ -382,12 +423,30 @@ protected:
         if (!empty) {
             field.SetText("Mixer");
         }
+        // The field's frame in the theme's outline colour of its state: faint at rest, the
+        // accent while focused or chosen.
+        auto& frame = Object("Frame", object, {0, 0}, {200, 90}).AddComponent<engine::Image>();
+        frame.SetSprite(PVA::GUI::CornerSprites::RoundedFrame(PVA::GUI::CornerSprites::PanelRadius, 2 * 2.625f));
+        frame.SetType(engine::Image::Type::Sliced);
+        frame.SetFillCenter(false);
+        frame.SetRaycastTarget(false);
+        if (const auto* theme = PVA::GUI::GlobalUiSettings::Instance()) {
+            frame.SetColor(theme->GetOutlineStateColor(state));
+            field.SetCaretWidth(static_cast<float>(theme->GetInputCaretWidth()));
+        }
+        // Active is the focused field: its caret shows, steady, after the value.
+        if (state == InteractableComponentStateType::Active && !empty) {
+            field.SetCaretBlinkRate(0);
+            field.ActivateInputField();
+        }
     }
 
     engine::qt::SceneRenderer renderer_{harness_.GetScene()};
     engine::qt::QtTextBackend text_{PVA_FONT_DIR};
     std::shared_ptr<engine::Sprite> circle_;
     std::shared_ptr<engine::Sprite> ring_;
+    std::shared_ptr<engine::Sprite> chevronDown_;
+    std::shared_ptr<engine::Sprite> chevronUp_;
     PVA::GUI::UiTabsPanel* tabs_ = nullptr;
     std::vector<PVA::GUI::TabData> tabData_;
     std::vector<PVA::GUI::Toggle*> triggers_;
@@ -400,11 +459,11 @@ TEST_F(Gallery, EveryBuiltComponentInEachStateIsDrawnToOnePicture)
     float y = 680;
     for (auto state : kStates) {
         auto& row = Object("Row", harness_.RootCanvas(), {0, y}, {1080, 160});
-        TextButton(row, -400, UiButtonType::Primary, state);
-        TextButton(row, -140, UiButtonType::Secondary, state);
-        IconButton(row, 60, state);
-        Icon(row, 190, state);
-        CutLabel(row, 380, state);
+        TextButton(row, {-355, 0}, UiButtonType::Primary, state);
+        TextButton(row, {10, 0}, UiButtonType::Secondary, state);
+        IconButton(row, 250, state);
+        Icon(row, 345, state);
+        CutLabel(row, 462, state);
         y -= 160;
     }
     auto& selection = Object("Selection", harness_.RootCanvas(), {0, -150}, {1080, 420});
@@ -457,11 +516,34 @@ TEST_F(Gallery, TheDropdownsAndInputFieldsAreDrawnToASecondPicture)
         trigger->SetIsOn(true);
     }
     Run(0.3);
-    // Both lists open, three rows each, the input list's first row empty.
+    // Both lists open, three rows each, none of them blank.
     const auto lists = top.GetComponentsInChildren<engine::ScrollRect>();
     ASSERT_EQ(lists.size(), 2u);
     for (auto* list : lists) {
         EXPECT_EQ(list->Transform().SizeDelta().y, 280);
+        const auto rows = list->Owner().GetComponentsInChildren<PVA::GUI::DropdownInputListItem>();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_FALSE(rows.front()->Text().empty()) << "a blank band atop the list";
+    }
+    // Each list is as wide as its field and each arrow lies inside its field's right end.
+    const auto materials = top.GetComponentsInChildren<PVA::GUI::MaterialDropdownList>();
+    const auto inputsOfLists = top.GetComponentsInChildren<engine::InputField>();
+    const auto arrows = top.GetComponentsInChildren<PVA::GUI::ToggleSwitchImages>();
+    ASSERT_EQ(materials.size(), 1u);
+    ASSERT_EQ(inputsOfLists.size(), 1u);
+    ASSERT_EQ(arrows.size(), 2u);
+    const std::array<const engine::SceneObject*, 2> fields{&materials[0]->Owner(), &inputsOfLists[0]->Owner()};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto field = fields[i]->Transform().GetWorldCorners();
+        const auto list = lists[i]->Transform().GetWorldCorners();
+        EXPECT_NEAR(list[0].x, field[0].x, 0.5) << i << ": the list's left side";
+        EXPECT_NEAR(list[2].x, field[2].x, 0.5) << i << ": the list's right side";
+        const auto arrow = arrows[i]->Transform().GetWorldCorners();
+        EXPECT_GE(arrow[0].x, field[0].x) << i;
+        EXPECT_LE(arrow[2].x, field[2].x) << i << ": the arrow stands out of its field";
+        EXPECT_GE(arrow[0].y, field[0].y) << i;
+        EXPECT_LE(arrow[2].y, field[2].y) << i;
+        EXPECT_GT(arrow[0].x, (field[0].x + field[2].x) / 2) << i << ": the arrow is at the field's right end";
     }
     ASSERT_TRUE(renderer_.Render());
     const QImage& image = renderer_.Image();
@@ -471,6 +553,65 @@ TEST_F(Gallery, TheDropdownsAndInputFieldsAreDrawnToASecondPicture)
     EXPECT_TRUE(capture.SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/gui-kit-inputs.png"));
 }
 
+
+// A text button's caption, "SECONDARY" being the longest, is drawn whole and clear of the
+// button's ends; the button's corners are round as the theme rounds buttons.
+TEST_F(Gallery, ATextButtonsCaptionIsWholeAndInsetAndItsCornersAreRound)
+{
+    auto& backdrop = harness_.RootCanvas().AddComponent<engine::Image>();
+    backdrop.SetColor(kScreen);
+    TextButton(harness_.RootCanvas(), {0, 0}, UiButtonType::Secondary, InteractableComponentStateType::Enabled);
+    Frame();
+    const auto buttons = harness_.RootCanvas().GetComponentsInChildren<PVA::GUI::UiButton>();
+    ASSERT_EQ(buttons.size(), 1u);
+    auto* label = dynamic_cast<engine::Text*>(buttons[0]->Label());
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->PreferredWidth(), label->Transform().GetRect().width) << "the caption is cut";
+    ASSERT_TRUE(renderer_.Render());
+    const QImage& image = renderer_.Image();
+    const QColor screen = image.pixelColor(5, 5);
+    const int left = 540 - static_cast<int>(kButtonSize.x / 2);
+    const int right = 540 + static_cast<int>(kButtonSize.x / 2) - 1;
+    const int top = 800 - static_cast<int>(kButtonSize.y / 2);
+    const QColor ground = image.pixelColor(540, top + 6); // above the caption
+    // Between each end and the caption's inset only the button's ground is drawn.
+    const auto differs = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 30;
+    };
+    int inkInInset = 0;
+    int ink = 0;
+    for (int y = 780; y <= 820; ++y) {
+        for (int x = left + 2; x < right - 1; ++x) {
+            const bool drawn = differs(image.pixelColor(x, y), ground);
+            ink += drawn ? 1 : 0;
+            inkInInset += drawn && (x < left + kButtonInset - 2 || x > right - kButtonInset + 2) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 100) << "the caption is drawn";
+    EXPECT_EQ(inkInInset, 0) << "the caption runs to the button's ends";
+    EXPECT_FALSE(differs(image.pixelColor(left, top), screen)) << "a square corner";
+    EXPECT_FALSE(differs(image.pixelColor(left + 8, top + 8), ground)) << "the ground inside the corner";
+}
+
+// The border's four edges lie inside its panel and meet at each corner.
+TEST_F(Gallery, TheBordersFourEdgesMeetAtEachCorner)
+{
+    auto& backdrop = harness_.RootCanvas().AddComponent<engine::Image>();
+    backdrop.SetColor(kScreen);
+    BorderedPanel(harness_.RootCanvas(), {0, 0}); // 220 x 110 at the middle, 6 wide
+    Frame();
+    ASSERT_TRUE(renderer_.Render());
+    const QImage& image = renderer_.Image();
+    const auto accent = [&](int x, int y) { return std::abs(image.pixelColor(x, y).blue() - 0xF7) < 20 && image.pixelColor(x, y).red() < 0x70; };
+    for (const int x : {431, 648}) {
+        for (const int y : {746, 853}) {
+            EXPECT_TRUE(accent(x, y)) << "the frame's corner at " << x << ", " << y;
+        }
+    }
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{428, 800}, {651, 800}, {540, 743}, {540, 856}, {540, 800}, {440, 760}}) {
+        EXPECT_FALSE(accent(x, y)) << "outside the frame or inside it at " << x << ", " << y;
+    }
+}
 
 // Each state of the checkbox and the switch as the app builds them, read off the drawn pixels: a
 // ticked box shows a check mark of one size (not a filled square), an unticked one its frame
@@ -494,7 +635,7 @@ TEST_F(Gallery, TheCheckboxShowsItsMarkAndTheSwitchKnobSitsAtTheTracksEndInEachS
         {"active after a tick", State::Active, true, true, true, 1},
         {"selected", State::Selected, false, true, true, 1},
         {"disabled", State::Disabled, false, false, true, -1},
-        {"disabled after a tick", State::Disabled, true, true, false, 1},
+        {"disabled after a tick", State::Disabled, true, true, true, 1},
     };
     struct Drawn {
         engine::Vector2 box;
@@ -573,14 +714,17 @@ protected:
 
     ComponentGallery() : Gallery({1080, 400}) {}
 
-    void InEachState(const std::function<void(engine::SceneObject&, engine::Vector2, State)>& draw)
+    // Four cells in a row, or two rows of two for components too wide for a quarter of the screen.
+    void InEachState(const std::function<void(engine::SceneObject&, engine::Vector2, State)>& draw, int columns = 4)
     {
         auto& row = Object("Row", harness_.RootCanvas(), {0, -20}, {1080, 300});
-        float x = -390;
-        for (auto state : kStates) {
-            Caption(row, {x, 150}, std::string(MerrowinLab::EnumUtils::GetName(state).value_or("")));
-            draw(row, {x, 0}, state);
-            x += 260;
+        const float step = 1040.0f / static_cast<float>(columns);
+        for (std::size_t i = 0; i < kStates.size(); ++i) {
+            const auto column = static_cast<float>(i % static_cast<std::size_t>(columns));
+            const auto line = static_cast<float>(i / static_cast<std::size_t>(columns));
+            const engine::Vector2 at{-520 + step * (column + 0.5f), columns == 4 ? 0 : 70 - 170 * line};
+            Caption(row, {at.x, columns == 4 ? 150 : at.y + 80}, std::string(MerrowinLab::EnumUtils::GetName(kStates[i]).value_or("")));
+            draw(row, at, kStates[i]);
         }
     }
 public:
@@ -588,10 +732,12 @@ public:
     static std::map<std::string, std::function<void(ComponentGallery&)>> Components()
     {
         using G = ComponentGallery;
-        const auto states = [](auto draw) { return [draw](G& g) { g.InEachState([&g, draw](auto& row, auto at, State s) { draw(g, row, at, s); }); }; };
+        const auto states = [](auto draw, int columns = 4) {
+            return [draw, columns](G& g) { g.InEachState([&g, draw](auto& row, auto at, State s) { draw(g, row, at, s); }, columns); };
+        };
         return {
-            {"primary-button", states([](G& g, auto& row, auto at, State s) { g.TextButton(row, at.x, UiButtonType::Primary, s); })},
-            {"secondary-button", states([](G& g, auto& row, auto at, State s) { g.TextButton(row, at.x, UiButtonType::Secondary, s); })},
+            {"primary-button", states([](G& g, auto& row, auto at, State s) { g.TextButton(row, at, UiButtonType::Primary, s); }, 2)},
+            {"secondary-button", states([](G& g, auto& row, auto at, State s) { g.TextButton(row, at, UiButtonType::Secondary, s); }, 2)},
             {"icon-button", states([](G& g, auto& row, auto at, State s) { g.IconButton(row, at.x, s); })},
             {"icon", states([](G& g, auto& row, auto at, State s) { g.Icon(row, at.x, s); })},
             {"cut-label", states([](G& g, auto& row, auto at, State s) { g.CutLabel(row, at.x, s); })},

@@ -82,15 +82,21 @@ TEST_F(KitInput, FocusGainedAndLostWithinOneFrameRaisesNothing)
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(KitInput, UpdateStateColoursLabelAndPlaceholderFromTheTheme)
+TEST_F(KitInput, UpdateStateColoursLabelAndPlaceholderFromTheThemeThePlaceholderDimmerThanAValue)
 {
     const auto* theme = PVA::GUI::GlobalUiSettings::Instance();
     ASSERT_NE(theme, nullptr);
-    for (auto state : {InteractableComponentStateType::Enabled, InteractableComponentStateType::Disabled}) {
+    const auto lightness = [](engine::Color c) { return c.r + c.g + c.b; };
+    for (auto state : {InteractableComponentStateType::Enabled, InteractableComponentStateType::Active,
+                       InteractableComponentStateType::Selected, InteractableComponentStateType::Disabled}) {
         field_->UpdateState(state);
         EXPECT_EQ(text_->GetColor(), theme->GetInputStateColor(state));
-        EXPECT_EQ(placeholder_->GetColor(), theme->GetInputStateColor(state));
+        EXPECT_EQ(placeholder_->GetColor(), state == InteractableComponentStateType::Disabled ? theme->GetInputStateColor(state)
+                                                                                              : theme->GetInputPlaceholderColor());
+        EXPECT_LE(lightness(placeholder_->GetColor()), lightness(text_->GetColor()));
     }
+    field_->UpdateState(InteractableComponentStateType::Enabled);
+    EXPECT_LT(lightness(placeholder_->GetColor()), lightness(text_->GetColor())) << "a placeholder is told from a value";
     field_->SetFontColor({1, 0, 0, 1}, false);
     EXPECT_EQ(text_->GetColor(), (engine::Color{1, 0, 0, 1}));
     EXPECT_NE(placeholder_->GetColor(), (engine::Color{1, 0, 0, 1}));

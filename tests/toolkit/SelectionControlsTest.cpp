@@ -127,13 +127,13 @@ TEST_F(SelectionControls, ACheckboxClickedWhileActiveGoesBackToEnabledAndManualS
     EXPECT_EQ(events, (std::vector<State>{State::Enabled}));
 }
 
-TEST_F(SelectionControls, ADisabledCheckboxShowsOnlyItsMarkWhenChosenAndOnlyItsBoxOtherwise)
+TEST_F(SelectionControls, ADisabledCheckboxKeepsItsFadedBoxWithItsMarkWhenChosenAndWithoutOtherwise)
 {
     auto& chosen = Checkbox();
     chosen.SetState(State::Selected, true);
     Run(0.4);
     chosen.SetState(State::Disabled, true);
-    EXPECT_FLOAT_EQ(chosen._outerBox->Alpha(), 0);
+    EXPECT_NEAR(chosen._outerBox->Alpha(), 0x61 / 255.0f, 1e-3); // not a lone tick
     EXPECT_GT(chosen._innerCheckedBox->Alpha(), 0);
     EXPECT_FLOAT_EQ(chosen._innerFilledBox->Alpha(), 0);
 

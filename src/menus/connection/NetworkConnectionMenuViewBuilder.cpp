@@ -126,14 +126,10 @@ void ConnectPanel(engine::Scene& scene, NetworkConnectionWifiMenuView& wifi, eng
     panel.AutoConnectLabel = caption;
     panel.AutoConnectLabelClick = label.AddComponent<Button>();
     auto& connect = GuiRect::Create(scene, "Connect", object, {0, 1}, {1, 1}, {0.5f, 1}, {0, -P::Px(56)}, {-P::Px(32), P::Px(52)});
-    auto& background = P::Fill(connect, NetworkConnectionTypePanelView::SwitchOn);
-    auto& text = P::Stretch(scene, "Label", connect);
-    auto& connectLabel = P::Label(text, "CONNECT", P::Px(16), TextColor, engine::TextAnchor::MiddleCenter);
-    auto& button = connect.AddComponent<UiButton>();
-    button._mainGraphic = background;
-    button._label = connectLabel;
-    panel.ConnectButton = button;
-    panel.ConnectClick = connect.AddComponent<Button>();
+    // The app's text button, rounded as the theme rounds its buttons.
+    const auto [button, click] = P::TextButton(scene, connect, "CONNECT", NetworkConnectionTypePanelView::SwitchOn);
+    panel.ConnectButton = *button;
+    panel.ConnectClick = *click;
     wifi.ConnectPanel = panel;
     object.SetActive(false);
 }

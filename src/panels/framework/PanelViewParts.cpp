@@ -1,5 +1,7 @@
 #include "panels/framework/PanelViewParts.h"
 
+#include "menus/MenuViewParts.h"
+
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +15,8 @@
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/UiLabel.h"
+
+#include <algorithm>
 
 namespace PVA::GUI {
 
@@ -106,6 +110,11 @@ void PanelViewParts::PlaceTopRow(engine::SceneObject& row, float height, float y
     auto& rect = row.Transform();
     rect.SetSizeDelta({rect.SizeDelta().x, height});
     rect.SetAnchoredPosition({rect.AnchoredPosition().x, -y});
+}
+
+void PanelViewParts::RoundField(engine::Image& image, float cornerMultiplier)
+{
+    MenuViewParts::ThemeCorners(image, std::clamp(4 - cornerMultiplier, 1.0f, 3.0f));
 }
 
 void PanelViewParts::Inset(engine::SceneObject& object, const engine::RectOffset& margin)

@@ -53,6 +53,9 @@ public:
     static void PlaceTopRow(engine::SceneObject& row, float height, float y);
     // Stretched over its parent, inside the margin.
     static void Inset(engine::SceneObject& object, const engine::RectOffset& margin);
+    // A field's image rounded for the corner multiplier m: its pixels-per-unit multiplier is
+    // 4 - m, limited to 1 to 3.
+    static void RoundField(engine::Image& image, float cornerMultiplier);
     // Places a rectangle by its centre inside its parent's rectangle.
     static void Place(engine::SceneObject& object, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
 };

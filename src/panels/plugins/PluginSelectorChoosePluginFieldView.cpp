@@ -41,6 +41,7 @@ void PluginSelectorChoosePluginFieldView::Layout(float height, float y)
     PanelViewParts::PlaceTopRow(Owner(), height, y);
     const float button = settings->GetChooseIconButtonSize();
     field_->SetColor(settings->GetSelectorFieldColor());
+    PanelViewParts::RoundField(*field_, settings->GetCornerRadiusMultiplier());
     field_->Owner().Transform().SetOffsetMax({-settings->GetSelectorFieldMarginRight() - 2 * button, 0});
     auto& info = infoButton_->Owner().Transform();
     info.SetSizeDelta({button, button});

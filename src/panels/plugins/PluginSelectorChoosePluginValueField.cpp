@@ -61,6 +61,7 @@ void PluginSelectorChoosePluginValueField::Layout(float height, float y)
     const float play = settings->GetPlayStopButtonSize();
     const float icon = settings->GetPlayStopButtonIconSize();
     field_->SetColor(settings->GetSelectorFieldColor());
+    PanelViewParts::RoundField(*field_, settings->GetCornerRadiusMultiplier());
     // The field leaves room for the info, reset and play/stop buttons at its right.
     field_->Owner().Transform().SetOffsetMax({-settings->GetSelectorFieldMarginRight() - button - 2 * play, 0});
     auto& info = infoButton_->Owner().Transform();

@@ -15,6 +15,8 @@
 #include "model/values/GSize.h"
 #include "presentation/text/ITextExtensions.h"
 #include "presentation/controlviews/TrackPropertyView.h"
+#include "presentation/views/ControlView.h"
+#include "presentation/views/ControlViewTemplates.h"
 #include "presentation/views/CornerSprites.h"
 #include "toolkit/gui/ripple/UIBorder.h"
 
@@ -72,6 +74,9 @@ void SizeAttributeFacade::Draw()
             const float width = w * density;
             target->SetActive(width > 0);
             border->SetSize(width);
+            if (const auto* view = target->GetComponentInParent<ControlView>(true)) {
+                ControlViewTemplates::FitBorderFrame(*view);
+            }
         }
         return;
     }
@@ -81,6 +86,9 @@ void SizeAttributeFacade::Draw()
             auto sprite = CornerSprites::Rounded(w * density);
             image->SetType(sprite ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
             image->SetSprite(std::move(sprite));
+            if (const auto* view = target->GetComponentInParent<ControlView>(true)) {
+                ControlViewTemplates::FitBorderFrame(*view);
+            }
         }
         return;
     case PropertyType::Text:

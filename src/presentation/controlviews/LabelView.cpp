@@ -53,9 +53,14 @@ void LabelView::ResetTextViewToDefault()
     fitter->SetEnabled(false);
     text->Transform().SetAnchorMin({0, 0});
     text->Transform().SetAnchorMax({1, 1});
-    text->Transform().SetOffsetMin({TextPadding + TextIndent, 0});
-    text->Transform().SetOffsetMax({-TextPadding, 0});
+    InsetText(*text);
     SetGridRaycastable(true);
+}
+
+void LabelView::InsetText(engine::SceneObject& text) const
+{
+    text.Transform().SetOffsetMin({TextPadding + TextIndent, TextPadding});
+    text.Transform().SetOffsetMax({-TextPadding, -TextPadding});
 }
 
 void LabelView::SetTextIndent(float indent)

@@ -35,6 +35,9 @@ public:
     float TextIndent = 0;
     // A new indent, applied at once while the text is in its place (not scrolling).
     void SetTextIndent(float indent);
+    // Puts the text in its place: in from every side by the padding, and from the left by the
+    // indent too, so a caption aligned to an edge stays on the body, clear of a border.
+    void InsetText(engine::SceneObject& text) const;
 
 private:
     // The text's fitter and label, found once: a pooled view is reset at every return, and each

@@ -130,26 +130,19 @@ engine::Text& Caption(SceneObject& object, const ControlViewStyle& style, engine
 }
 
 
-// The layout's border: four edges along the inside of the parent, none drawn until the layout
-// gives the border a width.
+// The layout's border: one frame along the inside of the parent, round at the corners where the
+// background is (see FitBorderFrame), none drawn until the layout gives the border a width.
 void Border(SceneObject& border, const ControlViewStyle& style)
 {
     auto& frame = border.AddComponent<UIBorder>();
     frame.Color = style.borderColor;
-    const auto edge = [&](const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot) {
-        SceneObject& side = Child(border, name);
-        side.Transform().SetAnchorMin(anchorMin);
-        side.Transform().SetAnchorMax(anchorMax);
-        side.Transform().SetPivot(pivot);
-        side.Transform().SetSizeDelta({0, 0});
-        auto& image = Fill(side, style.borderColor, false);
-        side.SetActive(false);
-        return &image;
-    };
-    frame._topBorder = edge("Top", {0, 1}, {1, 1}, {0.5F, 1});
-    frame._botBorder = edge("Bottom", {0, 0}, {1, 0}, {0.5F, 0});
-    frame._leftBorder = edge("Left", {0, 0}, {0, 1}, {0, 0.5F});
-    frame._rightBorder = edge("Right", {1, 0}, {1, 1}, {1, 0.5F});
+    SceneObject& outline = Stretched(border, "Frame");
+    auto& image = Fill(outline, style.borderColor, false);
+    image.SetSprite(ControlViewTemplates::FrameSprite());
+    image.SetType(engine::Image::Type::Sliced);
+    image.SetFillCenter(false);
+    outline.SetActive(false);
+    frame._frame = image;
     frame.SetSize(0);
 }
 
@@ -286,9 +279,8 @@ void Scroll(PanelView& view, const ControlViewStyle& style)
 void LabelText(LabelView& view, SceneObject& parent, const ControlViewStyle& style, engine::Color color)
 {
     SceneObject& text = Stretched(parent, "Text");
-    text.Transform().SetOffsetMin({style.captionPadding, 0});
-    text.Transform().SetOffsetMax({-style.captionPadding, 0});
     view.TextPadding = style.captionPadding;
+    view.InsetText(text);
     engine::Text& label = Caption(text, style, color);
     auto& fitter = text.AddComponent<engine::ContentSizeFitter>();
     fitter.SetEnabled(false);
@@ -627,7 +619,12 @@ const engine::ViewTemplate& ControlViewTemplates::ForType(ControlType type) cons
 void ControlViewTemplates::OutlineAlongCorners(engine::Image& outline, const engine::Image* background, float stroke)
 {
     const auto* corners = background ? background->GetSprite().get() : nullptr;
-    auto rounded = corners && CornerSprites::IsPlainOrRounded(corners) ? CornerSprites::RoundedFrame(corners->border.left, stroke) : nullptr;
+    // In the background's sprite units; an outline wider than the corner rounds at its own width,
+    // so the corner pieces hold the whole stroke.
+    const float scale = background ? background->PixelsPerUnitMultiplier() : 1;
+    auto rounded = corners && CornerSprites::IsPlainOrRounded(corners)
+                       ? CornerSprites::RoundedFrame(std::max(corners->border.left, stroke * scale), stroke * scale)
+                       : nullptr;
     if (rounded) {
         outline.SetSprite(std::move(rounded));
         outline.SetPixelsPerUnitMultiplier(background->PixelsPerUnitMultiplier());
@@ -637,6 +634,18 @@ void ControlViewTemplates::OutlineAlongCorners(engine::Image& outline, const eng
     }
     outline.SetType(engine::Image::Type::Sliced);
     outline.SetFillCenter(false);
+}
+
+void ControlViewTemplates::FitBorderFrame(const ControlView& view)
+{
+    auto* object = view.BorderProp.Get();
+    auto* border = object ? object->GetComponent<UIBorder>() : nullptr;
+    engine::Image* frame = border ? border->_frame.Get() : nullptr;
+    if (!frame || border->UnifiedBorderSize <= 0) {
+        return;
+    }
+    const auto* ground = view.BackgroundProp.Get();
+    OutlineAlongCorners(*frame, ground ? ground->GetComponent<engine::Image>() : nullptr, border->UnifiedBorderSize);
 }
 
 engine::Image* ControlViewTemplates::FindMark(const ControlView& view, const char* name)

@@ -33,6 +33,9 @@ public:
     // Makes `outline` a frame `stroke` px wide along the inside of the background's round
     // corners, or a square frame when the background has none (or a picture of its own).
     static void OutlineAlongCorners(engine::Image& outline, const engine::Image* background, float stroke);
+    // The layout's border of the view drawn at its width along its background's corners: a
+    // square frame on a rounded button would stand out of it at every corner.
+    static void FitBorderFrame(const ControlView& view);
     // A facade's mark on its view (a chosen frame, a selected tint): the view's own child of that
     // name, kept by the pooled view once made, or none.
     static engine::Image* FindMark(const ControlView& view, const char* name);

@@ -261,6 +261,12 @@ TEST_F(ConnectionScreenRenderTest, ThreeDesktopsAreListedApartAndTheAutoConnectL
     const float side = radio.Transform().GetRect().width;
     EXPECT_TRUE(Near(At(radio, image, side * 0.45f), ring)) << "the ring is drawn";
     EXPECT_FALSE(Near(NearCorner(radio, image, 1), ring)) << "round, not a square";
+    // CONNECT is rounded as the app's other text buttons: its ground is drawn beside its caption
+    // but not in its very corner.
+    const auto& connect = panel.ConnectClick.Get()->Owner();
+    const auto ground = connect.GetComponent<engine::Image>()->GetColor();
+    EXPECT_TRUE(Near(NearCorner(connect, image, 12), ground)) << "the button's ground";
+    EXPECT_FALSE(Near(NearCorner(connect, image, 1), ground)) << "CONNECT is a square";
     EXPECT_TRUE(SavePicture("connection-three-hosts-third-picked-in-sight.png"));
 
     ASSERT_FALSE(panel.AutoConnectTicked());

@@ -144,7 +144,8 @@ TEST_F(Attributes, ABorderOfSizeZeroIsHiddenAndAnyOtherIsShownAtSizeTimesDensity
     EXPECT_TRUE(border->ActiveSelf());
     EXPECT_TRUE(frame->IsActive());
     EXPECT_FLOAT_EQ(frame->UnifiedBorderSize, 6) << "a 6-unit frame";
-    EXPECT_FLOAT_EQ(frame->_topBorder->Transform().SizeDelta().y, 6);
+    ASSERT_TRUE(frame->_frame);
+    EXPECT_TRUE(frame->_frame->Owner().ActiveSelf()) << "the frame is drawn";
     Set(size, GSize(0, 0));
     EXPECT_FALSE(border->ActiveSelf());
     EXPECT_FALSE(frame->IsActive());

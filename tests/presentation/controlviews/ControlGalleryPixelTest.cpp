@@ -28,6 +28,9 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace ControlGalleryPixelTest {
@@ -141,7 +144,31 @@ TEST_F(ControlGallery, EveryKindIsDrawnWithItsAttributes)
     }
     const engine::Rect b = BoxOf("button");
     EXPECT_TRUE(Near(At(b.x + 12, b.y + b.height / 2), Rgb(button))) << "the button's background";
-    EXPECT_TRUE(Near(At(b.x + 2, b.y + b.height / 2), QColor::fromRgbF(1, 0.9F, 0.2F), 6)) << "its 6-unit border";
+    const QColor borderColor = QColor::fromRgbF(1, 0.9F, 0.2F);
+    EXPECT_TRUE(Near(At(b.x + 2, b.y + b.height / 2), borderColor, 6)) << "its 6-unit border";
+    // The border follows the body's round corners: it is drawn along each side but not in the
+    // control's very corners, where a square frame would stand out of the rounded button.
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{
+             {b.x + 1, b.y + 1}, {b.x + b.width - 2, b.y + 1}, {b.x + 1, b.y + b.height - 2}, {b.x + b.width - 2, b.y + b.height - 2}}) {
+        EXPECT_FALSE(Near(At(x, y), borderColor, 40)) << "a square border corner at " << x << ", " << y;
+    }
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{
+             {b.x + b.width / 2, b.y + 2}, {b.x + b.width / 2, b.y + b.height - 3}, {b.x + b.width - 3, b.y + b.height / 2}}) {
+        EXPECT_TRUE(Near(At(x, y), borderColor, 6)) << "the border's side at " << x << ", " << y;
+    }
+    // The caption aligned to the lower edge stands on the body, clear of the border under it.
+    const float borderWidth = 6 * pva_test::PhoneMetrics::Density;
+    std::optional<float> lowestInk;
+    for (float y = b.y; y < b.y + b.height * 0.3F && !lowestInk; y += 1) {
+        for (float x = b.x + b.width * 0.3F; x < b.x + b.width * 0.7F; x += 1) {
+            if (Near(At(x, y), QColor::fromRgbF(0.96F, 0.97F, 1), 60)) {
+                lowestInk = y;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(lowestInk) << "the caption is drawn in the button's lower part";
+    EXPECT_GT(*lowestInk, b.y + borderWidth + 2) << "the caption runs into the border";
     int iconPixels = 0;
     for (float y = b.y + b.height * 0.4F; y < b.y + b.height * 0.6F; y += 1) {
         for (float x = b.x + b.width * 0.4F; x < b.x + b.width * 0.6F; x += 1) {

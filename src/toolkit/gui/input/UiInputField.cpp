@@ -82,7 +82,11 @@ void UiInputField::SetPlaceholderFontColor(engine::Color color)
 void UiInputField::UpdateState(InteractableComponentStateType state)
 {
     if (const auto* theme = GlobalUiSettings::Instance()) {
-        SetFontColor(theme->GetInputStateColor(state), true);
+        // A placeholder as bright as a typed value reads as one: it takes the theme's
+        // placeholder colour, and the state's colour only when disabled, which is dimmer still.
+        SetLabelFontColor(theme->GetInputStateColor(state));
+        SetPlaceholderFontColor(state == InteractableComponentStateType::Disabled ? theme->GetInputStateColor(state)
+                                                                                   : theme->GetInputPlaceholderColor());
     }
 }
 

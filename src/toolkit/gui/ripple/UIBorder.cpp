@@ -17,6 +17,7 @@ void UIBorder::RemapReferences(const engine::CloneMap& map)
     _botBorder = map.MapComponent(_botBorder.Get());
     _leftBorder = map.MapComponent(_leftBorder.Get());
     _rightBorder = map.MapComponent(_rightBorder.Get());
+    _frame = map.MapComponent(_frame.Get());
 }
 
 void UIBorder::Start()
@@ -64,7 +65,7 @@ void UIBorder::RedrawBorders()
             rect.SetOffsetMax({rect.OffsetMax().x, -size});
         }
     }
-    for (engine::Image* edge : {_topBorder.Get(), _botBorder.Get(), _leftBorder.Get(), _rightBorder.Get()}) {
+    for (engine::Image* edge : {_topBorder.Get(), _botBorder.Get(), _leftBorder.Get(), _rightBorder.Get(), _frame.Get()}) {
         if (edge) {
             edge->SetColor(Color);
         }
@@ -89,7 +90,7 @@ bool UIBorder::NeedsRedraw() const
 void UIBorder::SetEdgesActive(bool active)
 {
     _isActive = active;
-    for (engine::Image* edge : {_topBorder.Get(), _botBorder.Get(), _leftBorder.Get(), _rightBorder.Get()}) {
+    for (engine::Image* edge : {_topBorder.Get(), _botBorder.Get(), _leftBorder.Get(), _rightBorder.Get(), _frame.Get()}) {
         if (edge) {
             edge->Owner().SetActive(active);
         }

@@ -37,6 +37,9 @@ public:
     engine::Handle<engine::Image> _botBorder;
     engine::Handle<engine::Image> _leftBorder;
     engine::Handle<engine::Image> _rightBorder;
+    // Optional: one image that draws the whole frame (round corners) in place of the edges. It is
+    // shown, hidden and coloured with them; its owner gives it the sprite for the width.
+    engine::Handle<engine::Image> _frame;
 
 private:
     bool NeedsRedraw() const;

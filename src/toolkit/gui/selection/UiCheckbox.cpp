@@ -105,10 +105,9 @@ void UiCheckbox::SetState(InteractableComponentStateType state, bool manual)
         _selected = false;
         break;
     case InteractableComponentStateType::Disabled:
-        // A chosen checkbox shows only its mark, an unchosen one only its box.
-        if (_selected) {
-            outer->SetAlpha(0);
-        } else {
+        // The box stays, faded: its mark is a bare tick, which alone would not read as a
+        // checkbox. A chosen one keeps its tick, an unchosen one shows none.
+        if (!_selected) {
             check->SetAlpha(0);
         }
         filled->SetAlpha(0);
