@@ -40,6 +40,20 @@ Box BoxOf(const ScreenHelper& screen, const engine::SceneObject& object)
     return box;
 }
 
+// How much of `box`, moved by `shift`, lies inside `room` and outside `cover`.
+float ShownArea(const Box& box, engine::Vector2 shift, const Box& cover, const Box& room)
+{
+    const auto overlap = [](float low, float high, float otherLow, float otherHigh) { return std::max(0.0F, std::min(high, otherHigh) - std::max(low, otherLow)); };
+    const float left = box.left + shift.x;
+    const float right = box.right + shift.x;
+    const float bottom = box.bottom + shift.y;
+    const float top = box.top + shift.y;
+    const float inRoom = overlap(left, right, room.left, room.right) * overlap(bottom, top, room.bottom, room.top);
+    const float covered = overlap(std::max(left, room.left), std::min(right, room.right), cover.left, cover.right)
+                        * overlap(std::max(bottom, room.bottom), std::min(top, room.top), cover.bottom, cover.top);
+    return inRoom - covered;
+}
+
 bool Unzoomed(const engine::SceneObject& view)
 {
     const engine::Vector3 scale = view.Transform().LocalScale();
@@ -48,13 +62,13 @@ bool Unzoomed(const engine::SceneObject& view)
 
 } // namespace
 
-float EditedControlInSight::ShiftClear(float left, float right, float panelLeft, float screenLeft, float margin)
+float EditedControlInSight::ShiftClear(float low, float high, float panelLow, float roomLow, float margin)
 {
-    if (right + margin <= panelLeft) {
+    if (high + margin <= panelLow) {
         return 0;
     }
-    // A control wider than the room left of the panels keeps its left part in sight.
-    return std::min(0.0F, std::max(panelLeft - margin - right, screenLeft + margin - left));
+    // A control longer than the room before the panels keeps its start in sight.
+    return std::min(0.0F, std::max(panelLow - margin - high, roomLow + margin - low));
 }
 
 void EditedControlInSight::Update()
@@ -65,7 +79,7 @@ void EditedControlInSight::Update()
         return;
     }
     if (!Unzoomed(*view)) {
-        applied_ = 0;
+        applied_ = {};
         return;
     }
     const auto orientation = Core::StateManager::GetAppOrientation();
@@ -79,33 +93,40 @@ void EditedControlInSight::Update()
             panels.Add({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, {box.right - box.left, box.top - box.bottom});
         }
     }
-    if (orientation != Core::States::ApplicationOrientation::L || !controlView || panels.Empty()) {
-        MoveBy(0);
+    if (orientation != Core::States::ApplicationOrientation::L || !controlView || panels.Empty() || !Owner().Parent()) {
+        MoveTo({});
         return;
     }
     // Measured where the control stands without this component's shift.
     Box edited = BoxOf(*screen, controlView->Owner());
-    edited.left -= applied_;
-    edited.right -= applied_;
-    if (edited.top <= panels.bottom || edited.bottom >= panels.top) {
-        MoveBy(0);
+    edited.left -= applied_.x;
+    edited.right -= applied_.x;
+    edited.bottom -= applied_.y;
+    edited.top -= applied_.y;
+    if (edited.top <= panels.bottom || edited.bottom >= panels.top || edited.right <= panels.left) {
+        MoveTo({});
         return;
     }
+    // Left, out from under the column; a panel across the whole width (the keystroke field)
+    // leaves room only below it, down to the tool bar. The shift that shows more of it wins.
     const float margin = 8 * Core::AndroidMetrics::Density();
-    MoveBy(ShiftClear(edited.left, edited.right, panels.left, -screen->UICanvasSize().width / 2, margin));
+    const Box room = BoxOf(*screen, *Owner().Parent());
+    const engine::Vector2 left{ShiftClear(edited.left, edited.right, panels.left, room.left, margin), 0};
+    const engine::Vector2 down{0, ShiftClear(edited.bottom, edited.top, panels.bottom, room.bottom, margin)};
+    MoveTo(ShownArea(edited, left, panels, room) >= ShownArea(edited, down, panels, room) ? left : down);
 }
 
-void EditedControlInSight::OnDisable() { MoveBy(0); }
+void EditedControlInSight::OnDisable() { MoveTo({}); }
 
-void EditedControlInSight::MoveBy(float shift)
+void EditedControlInSight::MoveTo(engine::Vector2 shift)
 {
     const auto* screen = ScreenHelper::Instance();
     engine::SceneObject* view = screen ? screen->EditorView() : nullptr;
-    if (!view || std::abs(shift - applied_) < 0.5F) {
+    if (!view || (std::abs(shift.x - applied_.x) < 0.5F && std::abs(shift.y - applied_.y) < 0.5F)) {
         return;
     }
     auto& rect = view->Transform();
-    rect.SetAnchoredPosition({rect.AnchoredPosition().x - applied_ + shift, rect.AnchoredPosition().y});
+    rect.SetAnchoredPosition(rect.AnchoredPosition() - applied_ + shift);
     applied_ = shift;
 }
 

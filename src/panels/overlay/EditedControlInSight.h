@@ -14,7 +14,8 @@ namespace PVA::GUI {
 
 // Sits on the editor overlay's content, the parent of the rented panels. In landscape the attribute panels stand in a column at the screen's
 // right edge over the editor's grid; while one is open, the unzoomed editor view is moved left
-// just enough that the control being edited is not under it, and put back when the overlay goes.
+// (or, past a panel as wide as the screen, down) just enough that the control being edited is not
+// under it, and put back when the panel goes.
 // A zoomed view is the user's to move and is left alone. Main thread only.
 class EditedControlInSight final : public engine::Component {
 public:
@@ -26,16 +27,16 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    // The shift, at most to the screen's left edge less `margin`, that brings a control spanning
-    // [left, right] out from under panels starting at `panelLeft` (all in GUI units, 0 when clear).
-    static float ShiftClear(float left, float right, float panelLeft, float screenLeft, float margin);
+    // The shift toward lower values, at most to `roomLow` less `margin`, that brings a control
+    // spanning [low, high] out from under panels starting at `panelLow` (GUI units, 0 when clear).
+    static float ShiftClear(float low, float high, float panelLow, float roomLow, float margin);
 
 private:
-    void MoveBy(float shift);
+    void MoveTo(engine::Vector2 shift);
 
     ControlSource control_;
     // How far this component has moved the editor view; the view's own place is this much right.
-    float applied_ = 0;
+    engine::Vector2 applied_;
 };
 
 } // namespace PVA::GUI
