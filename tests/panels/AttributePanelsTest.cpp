@@ -18,6 +18,7 @@
 #include "panels/choice/ChoicePanels.h"
 #include "panels/cloneable/CloneablePanelView.h"
 #include "panels/framework/AttributeListableHintTrigger.h"
+#include "panels/overlay/EditorOverlayMenuView.h"
 #include "panels/size/SizeEditorPanelView.h"
 #include "plugins/hints/ListableHintDataDistributor.h"
 #include "shell/hints/ListableHintManager.h"
@@ -1115,6 +1116,52 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
             EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
         }
     }
+}
+
+// In landscape the panels stand in a column at the screen's right edge, over the grid. A control
+// under that column is moved out from under it while its panel is open, whole on the screen,
+// and is back in its place once the panel is left.
+TEST_F(ChoicePanelTest, InLandscapeTheEditedControlStandsClearOfTheOpenPanelAndGoesBackAfter)
+{
+    Turn(true);
+    const auto span = [](const engine::SceneObject& object) {
+        const auto corners = object.Transform().GetWorldCorners();
+        return std::pair{std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+    };
+    const auto lock = PVA::GUI::ControlFacade::Of(*Control("h-lock"));
+    ASSERT_TRUE(lock && lock->GetControlView());
+    const auto& lockView = lock->GetControlView()->Owner();
+    const auto before = span(lockView);
+    const auto shown = [this] {
+        const auto* state = Panels().CurrentState();
+        return state && dynamic_cast<const PVA::GUI::EditorAttributePanelDefaultState*>(state) == nullptr;
+    };
+    // Lights first: the resting presets panel lies over Lock until a control is selected.
+    ASSERT_TRUE(Reach({"h-lights", "h-lock"}, {"Inner size"}, shown));
+    Frames(2);
+    auto* content = container_->Resolve<PVA::GUI::EditorOverlayMenuView>().ContentRect();
+    ASSERT_NE(content, nullptr);
+    float panelLeft = 1920;
+    for (const auto* panel : content->Children()) {
+        if (panel->ActiveInHierarchy()) {
+            panelLeft = std::min(panelLeft, span(*panel).first);
+        }
+    }
+    ASSERT_LT(panelLeft, 1920.0F) << "a panel is open";
+    ASSERT_GT(before.second, panelLeft) << "the fixture's Lock lies under the panel's column where it was laid out";
+    const auto during = span(lockView);
+    EXPECT_LE(during.second, panelLeft) << "the edited Lock is clear of the panel";
+    EXPECT_GE(during.first, 0.0F) << "and whole on the screen";
+    EXPECT_NEAR(during.second - during.first, before.second - before.first, 1.0F) << "moved, not shrunk";
+    EXPECT_TRUE(Picture("inner-size-edited-clear-landscape"));
+    // A tap on Music, left in sight, turns the editor to its properties and leaves the panel.
+    const auto music = PVA::GUI::ControlFacade::Of(*Control("h-music"));
+    ASSERT_TRUE(music && music->GetControlView());
+    PanelsFixture::Tap(Centre(music->GetControlView()->Owner()));
+    ASSERT_TRUE(FramesUntil([&] { return music->IsSelected && !shown(); })) << "the tap leaves the panel for Music";
+    Frames(2);
+    const auto after = span(lockView);
+    EXPECT_NEAR(after.first, before.first, 1.0F) << "back in its place once the panel is left";
 }
 #endif
 

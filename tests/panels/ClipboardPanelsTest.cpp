@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <type_traits>
 
@@ -206,6 +207,13 @@ TEST_F(ClipboardPickerTest, TheIconPickersClipboardTabSetsTheWidgetsIconAndLetsT
         const QColor centre = picture_->At({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
         EXPECT_GT(centre.red(), 2 * centre.green()) << "the clipboard's red picture drawn on its tile";
     }
+    // One page, no band: the sheet under the strip is drawn in the strip's own colour.
+    const auto band = strip->Owner().Transform().GetWorldCorners();
+    const auto page = sheet->Transform().GetWorldCorners();
+    const QColor inTheStrip = picture_->At({band[2].x - 8, (band[0].y + band[2].y) / 2});
+    const QColor underIt = picture_->At({(page[0].x + page[2].x) / 2, (page[0].y + band[0].y) / 2});
+    EXPECT_LE(std::abs(inTheStrip.red() - underIt.red()) + std::abs(inTheStrip.green() - underIt.green()) + std::abs(inTheStrip.blue() - underIt.blue()), 6)
+        << "strip " << inTheStrip.name().toStdString() << ", under it " << underIt.name().toStdString();
 #endif
     const bool couldUndo = Undo().CanUndo();
     Tap(Centre(strip->Items()[0]->Owner()));

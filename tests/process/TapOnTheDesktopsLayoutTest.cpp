@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <regex>
@@ -128,6 +129,69 @@ TEST(TapOnTheDesktopsLayoutTest, ARotateEventTurnsTheScreenAndTheWidgetTakesItsL
     EXPECT_EQ(AskedOrientations(ReadFile(dir / "requests.jsonl")), (std::vector<std::string>{"L", "L", "P"})) << ReadFile(dir / "requests.jsonl");
     fs::remove_all(dir);
 }
+
+// A control's extent in picture columns and in rows counted up from the bottom.
+struct Extent {
+    int left;
+    int right;
+    int bottom;
+    int top;
+};
+
+Extent ExtentOf(const ListedControl& control)
+{
+    const auto& [x, y, width, height] = control.place;
+    return {x - width / 2, x + width / 2, y - height / 2, y + height / 2};
+}
+
+// Each sample widget turned to landscape: the desktop's landscape layout spreads it over the wide
+// screen (not a portrait column in the middle), every control whole on the screen, and every row
+// of the first page's list inside the list.
+class TurnedSampleTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TurnedSampleTest, TheTurnedPageSpreadsOverTheWideScreenWithEveryControlWhole)
+{
+    const std::string sample = GetParam();
+    const fs::path dir = FreshDir("pva-turned-" + sample);
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", sample == "first" ? std::vector<std::string>{} : std::vector<std::string>{"--sample", sample});
+    ASSERT_TRUE(stub.Started());
+    const std::string landscape = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 4 --events rotate@2 --list-controls");
+    ASSERT_NE(landscape.find("Screen turned to landscape 1920,1080"), std::string::npos) << landscape;
+    int left = 1920;
+    int right = 0;
+    int listed = 0;
+    for (const auto& control : ListedControls(landscape, "[A-Za-z]+_[^ ]+")) {
+        if (control.name.rfind("MainPanel_", 0) == 0) {
+            continue;
+        }
+        ++listed;
+        const Extent extent = ExtentOf(control);
+        EXPECT_GE(extent.left, 0) << control.name << " runs off the left edge:\n" << landscape;
+        EXPECT_LE(extent.right, 1920) << control.name << " runs off the right edge:\n" << landscape;
+        left = std::min(left, extent.left);
+        right = std::max(right, extent.right);
+    }
+    ASSERT_GT(listed, 0) << "nothing drawn after the turn:\n" << landscape;
+    EXPECT_GT(right - left, 1920 * 6 / 10) << "the turned widget stays a narrow column (" << left << " to " << right << "):\n" << landscape;
+    if (sample == "first") {
+        const auto list = ListedControls(landscape, "Panel_c0000003");
+        ASSERT_EQ(list.size(), 1u) << landscape;
+        const Extent box = ExtentOf(list.front());
+        std::vector<std::string> rows;
+        for (const auto& label : ListedControls(landscape, "Label_[^ ]+")) {
+            const Extent row = ExtentOf(label);
+            if (!label.texts.empty() && row.left >= box.left && row.right <= box.right && row.bottom >= box.bottom && row.top <= box.top) {
+                rows.push_back(label.texts.front());
+            }
+        }
+        EXPECT_EQ(rows, (std::vector<std::string>{"Browser", "Mail", "Music"})) << "each row whole inside the list:\n" << landscape;
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, TurnedSampleTest, ::testing::Values("first", "toggles", "widgets", "values", "panels", "images", "inputs"));
 
 // The toggles sample by the words it shows: each word a user sees is found and tapped, the control
 // list names controls and not the parts they are drawn with, and no tap sends the desktop an error

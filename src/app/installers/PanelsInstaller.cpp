@@ -15,6 +15,7 @@
 #include "model/controls/ControlModel.h"
 #include "panels/framework/AttributeEditorPanelProvider.h"
 #include "panels/framework/DynamicUiPanel.h"
+#include "panels/overlay/EditedControlInSight.h"
 #include "panels/overlay/EditorOverlayMenuController.h"
 #include "panels/overlay/EditorOverlayMenuView.h"
 #include "panels/plugins/DropdownMenuPluginCatalogState.h"
@@ -241,6 +242,13 @@ void PanelsInstaller::InstallBindings(engine::Container& container)
                 &c.Resolve<GUI::AttributeEditorPanelProvider>());
             controller->Initialize();
             controller->FollowReloadsOf(c.Resolve<Core::Controllers::EditorStateController>());
+            if (auto* content = c.Resolve<GUI::EditorOverlayMenuView>().ContentRect()) {
+                std::weak_ptr<GUI::EditorOverlayMenuController> weak = controller;
+                content->AddComponent<GUI::EditedControlInSight>([weak] {
+                    const auto overlay = weak.lock();
+                    return overlay ? overlay->EditedControl() : nullptr;
+                });
+            }
             return controller;
         })
         .AsSingle()

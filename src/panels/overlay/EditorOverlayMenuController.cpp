@@ -119,6 +119,8 @@ void EditorOverlayMenuController::Request(AttributeEditType type, bool withAttri
 void EditorOverlayMenuController::UpdateState(EditorStateType state)
 {
     editModes_.Dispose();
+    editsControl_ = state == EditorStateType::ControlPropertyAttributes || state == EditorStateType::ControlPropertyAttributeEdit ||
+                    state == EditorStateType::ControlInnerSizeEdit;
     switch (state) {
     case EditorStateType::ControlProperties: panels_.ResetStateToDefault(); break;
     case EditorStateType::ControlPropertyAttributes: {

@@ -50,6 +50,8 @@ public:
     // Runs on every editor state change.
     void UpdateState(Core::States::EditorStateType state);
     const std::shared_ptr<Core::Models::ControlModel>& SelectedControl() const { return selectedControl_; }
+    // The control whose property or grid the open panel edits; none for the presets panel.
+    std::shared_ptr<Core::Models::ControlModel> EditedControl() const { return editsControl_ ? selectedControl_ : nullptr; }
 
 private:
     // The editor remembers what its states were entered with; the overlay takes it from there.
@@ -62,6 +64,7 @@ private:
     std::shared_ptr<Core::Models::ControlModel> selectedControl_;
     std::shared_ptr<Core::Models::IProperty> selectedProperty_;
     std::shared_ptr<Core::Models::IAttribute> selectedAttribute_;
+    bool editsControl_ = false;
     engine::Subscription editorStates_;
     engine::Subscription editModes_;
     engine::Subscription appModes_;

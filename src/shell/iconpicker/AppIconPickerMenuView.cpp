@@ -1,10 +1,12 @@
 #include "shell/iconpicker/AppIconPickerMenuView.h"
 
+#include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/ScrollRect.h"
 #include "toolkit/gui/Button.h"
 #include "toolkit/gui/ColorPaletteView.h"
+#include "toolkit/theme/PanelsUiSettings.h"
 
 namespace PVA::GUI {
 
@@ -58,6 +60,17 @@ void AppIconPickerMenuView::EnableClipboardPanel(bool on)
     if (auto* panel = ClipboardPanel.Get()) {
         panel->SetActive(on);
     }
+    // The clipboard's strip stands at the sheet's top; the sheet under it takes the strip's
+    // colour, so the tab is one page with its images at the top, not a band over a black field.
+    auto* ground = BackgroundImage.Get();
+    const auto* panels = PanelsUiSettings::Instance();
+    if (!ground || !panels) {
+        return;
+    }
+    if (!sheetColor_) {
+        sheetColor_ = ground->GetColor();
+    }
+    ground->SetColor(on ? panels->GetClipboardImagePanelColor() : *sheetColor_);
 }
 
 void AppIconPickerMenuView::SubscribeToColorSelected(std::function<void(engine::Color)> callback)

@@ -58,6 +58,8 @@ public:
 
 private:
     std::optional<engine::Color> selected_;
+    // The sheet's own colour, kept while the clipboard tab lends it the strip's.
+    std::optional<engine::Color> sheetColor_;
     engine::Subscription scroll_;
     std::vector<engine::Subscription> swatchClicks_;
 };
