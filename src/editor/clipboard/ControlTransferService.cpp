@@ -2,9 +2,11 @@
 
 #include "editor/controllers/EditorController.h"
 #include "editor/controllers/GridController.h"
+#include "foundation/app/OrientationTools.h"
 #include "foundation/view/IApplicationController.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/ControlModelOrientationProperties.h"
 #include "model/enums/EntityLifetimeState.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "plugins/GatewayCloner.h"
@@ -119,6 +121,12 @@ IControlTransferService::PasteResult ControlTransferService::PasteControl(const 
             return result;
         }
         pasted.Control->SetEntityLifetimeState(Models::EntityLifetimeState::New);
+        // The copy takes a free cell in this orientation only; the source's place in the other
+        // one would lay it over the source there, so it has none, as a new control has none.
+        if (const auto& placement = pasted.Control->OrientationProperties()) {
+            using States::ApplicationOrientation;
+            placement->SetToDefault(GUI::OrientationTools::Current() == ApplicationOrientation::P ? ApplicationOrientation::L : ApplicationOrientation::P);
+        }
         Place(pasteTarget, pasted.Control, false);
         result.Pasted.push_back(pasted.Control);
         pasted_[pasted.Control] = std::move(pasted);
