@@ -2,7 +2,6 @@
 
 #include "editor/controllers/EditorController.h"
 #include "editor/controllers/GridController.h"
-#include "foundation/app/OrientationTools.h"
 #include "foundation/view/IApplicationController.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
@@ -121,11 +120,12 @@ IControlTransferService::PasteResult ControlTransferService::PasteControl(const 
             return result;
         }
         pasted.Control->SetEntityLifetimeState(Models::EntityLifetimeState::New);
-        // The copy takes a free cell in this orientation only; the source's place in the other
-        // one would lay it over the source there, so it has none, as a new control has none.
+        // The copy takes a free cell in this orientation only: the source's kept places would lay
+        // it over the source once the phone turns. Like a new control it keeps none; a turn or a
+        // save writes the place it takes here into this orientation's slot.
         if (const auto& placement = pasted.Control->OrientationProperties()) {
-            using States::ApplicationOrientation;
-            placement->SetToDefault(GUI::OrientationTools::Current() == ApplicationOrientation::P ? ApplicationOrientation::L : ApplicationOrientation::P);
+            placement->SetToDefault(States::ApplicationOrientation::L);
+            placement->SetToDefault(States::ApplicationOrientation::P);
         }
         Place(pasteTarget, pasted.Control, false);
         result.Pasted.push_back(pasted.Control);
