@@ -89,7 +89,7 @@ TEST_P(DesktopGoneMidEditTest, TheEditedWidgetIsStillWholeWhenTheDesktopComesBac
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, DesktopGoneMidEditTest,
-                         ::testing::Values(Road{"radio-group", "RadioGroup", {"--sample", "toggles"}, "Play", "Toggle", {"Low", "Mid", "High"}},
+                         ::testing::Values(Road{"radio-group", "RadioGroup", {"--sample", "toggles"}, "Play", "#Toggle_b1000002", {"Low", "Mid", "High"}},
                                            Road{"desktop-list", "DesktopList", {}, std::string("#Button_") + kFirstButton, "10:30", {"Browser", "Mail", "Music"}}),
                          [](const auto& info) { return std::string(info.param.test); });
 
