@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -67,6 +69,19 @@ inline int FreePort(int type = SOCK_STREAM)
         && getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(probe);
     return ok ? ntohs(address.sin_port) : 0;
+}
+
+// Polls the app's log (bounded) until it holds `text`.
+inline bool LogShows(const fs::path& log, const std::string& text, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (ReadFile(log).find(text) != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 // The desktop's link port and its discovery's request and answer ports (0: no discovery).

@@ -17,19 +17,6 @@ namespace {
 
 using namespace pva_process_test;
 
-// Polls the app's log (bounded) until it holds `text`.
-bool LogShows(const fs::path& log, const std::string& text, std::chrono::seconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (ReadFile(log).find(text) != std::string::npos) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 // Pixels of the info toast's card (#0D47A1), the colour "Reconnecting..." is shown on.
 int InfoCardPixels(const QImage& shot)
 {

@@ -497,4 +497,34 @@ INSTANTIATE_TEST_SUITE_P(Turns, LandscapeFillTest,
                                            FillTurn{"InTheEditor", "rotate@7", {"#RightMenuIcon@after:Layout drawn", "Edit"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A copy of the toggles sample's Play button pasted upright on a free cell, then the phone turned
+// in the editor: the copy has no turned place of its own, so it is not drawn over Play there.
+TEST(LandscapeTest, AControlPastedUprightIsNotDrawnOverItsSourceWhenThePhoneTurns)
+{
+    const fs::path dir = FreshDir("pva-landscape-paste");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    const StubProcess stub(ports, dir / "requests.jsonl", {"--grant-all", "--sample", "toggles"});
+    ASSERT_TRUE(stub.Started());
+    const fs::path picture = LandscapePicture("editor-pasted-then-turned");
+    // The free rows under the radio group, upright: the paste's cell.
+    const std::vector<Step> steps{{"--tap-on", "#RightMenuIcon@after:Layout drawn"}, {"--tap-on", "Edit"}, {"--tap-on", "Play@after:App mode now Editor"},
+                                  {"--hold", "Play"}, {"--tap-on", "Copy"}, {"--hold", "300,500"}, {"--tap-on", "Paste"}};
+    const std::string run = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --list-controls --seconds 18 --events rotate@14" + Options(steps)
+                                       + " --screenshot '" + picture.string() + "' --step-shots '" + fs::path(picture).replace_extension().string() + "'");
+    const auto pasted = run.find("Tap on Paste");
+    ASSERT_NE(pasted, std::string::npos) << run;
+    ASSERT_LT(pasted, run.find("Screen turned to landscape")) << "the paste came before the turn:\n" << run;
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_EQ(image.size(), QSize(1920, 1080)) << picture;
+    const auto buttons = ListedRects(run.substr(run.find("Screen turned to landscape")), "Button_", image.height());
+    ASSERT_FALSE(buttons.empty()) << run;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(buttons[i].Meets(buttons[j])) << buttons[i].name << " and " << buttons[j].name << " are drawn over each other:\n" << run;
+        }
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace

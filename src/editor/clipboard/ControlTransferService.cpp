@@ -5,6 +5,7 @@
 #include "foundation/view/IApplicationController.h"
 #include "model/contracts/IWidget.h"
 #include "model/controls/ControlModel.h"
+#include "model/controls/ControlModelOrientationProperties.h"
 #include "model/enums/EntityLifetimeState.h"
 #include "model/services/LegacyNetworkHelper.h"
 #include "plugins/GatewayCloner.h"
@@ -119,6 +120,13 @@ IControlTransferService::PasteResult ControlTransferService::PasteControl(const 
             return result;
         }
         pasted.Control->SetEntityLifetimeState(Models::EntityLifetimeState::New);
+        // The copy takes a free cell in this orientation only: the source's kept places would lay
+        // it over the source once the phone turns. Like a new control it keeps none; a turn or a
+        // save writes the place it takes here into this orientation's slot.
+        if (const auto& placement = pasted.Control->OrientationProperties()) {
+            placement->SetToDefault(States::ApplicationOrientation::L);
+            placement->SetToDefault(States::ApplicationOrientation::P);
+        }
         Place(pasteTarget, pasted.Control, false);
         result.Pasted.push_back(pasted.Control);
         pasted_[pasted.Control] = std::move(pasted);

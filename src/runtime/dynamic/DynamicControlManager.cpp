@@ -1,4 +1,5 @@
 #include "runtime/dynamic/DynamicControlManager.h"
+#include "foundation/app/AppModeStateController.h"
 
 #include "foundation/logging/AppLogger.h"
 #include "foundation/view/IPVAController.h"
@@ -77,7 +78,15 @@ DynamicControlManager::DynamicControlManager(DynamicControlRawDataStorage& stora
     : dynamicControlRawDataStorage_(storage), dynamicControlRawDataReceiver_(receiver), dynamicClusterDataRemoveSystem_(removeSystem),
       dynamicClusterLifeCycleHandler_(lifeCycleHandler)
 {
-    subscriptions_.Add(Core::Signals::NetworkDisconnectedEvent::SubscribeToken([this](const auto&) { Dispose(); }));
+    subscriptions_.Add(Core::Signals::NetworkDisconnectedEvent::SubscribeToken([this](const auto&) {
+        // The widget in the editor is the app's own copy, and the layout of a return is not drawn
+        // over it: ending its clusters would leave its radio groups and lists empty until it ends.
+        const auto* modes = Core::Controllers::AppModeStateController::Instance();
+        const auto* mode = modes ? modes->CurrentState() : nullptr;
+        if (!mode || mode->GetAppModeType() != Core::States::AppModeType::Editor) {
+            Dispose();
+        }
+    }));
     subscriptions_.Add(PVA::Control::ControlVisibilityChangedEvent::SubscribeToken(
         [this](const PVA::Control::ControlVisibilityChangedEvent::Data& data) { OnControlVisibilityChanged(data.Control, data.Visible); }));
     // A layout drawn anew brings new master models: their clusters are replayed.
