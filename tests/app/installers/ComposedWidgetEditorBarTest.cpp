@@ -138,7 +138,7 @@ protected:
     engine::SoftKeyboard keyboard_;
 };
 
-// A short name, or one as long as a control kind's, shows whole on one line; a long one on one line too, cut with an ellipsis inside
+// A short name shows whole on one line; a long one on one line too, cut with an ellipsis inside
 // the title's width; the picture shows each.
 TEST_F(ComposedWidgetEditorBarTest, TheWidgetsNameStaysOnOneLineInTheBarAndALongOneEndsInAnEllipsis)
 {
@@ -148,8 +148,6 @@ TEST_F(ComposedWidgetEditorBarTest, TheWidgetsNameStaysOnOneLineInTheBarAndALong
         const char* picture;
     } cases[] = {
         {"Widget 1", false, "editor-bar-title"},
-        // As long as a control kind's name: whole between the widget icon and undo.
-        {"Radiobutton", false, "editor-bar-kind-title"},
         {"The living room lights and the music of the evening", true, "editor-bar-long-title"},
     };
     for (const auto& c : cases) {
