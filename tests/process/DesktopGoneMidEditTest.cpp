@@ -88,6 +88,35 @@ TEST_P(DesktopGoneMidEditTest, TheEditedWidgetIsStillWholeWhenTheDesktopComesBac
     }
 }
 
+// The desktop goes while a widget is edited and stays away: the connection screen that comes up
+// lies over the editor's presets panel, so its lower rows take the user's taps.
+TEST(DesktopGoneMidEditStaysAwayTest, TheConnectionScreenLiesOverTheEditorAndItsRowsTakeTaps)
+{
+    const fs::path dir = FreshDir("pva-gone-mid-edit-stays-away");
+    const StubPorts ports{FreePort(), FreePort(SOCK_DGRAM), FreePort(SOCK_DGRAM)};
+    ASSERT_GT(ports.server, 0);
+    std::optional<StubProcess> stub;
+    stub.emplace(ports, dir / "stub.jsonl", std::vector<std::string>{"--grant-all"});
+    ASSERT_TRUE(stub->Started());
+    const fs::path log = dir / "app.log";
+    // "Drawer closed" is logged when the given-up reconnect opens the connection screen.
+    const std::string command = AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 40 --stop-after-taps"
+        + TapsOn({"#RightMenuIcon@after:Layout drawn", "Edit", "Internet@after:Drawer closed"}) + " > '" + log.string() + "'";
+    std::thread app([&] { RunCommand(command); });
+    const bool editing = LogShows(log, "App mode now Editor", std::chrono::seconds(25));
+    stub.reset();
+    app.join();
+
+    const std::string output = ReadFile(log);
+    ASSERT_TRUE(editing) << output;
+    ASSERT_NE(output.find("Tap on Internet"), std::string::npos) << "the connection screen never came up:\n" << output;
+    EXPECT_NE(output.find("[InitializeConnectionType]: Internet", output.find("Tap on Internet")), std::string::npos)
+        << "the tap on the Internet row did not reach it:\n" << output;
+    if (!HasFailure()) {
+        fs::remove_all(dir);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, DesktopGoneMidEditTest,
                          ::testing::Values(Road{"radio-group", "RadioGroup", {"--sample", "toggles"}, "Play", "#Toggle_b1000002", {"Low", "Mid", "High"}},
                                            Road{"desktop-list", "DesktopList", {}, std::string("#Button_") + kFirstButton, "10:30", {"Browser", "Mail", "Music"}}),

@@ -58,6 +58,8 @@
 #include "foundation/assets/StreamingAssets.h"
 #include "shell/GUIView.h"
 #include "menus/SettingsMenu.h"
+#include "menus/connection/NetworkConnectionMenuController.h"
+#include "menus/connection/NetworkConnectionMenuView.h"
 #include "panels/overlay/EditorOverlayMenuView.h"
 #include "shell/hints/ListableHintManager.h"
 #include "model/version/AppEntityModel.h"
@@ -262,13 +264,16 @@ void AppInstaller::OnComposed(engine::Container& container)
     appStateController_ = &container.Resolve<Core::Controllers::AppStateController>();
     // Over every view the composition built, in whatever order it built them.
     container.Resolve<GUI::Onboarding::View>().Owner().SetAsLastSibling();
-    // The settings page, which the desktop may open in the editor, covers the editor's overlay
-    // (its presets panel); both stay under the toasts, the bar and the menus.
-    auto* settings = container.TryResolve<GUI::SettingsMenu>();
+    // The full screens that can open while the editor is on cover the editor's overlay (its
+    // presets panel): the settings page, which the desktop may open, and the connection screen a
+    // lost desktop brings up. All stay under the toasts, the bar and the menus.
     auto* editor = container.TryResolve<GUI::EditorOverlayMenuView>();
-    auto* page = settings ? settings->View().DropdownRect.Get() : nullptr;
-    if (page && editor && page->Parent() == editor->Owner().Parent() && editor->Owner().SiblingIndex() > page->SiblingIndex()) {
-        editor->Owner().SetSiblingIndex(page->SiblingIndex());
+    auto* settings = container.TryResolve<GUI::SettingsMenu>();
+    auto* connection = container.TryResolve<GUI::NetworkConnectionMenuController>();
+    for (auto* page : {settings ? settings->View().DropdownRect.Get() : nullptr, connection ? &connection->View().Owner() : nullptr}) {
+        if (page && editor && page->Parent() == editor->Owner().Parent() && editor->Owner().SiblingIndex() > page->SiblingIndex()) {
+            editor->Owner().SetSiblingIndex(page->SiblingIndex());
+        }
     }
     pauseHandler_->AttachAppStateController(appStateController_);
 }
