@@ -509,9 +509,8 @@ bool AppHost::Settled(const TimedTap& step)
         targetSeenSince_.reset();
         return false;
     }
-    if (step.at.target.empty() && step.to.target.empty()) {
-        return true;
-    }
+    // A bare place settles too: the screen finishes what the last step started (a closing menu
+    // still takes taps while it fades) before the finger comes down there.
     if (!targetSeenSince_) {
         targetSeenSince_ = scheduler_.UnscaledTime();
     }

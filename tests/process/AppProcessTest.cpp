@@ -95,7 +95,7 @@ TEST_F(AppProcessTest, StartSequencePauseAndQuitAreAnnouncedInOrder)
 // machine slows but does not cut short.
 TEST_F(AppProcessTest, ATapAfterALogLineWaitsForThatLine)
 {
-    const RunResult run = RunPva("--headless --frames 60 " + DataDir() +
+    const RunResult run = RunPva("--headless --frames 150 " + DataDir() +
                                  " --tap '10,20@after:App state EnterApp' --tap '30,40@after:Network state SelectConnection'"
                                  " --tap '50,60@after:no such line'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
