@@ -165,9 +165,7 @@ TEST_F(GroupItemsEditorTest, TheCaptionsPanelDeletesARowWholeAndTheValuesPanelEd
     ASSERT_GE(values->Rows().size(), 2U);
     EXPECT_FALSE(values->Rows()[0]->CaptionField().Interactable());
     EXPECT_TRUE(values->Rows()[0]->ValueField().Interactable());
-#ifdef PVA_WITH_QT
-    EXPECT_TRUE(Picture("radio-group-values"));
-#endif
+    // Its picture is taken on the user's road, by taps (ToggleBarValuesTest).
 }
 
 // The caption field has its clear button in the captions list, the value field in the values list;

@@ -1,7 +1,7 @@
-// A toggle bar's button values edited by touch alone, the headless app against the stand-in
-// desktop's panels sample as processes on 127.0.0.1: the bar, its Action, Tap and "Edit values"
-// tabs open the list of its buttons, a value typed there is in the save the desktop logs. The
-// picture of the open list goes to build/screenshots/panels/toggle-bar-values.png.
+// A toggle bar's button values and a radio group's item values edited by touch alone, the headless
+// app against the stand-in desktop's samples as processes on 127.0.0.1: the control, its Action,
+// Tap and "Edit values" tabs open the list of its values, a value typed there is in the save the
+// desktop logs. The pictures of the open lists go to build/screenshots/panels/.
 #include <gtest/gtest.h>
 
 #include "process/AppAndStubProcesses.h"
@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -23,8 +25,6 @@
 namespace {
 
 using namespace pva_process_test;
-
-const char* const kBar = "b3000008";
 
 // Where a scripted tap on `target` landed, in picture rows (the log counts y up from the bottom).
 std::optional<std::array<int, 2>> TapPlace(const std::string& output, const std::string& target, int height)
@@ -36,8 +36,8 @@ std::optional<std::array<int, 2>> TapPlace(const std::string& output, const std:
     return std::array<int, 2>{std::stoi(place[1]), height - std::stoi(place[2])};
 }
 
-// The bar's button values in the last save the desktop logged.
-std::optional<std::string> SavedValues(const std::string& log)
+// The control's values in the last save the desktop logged.
+std::optional<std::string> SavedValues(const std::string& log, const std::string& uid)
 {
     std::optional<std::string> values;
     std::istringstream lines(log);
@@ -49,7 +49,7 @@ std::optional<std::string> SavedValues(const std::string& log)
         const auto record = nlohmann::json::parse(line, nullptr, false);
         for (const auto& widget : record["payload"]["Layout"].value("Widgets", nlohmann::json::array())) {
             for (const auto& param : widget.value("GatewayParams", nlohmann::json::array())) {
-                if (param.value("ControlUId", "") == kBar && param.value("IParamName", "") == "Group.Action") {
+                if (param.value("ControlUId", "") == uid && param.value("IParamName", "") == "Group.Action") {
                     values = param.value("IParamValue", "");
                 }
             }
@@ -71,41 +71,77 @@ int LitPixelsNear(const QImage& picture, std::array<int, 2> at)
     return lit;
 }
 
-TEST(ToggleBarValuesTest, TheBarsTapActionOpensItsButtonValuesAndATypedValueIsSaved)
+struct ValuesCase {
+    const char* name;
+    const char* sample;
+    const char* control; // the control's object name
+    const char* uid;
+    std::string toRow; // the steps after "Edit values" that open the third row's value field
+    const char* row; // the shown text the first of them taps, if it taps one
+    size_t shot; // the picture is the one before this step of them
+    const char* typed;
+    const char* picture;
+    const char* saved;
+};
+
+void PrintTo(const ValuesCase& c, std::ostream* out) { *out << c.name; }
+
+class ToggleBarValuesTest : public ::testing::TestWithParam<ValuesCase> {};
+
+TEST_P(ToggleBarValuesTest, TheTapActionOpensTheValuesListAndATypedValueIsSaved)
 {
-    const fs::path dir = FreshDir("pva-toggle-bar-values");
+    const ValuesCase& c = GetParam();
+    const fs::path dir = FreshDir(std::string("pva-values-") + c.name);
     const fs::path log = dir / "requests.jsonl";
     const StubPorts ports{FreePort()};
     ASSERT_GT(ports.server, 0);
-    const StubProcess stub(ports, log, {"--grant-all", "--sample", "panels"});
+    const StubProcess stub(ports, log, {"--grant-all", "--sample", c.sample});
     ASSERT_TRUE(stub.Started());
-    // A control above the resting presets panel first, which puts the panel away, then the bar;
-    // "Button #3" is tapped only once the list draws it, the second value's text after it.
-    const std::vector<std::string> taps{"#RightMenuIcon@after:Layout drawn", "Edit", "#Tab_b3000004@after:App mode now Editor",
-                                        std::string("#ToggleBar_") + kBar, "Action", "Tap", "Edit values", "Button #3", "2"};
+    std::vector<std::string> taps{"#RightMenuIcon@after:Layout drawn", "Edit", std::string("#") + c.control + "@after:App mode now Editor",
+                                  "Action", "Tap", "Edit values"};
+    if (std::string(c.sample) == "panels") {
+        // A control above the resting presets panel first, which puts the panel away.
+        taps.insert(taps.begin() + 2, "#Tab_b3000004@after:App mode now Editor");
+        taps[3] = std::string("#") + c.control;
+    }
     const std::string output =
         RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 40 --stop-after-taps --step-shots '" + (dir / "step").string() + "'"
-                   + TapsOn(taps) + " --type 'mid' --key enter"
+                   + TapsOn(taps) + c.toRow + " --type '" + c.typed + "' --key enter"
                    + TapsOn({"#ExitEditorIcon", "#ExitEditorIcon", "#RightMenuEditorIcon", "Leave the editor", "Save"}));
 
-    ASSERT_NE(output.find("Tap on Edit values at"), std::string::npos) << "the bar's Tap action offers its values:\n" << output;
-    ASSERT_NE(output.find("Tap on Button #3 at"), std::string::npos) << "the list has a row for each of the three buttons:\n" << output;
-    // The list as the user saw it, just before the tap on its third row.
+    ASSERT_NE(output.find("Tap on Edit values at"), std::string::npos) << "the Tap action offers the values:\n" << output;
+    ASSERT_NE(output.find(std::string("Typed ") + c.typed), std::string::npos) << "the third row's value field took the typing:\n" << output;
+    // The list as the user saw it, once the tab's press has faded.
     const fs::path pictures = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "panels";
     fs::create_directories(pictures);
-    const fs::path picture = pictures / "toggle-bar-values.png";
-    fs::copy_file(dir / "step-08.png", picture, fs::copy_options::overwrite_existing);
+    const fs::path picture = pictures / c.picture;
+    char shotName[16];
+    std::snprintf(shotName, sizeof shotName, "step-%02zu.png", taps.size() + c.shot);
+    fs::copy_file(dir / shotName, picture, fs::copy_options::overwrite_existing);
     const QImage shot(QString::fromStdString(picture.string()));
     ASSERT_EQ(shot.size(), QSize(1080, 1920)) << picture;
     const auto tab = TapPlace(output, "Edit values", shot.height());
-    const auto row = TapPlace(output, "Button #3", shot.height());
-    ASSERT_TRUE(tab && row);
+    ASSERT_TRUE(tab);
     EXPECT_GT(LitPixelsNear(shot, *tab), 200) << "the Edit values tab is drawn chosen in " << picture;
-    EXPECT_LT((*row)[1], (*tab)[1] - 100) << "the rows lie above the tool bar";
+    if (c.row) {
+        const auto row = TapPlace(output, c.row, shot.height());
+        ASSERT_TRUE(row) << output;
+        EXPECT_LT((*row)[1], (*tab)[1] - 100) << "the rows lie above the tool bar";
+    }
 
-    EXPECT_EQ(SavedValues(ReadFile(log)), std::optional<std::string>(R"(["1","2mid","3"])"))
-        << "the typed value is the second button's in the save:\n" << ReadFile(log);
+    EXPECT_EQ(SavedValues(ReadFile(log), c.uid), std::optional<std::string>(c.saved))
+        << "the typed value is the third row's in the save:\n" << ReadFile(log);
     fs::remove_all(dir);
 }
+
+// The bar's rows are its buttons, with their values behind an expand control; the radio group's
+// rows show their value fields at once, empty (the stand-in desktop's group has none yet), so the
+// third row's field is touched where it is drawn, right of the caption "High", and pictured
+// with its caret.
+INSTANTIATE_TEST_SUITE_P(Values, ToggleBarValuesTest,
+                         ::testing::Values(ValuesCase{"ToggleBar", "panels", "ToggleBar_b3000008", "b3000008", TapsOn({"Button #3", "2"}), "Button #3", 1, "mid",
+                                                      "toggle-bar-values.png", R"(["1","2mid","3"])"},
+                                           ValuesCase{"RadioButtonGroup", "toggles", "RadioButtonGroup_b1000008", "b1000008", " --tap '883,235@after:Tap on Edit values'", nullptr, 2, "high", "radio-group-values.png", R"(["","","high"])"}),
+                         [](const ::testing::TestParamInfo<ValuesCase>& info) { return std::string(info.param.name); });
 
 } // namespace
