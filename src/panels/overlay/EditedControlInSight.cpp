@@ -31,6 +31,14 @@ struct Box {
         bottom = std::min(bottom, centre.y - size.y / 2);
         top = std::max(top, centre.y + size.y / 2);
     }
+    void Add(const Box& other)
+    {
+        left = std::min(left, other.left);
+        right = std::max(right, other.right);
+        bottom = std::min(bottom, other.bottom);
+        top = std::max(top, other.top);
+    }
+    Box Shifted(engine::Vector2 by) const { return {left + by.x, right + by.x, bottom + by.y, top + by.y}; }
 };
 
 Box BoxOf(const ScreenHelper& screen, const engine::SceneObject& object)
@@ -44,10 +52,7 @@ Box BoxOf(const ScreenHelper& screen, const engine::SceneObject& object)
 float ShownArea(const Box& box, engine::Vector2 shift, const Box& cover, const Box& room)
 {
     const auto overlap = [](float low, float high, float otherLow, float otherHigh) { return std::max(0.0F, std::min(high, otherHigh) - std::max(low, otherLow)); };
-    const float left = box.left + shift.x;
-    const float right = box.right + shift.x;
-    const float bottom = box.bottom + shift.y;
-    const float top = box.top + shift.y;
+    const auto [left, right, bottom, top] = box.Shifted(shift);
     const float inRoom = overlap(left, right, room.left, room.right) * overlap(bottom, top, room.bottom, room.top);
     const float covered = overlap(std::max(left, room.left), std::min(right, room.right), cover.left, cover.right)
                         * overlap(std::max(bottom, room.bottom), std::min(top, room.top), cover.bottom, cover.top);
@@ -82,27 +87,25 @@ void EditedControlInSight::Update()
         applied_ = {};
         return;
     }
-    const auto orientation = Core::StateManager::GetAppOrientation();
     const auto control = control_ ? control_() : nullptr;
     const auto* facade = control ? dynamic_cast<const ControlFacade*>(control->Facade().get()) : nullptr;
     const ControlView* controlView = facade ? facade->GetControlView() : nullptr;
+    if (Core::StateManager::GetAppOrientation() != Core::States::ApplicationOrientation::L || !controlView || !Owner().Parent()) {
+        MoveTo({});
+        return;
+    }
     Box panels;
     for (const engine::SceneObject* panel : Owner().Children()) {
         if (panel->ActiveInHierarchy()) {
-            const Box box = BoxOf(*screen, *panel);
-            panels.Add({(box.left + box.right) / 2, (box.bottom + box.top) / 2}, {box.right - box.left, box.top - box.bottom});
+            panels.Add(BoxOf(*screen, *panel));
         }
     }
-    if (orientation != Core::States::ApplicationOrientation::L || !controlView || panels.Empty() || !Owner().Parent()) {
+    if (panels.Empty()) {
         MoveTo({});
         return;
     }
     // Measured where the control stands without this component's shift.
-    Box edited = BoxOf(*screen, controlView->Owner());
-    edited.left -= applied_.x;
-    edited.right -= applied_.x;
-    edited.bottom -= applied_.y;
-    edited.top -= applied_.y;
+    const Box edited = BoxOf(*screen, controlView->Owner()).Shifted({-applied_.x, -applied_.y});
     if (edited.top <= panels.bottom || edited.bottom >= panels.top || edited.right <= panels.left) {
         MoveTo({});
         return;
