@@ -278,6 +278,12 @@ AppHost::AppHost(const Options& options) : options_(options)
         const auto size = scene_.ScreenSize();
         return engine::ScreenSize{static_cast<int>(size.x), static_cast<int>(size.y), static_cast<float>(screen.dpi)};
     };
+    // Without it the device reported no keyboard, and the power saver shut the screen off (ending the
+    // edit) while the user paused typing. The stand-in draws no keys, so it covers none of the screen.
+    deviceSettings.softKeyboard = [this] {
+        const bool open = softKeyboard_.Visible();
+        return engine::SoftKeyboardState{true, open, open, 0};
+    };
     device_ = std::make_unique<engine::LinuxDevice>(scheduler_, deviceSettings);
     PVA::Core::AndroidBridge::SetDevice(device_.get());
     if (options_.galleryDir) {
@@ -504,6 +510,9 @@ bool AppHost::Settled(const TimedTap& step)
     if (step.kind == TimedTap::Kind::Type || step.kind == TimedTap::Kind::Key) {
         return softKeyboard_.Visible();
     }
+    if (step.kind == TimedTap::Kind::Pause) {
+        return true;
+    }
     const bool shown = Locate(step.at) && (step.kind != TimedTap::Kind::Drag || step.to.offset || Locate(step.to));
     if (!shown) {
         targetSeenSince_.reset();
@@ -581,6 +590,9 @@ engine::Duration AppHost::Play(const TimedTap& step)
         AppLogger::Print("Turn with " + step.at.target + " shown");
         Rotate();
         return TapLength;
+    case TimedTap::Kind::Pause:
+        AppLogger::Print("Pause of " + std::to_string(step.duration) + " s");
+        return SecondsToDuration(step.duration);
     }
     return engine::Duration::zero();
 }

@@ -201,6 +201,14 @@ bool ParseKey(const std::string& text, TimedTap& press)
     return true;
 }
 
+// "SECONDS[@after:TEXT]" → a pause before the next queued step.
+bool ParsePause(const std::string& text, TimedTap& pause)
+{
+    std::string body = text;
+    pause.kind = TimedTap::Kind::Pause;
+    return CutAfterLine(body, pause) && ParseSeconds(body, pause.duration) && pause.duration > 0;
+}
+
 // The options of scripted input: each parses its value into one step.
 struct StepOption {
     const char* name;
@@ -219,7 +227,8 @@ const StepOption* FindStep(const std::string& arg)
         {"--pull", ParsePull, "FROM:TO[:SECONDS][@after:TEXT] (as for --drag)"},
         {"--hold", ParseHold, "AT[:SECONDS][@after:TEXT] (a point X,Y, a #NAME or a text)"},
         {"--type", ParseType, "a text to type and an optional @after:TEXT"},
-        {"--key", ParseKey, "enter, backspace, delete, left, right, home, end or back, and an optional @after:TEXT"}};
+        {"--key", ParseKey, "enter, backspace, delete, left, right, home, end or back, and an optional @after:TEXT"},
+        {"--pause", ParsePause, "seconds (more than 0, at most 1000000) and an optional @after:TEXT"}};
     const auto found = std::find_if(std::begin(steps), std::end(steps), [&](const StepOption& step) { return arg == step.name; });
     return found == std::end(steps) ? nullptr : found;
 }
@@ -234,6 +243,7 @@ std::string Usage()
            "           [--pull FROM:TO[:SECONDS][@after:TEXT]]...\n"
            "           [--hold AT[:SECONDS][@after:TEXT]]... [--type TEXT[@after:LINE]]... [--key KEY[@after:LINE]]...\n"
            "           [--back-on WHAT[@after:TEXT]]... [--turn-on WHAT[@after:TEXT]]...\n"
+           "           [--pause SECONDS[@after:TEXT]]...\n"
            "           [--step-shots PREFIX] [--stop-after-taps] [--list-controls]\n"
            "           [--no-logging]\n"
            "  --headless      run without a window\n"
@@ -270,6 +280,7 @@ std::string Usage()
            "                  touch it; queued\n"
            "  --turn-on WHAT[@after:TEXT]  turn the phone a quarter once WHAT is shown, as --tap-on would\n"
            "                  touch it; queued\n"
+           "  --pause SECONDS  touch nothing for SECONDS before the next queued step; queued\n"
            "  --step-shots PREFIX  write PREFIX-01.png, PREFIX-02.png, ... just before each queued step\n"
            "  --stop-after-taps  stop three seconds after the last queued step\n"
            "  --list-controls print each drawn control with its centre and size when the run ends\n"

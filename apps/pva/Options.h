@@ -33,13 +33,14 @@ struct ScriptedPoint {
 // `afterLine` and the queued steps before it are done. Text and keys go to the field the keyboard
 // is open for, once it is open.
 struct TimedTap {
-    // Back: the device's back key once `at` is shown; Turn: the phone turned a quarter then.
-    enum class Kind { Tap, Drag, Hold, Type, Key, Back, Turn };
+    // Back: the device's back key once `at` is shown; Turn: the phone turned a quarter then;
+    // Pause: nothing touches the screen for `duration`, as a user stopping to think.
+    enum class Kind { Tap, Drag, Hold, Type, Key, Back, Turn, Pause };
     Kind kind = Kind::Tap;
     ScriptedPoint at;
     ScriptedPoint to;         // where a drag ends
     double seconds = 0;       // when an unqueued tap comes
-    double duration = 0;      // how long a drag moves or a hold stays down
+    double duration = 0;      // how long a drag moves, a hold stays down or a pause lasts
     bool rests = true;        // a drag's finger rests a moment before it moves (a pull's does not)
     std::string text;         // what is typed; the key's name for a key
     engine::KeyPress::Key key = engine::KeyPress::Key::Enter;

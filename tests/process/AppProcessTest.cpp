@@ -177,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AppArgumentsTest,
                       BadArguments{"--hold ''", "--hold takes"},
                       BadArguments{"--type @after:Layout", "--type takes a text to type"},
                       BadArguments{"--key space", "--key takes enter, backspace"},
+                      BadArguments{"--pause 0", "--pause takes seconds (more than 0"},
+                      BadArguments{"--pause soon@after:Layout", "not 'soon@after:Layout'"},
                       BadArguments{"--events rotate", "not 'rotate'"}));
 
 } // namespace
