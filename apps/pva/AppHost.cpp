@@ -591,8 +591,12 @@ engine::Duration AppHost::Play(const TimedTap& step)
         Rotate();
         return TapLength;
     case TimedTap::Kind::Pause:
-        AppLogger::Print("Pause of " + std::to_string(step.duration) + " s");
+    {
+        std::ostringstream text;
+        text << "Pause of " << step.duration << " s";
+        AppLogger::Print(text.str());
         return SecondsToDuration(step.duration);
+    }
     }
     return engine::Duration::zero();
 }
