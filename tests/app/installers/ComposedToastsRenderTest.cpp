@@ -12,11 +12,15 @@
 #include "foundation/preload/PreloaderType.h"
 #include "foundation/preload/PreloaderView.h"
 #include "model/layouts/LayoutFixtureBuilder.h"
-#include "app/view/WidgetChooser.h"
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/rendering/LayoutRenderingService.h"
 #include "shell/states/ToolBarStateController.h"
+#include "shell/toolbar/ToolBarTabView.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "shell/viewmode/LayoutPaginatorView.h"
+#include "link/transport/LinkTestSupport.h"
+#include "engine/scene/SvgImage.h"
 #include "presentation/views/ControlView.h"
 #include "shell/ToastView.h"
 #include "shell/ToastrController.h"
@@ -86,12 +90,29 @@ protected:
         auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
         layout_->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
         container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
-        // As the app does with the desktop's layout: its widget with controls is the shown one,
-        // its name the title, its tab and dot lit.
-        layout_->SetActiveWidget(PVA::Core::Controllers::WidgetChooser::GetWidgetWithControlsData(layout_->GetVisibleWidgets()));
+        // The fixture's widget with the controls, Home, is the shown one: its name the title, its
+        // tab and dot lit.
         container_->Resolve<PVA::GUI::ToolBarStateController>().ResetToDefault();
+        for (const auto& widget : layout_->GetVisibleWidgets()) {
+            if (widget->Uid() == "w-home") {
+                layout_->SetActiveWidget(widget);
+            }
+        }
+        // The tabs' icons are read on the loader's thread: frames, yielding to it, until each tab
+        // shows one (bounded in real time), the app's clock barely moving meanwhile.
+        EXPECT_TRUE(chaintest::WaitUntil(
+            [this] {
+                Frame(std::chrono::microseconds(1));
+                const auto tabs = container_->Resolve<PVA::GUI::ToolBarView>().Tabs();
+                return !tabs.empty() && std::all_of(tabs.begin(), tabs.end(), [](const PVA::GUI::ToolBarTabView* tab) {
+                    return tab->WidgetSvgIcon.Get() && tab->WidgetSvgIcon.Get()->GetIcon();
+                });
+            },
+            std::chrono::seconds(10)))
+            << "every tab's icon arrives";
         Frames(0.1);
         text_.AttachTo(renderer_);
+        ASSERT_EQ(Title(), "Home") << "the page under the toasts is the shown widget's";
     }
     void TearDown() override
     {
@@ -140,6 +161,8 @@ TEST_F(ComposedToastsRenderTest, TheConnectedToastLeavesTheToolBarAndTheFirstRow
     const float toolBar = PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight();
     EXPECT_GE(box[1], toolBar) << "above the tool bar";
     EXPECT_LT(box[3], 1920 / 2) << "in the lower half";
+    const auto dots = container_->Resolve<PVA::GUI::LayoutPaginatorView>().Owner().Transform().GetWorldCorners();
+    EXPECT_GE(box[1], dots[2].y) << "the card stands above the page's grip and dots";
     int controls = 0;
     layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
         const auto facade = PVA::GUI::ControlFacade::Of(*control);
