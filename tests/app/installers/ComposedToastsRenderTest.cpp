@@ -32,6 +32,7 @@
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
 #include "support/PixelContrast.h"
+#include "support/TabIcons.h"
 
 #include <QImage>
 #endif
@@ -98,18 +99,7 @@ protected:
                 layout_->SetActiveWidget(widget);
             }
         }
-        // The tabs' icons are read on the loader's thread: frames, yielding to it, until each tab
-        // shows one (bounded in real time), the app's clock barely moving meanwhile.
-        EXPECT_TRUE(chaintest::WaitUntil(
-            [this] {
-                Frame(std::chrono::microseconds(1));
-                const auto tabs = container_->Resolve<PVA::GUI::ToolBarView>().Tabs();
-                return !tabs.empty() && std::all_of(tabs.begin(), tabs.end(), [](const PVA::GUI::ToolBarTabView* tab) {
-                    return tab->WidgetSvgIcon.Get() && tab->WidgetSvgIcon.Get()->GetIcon();
-                });
-            },
-            std::chrono::seconds(10)))
-            << "every tab's icon arrives";
+        EXPECT_TRUE(pva_test::WaitForTheTabIcons(*container_, [this] { Frame(std::chrono::microseconds(1)); })) << "every tab's icon arrives";
         Frames(0.1);
         text_.AttachTo(renderer_);
         ASSERT_EQ(Title(), "Home") << "the page under the toasts is the shown widget's";
