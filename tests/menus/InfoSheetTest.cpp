@@ -301,7 +301,13 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
                 Tap("Description");
                 Settle(); // the rows' and the sheet's 0.2 s tweens have ended
             }
-            EXPECT_TRUE(picture_->Save("menus", std::string("info-") + name + (landscape ? "-landscape" : "-portrait")));
+            // A widget's and a control's sheet leave the page in sight under them in portrait: those
+            // two are pictured over the desktop's page, opened by taps (SheetsOverThePageTest).
+            if (landscape || std::string(name) == "app") {
+                EXPECT_TRUE(picture_->Save("menus", std::string("info-") + name + (landscape ? "-landscape" : "-portrait")));
+            } else {
+                picture_->Render();
+            }
             const auto panel = Sheet().Panel()->Transform().GetRect();
             EXPECT_LE(panel.height, landscape ? 1080.0f : 1920.0f);
             EXPECT_FLOAT_EQ(panel.width, landscape ? 1920.0f : 1080.0f) << "full width";
@@ -324,9 +330,7 @@ TEST_F(InfoSheetTest, PicturesOfEachSheetInBothOrientations)
                 EXPECT_TRUE(Sheet().ScrollBar()->ActiveInHierarchy()) << name << ": the scroll bar says more rows follow";
                 // On the picture: the sheet's ground reaches its foot and the strip under it is the
                 // dimmed page, the line between them plain to see.
-                const QImage shot(QString::fromStdString(std::string(PVA_SOURCE_DIR) + "/build/screenshots/menus/info-" + name +
-                                                         (landscape ? "-landscape" : "-portrait") + ".png"));
-                ASSERT_FALSE(shot.isNull());
+                const QImage& shot = picture_->Image();
                 const auto at = [&](float y) { return QColor(shot.pixel(shot.width() / 2, shot.height() - 1 - static_cast<int>(y))); };
                 if (foot > 4) {
                     EXPECT_GE(pva_test::Contrast(at(foot + 3), at(foot - 3)), 1.3) << name << ": the sheet's foot";

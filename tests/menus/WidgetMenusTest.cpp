@@ -340,26 +340,21 @@ TEST_F(WidgetMenusTest, EachMenusPanelIsRoundedAndCastsTheThemesShadow)
     }
 }
 
-#ifdef PVA_WITH_QT
-// Each menu opens; the view-mode menu is pictured here. The editor's menu and a control's menu
-// are pictured over the drawn widget, opened by a tap on the bar's icon and a long press on the
-// control (dropdowns/editor-menu-*, dropdowns/control-context-*): this fixture draws no widget,
-// and its pictures of them showed the connection page behind an editor's menu.
-TEST_F(WidgetMenusTest, PicturesOfEachMenu)
+// Each menu opens the way the app opens it. None is pictured here: this fixture draws no widget,
+// and its pictures showed the connection screen behind a widget's menus. The view menu is pictured
+// over the desktop's page by taps (SheetsOverThePageTest), the editor's menu and a control's menu
+// over the drawn widget (dropdowns/editor-menu-*, dropdowns/control-context-*).
+TEST_F(WidgetMenusTest, EachMenuOpensItsPanel)
 {
     Settle(); // the screen laid out, as it is long before a finger opens a menu
     for (const auto& c : Panels(button_)) {
         c.open(Dropdowns());
         Settle();
         EXPECT_TRUE(ComposedView(scene_, c.object).Panel()->ActiveInHierarchy()) << c.name;
-        if (std::string(c.object) == "WidgetViewDropdownMenu") {
-            EXPECT_TRUE(picture_->Save("menus", c.name)) << c.name;
-        }
         Dropdowns().SetState(DropdownMenuStateType::Default);
         Settle();
     }
 }
-#endif
 
 } // namespace
 } // namespace WidgetMenusTest

@@ -38,7 +38,8 @@ Box WorldBox(const engine::SceneObject& object)
 
 class ComposedDropdownsFitTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
-    void SetUp() override { SetUpLayout(true); }
+    // Connected first, as a user is: the editor's tool bar shows its tabs under the page.
+    void SetUp() override { SetUpLayout(true, true); }
     // The widget carries the General attributes a desktop's does, so its properties menu shows
     // the rows a user meets.
     void PrepareLayout() override { GiveTheHomeWidgetItsGeneralAttributes(); }

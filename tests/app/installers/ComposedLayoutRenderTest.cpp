@@ -26,6 +26,7 @@
 #include "editor/states/GridStateController.h"
 #include "presentation/grid/ScreenHelper.h"
 #include "support/PhoneMetrics.h"
+#include "support/TabIcons.h"
 #include "link/transport/LinkTestSupport.h"
 #include "menus/connection/NetworkConnectionMenuController.h"
 #include "model/contracts/ILayout.h"
@@ -33,6 +34,7 @@
 #include "shell/actionbar/ActionBarComponentView.h"
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/states/ActionBarStateController.h"
+#include "shell/states/ToolBarStateController.h"
 #include "engine/scene/SvgImage.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -238,10 +240,13 @@ TEST_F(PhoneLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
     // As the app does with a layout from the desktop: its first widget is the shown one.
     layout->SetActiveWidget(0);
     RenderAndSettle(layout);
-    // As after connecting: the connection screen goes and the bar takes the view mode's look,
-    // its icons read on the loader's thread while the app's clock barely moves.
+    // As after connecting: the connection screen goes, the bar takes the view mode's look and the
+    // tool bar the widget tabs, their icons read on the loader's thread while the app's clock
+    // barely moves.
     container_->Resolve<PVA::GUI::NetworkConnectionMenuController>().SetState(PVA::Network::NetworkConnectionMenuStateType::Default);
     container_->Resolve<PVA::GUI::ActionBarStateController>().ResetToDefault();
+    container_->Resolve<PVA::GUI::ToolBarStateController>().ResetToDefault();
+    EXPECT_TRUE(pva_test::WaitForTheTabIcons(*container_, [this] { Frame(std::chrono::microseconds(1)); })) << "the widget tabs' icons arrive";
     using Part = PVA::GUI::ActionBarComponentType;
     auto& bar = container_->Resolve<PVA::GUI::ActionBarView>();
     const auto loaded = [&bar](Part part) {

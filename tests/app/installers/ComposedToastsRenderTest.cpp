@@ -1,6 +1,6 @@
 // Toasts in the composed app at a phone's density, drawn over a layout: where they stand, what
 // covers them and how their parts read, measured on the rendered picture.
-#include "app/installers/ComposedAppTest.h"
+#include "app/installers/ComposedLayoutPointerFixture.h"
 #include "app/power/ScreenDimmerService.h"
 #include "engine/device/FakeDevice.h"
 #include "engine/scene/RectTransform.h"
@@ -15,6 +15,12 @@
 #include "presentation/facades/ControlFacade.h"
 #include "presentation/grid/GridHelper.h"
 #include "presentation/rendering/LayoutRenderingService.h"
+#include "shell/states/ToolBarStateController.h"
+#include "shell/toolbar/ToolBarTabView.h"
+#include "shell/toolbar/ToolBarView.h"
+#include "shell/viewmode/LayoutPaginatorView.h"
+#include "link/transport/LinkTestSupport.h"
+#include "engine/scene/SvgImage.h"
 #include "presentation/views/ControlView.h"
 #include "shell/ToastView.h"
 #include "shell/ToastrController.h"
@@ -26,6 +32,7 @@
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
 #include "support/PixelContrast.h"
+#include "support/TabIcons.h"
 
 #include <QImage>
 #endif
@@ -62,12 +69,10 @@ Box BoxOf(const engine::SceneObject& object)
 
 bool Intersect(const Box& a, const Box& b) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
 
-class ComposedToastsRenderTest : public pva_test::ComposedAppTest {
+class ComposedToastsRenderTest : public pva_test::ComposedLayoutPointerFixture {
 protected:
     void SetUp() override
     {
-        ComposedAppTest::SetUp();
-        engine::Scheduler::SetCurrent(&scheduler_);
         // A phone's screen: 1080 x 1920 at density 2.625 (420 dpi), the system font scale 1.
         device_.metrics.density = 2.625F;
         device_.metrics.scaledDensity = 2.625F;
@@ -76,30 +81,33 @@ protected:
         device_.metrics.ydpi = 420;
         device_.metrics.widthPixels = 1080;
         device_.metrics.heightPixels = 1920;
-        PVA::Core::AndroidBridge::SetDevice(&device_);
         PVA::Core::AndroidMetrics::Reset();
-        Compose();
-        Frame();
+        StartApp();
+        // As after connecting: the connection screen goes with its "Connect" bar and back arrow,
+        // and the bars take the view mode's look. Hiding the screen's object alone left its bar
+        // up over the page.
+        PutConnectionScreenAway();
         layout_ = builder_.Build(ModelTest::ReadJsonFixture("presentation-layout.json"));
         auto& grid = container_->Resolve<PVA::GUI::GridHelper>();
         layout_->ChildControls_Iterate([&grid](const std::shared_ptr<ControlModel>& control) { grid.RefreshGridCells(control); });
         container_->Resolve<PVA::GUI::LayoutRenderingService>().Render(layout_);
-        // As after connecting: the connection screen is away.
-        if (engine::SceneObject* menu = scene_.FindObject("NetworkConnectionMenu")) {
-            menu->SetActive(false);
+        // The fixture's widget with the controls, Home, is the shown one: its name the title, its
+        // tab and dot lit.
+        container_->Resolve<PVA::GUI::ToolBarStateController>().ResetToDefault();
+        for (const auto& widget : layout_->GetVisibleWidgets()) {
+            if (widget->Uid() == "w-home") {
+                layout_->SetActiveWidget(widget);
+            }
         }
+        EXPECT_TRUE(pva_test::WaitForTheTabIcons(*container_, [this] { Frame(std::chrono::microseconds(1)); })) << "every tab's icon arrives";
         Frames(0.1);
         text_.AttachTo(renderer_);
+        ASSERT_EQ(Title(), "Home") << "the page under the toasts is the shown widget's";
     }
     void TearDown() override
     {
-        if (layout_ && !layout_->IsDisposed()) {
-            layout_->Dispose();
-        }
-        ComposedAppTest::TearDown();
+        ComposedLayoutPointerFixture::TearDown();
         PVA::Core::AndroidMetrics::Reset();
-        PVA::Core::AndroidBridge::SetDevice(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
     }
     void Frames(double seconds)
     {
@@ -128,9 +136,6 @@ protected:
         return pva_test::ContrastInBox(renderer_.Image(), box[0], box[1], box[2], box[3], background);
     }
 
-    engine::FakeDevice device_;
-    ModelTest::LayoutFixtureBuilder builder_;
-    std::shared_ptr<PVA::Core::Models::LayoutModel> layout_;
     engine::qt::SceneRenderer renderer_{scene_};
     engine::qt::QtTextBackend text_{PVA_FONT_DIR};
 };
@@ -146,6 +151,8 @@ TEST_F(ComposedToastsRenderTest, TheConnectedToastLeavesTheToolBarAndTheFirstRow
     const float toolBar = PVA::GUI::ToolBarUiSettings::Instance()->GetToolBarViewHeight();
     EXPECT_GE(box[1], toolBar) << "above the tool bar";
     EXPECT_LT(box[3], 1920 / 2) << "in the lower half";
+    const auto dots = container_->Resolve<PVA::GUI::LayoutPaginatorView>().Owner().Transform().GetWorldCorners();
+    EXPECT_GE(box[1], dots[2].y) << "the card stands above the page's grip and dots";
     int controls = 0;
     layout_->ChildControls_Iterate([&](const std::shared_ptr<ControlModel>& control) {
         const auto facade = PVA::GUI::ControlFacade::Of(*control);

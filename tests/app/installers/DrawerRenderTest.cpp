@@ -1,5 +1,7 @@
-// The composed app's navigation drawer open over the first start's connection screen, drawn: its
-// rows inside the panel, one above the other, each label inside its row.
+// The composed app's navigation drawer open over the first start's connection screen: its rows
+// inside the panel, one above the other, each label inside its row. Its picture is taken over the
+// desktop's page, opened by a tap on the bar's menu button (SheetsOverThePageTest): the connection
+// screen has no such button.
 #ifdef PVA_WITH_QT
 
 #include "app/installers/PhoneScreenAppTest.h"
@@ -11,11 +13,7 @@
 #include "shell/states/NavigationDrawerStateController.h"
 #include "toolkit/gui/UiLabel.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace DrawerRenderTest {
 namespace {
@@ -43,7 +41,6 @@ TEST_F(DrawerRenderTest, TheOpenDrawerShowsItsRowsInsideThePanel)
             EXPECT_LE(text[2].x, panel[2].x + 0.5f);
         }
     }
-    EXPECT_TRUE(SavePicture("navigation-drawer-open.png"));
 }
 
 } // namespace
