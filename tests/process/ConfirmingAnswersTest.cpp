@@ -1,6 +1,6 @@
-// The answer that cannot be taken back, as a user meets it: the app against the stand-in desktop
-// granting every right, as processes on 127.0.0.1. The widget menu's Unsubscribe and Delete each
-// ask first, and the answer that goes through is drawn red in both, not in the accent a harmless
+// The answer that cannot be taken back, as a user meets it: the app against the stand-in desktop,
+// as processes on 127.0.0.1. The widget menu's Unsubscribe (a widget shared with the user) and
+// Delete (the user's own) each ask first, and the answer that goes through is drawn red in both, not in the accent a harmless
 // answer wears; the tap on it still reaches the desktop.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@ using namespace pva_process_test;
 
 struct ConfirmingRoad {
     const char* name;
+    // The desktop's rights.
+    std::vector<std::string> desktop;
     // From the drawn layout to the confirmation's answer, which is tapped last.
     std::vector<std::string> taps;
     // The desktop's log line of the request the answer sends.
@@ -32,8 +34,8 @@ struct ConfirmingRoad {
 void PrintTo(const ConfirmingRoad& road, std::ostream* out) { *out << road.name; }
 
 const ConfirmingRoad kRoads[] = {
-    {"Unsubscribe", {"#RightMenuIcon@after:Layout drawn", "Unsubscribe", "Yes"}, "\"Action\":25,"},
-    {"Delete", {"#RightMenuIcon@after:Layout drawn", "Delete", "Delete"}, "\"Action\":7,"},
+    {"Unsubscribe", {"--grant-editing", "--shared-widgets"}, {"#RightMenuIcon@after:Layout drawn", "Unsubscribe", "Yes"}, "\"Action\":25,"},
+    {"Delete", {"--grant-all"}, {"#RightMenuIcon@after:Layout drawn", "Delete", "Delete"}, "\"Action\":7,"},
 };
 
 // The red of an answer that deletes, as the picture holds it.
@@ -63,7 +65,9 @@ TEST_P(ConfirmingAnswersTest, TheAnswerThatCannotBeTakenBackIsDrawnRedAndReaches
     const fs::path log = dir / "requests.jsonl";
     const StubPorts ports{FreePort()};
     ASSERT_GT(ports.server, 0);
-    const StubProcess stub(ports, log, {"--grant-all", "--sample", "widgets"});
+    std::vector<std::string> options(road.desktop);
+    options.insert(options.end(), {"--sample", "widgets"});
+    const StubProcess stub(ports, log, options);
     ASSERT_TRUE(stub.Started());
 
     const fs::path shots = dir / "step";

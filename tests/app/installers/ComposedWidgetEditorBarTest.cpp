@@ -153,7 +153,8 @@ TEST_F(ComposedWidgetEditorBarTest, TheWidgetsNameStaysOnOneLineInTheBarShrinksB
         bool smaller;
         const char* picture;
     } cases[] = {
-        {"Widget 1", false, false, "editor-bar-title"},
+        {"Home", false, false, nullptr},
+        {"Widget 1", false, true, "editor-bar-title"},
         {"Radiobutton", false, true, "editor-bar-shrunk-title"},
         {"Touchpad Input Emulator", true, true, nullptr},
         {"The living room lights and the music of the evening", true, true, "editor-bar-long-title"},
