@@ -35,12 +35,12 @@ StubEditing::Message StubEditing::UserConfiguration(bool allRights)
     return message;
 }
 
-void StubEditing::GrantDeletion(Message::LayoutInfo& layout)
+void StubEditing::GrantOnEveryWidget(Message::LayoutInfo& layout, const char* right)
 {
     for (auto& widget : *layout.mutable_widgets()) {
         const auto& rights = widget.permissions();
-        if (std::find(rights.begin(), rights.end(), DeleteWidgetForAll) == rights.end()) {
-            widget.add_permissions(DeleteWidgetForAll);
+        if (std::find(rights.begin(), rights.end(), right) == rights.end()) {
+            widget.add_permissions(right);
         }
     }
 }

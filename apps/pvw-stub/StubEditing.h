@@ -19,12 +19,13 @@ public:
     static constexpr const char* ModifyWidget = "7be12abe";
     static constexpr const char* CreateWidget = "b4a04bf8";
     static constexpr const char* DeleteWidgetForAll = "dfb4bdcb";
+    static constexpr const char* UnsubscribeFromWidget = "5e75fe56";
 
     // The right to modify widgets; with `allRights` to view, create and delete them too.
     static Message UserConfiguration(bool allRights);
-    // Each widget of the layout also lists the right to delete it, which the app asks of the
-    // widget as well as of the account.
-    static void GrantDeletion(Message::LayoutInfo& layout);
+    // Each widget of the layout also lists that right (to delete it, which the app asks of the
+    // widget as well as of the account, or to unsubscribe from it).
+    static void GrantOnEveryWidget(Message::LayoutInfo& layout, const char* right);
     // The desktop's layout event `action` for that widget of an application layout.
     static Message EventAnswer(Message::EventInfoAction action, bool result, const std::string& layoutUid, const std::string& widgetUid,
                                const std::string& info = {});

@@ -290,7 +290,10 @@ std::vector<Message> StubServer::OnConnectMessages() const
             if (message.has_layout()) {
                 saved_.MergeInto(*message.mutable_layout());
                 if (settings_.GrantAllRights) {
-                    StubEditing::GrantDeletion(*message.mutable_layout());
+                    StubEditing::GrantOnEveryWidget(*message.mutable_layout(), StubEditing::DeleteWidgetForAll);
+                }
+                if (settings_.SharedWidgets) {
+                    StubEditing::GrantOnEveryWidget(*message.mutable_layout(), StubEditing::UnsubscribeFromWidget);
                 }
             }
             messages.push_back(std::move(message));

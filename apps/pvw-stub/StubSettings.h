@@ -31,6 +31,8 @@ struct StubSettings {
     bool GrantEditing = false;
     // With GrantEditing: the user may also view, create and delete widgets, as an owner's desktop grants.
     bool GrantAllRights = false;
+    // The widgets were shared with the user by someone else: each may be unsubscribed from.
+    bool SharedWidgets = false;
     // With GrantEditing: every save is refused with this reason, nothing of it kept; empty: accepted.
     std::string RefuseSaves;
     // Sends the layout again when the app ends an edit; off: a desktop that does not.

@@ -19,11 +19,12 @@ void Usage()
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
                  "                [--sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
-                 "                [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
+                 "                [--shared-widgets] [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
                  "                [--cut-handshakes-for SECONDS]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
                  "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
+                 "  --shared-widgets  every widget was shared with the user, who may unsubscribe from it\n"
                  "  --cut-handshakes-for  close every link on its handshake, unanswered, for that long after\n"
                  "                   the start, then answer as usual\n"
                  "  --desktop-presets  offer the desktop's own control presets of presets.json in the data folder\n"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
             else if (arg == "--screenshots") settings.ScreenshotDir = value();
             else if (arg == "--grant-editing") settings.GrantEditing = true;
             else if (arg == "--grant-all") settings.GrantEditing = settings.GrantAllRights = true;
+            else if (arg == "--shared-widgets") settings.SharedWidgets = true;
             else if (arg == "--desktop-presets") settings.DesktopPresets = true;
             else if (arg == "--silent-presets") settings.SilentOnPresets = true;
             else if (arg == "--refuse-saves") settings.RefuseSaves = value();

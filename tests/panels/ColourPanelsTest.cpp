@@ -359,6 +359,32 @@ TEST_F(ColourPickerTest, ChannelsWriteOnlyWhatChangedAndAlphaKeepsHueSaturationA
     EXPECT_THROW(view.GetValue(static_cast<ColorChannel>(99)), MerrowinLab::NotImplementedException);
 }
 
+// A colour of whole bytes comes back as the same code: opened in the picker, typed into its field,
+// and after the value slider went away and back, which rebuilds the colour from its HSV form (a
+// channel cut instead of rounded showed #2196F3 as #2196F2).
+TEST_F(ColourPickerTest, AColourOfWholeBytesKeepsItsCodeOpenedTypedAndThroughTheHsvSliders)
+{
+    using PVA::GUI::ColorChannel;
+    for (const char* code : {"#2196F3FF", "#000000FF", "#FFFFFFFF", "#FF0000FF", "#7F7F7FFF", "#010203FF", "#FEFDFC80", "#80808001"}) {
+        SCOPED_TRACE(code);
+        const auto colour = ColorUtility::TryParseHtmlString(code);
+        ASSERT_TRUE(colour.has_value());
+        auto& view = OpenPicker(*colour);
+        EXPECT_EQ(view.HexField().Text(), code) << "opened";
+        view.SetHexValue("#00000000");
+        view.SetHexValue(code);
+        EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Stored()), std::string(code + 1)) << "typed";
+        const float value = view.GetValue(ColorChannel::V);
+        view.AssignColor(ColorChannel::V, value > 0.5f ? value / 2 : value + 0.5f);
+        EXPECT_NE(view.HexField().Text(), code) << "the value slider moved";
+        view.AssignColor(ColorChannel::V, value);
+        EXPECT_EQ(view.HexField().Text(), code) << "and back";
+        EXPECT_EQ(ColorUtility::ToHtmlStringRGBA(Stored()), std::string(code + 1)) << "written whole";
+        Panels().ResetStateToDefault();
+        Frames(1);
+    }
+}
+
 TEST_F(ColourPickerTest, TypedCodesOfSixAndEightDigitsApplyOthersWaitOrAreRefused)
 {
     auto& view = OpenPicker({0, 0, 0, 1});
@@ -470,7 +496,7 @@ TEST_F(ColourPanelsTest, PicturesOfTheColourPanelsInBothOrientations)
     } panels[] = {
         {"color-palette", "Palette", palette[9], swatches},
         {"color-palette-current", "Icon", icon[1], swatches},
-        {"color-picker", "Picker", {0.13f, 0.59f, 0.95f, 1}, picker},
+        {"color-picker", "Picker", *ColorUtility::TryParseHtmlString("#2196F3"), picker},
     };
     for (const bool landscape : {false, true}) {
         Turn(landscape);

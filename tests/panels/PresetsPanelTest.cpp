@@ -842,6 +842,47 @@ TEST_F(PresetsPanelTest, PicturesOfTheSmallAndTheBigPanel)
     EXPECT_TRUE(Picture("presets-panel-big"));
 }
 
+// Four cards of one group in portrait: the strip at rest cuts the third at the screen's edge, and a
+// finger dragging the strip sideways brings the last card whole into sight; at the end the strip
+// stops with that card's edge inside the screen.
+TEST_F(PresetsPanelTest, TheCardCutAtTheStripsEdgeIsScrolledToByADragUpToTheLastWholeCard)
+{
+    ASSERT_TRUE(ReadShippedMacrotypes());
+    auto presets = TwoGroups();
+    presets.push_back({"p-big", ControlType::Button, ControlGroup::Button, {3, 2}});
+    presets.push_back({"p-row", ControlType::Button, ControlGroup::Button, {4, 1}});
+    Receive(presets);
+    SetOrientation(PVA::Core::States::ApplicationOrientation::P);
+    ASSERT_TRUE(Reach({}, {"Button"}, [this] { return Panel() && Panel()->FilteredPresetGroup() == ControlGroup::Button; }));
+    LoadAll();
+    ASSERT_EQ(Panel()->Items().size(), 4u);
+    const float screen = scene_.ScreenSize().x;
+    const auto edges = [](const PresetMenuItemView& item) {
+        const auto corners = item.Owner().Transform().GetWorldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    const auto& items = Panel()->Items();
+    const auto* last = items.back();
+    for (const auto* item : items) {
+        last = edges(*item).first > edges(*last).first ? item : last;
+    }
+    EXPECT_GT(edges(*last).second, screen) << "at rest the last card lies past the screen's edge";
+    const auto strip = Panel()->Owner().Transform().GetWorldCorners();
+    const engine::Vector2 from{screen * 0.8f, strip[0].y + (strip[2].y - strip[0].y) * 0.4f};
+    for (int drag = 0; drag < 4 && edges(*last).second > screen + 0.5f; ++drag) {
+        Drag(from, {-screen * 0.5f, 0});
+        Frames(90);
+    }
+    const auto [left, right] = edges(*last);
+    EXPECT_GE(left, 0) << "the last card whole";
+    EXPECT_LE(right, screen + 0.5f) << "the last card whole";
+    EXPECT_GT(right, screen * 0.6f) << "the strip stops at its end, not past it";
+    EXPECT_EQ(Panel()->Items().size(), 4u) << "a sideways drag makes no control and drops no card";
+    EXPECT_EQ(NewestControl(), nullptr) << "a sideways drag makes no control";
+    Frames(160);
+    EXPECT_TRUE(Picture("presets-panel-dragged-to-the-end"));
+}
+
 // The tab that opens the big panel lies in a band of the strip's own, above the cards: drawn, it
 // changes no pixel of the grid above the strip (it hid the bottom row's controls and their size
 // badges) and covers no card; an empty strip keeps the band too.

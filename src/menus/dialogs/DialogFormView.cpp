@@ -92,7 +92,7 @@ void DialogFormView::Fill(engine::Scene& scene, engine::SceneObject& root, const
     auto& cancel = GuiRect::Create(scene, "Cancel", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-(gap + buttonWidth) / 2, P::Px(16)}, {buttonWidth, buttonHeight});
     auto& accept = GuiRect::Create(scene, "Accept", panel, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(gap + buttonWidth) / 2, P::Px(16)}, {buttonWidth, buttonHeight});
     _cancelButton = P::AnswerButton(scene, cancel, "", P::ButtonRole::Secondary).second;
-    _acceptButton = P::AnswerButton(scene, accept, "", P::ButtonRole::Primary).second;
+    _acceptButton = P::AnswerButton(scene, accept, "", parts.DestructiveAccept ? P::ButtonRole::Destructive : P::ButtonRole::Primary).second;
     _cancelLabel = cancel.GetComponentInChildren<UiLabel>(true);
     _acceptLabel = accept.GetComponentInChildren<UiLabel>(true);
     panel.Transform().SetSizeDelta({width, y + P::Px(8) + buttonHeight + P::Px(16)});

@@ -34,6 +34,8 @@ public:
         bool CloseIcon = false;
         // Space under the status line for what the dialog adds there, in pixels.
         float ExtraHeight = 0;
+        // The accept button in the red look of an answer that cannot be taken back.
+        bool DestructiveAccept = false;
     };
 
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }

@@ -11,8 +11,16 @@
 #include "toolkit/gui/TextEllipsis.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/input/UiInputField.h"
+#include "toolkit/theme/ThemeRules.h"
+
+#include <algorithm>
 
 namespace PVA::GUI {
+namespace {
+
+constexpr std::int32_t SmallestTitleSp = 12;
+
+} // namespace
 
 std::unique_ptr<engine::Component> ActionBarComponentView::Clone() const
 {
@@ -57,11 +65,12 @@ void ActionBarComponentView::ShowText()
         return;
     }
     if (Type == ActionBarComponentType::Title) {
-        // A name a little too long is set a little smaller before it is cut.
+        // A title too long for the bar is set smaller, down to the 12 sp a phone still sizes text
+        // to fit ("Radiobutton" whole beside the editor's icons), before it is cut.
         if (fontSize_ > 0) {
             label->SetFontSize(fontSize_);
         }
-        TextEllipsis::Fit(*label, text_, label->Owner().Transform().GetRect().width, fontSize_ * 4 / 5);
+        TextEllipsis::Fit(*label, text_, label->Owner().Transform().GetRect().width, std::min(fontSize_, ThemeRules::Font(SmallestTitleSp)));
     } else {
         label->SetText(text_);
     }

@@ -28,6 +28,7 @@
 #include "toolkit/gui/TextEllipsis.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/selection/UiSwitch.h"
+#include "toolkit/theme/ThemeRules.h"
 
 #include "engine/scene/input/SoftKeyboard.h"
 
@@ -138,17 +139,25 @@ protected:
     engine::SoftKeyboard keyboard_;
 };
 
-// A short name shows whole on one line; a long one on one line too, cut with an ellipsis inside
-// the title's width; the picture shows each.
-TEST_F(ComposedWidgetEditorBarTest, TheWidgetsNameStaysOnOneLineInTheBarAndALongOneEndsInAnEllipsis)
+// A short name shows whole on one line at the bar's size; a longer one is set smaller, down to
+// 12 sp, to show whole ("Radiobutton", a kind's title, was cut to "Radiob..." beside the editor's
+// icons); a long one stays on one line too, cut with an ellipsis inside the title's width, at
+// that smallest size; the picture shows each.
+TEST_F(ComposedWidgetEditorBarTest, TheWidgetsNameStaysOnOneLineInTheBarShrinksBeforeItIsCutAndALongOneEndsInAnEllipsis)
 {
+    const int full = PVA::GUI::ThemeRules::Font(20);
+    const int smallest = PVA::GUI::ThemeRules::Font(12);
     const struct {
         const char* name;
         bool cut;
+        bool smaller;
         const char* picture;
     } cases[] = {
-        {"Widget 1", false, "editor-bar-title"},
-        {"The living room lights and the music of the evening", true, "editor-bar-long-title"},
+        {"Home", false, false, nullptr},
+        {"Widget 1", false, true, "editor-bar-title"},
+        {"Radiobutton", false, true, "editor-bar-shrunk-title"},
+        {"Touchpad Input Emulator", true, true, nullptr},
+        {"The living room lights and the music of the evening", true, true, "editor-bar-long-title"},
     };
     for (const auto& c : cases) {
         Rename(c.name);
@@ -169,8 +178,17 @@ TEST_F(ComposedWidgetEditorBarTest, TheWidgetsNameStaysOnOneLineInTheBarAndALong
         } else {
             EXPECT_EQ(shown, c.name);
         }
+        if (c.smaller) {
+            EXPECT_LT(label->FontSize(), full) << c.name << ": set smaller";
+            EXPECT_EQ(label->FontSize() == smallest, c.cut) << c.name << ": cut only at the smallest size";
+        } else {
+            EXPECT_EQ(label->FontSize(), full) << c.name << ": at the bar's size";
+        }
+        EXPECT_GE(label->FontSize(), smallest) << c.name << ": never below 12 sp";
 #ifdef PVA_WITH_QT
-        EXPECT_TRUE(picture_.Save("editor", c.picture));
+        if (c.picture) {
+            EXPECT_TRUE(picture_.Save("editor", c.picture));
+        }
 #endif
     }
 }
