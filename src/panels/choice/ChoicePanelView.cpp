@@ -194,13 +194,18 @@ void ChoicePanelView::LayoutCaption(ChoicePanelItemView& item, const Look& look,
 
 void ChoicePanelView::LayoutInfo(const Look& look, bool landscape)
 {
-    const bool shown = look.InfoSize > 0 && !landscape;
+    const bool shown = look.InfoSize > 0;
     info_->SetActive(shown);
     if (!shown) {
         return;
     }
-    // At the right end of the content, level with the tiles.
-    PanelViewParts::Place(*info_, {1, 0.5f}, {-look.InfoSize / 2, 0}, {look.InfoSize, look.InfoSize});
+    // At the right end of the content, level with the tiles; under the column in landscape, so a
+    // turn keeps the tour it opened (a hidden trigger closes its tour).
+    if (landscape) {
+        PanelViewParts::Place(*info_, {0.5f, 0}, {0, look.InfoSize / 2 + ThemeRules::Px(8)}, {look.InfoSize, look.InfoSize});
+    } else {
+        PanelViewParts::Place(*info_, {1, 0.5f}, {-look.InfoSize / 2, 0}, {look.InfoSize, look.InfoSize});
+    }
     if (auto* icon = info_->GetComponentInChildren<engine::SvgImage>(true)) {
         icon->Owner().Transform().SetSizeDelta({look.IconSize.x, look.IconSize.y});
         icon->SetColor(look.LabelColor ? look.LabelColor(InteractableComponentStateType::Enabled) : engine::Color{1, 1, 1, 1});
