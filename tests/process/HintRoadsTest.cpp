@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(EnabledPanel, AttributeTourTest, ::testing::ValuesIn(kT
 
 // ---- The popup hint: a pull down on the page asks the desktop for the layout again.
 
-TEST(PopupHintRoadTest, APullOnThePageShowsTheRefreshedLayoutsHintOverThePageClearOfItsControls)
+TEST(PopupHintRoadTest, APullOnThePageShowsTheRefreshedLayoutsHintOverThePageBetweenItsBars)
 {
     const RoadRun run = RunRoad("popup", {{"--drag", "540,1500:+0,-700:0.8@after:Layout drawn"}, {"--hold", "Layout refreshed:0.05"}});
     const auto title = LoggedPoint(run.log, "Hold on Layout refreshed");

@@ -47,7 +47,7 @@ TEST_F(PopupHintRenderTest, AHintShowsForItsTimeAndTheNextTakesOverWithItsOwn)
     EXPECT_EQ(view.Title->GetText(), "Layout refreshed") << "the panel shows the newer hint";
     Frames(30);
     const auto panel = view.Owner().Transform().GetWorldCorners();
-    const float screenTop = static_cast<float>(renderer_.Image().height());
+    const float screenTop = scene_.ScreenSize().y;
     EXPECT_LE(panel[2].y, screenTop - 56 * Density) << "below the action bar";
     EXPECT_GE(panel[0].y, 0) << "on the screen";
     // The connection screen beneath keeps its heading, its text and its link in sight, whole.
