@@ -814,7 +814,12 @@ TEST_F(ChoicePanelTest, TheTabAndRadioPanelsTakeTheThemesWidthsCaptionsAndInfoIc
     EXPECT_NEAR(label.GetRect().width, t.GetEnabledEditorTabLabelWidth(), 0.01f);
     Turn(true);
     Open(choice_);
-    EXPECT_FALSE(enabled.Info().ActiveSelf()) << "and none in landscape";
+    // Kept in landscape, under the column of tiles: a hidden trigger would close its open tour on a turn.
+    EXPECT_TRUE(enabled.Info().ActiveSelf()) << "the info icon in landscape";
+    for (const char* value : {"True", "False"}) {
+        EXPECT_LT(enabled.Info().Transform().GetWorldCorners()[1].y, enabled.Item(value)->Owner().Transform().GetWorldCorners()[0].y)
+            << "under the " << value << " tile";
+    }
 
     auto& anchor = OpenChoice<PVA::GUI::AnchorPanelView>("h-lights", PropertyType::General, AttributeType::Anchor, DynamicValue("Top"));
     EXPECT_EQ(anchor.Item("Top")->_label->LetterSpacing(), t.GetAnchorEditorPanelRadioLabelLetterSpacing());

@@ -15,12 +15,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace PVA::GUI {
 namespace {
 
 const ThemeSprite RadioChecked{"toggle_radio_button_checked"};
 const ThemeSprite RadioUnchecked{"toggle_radio_button_unchecked"};
+
+// Between the landscape column's last tile and the info button under it.
+float InfoGap() { return ThemeRules::Px(8); }
 
 } // namespace
 
@@ -137,6 +141,8 @@ void ChoicePanelView::UpdateLayout()
     content_->Transform().SetOffsetMin({m.left, m.bottom});
     content_->Transform().SetOffsetMax({-m.right, -m.top});
     const bool captions = !landscape || look.CaptionsInLandscape;
+    // In landscape the info button stands under the column, the two centred together.
+    const float infoRoom = landscape && look.InfoSize > 0 ? look.InfoSize + InfoGap() : 0.0f;
     const auto width = [&look, &tile](int i) {
         return static_cast<std::size_t>(i) < look.TileWidths.size() ? look.TileWidths[static_cast<std::size_t>(i)] : tile.x;
     };
@@ -159,7 +165,7 @@ void ChoicePanelView::UpdateLayout()
                 x += width(j) + sp;
             }
         }
-        const float y = ((rows - 1) / 2.0f - row) * (tile.y + sp);
+        const float y = ((rows - 1) / 2.0f - row) * (tile.y + sp) + infoRoom / 2;
         const engine::Vector2 size{width(i), tile.y};
         PanelViewParts::Place(item->Owner(), {0.5f, 0.5f}, {x, y}, size);
         item->Radio = look.Radio;
@@ -167,7 +173,7 @@ void ChoicePanelView::UpdateLayout()
         item->Layout(size, look.IconSize, look.TileColors);
         LayoutCaption(*item, look, size, captions && !item->_label->GetText().empty());
     }
-    LayoutInfo(look, landscape);
+    LayoutInfo(look, landscape ? std::optional<float>(infoRoom / 2 - (rows - 1) / 2.0f * (tile.y + sp) - tile.y / 2) : std::nullopt);
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
 }
@@ -192,15 +198,20 @@ void ChoicePanelView::LayoutCaption(ChoicePanelItemView& item, const Look& look,
     label.Owner().Transform().SetOffsetMax({-std::max(0.0f, end), 0});
 }
 
-void ChoicePanelView::LayoutInfo(const Look& look, bool landscape)
+void ChoicePanelView::LayoutInfo(const Look& look, std::optional<float> columnFoot)
 {
-    const bool shown = look.InfoSize > 0 && !landscape;
+    const bool shown = look.InfoSize > 0;
     info_->SetActive(shown);
     if (!shown) {
         return;
     }
-    // At the right end of the content, level with the tiles.
-    PanelViewParts::Place(*info_, {1, 0.5f}, {-look.InfoSize / 2, 0}, {look.InfoSize, look.InfoSize});
+    // At the right end of the content, level with the tiles; under the column in landscape, so a
+    // turn keeps the tour it opened (a hidden trigger closes its tour).
+    if (columnFoot) {
+        PanelViewParts::Place(*info_, {0.5f, 0.5f}, {0, *columnFoot - InfoGap() - look.InfoSize / 2}, {look.InfoSize, look.InfoSize});
+    } else {
+        PanelViewParts::Place(*info_, {1, 0.5f}, {-look.InfoSize / 2, 0}, {look.InfoSize, look.InfoSize});
+    }
     if (auto* icon = info_->GetComponentInChildren<engine::SvgImage>(true)) {
         icon->Owner().Transform().SetSizeDelta({look.IconSize.x, look.IconSize.y});
         icon->SetColor(look.LabelColor ? look.LabelColor(InteractableComponentStateType::Enabled) : engine::Color{1, 1, 1, 1});

@@ -10,6 +10,7 @@
 #include "toolkit/theme/ThemeAssets.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,8 @@ private:
     void Wake();
     void UpdateLayout();
     void LayoutCaption(ChoicePanelItemView& item, const Look& look, engine::Vector2 tile, bool shown) const;
-    void LayoutInfo(const Look& look, bool landscape);
+    // `columnFoot`: in landscape, the foot of the column of tiles, the info button goes under it.
+    void LayoutInfo(const Look& look, std::optional<float> columnFoot);
 
     engine::SceneObject* content_ = nullptr;
     engine::SceneObject* info_ = nullptr;

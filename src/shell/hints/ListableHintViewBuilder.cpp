@@ -93,7 +93,8 @@ ListableHintView& ListableHintViewBuilder::Build(engine::Scene& scene, engine::S
     card.AddComponent<engine::Image>().SetColor(CardColor);
     card.AddComponent<Button>(); // taps on the card stay on it
     auto& view = card.AddComponent<ListableHintView>();
-    auto& text = Text(scene, "Text", card, {0, 0}, {1, 1}, {Px(20), Px(60)}, {-Px(20), -Px(16)}, 16, TextColor, engine::TextAnchor::UpperLeft);
+    // The line ends short of the close button in the card's top right corner, whatever the card's width.
+    auto& text = Text(scene, "Text", card, {0, 0}, {1, 1}, {Px(20), Px(60)}, {-Px(52), -Px(16)}, 16, TextColor, engine::TextAnchor::UpperLeft);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     view.HintText = text;
     view.Counter = Text(scene, "Counter", card, {0, 0}, {0, 0}, {Px(20), Px(8)}, {Px(80), Px(52)}, 14, MutedText, engine::TextAnchor::MiddleLeft);

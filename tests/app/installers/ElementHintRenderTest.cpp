@@ -1,6 +1,7 @@
 // An element's hint in the composed app on a phone's screen: a finger held on an element with a
-// hint trigger shows the shipped hint file's text in the bubble over the dimmed screen, and a tap
-// on the dimming closes both.
+// hint trigger, near each edge of the screen, shows the shipped hint file's text in the bubble over
+// the dimmed screen, and a tap on the dimming closes both. (The pictures of the app's own elements'
+// hints come from the process test of the hint roads.)
 #ifdef PVA_WITH_QT
 
 #include "app/installers/PhoneScreenAppTest.h"
@@ -70,7 +71,6 @@ TEST_P(ElementHintRenderTest, AHeldElementShowsItsHintOverTheDimmedScreenAndATap
     EXPECT_TRUE(box[0].x >= 0 && box[0].y >= 0 && box[2].x <= screen.x && box[2].y <= screen.y) << "inside the screen";
     EXPECT_GT(box[2].y - box[0].y, ThemeRules::Px(24)) << "the bubble holds its text";
     EXPECT_FALSE(centre.x > box[0].x && centre.x < box[2].x && centre.y > box[0].y && centre.y < box[2].y) << "the held element shows beside the bubble";
-    EXPECT_TRUE(SavePicture(std::string("element-hint-") + place.name + ".png"));
 
     // A tap far from the bubble lands on the dimming blocker.
     const engine::Vector2 outside{screen.x / 2, screen.y * 0.9f};

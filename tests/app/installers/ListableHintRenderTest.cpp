@@ -1,6 +1,7 @@
-// A listable hint's tour step drawn on a phone's screen in the composed app: a panel's help button
-// raises the tour of the shipped listable-hint file, and the card shows its second line with the
-// border on the element it explains.
+// A listable hint's tour on a phone's screen in the composed app: a panel's help button raises the
+// tour of the shipped listable-hint file, and the card shows its second line with the border on the
+// element it explains. (The pictures of the app's own panel's tour come from the process test of
+// the hint roads.)
 #ifdef PVA_WITH_QT
 
 #include "app/installers/PhoneScreenAppTest.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 namespace ListableHintRenderTest {
@@ -109,8 +109,6 @@ TEST_F(ListableHintRenderTest, ATourStepShowsItsLineCounterAndTheBorderOnItsElem
             EXPECT_TRUE(text->GetText().empty()) << control.name << " writes \"" << text->GetText() << "\"";
         }
     }
-
-    EXPECT_TRUE(SavePicture("listable-hint-tour-step.png"));
 }
 
 TEST_F(ListableHintRenderTest, TurningTheDeviceFliesAnOpenCardOutOfItsHelpButtonAgainToItsNewPlace)
@@ -172,7 +170,10 @@ TEST_F(ListableHintRenderTest, TurningTheDeviceFliesAnOpenCardOutOfItsHelpButton
     EXPECT_NEAR((placed[0].x + placed[2].x) / 2, (area[0].x + area[2].x) / 2, 1) << "in the middle";
     EXPECT_NEAR(placed[0].y, area[0].y + 0.2f * height, 1) << "low on the screen";
     EXPECT_EQ(view->Counter->GetText(), "2/5") << "the tour goes on where it was";
-    EXPECT_TRUE(SavePicture("listable-hint-tour-landscape.png"));
+    // The wider card's lines run no further than up to its close button.
+    const auto text = view->HintText->Owner().Transform().GetWorldCorners();
+    const auto close = view->CloseButton->Owner().Transform().GetWorldCorners();
+    EXPECT_LE(text[2].x, close[0].x) << "the line runs under the close button";
 
     view->Close();
     const auto closedPosition = card.AnchoredPosition();

@@ -1,5 +1,6 @@
 // The popup hint in the composed app on a phone's screen: a hint shows for as long as a toast of
-// its text would stay and fades out; a second hint takes over the panel with its own time; drawn.
+// its text would stay and fades out; a second hint takes over the panel with its own time. (The
+// picture of the refreshed layout's hint over the page comes from the process test of the hint roads.)
 #ifdef PVA_WITH_QT
 
 #include "app/installers/PhoneScreenAppTest.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 namespace PopupHintRenderTest {
 namespace {
@@ -46,9 +46,8 @@ TEST_F(PopupHintRenderTest, AHintShowsForItsTimeAndTheNextTakesOverWithItsOwn)
     Raise(PopupHintType::LayoutRefreshed);
     EXPECT_EQ(view.Title->GetText(), "Layout refreshed") << "the panel shows the newer hint";
     Frames(30);
-    EXPECT_TRUE(SavePicture("popup-hint.png"));
     const auto panel = view.Owner().Transform().GetWorldCorners();
-    const float screenTop = static_cast<float>(renderer_.Image().height());
+    const float screenTop = scene_.ScreenSize().y;
     EXPECT_LE(panel[2].y, screenTop - 56 * Density) << "below the action bar";
     EXPECT_GE(panel[0].y, 0) << "on the screen";
     // The connection screen beneath keeps its heading, its text and its link in sight, whole.
