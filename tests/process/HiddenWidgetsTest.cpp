@@ -52,7 +52,7 @@ struct SwitchRoad {
 void PrintTo(const SwitchRoad& road, std::ostream* out) { *out << road.name; }
 
 const std::vector<SwitchRoad> kRoads{
-    // The menu is opened again over the page drawn again: its picture shows the switch on.
+    // The menu is opened again over the page drawn again: the picture shows the switch on.
     {"On", {kSwitch, kMenuAfterRedraw, {"--pause", "1"}}, true, 1},
     // No pinned widget is left to ask for: the layout comes again, without the hidden widget.
     {"OnThenOff", {kSwitch, kMenuAfterRedraw, kSwitch, {"--pause", "1@after:Layout drawn: stub-layout, 0 widgets"}}, false, 2},
@@ -159,12 +159,12 @@ TEST_P(HiddenWidgetsTest, TheSwitchBringsTheHiddenWidgetBackAndTakesItAwayAgain)
     ASSERT_TRUE(stub.Started());
     const fs::path shots = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "process";
     fs::create_directories(shots);
-    const fs::path page = shots / (std::string("hidden-widgets-") + road.name + "-page.png");
-    const fs::path steps = dir / "step";
+    // The page at the end; with the widget drawn, the menu opened again over it.
+    const fs::path picture = shots / (std::string("hidden-widgets-") + road.name + ".png");
     std::vector<Step> all = kHideAndSave;
     all.insert(all.end(), road.steps.begin(), road.steps.end());
     const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 50 --stop-after-taps --list-controls --screenshot '"
-                                          + page.string() + "' --step-shots '" + steps.string() + "'" + Options(all));
+                                          + picture.string() + "'" + Options(all));
 
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "a step's target was never shown:\n" << output;
     const auto saved = output.find("Layout drawn: stub-layout, 0 widgets");
@@ -174,18 +174,7 @@ TEST_P(HiddenWidgetsTest, TheSwitchBringsTheHiddenWidgetBackAndTakesItAwayAgain)
     EXPECT_EQ(listed.find(button) != std::string::npos, road.widgetDrawn) << listed;
     EXPECT_EQ(Refreshes(ReadFile(log)), road.refreshes) << ReadFile(log);
     if (road.widgetDrawn) {
-        // The last step shot is the menu opened again over the page drawn again.
-        std::vector<fs::path> taken;
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().filename().string().starts_with("step-")) {
-                taken.push_back(entry.path());
-            }
-        }
-        std::sort(taken.begin(), taken.end());
-        ASSERT_FALSE(taken.empty());
-        const fs::path menu = shots / "hidden-widgets-menu-switched-on.png";
-        fs::copy_file(taken.back(), menu, fs::copy_options::overwrite_existing);
-        EXPECT_EQ(SwitchRowReads(output, menu), "") << menu;
+        EXPECT_EQ(SwitchRowReads(output, picture), "") << picture;
     }
     fs::remove_all(dir);
 }
