@@ -23,40 +23,88 @@ using namespace pva_process_test;
 constexpr float kDensity = 2.625F;
 int Dp(float dp) { return static_cast<int>(dp * kDensity + 0.5F); }
 
-// From the drawn page to the widget hidden and saved, then the view menu opened on the empty page.
-const std::vector<Step> kHideAndSave{
-    {"--tap-on", "#RightMenuIcon@after:Layout drawn"},
-    {"--tap-on", "Edit"},
-    {"--tap-on", "#RightMenuEditorIcon@after:App mode now Editor"},
-    {"--tap-on", "Properties"},
-    {"--tap-on", "Hidden"},
-    // The attribute's "On" option, the first of its three radios.
-    {"--tap", "85,1365@after:Set radio button state: Selected"},
-    {"--tap-on", "#ExitEditorIcon"},
-    {"--tap-on", "#RightMenuEditorIcon"},
-    {"--tap-on", "Leave the editor"},
-    {"--tap-on", "Leave|Save"},
-    {"--tap-on", "#RightMenuIcon@after:Layout drawn: stub-layout, 0 widgets"},
+// A desktop the road runs against: its sample, its layout's widget count, the first widget's
+// main panel (the one hidden), and the pinned widget asked for once it is hidden again with its
+// main panel.
+struct Desktop {
+    std::vector<std::string> stubOptions;
+    std::string layout;
+    int widgets;
+    std::string hiddenPanel;
+    std::string askedWidget;
+    std::string askedPanel;
 };
-const Step kSwitch{"--tap-on", "#SwitchTouch"};
-const Step kMenuAfterRedraw{"--tap-on", "#RightMenuIcon@after:Layout drawn: stub-layout, 1 widgets"};
+const Desktop kOneWidget{{"--grant-all"}, "stub-layout", 1, "MainPanel_c0000000", "", ""};
+const Desktop kTwoPinnedWidgets{{"--grant-all", "--sample", "widgets"}, "sample-widgets", 2, "MainPanel_b1000000", "5a3a1e02", "MainPanel_b2000000"};
+
+std::string Drawn(const Desktop& desktop, int widgets) { return "Layout drawn: " + desktop.layout + ", " + std::to_string(widgets) + " widgets"; }
+
+// From the drawn page to the first widget hidden and saved, then the view menu opened.
+std::vector<Step> HideAndSave(const Desktop& desktop)
+{
+    return {
+        {"--tap-on", "#RightMenuIcon@after:Layout drawn"},
+        {"--tap-on", "Edit"},
+        {"--tap-on", "#RightMenuEditorIcon@after:App mode now Editor"},
+        {"--tap-on", "Properties"},
+        {"--tap-on", "Hidden"},
+        // The attribute's "On" option, the first of its three radios.
+        {"--tap", "85,1365@after:Set radio button state: Selected"},
+        {"--tap-on", "#ExitEditorIcon"},
+        {"--tap-on", "#RightMenuEditorIcon"},
+        {"--tap-on", "Leave the editor"},
+        {"--tap-on", "Leave|Save"},
+        {"--tap-on", "#RightMenuIcon@after:" + Drawn(desktop, desktop.widgets - 1)},
+    };
+}
 
 struct SwitchRoad {
     const char* name;
-    std::vector<Step> steps;
-    bool widgetDrawn;
-    // Layout requests the desktop gets after the save.
+    Desktop desktop;
+    // Taps on the switch; between two, the menu opened again over the page drawn again.
+    int switchTaps;
+    bool hiddenDrawn;
+    // Layout requests the desktop gets.
     int refreshes;
 };
 
 void PrintTo(const SwitchRoad& road, std::ostream* out) { *out << road.name; }
 
 const std::vector<SwitchRoad> kRoads{
-    // The menu is opened again over the page drawn again: the picture shows the switch on.
-    {"On", {kSwitch, kMenuAfterRedraw, {"--pause", "1"}}, true, 1},
+    // Ends with the menu opened again: the picture shows the switch on.
+    {"On", kOneWidget, 1, true, 1},
     // No pinned widget is left to ask for: the layout comes again, without the hidden widget.
-    {"OnThenOff", {kSwitch, kMenuAfterRedraw, kSwitch, {"--pause", "1@after:Layout drawn: stub-layout, 0 widgets"}}, false, 2},
+    {"OnThenOff", kOneWidget, 2, false, 2},
+    // The pinned widget left is asked for and drawn, the hidden one not.
+    {"OnThenOffWithAPinnedWidgetLeft", kTwoPinnedWidgets, 2, false, 1},
 };
+
+std::vector<Step> Road(const SwitchRoad& road)
+{
+    std::vector<Step> steps = HideAndSave(road.desktop);
+    const Step toggle{"--tap-on", "#SwitchTouch"};
+    steps.push_back(toggle);
+    steps.push_back({"--tap-on", "#RightMenuIcon@after:" + Drawn(road.desktop, road.desktop.widgets)});
+    if (road.switchTaps > 1) {
+        steps.push_back(toggle);
+    }
+    steps.push_back({"--pause", "1"});
+    return steps;
+}
+
+// The desktop's log: the widgets asked for by uid.
+std::vector<std::string> AskedWidgets(const std::string& log)
+{
+    std::vector<std::string> asked;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_discarded() && record.value("name", "") == "ClientToServer_EventSet" && record["payload"]["Event"].value("Action", 0) == 26) {
+            asked.push_back(record["payload"]["Event"]["ControlParam"].value("WidgetUId", ""));
+        }
+    }
+    return asked;
+}
 
 int Refreshes(const std::string& log)
 {
@@ -155,25 +203,29 @@ TEST_P(HiddenWidgetsTest, TheSwitchBringsTheHiddenWidgetBackAndTakesItAwayAgain)
     const fs::path log = dir / "requests.jsonl";
     const StubPorts ports{FreePort()};
     ASSERT_GT(ports.server, 0);
-    const StubProcess stub(ports, log, {"--grant-all"});
+    const StubProcess stub(ports, log, road.desktop.stubOptions);
     ASSERT_TRUE(stub.Started());
     const fs::path shots = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "process";
     fs::create_directories(shots);
     // The page at the end; with the widget drawn, the menu opened again over it.
     const fs::path picture = shots / (std::string("hidden-widgets-") + road.name + ".png");
-    std::vector<Step> all = kHideAndSave;
-    all.insert(all.end(), road.steps.begin(), road.steps.end());
     const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 50 --stop-after-taps --list-controls --screenshot '"
-                                          + picture.string() + "'" + Options(all));
+                                          + picture.string() + "'" + Options(Road(road)));
 
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "a step's target was never shown:\n" << output;
-    const auto saved = output.find("Layout drawn: stub-layout, 0 widgets");
-    ASSERT_NE(saved, std::string::npos) << "the saved hidden widget left the page:\n" << output;
     const std::string listed = output.substr(output.rfind("Scripted input done"));
-    const std::string button = std::string("Control Button_") + kFirstButton + " ";
-    EXPECT_EQ(listed.find(button) != std::string::npos, road.widgetDrawn) << listed;
-    EXPECT_EQ(Refreshes(ReadFile(log)), road.refreshes) << ReadFile(log);
-    if (road.widgetDrawn) {
+    EXPECT_EQ(listed.find("Control " + road.desktop.hiddenPanel + " ") != std::string::npos, road.hiddenDrawn) << listed;
+    const std::string requests = ReadFile(log);
+    EXPECT_EQ(Refreshes(requests), road.refreshes) << requests;
+    const auto asked = AskedWidgets(requests);
+    if (road.switchTaps > 1 && !road.desktop.askedWidget.empty()) {
+        ASSERT_FALSE(asked.empty()) << "the pinned widget left is not asked for:\n" << requests;
+        EXPECT_EQ(asked.back(), road.desktop.askedWidget);
+        EXPECT_NE(listed.find("Control " + road.desktop.askedPanel + " "), std::string::npos) << "the pinned widget left is not drawn:\n" << listed;
+    } else {
+        EXPECT_TRUE(asked.empty()) << requests;
+    }
+    if (road.hiddenDrawn) {
         EXPECT_EQ(SwitchRowReads(output, picture), "") << picture;
     }
     fs::remove_all(dir);
