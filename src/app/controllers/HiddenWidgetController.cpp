@@ -50,6 +50,11 @@ void HiddenWidgetController::RequestFirstPinnedWidget()
     auto* network = Network::INetworkWidgetRequests::Instance();
     if (!pinned || pinned->Uid().empty() || !network) {
         MerrowinLab::Utils::AppLogger::PrintError(NoWidgetError);
+        // Nothing to ask for would leave the hidden widgets drawn under a wait that never ends:
+        // the layout is sent again instead and drawn without them.
+        if (layout) {
+            Signals::LayoutRefreshEvent::Invoke();
+        }
         return;
     }
     network->SendToPvwEventGetWidget(pinned->Uid(), layout->Uid());

@@ -26,7 +26,8 @@ public:
 
 private:
     void OnActionCommandSignal(const Signals::ActionCommandEventSignalData& data);
-    // Hidden widgets went away: the first pinned visible widget is fetched again.
+    // Hidden widgets went away: the first pinned visible widget is fetched again, or without one
+    // the whole layout.
     static void RequestFirstPinnedWidget();
 
     engine::Subscription commands_;

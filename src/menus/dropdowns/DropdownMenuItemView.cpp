@@ -63,6 +63,13 @@ DropdownMenuItemView& DropdownMenuItemView::Build(engine::Scene& scene, engine::
                                          {ThemeRules::Px(44), ThemeRules::Px(22)});
     auto& toggle = MenuViewParts::Switch(scene, toggleObject, MenuViewParts::FieldColor);
     view.switch_ = toggle;
+    // The switch's own parts take no touch, so without this the row under it took the tap and a
+    // switch row ignores its taps. A finger-sized area: the row's height, out to the row's edge.
+    const float reach = (ThemeRules::Px(48) - ThemeRules::Px(22)) / 2;
+    auto& hit = GuiRect::Create(scene, "SwitchTouch", toggleObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    hit.Transform().SetOffsetMin({-edge / 2, -reach});
+    hit.Transform().SetOffsetMax({edge, reach});
+    hit.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
 
     view.forward_ = Icons::EdgeIcon(scene, "Forward", row, -edge);
     // Turned about its centre, so it stays in place.
@@ -196,8 +203,19 @@ void DropdownMenuItemView::SetLayout(float iconLeft, float iconWidth, float labe
     if (auto* label = label_.Get()) {
         auto& rect = label->Owner().Transform();
         rect.SetOffsetMin({labelLeft, rect.OffsetMin().y});
-        rect.SetOffsetMax({-labelRight, rect.OffsetMax().y});
+        rect.SetOffsetMax({-LabelRightEnd(labelRight), rect.OffsetMax().y});
     }
+}
+
+float DropdownMenuItemView::LabelRightEnd(float labelRight) const
+{
+    const auto* toggle = switch_.Get();
+    if (type_ != UiMenuItemType::ItemSwitch || !toggle) {
+        return labelRight;
+    }
+    // A switch row's label ends a gap before the switch instead of running under it.
+    const auto& rect = toggle->Owner().Transform();
+    return std::max(labelRight, -rect.AnchoredPosition().x + rect.SizeDelta().x + ThemeRules::Px(8));
 }
 
 void DropdownMenuItemView::SetLabel(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing)

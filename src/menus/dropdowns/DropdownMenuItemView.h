@@ -41,7 +41,8 @@ public:
     // y measured downwards from the content's top.
     void SetPosition(float y);
     void SetHeight(float height);
-    // Icon `iconWidth` wide `iconLeft` in from the left (0 hides it), the label from `labelLeft`.
+    // Icon `iconWidth` wide `iconLeft` in from the left (0 hides it), the label from `labelLeft`
+    // to `labelRight` in from the right, and on a switch row never under the switch. After SetType.
     void SetLayout(float iconLeft, float iconWidth, float labelLeft, float labelRight);
     void SetLabel(const std::string& text, std::int32_t fontSize, const std::string& font, float letterSpacing);
     void SetIcon(std::shared_ptr<const engine::SvgIcon> icon);
@@ -72,6 +73,8 @@ public:
     UiSwitch* Switch() const { return switch_.Get(); }
 
 private:
+    float LabelRightEnd(float labelRight) const;
+
     engine::Handle<Button> button_;
     engine::Handle<engine::Image> overlay_;
     engine::Handle<engine::SvgImage> icon_;

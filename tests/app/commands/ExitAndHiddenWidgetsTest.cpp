@@ -126,15 +126,22 @@ TEST_F(HiddenWidgetControllerTest, TwiceEndsOffAndRequestsTheFirstPinnedVisibleW
     EXPECT_EQ(network.requests[0], std::make_pair(std::string("b"), std::string("L")));
 }
 
-TEST_F(HiddenWidgetControllerTest, SwitchingOffWithoutPinnedWidgetLogsAndRequestsNothing)
+// The layout's own widgets are all hidden or unpinned: it is sent again so that the hidden ones
+// leave the page and the wait ends with its drawing.
+TEST_F(HiddenWidgetControllerTest, SwitchingOffWithoutPinnedWidgetLogsAndRefreshesTheLayout)
 {
     Add("a");
+    auto hidden = Add("hiddenPinned", "P");
+    WidgetTest::AddAttribute(hidden, PVA::Core::Models::PropertyType::General, PVA::Core::Models::AttributeType::Hidden, true);
     HiddenWidgetController::SetDisplayHiddenWidgets(true);
+    int refreshes = 0;
+    auto token = PVA::Core::Signals::LayoutRefreshEvent::SubscribeToken([&] { ++refreshes; });
     engine::PlatformLog::SetEnabled(true); // another test may have switched it off
     engine::LogCapture log;
     RaiseCommand(CommandType::DisplayHiddenWidgets);
     EXPECT_TRUE(network.requests.empty());
-    EXPECT_EQ(network.preloaderStarts, 1) << "the wait indicator is left running";
+    EXPECT_EQ(network.preloaderStarts, 1);
+    EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(ModelTest::Logged(log, HiddenWidgetController::NoWidgetError));
 }
 
@@ -142,10 +149,13 @@ TEST_F(HiddenWidgetControllerTest, SwitchingOffWithoutActiveLayoutLogs)
 {
     rendering.layout.reset();
     HiddenWidgetController::SetDisplayHiddenWidgets(true);
+    int refreshes = 0;
+    auto token = PVA::Core::Signals::LayoutRefreshEvent::SubscribeToken([&] { ++refreshes; });
     engine::PlatformLog::SetEnabled(true); // another test may have switched it off
     engine::LogCapture log;
     RaiseCommand(CommandType::DisplayHiddenWidgets);
     EXPECT_TRUE(network.requests.empty());
+    EXPECT_EQ(refreshes, 0) << "no layout to send again";
     EXPECT_TRUE(ModelTest::Logged(log, HiddenWidgetController::NoWidgetError));
 }
 
