@@ -68,7 +68,7 @@ const BadLayoutRoad kRoads[] = {
     {"NothingReadsThenRefresh", "broken", "toggles",
      {"Something went wrong@after:could not be drawn", "#RightMenuIcon", "Refresh", "Play@after:Layout drawn"}, true, "Button_b1000001", true, "Tap on Play at"},
     {"OneOfTwoWidgetsReads", "half-broken", "",
-     {"#RightMenuIcon@after:Layout drawn", "Information"}, false, "Slider_b2000002", false, "Tap on Information at"},
+     {"#RightMenuIcon@after:Layout drawn", "Refresh", "Levels"}, false, "Slider_b2000002", false, "Tap on Levels at"},
     // The page and the rights that came with it stay: Edit still enters the editor.
     {"BadAfterGood", "toggles", "broken",
      {"#RightMenuIcon@after:Layout drawn", "Refresh", "#RightMenuIcon@after:could not be drawn", "Edit", "#Button_b1000001@after:App mode now Editor"},
