@@ -131,8 +131,9 @@ void LayoutRefreshService::OnLayoutReceived()
     }
     timeout_ = {};
     hiding_ = true;
-    // Mended: a layout that could not be drawn ends the wait without saying it was refreshed.
-    hideTimer_ = scheduler_.After(HideDelay, [this, drawn = layoutDrawn_] { EndRefresh(drawn); });
+    // Mended: a layout that could not be drawn ends the wait without saying it was refreshed. Read
+    // when the wait ends, so a newer layout drawn meanwhile counts.
+    hideTimer_ = scheduler_.After(HideDelay, [this] { EndRefresh(layoutDrawn_); });
 }
 
 void LayoutRefreshService::EndRefresh(bool refreshed)
