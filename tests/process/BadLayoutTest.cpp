@@ -14,6 +14,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -141,7 +142,12 @@ TEST_P(BadLayoutTest, NoPageIsLeftEmptyWithoutAWordAndTheMenuStillOpens)
     EXPECT_NE(output.find("Widget JSON not read"), std::string::npos) << "the bad widget arrived:\n" << output;
     EXPECT_NE(output.find(road.reached), std::string::npos) << "the taps after it worked:\n" << output;
     EXPECT_FALSE(ListedControls(output, road.control).empty()) << "drawn at the end:\n" << output;
-    const QImage first(QString::fromStdString((dir / "step-01.png").string()));
+    // What the user meets first: the toast over the empty page, or the page.
+    const fs::path firstPicture = shots / ("bad-layout-" + name + "-first.png");
+    fs::remove(firstPicture);
+    std::error_code missing;
+    fs::copy_file(dir / "step-01.png", firstPicture, missing);
+    const QImage first(QString::fromStdString(firstPicture.string()));
     ASSERT_FALSE(first.isNull()) << "no picture before the first tap:\n" << output;
     if (road.toast) {
         EXPECT_NE(output.find("Tap on Something went wrong at"), std::string::npos) << "the toast's text is shown:\n" << output;
