@@ -198,10 +198,12 @@ void StubServer::Forget(const std::shared_ptr<StubSession>& session)
     sessions_.erase(session);
 }
 
-std::vector<Message> StubServer::OnConnectLayouts() const
+std::vector<Message> StubServer::OnConnectLayouts() const { return LayoutsOf(OnConnectMessages()); }
+
+std::vector<Message> StubServer::LayoutsOf(std::vector<Message> messages)
 {
     std::vector<Message> layouts;
-    for (auto& message : OnConnectMessages()) {
+    for (auto& message : messages) {
         if (message.has_layout()) {
             layouts.push_back(std::move(message));
         }
@@ -231,6 +233,9 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     if (request.request() == Message::ClientToServer_EventSet && request.has_event()
         && (request.event().action() == Message::LayoutRefresh || (request.event().action() == Message::LayoutEditEnd && settings_.LayoutAfterEditEnd))) {
         // A desktop answers a refresh and the end of an edit with its layout again.
+        if (request.event().action() == Message::LayoutRefresh && !settings_.RefreshSample.empty()) {
+            return LayoutsOf(SampleMessages(settings_.RefreshSample));
+        }
         return OnConnectLayouts();
     }
     if (auto answer = WidgetEventAnswer(request)) {

@@ -117,6 +117,8 @@ private:
     std::optional<Pavox::Network::Proto::TcpMessage> WidgetEventAnswer(const Pavox::Network::Proto::TcpMessage& request) const;
     // The layouts of samples/<name>.json, each widget with its archive.
     std::vector<Pavox::Network::Proto::TcpMessage> SampleMessages(const std::string& name) const;
+    // The layout records among the messages, in order.
+    static std::vector<Pavox::Network::Proto::TcpMessage> LayoutsOf(std::vector<Pavox::Network::Proto::TcpMessage> messages);
     bool AcceptsRelayKey(const std::string& key) const;
     void RememberSession(const std::string& deviceUid, const std::string& pvaToken, const std::string& pvwToken);
     bool Silent() const;

@@ -26,6 +26,9 @@ struct StubSettings {
     std::filesystem::path DataDir;      // answers/<code>.json and on_connect/*.json
     // When set, samples/<Sample>.json is sent on connect instead of on_connect/*.json.
     std::string Sample;
+    // When set, a refresh is answered with the layouts of samples/<RefreshSample>.json: a desktop
+    // whose layout changed (or turned bad) since the app connected.
+    std::string RefreshSample;
     // Grants the user the right to edit on connecting, edit access to every widget asked for, and
     // accepts every save and sends the layout again, as a desktop whose user may edit does.
     bool GrantEditing = false;

@@ -18,13 +18,14 @@ void Usage()
     std::cerr << "usage: pvw-stub [--client] [--bind ADDRESS] [--port N] [--discovery-port N] [--answer-port N]\n"
                  "                [--relay-port N] [--no-relay] [--no-discovery] [--name TEXT] [--data DIR] [--log FILE]\n"
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
-                 "                [--sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
+                 "                [--sample NAME] [--refresh-sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
                  "                [--shared-widgets] [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
                  "                [--cut-handshakes-for SECONDS]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
                  "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
                  "  --shared-widgets  every widget was shared with the user, who may unsubscribe from it\n"
+                 "  --refresh-sample NAME  a refresh is answered with samples/NAME.json of the data folder\n"
                  "  --cut-handshakes-for  close every link on its handshake, unanswered, for that long after\n"
                  "                   the start, then answer as usual\n"
                  "  --desktop-presets  offer the desktop's own control presets of presets.json in the data folder\n"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
             else if (arg == "--catalogue") catalogueFile = value();
             else if (arg == "--code") settings.ConnectionCode = value();
             else if (arg == "--sample") settings.Sample = value();
+            else if (arg == "--refresh-sample") settings.RefreshSample = value();
             else if (arg == "--screenshots") settings.ScreenshotDir = value();
             else if (arg == "--grant-editing") settings.GrantEditing = true;
             else if (arg == "--grant-all") settings.GrantEditing = settings.GrantAllRights = true;
@@ -110,8 +112,10 @@ int main(int argc, char** argv)
         for (const auto& unknown : pvwstub::CatalogueUids::Load(catalogueFile).UnknownIn(settings.DataDir)) {
             std::cerr << "pvw-stub: not in the macrotype catalogue: " << unknown << "\n";
         }
-        if (!settings.Sample.empty() && (!pvwstub::StubStorage::IsPlainName(settings.Sample) || !std::filesystem::exists(settings.DataDir / "samples" / (settings.Sample + ".json")))) {
-            throw std::invalid_argument("no sample layout " + settings.Sample + " in " + (settings.DataDir / "samples").string());
+        for (const auto* sample : {&settings.Sample, &settings.RefreshSample}) {
+            if (!sample->empty() && (!pvwstub::StubStorage::IsPlainName(*sample) || !std::filesystem::exists(settings.DataDir / "samples" / (*sample + ".json")))) {
+                throw std::invalid_argument("no sample layout " + *sample + " in " + (settings.DataDir / "samples").string());
+            }
         }
         if (client) {
             return pvwstub::RunClient(settings, std::chrono::seconds(timeoutSeconds), std::cout);

@@ -3,6 +3,7 @@
 #include "engine/log/LogTextCut.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/loop/TaskCancelled.h"
+#include "foundation/events/catalogue/PopupEvents.h"
 #include "foundation/logging/AppLogger.h"
 #include "foundation/account/UserAccountData.h"
 #include "link/info/EventInfo.h"
@@ -54,13 +55,14 @@ engine::Task<> LayoutParser::Build(NetworkCore::LayoutInfo info, engine::Cancell
         if (const auto refusal = DesktopInputLimits::CheckLayoutRecord(info)) {
             throw std::invalid_argument(*refusal);
         }
-        if (auto* account = User::UserAccountData::Instance()) {
-            account->Privileges.ClearWidgets();
-        }
         layout = co_await decoder_.DecodeInSlices(info, budget);
         if (const auto refusal = layout ? DesktopInputLimits::CheckLayoutModel(*layout) : std::nullopt) {
             layout.reset();
             throw std::invalid_argument(*refusal);
+        }
+        // Mended: cleared only for a layout that reads, so a bad one leaves the shown page's rights.
+        if (auto* account = User::UserAccountData::Instance()) {
+            account->Privileges.ClearWidgets();
         }
         if (render_) {
             co_await render_(info, layout, budget);
@@ -80,6 +82,10 @@ engine::Task<> LayoutParser::Build(NetworkCore::LayoutInfo info, engine::Cancell
     } catch (const std::exception& e) {
         // Mended: the failure is reported, not swallowed; the previous layout stays on screen.
         AppLogger::PrintError("Layout \"" + engine::CutLogText(info.UId().value_or(""), DesktopInputLimits::MaxIdLength) + "\" could not be drawn: " + e.what());
+        // With nothing on screen the page would stay empty without a word.
+        if (!controller_.ShowsLayout()) {
+            Core::Signals::CreateToastEvent::Invoke(Core::Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralError));
+        }
     }
     Finish(info, layout, drawn);
 }

@@ -25,7 +25,8 @@ class NetworkController;
 
 // Takes a layout the desktop sent to a drawn layout: decodes it, hands the models to the
 // renderer, and always tells the desktop that drawing ended. A layout that fails is logged with
-// the reason, answered with Result false, and the layout shown before stays. The work is spread
+// the reason, answered with Result false, and the layout shown before stays; with none shown, a
+// toast says so, since the page would be empty. The work is spread
 // over frames in shares of a frame, so the main thread goes on answering pings and input while a
 // large layout is built; a small one is done within the call. Main thread only.
 class LayoutParser {

@@ -275,7 +275,7 @@ void NetworkController::OnReady()
     if (scheduler_) {
         readyAt_ = scheduler_->UnscaledTime();
     }
-    if (app_.ActiveLayoutUid && app_.ActiveLayoutUid()) {
+    if (ShowsLayout()) {
         StopNetworkPreloader();
     }
     CreateToastEvent::Invoke(CreateToastEventSignalData(ToastContextType::Connected));
@@ -815,7 +815,10 @@ void NetworkController::OnLayoutRefreshEvent()
     if (!protocol) {
         return;
     }
-    const NetworkCore::InfoText layoutUid = app_.ActiveLayoutUid ? app_.ActiveLayoutUid() : std::nullopt;
+    // With no layout on screen (the desktop's last one did not read) the refresh still goes out,
+    // naming no layout: the wire refuses an event without a layout uid.
+    const auto active = app_.ActiveLayoutUid ? app_.ActiveLayoutUid() : std::nullopt;
+    const NetworkCore::InfoText layoutUid = active.value_or(std::string());
     protocol->SendEvent(NetworkCore::EventInfo(
         Message::LayoutEvent, Message::LayoutRefresh, Message::LayoutApplication, layoutUid, std::string(), true, std::nullopt));
 }

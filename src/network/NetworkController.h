@@ -204,6 +204,8 @@ public:
     NetworkCore::NetworkManager* Manager() const { return manager_.get(); }
     // False while the editor is being entered.
     bool LayoutReceiveEnabled() const;
+    // True while a layout is on screen.
+    bool ShowsLayout() const { return app_.ActiveLayoutUid && app_.ActiveLayoutUid(); }
     // A layout the desktop pushed: drawn in View mode only, so that a widget being edited keeps its edits.
     void ReceiveLayoutData(const NetworkCore::LayoutInfo& layout);
     // Whether a pushed layout may be drawn now; a refused one is dropped here (logged, answered

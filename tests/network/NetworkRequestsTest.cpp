@@ -75,7 +75,8 @@ TEST_F(NetworkRequestsTest, ActionEventsNeedAValueAndRefreshAndStorageAsksGoOut)
     PVA::Core::Signals::LayoutRefreshEvent::Invoke();
     ASSERT_EQ(protocol.events.size(), 2u);
     EXPECT_EQ(protocol.events[1].Action, Message::LayoutRefresh);
-    EXPECT_FALSE(protocol.events[1].LayoutUId.has_value());
+    // No layout on screen: an empty uid, as the wire carries one; a missing uid stopped the send.
+    EXPECT_EQ(protocol.events[1].LayoutUId, std::optional<std::string>(""));
     controller.GetPvwStorageItem("img");
     ASSERT_EQ(protocol.storageRequests.size(), 1u);
     EXPECT_EQ(protocol.storageRequests[0][0].encodingtype(), Message::Base64);

@@ -9,6 +9,7 @@
 #include "engine/scene/tween/TweenManager.h"
 #include "model/events/ControlEvents.h"
 #include "model/events/LayoutEvents.h"
+#include "model/layouts/ApplicationLayoutModel.h"
 #include "model/widgets/WidgetTestKit.h"
 #include "network/events/NetworkEvents.h"
 #include "presentation/facades/ControlFacade.h"
@@ -160,6 +161,32 @@ TEST_F(LayoutRefreshTest, NoPullInTheEditorNorOnASliderOrATouchpad)
         EXPECT_EQ(refreshes_, c.refreshes) << static_cast<int>(c.type);
         Wait(LayoutRefreshService::RefreshTimeout + std::chrono::milliseconds(300));
     }
+}
+
+TEST_F(LayoutRefreshTest, OnlyADrawnLayoutIsAnnouncedAsRefreshedAndEitherEndsTheWait)
+{
+    using namespace PVA::Core::Signals;
+    const struct {
+        const char* name;
+        std::shared_ptr<PVA::Core::Models::ILayout> drawn;
+        int hints;
+    } cases[] = {
+        {"drawn", std::make_shared<PVA::Core::Models::ApplicationLayoutModel>(), 1},
+        // The desktop's layout did not read: the page shown before stays, nothing was refreshed.
+        {"not drawn", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        hints_ = 0;
+        Pull(200);
+        ASSERT_TRUE(service_->IsRefreshing()) << c.name;
+        NetworkEvent::Invoke(NetworkEventSignalData(AnyObject(c.drawn), NetworkEventSignalType::LayoutLoaded));
+        NetworkLayoutReceivedEvent::Invoke();
+        Wait(LayoutRefreshService::HideDelay + std::chrono::milliseconds(350));
+        EXPECT_EQ(hints_, c.hints) << c.name;
+        EXPECT_FALSE(service_->IsRefreshing()) << c.name << ": the wait ended";
+    }
+    Pull(200);
+    EXPECT_EQ(refreshes_, 3) << "pulls work again";
 }
 
 TEST_F(LayoutRefreshTest, TheRefreshCommandSendsAnotherRequestWhileOneRuns)

@@ -2,6 +2,7 @@
 
 #include "engine/loop/Scheduler.h"
 #include "foundation/app/AppModeStateController.h"
+#include "model/contracts/ILayout.h"
 #include "model/controls/ControlModel.h"
 #include "model/events/ControlEvents.h"
 #include "model/events/LayoutEvents.h"
@@ -47,6 +48,12 @@ LayoutRefreshService::LayoutRefreshService(engine::Scene& scene, engine::Schedul
     subscriptions_.push_back(Core::Signals::ControlBeginDragEvent::SubscribeToken([this](const auto& data) {
         if (data.Facade) {
             OnControlBeginDrag(*data.Facade);
+        }
+    }));
+    subscriptions_.push_back(Core::Signals::NetworkEvent::SubscribeToken([this](const Core::Signals::NetworkEventSignalData& data) {
+        if (data.Type == Core::Signals::NetworkEventSignalType::LayoutLoaded) {
+            const auto* layout = data.Data.Get<std::shared_ptr<Core::Models::ILayout>>();
+            layoutDrawn_ = layout && *layout;
         }
     }));
     subscriptions_.push_back(Core::Signals::NetworkLayoutReceivedEvent::SubscribeToken([this] { OnLayoutReceived(); }));
@@ -111,6 +118,7 @@ void LayoutRefreshService::OnControlBeginDrag(const ControlFacade& facade)
 void LayoutRefreshService::RefreshLayoutJob()
 {
     isRefreshing_ = true;
+    layoutDrawn_ = true;
     Core::Signals::LayoutRefreshEvent::Invoke();
     spinner_.MoveSpinnerToDestinationPosAndStartToSpin();
     timeout_ = scheduler_.After(RefreshTimeout, [this] { EndRefresh(false); });
@@ -123,10 +131,12 @@ void LayoutRefreshService::OnLayoutReceived()
     }
     timeout_ = {};
     hiding_ = true;
-    hideTimer_ = scheduler_.After(HideDelay, [this] { EndRefresh(true); });
+    // Mended: a layout that could not be drawn ends the wait without saying it was refreshed. Read
+    // when the wait ends, so a newer layout drawn meanwhile counts.
+    hideTimer_ = scheduler_.After(HideDelay, [this] { EndRefresh(layoutDrawn_); });
 }
 
-void LayoutRefreshService::EndRefresh(bool answered)
+void LayoutRefreshService::EndRefresh(bool refreshed)
 {
     timeout_ = {};
     hiding_ = true;
@@ -134,7 +144,7 @@ void LayoutRefreshService::EndRefresh(bool answered)
         isRefreshing_ = false;
         hiding_ = false;
     });
-    if (answered) {
+    if (refreshed) {
         ShowHintEvent::Invoke(ShowHintEventData{PopupHintType::LayoutRefreshed, nullptr});
     }
 }

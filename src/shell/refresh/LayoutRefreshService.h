@@ -18,7 +18,7 @@ class IDialogMenuStateController;
 
 // Pulling the layout down in view mode asks the desktop for the active layout again: the spinner
 // follows the pull, spins while the desktop answers, and shrinks away half a second after the
-// layout has arrived. Also answers the refresh, share and unsubscribe commands. Main thread only.
+// layout has arrived (with the refreshed hint when that layout was drawn). Also answers the refresh, share and unsubscribe commands. Main thread only.
 class LayoutRefreshService {
 public:
     static constexpr engine::Duration HideDelay = std::chrono::milliseconds(500);
@@ -40,13 +40,16 @@ public:
     void RefreshLayoutJob();
 
 private:
-    void EndRefresh(bool answered);
+    // The spinner goes; the refreshed hint shows when a layout came and was drawn.
+    void EndRefresh(bool refreshed);
 
     engine::Scheduler& scheduler_;
     IDialogMenuStateController* dialogs_;
     PullRefreshSpinner spinner_;
     bool isRefreshing_ = false;
     bool hiding_ = false;
+    // Whether the desktop's last layout was drawn: one that was not is no refresh to announce.
+    bool layoutDrawn_ = true;
     engine::Subscription hideTimer_;
     engine::Subscription timeout_;
     std::vector<engine::Subscription> subscriptions_;
