@@ -1,5 +1,6 @@
 #include "shell/MenuLayerTransitions.h"
 
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "toolkit/gui/Button.h"
@@ -27,6 +28,7 @@ void MenuLayerTransitions::Enter(std::function<void()> onBlockerClick, bool coll
     if (auto* blocker = view_.ScreenBlocker.Get(); blocker && onBlockerClick) {
         blockerClick_ = blocker->OnClick.Subscribe(std::move(onBlockerClick));
     }
+    TakeTaps(true);
     if (panel_ && collectItems) {
         panel_->Initialize();
     }
@@ -45,6 +47,17 @@ void MenuLayerTransitions::Exit()
         }
     }
     blockerClick_ = {};
+    TakeTaps(false);
+}
+
+void MenuLayerTransitions::TakeTaps(bool take)
+{
+    engine::SceneObject* menu = view_.Panel.Get();
+    if (!menu) {
+        return;
+    }
+    auto* group = menu->GetComponent<engine::CanvasGroup>();
+    (group ? *group : menu->AddComponent<engine::CanvasGroup>()).SetBlocksRaycasts(take);
 }
 
 } // namespace PVA::GUI

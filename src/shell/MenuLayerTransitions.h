@@ -22,10 +22,14 @@ public:
     // Binds the blocker's click, then enters the panel's and the blocker's transitions.
     // `collectItems`: the panel's items were built anew, so the fade collects them first.
     void Enter(std::function<void()> onBlockerClick, bool collectItems = false);
-    // Exits both transitions and unbinds the blocker.
+    // Exits both transitions and unbinds the blocker; the panel takes no more taps.
     void Exit();
 
 private:
+    // A closing panel lets taps through while it fades or slides out: a tap right after a choice
+    // is meant for what lies under it, not for the row just chosen.
+    void TakeTaps(bool take);
+
     MenuLayerViewParts view_;
     ITransitionAnimation* panel_ = nullptr;
     ITransitionAnimation* blocker_ = nullptr;
