@@ -1,9 +1,9 @@
 #include "shell/MenuLayerTransitions.h"
 
-#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/TapsThrough.h"
 #include "toolkit/gui/animation/TransitionAnimationFactory.h"
 
 namespace PVA::GUI {
@@ -52,12 +52,9 @@ void MenuLayerTransitions::Exit()
 
 void MenuLayerTransitions::TakeTaps(bool take)
 {
-    engine::SceneObject* menu = view_.Panel.Get();
-    if (!menu) {
-        return;
+    if (engine::SceneObject* menu = view_.Panel.Get()) {
+        SetTakesTaps(*menu, take);
     }
-    auto* group = menu->GetComponent<engine::CanvasGroup>();
-    (group ? *group : menu->AddComponent<engine::CanvasGroup>()).SetBlocksRaycasts(take);
 }
 
 } // namespace PVA::GUI

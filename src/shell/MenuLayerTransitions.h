@@ -26,8 +26,7 @@ public:
     void Exit();
 
 private:
-    // A closing panel lets taps through while it fades or slides out: a tap right after a choice
-    // is meant for what lies under it, not for the row just chosen.
+    // The panel takes taps while shown, and lets them through from the start of its exit.
     void TakeTaps(bool take);
 
     MenuLayerViewParts view_;
