@@ -518,8 +518,8 @@ bool AppHost::Settled(const TimedTap& step)
         targetSeenSince_.reset();
         return false;
     }
-    // A bare place settles too: the screen finishes what the last step started (a closing menu
-    // still takes taps while it fades) before the finger comes down there.
+    // A bare place settles too: the screen finishes what the last step started (a fade, a
+    // slide, a page drawn anew) before the finger comes down there.
     if (!targetSeenSince_) {
         targetSeenSince_ = scheduler_.UnscaledTime();
     }

@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/SceneObject.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/TapsThrough.h"
 #include "toolkit/gui/animation/TransitionAnimationFactory.h"
 
 namespace PVA::GUI {
@@ -27,6 +28,7 @@ void MenuLayerTransitions::Enter(std::function<void()> onBlockerClick, bool coll
     if (auto* blocker = view_.ScreenBlocker.Get(); blocker && onBlockerClick) {
         blockerClick_ = blocker->OnClick.Subscribe(std::move(onBlockerClick));
     }
+    TakeTaps(true);
     if (panel_ && collectItems) {
         panel_->Initialize();
     }
@@ -45,6 +47,14 @@ void MenuLayerTransitions::Exit()
         }
     }
     blockerClick_ = {};
+    TakeTaps(false);
+}
+
+void MenuLayerTransitions::TakeTaps(bool take)
+{
+    if (engine::SceneObject* menu = view_.Panel.Get()) {
+        SetTakesTaps(*menu, take);
+    }
 }
 
 } // namespace PVA::GUI

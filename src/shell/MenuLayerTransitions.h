@@ -22,10 +22,13 @@ public:
     // Binds the blocker's click, then enters the panel's and the blocker's transitions.
     // `collectItems`: the panel's items were built anew, so the fade collects them first.
     void Enter(std::function<void()> onBlockerClick, bool collectItems = false);
-    // Exits both transitions and unbinds the blocker.
+    // Exits both transitions and unbinds the blocker; the panel takes no more taps.
     void Exit();
 
 private:
+    // The panel takes taps while shown, and lets them through from the start of its exit.
+    void TakeTaps(bool take);
+
     MenuLayerViewParts view_;
     ITransitionAnimation* panel_ = nullptr;
     ITransitionAnimation* blocker_ = nullptr;

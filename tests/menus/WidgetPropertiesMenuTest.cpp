@@ -194,6 +194,23 @@ TEST_F(WidgetPropertiesMenuTest, TheEditorMenusPropertiesRowOpensTheMenuAndAnOpt
     EXPECT_FALSE(Row(Menu(), "Hidden")->IsExpanded());
 }
 
+// A tap on the expanded row folds its options; a tap at once on an option, while the options still
+// fade out, chooses nothing: the panel that is going lets the finger through.
+TEST_F(WidgetPropertiesMenuTest, AFoldingOptionsPanelTakesNoTapWhileItFades)
+{
+    Open();
+    Expand("Hidden");
+    ASSERT_TRUE(Options().Radio(Option::Disable)->IsChecked());
+    scene_.ForceUpdateCanvases();
+    const engine::Vector2 option = Centre(Options().OptionLine(Option::Enable)->Owner());
+    TapOn(Row(Menu(), "Hidden")->Owner());
+    ASSERT_TRUE(Options().IsShown()) << "the options still fade out";
+    Tap(option);
+    Frames(30);
+    EXPECT_FALSE(HeldBool(attributes_[AttributeType::Hidden])) << "the fading option was chosen";
+    EXPECT_FALSE(Options().Radio(Option::Enable)->IsChecked());
+}
+
 // Which rows open enabled: an attribute the user may not edit disables its row; the stepper row
 // is enabled where it can move the widget.
 TEST_F(WidgetPropertiesMenuTest, ARowIsEnabledExactlyWhenItsAttributeCanBeEdited)

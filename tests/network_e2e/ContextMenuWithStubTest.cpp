@@ -1,6 +1,7 @@
 // A control's context menu in view mode against the stand-in desktop on loopback: held, the
 // toggles sample's button opens its menu with the items the desktop linked to it; the desktop's
-// item reaches the desktop as a long tap naming the button, the app's own item does not.
+// item reaches the desktop as a long tap naming the button, the app's own item does not. A tap
+// right after the menu closes reaches the page under it, not the fading menu.
 #include "StubbedAppTest.h"
 
 #include "engine/scene/SceneObject.h"
@@ -8,13 +9,19 @@
 #include "network/events/NetworkEvents.h"
 #include "network/ActionCommandParser.h"
 #include "menus/dropdowns/DropdownMenuPanelView.h"
+#include "shell/ToastrController.h"
 #include "shell/states/DropdownMenuStateController.h"
 #include "toolkit/gui/Button.h"
+
+#ifdef PVA_WITH_QT
+#include <QImage>
+#endif
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -62,6 +69,44 @@ protected:
         Frame();
         return opened;
     }
+    // A finger down and up again after a short tap's 50 ms; the app has a frame to answer.
+    void TapAt(engine::Vector2 point)
+    {
+        scene_.PointerDown(0, point);
+        Frame(std::chrono::milliseconds(50));
+        scene_.PointerUp(0, point);
+        Frame();
+    }
+    // An object's world rectangle: x0, y0, x1, y1 (y grows upwards).
+    std::array<float, 4> Box(const engine::SceneObject& object) const
+    {
+        const auto corners = object.Transform().GetWorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    }
+    // The shown menu's row of that text.
+    engine::SceneObject* Row(const std::string& text)
+    {
+        for (auto* row : scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+            if (row->Text() == text) {
+                return &row->Owner();
+            }
+        }
+        return nullptr;
+    }
+#ifdef PVA_WITH_QT
+    // Pixels that differ between two pictures inside a world rectangle.
+    static int ChangedIn(const QImage& before, const QImage& after, const std::array<float, 4>& box)
+    {
+        int changed = 0;
+        for (int y = static_cast<int>(box[1]); y < static_cast<int>(box[3]); ++y) {
+            for (int x = static_cast<int>(box[0]); x < static_cast<int>(box[2]); ++x) {
+                const int row = before.height() - 1 - y;
+                changed += before.pixel(x, row) != after.pixel(x, row) ? 1 : 0;
+            }
+        }
+        return changed;
+    }
+#endif
     // The long taps the desktop got, as their events.
     std::vector<nlohmann::json> LongTaps() const
     {
@@ -164,6 +209,69 @@ TEST_F(ContextMenuWithStubTest, AnUnlinkedItemGoesNeitherToTheDesktopNorToTheApp
     EXPECT_EQ(taps[0].at("ControlParam").value("ControlParamUId", ""), "cm040001_ac");
     EXPECT_TRUE(commands.empty()) << "the unlinked item ran nothing in the app";
     std::filesystem::remove_all(data);
+}
+
+// The menu closed by its desktop row or by a tap beside it, then at once, while it still fades, a
+// tap where that row lies over the Toggle: the Toggle turns, and the row is not chosen (again).
+TEST_F(ContextMenuWithStubTest, ATapWhileTheMenuFadesOutReachesTheControlUnderItsRow)
+{
+    struct Case {
+        const char* name;
+        bool byTheRow;        // closed by choosing "Mute", else by a tap beside the menu
+        std::size_t longTaps; // the long taps the desktop gets in all
+    };
+    const Case cases[] = {{"closed-by-its-row", true, 1}, {"closed-by-a-tap-beside", false, 0}};
+    UsePhoneDisplay();
+    Start("toggles", "pvw-stub-context-menu.jsonl");
+    ASSERT_TRUE(RunUntil([&] { return Drawn("sample-toggles"); }));
+    // The page whole and no toast over it, as a user meets it a moment later.
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* radio = scene_.FindObject("Radiobutton_b1000009");
+        return radio && radio->ActiveInHierarchy() && container_->Resolve<PVA::GUI::ToastrController>().ActiveToasts().empty();
+    }));
+    auto* toggle = scene_.FindObject("Toggle_b1000002");
+    auto* menu = scene_.FindObject("WidgetContextDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->Panel();
+    ASSERT_TRUE(toggle && menu);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+#ifdef PVA_WITH_QT
+        const QImage before = pva_test::RenderScene(scene_);
+#endif
+        const std::size_t sent = LongTaps().size();
+        ASSERT_TRUE(HoldTheButton());
+        auto* mute = Row("Mute");
+        ASSERT_TRUE(mute);
+        // Where the row lies over the Toggle.
+        const auto row = Box(*mute);
+        const auto under = Box(*toggle);
+        const std::array<float, 4> both{std::max(row[0], under[0]), std::max(row[1], under[1]), std::min(row[2], under[2]),
+                                        std::min(row[3], under[3])};
+        ASSERT_TRUE(both[0] < both[2] && both[1] < both[3]) << "the row lies over the Toggle";
+        const engine::Vector2 overTheToggle{(both[0] + both[2]) / 2, (both[1] + both[3]) / 2};
+        // Beside the menu: the page's empty lower half, where the blocker takes the tap.
+        TapAt(c.byTheRow ? overTheToggle : engine::Vector2{540, 700});
+        ASSERT_EQ(Dropdowns().CurrentType(), DropdownMenuStateType::Default) << "the menu is closing";
+        scene_.PointerDown(0, overTheToggle);
+        Frame(std::chrono::milliseconds(50));
+        ASSERT_TRUE(menu->ActiveInHierarchy()) << "the second tap comes while the menu still fades";
+#ifdef PVA_WITH_QT
+        const QImage fading = pva_test::RenderScene(scene_);
+        EXPECT_TRUE(fading.save(QString::fromStdString((PhonePictures() / (std::string("menu-fading-") + c.name + ".png")).string())));
+#endif
+        scene_.PointerUp(0, overTheToggle);
+        Frame();
+        // The menu fades out and the desktop has had time for what the row would have sent.
+        ASSERT_TRUE(RunUntil([&] { return !menu->ActiveInHierarchy(); }));
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(LongTaps().size() - sent, c.longTaps) << "the desktop's row went out once at most, by the tap meant for it";
+#ifdef PVA_WITH_QT
+        const QImage after = pva_test::RenderScene(scene_);
+        EXPECT_TRUE(after.save(QString::fromStdString((PhonePictures() / (std::string("menu-faded-") + c.name + ".png")).string())));
+        EXPECT_GT(ChangedIn(before, after, under), 2000) << "the Toggle turned under the fading row";
+#endif
+    }
 }
 
 } // namespace

@@ -543,14 +543,7 @@ protected:
         ADD_FAILURE() << "the screen never settles";
         return last;
     }
-    QImage Render()
-    {
-        engine::qt::SceneRenderer renderer{scene_};
-        engine::qt::QtTextBackend text{PVA_FONT_DIR};
-        text.AttachTo(renderer);
-        renderer.Render();
-        return renderer.Image().copy();
-    }
+    QImage Render() { return pva_test::RenderScene(scene_); }
     // The state as a person reads it: the shown captions, marks, pages and selections.
     std::string State() const
     {

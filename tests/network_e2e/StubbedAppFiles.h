@@ -13,6 +13,8 @@
 #include "engine/qt/SceneRenderer.h"
 #include "engine/qt/ScreenCapture.h"
 #include "engine/qt/text/QtTextBackend.h"
+
+#include <QImage>
 #endif
 
 #include <chrono>
@@ -116,6 +118,15 @@ inline bool FramesUntil(const std::function<void()>& frame, const std::function<
 }
 
 #ifdef PVA_WITH_QT
+// The scene drawn in software, as it stands.
+inline QImage RenderScene(engine::Scene& scene)
+{
+    engine::qt::SceneRenderer renderer{scene};
+    engine::qt::QtTextBackend text{PVA_FONT_DIR};
+    text.AttachTo(renderer);
+    renderer.Render();
+    return renderer.Image().copy();
+}
 // Draws the scene in software to build/screenshots/<name>.png; false when it could not be written.
 inline bool SaveScreenshot(engine::Scene& scene, const std::string& name)
 {

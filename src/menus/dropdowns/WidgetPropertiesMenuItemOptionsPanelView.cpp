@@ -10,6 +10,7 @@
 #include "menus/dropdowns/WidgetPropertiesDropdownMenuItemModel.h"
 #include "shell/GuiRect.h"
 #include "toolkit/gui/Button.h"
+#include "toolkit/gui/TapsThrough.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/gui/animation/FadeTransitionAnimation.h"
 #include "toolkit/gui/selection/UiRadioButton.h"
@@ -259,6 +260,7 @@ void WidgetPropertiesMenuItemOptionsPanelView::UpdateState(InteractableComponent
     } else if (shown) {
         fade.Exit({});
     }
+    SetTakesTaps(Owner(), state == State::Selected);
     InitializeRadios(current);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/EventSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/input/InputCaret.h"
 #include "engine/scene/input/InputField.h"
 #include "engine/scene/text/Text.h"
 #include "foundation/app/AppModeStateController.h"
@@ -34,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -110,6 +113,24 @@ protected:
             }
         }
         return nullptr;
+    }
+    // "Rename" chosen in the editor's menu by a tap: the name's field that takes the keys, none
+    // when it does not.
+    engine::InputField* OpenRename()
+    {
+        if (!OpenMenuAtThePinRow()) {
+            return nullptr;
+        }
+        for (auto* item : scene_.FindObject("WidgetEditorDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
+            if (item->Text() == "Rename") {
+                Tap(Centre(item->Owner()));
+            }
+        }
+        Frames(30);
+        auto* field = scene_.Events().CurrentSelectedGameObject();
+        EXPECT_NE(field, nullptr) << "the name's field takes the keys";
+        EXPECT_TRUE(keyboard_.Visible()) << "the keyboard opened for the name";
+        return field ? field->GetComponent<engine::InputField>() : nullptr;
     }
     // The catalogue names the kinds in the title and gives the tool bar its tabs; forgotten at the test's end.
     void LoadTheCatalogue()
@@ -219,22 +240,8 @@ TEST_F(ComposedWidgetEditorBarTest, ATapOnThePinSwitchOrItsRowPinsAndUnpinsTheWi
 // the bar, where the field's caret is, not also in a second copy above it.
 TEST_F(ComposedWidgetEditorBarTest, TheNameBeingTypedIsDrawnOnceInTheBar)
 {
-    auto* row = OpenMenuAtThePinRow();
-    ASSERT_NE(row, nullptr);
-    PVA::GUI::DropdownMenuItemView* rename = nullptr;
-    for (auto* item : scene_.FindObject("WidgetEditorDropdownMenu")->GetComponent<PVA::GUI::DropdownMenuPanelView>()->MenuItems()) {
-        if (item->Text() == "Rename") {
-            rename = item;
-        }
-    }
-    ASSERT_NE(rename, nullptr);
-    Tap(Centre(rename->Owner()));
-    Frames(30);
-    auto* field = scene_.Events().CurrentSelectedGameObject();
-    ASSERT_NE(field, nullptr) << "the name's field takes the keys";
-    auto* input = field->GetComponent<engine::InputField>();
+    auto* input = OpenRename();
     ASSERT_NE(input, nullptr);
-    ASSERT_TRUE(keyboard_.Visible()) << "the keyboard opened for the name";
     const std::string name = Widget()->Name();
     input->MoveTextEnd(false);
     for (const char c : std::string("Lig")) {
@@ -261,6 +268,57 @@ TEST_F(ComposedWidgetEditorBarTest, TheNameBeingTypedIsDrawnOnceInTheBar)
 #ifdef PVA_WITH_QT
     EXPECT_TRUE(picture_.Save("editor", "editor-rename-typing"));
 #endif
+}
+
+// "Rename" puts the caret after the name, as a phone's field does, and draws it there: the name's
+// last letter just left of it, no letter right of it. A Backspace then takes that last letter,
+// and the widget takes the shortened name once typing pauses.
+TEST_F(ComposedWidgetEditorBarTest, RenameShowsTheCaretAfterTheNameAndBackspaceTakesItsLastLetter)
+{
+    auto* input = OpenRename();
+    ASSERT_NE(input, nullptr);
+    const std::string name = Widget()->Name();
+    ASSERT_GT(name.size(), 1u);
+    EXPECT_EQ(input->CaretPosition(), static_cast<int>(name.size())) << "the caret starts after the name";
+#ifdef PVA_WITH_QT
+    auto* caret = input->Owner().GetComponentInChildren<engine::InputCaret>();
+    ASSERT_NE(caret, nullptr);
+    // The caret blinks: a frame where it is on.
+    for (int i = 0; i < 120 && !caret->CaretVisible(); ++i) {
+        Frame();
+    }
+    ASSERT_TRUE(caret->CaretVisible()) << "the caret shows";
+    picture_.Render();
+    EXPECT_TRUE(picture_.Save("editor", "editor-rename-caret"));
+    // The caret's rectangle counts from its text's top left, y down.
+    const auto& space = caret->Owner().Transform();
+    const engine::Rect local = space.GetRect();
+    const engine::Rect at = caret->CaretRect();
+    const engine::Vector2 topLeft = space.TransformPoint({local.x + at.x, local.y + local.height - at.y});
+    const engine::Vector2 bottomRight = space.TransformPoint({local.x + at.x + at.width, local.y + local.height - at.y - at.height});
+    const engine::Color ink = input->CaretColor();
+    const auto inked = [&](float x0, float x1) {
+        int count = 0;
+        for (int y = static_cast<int>(bottomRight.y) + 2; y < static_cast<int>(topLeft.y) - 2; ++y) {
+            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+                const QColor pixel = picture_.At({static_cast<float>(x), static_cast<float>(y)});
+                const float off = std::abs(pixel.redF() - ink.r) + std::abs(pixel.greenF() - ink.g) + std::abs(pixel.blueF() - ink.b);
+                count += off < 0.35F ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const float height = topLeft.y - bottomRight.y;
+    EXPECT_GT(inked(topLeft.x, std::max(bottomRight.x, topLeft.x + 1)), height / 2) << "the caret is drawn";
+    EXPECT_GT(inked(topLeft.x - 40, topLeft.x - 3), 10) << "the name's last letter stands left of the caret";
+    EXPECT_EQ(inked(bottomRight.x + 3, bottomRight.x + 60), 0) << "no letter stands right of the caret";
+#endif
+    keyboard_.HandleKey(engine::KeyPress{engine::KeyPress::Key::Backspace, {}});
+    Frames(2);
+    const std::string shortened = name.substr(0, name.size() - 1);
+    EXPECT_EQ(input->GetText(), shortened) << "Backspace takes the last letter";
+    Frames(60);
+    EXPECT_EQ(Widget()->Name(), shortened) << "the widget takes the name once typing pauses";
 }
 
 // With a control selected the bar names its kind. A menu or a dialog over the editor redraws the
