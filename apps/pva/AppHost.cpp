@@ -70,6 +70,8 @@ constexpr auto DragRest = std::chrono::milliseconds(300);
 // How long a tap's target must have been in sight before the finger comes: menus and panels
 // have moved into place by then.
 constexpr auto SettleTime = std::chrono::milliseconds(700);
+// How long the screen has to answer a step before the next one or a turn: a few frames.
+constexpr auto AnswerTime = 3 * TapLength;
 
 engine::Duration SecondsToDuration(double seconds)
 {
@@ -448,6 +450,10 @@ void AppHost::FingerUp(engine::Vector2 point)
 {
     fingerDown_ = false;
     scene_.PointerUp(0, point);
+    // The scene takes the lift in this frame's update, on the layout it has then: the next step
+    // and a turn wait from the lift, not from the frame the step was played in, which a slow step
+    // shot leaves long past by now.
+    loggedTapFingerUp_ = std::max(loggedTapFingerUp_, scheduler_.UnscaledTime() + AnswerTime);
 }
 
 void AppHost::Tap(engine::Vector2 point, engine::Duration delay)
@@ -541,6 +547,9 @@ engine::Duration AppHost::Play(const TimedTap& step)
         if (!step.at.target.empty()) {
             AppLogger::Print("Tap on " + named(step.at, point));
         }
+        // The finger falls next frame, at the place found on this layout: a turn before it falls
+        // would move the target from under it.
+        fingerDown_ = true;
         Tap(point, engine::Duration::zero());
         return TapLength;
     }
@@ -636,7 +645,7 @@ void AppHost::PlayLoggedTap()
         SaveScreenshot(*options_.stepShots + "-" + number + ".png");
     }
     // The next one waits until this finger is up and the screen has had a few frames to answer.
-    loggedTapFingerUp_ = scheduler_.UnscaledTime() + Play(step) + 3 * TapLength;
+    loggedTapFingerUp_ = scheduler_.UnscaledTime() + Play(step) + AnswerTime;
 }
 
 void AppHost::ListControls() const

@@ -116,8 +116,8 @@ private:
     std::mutex loggedMutex_;
     std::vector<bool> logged_;
     std::size_t nextLoggedTap_ = 0;
-    engine::Duration loggedTapFingerUp_{};  // no queued step before this time
-    bool fingerDown_ = false;               // a scripted finger is on the screen
+    engine::Duration loggedTapFingerUp_{};  // no queued step and no turn before this time
+    bool fingerDown_ = false;               // a scripted finger is on the screen or about to fall
     std::optional<engine::Duration> targetSeenSince_;  // the next tap's target in sight since then
     std::size_t stepShot_ = 0;
     // What the screen showed as drawing was switched off: a phone's screen goes on showing it, so a

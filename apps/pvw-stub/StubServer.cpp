@@ -347,10 +347,11 @@ void StubServer::DropLinks()
     ForEachSession([](StubSession& session) { session.Close(); });
 }
 
-void StubServer::SetSilent(bool silent)
+void StubServer::SetSilent(bool silent, Keep keep)
 {
     std::lock_guard lock(mutex_);
     silent_ = silent;
+    silentKeeps_ = keep;
 }
 
 std::vector<Message> StubServer::WidgetLayouts(const std::string& widgetUid) const
@@ -456,10 +457,11 @@ bool StubServer::CutHandshake() const
     return cutHandshake_;
 }
 
-bool StubServer::Silent() const
+bool StubServer::SilentTo(int request) const
 {
     std::lock_guard lock(mutex_);
-    return silent_;
+    const bool link = request == Message::ClientToServer_Authorization || request == Message::ClientToServer_PingRequest;
+    return silent_ && !(link && silentKeeps_ == Keep::TheLink);
 }
 
 std::chrono::milliseconds StubServer::AnswerDelay() const

@@ -42,9 +42,13 @@ public:
     std::uint16_t RelayPort() const { return relayPort_; }
     const StubSettings& Settings() const { return settings_; }
 
+    // What a silent desktop still answers: nothing, as a desktop gone quiet; or its link (the
+    // handshake and pings), as a desktop that stays connected but answers no request.
+    enum class Keep { Nothing, TheLink };
+
     // Scripting.
     void DropLinks();
-    void SetSilent(bool silent);
+    void SetSilent(bool silent, Keep keep = Keep::Nothing);
     void SetAnswerDelay(std::chrono::milliseconds delay);
     void SetRefuseHandshake(bool refuse);
     // Closes every link on its handshake, unanswered: a desktop that cuts links before Ready.
@@ -121,7 +125,8 @@ private:
     static std::vector<Pavox::Network::Proto::TcpMessage> LayoutsOf(std::vector<Pavox::Network::Proto::TcpMessage> messages);
     bool AcceptsRelayKey(const std::string& key) const;
     void RememberSession(const std::string& deviceUid, const std::string& pvaToken, const std::string& pvwToken);
-    bool Silent() const;
+    // Whether a request of that code goes unanswered.
+    bool SilentTo(int request) const;
     std::chrono::milliseconds AnswerDelay() const;
     bool RefuseHandshake() const;
     bool CutHandshake() const;
@@ -153,6 +158,7 @@ private:
     std::size_t failedAccepts_ = 0;
     std::size_t peakQueuedReplyBytes_ = 0;
     bool silent_ = false;
+    Keep silentKeeps_ = Keep::Nothing;
     bool refuseHandshake_ = false;
     bool cutHandshake_ = false;
     bool reading_ = true;

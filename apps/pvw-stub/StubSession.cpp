@@ -129,7 +129,7 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
     }
     const Message& request = *decoded.message;
     server_.Record(request);
-    if (server_.Silent()) {
+    if (server_.SilentTo(request.request())) {
         return;
     }
     std::vector<Message> answers;

@@ -48,6 +48,7 @@ void ToastView::Repeat()
     repeats_ = repeats;
     isNew_ = false;
     timeAlive_ = 0;
+    aging_ = false;
 }
 
 void ToastView::SetModel(const Toast& toast)
@@ -127,6 +128,7 @@ void ToastView::Show()
 {
     Owner().SetActive(true);
     timeAlive_ = 0;
+    aging_ = false;
     hiding_ = false;
     auto* group = Owner().GetComponent<engine::CanvasGroup>();
     if (group && tweens_) {

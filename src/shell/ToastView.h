@@ -45,7 +45,13 @@ public:
     // Fades out; the hide callback runs when the fade ends.
     void Hide();
     bool Hiding() const { return hiding_; }
-    void UpdateAnimation(float deltaTime) { timeAlive_ += deltaTime; }
+    // The first update after Show or Repeat adds nothing: that frame's length had mostly passed
+    // before the card was made, and a long frame (a busy main thread, a resume) closed it unseen.
+    void UpdateAnimation(float deltaTime)
+    {
+        timeAlive_ += aging_ ? deltaTime : 0.0f;
+        aging_ = true;
+    }
     float TimeAlive() const { return timeAlive_; }
     bool IsNew() const { return isNew_; }
     void TweenPosition(float y, double seconds);
@@ -65,6 +71,7 @@ private:
     engine::TweenManager* tweens_ = nullptr;
     Toast model_;
     float timeAlive_ = 0;
+    bool aging_ = false;  // the card has had its first update since its time began
     int repeats_ = 0;
     bool isNew_ = false;
     bool hiding_ = false;

@@ -156,6 +156,22 @@ TEST_F(NetworkClientWithStubTest, ASilentDesktopIsLostThenReconnectedWhenItAnswe
     ASSERT_TRUE(RunUntilStatus(Status::Connected, Step));
 }
 
+// A desktop that answers no request but its link's handshake and pings stays connected past the
+// lost-link time-out: a connected desktop that never answers an edit, say.
+TEST_F(NetworkClientWithStubTest, ADesktopSilentToRequestsButAnsweringPingsKeepsTheLink)
+{
+    EnterApp();
+    ASSERT_TRUE(RunUntilStatus(Status::Connected));
+    stub->SetSilent(true, pvwstub::StubServer::Keep::TheLink);
+    const auto pings = stub->CountOf(Message::ClientToServer_PingRequest);
+    const auto received = controller->Protocol()->Transport()->ReceivedBytes();
+    // Twice the time-out, a ping a second.
+    ASSERT_TRUE(RunUntil([&] { return stub->CountOf(Message::ClientToServer_PingRequest) >= pings + 10; }, Step));
+    EXPECT_EQ(CurrentStatus(), Status::Connected);
+    EXPECT_FALSE(Toasted("Connection lost"));
+    EXPECT_GT(controller->Protocol()->Transport()->ReceivedBytes(), received) << "the pings are answered";
+}
+
 // A frame that takes longer than the lost-link time-out to arrive whole (a large layout over a
 // slow link) is the desktop talking: its bytes keep the link. Silence without any bytes still
 // loses it.

@@ -338,7 +338,11 @@ TEST_F(NewWidgetWithStubTest, ARefusedOrUnansweredEditIsToldAndThePageStays)
         {"edit, refused", false, true, "Editing is locked on the desktop", "edit-refused"},
         {"edit, no answer", false, false, PVA::Core::Controllers::EditorAccessController::NoAnswerText, "edit-unanswered"},
     };
-    stub_->SetSilent(true);
+    // The desktop answers no request but keeps its link, as a connected desktop that never
+    // answers an edit: a desktop silent to its pings too is lost 5 s into the wait, and then the
+    // user is told "Connection lost" instead (the case failed so when a loaded machine stretched
+    // the frames spent waiting on loopback).
+    stub_->SetSilent(true, pvwstub::StubServer::Keep::TheLink);
     const auto shown = Layout()->GetActiveWidget();
     ASSERT_NE(shown, nullptr);
     const auto before = Layout()->Children().size();
@@ -362,12 +366,10 @@ TEST_F(NewWidgetWithStubTest, ARefusedOrUnansweredEditIsToldAndThePageStays)
             stub_->Push(pvwstub::StubEditing::EventAnswer(Message::WidgetEditAccess, false, Layout()->Uid(), widget->Uid(), c.toast));
             ASSERT_TRUE(RunUntil([&] { return !toastTexts_.empty(); })) << c.name;
         } else {
-            // Most of the desktop's wait in one frame, its end in short ones: a long last frame
-            // aged the card past its time as it came.
-            Frame(std::chrono::milliseconds(9900));
-            for (int i = 0; i < 40 && toastTexts_.empty(); ++i) {
-                Frame(std::chrono::milliseconds(50));
-            }
+            // The desktop's whole wait in one frame: the card made in it is still shown its time,
+            // not closed unseen for that frame's length.
+            Frame(PVA::Core::Controllers::EditorAccessController::DefaultAnswerTimeout + std::chrono::seconds(1));
+            ASSERT_EQ(toastTexts_, std::vector<std::string>{c.toast}) << c.name << ": told once the wait is over";
         }
 #ifdef PVA_WITH_QT
         // Pictured while the card says it, faded in: the fixture's settling closes toasts.
