@@ -599,8 +599,7 @@ engine::Duration AppHost::Play(const TimedTap& step)
         AppLogger::Print("Turn with " + step.at.target + " shown");
         Rotate();
         return TapLength;
-    case TimedTap::Kind::Pause:
-    {
+    case TimedTap::Kind::Pause: {
         std::ostringstream text;
         text << "Pause of " << step.duration << " s";
         AppLogger::Print(text.str());

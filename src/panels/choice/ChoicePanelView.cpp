@@ -146,6 +146,8 @@ void ChoicePanelView::UpdateLayout()
     const auto width = [&look, &tile](int i) {
         return static_cast<std::size_t>(i) < look.TileWidths.size() ? look.TileWidths[static_cast<std::size_t>(i)] : tile.x;
     };
+    // A row's centre: the rows centred, lifted by half the info button's room.
+    const auto rowY = [&](int row) { return ((rows - 1) / 2.0f - row) * (tile.y + sp) + infoRoom / 2; };
     for (int i = 0; i < n; ++i) {
         auto* item = items_[static_cast<std::size_t>(i)];
         // Row by row in portrait, column by column in landscape.
@@ -165,15 +167,14 @@ void ChoicePanelView::UpdateLayout()
                 x += width(j) + sp;
             }
         }
-        const float y = ((rows - 1) / 2.0f - row) * (tile.y + sp) + infoRoom / 2;
         const engine::Vector2 size{width(i), tile.y};
-        PanelViewParts::Place(item->Owner(), {0.5f, 0.5f}, {x, y}, size);
+        PanelViewParts::Place(item->Owner(), {0.5f, 0.5f}, {x, rowY(row)}, size);
         item->Radio = look.Radio;
         item->LabelColor = look.LabelColor;
         item->Layout(size, look.IconSize, look.TileColors);
         LayoutCaption(*item, look, size, captions && !item->_label->GetText().empty());
     }
-    LayoutInfo(look, landscape ? std::optional<float>(infoRoom / 2 - (rows - 1) / 2.0f * (tile.y + sp) - tile.y / 2) : std::nullopt);
+    LayoutInfo(look, landscape ? std::optional<float>(rowY(rows - 1) - tile.y / 2) : std::nullopt);
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
 }

@@ -18,7 +18,8 @@ class IDialogMenuStateController;
 
 // Pulling the layout down in view mode asks the desktop for the active layout again: the spinner
 // follows the pull, spins while the desktop answers, and shrinks away half a second after the
-// layout has arrived (with the refreshed hint when that layout was drawn). Also answers the refresh, share and unsubscribe commands. Main thread only.
+// layout has arrived (with the refreshed hint when that layout was drawn). Also answers the
+// refresh, share and unsubscribe commands. Main thread only.
 class LayoutRefreshService {
 public:
     static constexpr engine::Duration HideDelay = std::chrono::milliseconds(500);
