@@ -195,6 +195,9 @@ void NetworkConnectionMenuController::CatchActionEvent(const Core::Signals::Acti
     }
     const auto type = MerrowinLab::EnumUtils::TryParseNameOrNumber<NetworkCore::NetworkConnectionType>(data.CommandObject.Value);
     if (!type || *type == NetworkCore::NetworkConnectionType::Default) {
+        // The user dropped the link by hand (the drawer's Disconnect): the Wi-Fi list must not
+        // connect to the cached host again by itself as it does the first time it opens in a run.
+        NetworkConnectionWifiMenuView::ForgoFirstConnect();
         SetState(MenuType::Connections);
     }
 }

@@ -61,6 +61,8 @@ public:
     static bool IsHostFree(const ServerInfo& host);
     // Resets the once-per-run connect to the cached host (several apps in one test process).
     static void ResetFirstConnect() { firstConnectDone_ = false; }
+    // Spends the once-per-run connect to the cached host without making it.
+    static void ForgoFirstConnect() { firstConnectDone_ = true; }
 
     // Scene wiring, set by the screen's builder.
     engine::ObjectHandle ScrollRect;
