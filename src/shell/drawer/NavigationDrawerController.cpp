@@ -194,10 +194,12 @@ void NavigationDrawerController::RefreshStates()
             }
             row->SetText(Network::NetworkConnectionUtils::IsConnected() ? "Disconnect" : "Connect");
         }
-        row->UpdateState();
+        // The switch first: a switch row is drawn lit while its switch is on, so colouring it
+        // before a row tap has turned the switch off left the row lit beside an off switch.
         if (model.MenuItemType == UiMenuItemType::ItemSwitch && model.ContextType != Context::SignIn) {
             row->SetSwitchState(model.State());
         }
+        row->UpdateState();
     }
 }
 
