@@ -1,6 +1,7 @@
 // A fixture layout rendered through the composed app: the views land in the app's PVAView
 // layer, in the cells the app's grid computes, and are drawn.
 #include "app/installers/ComposedAppTest.h"
+#include "app/installers/ComposedLayoutPointerFixture.h"
 #include "app/installers/ViewLayerRoot.h"
 #include "foundation/android/AndroidBridge.h"
 #include "engine/device/FakeDevice.h"
@@ -35,6 +36,7 @@
 #include "shell/actionbar/ActionBarView.h"
 #include "shell/states/ActionBarStateController.h"
 #include "shell/states/ToolBarStateController.h"
+#include "shell/viewmode/LayoutPaginatorView.h"
 #include "engine/scene/SvgImage.h"
 #include "toolkit/gui/UiLabel.h"
 #include "toolkit/theme/ActionBarUiSettings.h"
@@ -246,6 +248,16 @@ TEST_F(PhoneLayoutRenderTest, TheComposedAppDrawsTheLayoutInTheThemesLook)
     container_->Resolve<PVA::GUI::NetworkConnectionMenuController>().SetState(PVA::Network::NetworkConnectionMenuStateType::Default);
     container_->Resolve<PVA::GUI::ActionBarStateController>().ResetToDefault();
     container_->Resolve<PVA::GUI::ToolBarStateController>().ResetToDefault();
+    // The failed attempts to reach a desktop, while the app's clock runs, leave the screen put away.
+    const pva_test::PutAwayConnectionScreen putAway;
+    // The page dots come a moment after the view mode begins, as on a phone: one for each widget.
+    const auto& paginator = container_->Resolve<PVA::GUI::LayoutPaginatorView>();
+    const int widgets = static_cast<int>(layout->GetVisibleWidgets().size());
+    for (int i = 0; i < 60 && paginator.DotCount() != widgets; ++i) {
+        Frame();
+    }
+    ASSERT_GE(widgets, 2);
+    EXPECT_EQ(paginator.DotCount(), widgets) << "a page dot for each widget";
     EXPECT_TRUE(pva_test::WaitForTheTabIcons(*container_, [this] { Frame(std::chrono::microseconds(1)); })) << "the widget tabs' icons arrive";
     using Part = PVA::GUI::ActionBarComponentType;
     auto& bar = container_->Resolve<PVA::GUI::ActionBarView>();

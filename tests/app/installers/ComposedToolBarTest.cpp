@@ -273,6 +273,16 @@ protected:
         container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::View);
         Settle();
     }
+    // The Home widget's page, with its controls, by a tap on its tab.
+    void ShowTheHomePage()
+    {
+        auto* home = TabWithText("Home");
+        ASSERT_NE(home, nullptr);
+        Tap(Centre(home->Owner()));
+        Settle();
+        const auto* slider = scene_.FindObject("Slider_h-volume");
+        ASSERT_TRUE(slider && slider->ActiveInHierarchy()) << "the Home widget is shown";
+    }
 };
 
 // One tab per visible widget, then the create-widget tab; a tap publishes its widget's focus
@@ -359,6 +369,7 @@ TEST_F(ViewModeToolBarTest, AToastLeavesThePageDotsWholeInSight)
 {
     using Data = PVA::Core::Signals::CreateToastEventSignalData;
     using PVA::Installers::ToastContextType;
+    ASSERT_NO_FATAL_FAILURE(ShowTheHomePage());
     auto& toasts = container_->Resolve<PVA::GUI::ToastrController>();
     const auto& strip = container_->Resolve<PVA::GUI::LayoutPaginatorView>();
     ASSERT_EQ(strip.DotCount(), static_cast<int>(layout_->GetVisibleWidgets().size()));
@@ -373,7 +384,9 @@ TEST_F(ViewModeToolBarTest, AToastLeavesThePageDotsWholeInSight)
         const auto c = dot.Transform().GetWorldCorners();
         return bare.pixel(static_cast<int>((c[0].x + c[2].x) / 2), bare.height() - 1 - static_cast<int>((c[0].y + c[2].y) / 2));
     };
-    EXPECT_NE(centre(*dots->Children()[0]), centre(*dots->Children()[1])) << "the lit dot stands out of the others";
+    const auto lit = static_cast<std::size_t>(layout_->ActiveWidgetVisibleIndex());
+    ASSERT_LT(lit, dots->Children().size());
+    EXPECT_NE(centre(*dots->Children()[lit]), centre(*dots->Children()[lit == 0 ? 1 : 0])) << "the lit dot stands out of the others";
 
     struct Case {
         const char* name;
@@ -511,13 +524,8 @@ TEST_F(ViewModeToolBarTest, ADraggedSliderShowsItsValueTooltip)
     WidgetTest::AddAttribute(Control("h-volume"), PropertyType::Track, AttributeType::RangeValue, DynamicValue(PVA::Core::Models::Range{0, 100}))
         ->SetValue(std::make_shared<AttributeValue>(DynamicValue(PVA::Core::Models::Range{0, 100})), false);
     // The slider is on the Home widget: its tab tapped first.
-    auto* home = TabWithText("Home");
-    ASSERT_NE(home, nullptr);
-    Tap(Centre(home->Owner()));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ShowTheHomePage());
     auto* slider = scene_.FindObject("Slider_h-volume");
-    ASSERT_NE(slider, nullptr);
-    ASSERT_TRUE(slider->ActiveInHierarchy()) << "the Home widget is shown";
     const auto corners = slider->Transform().GetWorldCorners();
     // The finger takes the thumb at the left end and drags it to 70 %.
     const float midY = (corners[0].y + corners[2].y) / 2;
@@ -559,6 +567,7 @@ TEST_F(ViewModeToolBarTest, AWidgetsTabShowsTheWidgetsOwnIconInItsColour)
         ->SetValue(std::make_shared<AttributeValue>(DynamicValue(amber)), false);
     container_->Resolve<PVA::GUI::ToolBarStateController>().SetState(ToolBarStateType::View);
     Settle();
+    ASSERT_NO_FATAL_FAILURE(ShowTheHomePage());
     ExpectLaidOut();
     auto* tab = TabWithText(media->Name());
     ASSERT_NE(tab, nullptr);
@@ -607,6 +616,7 @@ TEST_F(ViewModeToolBarTest, ALostLinkShowsTheDisconnectedViewUntilTheLinkIsBack)
         {"a first connection that fails", {Status::Connecting, Status::NotConnected}, false},
         {"the link back after a loss", {Status::Connected, Status::NotConnected, Status::Connected}, false},
     };
+    ASSERT_NO_FATAL_FAILURE(ShowTheHomePage());
     const auto tabs = Texts();
     ASSERT_FALSE(tabs.empty());
     auto& view = container_->Resolve<PVA::Core::ViewStateController>();
@@ -814,7 +824,6 @@ TEST_F(EditorToolBarTest, AHeldTabShowsItsHintNextToItWithoutSwitching)
     const auto addCorners = add->Owner().Transform().GetWorldCorners();
     EXPECT_GT(changed(engine::Rect::MinMax(addCorners[0], addCorners[2])), 0.9) << "the tab beside it is";
 #endif
-    Shoot("element-hint-toolbar-tab.png");
 }
 
 // The action bar names what is edited: the property at its attributes' level, the attribute at

@@ -4,7 +4,6 @@
 #ifdef PVA_WITH_QT
 
 #include "app/installers/PhoneScreenAppTest.h"
-#include "engine/qt/ScreenCapture.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -34,7 +33,6 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -367,9 +365,6 @@ TEST_F(ConnectionScreenRenderTest, TheAppSettingsPopupOpensOverTheScreenOnItsCom
     // Beside the round corner: the middle of the upper edge.
     const QColor edge = image.pixelColor(static_cast<int>((corners[0].x + corners[2].x) / 2), image.height() - 1 - static_cast<int>(corners[1].y) + 4);
     EXPECT_TRUE(Near(edge, window->GetComponent<engine::Image>()->GetColor())) << "its own background along its upper edge";
-
-    std::filesystem::create_directories(std::string(PVA_SOURCE_DIR) + "/build/screenshots");
-    EXPECT_TRUE(engine::qt::ScreenCapture(renderer_).SavePng(std::string(PVA_SOURCE_DIR) + "/build/screenshots/app-settings-popup.png"));
 
     PVA::Core::Signals::DeviceBackButtonClickEvent::Invoke();
     EXPECT_FALSE(window->ActiveInHierarchy()) << "the back key closes it";

@@ -1,7 +1,8 @@
 // The onboarding slides and the icon picker drawn over the composed app on a phone's screen: on a
 // first start each slide's texts and button inside the screen and apart, in both orientations, its
 // button tapped moving on, the last one closing the slides; the icon picker's sheet slid in
-// between the bars with its grid of icons inside it.
+// between the bars with its grid of icons inside it (pictured where a user opens it, by the
+// process tests).
 #ifdef PVA_WITH_QT
 
 #include "app/installers/PhoneScreenAppTest.h"
@@ -116,7 +117,6 @@ TEST_F(OnboardingAndIconPickerRenderTest, TheIconPickerSlidesInBetweenTheBarsWit
         EXPECT_GE(box[0].x, scroll->GetWorldCorners()[0].x - 0.5f);
         EXPECT_LE(box[2].x, scroll->GetWorldCorners()[2].x + 0.5f) << icon->Model()->IconName << " inside the grid's width";
     }
-    EXPECT_TRUE(SavePicture("icon-picker.png"));
 }
 
 } // namespace
