@@ -18,6 +18,7 @@
 #include "shell/IDialogMenuStateController.h"
 #include "shell/IDropdownMenuStateController.h"
 #include "shell/IUiStateManager.h"
+#include "shell/popups/PopupController.h"
 
 namespace PVA::Core::Controllers {
 
@@ -88,6 +89,12 @@ void AppManager::Dispose()
 
 void AppManager::OnDeviceBackButtonClick()
 {
+    // A shown popup (the app settings, presets or hidden controls window) takes the back key
+    // itself and closes; the back chain would also ask to exit or to leave the editor. This
+    // handler was subscribed before any popup's, so the popup is still shown here.
+    if (const auto* popups = GUI::PopupController::Instance(); popups && !popups->IsAllPopupsInactive()) {
+        return;
+    }
     if (auto* ui = GUI::IUiStateManager::Instance()) {
         ui->OnActionBarBackButtonClick();
     }

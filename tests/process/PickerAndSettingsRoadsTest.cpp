@@ -1,7 +1,8 @@
 // The icon picker and the app settings window opened where a user opens them, against the
 // stand-in desktop on 127.0.0.1: the picker by a tap on the widget's icon in the editor, the
 // settings by a held button's menu item of the app's own. Each is pictured over its page
-// (build/screenshots/) and closed again, the picker by the back key, the window by its button.
+// (build/screenshots/) and closed again, the picker by the back key, the window by its button or the
+// back key.
 #include <gtest/gtest.h>
 
 #include "process/RoadShots.h"
@@ -84,26 +85,42 @@ fs::path DataWithSettingsItem(const fs::path& dir)
     return data;
 }
 
-TEST(AppSettingsRoadTest, TheHeldButtonsItemOpensTheSettingsWindowOverThePageUntilItsCloseButton)
+// How the settings window is closed: by its button, or by the device's back key, which the
+// window takes alone (before, the back chain also asked "Exit the app?" under it).
+struct Closing {
+    const char* name;
+    Step step;
+    const char* logged;
+};
+
+class AppSettingsRoadTest : public ::testing::TestWithParam<Closing> {};
+
+TEST_P(AppSettingsRoadTest, TheHeldButtonsItemOpensTheSettingsWindowOverThePageUntilItIsClosed)
 {
-    const fs::path dir = FreshDir("pva-road-settings-data");
+    const Closing& closing = GetParam();
+    const fs::path dir = FreshDir(std::string("pva-road-settings-data-") + closing.name);
     const fs::path data = DataWithSettingsItem(dir);
     ASSERT_FALSE(data.empty()) << "the sample's local item is gone";
-    const RoadRun run = RunRoad("app-settings",
+    const RoadRun run = RunRoad(std::string("app-settings-") + closing.name,
                                 {{"--hold", "#Button_b1000001@after:Layout drawn"},
                                  {"--tap-on", "Local"},
                                  {"--hold", "App settings:0.05"},
-                                 {"--tap-on", "Close"}},
+                                 closing.step,
+                                 {"--pause", "1"}},
                                 nullptr, {"--grant-all", "--data", data.string(), "--sample", "toggles"});
     const auto title = LoggedPoint(run.log, "Hold on App settings");
     ASSERT_TRUE(title) << "the item opened no settings window:\n" << run.log;
-    ASSERT_TRUE(LoggedPoint(run.log, "Tap on Close")) << run.log;
+    const auto closed = run.log.find(closing.logged);
+    ASSERT_NE(closed, std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Dialog now", closed), std::string::npos) << "closing the window opened a dialog:\n" << run.log;
     const QImage page = run.Shot(1);
     const QImage window = run.Shot(3);
     const QImage after = run.End();
     ASSERT_FALSE(page.isNull() || window.isNull() || after.isNull()) << run.dir;
     ASSERT_EQ(window.size(), QSize(1080, 1920));
-    Keep(window, "app-settings-popup.png");
+    if (std::string(closing.name) == "Button") {
+        Keep(window, "app-settings-popup.png");
+    }
 
     // The window's ground around its title: a card in the screen's middle, the page around it.
     const Box card = GroundAround(window, *title);
@@ -113,9 +130,14 @@ TEST(AppSettingsRoadTest, TheHeldButtonsItemOpensTheSettingsWindowOverThePageUnt
     EXPECT_GT(card.x0, 0) << "the page shows beside it";
     EXPECT_GT(card.y1 - card.y0, 200 * kDensity) << "the window holds its rows";
     EXPECT_GT(Changed(page, window, cx, (card.y0 + card.y1) / 2, 100, Box{-1, -1, -1, -1}), 0.5) << "drawn over the page";
-    EXPECT_LT(Changed(page, after, cx, (card.y0 + card.y1) / 2, 200, Box{-1, -1, -1, -1}), 0.05) << "its button closes it";
+    EXPECT_LT(Changed(page, after, cx, (card.y0 + card.y1) / 2, 200, Box{-1, -1, -1, -1}), 0.05) << "closing takes it away";
     fs::remove_all(run.dir);
     fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Closings, AppSettingsRoadTest,
+                         ::testing::Values(Closing{"Button", {"--tap-on", "Close"}, "Tap on Close"},
+                                           Closing{"BackKey", {"--back-on", "Close"}, "Back key with Close shown"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
