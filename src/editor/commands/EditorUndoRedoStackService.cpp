@@ -5,6 +5,7 @@
 #include "model/contracts/ICustomEditableObject.h"
 #include "model/events/ExecuteCommandEvent.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace PVA::Core::Services {
@@ -30,7 +31,7 @@ void EditorUndoRedoStackService::ExecuteCommandCallback(const Signals::ExecuteCo
     if (auto* injected = dynamic_cast<Commands::IInjectedCommand*>(data.Command.get())) {
         injected->Inject(container_);
     }
-    Do(data.Command);
+    Do(data.Command, data.ContinuesLast);
 }
 
 template <typename Step> void EditorUndoRedoStackService::RunInside(std::vector<CommandPtr>* sink, Step&& step)
@@ -62,7 +63,7 @@ void EditorUndoRedoStackService::UndoEntry(const Entry& entry, bool onlyGlobal)
     }
 }
 
-void EditorUndoRedoStackService::Do(const CommandPtr& command)
+void EditorUndoRedoStackService::Do(const CommandPtr& command, bool continuesLast)
 {
     if (running_ > 0) {
         command->Do();
@@ -71,7 +72,18 @@ void EditorUndoRedoStackService::Do(const CommandPtr& command)
         }
         return;
     }
-    Entry entry{command, {}};
+    if (continuesLast && !undo_.empty()) {
+        Entry& last = undo_.back();
+        const auto at = last.nested.size();
+        RunInside(&last.nested, [&] { command->Do(); });
+        // Before what it published, so it is undone after that, as a nested command is.
+        last.nested.insert(last.nested.begin() + static_cast<std::ptrdiff_t>(at), command);
+        last.continued.push_back(command);
+        redo_.clear();
+        onStackUpdated_.Execute();
+        return;
+    }
+    Entry entry{command, {}, {}};
     RunInside(&entry.nested, [&] { command->Do(); });
     const auto context = command->Context();
     if (context && !context->InEditMode()) {
@@ -103,7 +115,13 @@ void EditorUndoRedoStackService::Redo()
     }
     Entry& entry = redo_.back();
     std::vector<CommandPtr> nested;
-    RunInside(&nested, [&] { entry.command->Do(); });
+    RunInside(&nested, [&] {
+        entry.command->Do();
+        for (const auto& step : entry.continued) {
+            nested.push_back(step);
+            step->Do();
+        }
+    });
     entry.nested = std::move(nested);
     undo_.push_back(std::move(entry));
     redo_.pop_back();

@@ -40,8 +40,9 @@ public:
     // Runs the command; stacks it unless its context exists and is not in edit mode. A command
     // whose Do throws is not stacked. A command published while another one's Do or redo runs is
     // kept with that one and undone just before it; one published while an undo runs is only run:
-    // an undo never stacks a command nor clears the redo stack.
-    void Do(const CommandPtr& command);
+    // an undo never stacks a command nor clears the redo stack. `continuesLast`: the command is one
+    // more step of the newest stacked edit, kept with it (a new edit when the stack is empty).
+    void Do(const CommandPtr& command, bool continuesLast = false);
     void Undo();
     void Redo();
     // Undoes, newest first, only the commands whose effects lie outside the widget's edit snapshot,
@@ -59,7 +60,8 @@ public:
 private:
     struct Entry {
         CommandPtr command;
-        std::vector<CommandPtr> nested; // run in order from inside the command's Do
+        std::vector<CommandPtr> nested; // run in order from inside the command's Do, and the continuing ones
+        std::vector<CommandPtr> continued; // further steps of the same edit, redone in order after it
     };
     // Runs `step` with `sink` collecting the commands published meanwhile.
     template <typename Step> void RunInside(std::vector<CommandPtr>* sink, Step&& step);

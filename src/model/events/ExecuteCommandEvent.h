@@ -15,6 +15,9 @@ namespace PVA::Core::Signals {
 // The payload of ExecuteCommandEvent.
 struct ExecuteCommandEventSignalData {
     std::shared_ptr<PVA::Core::Models::ICommand> Command;
+    // A further step of the edit stacked last, as a finger still moving on the same part: undone
+    // and redone with it, so one undo takes the whole gesture back.
+    bool ContinuesLast = false;
 };
 
 // Execute and record an undoable edit.

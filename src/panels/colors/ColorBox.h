@@ -27,7 +27,6 @@ public:
     engine::SceneObject& Handle() const { return *handle_; }
 
 private:
-    ColorPickerView* picker_ = nullptr;
     engine::Image* image_ = nullptr;
     engine::SceneObject* handle_ = nullptr;
     // The hue the square was last drawn for; a change of saturation or value only moves the handle.

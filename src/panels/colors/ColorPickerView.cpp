@@ -301,11 +301,21 @@ void ColorPickerView::RGBChanged()
 
 void ColorPickerView::HSVChanged() { _color = ColorUtility::HSVToRGB({_hue, _saturation, _brightness}, _color.a); }
 
+void ColorPickerView::SetTouch(Touch touch)
+{
+    if (touch == Touch::Down) {
+        touchChanged_ = false;
+    }
+    touch_ = touch;
+}
+
 void ColorPickerView::SendChangedEvent()
 {
+    const bool continues = touch_ == Touch::Moving && touchChanged_;
+    touchChanged_ = touchChanged_ || touch_ != Touch::None;
     onValueChanged.Invoke(_color);
     if (_onColorSelected) {
-        _onColorSelected(_color);
+        _onColorSelected(_color, continues);
     }
     onHSVChanged.Invoke(_hue, _saturation, _brightness);
 }

@@ -28,9 +28,14 @@ class HexColorField;
 
 // A free colour picker: one colour kept as RGBA and as HSV at once, shown by sliders (red, green,
 // blue or hue, saturation, value; and alpha), a saturation-value box, a preview and a hex field,
-// with a strip of the colour codes of the clipboard history. Every change of the colour is sent.
+// with a strip of the colour codes of the clipboard history. Every change of the colour is sent,
+// marked when it continues the change a finger on the box or a slider made since it came down.
 class ColorPickerView final : public DynamicUiPanel {
 public:
+    // Where the changes now made come from: no finger, one that came down on the box or a slider,
+    // or one moving there.
+    enum class Touch { None, Down, Moving };
+
     using ClipboardTexts = std::function<std::vector<std::string>()>;
     static constexpr const char* TemplateKey = "DynamicUiPanel.ColorPicker";
     static DynamicUiPanel& Build(engine::Scene& scene, engine::SceneObject& parent);
@@ -52,7 +57,9 @@ public:
     float GetValue(ColorChannel channel) const;
 
     void ToggleColorSliders();
-    void SubscribeToColorSelected(std::function<void(engine::Color)> callback) { _onColorSelected = std::move(callback); }
+    // The colour, and whether it continues the current touch's first change.
+    void SubscribeToColorSelected(std::function<void(engine::Color, bool)> callback) { _onColorSelected = std::move(callback); }
+    void SetTouch(Touch touch);
     void EnableClipboard();
     void DisableClipboard();
     // The hex field takes the text as if typed.
@@ -83,7 +90,10 @@ private:
     float StripTop() const;
     bool ClipboardOpen() const;
 
-    std::function<void(engine::Color)> _onColorSelected;
+    std::function<void(engine::Color, bool)> _onColorSelected;
+    Touch touch_ = Touch::None;
+    // The current touch has sent a change.
+    bool touchChanged_ = false;
     float _hue = 0;
     float _saturation = 1;
     float _brightness = 1;

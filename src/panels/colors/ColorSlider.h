@@ -31,7 +31,6 @@ public:
     engine::SceneObject& Handle() const { return *handle_; }
 
 private:
-    ColorPickerView* picker_ = nullptr;
     ColorChannel channel_ = ColorChannel::R;
     engine::Image* track_ = nullptr;
     engine::SceneObject* handle_ = nullptr;

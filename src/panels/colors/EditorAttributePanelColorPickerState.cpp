@@ -18,7 +18,8 @@ void EditorAttributePanelColorPickerState::OnStateEnter(const std::any&)
     const auto* texts = Services().ClipboardTexts;
     rentedPanel_->EnablePanel(color, texts != nullptr ? texts->GetClipboardTextsDistinct() : ColorPickerView::ClipboardTexts{});
     // Only now: setting the start colour writes nothing.
-    rentedPanel_->SubscribeToColorSelected([this](engine::Color picked) { ChangeAttributeValue(Core::Models::DynamicValue(picked)); });
+    rentedPanel_->SubscribeToColorSelected(
+        [this](engine::Color picked, bool continuesTouch) { ChangeAttributeValue(Core::Models::DynamicValue(picked), nullptr, continuesTouch); });
 }
 
 void EditorAttributePanelColorPickerState::OnStateExit()

@@ -10,7 +10,8 @@ namespace PVA::GUI {
 
 class ColorPickerView;
 
-// A colour set freely in the colour picker; every change of the picked colour is written at once.
+// A colour set freely in the colour picker; every change of the picked colour is written at once,
+// and what one touch of the box or a slider sets is one undo step.
 class EditorAttributePanelColorPickerState final : public EditorAttributePanelState {
 public:
     using EditorAttributePanelState::EditorAttributePanelState;

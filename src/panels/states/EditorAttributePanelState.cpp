@@ -148,7 +148,7 @@ std::vector<std::shared_ptr<IAttribute>> EditorAttributePanelState::TargetsOf(co
     return targets;
 }
 
-void EditorAttributePanelState::ChangeAttributeValue(const Core::Models::DynamicValue& value, std::shared_ptr<IAttribute> attribute)
+void EditorAttributePanelState::ChangeAttributeValue(const Core::Models::DynamicValue& value, std::shared_ptr<IAttribute> attribute, bool continuesLast)
 {
     if (!attribute) {
         attribute = data_.Attribute;
@@ -168,7 +168,7 @@ void EditorAttributePanelState::ChangeAttributeValue(const Core::Models::Dynamic
         }
     }
     Core::Signals::ExecuteCommandEvent::Invoke(
-        {std::make_shared<Core::Commands::SetAttributeValuesCommand>(targets, std::make_shared<Core::Models::AttributeValue>(value))});
+        {std::make_shared<Core::Commands::SetAttributeValuesCommand>(targets, std::make_shared<Core::Models::AttributeValue>(value)), continuesLast});
     // A check box draws its mark from its own state: applied again, the mark takes the new look.
     if (data_.Control->GetControlType() == ControlType::Checkbox) {
         if (const auto checkbox = std::dynamic_pointer_cast<CheckboxFacade>(data_.Control->Facade())) {

@@ -32,8 +32,10 @@ public:
     const EditorPanelStateData& Data() const { return data_; }
 
     // One undoable set-value command for the attribute on each selected control, all in one undo
-    // step; none (and a toast saying why) when the selection mixes control types.
-    void ChangeAttributeValue(const Core::Models::DynamicValue& value, std::shared_ptr<Core::Models::IAttribute> attribute = nullptr);
+    // step; none (and a toast saying why) when the selection mixes control types. `continuesLast`:
+    // a further step of the last change (a finger still moving), undone with it.
+    void ChangeAttributeValue(const Core::Models::DynamicValue& value, std::shared_ptr<Core::Models::IAttribute> attribute = nullptr,
+                              bool continuesLast = false);
     void OnActionResetEvent();
     virtual void OnResetAccepted();
     virtual void OnResetCanceled() {}
