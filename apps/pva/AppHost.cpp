@@ -53,6 +53,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace pva_app {
 
@@ -140,9 +141,10 @@ std::vector<std::string> OwnTexts(const engine::SceneObject& object)
 }
 
 // A caption cut to fit ("Bac..", its marker after an invisible character) reads as the text it
-// was cut from.
-bool Reads(const std::string& shown, const std::string& wanted)
+// was cut from; one with a space after its words ("On ") reads as its words, which is all a user sees.
+bool Reads(const std::string& text, const std::string& wanted)
 {
+    const std::string_view shown = std::string_view(text).substr(0, text.find_last_not_of(' ') + 1);
     const auto marker = shown.find(MerrowinLab::Utils::UiTextHelper::SPECIAL_CHARACTER);
     return shown == wanted || (marker != std::string::npos && marker > 0 && wanted.starts_with(shown.substr(0, marker)));
 }

@@ -123,7 +123,9 @@ TEST_F(DialogsWithStubTest, AnAddressAmongOtherWordsIsRefusedAndNothingIsSent)
 
 TEST_F(DialogsWithStubTest, ASilentDesktopIsReportedAfterTheTimeOutAndTheDialogStays)
 {
-    stub_->SetSilent(true);
+    // The desktop ignores the request but keeps its link: one silent to its pings too would be
+    // lost 5 s into the wait, and a slow run would meet "Connection lost" instead.
+    stub_->SetSilent(true, pvwstub::StubServer::Keep::TheLink);
     Open(DialogMenuStateType::Unsubscribe);
     auto& view = container_->Resolve<PVA::GUI::UnsubscribeDialogMenuController>().View();
     view._acceptButton->OnClick.Invoke();

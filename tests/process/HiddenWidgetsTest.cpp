@@ -48,8 +48,8 @@ std::vector<Step> HideAndSave(const Desktop& desktop)
         {"--tap-on", "#RightMenuEditorIcon@after:App mode now Editor"},
         {"--tap-on", "Properties"},
         {"--tap-on", "Hidden"},
-        // The attribute's "On" option, the first of its three radios.
-        {"--tap", "85,1365@after:Set radio button state: Selected"},
+        // The attribute's "On" option, by its caption (drawn "On " beside the default's "(default)").
+        {"--tap-on", "On@after:Set radio button state: Selected"},
         {"--tap-on", "#ExitEditorIcon"},
         {"--tap-on", "#RightMenuEditorIcon"},
         {"--tap-on", "Leave the editor"},

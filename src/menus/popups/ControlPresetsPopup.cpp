@@ -26,6 +26,7 @@
 #include "presentation/text/ObjectExtend.h"
 #include "shell/refresh/PresetRefreshService.h"
 #include "toolkit/TweenHandlerStaticFactory.h"
+#include "toolkit/gui/TapsThrough.h"
 #include "toolkit/gui/tabs/UiTab.h"
 #include "toolkit/gui/tabs/UiTabsPanel.h"
 
@@ -88,6 +89,8 @@ void ControlPresetsPopup::Move(bool forward)
     slide_ = portrait ? engine::TweenExtensions::AnchoredPositionY(tweens, rect, forward ? size.height : 0.0f, SlideSeconds)
                       : engine::TweenExtensions::AnchoredPositionX(tweens, rect, forward ? 0.0f : -size.width, SlideSeconds);
     if (!forward) {
+        // A tap on the sliding sheet is meant for what lies under it, not for a preset leaving.
+        SetTakesTaps(*panel, false);
         slide_->OnComplete([this] {
             slide_.reset();
             Hide();
@@ -98,6 +101,9 @@ void ControlPresetsPopup::Move(bool forward)
 void ControlPresetsPopup::OnShowEvent()
 {
     token_.reset();
+    if (engine::SceneObject* panel = popupView_.LeftPanel.Get()) {
+        SetTakesTaps(*panel, true);
+    }
     Move(true);
     if (presetsController_.HasPresets()) {
         ShowFirstGroup();

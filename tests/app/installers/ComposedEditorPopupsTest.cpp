@@ -61,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -456,6 +457,61 @@ TEST_F(ComposedEditorPopupsTest, ThePresetsPanelSlidesOutBeforeHidingAndClosesAt
         EXPECT_EQ(popup->IsActive(), c.slides) << "the slide runs first";
         Frames(20);
         EXPECT_FALSE(popup->IsActive()) << static_cast<int>(c.orientation);
+    }
+}
+
+// The popup closed by its close button or by a tap above its sheet, then at once, while the sheet
+// still slides out, a tap on a preset it shows: no control is made from it.
+TEST_F(ComposedEditorPopupsTest, ATapWhileThePresetsSheetSlidesOutMakesNoControl)
+{
+    const struct {
+        const char* name;
+        bool byTheCloseButton; // else by a tap above the sheet
+    } cases[] = {{"closed-by-its-button", true}, {"closed-by-a-tap-above", false}};
+    ReceivePresets();
+    CloseToasts();
+    const auto main = Control("h-main");
+    PVA::Core::StateManager::AppOrientationStateController().SetState(PVA::Core::States::ApplicationOrientation::P);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = main->Children().size();
+        Request(Signals::PopupType::PresetsMenu, true);
+        Frames(30);
+        auto* popup = PresetsPopup();
+        ASSERT_NE(popup, nullptr);
+        const auto items = PresetItems();
+        ASSERT_FALSE(items.empty());
+        auto* preset = &items.front()->Owner();
+        auto* window = PresetsView()->WindowRect();
+        ASSERT_NE(window, nullptr);
+        const auto sheet = window->GetWorldCorners();
+        const auto closing = c.byTheCloseButton ? Centre(PresetsView()->CloseButton.Get()->Owner()) : engine::Vector2{(sheet[0].x + sheet[2].x) / 2, sheet[2].y + 40};
+        scene_.PointerDown(0, closing);
+        Frame();
+        scene_.PointerUp(0, closing);
+        Frame();
+        ASSERT_TRUE(popup->IsActive()) << "the sheet still slides out";
+        // The next finger comes down at once on the preset's lower part, which the sliding sheet
+        // keeps under it for the tap's few frames.
+        const auto under = [&] {
+            const auto corners = preset->Transform().GetWorldCorners();
+            return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+        };
+        const auto start = under();
+        const engine::Vector2 onThePreset{(start[0] + start[2]) / 2, start[1] + (start[3] - start[1]) / 4};
+        const auto holds = [&] {
+            const auto now = under();
+            return preset->ActiveInHierarchy() && now[0] <= onThePreset.x && onThePreset.x <= now[2] && now[1] <= onThePreset.y && onThePreset.y <= now[3];
+        };
+        scene_.PointerDown(0, onThePreset);
+        Frame();
+        ASSERT_TRUE(holds()) << "the preset is under the finger as it comes down";
+        scene_.PointerUp(0, onThePreset);
+        Frame();
+        ASSERT_TRUE(holds()) << "the preset is under the finger as it lifts";
+        Frames(30);
+        EXPECT_FALSE(popup->IsActive()) << "the sheet is gone";
+        EXPECT_EQ(main->Children().size(), before) << "no control made by the tap on the closing sheet";
     }
 }
 
