@@ -4,10 +4,13 @@
 
 #include "process/AppAndStubProcesses.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,10 +32,45 @@ int LayoutEventsFor(const std::string& log, int action)
     return count;
 }
 
+// The scripted input of the caption road: Edit, the first button's caption retyped "Go", back to
+// the control and out of the editor saving; then the taps `after`.
+std::string CaptionRoad(const std::vector<std::string>& after)
+{
+    std::vector<Step> steps;
+    for (const auto& tap : std::vector<std::string>{"#RightMenuIcon@after:Layout drawn", "Edit", kButton + "@after:App mode now Editor", "Text", "Text", "Type"}) {
+        steps.push_back({"--tap-on", tap});
+    }
+    steps.insert(steps.end(), 12, Step{"--key", "backspace"});
+    steps.insert(steps.end(), {{"--type", "Go"}, {"--key", "enter"}});
+    std::vector<std::string> taps{"#ExitEditorIcon", "#ExitEditorIcon", "#RightMenuEditorIcon", "Leave the editor", "Save"};
+    taps.insert(taps.end(), after.begin(), after.end());
+    for (const auto& tap : taps) {
+        steps.push_back({"--tap-on", tap});
+    }
+    return Options(steps);
+}
+
+// The caption the first button draws in the run's last control list.
+std::string DrawnCaption(const std::string& output)
+{
+    const auto drawn = ListedControls(output, std::string("Button_") + kFirstButton);
+    return drawn.empty() || drawn.back().texts.empty() ? std::string() : drawn.back().texts.front();
+}
+
+// The page shows the saved caption and its button's one tap reached the desktop.
+std::string SavedCaptionShownAndTapped(const std::string& output, const std::string& log)
+{
+    if (DrawnCaption(output) != "Go") {
+        return "the page does not show the saved caption but \"" + DrawnCaption(output) + "\"";
+    }
+    return SingleTapsOn(log, kFirstButton) == 1 ? std::string() : "the button's tap did not reach the desktop:\n" + log;
+}
+
 struct Road {
     const char* name;
     std::vector<std::string> stubOptions;
-    std::vector<std::string> taps;
+    // The scripted input, as options of the app.
+    std::string input;
     // What went wrong, from the app's output and the desktop's log; empty when nothing did.
     std::function<std::string(const std::string& output, const std::string& log)> check;
 };
@@ -51,9 +89,49 @@ TEST_P(HostileEditingDesktopTest, NothingIsLostAndNothingHangs)
     const StubProcess stub(ports, log, road.stubOptions);
     ASSERT_TRUE(stub.Started());
     const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 45 --stop-after-taps --list-controls --step-shots '"
-                                          + (dir / "step").string() + "'" + TapsOn(road.taps));
+                                          + (dir / "step").string() + "'" + road.input);
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the road's taps did not all find their targets:\n" << output;
     const std::string problem = road.check(output, ReadFile(log));
+    EXPECT_TRUE(problem.empty()) << problem << "\nthe app's output:\n" << output;
+    if (!HasFailure()) {
+        fs::remove_all(dir);
+    }
+}
+
+// The desktop goes away while it still owes the answer to a save and comes back: the user reads
+// that the widget was not saved, stays in the editor with the edit, saves again once the desktop is
+// back, and the desktop that came back gets the edit.
+TEST(HostileEditingDesktopDropTest, ALinkLostDuringASaveKeepsTheEditForTheNextSave)
+{
+    const fs::path dir = FreshDir("pva-hostile-editing-drop-during-save");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    std::optional<StubProcess> stub;
+    stub.emplace(ports, dir / "first.jsonl", std::vector<std::string>{"--grant-editing", "--late-save-answer", "60"});
+    ASSERT_TRUE(stub->Started());
+    const fs::path log = dir / "app.log";
+    // Saved again once the layout of the desktop that came back was turned away by the editor.
+    const std::string command = AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 50 --stop-after-taps --list-controls"
+        + CaptionRoad({"#RightMenuEditorIcon@after:A desktop layout arrived while a widget is edited", "Leave the editor", "Save",
+                       kButton + "@after:App mode now View"})
+        + " > '" + log.string() + "'";
+    std::thread app([&] { RunCommand(command); });
+    const bool saving = LogShows(log, "Tap on Save", std::chrono::seconds(30));
+    // The save is on its way once the desktop logged it.
+    const bool sent = saving && LogShows(dir / "first.jsonl", "ClientToServer_LayoutSet", std::chrono::seconds(10));
+    stub.reset();
+    const bool told = sent && LogShows(log, "The widget was not saved", std::chrono::seconds(10));
+    stub.emplace(ports, dir / "second.jsonl", std::vector<std::string>{"--grant-editing"});
+    app.join();
+    stub.reset();
+
+    const std::string output = ReadFile(log);
+    ASSERT_TRUE(sent) << "the first save never reached the desktop:\n" << output;
+    EXPECT_TRUE(told) << "the user was not told the save failed:\n" << output;
+    ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the second save did not end the editor:\n" << output;
+    const std::string second = ReadFile(dir / "second.jsonl");
+    EXPECT_EQ(SavedParameter(second, "Text.Text"), std::optional<std::string>("Go")) << "the desktop that came back did not get the edit:\n" << second;
+    const std::string problem = SavedCaptionShownAndTapped(output.substr(output.rfind("App mode now View")), second);
     EXPECT_TRUE(problem.empty()) << problem << "\nthe app's output:\n" << output;
     if (!HasFailure()) {
         fs::remove_all(dir);
@@ -67,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         // button's tap still names its layout and reaches the desktop.
         Road{"RefreshThenTap",
              {"--grant-editing"},
-             {"#RightMenuIcon@after:Layout drawn", "Refresh", kButton + "@after:Layout drawn"},
+             TapsOn({"#RightMenuIcon@after:Layout drawn", "Refresh", kButton + "@after:Layout drawn"}),
              [](const std::string&, const std::string& log) -> std::string {
                  return SingleTapsOn(log, kFirstButton) == 1 ? std::string() : "the button's tap after the refresh did not reach the desktop:\n" + log;
              }},
@@ -75,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         // each reaches the desktop.
         Road{"EditAccessUnanswered",
              {"--grant-editing", "--late-edit-access", "120"},
-             {"#RightMenuIcon@after:Layout drawn", "Edit", "The desktop did not answer", kButton},
+             TapsOn({"#RightMenuIcon@after:Layout drawn", "Edit", "The desktop did not answer", kButton}),
              [](const std::string& output, const std::string& log) -> std::string {
                  if (output.find("App mode now Editor") != std::string::npos) {
                      return "the editor opened without the desktop's grant";
@@ -87,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // and the page takes taps.
         Road{"LateEditAccess",
              {"--grant-editing", "--late-edit-access", "13"},
-             {"#RightMenuIcon@after:Layout drawn", "Edit", "The desktop did not answer", kButton + "@after:[OnEditorAccessResponse]"},
+             TapsOn({"#RightMenuIcon@after:Layout drawn", "Edit", "The desktop did not answer", kButton + "@after:[OnEditorAccessResponse]"}),
              [](const std::string& output, const std::string& log) -> std::string {
                  if (output.find("App mode now Editor") != std::string::npos) {
                      return "the late grant opened the editor after the user was told the desktop did not answer";
@@ -96,7 +174,19 @@ INSTANTIATE_TEST_SUITE_P(
                      return "the late edit access was not given back with one LayoutEditEnd:\n" + log;
                  }
                  return SingleTapsOn(log, kFirstButton) > 0 ? std::string() : "the page's button took no tap after the late grant:\n" + log;
-             }}),
+             }},
+        // A save confirmed without the layout sent again: the page shows the saved caption and
+        // its button takes a tap.
+        Road{"SaveConfirmedWithoutLayout",
+             {"--grant-editing", "--no-layout-after-save", "--no-layout-after-edit"},
+             CaptionRoad({kButton + "@after:App mode now View"}),
+             SavedCaptionShownAndTapped},
+        // A save answered a few seconds late: the editor waits for it, then the page shows the
+        // saved caption and its button takes a tap.
+        Road{"SaveAnsweredLate",
+             {"--grant-editing", "--late-save-answer", "5"},
+             CaptionRoad({kButton + "@after:App mode now View"}),
+             SavedCaptionShownAndTapped}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
