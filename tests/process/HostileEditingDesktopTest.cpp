@@ -19,6 +19,8 @@ using namespace pva_process_test;
 
 const std::string kButton = std::string("#Button_") + kFirstButton;
 const std::string kSampleWidget = "5a11e001";
+// What the user reads once the app stops waiting for a save's answer.
+constexpr const char* kNoAnswerToast = "Not saved: the desktop did not answer. Your changes are kept.";
 
 // The layout events (request EventSet) of that action for the sample widget the desktop logged.
 int LayoutEventsFor(const std::string& log, int action)
@@ -88,7 +90,7 @@ TEST_P(HostileEditingDesktopTest, NothingIsLostAndNothingHangs)
     ASSERT_GT(ports.server, 0);
     const StubProcess stub(ports, log, road.stubOptions);
     ASSERT_TRUE(stub.Started());
-    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 45 --stop-after-taps --list-controls --step-shots '"
+    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 70 --stop-after-taps --list-controls --step-shots '"
                                           + (dir / "step").string() + "'" + road.input);
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the road's taps did not all find their targets:\n" << output;
     const std::string problem = road.check(output, ReadFile(log));
@@ -186,7 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"SaveAnsweredLate",
              {"--grant-editing", "--late-save-answer", "5"},
              CaptionRoad({kButton + "@after:App mode now View"}),
-             SavedCaptionShownAndTapped}),
+             SavedCaptionShownAndTapped},
+        // A save never answered: once the app stops waiting, long after the user's last touch,
+        // the user reads that it was not saved, and the editor stays with the edit.
+        Road{"SaveNeverAnswered",
+             {"--grant-editing", "--late-save-answer", "600"},
+             CaptionRoad({std::string(kNoAnswerToast)}),
+             [](const std::string& output, const std::string&) -> std::string {
+                 if (output.find("App mode now View") != std::string::npos) {
+                     return "the editor was left, and the edit with it";
+                 }
+                 return DrawnCaption(output) == "Go" ? std::string() : "the editor no longer shows the edit but \"" + DrawnCaption(output) + "\"";
+             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
