@@ -245,7 +245,7 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
         if (auto answer = StubEditing::Answer(request, settings_.RefuseSaves)) {
             std::vector<Message> answers{std::move(*answer)};
             // After a save the desktop sends its layout again, the saved widget in it.
-            if (request.request() == Message::ClientToServer_LayoutSet && !refused) {
+            if (request.request() == Message::ClientToServer_LayoutSet && !refused && settings_.LayoutAfterSave) {
                 for (auto& layout : OnConnectLayouts()) {
                     answers.push_back(std::move(layout));
                 }

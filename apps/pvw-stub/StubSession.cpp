@@ -149,7 +149,11 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
     } else {
         answers = server_.AnswersFor(request);
     }
-    Answer(std::move(answers));
+    const bool editAccess = request.request() == Message::ClientToServer_EventSet && request.has_event()
+        && request.event().action() == Message::LayoutEditBegin;
+    const bool save = request.request() == Message::ClientToServer_LayoutSet;
+    const auto& settings = server_.settings_;
+    Answer(std::move(answers), editAccess ? settings.LateEditAccess : save ? settings.LateSaveAnswer : std::chrono::seconds(0));
 }
 
 std::vector<Message> StubSession::AnswerHandshake(const Message& request)
@@ -193,12 +197,12 @@ std::vector<Message> StubSession::AnswerHandshake(const Message& request)
     return answers;
 }
 
-void StubSession::Answer(std::vector<Message> answers)
+void StubSession::Answer(std::vector<Message> answers, std::chrono::milliseconds late)
 {
     if (answers.empty()) {
         return;
     }
-    const auto delay = server_.AnswerDelay();
+    const auto delay = std::max(server_.AnswerDelay(), late);
     if (delay.count() <= 0) {
         for (const auto& message : answers) {
             Send(message);

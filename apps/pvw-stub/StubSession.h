@@ -7,6 +7,7 @@
 #include <asio.hpp>
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -42,7 +43,8 @@ private:
     bool Closed() const { return closed_; }
     void HandleFrame(const NetworkCore::Bytes& frame);
     std::vector<Pavox::Network::Proto::TcpMessage> AnswerHandshake(const Pavox::Network::Proto::TcpMessage& request);
-    void Answer(std::vector<Pavox::Network::Proto::TcpMessage> answers);
+    // Sent after the server's answer delay, or `late` when that is longer.
+    void Answer(std::vector<Pavox::Network::Proto::TcpMessage> answers, std::chrono::milliseconds late = {});
     void WriteNext();
     // The message's frame; none, with a log line, when it cannot be encoded or the link is closed.
     std::optional<NetworkCore::Bytes> FrameOf(const Pavox::Network::Proto::TcpMessage& message) const;

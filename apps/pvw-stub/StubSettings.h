@@ -40,6 +40,12 @@ struct StubSettings {
     std::string RefuseSaves;
     // Sends the layout again when the app ends an edit; off: a desktop that does not.
     bool LayoutAfterEditEnd = true;
+    // Sends the layout again with its confirmation of a save; off: a desktop that only confirms it.
+    bool LayoutAfterSave = true;
+    // With GrantEditing: edit access is answered that long after it was asked for; 0: at once.
+    std::chrono::seconds LateEditAccess{0};
+    // A save is answered (and its layout sent) that long after it came; 0: at once.
+    std::chrono::seconds LateSaveAnswer{0};
     // Answers the app's request for a widget (a turned phone asks for the widget of the new
     // orientation) with the layout again; off: the caller sends the answer when it chooses.
     bool LayoutForWidgetRequest = true;

@@ -20,7 +20,8 @@ void Usage()
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
                  "                [--sample NAME] [--refresh-sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
                  "                [--shared-widgets] [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
-                 "                [--cut-handshakes-for SECONDS]\n"
+                 "                [--no-layout-after-save] [--late-edit-access SECONDS]\n"
+                 "                [--late-save-answer SECONDS] [--cut-handshakes-for SECONDS]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
                  "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
@@ -31,7 +32,10 @@ void Usage()
                  "  --desktop-presets  offer the desktop's own control presets of presets.json in the data folder\n"
                  "  --silent-presets  the preset request is never answered\n"
                  "  --refuse-saves REASON  with either grant, every save is refused with REASON and not kept\n"
-                 "  --no-layout-after-edit  the layout is not sent again when the app ends an edit\n";
+                 "  --no-layout-after-edit  the layout is not sent again when the app ends an edit\n"
+                 "  --no-layout-after-save  a save is confirmed without the layout sent again\n"
+                 "  --late-edit-access SECONDS  with either grant, edit access is given that long after it was asked\n"
+                 "  --late-save-answer SECONDS  a save is answered (and the layout sent with it) that long after it came\n";
 }
 
 // A whole number from `min` to `max`, nothing before or after it.
@@ -93,6 +97,9 @@ int main(int argc, char** argv)
             else if (arg == "--silent-presets") settings.SilentOnPresets = true;
             else if (arg == "--refuse-saves") settings.RefuseSaves = value();
             else if (arg == "--no-layout-after-edit") settings.LayoutAfterEditEnd = false;
+            else if (arg == "--no-layout-after-save") settings.LayoutAfterSave = false;
+            else if (arg == "--late-edit-access") settings.LateEditAccess = std::chrono::seconds(Whole(arg, value(), 1, 3600));
+            else if (arg == "--late-save-answer") settings.LateSaveAnswer = std::chrono::seconds(Whole(arg, value(), 1, 3600));
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
             else if (arg == "--cut-handshakes-for") cutSeconds = Whole(arg, value(), 1, 86400);
             else {

@@ -1,6 +1,7 @@
 #include "app/power/RenderingOptimizationController.h"
 
 #include "app/power/IRenderingOptimization.h"
+#include "foundation/events/catalogue/PopupEvents.h"
 #include "link/session/ServerCallbackInfo.h"
 
 #include <memory>
@@ -44,6 +45,8 @@ void RenderingOptimizationController::Initialize()
     events_.push_back(PreloaderEndedEvent::SubscribeToken([this](const auto& data) { OnPreloaderEnded(data); }));
     events_.push_back(NetworkEvent::SubscribeToken([this](const auto& data) { OnNetworkEvent(data); }));
     events_.push_back(NetworkConnectionChangedEvent::SubscribeToken([this](const auto& data) { OnNetworkConnectionChanged(data); }));
+    // A toast raised with no input or message around it (a wait that ran out) is drawn too.
+    events_.push_back(Signals::CreateToastEvent::SubscribeToken([this](const auto&) { renderingOptimization_.TempDisableOptimization(); }));
 }
 
 void RenderingOptimizationController::Dispose() { events_.clear(); }

@@ -99,6 +99,8 @@ void EditorAccessController::Send(EditorAccessRequestData request)
     if (auto* scheduler = engine::Scheduler::Current()) {
         timeouts_[request.Serial] = scheduler->After(answerTimeout_, [this, serial = request.Serial] { OnAnswerTimeout(serial); });
     }
+    // The desktop's late answer to an earlier ask for this widget now answers this one.
+    std::erase_if(givenUp_, [&request](const auto& r) { return r.WidgetUid == request.WidgetUid && r.Mode == request.Mode; });
     requests_.push_back(request);
     protocol->SendLayoutEventEditBegin(request.LayoutUid, request.WidgetUid, request.Version);
     if (widget) {
@@ -116,7 +118,7 @@ void EditorAccessController::OnEditorAccessResponse(bool granted, const std::str
         it = std::find_if(requests_.begin(), requests_.end(), [&widgetUid](const auto& r) { return r.WidgetUid == widgetUid; });
     }
     if (it == requests_.end()) {
-        AppLogger::PrintError(NoRequestError + widgetUid);
+        OnLateAnswer(granted, widgetUid, mode);
         return;
     }
     EditorAccessRequestData request = std::move(*it);
@@ -139,9 +141,39 @@ void EditorAccessController::OnAnswerTimeout(std::uint64_t serial)
     if (request.Mode == EditAccessMode::Widget) {
         enteringEditor_ = false;
     }
+    if (givenUp_.size() == MaxGivenUp) {
+        givenUp_.erase(givenUp_.begin());
+    }
+    // Only what a late answer is matched by and handed back with.
+    EditorAccessRequestData kept;
+    kept.Mode = request.Mode;
+    kept.LayoutUid = request.LayoutUid;
+    kept.WidgetUid = request.WidgetUid;
+    kept.Version = request.Version;
+    givenUp_.push_back(std::move(kept));
     AppLogger::PrintError(NoAnswerError + request.WidgetUid);
     Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(Installers::ToastContextType::GeneralWarning, NoAnswerText));
     Settle(std::move(request), false);
+}
+
+void EditorAccessController::OnLateAnswer(bool granted, const std::string& widgetUid, std::optional<EditAccessMode> mode)
+{
+    const auto it = std::find_if(givenUp_.begin(), givenUp_.end(), [&](const auto& r) { return r.WidgetUid == widgetUid && (!mode || r.Mode == *mode); });
+    if (it == givenUp_.end()) {
+        AppLogger::PrintError(NoRequestError + widgetUid);
+        return;
+    }
+    const EditorAccessRequestData request = std::move(*it);
+    givenUp_.erase(it);
+    auto* network = Network::NetworkController::Instance();
+    auto* protocol = network ? network->Protocol() : nullptr;
+    if (!granted || !protocol) {
+        return;
+    }
+    // The user was told the desktop did not answer and was never let in: the desktop must not
+    // keep the widget locked for an edit that never happens.
+    AppLogger::PrintWarning(LateGrantText + widgetUid);
+    protocol->SendLayoutEventEditEnd(request.LayoutUid, request.WidgetUid, request.Version);
 }
 
 void EditorAccessController::Settle(EditorAccessRequestData request, bool granted)
@@ -176,6 +208,8 @@ void EditorAccessController::OnNetworkDisconnected(const Signals::NetworkDisconn
     enteringEditor_ = false;
     const auto dropped = std::move(requests_);
     requests_.clear();
+    // A new link's desktop holds no access given on the old one.
+    givenUp_.clear();
     timeouts_.clear();
     if (preloader_) {
         for (const auto& request : dropped) {

@@ -8,6 +8,7 @@
 #include "foundation/preload/PreloaderType.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     static constexpr const char* NoRequestError = "[OnEditorAccessResponse] can't find request for widget - ";
     static constexpr const char* NoAnswerText = "The desktop did not answer";
     static constexpr const char* NoAnswerError = "[TryEnterEditor] no answer from the desktop; access refused for widget - ";
+    static constexpr const char* LateGrantText = "[OnEditorAccessResponse] edit access came after the wait; it is given back for widget - ";
+    // How many requests given up on are remembered for a late answer.
+    static constexpr std::size_t MaxGivenUp = 16;
     // How long a request waits for its answer without desktop-wait settings.
     static constexpr std::chrono::seconds DefaultAnswerTimeout{10};
 
@@ -79,11 +83,15 @@ private:
     // Ends the request: its indicator and its time-out; then the callback, or what a refusal or a
     // grant without one does.
     void Settle(EditorAccessRequestData request, bool granted);
+    // An answer for a request given up on: a grant is handed back at once.
+    void OnLateAnswer(bool granted, const std::string& widgetUid, std::optional<EditAccessMode> mode);
     void OnNetworkDisconnected(const Signals::NetworkDisconnectedEventSignalData& data);
 
     Services::IPreloader* preloader_;
     engine::Duration answerTimeout_;
     std::vector<EditorAccessRequestData> requests_;
+    // Requests whose answer never came in time, oldest first: a late grant is handed back.
+    std::vector<EditorAccessRequestData> givenUp_;
     std::map<std::uint64_t, engine::Subscription> timeouts_;
     std::uint64_t nextSerial_ = 1;
     engine::Subscription disconnected_;

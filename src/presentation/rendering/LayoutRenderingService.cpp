@@ -118,6 +118,8 @@ void LayoutRenderingService::MergeRenderLayout(const std::shared_ptr<Core::Model
     activeLayoutFacade_ = services_.layoutBuilder ? services_.layoutBuilder->CreateLayout(newLayout, baseTransform) : nullptr;
     if (kept && activeLayoutFacade_) {
         newLayout->AddChild(kept);
+        // Its old layout is gone: without its new one a tap on its controls names no layout.
+        kept->SetParent(newLayout);
         activeLayoutFacade_->AddChild(keptFacade);
         keptFacade->SetParent(activeLayoutFacade_);
         if (keptFacade->IsDisposed()) {
