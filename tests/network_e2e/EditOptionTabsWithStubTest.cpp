@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -63,6 +64,11 @@ protected:
         pva_test::WaitForTheTabIcons(*container_, [this] { Frame(std::chrono::microseconds(1)); });
         for (int i = 0; i < 20; ++i) {
             Frame();
+        }
+        // The app's clock kept up with the real one (bounded), so that its link's pings reach the
+        // desktop while pictures are drawn: a slow machine would otherwise see the link cut.
+        for (int i = 0; i < 100 && clock_.Now() - started_ < std::chrono::steady_clock::now() - realStart_; ++i) {
+            Frame(std::chrono::milliseconds(100));
         }
         pva_test::HideToasts(scene_);
         scene_.ForceUpdateCanvases();
@@ -203,6 +209,8 @@ protected:
     {
         return TabsWhere([](const auto&) { return true; });
     }
+    const std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
+    const engine::Duration started_ = clock_.Now();
     pva_test::ScriptedGallery gallery_;
     pva_test::PhonePicture picture_{scene_};
 };
