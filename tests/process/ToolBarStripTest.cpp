@@ -1,5 +1,5 @@
 // The editor's tool bar as a finger moves it: the app against the stand-in desktop's widgets
-// sample, its Play button's colour options opened by taps, then the strip dragged slowly, flung,
+// sample, its Play button's caption colour options opened by taps, then the strip dragged slowly, flung,
 // or an option tapped where the screen's edge cuts it, in portrait and turned. Each picture (in
 // build/screenshots/process/) shows the strip beside the pinned Back tab starting with a whole
 // option, and a chosen option whole on the screen.
@@ -37,7 +37,8 @@ struct StripRoad {
 
 void PrintTo(const StripRoad& road, std::ostream* out) { *out << road.name; }
 
-const std::vector<std::string> kOpenColour{"#RightMenuIcon@after:Layout drawn", "Edit", "#Button_b1000001@after:App mode now Editor", "Background",
+// The caption's colour is the macrotype's, so every option is enabled: the one cut at the edge too.
+const std::vector<std::string> kOpenColour{"#RightMenuIcon@after:Layout drawn", "Edit", "#Button_b1000001@after:App mode now Editor", "Text",
                                            "Colour"};
 
 // Drags from X,Y counted up from the screen's foot: the bar's tabs lie at y 70.
@@ -49,7 +50,7 @@ const StripRoad kRoads[] = {
     // A press and release without moving: a tap on the option cut at the right edge.
     {"portrait-tap-at-edge", nullptr, {{"--drag", "1040,70:+0,0:0.05"}}, true},
     {"landscape-fling", "rotate@1", {{"--drag", "1880,70:+-400,0:0.1"}}, false},
-    {"landscape-tap", "rotate@1", {{"--tap-on", "Paste"}}, true},
+    {"landscape-tap", "rotate@1", {{"--tap-on", "Picker"}}, true},
 };
 
 class ToolBarStripTest : public ::testing::TestWithParam<StripRoad> {};

@@ -108,7 +108,9 @@ void EditorStateControllerActionCommandListener::EditProperty(const std::string&
         return;
     }
     if (EditorState::ArgAs<Models::IAttribute>(last)) {
-        OpenAttributes(cachedControl ? cachedControl->GetPropertyEditable(type) : nullptr);
+        // The option bar's back tab names no property: back to the attributes of the one open.
+        const auto target = cachedControl ? cachedControl->GetPropertyEditable(type) : nullptr;
+        OpenAttributes(target || type != PropertyType::None ? target : EditorCachedObjects::GetCachedSelectedProperty());
         return;
     }
     const auto selected = collaborators_.selectedInSelectMode ? collaborators_.selectedInSelectMode() : std::vector<ControlPtr>{};

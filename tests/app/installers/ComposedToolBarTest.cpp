@@ -929,7 +929,7 @@ TEST_F(EditorToolBarTest, AColoursOptionsShowWholeCaptionsAndScrollBesideTheBack
     Editor().SetStateType(EditorStateType::ControlPropertyAttributeEdit, colour);
     Settle();
     ASSERT_EQ(State(), ToolBarStateType::EditorPropertyAttributeEdit);
-    ASSERT_EQ(Texts(), (std::vector<std::string>{"Palette", "Icon", "Picker", "Paste", "Plugin", "Reset", "Back"}));
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"Palette", "Icon", "Picker", "Plugin", "Reset", "Back"}));
     ExpectLaidOut();
     Shoot("toolbar-editor-colour-options.png");
     for (auto* tab : Bar().Tabs()) {
@@ -1013,9 +1013,9 @@ TEST_F(EditorToolBarTest, TheChosenOptionLiesWholeBesideThePinnedBackTab)
     const Step steps[] = {
         {Act::Open, nullptr, nullptr},         {Act::Drag, nullptr, nullptr, -1.3F}, {Act::Drag, nullptr, nullptr, -0.6F},
         {Act::Fling, nullptr, nullptr, 1.5F},  {Act::Drag, nullptr, nullptr, -0.4F}, {Act::Fling, nullptr, nullptr, -1.5F},
-        {Act::Tap, "Paste", "Paste"},          {Act::Tap, "Palette", "Palette"},     {Act::Tap, "Paste", "Paste"},
-        {Act::Drag, nullptr, "Paste", 0.7F},   {Act::Turn, nullptr, "Paste"},        {Act::TurnBack, nullptr, "Paste"},
-        {Act::Rebuild, nullptr, "Paste"},
+        {Act::Tap, "Plugin", "Plugin"},        {Act::Tap, "Palette", "Palette"},     {Act::Tap, "Plugin", "Plugin"},
+        {Act::Drag, nullptr, "Plugin", 0.7F},  {Act::Turn, nullptr, "Plugin"},       {Act::TurnBack, nullptr, "Plugin"},
+        {Act::Rebuild, nullptr, "Plugin"},
     };
 #ifdef PVA_WITH_QT
     const QColor ground = [] {
