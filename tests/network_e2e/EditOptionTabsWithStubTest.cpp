@@ -8,6 +8,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/settings/NetworkInstallerSettings.h"
 #include "foundation/utils/EnumText.h"
 #include "model/controls/ControlModel.h"
 #include "presentation/facades/ControlFacade.h"
@@ -48,6 +49,10 @@ protected:
         ComposedAppTest::SetUp();
         UsePhoneDisplay();
         Start(GetParam(), "pvw-stub-edit-options.jsonl");
+        // The walk's clock leaps to catch up with the real one after each picture, faster than the
+        // desktop's answers to pings arrive on a loaded machine; the link's liveness is not what
+        // is walked here, so its watch waits an hour.
+        container_->Resolve<PVA::Installers::NetworkInstallerSettings>().PingTimeout = 3600;
         EnterFirstWidgetsEditor();
         Settle();
     }
