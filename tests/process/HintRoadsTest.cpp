@@ -57,6 +57,8 @@ struct HeldElement {
     std::vector<Step> toElement; // after the editor opens
     const char* held; // what the finger holds, as --hold names it
     const char* text; // the hint file's text for it
+    int above; // how far the element reaches above and below the held point, in dp
+    int below;
 };
 
 void PrintTo(const HeldElement& e, std::ostream* out) { *out << e.name; }
@@ -64,14 +66,14 @@ void PrintTo(const HeldElement& e, std::ostream* out) { *out << e.name; }
 const std::string kEditorOpen = "@after:App mode now Editor";
 
 const HeldElement kHeld[] = {
-    {"top-left", {}, "#WidgetIcon", "The widget's icon. Tap it to pick another icon or colour."},
-    {"top-right", {}, "#UndoIcon", "Undo the last change to this widget."},
+    {"top-left", {}, "#WidgetIcon", "The widget's icon. Tap it to pick another icon or colour.", 12, 12},
+    {"top-right", {}, "#UndoIcon", "Undo the last change to this widget.", 12, 12},
     // The clock label chosen, its tool bar shows the presets and its properties.
-    {"bottom-left", {{"--tap-on", "10:30" + kEditorOpen}}, "Presets", "Your saved controls. Drag one onto the grid to add it."},
-    {"bottom-right", {{"--tap-on", "10:30" + kEditorOpen}}, "Action", "Edit the selected control's properties."},
+    {"bottom-left", {{"--tap-on", "10:30" + kEditorOpen}}, "Presets", "Your saved controls. Drag one onto the grid to add it.", 36, 8},
+    {"bottom-right", {{"--tap-on", "10:30" + kEditorOpen}}, "Action", "Edit the selected control's properties.", 36, 8},
     // A control deleted from its held menu, the tool bar shows the editor's own tools.
     {"toolbar-tab", {{"--hold", "#Label_c0000002" + kEditorOpen}, {"--tap-on", "Delete"}}, "Hidden",
-     "Controls hidden in this orientation. Tap one to show it again."},
+     "Controls hidden in this orientation. Tap one to show it again.", 36, 8},
 };
 
 class HeldElementHintTest : public ::testing::TestWithParam<HeldElement> {};
@@ -106,6 +108,12 @@ TEST_P(HeldElementHintTest, TheHeldElementsTextShowsBesideItOverTheDimmedScreenU
     const int hx = hold->x;
     const int hy = Row(during, *hold);
     EXPECT_FALSE(bubble.Contains(hx, hy)) << "the held element shows beside the bubble";
+    // A tool bar tab is held by its caption: its icon above it stays in sight too.
+    const int half = static_cast<int>(12 * kDensity);
+    const Box element{hx - half, hy - static_cast<int>(e.above * kDensity), hx + half, hy + static_cast<int>(e.below * kDensity)};
+    EXPECT_TRUE(bubble.x1 < element.x0 || element.x1 < bubble.x0 || bubble.y1 < element.y0 || element.y1 < bubble.y0)
+        << "the bubble " << bubble.x0 << ".." << bubble.x1 << " x " << bubble.y0 << ".." << bubble.y1 << " covers the held element "
+        << element.x0 << ".." << element.x1 << " x " << element.y0 << ".." << element.y1;
     EXPECT_LT(Changed(before, during, hx, hy, static_cast<int>(12 * kDensity), bubble), 0.05) << "the held element is not dimmed";
     // The grid's middle, far from both, is dimmed while the hint shows and bright again after.
     const int mx = during.width() / 2;

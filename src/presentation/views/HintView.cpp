@@ -36,8 +36,9 @@ void HintView::RemapReferences(const engine::CloneMap& map)
     Layout = map.MapComponent(Layout.Get());
 }
 
-void HintView::ShowHint(const std::string& text)
+void HintView::ShowHint(const std::string& text, engine::Rect explained)
 {
+    explained_ = explained;
     engine::RectTransform& rect = Owner().Transform();
     if (Tweens) {
         Tweens->Kill(Owner());
@@ -65,6 +66,7 @@ void HintView::ShowHint(const std::string& text)
             ->SetEase(animationEase)
             .OnComplete([this, life = Token()] {
                 if (life.Alive()) {
+                    KeepOffExplained();
                     KeepInsideScreen();
                 }
             });
@@ -103,6 +105,27 @@ void HintView::KeepInsideScreen()
         (axis == 0 ? shift.x : shift.y) = move;
     }
     rect.Translate(shift);
+}
+
+void HintView::KeepOffExplained()
+{
+    if (explained_.width <= 0 || explained_.height <= 0) {
+        return;
+    }
+    // A bubble of several lines grows past the finger's point over the element it explains (a
+    // tool bar tab's icon above its caption): it moves off it the way it grows.
+    engine::RectTransform& rect = Owner().Transform();
+    const auto corners = rect.GetWorldCorners();
+    const engine::Rect bubble = engine::Rect::MinMax({corners[0].x, corners[0].y}, {corners[2].x, corners[2].y});
+    const bool overlaps = bubble.x < explained_.x + explained_.width && explained_.x < bubble.x + bubble.width
+        && bubble.y < explained_.y + explained_.height && explained_.y < bubble.y + bubble.height;
+    if (!overlaps) {
+        return;
+    }
+    const float gap = EdgeMargin / 2 * Core::AndroidMetrics::Density();
+    const bool growsUp = rect.Pivot().y < 0.5F;
+    const float move = growsUp ? explained_.y + explained_.height + gap - bubble.y : explained_.y - gap - (bubble.y + bubble.height);
+    rect.Translate({0, move});
 }
 
 void HintView::OnPointerDown(engine::PointerEventData& /*data*/)

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EventHandlers.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Rect.h"
 #include "engine/scene/Vector2.h"
 #include "engine/scene/tween/Ease.h"
 
@@ -40,8 +41,9 @@ public:
     double animationDuration = 0.5;
     engine::Ease animationEase = engine::Ease::InOutQuad;
 
-    // Placed by the first touch (at the screen's origin without one).
-    void ShowHint(const std::string& text);
+    // Placed by the first touch (at the screen's origin without one); `explained`, the element the
+    // hint is about (world space; empty for none), stays in sight beside the bubble.
+    void ShowHint(const std::string& text, engine::Rect explained = {});
     void SubscribeToCloseClick(std::function<void()> callback) { closeCallback_ = std::move(callback); }
     void OnPointerDown(engine::PointerEventData& data) override;
     void Hide();
@@ -50,9 +52,12 @@ private:
     engine::Task<> RefreshLayout(engine::CancellationToken token);
     // Moves the bubble back inside the screen when it sticks out.
     void KeepInsideScreen();
+    // Moves the bubble up or down, toward the screen's middle, off the explained element.
+    void KeepOffExplained();
 
     std::function<void()> closeCallback_;
     engine::Vector2 fromPosition_;
+    engine::Rect explained_;
     std::unique_ptr<engine::CancellationSource> refresh_;
 };
 

@@ -58,7 +58,7 @@ void HintManager::CreateHint(HintView& view, const HintModel::HintText& text, en
     if (services_.inAppNotifications && !services_.inAppNotifications()) {
         return;
     }
-    view.ShowHint(text.Value);
+    view.ShowHint(text.Value, target);
     view.SubscribeToCloseClick([this] { HideHint(); });
     auto* blocker = blocker_.Get();
     if (!blocker) {
