@@ -1,9 +1,10 @@
-// The editor's edit-option tabs against the stand-in desktop's samples, as a finger works them:
-// each control tapped until it is selected, each of its property and attribute tabs tapped, and
-// each option tab of an attribute tapped where it shows on the bar. Every tap on an option must
-// open something the user sees (a panel, a dialog, the icon picker, the phone's gallery, a
-// changed control) or keep the panel the attribute's own tap opened, unless the bar draws the tab
-// disabled; the bar's back tab then leads back to the attribute's level.
+// The editor's property, attribute and edit-option tabs against the stand-in desktop's samples, as
+// a finger works them: each control tapped until it is selected, each of its property and
+// attribute tabs tapped, and each option tab of an attribute tapped where it shows on the bar.
+// Every such tap must open something the user sees (a panel, a dialog, the icon picker, the
+// phone's gallery, another set of tabs, a changed control) unless the bar draws the tab disabled:
+// a tab that only lights is a dead end. From an option the bar's back tab leads back to the
+// attribute's level.
 #include "StubSampleApp.h"
 
 #include "engine/scene/RectTransform.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,23 +216,35 @@ protected:
     {
         return TabsWhere([](const auto&) { return true; });
     }
+    std::set<std::string> TabsDrawnDisabled()
+    {
+        std::set<std::string> texts;
+        for (auto* tab : Bar().Tabs()) {
+            if (tab->Model() && tab->Model()->IsDisabled()) {
+                texts.insert(tab->Model()->TabText);
+            }
+        }
+        return texts;
+    }
     const std::chrono::steady_clock::time_point realStart_ = std::chrono::steady_clock::now();
     const engine::Duration started_ = clock_.Now();
     pva_test::ScriptedGallery gallery_;
     pva_test::PhonePicture picture_{scene_};
 };
 
-// What a tap on an option tab did.
+// What a tap on a tab did.
 struct Seen {
     std::string where; // control kind / property / attribute / option
     bool disabled;     // the bar drew the tab disabled
     int changed;       // pixels changed between the bars
     bool tabsChanged;  // the bar shows another set of tabs
     std::size_t picks; // times the phone's gallery opened
-    bool kept;         // the attribute's own tap had opened its panel, which the option keeps
+    std::vector<std::string> reenabled; // tabs drawn disabled before the tap and enabled after, on the same bar
+
+    bool OpenedSomethingOrWasDisabled() const { return disabled || changed > 2000 || tabsChanged || picks > 0; }
 };
 
-TEST_P(EditOptionTabsWithStubTest, EachOptionTabATapOpensSomethingOrIsDrawnDisabled)
+TEST_P(EditOptionTabsWithStubTest, EachPropertyAttributeAndOptionTabATapOpensSomethingOrIsDrawnDisabled)
 {
     std::vector<std::shared_ptr<ControlModel>> controls;
     std::function<void(const std::shared_ptr<ControlModel>&)> collect = [&](const std::shared_ptr<ControlModel>& control) {
@@ -242,15 +256,23 @@ TEST_P(EditOptionTabsWithStubTest, EachOptionTabATapOpensSomethingOrIsDrawnDisab
     for (const auto& control : editedWidget_->Children()) {
         collect(control);
     }
+    std::vector<Seen> properties;
+    std::vector<Seen> attributes;
     std::vector<Seen> seen;
-    // Taps the option where it shows and notes what the screen and the bar did.
-    const auto tapAndLook = [&](const std::string& where, const std::string& text, bool opened) {
+    // Taps the tab where it shows and notes what the screen and the bar did.
+    const auto tapAndLook = [&](std::vector<Seen>& into, const std::string& where, const std::string& text) {
         const QImage before = BetweenTheBars();
         const auto tabs = Texts();
         const bool disabled = TabWithText(text)->Model()->IsDisabled();
         const auto picks = gallery_.titles.size();
+        const auto disabledBefore = TabsDrawnDisabled();
         ASSERT_TRUE(TapTab(text)) << where << ": the tab cannot be reached";
-        seen.push_back({where, disabled, Changed(before, BetweenTheBars()), Texts() != tabs, gallery_.titles.size() - picks, opened});
+        std::vector<std::string> reenabled;
+        if (Texts() == tabs) {
+            const auto disabledAfter = TabsDrawnDisabled();
+            std::set_difference(disabledBefore.begin(), disabledBefore.end(), disabledAfter.begin(), disabledAfter.end(), std::back_inserter(reenabled));
+        }
+        into.push_back({where, disabled, Changed(before, BetweenTheBars()), Texts() != tabs, gallery_.titles.size() - picks, reenabled});
         // The user comes back from the phone's gallery without a pick.
         while (!gallery_.open.empty()) {
             gallery_.Choose("");
@@ -289,15 +311,14 @@ TEST_P(EditOptionTabsWithStubTest, EachOptionTabATapOpensSomethingOrIsDrawnDisab
             if (!visited.insert(kind + "/" + property).second) {
                 continue;
             }
-            ASSERT_NO_FATAL_FAILURE(reach(*control, {property}));
+            ASSERT_NO_FATAL_FAILURE(reach(*control, {}));
+            ASSERT_NO_FATAL_FAILURE(tapAndLook(properties, kind + " / " + property, property));
             for (const auto& attribute : TabsNamed("edit_control_attribute")) {
                 ASSERT_NO_FATAL_FAILURE(reach(*control, {property}));
-                const QImage attributes = BetweenTheBars();
-                ASSERT_TRUE(TapTab(attribute));
-                const bool opened = Changed(attributes, BetweenTheBars()) > 2000;
                 const std::string where = kind + " / " + property + " / " + attribute;
+                ASSERT_NO_FATAL_FAILURE(tapAndLook(attributes, where, attribute));
                 for (const auto& option : options()) {
-                    ASSERT_NO_FATAL_FAILURE(tapAndLook(where + " / " + option, option, opened));
+                    ASSERT_NO_FATAL_FAILURE(tapAndLook(seen, where + " / " + option, option));
                     // Out of what opened, the bar's back tab to the attribute's level, and in again:
                     // nothing chosen.
                     for (int up = 0; up < 2 && BarState() != ToolBarStateType::EditorPropertyAttributeEdit; ++up) {
@@ -310,9 +331,14 @@ TEST_P(EditOptionTabsWithStubTest, EachOptionTabATapOpensSomethingOrIsDrawnDisab
             }
         }
     }
+    EXPECT_FALSE(properties.empty()) << "no property tab was reached";
+    EXPECT_FALSE(attributes.empty()) << "no attribute tab was reached";
     EXPECT_FALSE(seen.empty()) << "no option tab was reached";
-    for (const auto& tap : seen) {
-        EXPECT_TRUE(tap.disabled || tap.changed > 2000 || tap.tabsChanged || tap.picks > 0 || tap.kept) << tap.where << ": the tap opened nothing";
+    for (const auto* taps : {&properties, &attributes, &seen}) {
+        for (const auto& tap : *taps) {
+            EXPECT_TRUE(tap.OpenedSomethingOrWasDisabled()) << tap.where << ": the tap opened nothing";
+            EXPECT_TRUE(tap.reenabled.empty()) << tap.where << ": the tap drew enabled again " << ::testing::PrintToString(tap.reenabled);
+        }
     }
 }
 

@@ -189,12 +189,15 @@ TEST_F(AttributePanelsTest, ThreeSelectedButtonsTakeACommandEachInOneUndoStepAnd
 
 // The catalogue's defaults themselves are restored in the composed app against the stand-in
 // desktop, whose catalogue the fixture's controls lack. Reached as a user reaches it: a tap on the
-// label, its Label text, Size and Size tabs, then the bar's Reset.
+// label, its Label text and Size tabs, then the bar's Reset. The Size tap opened the panel; the
+// bar's Size option beside the Reset, which would only open it again, is drawn disabled.
 TEST_F(AttributePanelsTest, ResetAsksFirstNamingTheAttributeAndCancelChangesNothing)
 {
     const auto attribute = Attribute("h-title", PropertyType::Text, AttributeType::Size, DynamicValue(GSize(30, 30)));
-    ASSERT_TRUE(Reach({"h-title"}, {"Label text", "Size", "Size"}, [this] { return Shown<PVA::GUI::SizeEditorPanelView>() != nullptr; }));
-    EXPECT_EQ(Names(), "Size / Size");
+    ASSERT_TRUE(Reach({"h-title"}, {"Label text", "Size"}, [this] { return Shown<PVA::GUI::SizeEditorPanelView>() != nullptr; }));
+    EXPECT_EQ(Names(), "Size / ");
+    ASSERT_NE(ShownTab("Size"), nullptr) << TabLabels();
+    EXPECT_TRUE(ShownTab("Size")->Model()->IsDisabled());
     auto& dialogs = container_->Resolve<PVA::GUI::DialogMenuStateController>();
     const auto reset = [this] {
         auto* tab = ShownTab("Reset");
@@ -1069,8 +1072,9 @@ TEST_F(SelectedRadioTest, TheRadiosDrawnMarkFollowsTheValueThePanelLightsAndWrit
 }
 
 // Each panel drawn over the editor in portrait and in landscape, reached as a user reaches it: a
-// tap on the control, then its property's and attribute's tabs (and an edit option's); the bar
-// is titled with the attribute and lights its tab. To build/screenshots/panels/.
+// tap on the control, then its property's and attribute's tabs; the bar is titled with the
+// attribute and lights its tab (a size's bar shows its options instead, none lit). To
+// build/screenshots/panels/.
 TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
 {
     const struct {
@@ -1081,10 +1085,11 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
         DynamicValue value;
         std::vector<std::string> tabs;
         const char* title;
+        const char* lit = nullptr; // the lit tab, when not the last tapped
     } panels[] = {
         {"alignment", {"h-title"}, PropertyType::Text, AttributeType::Alignment, DynamicValue("MiddleLeft"), {"Label text", "Alignment"}, "Alignment"},
         {"wrapping", {"h-title"}, PropertyType::Text, AttributeType::Wrapping, DynamicValue("Wrap"), {"Label text", "Wrapping"}, "Wrapping"},
-        {"size", {"h-title"}, PropertyType::Text, AttributeType::Size, DynamicValue(GSize(24, 24)), {"Label text", "Size", "Size"}, "Size"},
+        {"size", {"h-title"}, PropertyType::Text, AttributeType::Size, DynamicValue(GSize(24, 24)), {"Label text", "Size"}, "Size", ""},
         {"time-span", {"h-lights"}, PropertyType::Repeat, AttributeType::RepeatTimeSpan, DynamicValue(std::int32_t{1500}), {"Repeat"}, "Repeat interval"},
         {"anchor", {"h-lights"}, PropertyType::General, AttributeType::Anchor, DynamicValue("Top"), {"General", "Anchor"}, "Anchor"},
         {"sign", {"h-lights"}, PropertyType::General, AttributeType::Sign, DynamicValue(std::int32_t{1}), {"General", "Sign"}, "Sign"},
@@ -1117,7 +1122,7 @@ TEST_F(ChoicePanelTest, PicturesOfEveryPanelInBothOrientations)
             }
             ASSERT_TRUE(Reach(panel.controls, panel.tabs, shown)) << panel.name;
             Frames(2);
-            EXPECT_EQ(Names(), std::string(panel.title) + " / " + panel.tabs.back()) << panel.name << ": the bar names the open panel";
+            EXPECT_EQ(Names(), std::string(panel.title) + " / " + (panel.lit ? panel.lit : panel.tabs.back())) << panel.name << ": the bar names the open panel";
             EXPECT_TRUE(Picture(std::string(panel.name) + (landscape ? "-landscape" : "-portrait"))) << panel.name;
         }
     }

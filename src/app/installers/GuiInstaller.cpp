@@ -358,6 +358,8 @@ void BindToolBar(engine::Container& container)
                 };
             }
             services.GatewayEditType = &GatewayEditType;
+            services.OpensPanel = &GUI::EditorAttributePanelStateController::OpensPanel;
+            services.OpenSamePanel = &GUI::EditorAttributePanelStateController::OpenSamePanel;
             auto controller = std::make_shared<GUI::ToolBarController>(c.Resolve<GUI::ToolBarView>(), *GUI::ToolBarUiSettings::Instance(),
                                                                        GUI::ControlPropertyUiSettings::Instance(), std::move(services),
                                                                        c.Resolve<GUI::AnchoredToolBarBackButton>());

@@ -37,10 +37,17 @@ using Core::Models::AttributeEditType;
 using Core::Models::AttributeType;
 using Core::Models::PropertyType;
 
+using Maker = EditorAttributePanelStateController::Maker;
+
 template <class State>
 std::unique_ptr<EditorAttributePanelState> Make(const EditorPanelStateData& data, const EditorPanelServices& services)
 {
     return std::make_unique<State>(data, services);
+}
+
+std::unique_ptr<EditorAttributePanelState> MakeOpenOnWindows(const EditorPanelStateData& data, const EditorPanelServices& services)
+{
+    return std::make_unique<EditorAttributePanelOpenOnWindowsState>(data, services, data.EditType);
 }
 
 } // namespace
@@ -61,89 +68,100 @@ EditorAttributePanelState* EditorAttributePanelStateController::CurrentState() c
     return dynamic_cast<EditorAttributePanelState*>(StateController::CurrentState());
 }
 
-std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::ChooseState(const EditorPanelStateData& data) const
+Maker EditorAttributePanelStateController::Pick(const Core::Models::IAttribute& attribute, AttributeEditType edit)
 {
-    const auto fallback = [&] { return Make<EditorAttributePanelDefaultState>(data, services_); };
-    if (!data.Attribute) {
-        return fallback();
+    if (edit == AttributeEditType::FromPlugin) {
+        return &Make<EditorAttributePanelFromPluginState>;
     }
-    if (data.EditType == AttributeEditType::FromPlugin) {
-        return Make<EditorAttributePanelFromPluginState>(data, services_);
-    }
-    const auto property = data.Attribute->GetProperty();
+    const auto property = attribute.GetProperty();
     const auto propertyType = property ? property->GetPropertyType() : PropertyType::None;
-    const bool manual = data.EditType == AttributeEditType::Manual;
-    if (data.EditType == AttributeEditType::SelectWidget && data.Attribute->GetAttributeType() == AttributeType::Action) {
-        return Make<EditorAttributePanelSelectWidgetState>(data, services_);
+    const bool manual = edit == AttributeEditType::Manual;
+    const bool action = attribute.GetAttributeType() == AttributeType::Action;
+    if (edit == AttributeEditType::SelectWidget && action) {
+        return &Make<EditorAttributePanelSelectWidgetState>;
     }
-    if (data.EditType == AttributeEditType::MinimizeWidget && data.Attribute->GetAttributeType() == AttributeType::Action) {
-        return Make<EditorAttributePanelMinimizeWidgetState>(data, services_);
+    if (edit == AttributeEditType::MinimizeWidget && action) {
+        return &Make<EditorAttributePanelMinimizeWidgetState>;
     }
-    if (data.EditType == AttributeEditType::ContextMenu && data.Attribute->GetAttributeType() == AttributeType::Action) {
-        return Make<EditorAttributePanelContextMenuState>(data, services_);
+    if (edit == AttributeEditType::ContextMenu && action) {
+        return &Make<EditorAttributePanelContextMenuState>;
     }
-    if (data.EditType == AttributeEditType::EditValues && data.Attribute->GetAttributeType() == AttributeType::Action) {
-        return Make<EditorAttributePanelEditItemsState>(data, services_);
+    if (edit == AttributeEditType::EditValues && action) {
+        return &Make<EditorAttributePanelEditItemsState>;
     }
-    const auto edit = data.EditType;
-    switch (data.Attribute->GetAttributeType()) {
+    switch (attribute.GetAttributeType()) {
     case AttributeType::Color:
         if (edit == AttributeEditType::Custom) {
-            return Make<EditorAttributePanelColorPickerState>(data, services_);
+            return &Make<EditorAttributePanelColorPickerState>;
         }
-        if (edit == AttributeEditType::Manual) {
-            return Make<EditorAttributePanelColorPaletteState>(data, services_);
+        if (manual) {
+            return &Make<EditorAttributePanelColorPaletteState>;
         }
-        return edit == AttributeEditType::Current ? Make<EditorAttributePanelCurrentPaletteState>(data, services_) : fallback();
+        return edit == AttributeEditType::Current ? &Make<EditorAttributePanelCurrentPaletteState> : nullptr;
     case AttributeType::ImageSource:
         if (edit == AttributeEditType::FromClipboard) {
-            return Make<EditorAttributePanelImageClipboardState>(data, services_);
+            return &Make<EditorAttributePanelImageClipboardState>;
         }
         if (edit == AttributeEditType::BrowseFile) {
-            return Make<EditorAttributePanelImageBrowseState>(data, services_);
+            return &Make<EditorAttributePanelImageBrowseState>;
         }
         if (edit == AttributeEditType::BrowseIcon) {
-            return Make<EditorAttributePanelIconBrowserState>(data, services_);
+            return &Make<EditorAttributePanelIconBrowserState>;
         }
-        return edit == AttributeEditType::Tint ? Make<EditorAttributePanelImageTintState>(data, services_) : fallback();
+        return edit == AttributeEditType::Tint ? &Make<EditorAttributePanelImageTintState> : nullptr;
     case AttributeType::Text:
-        if (edit == AttributeEditType::Manual) {
-            return Make<EditorAttributePanelTextManualState>(data, services_);
+        if (manual) {
+            return &Make<EditorAttributePanelTextManualState>;
         }
-        return edit == AttributeEditType::FromClipboard ? Make<EditorAttributePanelTextClipboardState>(data, services_) : fallback();
+        return edit == AttributeEditType::FromClipboard ? &Make<EditorAttributePanelTextClipboardState> : nullptr;
     case AttributeType::Action:
         if (edit == AttributeEditType::FromHotkey) {
-            return Make<EditorAttributePanelHotkeyState>(data, services_);
+            return &Make<EditorAttributePanelHotkeyState>;
         }
         if (edit == AttributeEditType::FromKeystroke) {
-            return Make<EditorAttributePanelKeystrokeState>(data, services_);
+            return &Make<EditorAttributePanelKeystrokeState>;
         }
         if (edit == AttributeEditType::OpenApplication || edit == AttributeEditType::OpenFile || edit == AttributeEditType::OpenFolder ||
             edit == AttributeEditType::OpenUrl) {
-            return std::make_unique<EditorAttributePanelOpenOnWindowsState>(data, services_, edit);
+            return &MakeOpenOnWindows;
         }
-        return fallback();
+        return nullptr;
     case AttributeType::Size:
     case AttributeType::Step:
     case AttributeType::Thickness:
-    case AttributeType::DisableCycles: return Make<EditorAttributePanelSizeForTextState>(data, services_);
+    case AttributeType::DisableCycles: return &Make<EditorAttributePanelSizeForTextState>;
     case AttributeType::RepeatTimeSpan:
-    case AttributeType::DisableTimeSpan: return Make<EditorAttributePanelTimeSpanState>(data, services_);
+    case AttributeType::DisableTimeSpan: return &Make<EditorAttributePanelTimeSpanState>;
     case AttributeType::Alignment:
-        return propertyType == PropertyType::Group || propertyType == PropertyType::Text ? Make<EditorAttributePanelAlignmentState>(data, services_)
-                                                                                         : fallback();
-    case AttributeType::Orientation: return manual ? Make<EditorAttributePanelOrientationState>(data, services_) : fallback();
+        return propertyType == PropertyType::Group || propertyType == PropertyType::Text ? &Make<EditorAttributePanelAlignmentState> : nullptr;
+    case AttributeType::Orientation: return manual ? &Make<EditorAttributePanelOrientationState> : nullptr;
     case AttributeType::Enabled:
     case AttributeType::Hidden:
-    case AttributeType::Locked: return manual ? Make<EditorAttributePanelEnabledState>(data, services_) : fallback();
-    case AttributeType::Wrapping:
-        return propertyType == PropertyType::Text ? Make<EditorAttributePanelTextWrappingState>(data, services_) : fallback();
-    case AttributeType::Selected: return manual ? Make<EditorAttributePanelSelectedState>(data, services_) : fallback();
-    case AttributeType::Cloneable: return Make<EditorAttributePanelCloneableState>(data, services_);
-    case AttributeType::Anchor: return Make<EditorAttributePanelAnchorState>(data, services_);
-    case AttributeType::Sign: return Make<EditorAttributeSignPanelState>(data, services_);
-    default: return fallback();
+    case AttributeType::Locked: return manual ? &Make<EditorAttributePanelEnabledState> : nullptr;
+    case AttributeType::Wrapping: return propertyType == PropertyType::Text ? &Make<EditorAttributePanelTextWrappingState> : nullptr;
+    case AttributeType::Selected: return manual ? &Make<EditorAttributePanelSelectedState> : nullptr;
+    case AttributeType::Cloneable: return &Make<EditorAttributePanelCloneableState>;
+    case AttributeType::Anchor: return &Make<EditorAttributePanelAnchorState>;
+    case AttributeType::Sign: return &Make<EditorAttributeSignPanelState>;
+    default: return nullptr;
     }
+}
+
+bool EditorAttributePanelStateController::OpensPanel(const Core::Models::IAttribute& attribute, AttributeEditType edit)
+{
+    return Pick(attribute, edit) != nullptr;
+}
+
+bool EditorAttributePanelStateController::OpenSamePanel(const Core::Models::IAttribute& attribute, AttributeEditType a, AttributeEditType b)
+{
+    const auto maker = Pick(attribute, a);
+    return maker && maker == Pick(attribute, b);
+}
+
+std::unique_ptr<EditorAttributePanelState> EditorAttributePanelStateController::ChooseState(const EditorPanelStateData& data) const
+{
+    const auto maker = data.Attribute ? Pick(*data.Attribute, data.EditType) : nullptr;
+    return maker ? maker(data, services_) : Make<EditorAttributePanelDefaultState>(data, services_);
 }
 
 void EditorAttributePanelStateController::SetStateFromStateData(const EditorPanelStateData& data)

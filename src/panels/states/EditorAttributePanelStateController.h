@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace PVA::Core::Models {
+class IAttribute;
+} // namespace PVA::Core::Models
+
 namespace PVA::GUI {
 
 class EditorAttributePanelState;
@@ -31,7 +35,16 @@ public:
     // The state the request selects, not yet entered.
     std::unique_ptr<EditorAttributePanelState> ChooseState(const EditorPanelStateData& data) const;
 
+    using Maker = std::unique_ptr<EditorAttributePanelState> (*)(const EditorPanelStateData&, const EditorPanelServices&);
+    // Whether a request with the edit type opens a panel for the attribute.
+    static bool OpensPanel(const Core::Models::IAttribute& attribute, Core::Models::AttributeEditType edit);
+    // Whether requests with the two edit types open one and the same panel.
+    static bool OpenSamePanel(const Core::Models::IAttribute& attribute, Core::Models::AttributeEditType a, Core::Models::AttributeEditType b);
+
 private:
+    // What makes the state a request for the attribute with the edit type selects; none when it
+    // selects the empty default state.
+    static Maker Pick(const Core::Models::IAttribute& attribute, Core::Models::AttributeEditType edit);
     void SetStateWithNotify(std::unique_ptr<EditorAttributePanelState> state);
     void TrySetDefaultValueFromMacrotype(const EditorPanelStateData& data) const;
 

@@ -17,6 +17,25 @@ using State = InteractableComponentStateType;
 
 } // namespace
 
+void ControlToolBarUpdater::DisableTabsOpeningNothing(const Core::Models::IProperty& property, const ToolBarTabFactory::EditorModels& models) const
+{
+    if (!_opensPanel) {
+        return;
+    }
+    for (const auto& model : models) {
+        if (model->ActionCommand().CommandType != Network::ActionCommandParser::CommandType::EditControlAttribute) {
+            continue;
+        }
+        // An action's tab names its action, and every action has edit options.
+        const auto type = EnumUtils::TryParse<Core::Models::AttributeType>(model->ActionCommand().Value);
+        const auto attribute = type ? property.GetAttribute(*type) : nullptr;
+        if (attribute && _controlProps.GetAttributeEditModeOption(*attribute) == AttributeEditMode::Direct &&
+            !_opensPanel(*attribute, Core::Models::AttributeEditType::Manual)) {
+            model->SetState(State::Disabled);
+        }
+    }
+}
+
 bool ControlToolBarUpdater::ActivateTabWithValue(const std::string& value)
 {
     for (auto* tab : _controller.Bar().Tabs()) {
@@ -41,7 +60,11 @@ void ControlToolBarUpdater::UpdateForControlPropertyAttributes(const std::shared
     ControlAttributesToolBarUpdateSystem system(
         *property,
         {[this] { _controller.ClearOldTabsAndUpdateBar(); },
-         [this](const Core::Models::IProperty& p) { return ToolBarTabFactory::ToEditorViewModels(_controlProps.GetAttributeTabViewModels(p)); },
+         [this](const Core::Models::IProperty& p) {
+             auto models = ToolBarTabFactory::ToEditorViewModels(_controlProps.GetAttributeTabViewModels(p));
+             DisableTabsOpeningNothing(p, models);
+             return models;
+         },
          [&factory](const ToolBarTabFactory::EditorModels& models) { return factory.GatherViews_Editor(models); },
          [this](const std::vector<ToolBarTabView*>& tabs) { _controller.Updater().MassiveUpdateToolBar(tabs); }},
         _controller.AnchoredBackButton(), *ToolBarUiSettings::Instance());
@@ -66,8 +89,9 @@ void ControlToolBarUpdater::UpdateForControlPropertyAttributeEdit(const std::sha
         break;
     }
     case AttributeEditMode::Direct: {
+        // The lit tab goes out; one drawn disabled stays so.
         for (auto* tab : _controller.Bar().Tabs()) {
-            if (tab->Model()) {
+            if (tab->Model() && !tab->Model()->IsDisabled()) {
                 tab->Model()->SetState(State::Enabled);
             }
         }

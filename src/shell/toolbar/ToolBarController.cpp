@@ -130,7 +130,7 @@ void ToolBarController::UpdateForControlPropertyAttributes(const std::shared_ptr
 {
     _controlProperty = property;
     if (_controlPropsSettings) {
-        ControlToolBarUpdater(*this, *_controlPropsSettings, _services.HasOneNestedUiElement).UpdateForControlPropertyAttributes(property);
+        ControlToolBarUpdater(*this, *_controlPropsSettings, _services.HasOneNestedUiElement, _services.OpensPanel).UpdateForControlPropertyAttributes(property);
     }
 }
 
@@ -138,7 +138,7 @@ void ToolBarController::UpdateForControlPropertyAttributeEdit(const std::shared_
 {
     _attribute = attribute;
     if (_controlPropsSettings) {
-        ControlToolBarUpdater(*this, *_controlPropsSettings, _services.HasOneNestedUiElement).UpdateForControlPropertyAttributeEdit(attribute);
+        ControlToolBarUpdater(*this, *_controlPropsSettings, _services.HasOneNestedUiElement, _services.OpensPanel).UpdateForControlPropertyAttributeEdit(attribute);
     }
 }
 

@@ -56,6 +56,11 @@ public:
         // ContextMenu for a context-menu gateway, else the plugin's edit type (FromPlugin when
         // the catalogue gives none).
         std::function<Core::Models::AttributeEditType(const Core::Models::IAttribute&)> GatewayEditType;
+        // Whether a request for the attribute's panel with the edit type opens one, and whether
+        // two edit types open the same one: a tab that would open nothing is drawn disabled.
+        // Without them every tab counts as opening something.
+        std::function<bool(const Core::Models::IAttribute&, Core::Models::AttributeEditType)> OpensPanel;
+        std::function<bool(const Core::Models::IAttribute&, Core::Models::AttributeEditType, Core::Models::AttributeEditType)> OpenSamePanel;
     };
 
     ToolBarController(ToolBarView& bar, const ToolBarUiSettings& settings, const ControlPropertyUiSettings* controlPropsSettings,
@@ -100,6 +105,7 @@ private:
     bool ControlHasInfoText() const;
     bool ControlHasRepeatData() const;
     bool HasExternalGateway() const;
+    void DisableAnOnlyOptionOfTheShownPanel();
 
     void OnActiveWidgetChanged(const std::string& activeWidgetUid);
     void OnPopupHidden(const std::string& popupName);

@@ -16,6 +16,7 @@
 #include "toolkit/ControlPropertyUiSettings.h"
 
 #include <functional>
+#include <vector>
 
 namespace PVA::GUI {
 namespace {
@@ -60,8 +61,31 @@ void ToolBarController::UpdateAttributeEditTabState()
     const bool changed = Core::Services::AttributeHelper::IsAttributeChanged(*_attribute);
     if (_controlPropsSettings && _controlPropsSettings->GetAttributeEditModeOption(*_attribute) == AttributeEditMode::MultipleOptions) {
         HandleMultipleOptions(changed);
+        DisableAnOnlyOptionOfTheShownPanel();
     }
     RefreshTabStates();
+}
+
+void ToolBarController::DisableAnOnlyOptionOfTheShownPanel()
+{
+    if (!_services.OpenSamePanel) {
+        return;
+    }
+    std::vector<ToolBarViewModelBase*> options;
+    for (auto* tab : _toolBarView.Tabs()) {
+        if (tab->Model() && tab->Model()->ActionCommand().CommandType == Network::ActionCommandParser::CommandType::EditControlAttributeMode) {
+            options.push_back(tab->Model().get());
+        }
+    }
+    // The attribute's own tap opened the panel its only option opens: a tap on the option would
+    // light it and show nothing new. With other options it stays, the way back to this panel.
+    if (options.size() != 1) {
+        return;
+    }
+    const auto type = MerrowinLab::EnumUtils::TryParse<AttributeEditType>(options.front()->ActionCommand().Value);
+    if (type && _services.OpenSamePanel(*_attribute, *type, AttributeEditType::NotDefined)) {
+        options.front()->SetState(State::Disabled);
+    }
 }
 
 void ToolBarController::HandleMultipleOptions(bool changed)
