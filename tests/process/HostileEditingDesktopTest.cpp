@@ -1,5 +1,6 @@
 // A desktop that does the unexpected while the user edits, by touch against the stand-in desktop
 // scripted so: each road's desktop, the user's taps, and what must hold on the screen and the wire.
+// Each road's last frame goes to build/screenshots/process/hostile-editing-<road>.png.
 #include <gtest/gtest.h>
 
 #include "process/AppAndStubProcesses.h"
@@ -120,8 +121,10 @@ TEST_P(HostileEditingDesktopTest, NothingIsLostAndNothingHangs)
     ASSERT_GT(ports.server, 0);
     const StubProcess stub(ports, log, road.stubOptions);
     ASSERT_TRUE(stub.Started());
+    const fs::path shot = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "process" / (std::string("hostile-editing-") + road.name + ".png");
+    fs::create_directories(shot.parent_path());
     const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds " + std::to_string(road.seconds)
-                                          + " --stop-after-taps --list-controls --step-shots '"
+                                          + " --stop-after-taps --list-controls --screenshot '" + shot.string() + "' --step-shots '"
                                           + (dir / "step").string() + "'" + road.input);
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the road's taps did not all find their targets:\n" << output;
     const std::string problem = road.check(output, ReadFile(log));
