@@ -448,15 +448,21 @@ void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
         }
         return;
     }
-    if (sentSaves_.empty() || answered != sentSaves_.front().recordUid) {
+    // The desktop answers saves in turn: this answer is its word on the oldest save it owes, even
+    // when it names another record. Once none is owed, only the pending save's record is taken.
+    std::optional<SentSave> sent;
+    if (!sentSaves_.empty()) {
+        sent = std::move(sentSaves_.front());
+        sentSaves_.pop_front();
+    }
+    const bool forPending = pendingForSave_ && sentSaves_.empty() && answered == savedRecordUid_;
+    if (!forPending && (!sent || answered != sent->recordUid)) {
         AppLogger::PrintWarning("A save answer for layout \"" + engine::CutLogText(answered, Network::DesktopInputLimits::MaxIdLength) +
                                 "\" is not for a save sent; it is ignored");
         return;
     }
-    const SentSave sent = std::move(sentSaves_.front());
-    sentSaves_.pop_front();
-    if (!pendingForSave_ || !sentSaves_.empty()) {
-        OnLateAnswer(info, sent);
+    if (!forPending) {
+        OnLateAnswer(info, *sent);
         return;
     }
     pendingForSave_ = false;
