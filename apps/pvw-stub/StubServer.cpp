@@ -200,6 +200,11 @@ void StubServer::Forget(const std::shared_ptr<StubSession>& session)
 
 std::vector<Message> StubServer::OnConnectLayouts() const { return LayoutsOf(OnConnectMessages()); }
 
+std::vector<Message> StubServer::RefreshedLayouts() const
+{
+    return settings_.RefreshSample.empty() ? OnConnectLayouts() : LayoutsOf(SampleMessages(settings_.RefreshSample));
+}
+
 std::vector<Message> StubServer::LayoutsOf(std::vector<Message> messages)
 {
     std::vector<Message> layouts;
@@ -233,10 +238,7 @@ std::vector<Message> StubServer::AnswersFor(const Message& request)
     if (request.request() == Message::ClientToServer_EventSet && request.has_event()
         && (request.event().action() == Message::LayoutRefresh || (request.event().action() == Message::LayoutEditEnd && settings_.LayoutAfterEditEnd))) {
         // A desktop answers a refresh and the end of an edit with its layout again.
-        if (request.event().action() == Message::LayoutRefresh && !settings_.RefreshSample.empty()) {
-            return LayoutsOf(SampleMessages(settings_.RefreshSample));
-        }
-        return OnConnectLayouts();
+        return request.event().action() == Message::LayoutRefresh ? RefreshedLayouts() : OnConnectLayouts();
     }
     if (auto answer = WidgetEventAnswer(request)) {
         return {std::move(*answer)};

@@ -84,6 +84,8 @@ public:
     std::vector<Pavox::Network::Proto::TcpMessage> OnConnectMessages() const;
     // Of those, the layouts: what the desktop sends again on a refresh or after a save.
     std::vector<Pavox::Network::Proto::TcpMessage> OnConnectLayouts() const;
+    // What a refresh gets: the refresh sample's layouts when one is set, else those.
+    std::vector<Pavox::Network::Proto::TcpMessage> RefreshedLayouts() const;
     // Those layouts as the answer to a request for one widget: only that widget carries its
     // controls, every other one the desktop's placeholder for a widget sent without them.
     std::vector<Pavox::Network::Proto::TcpMessage> WidgetLayouts(const std::string& widgetUid) const;

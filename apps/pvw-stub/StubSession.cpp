@@ -153,7 +153,11 @@ void StubSession::HandleFrame(const NetworkCore::Bytes& frame)
         && request.event().action() == Message::LayoutEditBegin;
     const bool save = request.request() == Message::ClientToServer_LayoutSet;
     const auto& settings = server_.settings_;
-    Answer(std::move(answers), editAccess ? settings.LateEditAccess : save ? settings.LateSaveAnswer : std::chrono::seconds(0));
+    const bool lateSave = save && (settings.LateSaves == 0 || saves_++ < settings.LateSaves);
+    Answer(std::move(answers), editAccess ? settings.LateEditAccess : lateSave ? settings.LateSaveAnswer : std::chrono::seconds(0));
+    if (editAccess && settings.GrantEditing && settings.LayoutDuringEdit.count() > 0) {
+        Answer(server_.RefreshedLayouts(), settings.LateEditAccess + settings.LayoutDuringEdit);
+    }
 }
 
 std::vector<Message> StubSession::AnswerHandshake(const Message& request)

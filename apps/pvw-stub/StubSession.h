@@ -64,6 +64,7 @@ private:
     bool writing_ = false;
     bool readPaused_ = false;
     bool closed_ = false;
+    int saves_ = 0; // saves this link sent
     bool toldUnanswered_ = false;   // each kind of refusal is logged once per link
     bool toldNoHandshake_ = false;
     bool toldUndecodable_ = false;

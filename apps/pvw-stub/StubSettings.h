@@ -46,6 +46,11 @@ struct StubSettings {
     std::chrono::seconds LateEditAccess{0};
     // A save is answered (and its layout sent) that long after it came; 0: at once.
     std::chrono::seconds LateSaveAnswer{0};
+    // Only the first that many saves of a link are answered late; 0: every one.
+    int LateSaves = 0;
+    // With GrantEditing: that long after it gave an edit access the desktop sends its layout
+    // again unasked (the refresh sample's, when set: one changed while the user edits); 0: never.
+    std::chrono::seconds LayoutDuringEdit{0};
     // Answers the app's request for a widget (a turned phone asks for the widget of the new
     // orientation) with the layout again; off: the caller sends the answer when it chooses.
     bool LayoutForWidgetRequest = true;

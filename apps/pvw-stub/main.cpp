@@ -20,8 +20,8 @@ void Usage()
                  "                [--keys FILE] [--catalogue FILE] [--code CONNECTION_CODE] [--timeout SECONDS]\n"
                  "                [--sample NAME] [--refresh-sample NAME] [--screenshots DIR] [--grant-editing] [--grant-all]\n"
                  "                [--shared-widgets] [--desktop-presets] [--silent-presets] [--refuse-saves REASON] [--no-layout-after-edit]\n"
-                 "                [--no-layout-after-save] [--late-edit-access SECONDS]\n"
-                 "                [--late-save-answer SECONDS] [--cut-handshakes-for SECONDS]\n"
+                 "                [--no-layout-after-save] [--late-edit-access SECONDS] [--late-saves COUNT]\n"
+                 "                [--late-save-answer SECONDS] [--layout-during-edit SECONDS] [--cut-handshakes-for SECONDS]\n"
                  "  --grant-editing  the user may modify widgets: edit access is given, saves are kept and\n"
                  "                   the saved layout is sent back\n"
                  "  --grant-all      as --grant-editing, and the user may also view, create and delete widgets\n"
@@ -35,7 +35,10 @@ void Usage()
                  "  --no-layout-after-edit  the layout is not sent again when the app ends an edit\n"
                  "  --no-layout-after-save  a save is confirmed without the layout sent again\n"
                  "  --late-edit-access SECONDS  with either grant, edit access is given that long after it was asked\n"
-                 "  --late-save-answer SECONDS  a save is answered (and the layout sent with it) that long after it came\n";
+                 "  --late-save-answer SECONDS  a save is answered (and the layout sent with it) that long after it came\n"
+                 "  --late-saves COUNT  only the first COUNT saves of a link are answered late\n"
+                 "  --layout-during-edit SECONDS  with either grant, the layout is sent again unasked that long after\n"
+                 "                   an edit access was given (the --refresh-sample one, when given)\n";
 }
 
 // A whole number from `min` to `max`, nothing before or after it.
@@ -100,6 +103,8 @@ int main(int argc, char** argv)
             else if (arg == "--no-layout-after-save") settings.LayoutAfterSave = false;
             else if (arg == "--late-edit-access") settings.LateEditAccess = std::chrono::seconds(Whole(arg, value(), 1, 3600));
             else if (arg == "--late-save-answer") settings.LateSaveAnswer = std::chrono::seconds(Whole(arg, value(), 1, 3600));
+            else if (arg == "--late-saves") settings.LateSaves = Whole(arg, value(), 1, 1000);
+            else if (arg == "--layout-during-edit") settings.LayoutDuringEdit = std::chrono::seconds(Whole(arg, value(), 1, 3600));
             else if (arg == "--timeout") timeoutSeconds = Whole(arg, value(), 1, 86400);
             else if (arg == "--cut-handshakes-for") cutSeconds = Whole(arg, value(), 1, 86400);
             else {

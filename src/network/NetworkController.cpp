@@ -579,7 +579,8 @@ void NetworkController::ReceivePvwRequestConfirmation(const std::optional<Networ
             pendingPvwResponse_.erase(e.LayoutUId.value_or(""));
             StopNetworkPreloader();
         }
-        if (editorAnswers) {
+        // Outside the editor too: a save the editor stopped waiting for may be answered after it was left.
+        if (app_.WidgetSaved) {
             app_.WidgetSaved(e);
         }
     }

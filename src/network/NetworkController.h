@@ -117,7 +117,7 @@ public:
         // The desktop's answer to an editor access request: granted or not, for that widget uid,
         // of a preset or a widget.
         std::function<void(bool granted, const std::string& widgetUid, const std::string& info, bool preset)> EditorAccessResponse;
-        // The desktop's answer to a widget save, while the app is in Editor mode.
+        // The desktop's answer to a widget save, in either mode: one may come after the editor was left.
         std::function<void(const NetworkCore::EventInfo& info)> WidgetSaved;
         // The plugin catalog text; true when it was taken (the dependency PluginData then completes).
         std::function<bool(const std::string& json)> ReceivePluginCatalog;

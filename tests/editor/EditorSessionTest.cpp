@@ -213,6 +213,9 @@ TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
         {"refused", [this] { network.ReceivePvwRequestConfirmation(Answer(false, "", "locked by another user")); }, "locked by another user"},
         {"down at save", [] { PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected); }, EditorSession::DisconnectedInfo},
         {"lost while waiting", [] { PVA::Network::NetworkConnectionUtils::SetStatus(Status::NotConnected); }, EditorSession::DisconnectedInfo},
+        {"another widget's uid", [this] { network.ReceivePvwRequestConfirmation(Answer(true, "w-other")); }, "the desktop named another widget's uid"},
+        {"an over-long uid", [this] { network.ReceivePvwRequestConfirmation(Answer(true, std::string(65, 'u'))); }, "the saved widget's uid is 65 bytes long, more than 64"},
+        // Last: the desktop still owes this answer, and would give it before any later one.
         {"no answer",
          [this] {
              clock.Advance(EditorSession::SaveAnswerTimeout - std::chrono::seconds(1));
@@ -222,8 +225,6 @@ TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
              scheduler.RunFrame();
          },
          EditorSession::NoAnswerInfo},
-        {"another widget's uid", [this] { network.ReceivePvwRequestConfirmation(Answer(true, "w-other")); }, "the desktop named another widget's uid"},
-        {"an over-long uid", [this] { network.ReceivePvwRequestConfirmation(Answer(true, std::string(65, 'u'))); }, "the saved widget's uid is 65 bytes long, more than 64"},
     };
     const auto other = WidgetTest::NewWidget("w-other");
     other->SetParent(layout);
@@ -254,6 +255,53 @@ TEST_F(EditorSessionTest, AFailedSaveKeepsTheEditsAndTheEditor)
         EXPECT_NE(told[0].find("Your changes are kept."), std::string::npos) << told[0];
         EXPECT_TRUE(uidChanges.empty());
         container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::View);
+    }
+}
+
+// The desktop answers a save after the editor stopped waiting and told the user it was not saved:
+// the user now reads that it went through. An editor holding nothing newer is left without a
+// question; one edited since keeps those edits to save; on the page the toast still comes.
+TEST_F(EditorSessionTest, AnAnswerAfterTheWaitIsToldAndKeepsWhatCameSince)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        std::string toast;
+        AppModeType mode;
+        bool dirty;
+        const char* name_after;
+    };
+    const std::string saved = "Widget linked to Living room and saved";
+    const std::vector<Case> cases{
+        {"nothing since", [] {}, saved, AppModeType::Editor, false, "Edited"},
+        {"edited since",
+         [this] {
+             Rename("Later");
+             widget->SetDirty(true);
+         },
+         saved + "; your later changes are not saved yet", AppModeType::Editor, true, "Later"},
+        {"left the editor", [this] { container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::View); }, saved, AppModeType::View, false,
+         "Edited"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterEditor();
+        Rename("Edited");
+        widget->SetDirty(true);
+        Gui(GuiType::SaveLayout);
+        clock.Advance(EditorSession::SaveAnswerTimeout);
+        scheduler.RunFrame();
+        ASSERT_FALSE(session->PendingForSave());
+        c.meanwhile();
+        toastTexts.clear();
+        network.ReceivePvwRequestConfirmation(Answer(true, "w1"));
+        EXPECT_EQ(toastTexts, std::vector<std::string>{c.toast});
+        EXPECT_EQ(Mode(), c.mode);
+        EXPECT_EQ(widget->Name(), c.name_after);
+        if (c.mode == AppModeType::Editor) {
+            EXPECT_EQ(widget->IsDirty(), c.dirty) << "leaving asks to save only what came since";
+            container.Resolve<AppModeStateController>().SetAppModeState(AppModeType::View);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // A desktop that does the unexpected while the user edits, by touch against the stand-in desktop
 // scripted so: each road's desktop, the user's taps, and what must hold on the screen and the wire.
+// Each road's last frame goes to build/screenshots/process/hostile-editing-<road>.png.
 #include <gtest/gtest.h>
 
 #include "process/AppAndStubProcesses.h"
@@ -34,9 +35,16 @@ int LayoutEventsFor(const std::string& log, int action)
     return count;
 }
 
+// What the user reads when the desktop's answer to that save comes after all (the sample's
+// widget is pinned to its layout).
+constexpr const char* kSavedToast = "Widget saved";
+const std::string kSavedSinceToast = std::string(kSavedToast) + "; your later changes are not saved yet";
+// Logged when a layout the desktop sends is turned away by the editor.
+constexpr const char* kLayoutTurnedAway = "A desktop layout arrived while a widget is edited";
+
 // The scripted input of the caption road: Edit, the first button's caption retyped "Go", back to
-// the control and out of the editor saving; then the taps `after`.
-std::string CaptionRoad(const std::vector<std::string>& after)
+// the control (once `typed` is logged, when given) and out of the editor saving; then the taps `after`.
+std::string CaptionRoad(const std::vector<std::string>& after, const std::string& typed = {})
 {
     std::vector<Step> steps;
     for (const auto& tap : std::vector<std::string>{"#RightMenuIcon@after:Layout drawn", "Edit", kButton + "@after:App mode now Editor", "Text", "Text", "Type"}) {
@@ -44,7 +52,8 @@ std::string CaptionRoad(const std::vector<std::string>& after)
     }
     steps.insert(steps.end(), 12, Step{"--key", "backspace"});
     steps.insert(steps.end(), {{"--type", "Go"}, {"--key", "enter"}});
-    std::vector<std::string> taps{"#ExitEditorIcon", "#ExitEditorIcon", "#RightMenuEditorIcon", "Leave the editor", "Save"};
+    std::vector<std::string> taps{typed.empty() ? "#ExitEditorIcon" : "#ExitEditorIcon@after:" + typed, "#ExitEditorIcon", "#RightMenuEditorIcon",
+                                  "Leave the editor", "Save"};
     taps.insert(taps.end(), after.begin(), after.end());
     for (const auto& tap : taps) {
         steps.push_back({"--tap-on", tap});
@@ -68,6 +77,26 @@ std::string SavedCaptionShownAndTapped(const std::string& output, const std::str
     return SingleTapsOn(log, kFirstButton) == 1 ? std::string() : "the button's tap did not reach the desktop:\n" + log;
 }
 
+int SavesIn(const std::string& log)
+{
+    int count = 0;
+    for (auto at = log.find("\"ClientToServer_LayoutSet\""); at != std::string::npos; at = log.find("\"ClientToServer_LayoutSet\"", at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// As SavedCaptionShownAndTapped, and the desktop got `saves` saves, the last with the caption.
+std::function<std::string(const std::string&, const std::string&)> SavedOnceShownAndTapped(int saves)
+{
+    return [saves](const std::string& output, const std::string& log) -> std::string {
+        if (SavesIn(log) != saves || SavedParameter(log, "Text.Text") != std::optional<std::string>("Go")) {
+            return "the desktop did not get " + std::to_string(saves) + " save(s), the last with the caption:\n" + log;
+        }
+        return SavedCaptionShownAndTapped(output, log);
+    };
+}
+
 struct Road {
     const char* name;
     std::vector<std::string> stubOptions;
@@ -75,6 +104,8 @@ struct Road {
     std::string input;
     // What went wrong, from the app's output and the desktop's log; empty when nothing did.
     std::function<std::string(const std::string& output, const std::string& log)> check;
+    // How long the app runs at most.
+    int seconds = 70;
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
@@ -90,7 +121,10 @@ TEST_P(HostileEditingDesktopTest, NothingIsLostAndNothingHangs)
     ASSERT_GT(ports.server, 0);
     const StubProcess stub(ports, log, road.stubOptions);
     ASSERT_TRUE(stub.Started());
-    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 70 --stop-after-taps --list-controls --step-shots '"
+    const fs::path shot = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots" / "process" / (std::string("hostile-editing-") + road.name + ".png");
+    fs::create_directories(shot.parent_path());
+    const std::string output = RunCommand(AppCommand(dir, ports) + " --host 127.0.0.1 --seconds " + std::to_string(road.seconds)
+                                          + " --stop-after-taps --list-controls --screenshot '" + shot.string() + "' --step-shots '"
                                           + (dir / "step").string() + "'" + road.input);
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the road's taps did not all find their targets:\n" << output;
     const std::string problem = road.check(output, ReadFile(log));
@@ -131,6 +165,44 @@ TEST(HostileEditingDesktopDropTest, ALinkLostDuringASaveKeepsTheEditForTheNextSa
     ASSERT_TRUE(sent) << "the first save never reached the desktop:\n" << output;
     EXPECT_TRUE(told) << "the user was not told the save failed:\n" << output;
     ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the second save did not end the editor:\n" << output;
+    const std::string second = ReadFile(dir / "second.jsonl");
+    EXPECT_EQ(SavedParameter(second, "Text.Text"), std::optional<std::string>("Go")) << "the desktop that came back did not get the edit:\n" << second;
+    const std::string problem = SavedCaptionShownAndTapped(output.substr(output.rfind("App mode now View")), second);
+    EXPECT_TRUE(problem.empty()) << problem << "\nthe app's output:\n" << output;
+    if (!HasFailure()) {
+        fs::remove_all(dir);
+    }
+}
+
+// The desktop goes away while the caption is typed and unsaved, and comes back on the same port:
+// the editor keeps the edit through the return, and the save goes to the desktop that came back.
+TEST(HostileEditingDesktopDropTest, ALinkLostWhileEditingKeepsTheUnsavedEdit)
+{
+    const fs::path dir = FreshDir("pva-hostile-editing-drop-while-editing");
+    const StubPorts ports{FreePort()};
+    ASSERT_GT(ports.server, 0);
+    std::optional<StubProcess> stub;
+    stub.emplace(ports, dir / "first.jsonl", std::vector<std::string>{"--grant-editing"});
+    ASSERT_TRUE(stub->Started());
+    const fs::path log = dir / "app.log";
+    // The editor is left once the layout of the desktop that came back was turned away.
+    const std::string command = AppCommand(dir, ports) + " --host 127.0.0.1 --seconds 50 --stop-after-taps --list-controls --step-shots '"
+        + (dir / "step").string() + "'" + CaptionRoad({kButton + "@after:App mode now View"}, kLayoutTurnedAway) + " > '" + log.string() + "'";
+    std::thread app([&] { RunCommand(command); });
+    const bool typed = LogShows(log, "Key enter", std::chrono::seconds(30));
+    stub.reset();
+    const bool lost = typed && LogShows(log, "Network state Reconnection", std::chrono::seconds(10));
+    // Back only once the app has tried the desktop and failed, so it finds it again while searching.
+    const bool tried = lost && LogShows(log, "Connection refused", std::chrono::seconds(5));
+    stub.emplace(ports, dir / "second.jsonl", std::vector<std::string>{"--grant-editing"});
+    app.join();
+    stub.reset();
+
+    const std::string output = ReadFile(log);
+    ASSERT_TRUE(typed) << output;
+    ASSERT_TRUE(lost) << "the app did not notice the desktop was gone:\n" << output;
+    EXPECT_TRUE(tried) << output;
+    ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the save after the return did not end the editor:\n" << output;
     const std::string second = ReadFile(dir / "second.jsonl");
     EXPECT_EQ(SavedParameter(second, "Text.Text"), std::optional<std::string>("Go")) << "the desktop that came back did not get the edit:\n" << second;
     const std::string problem = SavedCaptionShownAndTapped(output.substr(output.rfind("App mode now View")), second);
@@ -199,7 +271,42 @@ INSTANTIATE_TEST_SUITE_P(
                      return "the editor was left, and the edit with it";
                  }
                  return DrawnCaption(output) == "Go" ? std::string() : "the editor no longer shows the edit but \"" + DrawnCaption(output) + "\"";
-             }}),
+             }},
+        // The answer comes after the app stopped waiting: the user reads that the save went
+        // through, and the editor, holding nothing unsaved now, is left without a question.
+        Road{"SaveAnsweredAfterTheWait",
+             {"--grant-editing", "--late-save-answer", "45"},
+             CaptionRoad({kNoAnswerToast, kSavedToast, "#RightMenuEditorIcon", "Leave the editor", kButton + "@after:App mode now View"}),
+             SavedOnceShownAndTapped(1),
+             110},
+        // The user undoes and redoes while the answer is late: told it went through, with the
+        // later changes still to save, leaving asks again and the second save holds the caption.
+        Road{"EditedOnAfterTheWait",
+             {"--grant-editing", "--late-save-answer", "45", "--late-saves", "1"},
+             CaptionRoad({kNoAnswerToast, "#UndoIcon", "#RedoIcon", kSavedSinceToast + "|" + kSavedToast, "#RightMenuEditorIcon", "Leave the editor",
+                          "Save", kButton + "@after:App mode now View"}),
+             SavedOnceShownAndTapped(2),
+             110},
+        // The user discards once told it was not saved; the answer comes on the page: the user
+        // reads that it went through, which is why the page shows the caption.
+        Road{"DiscardedBeforeTheAnswer",
+             {"--grant-editing", "--late-save-answer", "45"},
+             CaptionRoad({kNoAnswerToast, "#RightMenuEditorIcon", "Leave the editor", "Discard", std::string(kSavedToast) + "@after:App mode now View",
+                          kButton}),
+             SavedOnceShownAndTapped(1),
+             110},
+        // The desktop sends its layout again while the caption is typed and unsaved: the editor
+        // keeps the edit, the save holds it and the page shows it.
+        Road{"LayoutSentAgainWhileEditing",
+             {"--grant-editing", "--layout-during-edit", "10"},
+             CaptionRoad({kButton + "@after:App mode now View"}, kLayoutTurnedAway),
+             SavedOnceShownAndTapped(1)},
+        // The layout it sends meanwhile no longer holds the edited widget: the edit is still kept
+        // and saved, and the page the desktop sends after the save shows it.
+        Road{"WidgetGoneFromTheLayoutWhileEditing",
+             {"--grant-editing", "--layout-during-edit", "10", "--refresh-sample", "values"},
+             CaptionRoad({kButton + "@after:App mode now View"}, kLayoutTurnedAway),
+             SavedOnceShownAndTapped(1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

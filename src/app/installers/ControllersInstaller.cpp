@@ -392,7 +392,8 @@ void ControllersInstaller::InstallBindings(engine::Container& container)
                         }
                     },
                     [session = session.get(), saver = c.TryResolve<Core::Controllers::WidgetSaver>()](const NetworkCore::EventInfo& info) {
-                        if (saver) {
+                        // The editor's own end of a wait is no answer: the desktop's may still come.
+                        if (saver && !session->EndingItsOwnWait()) {
                             saver->OnSaveAnswered(info);
                         }
                         session->OnWidgetSaved(info);

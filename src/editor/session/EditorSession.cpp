@@ -67,6 +67,20 @@ void Toast(Installers::ToastContextType context, std::string text = {})
     Signals::CreateToastEvent::Invoke(Signals::CreateToastEventSignalData(context, std::move(text)));
 }
 
+// What a confirmed save tells the user; `laterChanges`: edits made since it was sent stay unsaved.
+void ToastSaved(const Models::IWidget& widget, bool laterChanges)
+{
+    const std::string later = laterChanges ? "; your later changes are not saved yet" : "";
+    if (widget.IsPinned()) {
+        Toast(Installers::ToastContextType::WidgetSaved, later.empty() ? std::string() : "Widget saved" + later);
+        return;
+    }
+    const auto layout = widget.GetLayout();
+    const auto& record = layout ? layout->LegacyData() : nullptr;
+    const std::string name = record ? record->Name().value_or("") : std::string();
+    Toast(Installers::ToastContextType::WidgetSaved, "Widget linked to " + name + " and saved" + later);
+}
+
 void TellDesktopControlDeleted(const std::shared_ptr<Models::ControlModel>& control)
 {
     Signals::NetworkEvent::Invoke(Signals::NetworkEventSignalData(Signals::AnyObject(control), Signals::NetworkEventSignalType::DeleteControl));
@@ -89,6 +103,7 @@ EditorSession::EditorSession(Services::EditorUndoRedoStackService& stack, Layout
     subscriptions_.Add(Signals::GUIControllerEvent::SubscribeToken([this](const Signals::GUIControllerEventSignalData& data) { OnGuiControllerEvent(data); }));
     subscriptions_.Add(Network::NetworkConnectionUtils::SubscribeToNetTransportStatusChanged(
         [this](Network::NetworkConnectionStatus status) { OnTransportStatusChanged(status); }));
+    subscriptions_.Add(stack_.OnStackUpdated().Subscribe([this] { ++edits_; }));
 }
 
 EditorSession::~EditorSession()
@@ -340,6 +355,7 @@ void EditorSession::Save()
         Toast(Installers::ToastContextType::GeneralError, std::string("The widget could not be saved: ") + e.what());
         return;
     }
+    sentSaves_.push_back(SentSave{savedRecordUid_, widget_, edits_});
     // A desktop that never answers must not hold the editor: the save then counts as refused.
     if (auto* scheduler = engine::Scheduler::Current()) {
         saveTimeout_ = scheduler->After(
@@ -357,21 +373,30 @@ void EditorSession::Save()
 
 void EditorSession::OnTransportStatusChanged(Network::NetworkConnectionStatus status)
 {
-    if (status != Network::NetworkConnectionStatus::NotConnected || !pendingForSave_ || !InEditorMode()) {
+    if (status != Network::NetworkConnectionStatus::NotConnected) {
         return;
     }
-    RefuseSave(DisconnectedInfo);
+    // A link that comes back is a new one: nothing owed on the old one will be answered.
+    sentSaves_.clear();
+    if (pendingForSave_ && InEditorMode()) {
+        RefuseSave(DisconnectedInfo);
+    }
 }
 
 void EditorSession::RefuseSave(const std::string& info)
 {
     NetworkCore::EventInfo refusal(Message::LayoutEvent, Message::LayoutSave, Message::LayoutApplication, NetworkCore::InfoText(savedRecordUid_),
                                    NetworkCore::InfoText(info), false, std::nullopt);
+    answeringHere_ = true;
     if (auto* network = Network::NetworkController::Instance()) {
         network->ReceivePvwRequestConfirmation(refusal);
-    } else {
-        // Nobody to report it: answer the save here so it never stays pending.
-        OnWidgetSaved(refusal);
+    }
+    answeringHere_ = false;
+    // Nobody reported it: end the wait here so the save never stays pending.
+    if (pendingForSave_) {
+        pendingForSave_ = false;
+        saveTimeout_.Dispose();
+        KeepEditing(info);
     }
 }
 
@@ -390,12 +415,54 @@ std::optional<std::string> EditorSession::RefusedUid(const std::string& uid) con
     return std::nullopt;
 }
 
+void EditorSession::KeepEditing(const std::string& reason)
+{
+    AppLogger::PrintWarning("The widget was not saved: " + reason + "; the editor stays open");
+    const bool ended = !reason.empty() && std::string_view(".!?").find(reason.back()) != std::string_view::npos;
+    Toast(Installers::ToastContextType::GeneralError,
+          "Not saved" + (reason.empty() ? std::string() : ": " + reason) + (ended ? " " : ". ") + "Your changes are kept.");
+}
+
+void EditorSession::TakeSavedUid(const std::string& newUid)
+{
+    if (newUid != widget_->Uid()) {
+        Signals::WidgetUidChangedEvent::Invoke(Signals::WidgetUidChangedEventSignalData{widget_->Uid(), newUid, nullptr});
+    }
+    if (auto* account = User::UserAccountData::Instance()) {
+        for (const auto type : {User::UserPrivilegeType::ViewWidget, User::UserPrivilegeType::ModifyWidget, User::UserPrivilegeType::DeleteWidget}) {
+            account->Privileges.SetWidgetPrivilege(type, newUid);
+        }
+    }
+    widget_->SetUid(newUid);
+}
+
 void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
 {
     const std::string answered = info.LayoutUId.value_or("");
-    if (!pendingForSave_ || answered != savedRecordUid_) {
+    if (answeringHere_) {
+        // The session's own answer to the pending save: the desktop may still answer it later.
+        if (pendingForSave_ && answered == savedRecordUid_) {
+            pendingForSave_ = false;
+            saveTimeout_.Dispose();
+            KeepEditing(info.Info.value_or(""));
+        }
+        return;
+    }
+    // The desktop answers saves in turn: this answer is its word on the oldest save it owes, even
+    // when it names another record. Once none is owed, only the pending save's record is taken.
+    std::optional<SentSave> sent;
+    if (!sentSaves_.empty()) {
+        sent = std::move(sentSaves_.front());
+        sentSaves_.pop_front();
+    }
+    const bool forPending = pendingForSave_ && sentSaves_.empty() && answered == savedRecordUid_;
+    if (!forPending && (!sent || answered != sent->recordUid)) {
         AppLogger::PrintWarning("A save answer for layout \"" + engine::CutLogText(answered, Network::DesktopInputLimits::MaxIdLength) +
-                                "\" is not for the save awaited; it is ignored");
+                                "\" is not for a save sent; it is ignored");
+        return;
+    }
+    if (!forPending) {
+        OnLateAnswer(info, *sent);
         return;
     }
     pendingForSave_ = false;
@@ -406,37 +473,66 @@ void EditorSession::OnWidgetSaved(const NetworkCore::EventInfo& info)
     if (!info.Result || !widget_ || refusedUid) {
         // The desktop has not stored the widget, or its answer cannot be taken: keep editing it,
         // so nothing is lost, and say so over the editor.
-        const std::string reason = refusedUid ? *refusedUid : info.Info.value_or("");
-        AppLogger::PrintWarning("The widget was not saved: " + reason + "; the editor stays open");
-        const bool ended = !reason.empty() && std::string_view(".!?").find(reason.back()) != std::string_view::npos;
-        Toast(Installers::ToastContextType::GeneralError,
-              "Not saved" + (reason.empty() ? std::string() : ": " + reason) + (ended ? " " : ". ") + "Your changes are kept.");
+        KeepEditing(refusedUid ? *refusedUid : info.Info.value_or(""));
         return;
     }
-    if (widget_->IsPinned()) {
-        Toast(Installers::ToastContextType::WidgetSaved);
-    } else {
-        const auto layout = widget_->GetLayout();
-        const auto& record = layout ? layout->LegacyData() : nullptr;
-        const std::string name = record ? record->Name().value_or("") : std::string();
-        Toast(Installers::ToastContextType::WidgetSaved, "Widget linked to " + name + " and saved");
-    }
+    ToastSaved(*widget_, false);
     widget_->EndEdit();
-    if (newUid != widget_->Uid()) {
-        Signals::WidgetUidChangedEvent::Invoke(Signals::WidgetUidChangedEventSignalData{widget_->Uid(), newUid, nullptr});
-    }
-    if (auto* account = User::UserAccountData::Instance()) {
-        for (const auto type : {User::UserPrivilegeType::ViewWidget, User::UserPrivilegeType::ModifyWidget, User::UserPrivilegeType::DeleteWidget}) {
-            account->Privileges.SetWidgetPrivilege(type, newUid);
-        }
-    }
-    widget_->SetUid(newUid);
+    TakeSavedUid(newUid);
     for (const auto& control : widget_->GetAllControls()) {
         if (control && control->EntityLifetimeState() == Models::EntityLifetimeState::New) {
             control->SetEntityLifetimeState(Models::EntityLifetimeState::Default);
         }
     }
     StateManager::AppModeStateController().SetAppModeState(States::AppModeType::View);
+}
+
+void EditorSession::OnLateAnswer(const NetworkCore::EventInfo& info, const SentSave& sent)
+{
+    const auto widget = sent.widget.lock();
+    const bool editing = widget && widget == widget_ && layout_ && InEditorMode();
+    if (!info.Result) {
+        // Outside the editor the network client says it.
+        if (editing) {
+            KeepEditing(info.Info.value_or(""));
+        }
+        return;
+    }
+    if (!editing) {
+        // The page shows what the desktop sends; the user learns why it holds the edit.
+        AppLogger::Print("The desktop saved the widget after the editor stopped waiting");
+        if (widget) {
+            ToastSaved(*widget, false);
+        }
+        return;
+    }
+    const std::string newUid = info.WidgetUId.value_or("").empty() ? widget_->Uid() : *info.WidgetUId;
+    if (const auto refusedUid = RefusedUid(newUid)) {
+        KeepEditing(*refusedUid);
+        return;
+    }
+    // The user stays where they are: what they did since the save is still only in the editor.
+    const bool changedSince = edits_ != sent.editsAtSend;
+    AppLogger::Print(std::string("The desktop saved the widget late; the editor stays open") + (changedSince ? " with later changes" : ""));
+    ToastSaved(*widget_, changedSince);
+    TakeSavedUid(newUid);
+    // The desktop holds the widget now: discarding later changes must not delete it.
+    const auto state = widget_->EntityLifetimeState();
+    if (state == Models::EntityLifetimeState::New || state == Models::EntityLifetimeState::TemporaryCloned) {
+        widget_->SetEntityLifetimeState(Models::EntityLifetimeState::Default);
+    }
+    if (changedSince) {
+        return;
+    }
+    // Nothing changed since: what the editor holds is what the desktop stored, so leaving asks
+    // nothing. The undo stack stays: an undo now is an edit of the saved widget.
+    widget_->EndEdit();
+    widget_->BeginEdit();
+    for (const auto& control : widget_->GetAllControls()) {
+        if (control && control->EntityLifetimeState() == Models::EntityLifetimeState::New) {
+            control->SetEntityLifetimeState(Models::EntityLifetimeState::Default);
+        }
+    }
 }
 
 void EditorSession::Revert(const Signals::GUIControllerEventSignalData& data)

@@ -4,6 +4,8 @@
 #include "engine/reactive/Disposable.h"
 
 #include <chrono>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,11 +73,14 @@ public:
     void PartialDeleteControl(const std::shared_ptr<Models::ControlModel>& control);
 
     // The desktop's answer to a save. A refused save keeps the session and its edits, so the
-    // user can try again; only a confirmed one leaves the editor. An answer for another record
-    // than the one sent, or when none is awaited, is ignored.
+    // user can try again; only a confirmed one leaves the editor. An answer that comes after the
+    // editor stopped waiting is told to the user and leaves the editor as it is. An answer for
+    // another record than the one sent, or when none is owed, is ignored.
     void OnWidgetSaved(const NetworkCore::EventInfo& info);
 
     bool PendingForSave() const { return pendingForSave_; }
+    // True while the session ends its own wait for a save the desktop may still answer.
+    bool EndingItsOwnWait() const { return answeringHere_ && !sentSaves_.empty(); }
 
 private:
     void OnGuiControllerEvent(const Signals::GUIControllerEventSignalData& data);
@@ -86,8 +91,21 @@ private:
     void CreateControlFromPreset(const Signals::GUIControllerEventSignalData& data, bool drag);
     void DeleteWidget();
     void OnTransportStatusChanged(Network::NetworkConnectionStatus status);
+    // A save the desktop has not answered on this link; it answers saves in the order they came.
+    struct SentSave {
+        std::string recordUid;
+        std::weak_ptr<Models::IWidget> widget;
+        std::uint64_t editsAtSend = 0;
+    };
+
     // Answers the pending save as refused by the desktop, with the reason.
     void RefuseSave(const std::string& info);
+    // The desktop's answer to a save the editor no longer waits for.
+    void OnLateAnswer(const NetworkCore::EventInfo& info, const SentSave& sent);
+    // Says the widget was not saved and why; the editor stays with every edit.
+    static void KeepEditing(const std::string& reason);
+    // Takes the uid the desktop stored the widget under, with the user's rights on it.
+    void TakeSavedUid(const std::string& newUid);
     // Why a confirmation's widget uid cannot be taken, or nothing.
     std::optional<std::string> RefusedUid(const std::string& uid) const;
     // A value the desktop pushes for a control of the edited widget.
@@ -101,6 +119,9 @@ private:
     const Network::INetworkAttributeParser* parser_;
     bool pendingForSave_ = false;
     std::string savedRecordUid_;    // the layout uid of the record the pending save sent
+    std::deque<SentSave> sentSaves_; // oldest first, the pending one last
+    std::uint64_t edits_ = 0;       // undo-stack changes: edits, undos and redos
+    bool answeringHere_ = false;    // the session answers the pending save itself (no answer, link lost)
     engine::Subscription saveTimeout_;
     std::shared_ptr<Models::ILayout> layout_;       // set while a session is loaded
     std::shared_ptr<GUI::LayoutFacade> layoutFacade_;
