@@ -193,6 +193,11 @@ void PresetsMenuPanelView::SwitchContentRect(int index)
         return;
     }
     contentIndex_ = index;
+    // The note goes with the list: left in the strip, which the big panel hides, an empty big
+    // panel showed nothing at all.
+    if (auto* note = emptyNote_.Get(); note && ListScroll()) {
+        note->Owner().SetParent(&ListScroll()->Owner(), false);
+    }
     if (_pool) {
         _pool->SwitchObjectBase(target);
     }
