@@ -1,5 +1,7 @@
 #include "PluginAnswers.h"
 
+#include "StubEditing.h"
+
 #include "engine/storage/JsonReader.h"
 
 #include <algorithm>
@@ -106,6 +108,12 @@ void PluginAnswers::KeepPresets(const Message::LayoutInfo& container)
             widget.set_uid(uid);
             if (widget.metadata_size() > 0) {
                 widget.mutable_metadata(0)->set_uid(uid + "m");
+            }
+            // Its maker may edit and delete it, as a widget made in the app may be modified.
+            if (widget.permissions().empty()) {
+                for (const char* right : {StubEditing::ViewWidget, StubEditing::ModifyWidget, StubEditing::DeleteWidgetForAll}) {
+                    widget.add_permissions(right);
+                }
             }
             presets_.push_back(std::move(widget));
         } else if (same != presets_.end()) {

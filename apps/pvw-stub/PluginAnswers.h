@@ -18,7 +18,7 @@ namespace pvwstub {
 // container whose widget uid starts with "tmp" (a new preset, given a lasting uid here), whose
 // metadata has an empty JSON text (a deletion), or neither (an update, or one more preset under a
 // uid not kept yet, as the desktop's own presets of the data folder are); their image archives go
-// back with them. Thread-safe.
+// back with them. A new preset without rights lets its maker view, modify and delete it. Thread-safe.
 class PluginAnswers {
 public:
     // plugins/catalog.json and plugins/params.json of the data folder; none without them.

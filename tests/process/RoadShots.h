@@ -145,7 +145,7 @@ inline RoadRun RunRoad(const std::string& name, const std::vector<Step>& steps, 
 inline void Keep(const QImage& image, const std::string& name)
 {
     const fs::path dir = fs::path(PVA_SOURCE_DIR) / "build" / "screenshots";
-    fs::create_directories(dir);
+    fs::create_directories((dir / name).parent_path());
     EXPECT_TRUE(image.save(QString::fromStdString((dir / name).string()))) << name;
 }
 

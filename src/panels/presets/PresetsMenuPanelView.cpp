@@ -193,6 +193,7 @@ void PresetsMenuPanelView::SwitchContentRect(int index)
         return;
     }
     contentIndex_ = index;
+    PlaceEmptyNote();
     if (_pool) {
         _pool->SwitchObjectBase(target);
     }
@@ -564,13 +565,24 @@ void PresetsMenuPanelView::CalculateContentLayout()
         const float bleed = OrientationTools::Current() == ApplicationOrientation::P ? margin.right : 0;
         margin.right -= bleed;
         PanelViewParts::Inset(scroll->Owner(), margin);
-        // The note keeps to the panel's middle.
-        if (auto* note = emptyNote_.Get()) {
-            note->Owner().Transform().SetOffsetMax({-bleed, 0});
-        }
+        noteBleed_ = bleed;
+        PlaceEmptyNote();
     }
     const auto position = OrientationTools::GetPanelPosition();
     SetPosition(position.x, position.y);
+}
+
+void PresetsMenuPanelView::PlaceEmptyNote()
+{
+    auto* note = emptyNote_.Get();
+    auto* list = ListScroll();
+    if (!note || !list) {
+        return;
+    }
+    // The note goes with the list: left in the strip, which the big panel hides, an empty big
+    // panel showed nothing at all. It keeps to the panel's middle, clear of the strip's bleed.
+    note->Owner().SetParent(&list->Owner(), false);
+    note->Owner().Transform().SetOffsetMax({contentIndex_ == 0 ? -noteBleed_ : 0.0f, 0});
 }
 
 float PresetsMenuPanelView::GripBand() const

@@ -115,6 +115,8 @@ private:
     // The note over an empty list once nothing is loading: the group has no presets, or the
     // widget no hidden controls, where an empty panel would look broken.
     void ShowEmptyNote();
+    // Under the list shown (the strip's or the big panel's), in its middle.
+    void PlaceEmptyNote();
     engine::Task<> LoadPresetsJob(std::vector<PresetMenuItemView::Preset> presets, engine::CancellationToken token);
     engine::Task<> LoadHiddenControlsJob(std::vector<PresetMenuItemView::Control> controls, engine::CancellationToken token);
     void CancelJob();
@@ -131,6 +133,8 @@ private:
     Core::Services::GuiLocalPreloader* localPreloader_ = nullptr;
     engine::Subscription preloaderEnded_;
     engine::Handle<UiLabel> emptyNote_;
+    // How far the strip's list runs past the panel's right edge, which the note keeps clear of.
+    float noteBleed_ = 0;
     Core::Models::ControlGroup _filteredPresetGroup = Core::Models::ControlGroup::None;
     std::unique_ptr<engine::CancellationSource> _currentJobToken;
     std::function<void()> _scrollBeginDragCallback;

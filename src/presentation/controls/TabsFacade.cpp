@@ -29,8 +29,15 @@ void TabsFacade::Initialize()
             tabs->FocusButtonsBorders();
         }
     });
-    editorClickSubscription_ = Core::Signals::ControlEditorClickEvent::SubscribeToken(
-        [this](const Core::Signals::ControlEditorClickEventSignalData& data) { TrySelectPanelFromPressButton(data.Control); });
+    // The outline follows the shown page in the editor too: left on the first button, it marked a
+    // page that was not shown.
+    editorClickSubscription_ = Core::Signals::ControlEditorClickEvent::SubscribeToken([this](const Core::Signals::ControlEditorClickEventSignalData& data) {
+        const auto tabs = TabsOf(Control());
+        if (tabs && data.Control && tabs->IsThisMyButton(data.Control)) {
+            tabs->SelectPanelFromButton(data.Control);
+            tabs->FocusButtonsBorders();
+        }
+    });
     commandSubscription_ = Core::Signals::ActionCommandEvent::SubscribeToken([this](const Core::Signals::ActionCommandEventSignalData& data) {
         const auto tabs = TabsOf(Control());
         if (tabs && data.Target == Control() && data.CommandObject.CommandType == Network::ActionCommandParser::CommandType::AddChildren) {

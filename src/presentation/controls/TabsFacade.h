@@ -9,7 +9,8 @@
 namespace PVA::GUI {
 
 // The facade of a Tabs control: a press or an editor click on one of its buttons shows that
-// button's panel, AddChildren adds a tab, and a new anchor in the editor re-aligns the buttons.
+// button's panel and outlines that button, AddChildren adds a tab, and a new anchor in the editor
+// re-aligns the buttons.
 class TabsFacade : public ControlFacade, public IDrawEndCallbackReceiver {
 public:
     using ControlFacade::ControlFacade;
