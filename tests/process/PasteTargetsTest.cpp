@@ -144,6 +144,7 @@ TEST_P(PasteTargetsTest, PasteGoesOnlyWhereControlsCanBePlaced)
     const auto saved = LastSavedControls(ReadFile(run.dir / "requests.jsonl"));
     if (!takes) {
         EXPECT_TRUE(saved.empty()) << "a refused paste sent a save";
+        fs::remove_all(run.dir);
         return;
     }
     // The copy is the one control of its kind the desktop's sample did not have.
