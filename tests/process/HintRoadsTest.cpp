@@ -68,8 +68,10 @@ const std::string kEditorOpen = "@after:App mode now Editor";
 const HeldElement kHeld[] = {
     {"top-left", {}, "#WidgetIcon", "The widget's icon. Tap it to pick another icon or colour.", 12, 12},
     {"top-right", {}, "#UndoIcon", "Undo the last change to this widget.", 12, 12},
-    // The clock label chosen, its tool bar shows the presets and its properties.
-    {"bottom-left", {{"--tap-on", "10:30" + kEditorOpen}}, "Presets", "Your saved controls. Drag one onto the grid to add it.", 36, 8},
+    // The first button chosen, its tool bar shows the presets it can take first; the clock label
+    // chosen, its properties.
+    {"bottom-left", {{"--tap-on", std::string("#Button_") + kFirstButton + kEditorOpen}}, "Presets",
+     "Your saved controls. Drag one onto the grid to add it.", 36, 8},
     {"bottom-right", {{"--tap-on", "10:30" + kEditorOpen}}, "Action", "Edit the selected control's properties.", 36, 8},
     // A control deleted from its held menu, the tool bar shows the editor's own tools.
     {"toolbar-tab", {{"--hold", "#Label_c0000002" + kEditorOpen}, {"--tap-on", "Delete"}}, "Hidden",

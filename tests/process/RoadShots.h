@@ -127,8 +127,9 @@ struct RoadRun {
     QImage End() const { return QImage(QString::fromStdString((dir / "end.png").string())); }
 };
 
+// `appOptions`: further options of the app, such as " --list-controls".
 inline RoadRun RunRoad(const std::string& name, const std::vector<Step>& steps, const char* events = nullptr,
-                       const std::vector<std::string>& stubOptions = {"--grant-all"})
+                       const std::vector<std::string>& stubOptions = {"--grant-all"}, const std::string& appOptions = "")
 {
     RoadRun run{FreshDir("pva-road-" + name), {}};
     const StubPorts ports{FreePort()};
@@ -137,7 +138,7 @@ inline RoadRun RunRoad(const std::string& name, const std::vector<Step>& steps, 
         return run;
     }
     run.log = RunCommand(AppCommand(run.dir, ports) + " --host 127.0.0.1 --seconds 30" + (events ? std::string(" --events ") + events : std::string())
-                         + Options(steps) + " --step-shots '" + (run.dir / "step").string() + "' --stop-after-taps --screenshot '"
+                         + appOptions + Options(steps) + " --step-shots '" + (run.dir / "step").string() + "' --stop-after-taps --screenshot '"
                          + (run.dir / "end.png").string() + "'");
     return run;
 }

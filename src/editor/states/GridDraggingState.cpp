@@ -71,6 +71,7 @@ void GridDraggingState::OnStateEnter(const std::any& args)
 void GridDraggingState::Begin(bool placeUnderFinger)
 {
     lastValidGridPos_ = control_->Position().Value();
+    wasDirty_ = control_->IsDirty();
     if (placeUnderFinger) {
         grid_.SetControlPositionToUserInput(control_, false, false);
     }
@@ -142,7 +143,12 @@ void GridDraggingState::OnStateExit()
         // A control picked up where it lay that found no free place snaps back: nothing changed,
         // so nothing goes onto the undo stack, where it would light Undo for a step that does nothing.
         // A drag that placed a control (from a preset, or after a re-parent) is still a step.
+        // The moves on the way marked the control changed; back where it was, it is as clean as
+        // it was before, so leaving the editor offers no save for it.
         control_->Move(initialGridPos_);
+        if (!wasDirty_) {
+            control_->SetDirty(false);
+        }
     } else if (gridMoved_) {
         Signals::ExecuteCommandEvent::Invoke(Signals::ExecuteCommandEventSignalData{
             std::make_shared<Commands::SetControlPositionCommand>(control_, lastValidGridPos_, initialGridPos_)});

@@ -68,6 +68,8 @@ private:
     engine::Vector2 initialGridPos_{};
     bool gridMoved_ = false;
     bool pickedUp_ = false;
+    // Whether the control held unsaved changes before the drag took it.
+    bool wasDirty_ = false;
     // The gesture's last re-parent: it then stands for the whole drag in the undo stack.
     std::shared_ptr<Commands::ChangeControlParentCommand> parentChange_;
     std::shared_ptr<Commands::CreateControlCommand> madeBy_;

@@ -151,8 +151,9 @@ public:
     virtual bool CanTraverseActionUp() const { return true; }
     virtual bool IsHideOnDeleteInEditor() const { return true; }
     virtual bool CanBeParent() const { return canBeParent_; }
-    // Whether presets may be dropped into the control in the editor.
-    virtual bool CanSpawnPresetsInside() const { return true; }
+    // Whether presets and pasted controls may go into the control in the editor: one that can have
+    // children and is not locked.
+    virtual bool CanSpawnPresetsInside() const;
     virtual void SetCanBeParent(bool value) { canBeParent_ = value; }
 
     // Tree.

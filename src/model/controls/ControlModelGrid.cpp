@@ -1,6 +1,7 @@
 // The grid queries and cell operations of ControlModel.
 #include "model/controls/ControlModel.h"
 
+#include "model/controls/extensions/ControlModelExtensions.h"
 #include "model/events/ControlEvents.h"
 #include "model/ObjectDisposedException.h"
 #include "model/contracts/IScreenHelper.h"
@@ -133,5 +134,7 @@ bool ControlModel::CanHaveChildren() const
     return CanDrawGrid() &&
            std::none_of(children_.begin(), children_.end(), [](const auto& child) { return child->IsCloneable(); });
 }
+
+bool ControlModel::CanSpawnPresetsInside() const { return CanHaveChildren() && !ControlModelExtensions::IsLocked(Self()); }
 
 } // namespace PVA::Core::Models
