@@ -92,6 +92,22 @@ TEST_F(ControlEventInputTriggerTest, AQuickTapGivesOneTap)
     EXPECT_EQ(trigger.Mode(), PointerMode::None);
 }
 
+// A finger that comes down at the end of a long frame (the app busy drawing, a picture written)
+// has been down for none of it: its quick tap is a tap, not a long tap.
+TEST_F(ControlEventInputTriggerTest, AQuickTapAfterALongFrameIsATap)
+{
+    for (const auto pause : {std::chrono::milliseconds(300), std::chrono::milliseconds(600), std::chrono::milliseconds(2000)}) {
+        seen.clear();
+        auto down = scheduler.After(engine::Duration{0}, [this] { trigger.OnPointerDown(); });
+        clock.Advance(pause);
+        scheduler.RunFrame();
+        Frames(5);
+        trigger.OnPointerUp();
+        trigger.OnPointerClick();
+        EXPECT_EQ(seen, std::vector<ActionType>{ActionType::Tap}) << pause.count() << " ms";
+    }
+}
+
 TEST_F(ControlEventInputTriggerTest, ALongPressGivesOnlyTheLongTapEvenWhenLiftedAtOnce)
 {
     for (const int pressedFrames : {0, 1, 10}) {

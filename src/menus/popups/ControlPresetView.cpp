@@ -16,7 +16,7 @@ void ControlPresetView::OnPointerDown(engine::PointerEventData&)
 {
     _down = true;
     swallowTap_ = false;
-    _pressTimer = 0;
+    _downAt = GetScene().GetScheduler().Time();
     _initialInputPos = Core::Utils::InputUtils::GetInputPosition(GetScene());
 }
 
@@ -38,7 +38,7 @@ void ControlPresetView::Update()
         }
         return;
     }
-    if (_pressTimer > PressSeconds) {
+    if (std::chrono::duration<float>(GetScene().GetScheduler().Time() - _downAt).count() > PressSeconds) {
         _down = false;
         if (std::abs(position.x - _initialInputPos.x) <= PressSlop && std::abs(position.y - _initialInputPos.y) <= PressSlop) {
             swallowTap_ = true;
@@ -48,7 +48,6 @@ void ControlPresetView::Update()
         }
         return;
     }
-    _pressTimer += static_cast<float>(std::chrono::duration<double>(GetScene().GetScheduler().DeltaTime()).count());
 }
 
 engine::ScrollRect* ControlPresetView::List() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/Clock.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventHandlers.h"
 #include "engine/scene/Vector2.h"
@@ -44,7 +45,9 @@ private:
 
     bool _down = false;
     bool swallowTap_ = false;
-    float _pressTimer = 0;
+    // When the finger came down: a press is timed from it, not by frames, so a long frame that
+    // ended with the fall does not make a quick tap a long press.
+    engine::Duration _downAt{};
     engine::Vector2 _initialInputPos{};
 };
 

@@ -263,7 +263,7 @@ void PresetMenuItemView::OnPointerDown(engine::PointerEventData&)
 {
     _down = true;
     _held = true;
-    _pressTimer = 0;
+    _downAt = GetScene().GetScheduler().Time();
     _initialInputPos = Core::Utils::InputUtils::GetInputPosition(GetScene());
 }
 
@@ -306,7 +306,6 @@ bool PresetMenuItemView::DraggedOut() const
 void PresetMenuItemView::EndPress()
 {
     _down = false;
-    _pressTimer = 0;
 }
 
 void PresetMenuItemView::Update()
@@ -326,11 +325,10 @@ void PresetMenuItemView::Update()
         }
         return;
     }
-    if (_pressTimer > PressSeconds) {
+    if (std::chrono::duration<float>(GetScene().GetScheduler().Time() - _downAt).count() > PressSeconds) {
         EndPress();
         return;
     }
-    _pressTimer += static_cast<float>(std::chrono::duration<double>(GetScene().GetScheduler().DeltaTime()).count());
 }
 
 void PresetMenuItemView::OnDrag(engine::PointerEventData& data)

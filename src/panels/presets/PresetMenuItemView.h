@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Disposable.h"
+#include "engine/loop/Clock.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/EventHandlers.h"
 #include "engine/scene/Handle.h"
@@ -121,7 +122,9 @@ private:
     bool _down = false;
     bool _held = false;
     bool _dragged = false;
-    float _pressTimer = 0;
+    // When the finger came down: a press is timed from it, not by frames, so a long frame that
+    // ended with the fall does not make a quick tap a long press.
+    engine::Duration _downAt{};
     engine::Vector2 _initialInputPos{};
     engine::Subscription touchOff_;
 };

@@ -118,7 +118,9 @@ void ControlEventInputTrigger::Tick()
             drag_->OnDragAction();
         }
     } else if (mode_ == PointerMode::Down) {
-        secondsFromDownEvent_ += delta;
+        // Counted from the fall, not by frames: a long frame that ended with the fall made a quick
+        // tap a long tap.
+        secondsFromDownEvent_ = std::chrono::duration<float>(scheduler_.Time() - downAt_).count();
         if (secondsFromDownEvent_ >= settings_.PressDelayTime) {
             OnPointerPress();
             OnPointerLongTap();
@@ -138,6 +140,7 @@ void ControlEventInputTrigger::OnPointerDown()
         hold_->StartHold();
     }
     secondsFromDownEvent_ = 0;
+    downAt_ = scheduler_.Time();
     longTapTimer_ = 0;
     longTapFired_ = false;
     dragged_ = false;

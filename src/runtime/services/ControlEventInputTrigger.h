@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/Clock.h"
 #include "engine/reactive/Disposable.h"
 #include "runtime/services/ControlDragActionHandler.h"
 #include "runtime/services/ControlHoldClickActionHandler.h"
@@ -103,6 +104,8 @@ private:
     std::optional<ControlScrollActionHandler> scroll_;
     PointerMode mode_ = PointerMode::None;
     float secondsFromDownEvent_ = 0;
+    // When the finger came down: the frame that brought it may have lasted long before it did.
+    engine::Duration downAt_{};
     float longTapTimer_ = 0;
     // Set when the long tap fired: the click that ends this press is no tap.
     bool longTapFired_ = false;
