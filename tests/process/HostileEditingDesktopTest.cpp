@@ -134,6 +134,20 @@ TEST_P(HostileEditingDesktopTest, NothingIsLostAndNothingHangs)
     }
 }
 
+// The road's last save went to the desktop that came back (its log "second.jsonl" in dir), with
+// the edit, and the page shows it and its tap reaches that desktop; empty when so.
+std::string TheDesktopThatCameBackGotTheEdit(const std::string& output, const fs::path& dir)
+{
+    if (output.find("Scripted input done") == std::string::npos) {
+        return "the save after the return did not end the editor";
+    }
+    const std::string second = ReadFile(dir / "second.jsonl");
+    if (SavedParameter(second, "Text.Text") != std::optional<std::string>("Go")) {
+        return "the desktop that came back did not get the edit:\n" + second;
+    }
+    return SavedCaptionShownAndTapped(output.substr(output.rfind("App mode now View")), second);
+}
+
 // The desktop goes away while it still owes the answer to a save and comes back: the user reads
 // that the widget was not saved, stays in the editor with the edit, saves again once the desktop is
 // back, and the desktop that came back gets the edit.
@@ -164,10 +178,7 @@ TEST(HostileEditingDesktopDropTest, ALinkLostDuringASaveKeepsTheEditForTheNextSa
     const std::string output = ReadFile(log);
     ASSERT_TRUE(sent) << "the first save never reached the desktop:\n" << output;
     EXPECT_TRUE(told) << "the user was not told the save failed:\n" << output;
-    ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the second save did not end the editor:\n" << output;
-    const std::string second = ReadFile(dir / "second.jsonl");
-    EXPECT_EQ(SavedParameter(second, "Text.Text"), std::optional<std::string>("Go")) << "the desktop that came back did not get the edit:\n" << second;
-    const std::string problem = SavedCaptionShownAndTapped(output.substr(output.rfind("App mode now View")), second);
+    const std::string problem = TheDesktopThatCameBackGotTheEdit(output, dir);
     EXPECT_TRUE(problem.empty()) << problem << "\nthe app's output:\n" << output;
     if (!HasFailure()) {
         fs::remove_all(dir);
@@ -202,10 +213,7 @@ TEST(HostileEditingDesktopDropTest, ALinkLostWhileEditingKeepsTheUnsavedEdit)
     ASSERT_TRUE(typed) << output;
     ASSERT_TRUE(lost) << "the app did not notice the desktop was gone:\n" << output;
     EXPECT_TRUE(tried) << output;
-    ASSERT_NE(output.find("Scripted input done"), std::string::npos) << "the save after the return did not end the editor:\n" << output;
-    const std::string second = ReadFile(dir / "second.jsonl");
-    EXPECT_EQ(SavedParameter(second, "Text.Text"), std::optional<std::string>("Go")) << "the desktop that came back did not get the edit:\n" << second;
-    const std::string problem = SavedCaptionShownAndTapped(output.substr(output.rfind("App mode now View")), second);
+    const std::string problem = TheDesktopThatCameBackGotTheEdit(output, dir);
     EXPECT_TRUE(problem.empty()) << problem << "\nthe app's output:\n" << output;
     if (!HasFailure()) {
         fs::remove_all(dir);
