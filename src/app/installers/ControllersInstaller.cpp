@@ -12,6 +12,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Scheduler.h"
 #include "foundation/settings/ServicesInstallerSettings.h"
+#include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "foundation/android/AndroidController.h"
 #include "foundation/app/AppModeStateController.h"
@@ -102,6 +103,22 @@ namespace PVA::Installers {
 
 namespace {
 
+// The editor dimmed while several controls are chosen: a black veil of a fifth over the editor's
+// layer, which lets taps through to the controls under it; gone when the subscription ends.
+engine::Subscription SelectionBackdrop(engine::SceneObject& editorView)
+{
+    engine::SceneObject& veil = editorView.GetScene().CreateObject("selectedStateBackground", &editorView);
+    veil.Transform().StretchToFill();
+    auto& image = veil.AddComponent<engine::Image>();
+    image.SetColor({0, 0, 0, 0.2F});
+    image.SetRaycastTarget(false);
+    return engine::Subscription([handle = veil.GetHandle()] {
+        if (auto* alive = handle.Get()) {
+            alive->GetScene().Destroy(*alive);
+        }
+    });
+}
+
 // The state machines, all built at start, in this order.
 void InstallStates(engine::Container& container)
 {
@@ -115,7 +132,8 @@ void InstallStates(engine::Container& container)
                 [&c](const std::any& preset) {
                     c.Resolve<PresetEditorStateSwitch>().SetState(Core::States::PresetEditorStateType::Enable, preset);
                 },
-                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); }});
+                [&c] { c.Resolve<GUI::ActionBarStateController>().ResetToDefault(); }},
+                [&c] { return SelectionBackdrop(c.Resolve<GUI::EditorView>().Owner()); });
         })
         .AsSingle()
         .NonLazy();

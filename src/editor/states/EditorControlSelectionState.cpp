@@ -16,6 +16,9 @@ void EditorControlSelectionState::OnStateEnter(const std::any& args)
     if (!targetModel_) {
         throw std::invalid_argument("_targetModel");
     }
+    if (dimEditor_) {
+        backdrop_ = dimEditor_();
+    }
     Signals::SelectControlInMultipleSelectionStateEvent::Invoke(Signals::SelectControlInMultipleSelectionStateEventSignalData(targetModel_));
 }
 

@@ -45,7 +45,9 @@ std::any ArgOr(const std::any& args, std::shared_ptr<T> fallback)
 
 } // namespace
 
-EditorStateController::EditorStateController(States::EditorPresetEditState::Hooks presetEdit) : presetEdit_(std::move(presetEdit))
+EditorStateController::EditorStateController(States::EditorPresetEditState::Hooks presetEdit,
+                                             States::EditorControlSelectionState::Backdrop selectionBackdrop)
+    : presetEdit_(std::move(presetEdit)), selectionBackdrop_(std::move(selectionBackdrop))
 {
     SetStateType(EditorStateType::Default);
 }
@@ -70,7 +72,7 @@ std::unique_ptr<EditorState> EditorStateController::BuildState(EditorStateType s
 {
     switch (stateType) {
     case EditorStateType::SelectControls:
-        return std::make_unique<States::EditorControlSelectionState>();
+        return std::make_unique<States::EditorControlSelectionState>(selectionBackdrop_);
     case EditorStateType::Disconnect:
         return std::make_unique<States::EditorDisconnectState>();
     case EditorStateType::PresetEdit:

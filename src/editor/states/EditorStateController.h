@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/states/EditorControlSelectionState.h"
 #include "editor/states/EditorPresetEditState.h"
 #include "editor/states/EditorState.h"
 #include "editor/states/EditorStateType.h"
@@ -16,7 +17,8 @@ namespace PVA::Core::Controllers {
 class EditorStateController : public StateController {
 public:
     // Starts in Default. The hooks are what the PresetEdit state drives; without them it drives nothing.
-    explicit EditorStateController(States::EditorPresetEditState::Hooks presetEdit = {});
+    explicit EditorStateController(States::EditorPresetEditState::Hooks presetEdit = {},
+                                   States::EditorControlSelectionState::Backdrop selectionBackdrop = {});
 
     // Fills a missing or wrong argument from the selection cache where the state allows it.
     void SetStateType(States::EditorStateType stateType, const std::any& args = {});
@@ -43,6 +45,7 @@ private:
     void ControlBackToControlPropertyAttributeEditor();
 
     States::EditorPresetEditState::Hooks presetEdit_;
+    States::EditorControlSelectionState::Backdrop selectionBackdrop_;
     std::any lastArguments_;
     engine::ReactiveCommand<States::EditorStateType> onStateChanged_;
     engine::ReactiveCommand<States::EditorStateType> onStateReloaded_;
