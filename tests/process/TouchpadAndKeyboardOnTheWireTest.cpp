@@ -26,7 +26,11 @@ std::vector<std::string> HeardValues(const std::string& log, const std::string& 
             continue;
         }
         const auto record = nlohmann::json::parse(line, nullptr, false);
-        const auto& param = record["payload"]["Event"]["ControlParam"];
+        if (!record.is_object()) {
+            continue;
+        }
+        // Read with value(): a missing key read with [] from a const record is undefined.
+        const auto param = record.value("payload", nlohmann::json::object()).value("Event", nlohmann::json::object()).value("ControlParam", nlohmann::json::object());
         if (param.is_object() && param.value("ParamName", "") == parameter) {
             values.push_back(param.value("ParamValue", ""));
         }
