@@ -5,6 +5,7 @@
 
 #include "process/AppAndStubProcesses.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -33,6 +34,22 @@ struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // image rows, top down
     bool Contains(int x, int row) const { return x >= x0 && x <= x1 && row >= y0 && row <= y1; }
 };
+
+// The mean lightness of the square of side 2 * half + 1 around (cx, cy), in image rows.
+inline double Lightness(const QImage& image, int cx, int cy, int half)
+{
+    double sum = 0;
+    int all = 0;
+    for (int y = cy - half; y <= cy + half; ++y) {
+        for (int x = cx - half; x <= cx + half; ++x) {
+            if (image.valid(x, y)) {
+                sum += QColor(image.pixel(x, y)).lightnessF();
+                ++all;
+            }
+        }
+    }
+    return all ? sum / all : 0.0;
+}
 
 // Where the log says a scripted step put its finger: "Tap on WHAT at X,Y".
 inline std::optional<Point> LoggedPoint(const std::string& log, const std::string& line)

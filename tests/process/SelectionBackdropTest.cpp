@@ -14,21 +14,6 @@ namespace {
 
 using namespace pva_process_test;
 
-double Lightness(const QImage& image, int cx, int cy, int half)
-{
-    double sum = 0;
-    int all = 0;
-    for (int y = cy - half; y <= cy + half; ++y) {
-        for (int x = cx - half; x <= cx + half; ++x) {
-            if (image.valid(x, y)) {
-                sum += QColor(image.pixel(x, y)).lightnessF();
-                ++all;
-            }
-        }
-    }
-    return all ? sum / all : 0.0;
-}
-
 TEST(SelectionBackdropTest, TheEditorIsDimmedWhileSeveralControlsAreChosenAndBrightAgainAfter)
 {
     const std::vector<Step> steps{{"--tap-on", "#RightMenuIcon@after:Layout drawn"},
